@@ -1,0 +1,153 @@
+#include "MP_Task.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "MP_Params.h"
+#include "MP_Settings.h"
+
+int _category = -1;
+float _progressstart = 0.0f;
+float _progressdelta = 0.0f;
+
+void MP_ReportProgress(float fraction)
+{
+    C_AddMessage(_category, _progressstart + fraction * _progressdelta);
+}
+
+int MP_BandEndOneBatch(int j, int H, int T)
+{
+    if (T <= 0) T = 1;
+    if (j >= T) return H;
+    const int end = static_cast<int>(static_cast<float>(j) * static_cast<float>(H) / static_cast<float>(T));
+    return std::min(H, end);
+}
+
+int MP_BatchCount(int H, int T)
+{
+    if (T <= 0) T = 1;
+    return std::max(1, H / (T * 64));
+}
+
+int MP_BandEndBatched(int batch, int batches, int j, int H, int T)
+{
+    if (T <= 0) T = 1;
+    if (batch >= batches - 1 && j >= T) return H;
+    const float offset = static_cast<float>(batch) / static_cast<float>(batches) * static_cast<float>(H);
+    const int end = static_cast<int>(static_cast<float>(j) * static_cast<float>(H) /
+                                     static_cast<float>(T * batches) + offset);
+    return std::min(H, end);
+}
+
+void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H)
+{
+    const int T = MP_UI_GetIdealThreadCount();
+    int start = 0;
+    for (int j = 1; j <= T; ++j) {
+        const int end = MP_BandEndOneBatch(j, H, T);
+        if (end > start) {
+            TaskFuncParams p = base;
+            p.y_start = start;
+            p.y_end = end;
+            p.task_index = j - 1;
+            p.task_count = T;
+            C_AddTask(task, p);
+            start = end;
+        }
+    }
+    C_WaitTasks();
+}
+
+void MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress)
+{
+    const int T = MP_UI_GetIdealThreadCount();
+    const int n = MP_BatchCount(H, T);
+    int start = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 1; j <= T; ++j) {
+            const int end = MP_BandEndBatched(i, n, j, H, T);
+            if (end > start) {
+                TaskFuncParams p = base;
+                p.y_start = start;
+                p.y_end = end;
+                p.task_index = i * T + j - 1;
+                p.task_count = n * T;
+                C_AddTask(task, p);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        if (reportProgress && H > 0) MP_ReportProgress(static_cast<float>(start) / static_cast<float>(H));
+    }
+}
+
+static void* MP_buffer = nullptr;
+static std::uint64_t MP_buffer_size = 0;
+
+void* MP_UpdateBuffer(std::uint64_t size)
+{
+    if (MP_buffer_size < size) {
+        std::free(MP_buffer);
+        MP_buffer = size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
+        // A failed growth stays recorded: requests up to this size keep returning null until
+        // MP_ClearBuffer, and a larger request tries again.
+        MP_buffer_size = size;
+    }
+    return MP_buffer;
+}
+
+void MP_ClearBuffer()
+{
+    std::free(MP_buffer);
+    MP_buffer = nullptr;
+    MP_buffer_size = 0;
+}
+
+std::uint64_t MP_GetBufferSize()
+{
+    return MP_buffer_size;
+}
+
+int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params* params)
+{
+    int divisor = static_cast<int>(params->cpu_loopstep_mulitplier);
+    if (divisor < 1) divisor = 1;
+    return loopstep + kernelsize / divisor;
+}
+
+namespace {
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_time = Clock::now();
+
+double millisecondsSinceEpoch(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
+}
+}  // namespace
+
+void MP_UI_SetTime()
+{
+    g_time = Clock::now();
+}
+
+double MP_UI_GetTimeDifference()
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - g_time).count();
+}
+
+double MP_UI_GetActualTime()
+{
+    return millisecondsSinceEpoch(Clock::now());
+}
+
+double MP_UI_CalcTimeDifference(double stamp)
+{
+    return MP_UI_GetActualTime() - stamp;
+}
+
+void MP_PrintTiming(double milliseconds, const char* text)
+{
+    if (MP_UI_GetShowExecuteKernelOutput() == 1) std::printf("%11.4f ms %s\n", milliseconds, text);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Fork-join over row bands: the engine's only contact with threads. C_AddTask and C_WaitTasks
+// are implemented by the class layer's pool; everything else here is the engine's own.
+#include <cstdint>
+#include <type_traits>
+
+struct MP_Params;
+
+// The by-value argument of every task body (seven 8-byte words).
+struct TaskFuncParams {
+    int x_start, x_end;        // column range of rectangle tasks
+    int y_start, y_end;        // row range of the band (or index range of a table)
+    int task_index, task_count;
+    void* src;
+    void* dst;
+    MP_Params* params;
+    void* vparams;             // the source file's pass record
+};
+static_assert(sizeof(TaskFuncParams) == 56);
+
+// A file's static pass argument: a TaskFuncParams with room for one more word.
+struct TaskParams : TaskFuncParams {
+    std::int64_t extra;
+};
+
+using MP_TaskFunc = void (*)(TaskFuncParams);
+
+// Queues one task unless a cancel is requested (then the task is dropped).
+void C_AddTask(MP_TaskFunc task, TaskFuncParams params);
+// Waits for every task queued since the last wait.
+void C_WaitTasks();
+// Progress message of the class layer: category < 0 posts nothing; the global progress is raised.
+void C_AddMessage(int category, float progress);
+
+// Progress range of the running kernel call; drivers report f in 0..1 through MP_ReportProgress.
+extern int _category;
+extern float _progressstart;
+extern float _progressdelta;
+void MP_ReportProgress(float fraction);
+
+// Band ends. H rows, T bands; computed in single precision and truncated. The last band of a
+// pass always ends at H, so rounding can never leave the bottom rows out.
+int MP_BandEndOneBatch(int j, int H, int T);
+int MP_BatchCount(int H, int T);
+int MP_BandEndBatched(int batch, int batches, int j, int H, int T);
+
+// One batch: T bands over [0, H), empty bands not queued; waits. task_index/task_count are the
+// band number (0..T-1) and T, so passes with per-task result slots can use them.
+void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H);
+// Batches of 64 to 128-row bands; after each batch waits and, when reportProgress, reports
+// end / H through MP_ReportProgress. task_index counts bands over the whole pass.
+void MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress);
+
+// Convenience forms for passes whose state fits a callable: f(yStart, yEnd, taskIndex).
+template <class F>
+void MP_ForEachBand(int H, F&& f)
+{
+    TaskFuncParams p{};
+    p.vparams = const_cast<void*>(static_cast<const void*>(&f));
+    MP_RunBandsOneBatch([](TaskFuncParams t) {
+        (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
+    }, p, H);
+}
+template <class F>
+void MP_ForEachBandBatched(int H, bool reportProgress, F&& f)
+{
+    TaskFuncParams p{};
+    p.vparams = const_cast<void*>(static_cast<const void*>(&f));
+    MP_RunBandsBatched([](TaskFuncParams t) {
+        (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
+    }, p, H, reportProgress);
+}
+
+// The engine's single grow-only scratch buffer. Null when memory is short.
+void* MP_UpdateBuffer(std::uint64_t size);
+void MP_ClearBuffer();
+std::uint64_t MP_GetBufferSize();
+
+int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params* params);
+
+// Millisecond clock of every timing line.
+void MP_UI_SetTime();
+double MP_UI_GetTimeDifference();
+double MP_UI_GetActualTime();
+double MP_UI_CalcTimeDifference(double stamp);
+// Prints "%11.4f ms <text>" when kernel output is on.
+void MP_PrintTiming(double milliseconds, const char* text);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs, only those that are missing.
+# Usage: scripts/install-deps.sh [run|test|bench]...
+set -euo pipefail
+
+# Tests and benchmarks are part of every build.
+build_pkgs=(g++ cmake ninja-build ccache pkg-config
+            qt6-base-dev libfreeimage-dev opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1
+            libgtest-dev libgmock-dev libbenchmark-dev)
+run_pkgs=()
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
+           python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth)
+bench_pkgs=(enfuse hugin-tools imagemagick hyperfine)
+
+wanted=("${build_pkgs[@]}")
+for set in "$@"; do
+  case "$set" in
+    run) wanted+=("${run_pkgs[@]}") ;;
+    test) wanted+=("${test_pkgs[@]}") ;;
+    bench) wanted+=("${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+    *) echo "unknown package set: $set" >&2; exit 2 ;;
+  esac
+done
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

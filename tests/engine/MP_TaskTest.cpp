@@ -1,0 +1,121 @@
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Task.h"
+
+namespace {
+
+// Bands as the schemes cut them, without running anything.
+std::vector<std::pair<int, int>> oneBatchBands(int H, int T)
+{
+    std::vector<std::pair<int, int>> bands;
+    int start = 0;
+    for (int j = 1; j <= T; ++j) {
+        const int end = MP_BandEndOneBatch(j, H, T);
+        bands.emplace_back(start, end);
+        if (end > start) start = end;
+    }
+    return bands;
+}
+
+std::vector<std::pair<int, int>> batchedBands(int H, int T)
+{
+    std::vector<std::pair<int, int>> bands;
+    const int n = MP_BatchCount(H, T);
+    int start = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 1; j <= T; ++j) {
+            const int end = MP_BandEndBatched(i, n, j, H, T);
+            bands.emplace_back(start, end);
+            if (end > start) start = end;
+        }
+    return bands;
+}
+
+void expectExactCover(const std::vector<std::pair<int, int>>& bands, int H)
+{
+    std::vector<int> hits(H, 0);
+    for (auto [s, e] : bands)
+        for (int y = s; y < e; ++y) ++hits[y];
+    for (int y = 0; y < H; ++y) ASSERT_EQ(hits[y], 1) << "row " << y << " of " << H;
+}
+
+}  // namespace
+
+TEST(BandSchemes, EveryRowCoveredExactlyOnce)
+{
+    const std::pair<int, int> cases[] = {{10, 16}, {1000, 4}, {1, 1}, {4000, 8}, {4001, 7},
+                                         {65536, 16}, {3, 32}, {12345, 12}, {16383, 32}, {0, 4}};
+    for (auto [H, T] : cases) {
+        SCOPED_TRACE(testing::Message() << "H=" << H << " T=" << T);
+        expectExactCover(oneBatchBands(H, T), H);
+        expectExactCover(batchedBands(H, T), H);
+    }
+}
+
+TEST(BandSchemes, SmallPicturesGiveEmptyOrSingleRowBands)
+{
+    for (auto [s, e] : oneBatchBands(10, 16)) EXPECT_LE(e - s, 1);
+}
+
+TEST(BandSchemes, BatchedSchemeCutsIntoBatchesOfAboutSixtyFourRows)
+{
+    EXPECT_EQ(MP_BatchCount(1000, 4), 3);
+    const auto bands = batchedBands(1000, 4);
+    ASSERT_EQ(bands.size(), 12u);
+    for (auto [s, e] : bands) {
+        EXPECT_GE(e - s, 83);
+        EXPECT_LE(e - s, 84);
+    }
+    // Large pictures: every band between 64 and 128 rows.
+    for (auto [s, e] : batchedBands(4000, 8)) {
+        EXPECT_GE(e - s, 64);
+        EXPECT_LE(e - s, 128);
+    }
+}
+
+TEST(ScratchBuffer, OnlyGrowsAndReportsFailedGrowth)
+{
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_UpdateBuffer(0), nullptr);
+    void* block = MP_UpdateBuffer(100);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(MP_UpdateBuffer(50), block);
+    EXPECT_EQ(MP_GetBufferSize(), 100u);
+
+    // An impossible size fails and stays failed for requests up to it: no caller may mistake
+    // the old, smaller block for the larger one it asked for.
+    const std::uint64_t huge = std::uint64_t(1) << 60;
+    EXPECT_EQ(MP_UpdateBuffer(huge), nullptr);
+    EXPECT_EQ(MP_UpdateBuffer(100), nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_GetBufferSize(), 0u);
+    EXPECT_NE(MP_UpdateBuffer(100), nullptr);
+    MP_ClearBuffer();
+}
+
+TEST(Loopstep, KernelSizeStretchesTheStepByTheCpuMultiplier)
+{
+    MP_Params params{};
+    params.cpu_loopstep_mulitplier = 11.375f;
+    EXPECT_EQ(MP_calcLoopstep(1, 100, &params), 10);
+    params.cpu_loopstep_mulitplier = 0.5f;  // truncates below 1: counts as 1
+    EXPECT_EQ(MP_calcLoopstep(2, 7, &params), 9);
+}
+
+TEST(Timing, DifferencesAreMillisecondsAndNonNegative)
+{
+    const double stamp = MP_UI_GetActualTime();
+    MP_UI_SetTime();
+    volatile double sink = 0;
+    for (int i = 0; i < 100000; ++i) sink = sink + i;
+    const double d = MP_UI_CalcTimeDifference(stamp);
+    EXPECT_GE(d, 0.0);
+    EXPECT_LT(d, 10000.0);
+    EXPECT_GE(MP_UI_GetTimeDifference(), 0.0);
+}
