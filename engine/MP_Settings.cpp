@@ -5,10 +5,8 @@
 #include <sys/sysinfo.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 // ---------------------------------------------------------------------------------------------
@@ -551,7 +549,7 @@ int MP_UI_GetMemoryInformation(float* totalMB, float* usableMB)
 
     struct sysinfo si;
     const int rc = sysinfo(&si);
-    if (rc != 0) return rc < 0 ? rc : -1;
+    if (rc != 0) return rc;  // -1: the defaults stay
 
     const double bytes = static_cast<double>(si.totalram) * static_cast<double>(si.mem_unit);
     if (!totalMB) return 0;  // the usable share is derived from the total
