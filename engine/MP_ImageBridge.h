@@ -1,0 +1,27 @@
+#pragma once
+// Conversion between decoded image-library bitmaps and the engine's 16-bit RGB buffers.
+//
+// Engine buffers: width x height pixels, red, green, blue as unsigned 16-bit values, rows from top
+// to bottom. Bitmaps store rows bottom-up: buffer row y is scan line height - 1 - y.
+// Each function runs one batch of row bands on the task pool and waits; one conversion at a time.
+// A null bitmap or buffer, a size that is not positive, or a bitmap of another type or smaller
+// than width x height leaves the destination untouched.
+
+struct FIBITMAP;
+
+// 24- or 32-bit standard bitmap (bytes B, G, R[, A]): each channel byte becomes byte << 8
+// (255 -> 65280). pitch is not used.
+void MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP* bitmap, int pitch, unsigned short* destination);
+
+// FIT_RGB16 bitmap: rows (pitch bytes apart) copied unchanged.
+void MP_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* bitmap, int pitch, unsigned short* destination);
+
+// FIT_RGBF bitmap (rows pitch bytes apart). Negative values are set to 0 in the bitmap itself;
+// then with lo / hi the smallest / largest value, add = ln(ln(hi - lo) + 1) for a range above 1
+// (else 0) and exponent = 1 / (HDR gamma + add), each value v becomes
+// trunc(((v - lo) / (hi - lo))^exponent * 65535), limited to 0..65535. Always prints
+// "Min: <lo> | Max: <hi> -> add: <add>".
+void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitch, unsigned short* destination);
+
+// Fills a FIT_RGBF bitmap of the same size: each float = (v / 65535)^(HDR gamma).
+void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* bitmap, const unsigned short* source);

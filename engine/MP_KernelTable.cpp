@@ -1,0 +1,501 @@
+// The kernel table. One row per kernel; a row names only what differs from the defaults of
+// MP_KernelEntry (importance 3, multiplier 1, no geometry or spline row, kernel size 0, no flags,
+// CPU only, always executed, no slow-GPU demand).
+//
+// Wiring a CPU driver: include its header below and turn MP_UNBUILT(Name) into MP_BUILT(Name).
+#include "MP_KernelTable.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "MP_KernelRegistry.h"
+
+// Kernel drivers built so far.
+#include "MP_HDRWeights.h"
+#include "MP_Mandelbrot.h"
+#include "MP_Prepare.h"
+
+#define MP_BUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = MP_calcPixel##kernel
+#define MP_UNBUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = nullptr
+#define MP_NAME_ONLY(kernel) .name = "MP_calcPixel" #kernel
+
+namespace {
+
+constexpr float kOff = 0.001f;  // a slider at or below this is off
+
+// Idle rules: the kernel would leave the picture unchanged when all conditions hold. The last
+// condition of each is the layer row (blend mode 0).
+constexpr MP_IdleCondition kIdleRows0And1[] = {{0, MP_IDLE_AT_MOST, kOff}, {1, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleRows0And2[] = {{0, MP_IDLE_AT_MOST, kOff}, {2, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleRows0And3[] = {{0, MP_IDLE_AT_MOST, kOff}, {3, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleRows1And2[] = {{1, MP_IDLE_AT_MOST, kOff}, {2, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleRows1And3[] = {{1, MP_IDLE_AT_MOST, kOff}, {3, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleRows1And4[] = {{1, MP_IDLE_AT_MOST, kOff}, {4, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleColorMix[] = {{0, MP_IDLE_AT_MOST, 0.0f}, {2, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleColorTemperature[] = {{0, MP_IDLE_NEAR, 0.35385185f},
+                                                      {2, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleContrastAtQuarter[] = {{1, MP_IDLE_NEAR, 0.25f}, {3, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleContrastAtHalf[] = {{1, MP_IDLE_NEAR, 0.5f}, {3, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleSoftRGBContrast[] = {{1, MP_IDLE_NEAR, 0.0f}, {3, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleManualBWPoint[] = {
+    {0, MP_IDLE_AT_MOST, kOff}, {1, MP_IDLE_AT_LEAST, 0.999f}, {2, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleRadialBlur[] = {
+    {0, MP_IDLE_AT_MOST, kOff}, {1, MP_IDLE_NEUTRAL, 0.0f}, {2, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleLightShadow[] = {{0, MP_IDLE_AT_LEAST, 0.999f},
+                                                 {1, MP_IDLE_AT_MOST, kOff},
+                                                 {2, MP_IDLE_NEUTRAL, 0.0f},
+                                                 {3, MP_IDLE_NEUTRAL, 0.0f},
+                                                 {4, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleColorLightShadow[] = {
+    {0, MP_IDLE_NEUTRAL, 0.0f}, {1, MP_IDLE_NEUTRAL, 0.0f}, {2, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleColorBalance[] = {{0, MP_IDLE_NEUTRAL, 0.0f},
+                                                  {1, MP_IDLE_NEUTRAL, 0.0f},
+                                                  {2, MP_IDLE_NEUTRAL, 0.0f},
+                                                  {3, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleNeutral3Blend4[] = {{0, MP_IDLE_NEUTRAL, 0.0f},
+                                                    {1, MP_IDLE_NEUTRAL, 0.0f},
+                                                    {2, MP_IDLE_NEUTRAL, 0.0f},
+                                                    {4, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleNeutral6[] = {
+    {0, MP_IDLE_NEUTRAL, 0.0f}, {1, MP_IDLE_NEUTRAL, 0.0f}, {2, MP_IDLE_NEUTRAL, 0.0f},
+    {3, MP_IDLE_NEUTRAL, 0.0f}, {4, MP_IDLE_NEUTRAL, 0.0f}, {5, MP_IDLE_NEUTRAL, 0.0f},
+    {6, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleNeutral8[] = {
+    {0, MP_IDLE_NEUTRAL, 0.0f}, {1, MP_IDLE_NEUTRAL, 0.0f}, {2, MP_IDLE_NEUTRAL, 0.0f},
+    {3, MP_IDLE_NEUTRAL, 0.0f}, {4, MP_IDLE_NEUTRAL, 0.0f}, {5, MP_IDLE_NEUTRAL, 0.0f},
+    {6, MP_IDLE_NEUTRAL, 0.0f}, {7, MP_IDLE_NEUTRAL, 0.0f}, {8, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleBWcorrection[] = {
+    {0, MP_IDLE_CENTRED, 0.0f}, {1, MP_IDLE_CENTRED, 0.0f}, {2, MP_IDLE_CENTRED, 0.0f},
+    {3, MP_IDLE_CENTRED, 0.0f}, {4, MP_IDLE_CENTRED, 0.0f}, {5, MP_IDLE_CENTRED, 0.0f},
+    {6, MP_IDLE_CENTRED, 0.0f}, {7, MP_IDLE_CENTRED, 0.0f}, {8, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleDiagonalSpline[] = {{0, MP_IDLE_DIAGONAL, 0.0f}, {1, MP_IDLE_AT_MOST, kOff}};
+constexpr MP_IdleCondition kIdleGreyColour[] = {{0, MP_IDLE_GREY, 0.0f}, {1, MP_IDLE_AT_MOST, kOff}};
+
+}  // namespace
+
+constinit const MP_KernelEntry MP_kernelTable[] = {
+    // Preparation of exposures (4)
+    {MP_BUILT(ColorSpaceConversion),
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelColorSpaceConversion},
+    {MP_BUILT(CombinedPrePass), .size = {MP_KSIZE_FIXED, 2}},
+    {MP_BUILT(ReExposePicture),
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelReExposePicture},
+    {MP_BUILT(SyntheticExposePicture),
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelSyntheticExposePicture},
+    // Merge weights per pixel (weight-map destination) (7)
+    {MP_BUILT(FastHDRabsdist)},
+    {MP_BUILT(FastHDRdistance)},
+    {MP_BUILT(FastHDRentropy)},
+    {MP_BUILT(FastHDRmaxentropy)},
+    {MP_BUILT(FastHDRrgbabsdist)},
+    {MP_BUILT(FastHDRrgrbgb)},
+    {MP_BUILT(HDRaverage)},
+    // Merge weights from a neighbourhood (weight-map destination) (8)
+    {MP_UNBUILT(HDRdetail), .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(HDRlinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRlinear},
+    {MP_UNBUILT(HDRloglinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRloglinear},
+    {MP_UNBUILT(HDRlumentropy), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRlumentropy},
+    {MP_UNBUILT(HDRlumrgb), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRlumrgb},
+    {MP_UNBUILT(HDRquadriclinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRquadriclinear},
+    {MP_UNBUILT(HDRrgbdetail), .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(HDRsatlig), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRsatlig},
+    // Detail merge (1)
+    {MP_UNBUILT(HDRlinBlurHorVer), .size = {MP_KSIZE_SLIDER}},
+    // Focus stacking (weight-map destination) (8)
+    {MP_UNBUILT(HDRfocusstacklin), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+     .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(HDRfocusstacklum), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+     .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(HDRfocusstackmce), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+     .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(HDRfocusstackmse), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+     .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(HDRfocusstackpyramidmce), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .flags = MP_KFLAG_FOCUSSTACKING},
+    {MP_UNBUILT(HDRfocusstackpyramidmse), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .flags = MP_KFLAG_FOCUSSTACKING},
+    {MP_UNBUILT(HDRfocusstackrgb), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+     .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(HDRfocusstackvar), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+     .cpu = MP_CPU_NEVER},
+    // Tone mapping (16)
+    {MP_UNBUILT(LumRetinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(Retinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMconstgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMfattal), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMintense), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .flags = MP_KFLAG_TONEMAPPING, .cpu = MP_CPU_ADAPTIVELUM},
+    {MP_UNBUILT(TMiterbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMitercontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMiterHDbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMiterHDcontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMlummeangrad), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMmeandiff), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMmeanexp), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMmeanlin), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_UNBUILT(TMmeanlog), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING, .cpu = MP_CPU_ADAPTIVELUM},
+    {MP_UNBUILT(TMsigmoid), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .flags = MP_KFLAG_TONEMAPPING},
+    // Denoise and sharpen (37)
+    {MP_UNBUILT(ArtworkEnhance), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(ColorClouds), .importance = 1, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(ColorEnhance), .importance = 2, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(DeNoiseAverage), .importance = 2, .geometryRow = 3, .splineRow = 1,
+     .size = {MP_KSIZE_FIXED, 2}, .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
+    {MP_UNBUILT(DeNoiseBanding), .importance = 1, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(DeNoiseColor), .importance = 2, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SLIDER_THIRD_SCALED, 50}},
+    {MP_UNBUILT(DeNoiseFlatten), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(DeNoiseGapfill), .importance = 2, .geometryRow = 5, .splineRow = 3,
+     .size = {MP_KSIZE_FIXED, 1}, .flags = MP_KFLAG_NOSCALING},
+    {MP_UNBUILT(DeNoiseHD), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+     .slowGPU = MP_SLOWGPU_QUALITY},
+    {MP_UNBUILT(DeNoiseIterative), .importance = 2, .geometryRow = 5, .splineRow = 3,
+     .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(DeNoiseLumHD), .importance = 1, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_FIXED, 80},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelDeNoiseLumHD,
+     .slowGPU = MP_SLOWGPU_QUALITY},
+    {MP_UNBUILT(DeNoiseLumIterHD), .importance = 2, .geometryRow = 5, .splineRow = 3,
+     .size = {MP_KSIZE_FIXED, 80}, .slowGPU = MP_SLOWGPU_QUALITY},
+    {MP_UNBUILT(DeNoiseLumUHD), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+     .slowGPU = MP_SLOWGPU_TWO},
+    {MP_UNBUILT(DeNoiseMedian), .importance = 1, .geometryRow = 3, .splineRow = 1,
+     .size = {MP_KSIZE_FIXED, 1}, .flags = MP_KFLAG_NOSCALING,
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelDeNoiseMedian,
+     .idle = MP_Idle(kIdleRows0And2)},
+    {MP_UNBUILT(DeNoiseMinMax), .importance = 1, .geometryRow = 3, .splineRow = 1,
+     .size = {MP_KSIZE_FIXED, 1}, .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
+    {MP_UNBUILT(DeNoiseRecover), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50},
+     .flags = MP_KFLAG_ORIGINALBLEND},
+    {MP_UNBUILT(DeNoiseVariance), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(Dilate), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
+    {MP_UNBUILT(DirSharpen), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(DitherFS), .geometryRow = 2},
+    {MP_UNBUILT(Doppler), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
+    {MP_UNBUILT(Enhance), .importance = 2, .geometryRow = 5, .splineRow = 3,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(Erode), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
+    {MP_UNBUILT(GradientHDSharpen), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(GradientSharpen), .importance = 2, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 25},
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(GradientSoften), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(HDLumSharpen), .importance = 1, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_FIXED, 80},
+     .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDLumSharpen,
+     .slowGPU = MP_SLOWGPU_QUALITY},
+    {MP_UNBUILT(HDSharpen), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+     .slowGPU = MP_SLOWGPU_QUALITY},
+    {MP_UNBUILT(KernelSharpen), .importance = 2, .geometryRow = 8, .size = {MP_KSIZE_FIXED, 25},
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(MaskDeNoiseLumHD), .importance = 1, .geometryRow = 9, .splineRow = 7,
+     .size = {MP_KSIZE_FIXED, 80}},
+    {MP_UNBUILT(MaskHDLumSharpen), .importance = 1, .geometryRow = 9, .splineRow = 7,
+     .size = {MP_KSIZE_FIXED, 80}},
+    {MP_UNBUILT(RemoveArtifacts), .geometryRow = 4},
+    {MP_UNBUILT(Sharpen), .importance = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
+     .idle = MP_Idle(kIdleRows0And2)},
+    {MP_UNBUILT(SkySmooth), .importance = 1, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(SubDeNoiseAverage), .size = {MP_KSIZE_FIXED, 2}, .flags = MP_KFLAG_NOSCALING},
+    {MP_UNBUILT(SubSharpen), .size = {MP_KSIZE_FIXED, 1}},
+    {MP_UNBUILT(UHDLumSharpen), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+     .slowGPU = MP_SLOWGPU_TWO},
+    // Contrast, tonal values and structure (62)
+    {MP_UNBUILT(AddGrain), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},
+    {MP_UNBUILT(AdjustLuminance), .geometryRow = 9},
+    {MP_UNBUILT(AnalogGrain), .importance = 2, .geometryRow = 7},
+    {MP_UNBUILT(automaticbwpoint), .importance = 2, .geometryRow = 1},
+    {MP_UNBUILT(BasicTools), .importance = 1, .geometryRow = 5, .splineRow = 3,
+     .idle = MP_Idle(kIdleNeutral3Blend4)},
+    {MP_UNBUILT(BlackWhite), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(BleachBypass), .geometryRow = 4, .splineRow = 2},
+    {MP_UNBUILT(Border), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
+    {MP_UNBUILT(bwpoint), .importance = 2},
+    {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(ColorContrast), .importance = 2, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter)},
+    {MP_UNBUILT(DynamicLuminance), .importance = 1, .geometryRow = 3},
+    {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
+    {MP_UNBUILT(Flags), .geometryRow = 3},
+    {MP_UNBUILT(FlattenLuminance), .importance = 2, .geometryRow = 5},
+    {MP_UNBUILT(FractalGrain), .geometryRow = 5},
+    {MP_UNBUILT(GradationLagrange), .importance = 1, .geometryRow = 2, .splineRow = 0,
+     .idle = MP_Idle(kIdleDiagonalSpline)},
+    {MP_UNBUILT(Greyscale), .importance = 2, .geometryRow = 7},
+    {MP_UNBUILT(HighlightProtect), .geometryRow = 4},
+    {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
+    {MP_UNBUILT(HistogramEqualize), .geometryRow = 2},
+    {MP_UNBUILT(HWMotiv), .geometryRow = 3},
+    {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
+    {MP_UNBUILT(LightShadow), .importance = 1, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
+    {MP_UNBUILT(LightTuner), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(LocalContour), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_UNBUILT(LocalContrast), .importance = 1, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter)},
+    {MP_UNBUILT(LogGradationLagrange), .importance = 2, .geometryRow = 2, .splineRow = 0,
+     .idle = MP_Idle(kIdleDiagonalSpline)},
+    {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
+    {MP_UNBUILT(manualbwpoint), .importance = 1, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
+    {MP_UNBUILT(MaskLocalContrast), .importance = 1, .geometryRow = 9, .splineRow = 2,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(Motiv), .geometryRow = 3},
+    {MP_UNBUILT(percentbwpoint), .geometryRow = 4},
+    {MP_UNBUILT(ReduceFog), .importance = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
+    {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
+    {MP_UNBUILT(SoftContrast), .importance = 1, .geometryRow = 4, .splineRow = 2,
+     .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_UNBUILT(SoftDetail), .importance = 1, .geometryRow = 4, .splineRow = 2,
+     .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_UNBUILT(StructureCloth), .geometryRow = 5},
+    {MP_UNBUILT(StructureCrack), .geometryRow = 5},
+    {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
+    {MP_UNBUILT(StructureDust), .geometryRow = 7},
+    {MP_UNBUILT(StructureFilmframe), .geometryRow = 3},
+    {MP_UNBUILT(StructureFirework), .geometryRow = 9},
+    {MP_UNBUILT(StructureGlow), .geometryRow = 9, .splineRow = 7},
+    {MP_UNBUILT(StructureLight), .geometryRow = 7, .splineRow = 5},
+    {MP_UNBUILT(StructureLinen), .geometryRow = 5},
+    {MP_UNBUILT(StructureMetal), .geometryRow = 6},
+    {MP_UNBUILT(StructurePaper), .geometryRow = 5},
+    {MP_UNBUILT(StructureProjection), .geometryRow = 5},
+    {MP_UNBUILT(StructurePuzzle), .geometryRow = 5},
+    {MP_UNBUILT(StructureSpot), .geometryRow = 8},
+    {MP_UNBUILT(StructureStone), .geometryRow = 7},
+    {MP_UNBUILT(StructureTone), .geometryRow = 9, .splineRow = 7},
+    {MP_UNBUILT(StructureVignette), .geometryRow = 5},
+    {MP_UNBUILT(StructureWave), .geometryRow = 5},
+    {MP_UNBUILT(TiltGamma), .importance = 2, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
+    {MP_UNBUILT(VeilingGlare), .importance = 2, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(Vignette), .importance = 1, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(WeighedBW), .importance = 1, .geometryRow = 2},
+    // Colour and photo styles (49)
+    {MP_UNBUILT(AdjustHSL), .importance = 2, .geometryRow = 6},
+    {MP_UNBUILT(AutoRGBTransform), .importance = 1, .geometryRow = 3},
+    {MP_UNBUILT(BalanceChroma), .geometryRow = 4, .splineRow = 2},
+    {MP_UNBUILT(C64), .geometryRow = 2},
+    {MP_UNBUILT(ChromaticAberration), .importance = 1, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
+     .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(ChromaticZoom), .importance = 2, .geometryRow = 6,
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(ColorBalance), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
+    {MP_UNBUILT(ColorExchange), .importance = 2, .geometryRow = 4},
+    {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
+    {MP_UNBUILT(ColorGradation), .importance = 1, .geometryRow = 4, .splineRow = 0},
+    {MP_UNBUILT(ColorIntensity), .importance = 1, .geometryRow = 3, .splineRow = 1},
+    {MP_UNBUILT(ColorLightShadow), .importance = 1, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
+    {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
+    {MP_UNBUILT(ColorPalette), .importance = 2, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
+    {MP_UNBUILT(ColorSolarize), .geometryRow = 2},
+    {MP_UNBUILT(ColorSpectrum), .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
+    {MP_UNBUILT(ColorTemperature), .importance = 1, .geometryRow = 3, .splineRow = 1,
+     .idle = MP_Idle(kIdleColorTemperature)},
+    {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
+    {MP_UNBUILT(ColorVibrance), .importance = 1, .geometryRow = 3, .splineRow = 1},
+    {MP_UNBUILT(Daytime), .geometryRow = 3, .splineRow = 1},
+    {MP_UNBUILT(GammaColor), .geometryRow = 4},
+    {MP_UNBUILT(HSL), .importance = 1, .geometryRow = 5, .splineRow = 3,
+     .idle = MP_Idle(kIdleNeutral3Blend4)},
+    {MP_UNBUILT(HueExpose), .importance = 2, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
+    {MP_UNBUILT(HueShift), .importance = 2, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
+    {MP_UNBUILT(LocalWhitebalance), .importance = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .idle = MP_Idle(kIdleRows1And2)},
+    {MP_UNBUILT(LogColorGradation), .importance = 2, .geometryRow = 4, .splineRow = 0},
+    {MP_UNBUILT(ManualRGBpoint), .importance = 2, .geometryRow = 7},
+    {MP_UNBUILT(Negative), .importance = 2, .geometryRow = 1},
+    {MP_UNBUILT(OriginalBlend), .importance = 2, .geometryRow = 3, .splineRow = 1,
+     .flags = MP_KFLAG_ORIGINALBLEND},
+    {MP_UNBUILT(Polfilter), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(RedEyes), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
+    {MP_UNBUILT(RGBTransform), .importance = 1, .geometryRow = 10},
+    {MP_UNBUILT(Sepia), .importance = 1, .geometryRow = 3, .splineRow = 0},
+    {MP_UNBUILT(SigmoidColor), .geometryRow = 7},
+    {MP_UNBUILT(StyleButtercream), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
+    {MP_UNBUILT(StyleCross), .geometryRow = 7, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_UNBUILT(StyleDragan), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_UNBUILT(StyleHighKey), .geometryRow = 6, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_UNBUILT(StyleHolga), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 80}},
+    {MP_UNBUILT(StyleIndianSummer), .geometryRow = 6, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_UNBUILT(StyleInfrared), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_UNBUILT(StyleLithPrint), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_UNBUILT(StyleLomo), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 100}},
+    {MP_UNBUILT(StyleLowKey), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_UNBUILT(StyleOrton), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
+    {MP_UNBUILT(TiltColor), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(WeighedRGB), .importance = 2, .geometryRow = 4},
+    {MP_UNBUILT(Whitebalance), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
+    {MP_UNBUILT(Yeartime), .geometryRow = 2},
+    // Smoothing and geometry (35)
+    {MP_UNBUILT(AddFrame), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Airbag), .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(BokehBlur), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
+    {MP_UNBUILT(BokehLight), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
+    {MP_UNBUILT(ChannelSmooth), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(ChromaticMove), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(ColorSmooth), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(DirBlur), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Dissolve), .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(FluidKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Focus), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(GaussAura), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(GaussSmooth), .importance = 2, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(GlasStruct), .geometryRow = 4},
+    {MP_UNBUILT(Horizon), .importance = 2, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(HorMirror), .importance = 2, .geometryRow = 3,
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(ImageBloom), .importance = 1, .geometryRow = 5, .splineRow = 3,
+     .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleRows1And4)},
+    {MP_UNBUILT(ImageSmooth), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .idle = MP_Idle(kIdleRows1And3)},
+    {MP_UNBUILT(Kaleidoskop), .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(LensCorrection), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Magnet), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(NeonLight), .geometryRow = 5},
+    {MP_UNBUILT(Perspective), .importance = 2, .geometryRow = 5,
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(RadialBlur), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur)},
+    {MP_UNBUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Rotate), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(SoftRGBContrast), .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleSoftRGBContrast)},
+    {MP_UNBUILT(TiltShift), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Trapez), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Twirl), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(VerMirror), .importance = 2, .geometryRow = 3,
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Warp), .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+     .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(WaveDistort), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
+    // Painting and light effects (44)
+    {MP_UNBUILT(AddReflector), .importance = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}},
+    {MP_UNBUILT(AirBubbles), .geometryRow = 6},
+    {MP_UNBUILT(Bubble), .geometryRow = 4},
+    {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(ColorPencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SCALED, 25}},
+    {MP_UNBUILT(ComicPaint), .importance = 2, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(Cubify), .geometryRow = 5},
+    {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Flash), .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Halftone), .geometryRow = 4},
+    {MP_UNBUILT(Hatching), .geometryRow = 5},
+    {MP_UNBUILT(InvSinCity), .geometryRow = 3},
+    {MP_UNBUILT(LensFlare), .geometryRow = 8},
+    {MP_UNBUILT(LensGlow), .geometryRow = 8},
+    {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Mandelbrot), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Moon), .geometryRow = 7},
+    {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Oilpaint), .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_UNBUILT(Ornament), .geometryRow = 9},
+    {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Painting), .geometryRow = 3},
+    {MP_UNBUILT(PencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2,
+     .size = {MP_KSIZE_SCALED, 25}, .cpu = MP_CPU_NEVER},
+    {MP_UNBUILT(Plastics), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(PolarLight), .geometryRow = 7},
+    {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(Popart), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Posterize), .geometryRow = 2},
+    {MP_UNBUILT(Psycho), .geometryRow = 5, .splineRow = 3},
+    {MP_UNBUILT(Rain), .geometryRow = 5},
+    {MP_UNBUILT(Reflection), .geometryRow = 5},
+    {MP_UNBUILT(Regenbogen), .geometryRow = 7},
+    {MP_UNBUILT(SinCity), .geometryRow = 3},
+    {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(Snow), .geometryRow = 4},
+    {MP_UNBUILT(SoapBubbles), .geometryRow = 6},
+    {MP_UNBUILT(SoftRelief), .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_UNBUILT(Stars), .geometryRow = 6},
+    {MP_UNBUILT(ThemeMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(TiltFog), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(UnderWater), .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
+    {MP_UNBUILT(WaxPaint), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+};
+static_assert(std::size(MP_kernelTable) == MP_KERNEL_COUNT);
+
+constinit const MP_KernelEntry MP_registryOnlyKernels[] = {
+    // Hidden 3D operators of the post-processing definitions
+    {MP_NAME_ONLY(3ddepthfog), .geometryRow = 4, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3ddof), .geometryRow = 9, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3dfocallength), .geometryRow = 4, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3dlight), .geometryRow = 6, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3draytrace), .geometryRow = 9, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3drotation), .geometryRow = 9, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3dshowz), .geometryRow = 2, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3dsnowcover), .geometryRow = 6, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3dstereo), .geometryRow = 3, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(3dstructure), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 500}, .cpu = MP_CPU_NEVER},
+    // Detail-removal merge operators, run by the merge itself
+    {MP_NAME_ONLY(DetailCreateLUM), .size = {MP_KSIZE_FIXED, 500}, .flags = MP_KFLAG_DETAILREMOVE,
+     .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(DetailLumBubble), .size = {MP_KSIZE_FIXED, 500}, .flags = MP_KFLAG_DETAILREMOVE,
+     .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(DetailMedian), .size = {MP_KSIZE_FIXED, 500}, .flags = MP_KFLAG_DETAILREMOVE,
+     .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(DetailMultiMedian), .size = {MP_KSIZE_FIXED, 500}, .flags = MP_KFLAG_DETAILREMOVE,
+     .cpu = MP_CPU_NEVER},
+    {MP_NAME_ONLY(DetailRGBMedian), .size = {MP_KSIZE_FIXED, 500}, .flags = MP_KFLAG_DETAILREMOVE,
+     .cpu = MP_CPU_NEVER},
+};
+static_assert(std::size(MP_registryOnlyKernels) == MP_REGISTRY_ONLY_KERNEL_COUNT);
+
+#undef MP_BUILT
+#undef MP_UNBUILT
+#undef MP_NAME_ONLY
+
+const MP_KernelEntry* MP_FindKernelIn(const MP_KernelEntry* table, int count, const char* name)
+{
+    if (table == nullptr || name == nullptr) return nullptr;
+    // strcmp stops at the first difference, so a name of any length is read only as far as the
+    // table's (short) names.
+    for (int i = 0; i < count; ++i)
+        if (std::strcmp(table[i].name, name) == 0) return &table[i];
+    return nullptr;
+}
+
+const MP_KernelEntry* MP_FindKernel(const char* name)
+{
+    return MP_FindKernelIn(MP_kernelTable, MP_KERNEL_COUNT, name);
+}
+
+const MP_KernelEntry* MP_FindRegistryKernel(const char* name)
+{
+    const MP_KernelEntry* kernel = MP_FindKernel(name);
+    if (kernel == nullptr) kernel = MP_FindKernelIn(MP_registryOnlyKernels, MP_REGISTRY_ONLY_KERNEL_COUNT, name);
+    return kernel;
+}

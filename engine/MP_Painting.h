@@ -1,0 +1,46 @@
+#pragma once
+// Engine side of selective painting and retouch: the stencil colour-direction table, the
+// weight-map brush and the buffers of the brush cursor and of mask picking.
+
+// ---------------------------------------------------------------------------------------------
+// Colour directions of the stencil search: entry r * 1024 + g * 32 + b (r, g, b = 0..31) holds
+// the packed 0xRRGGBB colour of the unit vector of (r, g, b) / 32, each byte trunc(255 * part).
+// A 16-bit pixel is looked up at (R >> 11) * 1024 + (G >> 11) * 32 + (B >> 11).
+inline constexpr int MP_STENCIL_RGB_SIZE = 32 * 32 * 32;
+extern int MP_stencil_rgb[MP_STENCIL_RGB_SIZE];
+
+void MP_StencilSetupTables();
+
+// ---------------------------------------------------------------------------------------------
+// Weight-map brush. Adds a dab to a signed 16-bit map (width x height, row-major) at (x, y) with
+// the given radius and value (clamped to -1..1); the shape follows the brush type setting
+// (MP_UI_GetBrushTypeMode). Type 0, the circular soft brush: every pixel at integer offset
+// (dx, dy) from the truncated centre with |dy| <= R = trunc(radius) and
+// |dx| <= trunc(sqrt(R^2 - dy^2)) gets trunc((R^2 - dx^2 - dy^2) * value * 32767 / radius^2)
+// added, saturated to -32767..32767 (a paraboloid). Other brush types leave the map unchanged.
+// Pixels outside the map are skipped; a null map does nothing. Uses neither the task pool nor
+// the scratch buffer, so parallel jobs may paint into different maps at once. The result has no
+// meaning (0).
+float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value);
+
+// Cursor cache of the brush (32-bit ARGB pixels, allocated with std::malloc) and its key;
+// MP_UI_Release frees the buffer.
+extern unsigned int* MP_Brush_buffer;
+extern int MP_Brush_sx;
+extern int MP_Brush_sy;
+extern int MP_Brush_type;  // -1 until a cursor is rendered
+extern int MP_Brush_red;
+extern int MP_Brush_grn;
+extern int MP_Brush_blu;
+extern float MP_Brush_opacity;
+
+// ---------------------------------------------------------------------------------------------
+// Buffer of the mask-picking tool (16-bit RGB, allocated with std::malloc) and its key.
+extern unsigned short* MP_CreateMask_buffer;
+extern int MP_CreateMask_sx;    // 0 when no buffer is held
+extern int MP_CreateMask_sy;    // -1 when no buffer is held
+extern int MP_CreateMask_mode;
+
+// Frees the picking buffer if one is held and resets its key (width 0, height -1). Prints
+// "MP ---> MP_UI_ReleaseCreateMaskBuffer \r" as a line when kernel output is 1.
+void MP_UI_ReleaseCreateMaskBuffer();

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "MP_Painting.h"
+#include "MP_Settings.h"
+
+namespace {
+
+using Map = std::vector<short>;
+
+class Brush : public ::testing::Test {
+protected:
+    void SetUp() override { MP_UI_SetBrushTypeMode(0); }
+    void TearDown() override { MP_UI_SetBrushTypeMode(0); }
+    static short& at(Map& m, int w, int x, int y) { return m[static_cast<std::size_t>(y) * w + x]; }
+};
+
+TEST_F(Brush, RadiusOneTouchesOnlyTheCentre)
+{
+    Map map(5 * 5, 0);
+    MP_UI_BrushPaint(5, 5, map.data(), 2.7f, 2.2f, 1.0f, 1.0f);  // centre truncated to (2, 2)
+    Map expected(5 * 5, 0);
+    at(expected, 5, 2, 2) = 32767;  // the four neighbours get (1 - 1) * k = 0
+    EXPECT_EQ(map, expected);
+}
+
+TEST_F(Brush, ParaboloidOfRadiusTen)
+{
+    const int w = 31, h = 31;
+    Map map(w * h, 100);
+    MP_UI_BrushPaint(w, h, map.data(), 15.0f, 15.0f, 10.0f, 0.5f);
+    const float k = 0.5f * 32767.0f / 100.0f;
+    EXPECT_EQ(at(map, w, 15, 15), 100 + 16383);
+    EXPECT_EQ(at(map, w, 18, 19), 100 + static_cast<int>(75 * k));  // distance 5
+    EXPECT_EQ(at(map, w, 25, 15), 100);                              // distance 10: + 0
+    EXPECT_EQ(at(map, w, 21, 23), 100);                              // (6, 8): distance 10
+    EXPECT_EQ(at(map, w, 22, 23), 100);                              // outside the disc
+    EXPECT_EQ(at(map, w, 4, 15), 100);
+    // Rotational symmetry of the dab.
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx) {
+            ASSERT_EQ(at(map, w, 15 + dx, 15 + dy), at(map, w, 15 - dx, 15 + dy));
+            ASSERT_EQ(at(map, w, 15 + dx, 15 + dy), at(map, w, 15 + dy, 15 + dx));
+        }
+}
+
+TEST_F(Brush, SumsSaturateAtBothEnds)
+{
+    Map map = {30000, -30000, 32767, -32767, -32768, 0};
+    for (int x = 0; x < 6; ++x) {
+        const float value = x % 2 == 0 ? 1.0f : -1.0f;
+        MP_UI_BrushPaint(6, 1, map.data(), static_cast<float>(x), 0.0f, 0.5f, value * 4.0f);  // clamped to +-1
+    }
+    // Radius 0.5: R = 0, so only the centre, and it gets (0 - 0) * k = 0; the sum is still
+    // saturated, so -32768 becomes -32767.
+    EXPECT_EQ(map, (Map{30000, -30000, 32767, -32767, -32767, 0}));
+
+    Map big = {30000, -30000, 32000, -32000, 0, 0};
+    for (int x = 0; x < 4; ++x)
+        MP_UI_BrushPaint(4, 1, big.data(), static_cast<float>(x), 0.0f, 1.0f, x % 2 == 0 ? 1.0f : -1.0f);
+    // Each dab adds +-32767 at its centre and 0 at its neighbours.
+    EXPECT_EQ(big, (Map{32767, -32767, 32767, -32767, 0, 0}));
+}
+
+TEST_F(Brush, DabsAtTheEdgeAreClippedAndOutsideChangeNothing)
+{
+    const int w = 8, h = 6;
+    Map map(w * h, 0);
+    MP_UI_BrushPaint(w, h, map.data(), 0.0f, 0.0f, 3.0f, 1.0f);
+    EXPECT_EQ(at(map, w, 0, 0), 32767);
+    EXPECT_EQ(at(map, w, 1, 1), static_cast<short>(static_cast<int>(7 * (32767.0f / 9.0f))));
+    EXPECT_EQ(at(map, w, 3, 0), 0);
+    EXPECT_EQ(at(map, w, 4, 4), 0);
+
+    Map untouched(w * h, 7);
+    for (auto [x, y] : {std::pair{-4.0f, 2.0f}, std::pair{11.5f, 2.0f}, std::pair{3.0f, -4.0f},
+                        std::pair{3.0f, 9.2f}, std::pair{1e20f, 1e20f}, std::pair{-1e20f, 0.0f}}) {
+        MP_UI_BrushPaint(w, h, untouched.data(), x, y, 3.0f, 1.0f);
+    }
+    EXPECT_EQ(untouched, Map(w * h, 7));
+
+    // A disc larger than the whole map covers it.
+    Map covered(w * h, 0);
+    MP_UI_BrushPaint(w, h, covered.data(), 4.0f, 3.0f, 1000.0f, -1.0f);
+    for (short v : covered)
+        EXPECT_LT(v, -32000);
+}
+
+TEST_F(Brush, NothingHappensWithoutAMapOrForOtherBrushTypes)
+{
+    EXPECT_EQ(MP_UI_BrushPaint(4, 4, nullptr, 2.0f, 2.0f, 2.0f, 1.0f), 0.0f);
+    Map map(16, 0);
+    MP_UI_SetBrushTypeMode(3);
+    MP_UI_BrushPaint(4, 4, map.data(), 2.0f, 2.0f, 2.0f, 1.0f);
+    EXPECT_EQ(map, Map(16, 0));
+    MP_UI_SetBrushTypeMode(0);
+    MP_UI_BrushPaint(4, 4, map.data(), 2.0f, 2.0f, 2.0f, 1.0f);
+    EXPECT_EQ(map[2 * 4 + 2], 32767);
+}
+
+TEST(StencilTables, ColourDirections)
+{
+    MP_StencilSetupTables();
+    auto entry = [](int r, int g, int b) { return MP_stencil_rgb[r * 1024 + g * 32 + b]; };
+    EXPECT_EQ(entry(0, 0, 0), 0);
+    EXPECT_EQ(entry(31, 0, 0), 254 << 16);  // 0.96875 / 0.96975 of 255
+    EXPECT_EQ(entry(16, 0, 0), 254 << 16);
+    EXPECT_EQ(entry(0, 0, 1), 247);          // 0.03125 / 0.03225: the 0.001 shows on short vectors
+    EXPECT_EQ(entry(0, 1, 0), 247 << 8);
+    EXPECT_EQ(entry(31, 31, 31), 0x939393);  // grey: 255 / sqrt(3), truncated
+    // Only the direction counts: (4, 8, 2) and (8, 16, 4) differ by the 0.001 alone.
+    const int a = entry(4, 8, 2), b = entry(8, 16, 4);
+    for (int shift : {16, 8, 0})
+        EXPECT_NEAR((a >> shift) & 0xFF, (b >> shift) & 0xFF, 2) << shift;
+    EXPECT_EQ((b >> 8) & 0xFF, 222);  // 0.5 / (0.572822 + 0.001) of 255
+}
+
+TEST(CreateMaskBuffer, ReleaseFreesAndResetsTheKey)
+{
+    MP_UI_SetShowExecuteKernelOutput(1);
+    MP_CreateMask_buffer = static_cast<unsigned short*>(std::malloc(64 * 6));
+    MP_CreateMask_sx = 64;
+    MP_CreateMask_sy = 1;
+    MP_CreateMask_mode = 1;
+    testing::internal::CaptureStdout();
+    MP_UI_ReleaseCreateMaskBuffer();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n");
+    EXPECT_EQ(MP_CreateMask_buffer, nullptr);
+    EXPECT_EQ(MP_CreateMask_sx, 0);
+    EXPECT_EQ(MP_CreateMask_sy, -1);
+
+    // Safe without a buffer, and silent with kernel output off.
+    MP_UI_SetShowExecuteKernelOutput(0);
+    testing::internal::CaptureStdout();
+    MP_UI_ReleaseCreateMaskBuffer();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(MP_CreateMask_buffer, nullptr);
+    MP_UI_SetShowExecuteKernelOutput(1);
+}
+
+}  // namespace

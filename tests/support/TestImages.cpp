@@ -1,0 +1,90 @@
+#include "TestImages.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "TestSupport.h"
+
+namespace TestImages {
+
+Image16 Filled(int width, int height, Pixel value)
+{
+    return Generated(width, height, [value](int, int) { return value; });
+}
+
+Image16 Generated(int width, int height, const std::function<Pixel(int x, int y)>& f)
+{
+    Image16 img;
+    img.width = width;
+    img.height = height;
+    img.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Pixel p = f(x, y);
+            for (int c = 0; c < 3; ++c) img.at(x, y, c) = p[static_cast<std::size_t>(c)];
+        }
+    return img;
+}
+
+Image16 Noise(int width, int height, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> dist(0, 65535);
+    return Generated(width, height, [&](int, int) {
+        return Pixel{static_cast<unsigned short>(dist(rng)), static_cast<unsigned short>(dist(rng)),
+                     static_cast<unsigned short>(dist(rng))};
+    });
+}
+
+void BitmapDeleter::operator()(FIBITMAP* bitmap) const
+{
+    if (bitmap) FreeImage_Unload(bitmap);
+}
+
+Bitmap LoadSharedFloatRGB(const std::string& relative, int maxSide)
+{
+    const std::string path = TestSupport::SharedPath(relative).string();
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
+    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
+    if (format == FIF_UNKNOWN) return nullptr;
+    Bitmap decoded(FreeImage_Load(format, path.c_str(), 0));
+    if (!decoded) return nullptr;
+    Bitmap rgbf(FreeImage_ConvertToRGBF(decoded.get()));
+    if (!rgbf) return nullptr;
+    const int w = static_cast<int>(FreeImage_GetWidth(rgbf.get()));
+    const int h = static_cast<int>(FreeImage_GetHeight(rgbf.get()));
+    if (maxSide <= 0 || std::max(w, h) <= maxSide) return rgbf;
+    const double s = static_cast<double>(maxSide) / std::max(w, h);
+    const int nw = std::max(1, static_cast<int>(w * s)), nh = std::max(1, static_cast<int>(h * s));
+    return Bitmap(FreeImage_Rescale(rgbf.get(), nw, nh, FILTER_BOX));
+}
+
+Image16 LoadSharedHDR16(const std::string& relative, int maxSide)
+{
+    Bitmap bitmap = LoadSharedFloatRGB(relative, maxSide);
+    if (!bitmap) return {};
+    const int w = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
+    const int h = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
+    float top = 0.0f;
+    for (int i = 0; i < h; ++i) {
+        const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap.get(), i));
+        for (int k = 0; k < w * 3; ++k) top = std::max(top, row[k]);
+    }
+    if (!(top > 0.0f)) top = 1.0f;
+    return Generated(w, h, [&](int x, int y) {
+        // Bitmap rows run bottom-up.
+        const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap.get(), h - 1 - y));
+        Pixel p{};
+        for (int c = 0; c < 3; ++c) {
+            const double v = std::max(0.0f, row[x * 3 + c]) / top;
+            p[static_cast<std::size_t>(c)] =
+                static_cast<unsigned short>(std::min(65535.0, std::pow(v, 1.0 / 2.2) * 65535.0));
+        }
+        return p;
+    });
+}
+
+}  // namespace TestImages

@@ -1,0 +1,55 @@
+#pragma once
+// Test pictures: small synthetic 16-bit RGB images and decoded files of the shared data folder.
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FIBITMAP;
+
+namespace TestImages {
+
+using Pixel = std::array<unsigned short, 3>;
+
+// Interleaved 16-bit RGB picture, rows top to bottom (the engine's buffer layout).
+struct Image16 {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned short> pixels;
+
+    unsigned short* data() { return pixels.data(); }
+    const unsigned short* data() const { return pixels.data(); }
+    std::size_t index(int x, int y, int c = 0) const
+    {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3 +
+               static_cast<std::size_t>(c);
+    }
+    unsigned short& at(int x, int y, int c) { return pixels[index(x, y, c)]; }
+    unsigned short at(int x, int y, int c) const { return pixels[index(x, y, c)]; }
+    Pixel pixel(int x, int y) const { return {at(x, y, 0), at(x, y, 1), at(x, y, 2)}; }
+};
+
+// Every pixel the same.
+Image16 Filled(int width, int height, Pixel value);
+// Pixel (x, y) = f(x, y).
+Image16 Generated(int width, int height, const std::function<Pixel(int x, int y)>& f);
+// Reproducible pseudo-random values 0..65535.
+Image16 Noise(int width, int height, unsigned seed);
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP* bitmap) const;
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+// A file below the shared data folder (read-only) decoded as float RGB (FIT_RGBF; an alpha channel
+// is dropped), box-filtered down so that neither side exceeds maxSide (aspect ratio kept).
+// Null when the file cannot be read.
+Bitmap LoadSharedFloatRGB(const std::string& relative, int maxSide);
+
+// The same picture as 16-bit RGB: each value v becomes trunc((v / largest value)^(1 / 2.2) * 65535),
+// negative values 0. Empty (width 0) when the file cannot be read.
+Image16 LoadSharedHDR16(const std::string& relative, int maxSide);
+
+}  // namespace TestImages
