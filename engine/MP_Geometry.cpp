@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "MP_Avx2.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Simd.h"
@@ -29,14 +30,20 @@ namespace {
 int g_width = 0;
 int g_height = 0;
 bool g_valid = false;
+unsigned g_generation = 1;  // counts preparations and releases
 
 // Columns of each set whose column term is inside: at most two runs [begin, end) (two when the
 // shape wraps around the picture edge in panorama mode). Any superset of the inside columns is
-// correct, since every visited column is still tested.
+// correct, since every visited column is still tested. Within a run the terms fall to the run's
+// lowest column and rise after it (valley), which lets each row narrow the run down to the
+// columns inside at that row by two binary searches; a run found not to have that shape is
+// simply walked whole.
 struct ColumnRuns {
     int count;
     int begin[2];
     int end[2];
+    int low[2];
+    bool valley;
 };
 ColumnRuns g_runs[32] = {};
 
@@ -85,6 +92,7 @@ void computeColumnRuns(int k, int width)
 {
     const std::int32_t* t = MP_geo_table[k];
     ColumnRuns runs{};
+    runs.valley = true;
     int x = 0;
     while (x < width) {
         while (x < width && t[2 * x] >= MP_GEO_ONE) ++x;
@@ -97,32 +105,96 @@ void computeColumnRuns(int k, int width)
             ++runs.count;
         } else {  // cannot happen for a superellipse; widen the last run to stay a superset
             runs.end[1] = x;
+            runs.valley = false;
         }
+    }
+    for (int r = 0; r < runs.count; ++r) {
+        int low = runs.begin[r];
+        for (int i = runs.begin[r]; i < runs.end[r]; ++i)
+            if (t[2 * i] < t[2 * low]) low = i;
+        runs.low[r] = low;
+        for (int i = runs.begin[r] + 1; i <= low; ++i) runs.valley = runs.valley && t[2 * i] <= t[2 * (i - 1)];
+        for (int i = low + 1; i < runs.end[r]; ++i) runs.valley = runs.valley && t[2 * i] >= t[2 * (i - 1)];
     }
     g_runs[k] = runs;
 }
 
-// Largest curve value of the listed sets at the columns [x0, x1) of row y into v (start -1).
-void accumulateRow(const unsigned char* list, int count, int y, int x0, int x1, float* v)
+// Columns [b, e) of run r of a valley-shaped set whose column term is below limit.
+void narrowRun(const std::int32_t* t, const ColumnRuns& runs, int r, std::int32_t limit, int& b, int& e)
 {
-    for (int n = 0; n < count; ++n) {
-        const int k = list[n];
+    const int low = runs.low[r];
+    if (t[2 * low] >= limit) {
+        b = e = low;
+        return;
+    }
+    int lo = runs.begin[r], hi = low;  // first column in [begin, low] below the limit (terms fall)
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (t[2 * mid] < limit) hi = mid;
+        else lo = mid + 1;
+    }
+    b = lo;
+    lo = low;
+    hi = runs.end[r] - 1;  // last column in [low, end) below the limit (terms rise)
+    while (lo < hi) {
+        const int mid = hi - (hi - lo) / 2;
+        if (t[2 * mid] < limit) lo = mid;
+        else hi = mid - 1;
+    }
+    e = lo + 1;
+}
+
+// The columns of one listed set inside at one row: [b, e), with the set's terms.
+struct SetRange {
+    const std::int32_t* terms;
+    const float* curve;
+    std::int32_t rowTerm;
+    int b, e;
+};
+
+// Ranges of the listed sets at row y within [x0, x1); returns how many (at most 2 per set).
+int rowRanges(const unsigned char* list, int count, int y, int x0, int x1, SetRange* out)
+{
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const int k = list[i];
         const std::int32_t* t = MP_geo_table[k];
         const std::int32_t rowTerm = t[2 * y + 1];
         if (rowTerm >= MP_GEO_ONE) continue;
-        const float* curve = MP_geo_exponent2[k];
         const ColumnRuns& runs = g_runs[k];
         for (int r = 0; r < runs.count; ++r) {
-            const int b = std::max(x0, runs.begin[r]);
-            const int e = std::min(x1, runs.end[r]);
-            for (int x = b; x < e; ++x) {
-                const std::int32_t sum = t[2 * x] + rowTerm;
-                if (sum < MP_GEO_ONE) {
-                    const float f = curve[sum >> 14];
-                    float& slot = v[x - x0];
-                    slot = slot < f ? f : slot;
-                }
-            }
+            int b = runs.begin[r], e = runs.end[r];
+            if (runs.valley) narrowRun(t, runs, r, MP_GEO_ONE - rowTerm, b, e);
+            b = std::max(x0, b);
+            e = std::min(x1, e);
+            if (b < e) out[n++] = SetRange{t, MP_geo_exponent2[k], rowTerm, b, e};
+        }
+    }
+    return n;
+}
+
+// Largest curve value of the ranges within [x0, x1) into v (v[0] is column x0, start -1).
+void accumulateRanges(const SetRange* ranges, int count, int x0, int x1, float* v)
+{
+    for (int i = 0; i < count; ++i) {
+        const SetRange& r = ranges[i];
+        const int b = std::max(x0, r.b), e = std::min(x1, r.e);
+        const std::int32_t* t = r.terms;
+        const std::int32_t rowTerm = r.rowTerm;
+        const float* curve = r.curve;
+        int x = b;
+#if MP_HAVE_AVX2_PATH
+        if (MP_useAvx2() && e > b) x += MP_geoAccumulateAvx2(t + 2 * std::size_t(b), rowTerm, curve, e - b, v + (b - x0));
+#endif
+        // Branch-free: the index is limited so that a column outside reads a valid entry, whose
+        // value is then replaced by -1.
+        for (; x < e; ++x) {
+            const std::int32_t sum = t[2 * x] + rowTerm;
+            const bool inside = sum < MP_GEO_ONE;
+            const float f = curve[(inside ? sum : MP_GEO_ONE - 1) >> 14];
+            const float value = inside ? f : -1.0f;
+            float& slot = v[x - x0];
+            slot = slot < value ? value : slot;
         }
     }
 }
@@ -137,15 +209,34 @@ inline T finish(T a, T s, int addam)
     return MP_select(o < MP_GEOMETRY_LOW_CLIPPING, 0.0f, MP_select(o < 1.0f, o, 1.0f));
 }
 
-// out[i] = finish(a[i], s[i]) for n pixels; s null means no subtractive set.
-void finishRow(const float* a, const float* s, int n, int addam, float* out)
+// out[i] = finish(a[i], s[i]) for n pixels; s null means no subtractive set. Returns the coverage
+// flags of the values written.
+int finishRow(const float* a, const float* s, int n, int addam, float* out)
 {
     int i = 0;
+    bool some = false, full = true;
+#if MP_HAVE_AVX2_PATH
+    if (MP_useAvx2()) i = MP_geoFinishAvx2(a, s, n, addam > 0 ? 0.0f : 1.0f, out, &some, &full);
+#endif
 #if MP_SIMD
     const MP_f4 none{_mm_set1_ps(-1.0f)};
-    for (; i + 4 <= n; i += 4) MP_store4(out + i, finish(MP_load4(a + i), s ? MP_load4(s + i) : none, addam));
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    __m128 someMask = zero, fullMask = _mm_cmpeq_ps(zero, zero);
+    for (; i + 4 <= n; i += 4) {
+        const MP_f4 o = finish(MP_load4(a + i), s ? MP_load4(s + i) : none, addam);
+        someMask = _mm_or_ps(someMask, _mm_cmpgt_ps(o.v, zero));
+        fullMask = _mm_and_ps(fullMask, _mm_cmpge_ps(o.v, one));
+        MP_store4(out + i, o);
+    }
+    some = some || _mm_movemask_ps(someMask) != 0;
+    full = full && _mm_movemask_ps(fullMask) == 0xF;
 #endif
-    for (; i < n; ++i) out[i] = finish(a[i], s ? s[i] : -1.0f, addam);
+    for (; i < n; ++i) {
+        out[i] = finish(a[i], s ? s[i] : -1.0f, addam);
+        some = some || out[i] > 0.0f;
+        full = full && out[i] >= 1.0f;
+    }
+    return (some ? MP_GEO_COVER_SOME : 0) | (full ? MP_GEO_COVER_FULL : 0);
 }
 
 }  // namespace
@@ -190,6 +281,7 @@ void MP_geometryFreeBuffers()
     freeRowTables();
     g_valid = false;
     g_width = g_height = 0;
+    ++g_generation;
 }
 
 int MP_calcPrepareGeometry(int width, int height, int row, MP_Params* params)
@@ -202,6 +294,7 @@ int MP_calcPrepareGeometry(int width, int height, int row, MP_Params* params)
 
     const int status = MP_geometryAllocBuffers(width, height);
     g_valid = status == MP_SUCCESS;
+    ++g_generation;
     g_width = width;
     g_height = height;
 
@@ -295,38 +388,87 @@ float MP_calcGeometryMethodOpacity(int x, int y, int, int, int, const MP_Params*
     return finish(a, s, params->geometry_addam);
 }
 
-void MP_calcGeometryRowOpacity(int y, int x0, int x1, const MP_Params* params, float* out)
+namespace {
+
+// The ranges of one whole row, kept per thread: a task asks for the spans of a row one after the
+// other. A preparation (or release) of the tables makes every kept row stale (g_generation).
+struct RowRanges {
+    unsigned generation = 0;
+    int y = -1;
+    int na = 0, ns = 0;
+    SetRange add[2 * 32], sub[2 * 32];
+};
+thread_local RowRanges t_row;
+
+const RowRanges& rangesOfRow(int y)
 {
-    if (x1 <= x0) return;
+    RowRanges& r = t_row;
+    if (r.generation == g_generation && r.y == y) return r;
+    r.generation = g_generation;
+    r.y = y;
+    r.na = r.ns = 0;
+    if (y >= 0 && y < g_height) {
+        const std::size_t off = 32 * static_cast<std::size_t>(y);
+        r.na = rowRanges(MP_geo_lineaddidx + off, MP_geo_lineaddam[y], y, 0, g_width, r.add);
+        r.ns = rowRanges(MP_geo_linesubidx + off, MP_geo_linesubam[y], y, 0, g_width, r.sub);
+    }
+    return r;
+}
+
+}  // namespace
+
+int MP_calcGeometryRowOpacity(int y, int x0, int x1, const MP_Params* params, float* out)
+{
+    if (x1 <= x0) return MP_GEO_COVER_FULL;
     if (!g_valid) {
         std::fill(out, out + (x1 - x0), 0.0f);
-        return;
+        return MP_GEO_COVER_NONE;
     }
     const int addam = params->geometry_addam;
-    const bool rowInside = y >= 0 && y < g_height;
-    const int na = rowInside ? MP_geo_lineaddam[y] : 0;
-    const int ns = rowInside ? MP_geo_linesubam[y] : 0;
-    const unsigned char* addList = rowInside ? MP_geo_lineaddidx + 32 * static_cast<std::size_t>(y) : nullptr;
-    const unsigned char* subList = rowInside ? MP_geo_linesubidx + 32 * static_cast<std::size_t>(y) : nullptr;
-    // Columns outside the prepared picture are covered by no set.
-    const int c0 = std::clamp(x0, 0, g_width), c1 = std::clamp(x1, 0, g_width);
+    // The value of a pixel that no set reaches.
+    const float outside = finish(-1.0f, -1.0f, addam);
+    const int outsideCover = outside > 0.0f ? MP_GEO_COVER_SOME | MP_GEO_COVER_FULL : MP_GEO_COVER_NONE;
+
+    // Column ranges the listed sets cover in this row (columns outside the picture: none).
+    const RowRanges& rr = rangesOfRow(y);
+    const SetRange* add = rr.add;
+    const SetRange* sub = rr.sub;
+    const int na = rr.na, ns = rr.ns;
+    int hb = x1, he = x0;  // hull of all ranges within [x0, x1)
+    auto widen = [&](const SetRange& r) {
+        const int b = std::max(x0, r.b), e = std::min(x1, r.e);
+        if (b < e) hb = std::min(hb, b), he = std::max(he, e);
+    };
+    for (int i = 0; i < na; ++i) widen(add[i]);
+    for (int i = 0; i < ns; ++i) widen(sub[i]);
+    if (hb >= he) {
+        std::fill(out, out + (x1 - x0), outside);
+        return outsideCover;
+    }
+    std::fill(out, out + (hb - x0), outside);
+    std::fill(out + (he - x0), out + (x1 - x0), outside);
+    int some = 0, full = MP_GEO_COVER_FULL;
+    if (hb > x0 || he < x1) {
+        some = outsideCover & MP_GEO_COVER_SOME;
+        full = outsideCover & MP_GEO_COVER_FULL;
+    }
 
     constexpr int kChunk = 256;
     float a[kChunk], s[kChunk];
-    for (int b = x0; b < x1; b += kChunk) {
-        const int e = std::min(x1, b + kChunk);
+    for (int b = hb; b < he; b += kChunk) {
+        const int e = std::min(he, b + kChunk);
         const int n = e - b;
         std::fill(a, a + n, -1.0f);
-        const int cb = std::max(b, c0), ce = std::min(e, c1);
-        if (cb < ce) {
-            accumulateRow(addList, na, y, cb, ce, a + (cb - b));
-            if (ns > 0) {
-                std::fill(s, s + n, -1.0f);
-                accumulateRow(subList, ns, y, cb, ce, s + (cb - b));
-            }
+        accumulateRanges(add, na, b, e, a);
+        if (ns > 0) {
+            std::fill(s, s + n, -1.0f);
+            accumulateRanges(sub, ns, b, e, s);
         }
-        finishRow(a, ns > 0 && cb < ce ? s : nullptr, n, addam, out + (b - x0));
+        const int cover = finishRow(a, ns > 0 ? s : nullptr, n, addam, out + (b - x0));
+        some |= cover & MP_GEO_COVER_SOME;
+        full &= cover & MP_GEO_COVER_FULL;
     }
+    return some | full;
 }
 
 float3 MP_calcGeometryMethod(int x, int y, int width, int height, int row, const MP_Params* params, float3 source,

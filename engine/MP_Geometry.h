@@ -77,8 +77,12 @@ int MP_calcPrepareGeometry(int width, int height, int row, MP_Params* params);
 float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int row, const MP_Params* params);
 
 // out[i] = MP_calcGeometryMethodOpacity(x0 + i, y, ...) for x0 <= x < x1, without per-pixel
-// list walks: each listed set only visits the columns its shape covers.
-void MP_calcGeometryRowOpacity(int y, int x0, int x1, const MP_Params* params, float* out);
+// list walks: each listed set only visits the columns its shape covers at that row, and columns
+// no set reaches are filled directly. Returns flags of the values written: MP_GEO_COVER_SOME when
+// one or more is above 0, MP_GEO_COVER_FULL when every one is 1 or more (an empty range gives
+// MP_GEO_COVER_FULL only); MP_GEO_COVER_NONE when none is above 0.
+enum : int { MP_GEO_COVER_NONE = 0, MP_GEO_COVER_SOME = 1, MP_GEO_COVER_FULL = 2 };
+int MP_calcGeometryRowOpacity(int y, int x0, int x1, const MP_Params* params, float* out);
 
 // source + (result - source) * opacity, per channel.
 inline float3 MP_calcGeometryMethodBlend(float3 source, float3 result, float opacity)

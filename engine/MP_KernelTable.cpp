@@ -11,6 +11,9 @@
 #include "MP_KernelRegistry.h"
 
 // Kernel drivers built so far.
+#include "MP_DetailMerge.h"
+#include "MP_FocusStack.h"
+#include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Prepare.h"
@@ -91,38 +94,38 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(FastHDRrgrbgb)},
     {MP_BUILT(HDRaverage)},
     // Merge weights from a neighbourhood (weight-map destination) (8)
-    {MP_UNBUILT(HDRdetail), .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(HDRlinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRdetail), .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_BUILT(HDRlinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRlinear},
-    {MP_UNBUILT(HDRloglinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRloglinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRloglinear},
-    {MP_UNBUILT(HDRlumentropy), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRlumentropy), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRlumentropy},
-    {MP_UNBUILT(HDRlumrgb), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRlumrgb), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRlumrgb},
-    {MP_UNBUILT(HDRquadriclinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRquadriclinear), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRquadriclinear},
-    {MP_UNBUILT(HDRrgbdetail), .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(HDRsatlig), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRrgbdetail), .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_BUILT(HDRsatlig), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .cpu = MP_CPU_BENCHMARK, .benchmarkFlag = &forceCPU_MP_calcPixelHDRsatlig},
     // Detail merge (1)
-    {MP_UNBUILT(HDRlinBlurHorVer), .size = {MP_KSIZE_SLIDER}},
+    {MP_BUILT(HDRlinBlurHorVer), .size = {MP_KSIZE_SLIDER}},
     // Focus stacking (weight-map destination) (8)
-    {MP_UNBUILT(HDRfocusstacklin), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+    {MP_BUILT(HDRfocusstacklin), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
-    {MP_UNBUILT(HDRfocusstacklum), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+    {MP_BUILT(HDRfocusstacklum), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
-    {MP_UNBUILT(HDRfocusstackmce), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+    {MP_BUILT(HDRfocusstackmce), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
-    {MP_UNBUILT(HDRfocusstackmse), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+    {MP_BUILT(HDRfocusstackmse), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
-    {MP_UNBUILT(HDRfocusstackpyramidmce), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRfocusstackpyramidmce), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .flags = MP_KFLAG_FOCUSSTACKING},
-    {MP_UNBUILT(HDRfocusstackpyramidmse), .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(HDRfocusstackpyramidmse), .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .flags = MP_KFLAG_FOCUSSTACKING},
-    {MP_UNBUILT(HDRfocusstackrgb), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+    {MP_BUILT(HDRfocusstackrgb), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
-    {MP_UNBUILT(HDRfocusstackvar), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
+    {MP_BUILT(HDRfocusstackvar), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
     // Tone mapping (16)
     {MP_UNBUILT(LumRetinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},

@@ -1,10 +1,14 @@
 #include "MP_OperatorTail.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
+#include "MP_BlendKernels.h"
+#include "MP_Avx2.h"
 #include "MP_Simd.h"
 
 namespace {
@@ -35,11 +39,10 @@ void loadSpan(const unsigned short* pixels, int stride, int n, float* o)
 // Eight values: limited to 0..1 (NaN -> 0), trunc(v * 65535), packed to unsigned 16 bits.
 inline __m128i toUShort8(MP_f4 a, MP_f4 b)
 {
-    const MP_f4 zero{_mm_setzero_ps()};
-    a = MP_select(a > zero, a, zero);
-    b = MP_select(b > zero, b, zero);
-    a = MP_select(a < 1.0f, a, 1.0f) * 65535.0f;
-    b = MP_select(b < 1.0f, b, 1.0f) * 65535.0f;
+    // maxps(x, 0) is x > 0 ? x : 0 (NaN -> 0), minps(x, 1) is x < 1 ? x : 1.
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), scale = _mm_set1_ps(65535.0f);
+    a.v = _mm_mul_ps(_mm_min_ps(_mm_max_ps(a.v, zero), one), scale);
+    b.v = _mm_mul_ps(_mm_min_ps(_mm_max_ps(b.v, zero), one), scale);
     // 0..65535 as int32; shift into the signed range for the saturating pack and back.
     const __m128i bias = _mm_set1_epi32(32768);
     const __m128i ia = _mm_sub_epi32(_mm_cvttps_epi32(a.v), bias);
@@ -66,71 +69,111 @@ void storeReduced(const float* e, int n, unsigned short* dst, int stride)
     }
 }
 
-// One channel of the full store: a pixel with opacity <= 0 keeps its source value, one below 1
-// is blended with the source colour by the opacity.
-template <class T>
-inline T geometryBlend(T o, T l, T g)
-{
-    return MP_select(g < 1.0f, o + (l - o) * g, l);
-}
-
-// l already holds the layer result (0..1 or NaN).
-template <int Stride>
-void storeFull(const unsigned short* src, int srcStride, const float* o, const float* l, const float* opacity, int n,
-               unsigned short* dst, int dstStride)
-{
-    if (!opacity) {
-        storeReduced<Stride>(l, n, dst, dstStride);
-        return;
-    }
-    if constexpr (Stride == 3) {
-        (void)srcStride;
-        (void)srcStride;
-        (void)dstStride;
-        // In place, src and dst hold the same values: each group is read before it is written.
-        int p = 0;
 #if MP_SIMD
-        const __m128 zero = _mm_setzero_ps();
-        // Eight pixels, 24 channels, per step; the opacity of pixel k is spread to its channels.
-        for (; p + 8 <= n; p += 8) {
-            const __m128 ga = _mm_loadu_ps(opacity + p), gb = _mm_loadu_ps(opacity + p + 4);
-            const MP_f4 g[6] = {{_mm_shuffle_ps(ga, ga, _MM_SHUFFLE(1, 0, 0, 0))},
-                                {_mm_shuffle_ps(ga, ga, _MM_SHUFFLE(2, 2, 1, 1))},
-                                {_mm_shuffle_ps(ga, ga, _MM_SHUFFLE(3, 3, 3, 2))},
-                                {_mm_shuffle_ps(gb, gb, _MM_SHUFFLE(1, 0, 0, 0))},
-                                {_mm_shuffle_ps(gb, gb, _MM_SHUFFLE(2, 2, 1, 1))},
-                                {_mm_shuffle_ps(gb, gb, _MM_SHUFFLE(3, 3, 3, 2))}};
-            const std::size_t i = 3 * std::size_t(p);
-            for (int h = 0; h < 3; ++h) {
-                const std::size_t j = i + 8 * std::size_t(h);
-                const MP_f4 g0 = g[2 * h], g1 = g[2 * h + 1];
-                const __m128i r = toUShort8(geometryBlend(MP_load4(o + j), MP_load4(l + j), g0),
-                                            geometryBlend(MP_load4(o + j + 4), MP_load4(l + j + 4), g1));
+// The values of four pixels spread over their twelve channels: [a a a b] [b b c c] [c d d d].
+inline void spreadToChannels(__m128 v, MP_f4* out)
+{
+    out[0].v = _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 0, 0));
+    out[1].v = _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 2, 1, 1));
+    out[2].v = _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 2));
+}
+#endif
+
+using namespace MP_BlendKernels;
+
+// The full store of n three-channel pixels in one pass: layer blend of mode M (with the opacity
+// mix when Mix), the geometry blend when Geo (opacity g per pixel), 16-bit store. In place, src
+// and dst are the same values: every group is read before it is written.
+template <int M, bool Mix, bool Geo>
+void fusedFull(const unsigned short* src, const float* o, const float* e, const float* g, int n, float opacity,
+               unsigned short* dst)
+{
+    int p = 0;
+#if MP_SIMD
+    const __m128 zero = _mm_setzero_ps();
+    for (; p + 8 <= n; p += 8) {
+        const std::size_t i = 3 * std::size_t(p);
+        MP_f4 gs[6], ms[6];
+        if constexpr (Geo) {
+            spreadToChannels(_mm_loadu_ps(g + p), gs);
+            spreadToChannels(_mm_loadu_ps(g + p + 4), gs + 3);
+        }
+        if constexpr (usesMean<M>) {
+            alignas(16) float m[8];
+            for (int k = 0; k < 8; ++k) m[k] = effectMean<M>(e[i + 3 * k], e[i + 3 * k + 1], e[i + 3 * k + 2]);
+            spreadToChannels(_mm_load_ps(m), ms);
+            spreadToChannels(_mm_load_ps(m + 4), ms + 3);
+        } else {
+            for (MP_f4& v : ms) v.v = zero;
+        }
+        for (int h = 0; h < 3; ++h) {
+            const std::size_t j = i + 8 * std::size_t(h);
+            const MP_f4 o0 = MP_load4(o + j), o1 = MP_load4(o + j + 4);
+            MP_f4 l0 = mixClamp<Mix>(blend<M>(o0, MP_load4(e + j), ms[2 * h]), o0, opacity);
+            MP_f4 l1 = mixClamp<Mix>(blend<M>(o1, MP_load4(e + j + 4), ms[2 * h + 1]), o1, opacity);
+            if constexpr (Geo) {
+                const MP_f4 g0 = gs[2 * h], g1 = gs[2 * h + 1];
+                l0 = geometryBlend(o0, l0, g0);
+                l1 = geometryBlend(o1, l1, g1);
                 const __m128i inside = _mm_packs_epi32(_mm_castps_si128(_mm_cmpgt_ps(g0.v, zero)),
                                                        _mm_castps_si128(_mm_cmpgt_ps(g1.v, zero)));
                 const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + j),
-                                 _mm_or_si128(_mm_and_si128(inside, r), _mm_andnot_si128(inside, keep)));
-            }
-        }
-#endif
-        for (; p < n; ++p) {
-            const float g = opacity[p];
-            for (int c = 0; c < 3; ++c) {
-                const int i = 3 * p + c;
-                dst[i] = g > 0.0f ? toUShort(geometryBlend(o[i], l[i], g)) : src[i];
-            }
-        }
-    } else {
-        for (int i = 0; i < n; ++i) {
-            const float g = opacity[i];
-            for (int c = 0; c < 3; ++c) {
-                const std::size_t si = std::size_t(i) * srcStride + c, di = std::size_t(i) * dstStride + c;
-                dst[di] = g > 0.0f ? toUShort(geometryBlend(o[3 * i + c], l[3 * i + c], g)) : src[si];
+                                 _mm_or_si128(_mm_and_si128(inside, toUShort8(l0, l1)), _mm_andnot_si128(inside, keep)));
+            } else {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + j), toUShort8(l0, l1));
             }
         }
     }
+#endif
+    for (; p < n; ++p) {
+        const std::size_t i = 3 * std::size_t(p);
+        if constexpr (Geo) {
+            if (!(g[p] > 0.0f)) {
+                dst[i] = src[i];
+                dst[i + 1] = src[i + 1];
+                dst[i + 2] = src[i + 2];
+                continue;
+            }
+        }
+        const float m = effectMean<M>(e[i], e[i + 1], e[i + 2]);
+        for (int c = 0; c < 3; ++c) {
+            float l = mixClamp<Mix>(blend<M>(o[i + c], e[i + c], m), o[i + c], opacity);
+            if constexpr (Geo) l = geometryBlend(o[i + c], l, g[p]);
+            dst[i + c] = toUShort(l);
+        }
+    }
 }
+
+using FusedFunc = void (*)(const unsigned short*, const float*, const float*, const float*, int, float, unsigned short*);
+
+template <bool Mix, bool Geo, std::size_t... I>
+constexpr std::array<FusedFunc, sizeof...(I)> makeFusedTable(std::index_sequence<I...>)
+{
+    return {&fusedFull<static_cast<int>(I), Mix, Geo>...};
+}
+constexpr auto kSeq = std::make_index_sequence<MP_LAYER_MODE_COUNT>{};
+// [Mix][Geo][mode]
+constexpr std::array<FusedFunc, MP_LAYER_MODE_COUNT> kFused[2][2] = {
+    {makeFusedTable<false, false>(kSeq), makeFusedTable<false, true>(kSeq)},
+    {makeFusedTable<true, false>(kSeq), makeFusedTable<true, true>(kSeq)}};
+
+// Pixels wider than three values: layer blend of the row first, then this store (l the result).
+void storeFullStrided(const unsigned short* src, int srcStride, const float* o, const float* l, const float* opacity,
+                      int n, unsigned short* dst, int dstStride)
+{
+    for (int i = 0; i < n; ++i) {
+        const float g = opacity ? opacity[i] : 1.0f;
+        for (int c = 0; c < 3; ++c) {
+            const std::size_t si = std::size_t(i) * srcStride + c, di = std::size_t(i) * dstStride + c;
+            dst[di] = g > 0.0f ? toUShort(geometryBlend(o[3 * i + c], l[3 * i + c], g)) : src[si];
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
 
 bool overlaps(const void* a, std::size_t aBytes, const void* b, std::size_t bBytes)
 {
@@ -174,16 +217,6 @@ void MP_loadSpan(const unsigned short* pixels, int stride, int n, float* o)
     else loadSpan<0>(pixels, stride, n, o);
 }
 
-int MP_spanCoverage(const float* opacity, int n)
-{
-    bool any = false, all = true;
-    for (int i = 0; i < n; ++i) {
-        any |= opacity[i] > 0.0f;
-        all &= opacity[i] >= 1.0f;
-    }
-    return all ? MP_SPAN_ALL : (any ? MP_SPAN_PART : MP_SPAN_NONE);
-}
-
 void MP_copySpanSource(const unsigned short* src, int srcStride, unsigned short* dst, int dstStride, int n)
 {
     if (src == dst) return;
@@ -204,9 +237,21 @@ void MP_storeSpanReduced(const float* e, int n, unsigned short* dst, int dstStri
 void MP_storeSpanFull(const unsigned short* src, int srcStride, const float* o, float* e, const float* opacity, int n,
                       const MP_OperatorLayer& layer, unsigned short* dst, int dstStride)
 {
+    if (srcStride == 3 && dstStride == 3) {
+        const int mode = layer.mode < 1 || layer.mode >= MP_LAYER_MODE_COUNT ? 0 : layer.mode;
+        const bool mix = layer.opacity < 1.0f;
+        int done = 0;
+#if MP_HAVE_AVX2_PATH
+        if (MP_useAvx2())
+            done = MP_fusedFullAvx2(mode, mix, opacity != nullptr)(src, o, e, opacity, n, layer.opacity, dst);
+#endif
+        const std::size_t c = 3 * std::size_t(done);
+        kFused[mix ? 1 : 0][opacity ? 1 : 0][static_cast<std::size_t>(mode)](
+            src + c, o + c, e + c, opacity ? opacity + done : nullptr, n - done, layer.opacity, dst + c);
+        return;
+    }
     MP_calcLayerMethodOpacityRow(layer.mode, o, e, e, n, layer.opacity);
-    if (srcStride == 3 && dstStride == 3) storeFull<3>(src, srcStride, o, e, opacity, n, dst, dstStride);
-    else storeFull<0>(src, srcStride, o, e, opacity, n, dst, dstStride);
+    storeFullStrided(src, srcStride, o, e, opacity, n, dst, dstStride);
 }
 
 int MP_beginOperator(MP_OperatorRun& run, int width, int height, const unsigned short* src, unsigned short* dst,

@@ -112,16 +112,13 @@ struct MP_OperatorOptions {
 
 // o[3i + c] = pixels[i * stride + c] * 1.5259022e-5 for n pixels.
 void MP_loadSpan(const unsigned short* pixels, int stride, int n, float* o);
-// How much of a span the selection covers: no pixel with opacity > 0, every pixel at 1 or more,
-// or a part.
-enum : int { MP_SPAN_NONE = 0, MP_SPAN_ALL = 1, MP_SPAN_PART = 2 };
-int MP_spanCoverage(const float* opacity, int n);
 // The first three values of n source pixels into the destination (nothing when they are the same).
 void MP_copySpanSource(const unsigned short* src, int srcStride, unsigned short* dst, int dstStride, int n);
 // Reduced task's store of n effect colours.
 void MP_storeSpanReduced(const float* e, int n, unsigned short* dst, int dstStride);
-// Full task's store: e is overwritten with the layer result; opacity may be null (no geometry).
-// src holds the exact source pixels that pixels with opacity <= 0 keep.
+// Full task's store: layer blend, geometry blend and 16-bit store; opacity may be null (no
+// geometry, or every pixel fully selected). src holds the exact source pixels that pixels with
+// opacity <= 0 keep. e may be overwritten.
 void MP_storeSpanFull(const unsigned short* src, int srcStride, const float* o, float* e, const float* opacity, int n,
                       const MP_OperatorLayer& layer, unsigned short* dst, int dstStride);
 
@@ -170,11 +167,10 @@ void MP_runOperatorRows(const MP_OperatorRun& run, int y0, int y1, Kernel& kerne
             const int n = x1 - x0;
             const unsigned short* s = run.source + (rowIndex + static_cast<std::size_t>(x0)) * ss;
             unsigned short* d = run.destination + (rowIndex + static_cast<std::size_t>(x0)) * ds;
-            int cover = MP_SPAN_ALL;
+            int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
             if (withOpacity) {
-                MP_calcGeometryRowOpacity(y, x0, x1, run.params, g);
-                cover = MP_spanCoverage(g, n);
-                if (cover == MP_SPAN_NONE) {  // nothing selected: the source stays, nothing computed
+                cover = MP_calcGeometryRowOpacity(y, x0, x1, run.params, g);
+                if (!(cover & MP_GEO_COVER_SOME)) {  // nothing selected: the source stays, nothing computed
                     MP_copySpanSource(s, run.sourceStride, d, run.destinationStride, n);
                     continue;
                 }
@@ -185,7 +181,7 @@ void MP_runOperatorRows(const MP_OperatorRun& run, int y0, int y1, Kernel& kerne
             span.x1 = x1;
             kernel(static_cast<const MP_OperatorSpan&>(span));
             if (run.full)
-                MP_storeSpanFull(s, run.sourceStride, o, e, cover == MP_SPAN_ALL ? nullptr : g, n, run.layer, d,
+                MP_storeSpanFull(s, run.sourceStride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, n, run.layer, d,
                                  run.destinationStride);
             else
                 MP_storeSpanReduced(e, n, d, run.destinationStride);

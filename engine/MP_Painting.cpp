@@ -92,13 +92,19 @@ void paintDisc(int width, int height, short* map, float x, float y, float radius
 
 }  // namespace
 
-float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value)
+float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius,
+                        float value)
 {
     if (!map || width < 1 || height < 1)
         return 0.0f;
-    if (MP_UI_GetBrushTypeMode() == 0)
+    if (brushType == 0)
         paintDisc(width, height, map, x, y, radius, value);
     return 0.0f;
+}
+
+float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value)
+{
+    return MP_BrushPaintType(MP_UI_GetBrushTypeMode(), width, height, map, x, y, radius, value);
 }
 
 void MP_UI_ReleaseCreateMaskBuffer()

@@ -22,6 +22,10 @@ void MP_StencilSetupTables();
 // the scratch buffer, so parallel jobs may paint into different maps at once. The result has no
 // meaning (0).
 float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value);
+// The same stroke with the brush type given by the caller instead of the brush-type setting, for
+// jobs that paint in parallel and must not touch the setting.
+float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius,
+                        float value);
 
 // Cursor cache of the brush (32-bit ARGB pixels, allocated with std::malloc) and its key;
 // MP_UI_Release frees the buffer.

@@ -61,9 +61,13 @@ inline MP_f4 MP_select(MP_m4 m, MP_f4 a, float b) { return MP_select(m, a, MP_f4
 inline MP_f4 MP_select(MP_m4 m, float a, float b) { return MP_select(m, MP_f4{_mm_set1_ps(a)}, MP_f4{_mm_set1_ps(b)}); }
 inline MP_f4 MP_vsqrt(MP_f4 a) { return {_mm_sqrt_ps(a.v)}; }
 inline MP_f4 MP_vabs(MP_f4 a) { return {_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v)}; }
-inline MP_f4 MP_vmax(MP_f4 a, MP_f4 b) { return MP_select(a < b, b, a); }
-inline MP_f4 MP_vmin(MP_f4 a, MP_f4 b) { return MP_select(b < a, b, a); }
+// maxps(x, y) is x > y ? x : y and minps(x, y) is x < y ? x : y, so with the operands swapped they
+// are exactly the float forms above.
+inline MP_f4 MP_vmax(MP_f4 a, MP_f4 b) { return {_mm_max_ps(b.v, a.v)}; }
+inline MP_f4 MP_vmin(MP_f4 a, MP_f4 b) { return {_mm_min_ps(b.v, a.v)}; }
 inline MP_f4 MP_vmax(float a, MP_f4 b) { return MP_vmax(MP_f4{_mm_set1_ps(a)}, b); }
+inline MP_f4 MP_vmax(MP_f4 a, float b) { return MP_vmax(a, MP_f4{_mm_set1_ps(b)}); }
+inline MP_f4 MP_vmin(MP_f4 a, float b) { return MP_vmin(a, MP_f4{_mm_set1_ps(b)}); }
 
 #else
 #define MP_SIMD 0

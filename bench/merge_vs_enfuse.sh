@@ -1,0 +1,64 @@
+#!/bin/bash
+# Times the merge of a 24-megapixel bracket of three 16-bit TIFF exposures by bench_MergeTiff
+# (default merge operator, discrete fusion) against `enfuse -o out.tif` on the same files, in one
+# run, and prints both wall-clock times and their ratio. Target: bench_MergeTiff at least 5 times
+# faster (whole process: decoding, merging and writing).
+#
+#   bench/merge_vs_enfuse.sh [BUILD_DIR]      (default: $BUILD_DIR, else ./build)
+#
+# Environment: RUNS (default 1) repeats each program and keeps its best time; KEEP=1 keeps the
+# temporary folder. Needs python3-numpy and python3-opencv (bracket tool), libimage-exiftool-perl
+# (EXIF of the bracket) and enfuse (installed with apt-get when missing).
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+repo="$(dirname "$here")"
+build="${1:-${BUILD_DIR:-$repo/build}}"
+merge="$build/bench/bench_MergeTiff"
+tool="$repo/../shared/tools/make_bracket.py"
+source_hdr="$repo/../shared/data/hdr/mpi_atrium_3.hdr"
+runs="${RUNS:-1}"
+
+if [[ ! -x "$merge" ]]; then
+    echo "no $merge: build it first (ninja -C $build bench_MergeTiff)" >&2
+    exit 1
+fi
+if ! command -v enfuse >/dev/null 2>&1; then
+    echo "enfuse missing: installing the Debian package" >&2
+    apt-get install -y enfuse >/dev/null
+fi
+
+work="$(mktemp -d /tmp/merge_vs_enfuse.XXXXXX)"
+if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
+
+echo "making the 6000 x 4000 bracket (EV -2, 0, +2) in $work"
+"$tool" "$source_hdr" "$work" 6000 4000 -2 0 2 >/dev/null
+inputs=("$work/exp_0_-2.0.tif" "$work/exp_1_+0.0.tif" "$work/exp_2_+2.0.tif")
+cat "${inputs[@]}" >/dev/null  # both programs read the files from the page cache
+
+now() { date +%s.%N; }
+# best_time OUTPUT COMMAND...: runs the command RUNS times (output removed before each run) and
+# prints the shortest wall-clock time in seconds.
+best_time() {
+    local out="$1" best="" start end t
+    shift
+    for ((r = 0; r < runs; ++r)); do
+        rm -f "$out"
+        start=$(now)
+        "$@" >/dev/null 2>&1
+        end=$(now)
+        t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
+        if [[ -z "$best" ]] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best="$t"; fi
+        [[ -s "$out" ]] || { echo "no output from: $*" >&2; exit 1; }
+    done
+    echo "$best"
+}
+
+t_merge=$(best_time "$work/merge.tif" "$merge" -o "$work/merge.tif" "${inputs[@]}")
+t_enfuse=$(best_time "$work/enfuse.tif" enfuse -o "$work/enfuse.tif" "${inputs[@]}")
+ratio=$(awk -v a="$t_enfuse" -v b="$t_merge" 'BEGIN { printf "%.2f", a / b }')
+
+echo "bench_MergeTiff: ${t_merge} s"
+echo "enfuse:          ${t_enfuse} s"
+echo "ratio:           ${ratio}x (target: at least 5x)"
+awk -v r="$ratio" 'BEGIN { exit !(r >= 5) }' && echo "target met" || echo "target NOT met"

@@ -1,0 +1,469 @@
+// The OpenCL kernels of the embedded program against their CPU twins, on the OpenCL CPU device
+// (PoCL in CI): whole pictures and 500-row stripes with halos, on a picture whose height is not
+// a multiple of the stripe height. Also the program's prelude and the kernels it holds, and the
+// device helpers (selective geometry, layer blend modes, gradation spline) against their CPU
+// forms.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MP_BlendModes.h"
+#include "MP_Geometry.h"
+#include "MP_Maths.h"
+#include "MP_Prepare.h"
+#include "MP_Spline.h"
+#include "OpenCLTestSupport.h"
+
+using namespace OpenCLTest;
+
+namespace {
+
+constexpr int kHeight = 1234;  // three stripes: 500, 500 and 234 rows
+
+struct KernelCase {
+    const char* label;
+    const char* name;
+    int width;
+    int destinationBytes;
+    int tolerance;  // largest difference to the CPU twin, in 16-bit units
+    void (*setup)(MP_Params&);
+};
+
+void reExpose(MP_Params& p)
+{
+    p.p[0][0] = 0.5f;  // old exposure
+    p.p[1][0] = 0.2f;  // new exposure: darker (exponent 1.41)
+}
+void syntheticBright(MP_Params& p) { p.p[0][0] = 0.8f; }
+void syntheticDark(MP_Params& p) { p.p[0][0] = 0.2f; }
+void colourSpaceIdentity(MP_Params& p)
+{
+    std::memcpy(p.p[3], ColorSpacesRGBXYZ[0], sizeof(float) * 9);  // sRGB (D50) to XYZ and back
+    std::memcpy(p.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9);
+}
+void colourSpace(MP_Params& p)
+{
+    std::memcpy(p.p[3], ColorSpacesRGBXYZ[1], sizeof(float) * 9);   // Adobe RGB (D50) to XYZ
+    std::memcpy(p.p[4], ColorSpacesXYZRGB[16], sizeof(float) * 9);  // XYZ to sRGB (D65)
+}
+void mergeWeights(MP_Params& p)
+{
+    p.p[0][0] = 0.25f;   // radius fraction: R = 50 * 0.25 * 0.5 = 6
+    p.p[1][0] = 0.3f;    // halo value
+    p.p[2][0] = 0.625f;  // exposure weight of a global weight 0.5
+    p.p[3][0] = 0.4f;    // day-night target
+    p.p[5][0] = 1.3f;    // luminance exponent
+}
+void mergeWeightsBrightExposure(MP_Params& p)
+{
+    mergeWeights(p);
+    p.p[1][0] = 0.7f;
+    p.p[2][0] = 0.85f;
+    p.p[3][0] = 0.6f;
+    p.p[5][0] = 0.6f;
+}
+
+// Kernels whose CPU twin computes the same formula (tables and integers on the CPU, direct
+// floats on the device). Tolerances in 16-bit units:
+// - synthetic exposure: the CPU looks L^(k - 1) up at trunc(L * 65535); brighter exposures have a
+//   negative exponent, steep for dark pixels (measured 24); darker ones differ only where
+//   L = luminance + 0.001 passes 1 (near-white pixels): the CPU table ends at L = 1, the device
+//   raises 1.001 (r * (1.001^1.2 - 1) * 65535 = 79 for white);
+// - colour-space conversion: the CPU truncates every coefficient to 1/1024 and the products
+//   twice (measured up to 160, 0.25 % of the range; 145 on white for the sRGB round trip).
+const KernelCase kPerPixelCases[] = {
+    {"ReExposePicture", "MP_calcPixelReExposePicture", 300, 6, 1, reExpose},
+    {"SyntheticBrighter", "MP_calcPixelSyntheticExposePicture", 300, 6, 24, syntheticBright},
+    {"SyntheticDarker", "MP_calcPixelSyntheticExposePicture", 300, 6, 80, syntheticDark},
+    {"ColorSpaceRoundTrip", "MP_calcPixelColorSpaceConversion", 300, 6, 170, colourSpaceIdentity},
+    {"ColorSpaceConversion", "MP_calcPixelColorSpaceConversion", 300, 6, 170, colourSpace},
+    {"HDRaverage", "MP_calcPixelHDRaverage", 300, 2, 0, mergeWeights},
+    {"FastHDRentropy", "MP_calcPixelFastHDRentropy", 300, 2, 2, mergeWeights},
+    {"FastHDRentropyBright", "MP_calcPixelFastHDRentropy", 300, 2, 2, mergeWeightsBrightExposure},
+    {"FastHDRmaxentropy", "MP_calcPixelFastHDRmaxentropy", 300, 2, 2, mergeWeights},
+    {"FastHDRabsdist", "MP_calcPixelFastHDRabsdist", 300, 2, 2, mergeWeights},
+    {"FastHDRrgbabsdist", "MP_calcPixelFastHDRrgbabsdist", 300, 2, 2, mergeWeightsBrightExposure},
+    {"FastHDRdistance", "MP_calcPixelFastHDRdistance", 300, 2, 2, mergeWeights},
+    {"FastHDRdistanceBright", "MP_calcPixelFastHDRdistance", 300, 2, 2, mergeWeightsBrightExposure},
+    {"FastHDRrgrbgb", "MP_calcPixelFastHDRrgrbgb", 300, 2, 2, mergeWeights},
+};
+
+// Neighbourhood merge kernels. Their device twins work on float luminances and compute spatial
+// weights directly where the CPU uses integer luminances (14-bit weights put white at 65527) and
+// tables; with R = 6 the weights agree within the tolerances below. Three twins differ from their
+// CPU kernels by design and are only reported (tolerance -1): HDRlumrgb has no cap of the colour
+// value at 4 on the device (dark centres saturate), HDRloglinear uses b = 1.99 and the linear
+// luminances in its range weight, HDRsatlig halves the differences before shaping them.
+const KernelCase kNeighbourhoodCases[] = {
+    {"HDRlinear", "MP_calcPixelHDRlinear", 48, 2, 16, mergeWeights},
+    {"HDRlumrgb", "MP_calcPixelHDRlumrgb", 48, 2, -1, mergeWeights},
+    {"HDRloglinear", "MP_calcPixelHDRloglinear", 48, 2, -1, mergeWeights},
+    {"HDRquadriclinear", "MP_calcPixelHDRquadriclinear", 48, 2, 160, mergeWeights},
+    {"HDRsatlig", "MP_calcPixelHDRsatlig", 48, 2, -1, mergeWeights},
+    {"HDRlumentropy", "MP_calcPixelHDRlumentropy", 48, 2, 800, mergeWeightsBrightExposure},
+};
+
+void PrintTo(const KernelCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class OpenCLKernels : public testing::TestWithParam<KernelCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(deviceReady()) << "no usable OpenCL CPU device (PoCL)";
+        MP_UI_SetCalculationQuality(0.5f);
+        // The seven per-pixel merge kernels are kept on the CPU code by the registry; the
+        // comparison runs their device twins anyway.
+        OpenCLManager::setIgnoreKernelForcesCPU(true);
+    }
+    void TearDown() override { OpenCLManager::setIgnoreKernelForcesCPU(false); }
+
+    struct Results {
+        KernelRun cpu, whole, bands;
+    };
+
+    Results runAll(const KernelCase& c)
+    {
+        const std::vector<unsigned short> picture = makePicture(c.width, kHeight, 7);
+        MP_Params params = makeParams();
+        c.setup(params);
+        Results r;
+        r.cpu = runKernel(c.name, c.width, kHeight, picture, c.destinationBytes, params, Path::CPU);
+        r.whole = runKernel(c.name, c.width, kHeight, picture, c.destinationBytes, params, Path::Whole);
+        r.bands = runKernel(c.name, c.width, kHeight, picture, c.destinationBytes, params, Path::Bands, 0xBEEF);
+        return r;
+    }
+
+    static void expectDevicePaths(const KernelCase& c, const Results& r)
+    {
+        EXPECT_EQ(r.whole.status, 0);
+        EXPECT_EQ(r.bands.status, 0);
+        EXPECT_NE(r.whole.log.find(std::string(c.name) + "/OCL_CPU/komplett("), std::string::npos) << r.whole.log;
+        EXPECT_NE(r.bands.log.find(std::string(c.name) + "/OCL_CPU/zerlegt("), std::string::npos) << r.bands.log;
+        EXPECT_EQ(r.whole.log.find("ERROR"), std::string::npos) << r.whole.log;
+        EXPECT_EQ(r.bands.log.find("ERROR"), std::string::npos) << r.bands.log;
+        // The stripes with their halos compute exactly what the whole picture gives.
+        const Difference stripes = compare(r.whole.pixels, r.bands.pixels);
+        EXPECT_EQ(stripes.largest, 0) << stripes.count << " samples differ, first largest at sample "
+                                      << stripes.where << " (row "
+                                      << stripes.where / (c.width * c.destinationBytes / 2) << ")";
+    }
+};
+
+class OpenCLPerPixelKernels : public OpenCLKernels {};
+class OpenCLNeighbourhoodKernels : public OpenCLKernels {};
+
+TEST_P(OpenCLPerPixelKernels, DeviceMatchesCpuTwinWholeAndInStripes)
+{
+    const KernelCase& c = GetParam();
+    const Results r = runAll(c);
+    expectDevicePaths(c, r);
+    if (!cpuDriverBuilt(c.name)) GTEST_SKIP() << c.name << ": CPU twin not built yet; device runs checked";
+    EXPECT_EQ(r.cpu.status, 0);
+    EXPECT_NE(r.cpu.log.find("/CPU/komplett("), std::string::npos) << r.cpu.log;
+    const Difference d = compare(r.cpu.pixels, r.whole.pixels);
+    EXPECT_LE(d.largest, c.tolerance) << c.name << ": " << d.count << " of " << r.cpu.pixels.size()
+                                      << " samples differ; largest at sample " << d.where << ": CPU "
+                                      << r.cpu.pixels[d.where] << ", device " << r.whole.pixels[d.where];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLPerPixelKernels, testing::ValuesIn(kPerPixelCases),
+                         [](const testing::TestParamInfo<KernelCase>& info) { return info.param.label; });
+
+TEST_P(OpenCLNeighbourhoodKernels, StripesMatchWholePictureAndCpuTwinIsCompared)
+{
+    const KernelCase& c = GetParam();
+    const Results r = runAll(c);
+    expectDevicePaths(c, r);
+    // Every weight is written, and the weights are not all alike.
+    size_t low = 0, high = 0;
+    for (unsigned short v : r.whole.pixels) {
+        if (v <= 1) ++low;
+        if (v >= 65535) ++high;
+    }
+    EXPECT_LT(low + high, r.whole.pixels.size()) << "every weight saturated";
+    if (!cpuDriverBuilt(c.name)) GTEST_SKIP() << c.name << ": CPU twin not built yet; device runs checked";
+    EXPECT_EQ(r.cpu.status, 0);
+    const Difference d = compare(r.cpu.pixels, r.whole.pixels);
+    RecordProperty("largest_difference_to_cpu", d.largest);
+    std::printf("%s: device vs CPU twin: largest difference %d, %zu of %zu weights differ\n", c.name, d.largest,
+                d.count, r.cpu.pixels.size());
+    if (c.tolerance >= 0) {
+        EXPECT_LE(d.largest, c.tolerance) << "largest at weight " << d.where << ": CPU " << r.cpu.pixels[d.where]
+                                          << ", device " << r.whole.pixels[d.where];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLNeighbourhoodKernels, testing::ValuesIn(kNeighbourhoodCases),
+                         [](const testing::TestParamInfo<KernelCase>& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------------------------
+// The program text and the kernels it holds
+
+std::vector<std::string> splitLines(const QByteArray& text, int count)
+{
+    std::vector<std::string> lines;
+    int start = 0;
+    while (static_cast<int>(lines.size()) < count) {
+        const int end = text.indexOf('\n', start);
+        if (end < 0) break;
+        lines.emplace_back(text.constData() + start, static_cast<size_t>(end - start + 1));
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST(OpenCLProgram, PreludePrecedesTheEmbeddedSource)
+{
+    bool ok = false;
+    const QByteArray text = OpenCLManager::programText(&ok);
+    ASSERT_TRUE(ok) << "kernel source resource missing";
+    const std::vector<std::string> lines = splitLines(text, 49);
+    ASSERT_EQ(lines.size(), 49u);
+    EXPECT_EQ(lines[0], "#define CL_DISABLE_PixelEnhance \r\n");
+    EXPECT_EQ(lines[43], "#define CL_DISABLE_PixelTMfattal \r\n");
+    EXPECT_EQ(lines[44], "#define CL_COMPILE_ALG_TONEMAPPING \r\n");
+    EXPECT_EQ(lines[45], "#define CL_COMPILE_ALG_HDR \r\n");
+    EXPECT_EQ(lines[46], "#define FEATURE_FILTERLIST_GEOMETRY \r\n");
+    EXPECT_EQ(lines[47], "#define FEATURE_FILTERLIST_LAYEREFFECT \r\n");
+    EXPECT_EQ(lines[48].rfind("// OpenCL kernels of the engine.", 0), 0u) << lines[48];
+    EXPECT_EQ(text.indexOf("CL_COMPILE_ALG_FOCUS \r\n"), -1);
+}
+
+TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
+{
+    ASSERT_TRUE(deviceReady());
+    OpenCLManager* cl = OpenCLManager::getInstance();
+    cl_program program = cl->program(MP_CALCMODE_OPENCL_CPU);
+    ASSERT_NE(program, nullptr);
+    const OpenCLApi& api = OpenCLManager::api();
+    const char* const present[] = {
+        "MP_calcPixelColorSpaceConversion", "MP_calcPixelSyntheticExposePicture", "MP_calcPixelReExposePicture",
+        "MP_calcPixelHDRaverage",           "MP_calcPixelFastHDRentropy",         "MP_calcPixelFastHDRmaxentropy",
+        "MP_calcPixelFastHDRabsdist",       "MP_calcPixelFastHDRrgbabsdist",      "MP_calcPixelFastHDRrgrbgb",
+        "MP_calcPixelFastHDRdistance",      "MP_calcPixelHDRlinear",              "MP_calcPixelHDRlumrgb",
+        "MP_calcPixelHDRloglinear",         "MP_calcPixelHDRquadriclinear",       "MP_calcPixelHDRsatlig",
+        "MP_calcPixelHDRlumentropy",
+    };
+    for (const char* name : present) {
+        cl_int err = CL_SUCCESS;
+        cl_kernel kernel = api.clCreateKernel(program, name, &err);
+        EXPECT_EQ(err, CL_SUCCESS) << name;
+        if (kernel != nullptr) api.clReleaseKernel(kernel);
+    }
+    const char* const absent[] = {"MP_calcPixelRotate", "MP_calcPixelSharpen", "MP_calcPixelColorIntensity",
+                                  "MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRdetail",
+                                  "MP_calcPixelCombinedPrePass"};
+    for (const char* name : absent) {
+        cl_int err = CL_SUCCESS;
+        cl_kernel kernel = api.clCreateKernel(program, name, &err);
+        EXPECT_EQ(err, CL_INVALID_KERNEL_NAME) << name;
+        if (kernel != nullptr) api.clReleaseKernel(kernel);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device helpers against their CPU forms. A small program of test kernels is appended to the
+// program text and built on the same device.
+
+const char* const kHelperKernels = R"CL(
+__kernel void test_geometry(__global const struct Params* params, __global float* out, int width, int height,
+                            int row)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    out[y * width + x] = MP_calcGeometryMethodOpacity(x, y, width, height, row, params);
+}
+
+__kernel void test_layer(__global const float* o, __global const float* e, __global float* out, int mode,
+                         float opacity)
+{
+    const int i = get_global_id(0);
+    const float3 source = (float3)(o[3 * i], o[3 * i + 1], o[3 * i + 2]);
+    const float3 effect = (float3)(e[3 * i], e[3 * i + 1], e[3 * i + 2]);
+    const float3 r = MP_calcLayerMethodOpacity(source, effect, mode, opacity);
+    out[3 * i] = r.x;
+    out[3 * i + 1] = r.y;
+    out[3 * i + 2] = r.z;
+}
+
+__kernel void test_spline(__global const struct Params* params, __global float* out)
+{
+    const int i = get_global_id(0);
+    out[i] = MP_cubicSplineFromCoefficients((float)i * 1.5259022e-5f, params);
+}
+)CL";
+
+class OpenCLHelpers : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!deviceReady()) return;
+        OpenCLManager* cl = OpenCLManager::getInstance();
+        const OpenCLApi& api = OpenCLManager::api();
+        QByteArray text = OpenCLManager::programText();
+        text += kHelperKernels;
+        const char* strings[1] = {text.constData()};
+        cl_int err = CL_SUCCESS;
+        s_program = api.clCreateProgramWithSource(cl->context(MP_CALCMODE_OPENCL_CPU), 1, strings, nullptr, &err);
+        if (err != CL_SUCCESS) return;
+        cl_platform_id platform = nullptr;
+        api.clGetPlatformIDs(1, &platform, nullptr);
+        api.clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &s_device, nullptr);
+        err = api.clBuildProgram(s_program, 1, &s_device, "-cl-mad-enable", nullptr, nullptr);
+        if (err != CL_SUCCESS) {
+            cl->checkBuildErr(err, "clBuildProgram", s_device, s_program);
+            api.clReleaseProgram(s_program);
+            s_program = nullptr;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_program != nullptr) OpenCLManager::api().clReleaseProgram(s_program);
+        s_program = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(s_program, nullptr) << "helper program did not build"; }
+
+    cl_mem buffer(const void* data, size_t bytes, cl_mem_flags flags)
+    {
+        const OpenCLApi& api = OpenCLManager::api();
+        cl_int err = CL_SUCCESS;
+        cl_mem mem = api.clCreateBuffer(OpenCLManager::getInstance()->context(MP_CALCMODE_OPENCL_CPU),
+                                        flags | (data != nullptr ? CL_MEM_COPY_HOST_PTR : 0), bytes,
+                                        const_cast<void*>(data), &err);
+        EXPECT_EQ(err, CL_SUCCESS);
+        m_buffers.push_back(mem);
+        return mem;
+    }
+    // Runs a kernel of the helper program over a 1- or 2-dimensional range and reads out back.
+    template <class... Args>
+    void run(const char* name, size_t globalX, size_t globalY, cl_mem out, void* result, size_t bytes,
+             const Args&... args)
+    {
+        const OpenCLApi& api = OpenCLManager::api();
+        cl_int err = CL_SUCCESS;
+        cl_kernel kernel = api.clCreateKernel(s_program, name, &err);
+        ASSERT_EQ(err, CL_SUCCESS) << name;
+        cl_uint index = 0;
+        ((err |= api.clSetKernelArg(kernel, index++, sizeof(Args), &args)), ...);
+        ASSERT_EQ(err, CL_SUCCESS);
+        cl_command_queue queue = OpenCLManager::getInstance()->queue(MP_CALCMODE_OPENCL_CPU);
+        const size_t global[2] = {globalX, globalY};
+        ASSERT_EQ(api.clEnqueueNDRangeKernel(queue, kernel, globalY > 0 ? 2 : 1, nullptr, global, nullptr, 0, nullptr,
+                                             nullptr),
+                  CL_SUCCESS);
+        ASSERT_EQ(api.clFinish(queue), CL_SUCCESS);
+        ASSERT_EQ(api.clEnqueueReadBuffer(queue, out, CL_TRUE, 0, bytes, result, 0, nullptr, nullptr), CL_SUCCESS);
+        api.clReleaseKernel(kernel);
+    }
+    void TearDown() override
+    {
+        for (cl_mem mem : m_buffers) OpenCLManager::api().clReleaseMemObject(mem);
+    }
+
+    static cl_program s_program;
+    static cl_device_id s_device;
+    std::vector<cl_mem> m_buffers;
+};
+
+cl_program OpenCLHelpers::s_program = nullptr;
+cl_device_id OpenCLHelpers::s_device = nullptr;
+
+TEST_F(OpenCLHelpers, GeometryOpacityMatchesCpuTables)
+{
+    const int width = 160, height = 120, row = 4;
+    MP_Params params = makeParams();
+    params.width = width;
+    params.height = height;
+    // Additive ellipse, additive rounded rectangle at half opacity, subtractive hole.
+    OpenCLManager::SetGeometryToParams(&params, row, 0, 1.0f, 0.3f, 0.25f, 0.4f, 0.45f, 1.0f, 0.4f, 0.5f);
+    OpenCLManager::SetGeometryToParams(&params, row, 1, 1.0f, 0.2f, 0.3f, 0.7f, 0.9f, 0.5f, 0.75f, 0.35f);
+    OpenCLManager::SetGeometryToParams(&params, row, 2, 2.0f, 0.1f, 0.12f, 0.2f, 0.3f, 0.8f, 0.38f, 0.52f);
+    params.geometry_needed = 3;
+
+    std::vector<float> device(static_cast<size_t>(width) * height, -1.0f);
+    cl_mem p = buffer(&params, sizeof(params), CL_MEM_READ_ONLY);
+    cl_mem out = buffer(nullptr, device.size() * sizeof(float), CL_MEM_WRITE_ONLY);
+    run("test_geometry", width, height, out, device.data(), device.size() * sizeof(float), p, out, width, height, row);
+
+    MP_Params cpuParams = params;
+    ASSERT_EQ(MP_calcPrepareGeometry(width, height, row, &cpuParams), 0);
+    ASSERT_EQ(cpuParams.geometry_needed, 3);
+    double sum = 0.0;
+    float largest = 0.0f;
+    size_t inside = 0;
+    size_t apart = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float cpu = MP_calcGeometryMethodOpacity(x, y, width, height, row, &cpuParams);
+            const float d = std::fabs(cpu - device[static_cast<size_t>(y) * width + x]);
+            largest = std::max(largest, d);
+            sum += d;
+            if (d > 0.01f) ++apart;
+            if (cpu > 0.0f) ++inside;
+        }
+    }
+    EXPECT_GT(inside, static_cast<size_t>(width * height / 10));
+    // The CPU quantises distances and falloff and widens each radius r to 0.999 r + 0.001, so the
+    // two differ only along the shapes' edges, most where a soft edge falls off steeply.
+    EXPECT_LT(largest, 0.06f);
+    EXPECT_LT(sum / (width * height), 0.002);
+    EXPECT_LT(apart, static_cast<size_t>(width * height / 50));
+}
+
+TEST_F(OpenCLHelpers, LayerBlendModesMatchCpu)
+{
+    const int n = 400;
+    std::vector<float> o(3 * n), e(3 * n);
+    for (int i = 0; i < 3 * n; ++i) {
+        o[i] = static_cast<float>((i * 37) % 101) / 100.0f;
+        e[i] = static_cast<float>((i * 53 + 11) % 103) / 102.0f;
+    }
+    cl_mem ob = buffer(o.data(), o.size() * sizeof(float), CL_MEM_READ_ONLY);
+    cl_mem eb = buffer(e.data(), e.size() * sizeof(float), CL_MEM_READ_ONLY);
+    cl_mem out = buffer(nullptr, o.size() * sizeof(float), CL_MEM_WRITE_ONLY);
+    for (int mode = 0; mode <= 31; ++mode) {
+        for (float opacity : {1.0f, 0.4f}) {
+            std::vector<float> device(3 * n, -1.0f);
+            run("test_layer", n, 0, out, device.data(), device.size() * sizeof(float), ob, eb, out, mode, opacity);
+            for (int i = 0; i < n; ++i) {
+                const float3 cpu = MP_calcLayerMethodOpacity(mode, float3{o[3 * i], o[3 * i + 1], o[3 * i + 2]},
+                                                             float3{e[3 * i], e[3 * i + 1], e[3 * i + 2]}, opacity);
+                const float c[3] = {cpu.r, cpu.g, cpu.b};
+                for (int k = 0; k < 3; ++k) {
+                    // Modes 28 to 30 take the effect's mean with 0.3333 on the device.
+                    const float tolerance = mode >= 28 && mode <= 30 ? 2e-3f : 2e-5f;
+                    const float d = std::fabs(c[k] - device[3 * i + k]);
+                    const float mean = (e[3 * i] + e[3 * i + 1] + e[3 * i + 2]) * 0.3333f;
+                    if (mode == 30 && std::fabs(mean - 0.5f) < 1e-3f) continue;  // either branch
+                    // Mode 21 rounds the mode-19 value on the device (0/1 thresholding on the CPU):
+                    // equal after the final clamp only at full opacity.
+                    if (mode == 21 && opacity < 1.0f) continue;
+                    ASSERT_LE(d, tolerance) << "mode " << mode << " opacity " << opacity << " pixel " << i
+                                            << " channel " << k << ": o " << o[3 * i + k] << " e " << e[3 * i + k];
+                }
+            }
+        }
+    }
+}
+
+TEST_F(OpenCLHelpers, GradationSplineMatchesCpuTable)
+{
+    MP_Params params = makeParams();
+    MP_cubicSplineCoefficients(&params, 0.0f, 0.15f, 0.4f, 0.6f, 0.85f, 1.0f, 0.05f, 0.3f, 0.45f, 0.7f, 0.8f, 1.0f);
+    std::vector<float> device(65536, -1.0f);
+    cl_mem p = buffer(&params, sizeof(params), CL_MEM_READ_ONLY);
+    cl_mem out = buffer(nullptr, device.size() * sizeof(float), CL_MEM_WRITE_ONLY);
+    run("test_spline", device.size(), 0, out, device.data(), device.size() * sizeof(float), p, out);
+    std::vector<float> cpu(65536);
+    MP_cubicSplineTable(0, 65536, cpu.data(), 0.0f, 0.15f, 0.4f, 0.6f, 0.85f, 1.0f, 0.05f, 0.3f, 0.45f, 0.7f, 0.8f,
+                        1.0f);
+    for (int i = 0; i < 65536; i += 1) ASSERT_NEAR(device[i], cpu[i], 2e-6f) << "entry " << i;
+}
+
+}  // namespace
