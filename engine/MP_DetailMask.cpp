@@ -61,20 +61,7 @@ bool minMaxNormalize(MP_DetailMaskVars& v, MP_Params* params)
     TaskFuncParams base{};
     base.params = params;
     base.vparams = &v;
-    int start = 0;
-    for (int j = 1; j <= bands; ++j) {
-        const int end = MP_BandEndOneBatch(j, v.height, bands);
-        if (end > start) {
-            TaskFuncParams p = base;
-            p.y_start = start;
-            p.y_end = end;
-            p.task_index = j - 1;
-            p.task_count = bands;
-            C_AddTask(MP_TaskPreDetMinMax_calcPixelMask, p);
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    MP_RunBands(MP_TaskPreDetMinMax_calcPixelMask, base, v.height, bands);
     if (cancelRequested()) return false;
     v.normMin = *std::min_element(std::begin(v.bandMin), std::end(v.bandMin));
     v.normMax = *std::max_element(std::begin(v.bandMax), std::end(v.bandMax));

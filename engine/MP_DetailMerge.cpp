@@ -215,25 +215,10 @@ inline int revealWeight(int value, int A, int B)
 template <class Progress>
 int runRounds(MP_TaskFunc task, int height, int rounds, Progress progress)
 {
-    const int T = MP_UI_GetIdealThreadCount();
     s_rowsDone.store(0);
-    int start = 0;
-    for (int r = 0; r < rounds; ++r) {
-        for (int j = 1; j <= T; ++j) {
-            const int end = MP_BandEndBatched(r, rounds, j, height, T);
-            if (end > start) {
-                TaskFuncParams p = s_taskParams;
-                p.y_start = start;
-                p.y_end = end;
-                p.task_index = r * T + j - 1;
-                p.task_count = rounds * T;
-                C_AddTask(task, p);
-                start = end;
-            }
-        }
-        C_WaitTasks();
-        progress(r);
-    }
+    MP_RunBandsInBatches(task, s_taskParams, height, rounds,
+                         [](int round, int, void* context) { (*static_cast<Progress*>(context))(round); },
+                         &progress);
     return s_rowsDone.load() == height ? MP_SUCCESS : MP_CANCELLED;
 }
 

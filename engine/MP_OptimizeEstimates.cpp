@@ -131,20 +131,7 @@ double runSlots(MP_TaskFunc task, int rows)
     if (T < 1 || rows < 1) return 0.0;
     s_taskParams = TaskParams{};
     s_taskParams.vparams = &s_taskParamsV;
-    int start = 0;
-    for (int i = 0; i < T; ++i) {
-        const int end = MP_BandEndOneBatch(i + 1, rows, T);
-        if (end > start) {
-            TaskFuncParams p = s_taskParams;
-            p.y_start = start;
-            p.y_end = end;
-            p.task_index = i;
-            p.task_count = T;
-            C_AddTask(task, p);
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    MP_RunBands(task, s_taskParams, rows, T);
     double sum = 0.0;
     for (int i = 0; i < T; ++i) sum += v.slot[i];
     return sum;

@@ -41,18 +41,18 @@ int MP_BandEndBatched(int batch, int batches, int j, int H, int T)
     return std::min(H, end);
 }
 
-void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H)
+void MP_RunBands(MP_TaskFunc task, TaskFuncParams base, int H, int bands)
 {
-    const int T = MP_UI_GetIdealThreadCount();
+    if (bands < 1) bands = 1;
     int start = 0;
-    for (int j = 1; j <= T; ++j) {
-        const int end = MP_BandEndOneBatch(j, H, T);
+    for (int j = 1; j <= bands; ++j) {
+        const int end = MP_BandEndOneBatch(j, H, bands);
         if (end > start) {
             TaskFuncParams p = base;
             p.y_start = start;
             p.y_end = end;
             p.task_index = j - 1;
-            p.task_count = T;
+            p.task_count = bands;
             C_AddTask(task, p);
             start = end;
         }
@@ -60,27 +60,44 @@ void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H)
     C_WaitTasks();
 }
 
-void MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress)
+void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H)
 {
-    const int T = MP_UI_GetIdealThreadCount();
-    const int n = MP_BatchCount(H, T);
+    MP_RunBands(task, base, H, MP_UI_GetIdealThreadCount());
+}
+
+void MP_RunBandsInBatches(MP_TaskFunc task, TaskFuncParams base, int H, int batches, MP_BatchDone afterBatch,
+                          void* context)
+{
+    int T = MP_UI_GetIdealThreadCount();
+    if (T < 1) T = 1;
+    if (batches < 1) batches = 1;
     int start = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < batches; ++i) {
         for (int j = 1; j <= T; ++j) {
-            const int end = MP_BandEndBatched(i, n, j, H, T);
+            const int end = MP_BandEndBatched(i, batches, j, H, T);
             if (end > start) {
                 TaskFuncParams p = base;
                 p.y_start = start;
                 p.y_end = end;
                 p.task_index = i * T + j - 1;
-                p.task_count = n * T;
+                p.task_count = batches * T;
                 C_AddTask(task, p);
                 start = end;
             }
         }
         C_WaitTasks();
-        if (reportProgress && H > 0) MP_ReportProgress(static_cast<float>(start) / static_cast<float>(H));
+        if (afterBatch) afterBatch(i, start, context);
     }
+}
+
+void MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress)
+{
+    const auto report = [](int, int end, void* context) {
+        const int rows = *static_cast<const int*>(context);
+        if (rows > 0) MP_ReportProgress(static_cast<float>(end) / static_cast<float>(rows));
+    };
+    MP_RunBandsInBatches(task, base, H, MP_BatchCount(H, MP_UI_GetIdealThreadCount()),
+                         reportProgress ? +report : nullptr, &H);
 }
 
 static void* MP_buffer = nullptr;

@@ -47,9 +47,16 @@ int MP_BandEndBatched(int batch, int batches, int j, int H, int T);
 // One batch: T bands over [0, H), empty bands not queued; waits. task_index/task_count are the
 // band number (0..T-1) and T, so passes with per-task result slots can use them.
 void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H);
+// The same with a given number of bands (passes whose result slots cap the band count).
+void MP_RunBands(MP_TaskFunc task, TaskFuncParams base, int H, int bands);
 // Batches of 64 to 128-row bands; after each batch waits and, when reportProgress, reports
 // end / H through MP_ReportProgress. task_index counts bands over the whole pass.
 void MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress);
+// The batched pattern with a given batch count; after batch i has finished, afterBatch(i, end,
+// context) is called when given (end = first row not yet queued).
+using MP_BatchDone = void (*)(int batch, int end, void* context);
+void MP_RunBandsInBatches(MP_TaskFunc task, TaskFuncParams base, int H, int batches, MP_BatchDone afterBatch,
+                          void* context);
 
 // Convenience forms for passes whose state fits a callable: f(yStart, yEnd, taskIndex).
 template <class F>
