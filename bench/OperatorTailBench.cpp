@@ -1,6 +1,8 @@
 // Cost of the operator frame on 24 MP of 16-bit RGB with a trivial operator (invert): the reduced
 // task (effect written directly) against the full task (layer blend and selective geometry per
-// pixel), plus a per-pixel composition of the same full task for comparison.
+// pixel) with a mix (70 %) only, hard light, three shapes, both, soft light (square roots), all
+// 32 shapes, the four-wide paths only, and the same full task composed pixel by pixel from the
+// per-pixel functions for comparison.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "MP_Avx2.h"
 #include "MP_OperatorTail.h"
 #include "MP_Settings.h"
 
@@ -94,6 +97,13 @@ void BM_FullTaskThreeSets(benchmark::State& state) { run(state, 0, 100, kThreeSe
 void BM_FullTaskHardLightThreeSets(benchmark::State& state) { run(state, 13, 70, kThreeSets); }
 void BM_FullTaskHardLight32Sets(benchmark::State& state) { run(state, 13, 70, kAllSets); }
 void BM_FullTaskSoftLightThreeSets(benchmark::State& state) { run(state, 12, 70, kThreeSets); }
+// The same with the four-wide vector paths only (what processors without AVX2 run).
+void BM_FullTaskHardLightThreeSetsNarrow(benchmark::State& state)
+{
+    const bool previous = MP_setUseAvx2(false);
+    run(state, 13, 70, kThreeSets);
+    MP_setUseAvx2(previous);
+}
 
 // The same full task composed pixel by pixel from the per-pixel functions, as a baseline.
 void BM_FullTaskPerPixelCalls(benchmark::State& state)
@@ -141,6 +151,7 @@ BENCHMARK(BM_FullTaskThreeSets)->Apply(configure);
 BENCHMARK(BM_FullTaskHardLightThreeSets)->Apply(configure);
 BENCHMARK(BM_FullTaskHardLight32Sets)->Apply(configure);
 BENCHMARK(BM_FullTaskSoftLightThreeSets)->Apply(configure);
+BENCHMARK(BM_FullTaskHardLightThreeSetsNarrow)->Apply(configure);
 BENCHMARK(BM_FullTaskPerPixelCalls)->Apply(configure);
 }  // namespace
 

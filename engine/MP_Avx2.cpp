@@ -9,7 +9,11 @@
 
 namespace {
 #if MP_HAVE_AVX2_PATH
-bool cpuHasAvx2() { return __builtin_cpu_supports("avx2"); }
+bool cpuHasAvx2()
+{
+    __builtin_cpu_init();  // this runs during static initialisation
+    return __builtin_cpu_supports("avx2");
+}
 #else
 bool cpuHasAvx2() { return false; }
 #endif

@@ -60,11 +60,14 @@ void freeRowTables()
     MP_geo_lineaddsize = 0;
 }
 
-// trunc(d^E * 2^28) for d <= 1, else the outside mark.
+// trunc(d^E * 2^28) for d <= 1, else the outside mark. Rows with nonsense values (NaN, or a
+// negative exponent that makes d^E exceed 1) give the outside mark rather than an overflow.
 std::int32_t term(double d, double exponent)
 {
     if (!(d <= 1.0)) return MP_GEO_OUTSIDE;
-    return static_cast<std::int32_t>(std::pow(d, exponent) * static_cast<double>(MP_GEO_ONE));
+    const double v = std::pow(d, exponent) * static_cast<double>(MP_GEO_ONE);
+    if (!(v <= static_cast<double>(MP_GEO_ONE))) return MP_GEO_OUTSIDE;
+    return static_cast<std::int32_t>(v);
 }
 
 float shapeExponent(float exponent)
@@ -184,7 +187,8 @@ void accumulateRanges(const SetRange* ranges, int count, int x0, int x1, float* 
         const float* curve = r.curve;
         int x = b;
 #if MP_HAVE_AVX2_PATH
-        if (MP_useAvx2() && e > b) x += MP_geoAccumulateAvx2(t + 2 * std::size_t(b), rowTerm, curve, e - b, v + (b - x0));
+        if (MP_useAvx2() && e > b)
+            x += MP_geoAccumulateAvx2(t + 2 * std::size_t(b), rowTerm, curve, e - b, v + (b - x0));
 #endif
         // Branch-free: the index is limited so that a column outside reads a valid entry, whose
         // value is then replaced by -1.
@@ -249,7 +253,8 @@ int MP_geometryAllocBuffers(int width, int height)
         if (MP_geo_size[k] < n) {
             std::free(MP_geo_table[k]);
             // Zeroed so that a pass dropped by a cancel request leaves harmless values behind.
-            MP_geo_table[k] = static_cast<std::int32_t*>(std::calloc(static_cast<std::size_t>(n), 2 * sizeof(std::int32_t)));
+            MP_geo_table[k] =
+                static_cast<std::int32_t*>(std::calloc(static_cast<std::size_t>(n), 2 * sizeof(std::int32_t)));
             MP_geo_size[k] = MP_geo_table[k] ? n : 0;
             ok = MP_geo_table[k] != nullptr;
         }
@@ -373,16 +378,16 @@ float MP_calcGeometryMethodOpacity(int x, int y, int, int, int, const MP_Params*
     if (x >= 0 && x < g_width && y >= 0 && y < g_height) {
         const std::size_t off = 32 * static_cast<std::size_t>(y);
         for (int n = 0; n < MP_geo_lineaddam[y]; ++n) {
-            const std::int32_t* t = MP_geo_table[MP_geo_lineaddidx[off + n]];
-            const std::int32_t c = t[2 * x];
-            const std::int32_t sum = c + t[2 * y + 1];
-            if (c < MP_GEO_ONE && sum < MP_GEO_ONE) a = std::max(a, MP_geo_exponent2[MP_geo_lineaddidx[off + n]][sum >> 14]);
+            const int k = MP_geo_lineaddidx[off + n];
+            const std::int32_t c = MP_geo_table[k][2 * x];
+            const std::int32_t sum = c + MP_geo_table[k][2 * y + 1];
+            if (c < MP_GEO_ONE && sum < MP_GEO_ONE) a = std::max(a, MP_geo_exponent2[k][sum >> 14]);
         }
         for (int n = 0; n < MP_geo_linesubam[y]; ++n) {
-            const std::int32_t* t = MP_geo_table[MP_geo_linesubidx[off + n]];
-            const std::int32_t c = t[2 * x];
-            const std::int32_t sum = c + t[2 * y + 1];
-            if (c < MP_GEO_ONE && sum < MP_GEO_ONE) s = std::max(s, MP_geo_exponent2[MP_geo_linesubidx[off + n]][sum >> 14]);
+            const int k = MP_geo_linesubidx[off + n];
+            const std::int32_t c = MP_geo_table[k][2 * x];
+            const std::int32_t sum = c + MP_geo_table[k][2 * y + 1];
+            if (c < MP_GEO_ONE && sum < MP_GEO_ONE) s = std::max(s, MP_geo_exponent2[k][sum >> 14]);
         }
     }
     return finish(a, s, params->geometry_addam);

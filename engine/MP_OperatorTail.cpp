@@ -7,8 +7,8 @@
 #include <limits>
 #include <utility>
 
-#include "MP_BlendKernels.h"
 #include "MP_Avx2.h"
+#include "MP_BlendKernels.h"
 #include "MP_Simd.h"
 
 namespace {
@@ -31,7 +31,8 @@ void loadSpan(const unsigned short* pixels, int stride, int n, float* o)
         for (int i = 0; i < 3 * n; ++i) o[i] = static_cast<float>(pixels[i]) * kToUnit;
     } else {
         for (int i = 0; i < n; ++i)
-            for (int c = 0; c < 3; ++c) o[3 * i + c] = static_cast<float>(pixels[std::size_t(i) * stride + c]) * kToUnit;
+            for (int c = 0; c < 3; ++c)
+                o[3 * i + c] = static_cast<float>(pixels[std::size_t(i) * stride + c]) * kToUnit;
     }
 }
 
@@ -118,8 +119,9 @@ void fusedFull(const unsigned short* src, const float* o, const float* e, const 
                 const __m128i inside = _mm_packs_epi32(_mm_castps_si128(_mm_cmpgt_ps(g0.v, zero)),
                                                        _mm_castps_si128(_mm_cmpgt_ps(g1.v, zero)));
                 const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j));
+                const __m128i r = toUShort8(l0, l1);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + j),
-                                 _mm_or_si128(_mm_and_si128(inside, toUShort8(l0, l1)), _mm_andnot_si128(inside, keep)));
+                                 _mm_or_si128(_mm_and_si128(inside, r), _mm_andnot_si128(inside, keep)));
             } else {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + j), toUShort8(l0, l1));
             }
@@ -145,7 +147,8 @@ void fusedFull(const unsigned short* src, const float* o, const float* e, const 
     }
 }
 
-using FusedFunc = void (*)(const unsigned short*, const float*, const float*, const float*, int, float, unsigned short*);
+using FusedFunc = void (*)(const unsigned short* src, const float* o, const float* e, const float* g, int n,
+                           float opacity, unsigned short* dst);
 
 template <bool Mix, bool Geo, std::size_t... I>
 constexpr std::array<FusedFunc, sizeof...(I)> makeFusedTable(std::index_sequence<I...>)
@@ -170,10 +173,6 @@ void storeFullStrided(const unsigned short* src, int srcStride, const float* o, 
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 bool overlaps(const void* a, std::size_t aBytes, const void* b, std::size_t bBytes)
 {

@@ -13,7 +13,6 @@ inline float MP_vsqrt(float a) { return std::sqrt(a); }
 inline float MP_vabs(float a) { return std::fabs(a); }
 inline float MP_vmax(float a, float b) { return a < b ? b : a; }
 inline float MP_vmin(float a, float b) { return b < a ? b : a; }
-inline float MP_splat(float x, float) { return x; }
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -28,7 +27,6 @@ struct MP_m4 {
 
 inline MP_f4 MP_load4(const float* p) { return {_mm_loadu_ps(p)}; }
 inline void MP_store4(float* p, MP_f4 a) { _mm_storeu_ps(p, a.v); }
-inline MP_f4 MP_splat(float x, MP_f4) { return {_mm_set1_ps(x)}; }
 
 inline MP_f4 operator+(MP_f4 a, MP_f4 b) { return {_mm_add_ps(a.v, b.v)}; }
 inline MP_f4 operator-(MP_f4 a, MP_f4 b) { return {_mm_sub_ps(a.v, b.v)}; }

@@ -330,4 +330,12 @@ TEST_F(Geometry, TablesGrowAndAreReleased)
     EXPECT_EQ(params.geometry_needed, 0);
     MP_calcPrepareGeometry(10, 10, MP_MAX_PARAMETER, &params);
     EXPECT_EQ(params.geometry_needed, 0);
+
+    // Nonsense sets (a negative exponent, a centre that is not a number) cover nothing.
+    const float nan = std::nanf("");
+    putSets(params, {{1, 0.3f, 0.3f, 0.4f, -3.0f, 0.9f, 0.5f, 0.5f}, {1, 0.3f, 0.3f, 0.4f, 0.5f, 0.9f, nan, 0.5f}});
+    MP_calcPrepareGeometry(40, 30, kRow, &params);
+    EXPECT_EQ(params.geometry_needed, 2);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(opacityAt(x, y, 40, 30), 0.0f) << x << "," << y;
 }
