@@ -44,6 +44,7 @@ best_time() {
     shift
     for ((r = 0; r < runs; ++r)); do
         rm -f "$out"
+        sync  # neither program pays for the other's pending writes
         start=$(now)
         "$@" >/dev/null 2>&1
         end=$(now)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "MP_Blur.h"
@@ -184,7 +185,7 @@ bool withMetric(int metric, F&& f)
 
 // The knots x_k = k / (n + 1) are the same for every pixel and a natural cubic spline is linear
 // in its knot values, so each sample of a spline table is a fixed combination of the knot
-// values: sample i = sum_k B[i][k] * y_k. The basis B is solved once per call (in double) at the
+// values: sample i = sum_k B[k][i] * y_k. The basis B is solved once per call (in double) at the
 // sample positions of the N-point spline table (running sum of 1 / (M + 1) from 0); a pixel then
 // costs (M + 1) * (n + 2) multiply-adds per table instead of four spline solutions.
 class SplineBasis {
@@ -219,14 +220,16 @@ public:
             for (int i = 0; i < m_samples; ++i) {
                 const int j = segment[static_cast<std::size_t>(i)];
                 const double t = static_cast<double>(position[static_cast<std::size_t>(i)]) - xs[j];
-                m_B[static_cast<std::size_t>(i) * K + unit] = static_cast<float>(((d[j] * t + c[j]) * t + b[j]) * t + a[j]);
+                m_B[static_cast<std::size_t>(unit) * m_samples + i] =
+                    static_cast<float>(((d[j] * t + c[j]) * t + b[j]) * t + a[j]);
             }
         }
         return true;
     }
     int knots() const { return m_knots; }
     int samples() const { return m_samples; }
-    const float* row(int i) const { return m_B.get() + static_cast<std::size_t>(i) * m_knots; }
+    // Contribution of knot k to every sample (samples() values).
+    const float* column(int k) const { return m_B.get() + static_cast<std::size_t>(k) * m_samples; }
 
 private:
     // Natural cubic spline through (x_k, a_k): segment k is a + b t + c t^2 + d t^3.
@@ -266,10 +269,12 @@ int integralSamples(int n, float multiplier, int cap)
 }
 
 // Integral fusion of one pixel. w: the n weight knots before their division by
-// F = max(0.001, largest); rgb: the n colours (0..1, 3 per exposure). v receives the
-// metric-weighted mean of the spline samples (the sums when their total is not positive).
+// F = max(0.001, largest); rgb: the n colours (0..1, 3 per exposure); work: 4 * samples floats.
+// v receives the metric-weighted mean of the spline samples (the sums when their total is not
+// positive). The loops run over the samples so that they vectorise; the sums are kept in eight
+// lanes.
 template <int Metric>
-inline void integralPixel(const SplineBasis& basis, int n, const float* w, const float* rgb, float* v)
+inline void integralPixel(const SplineBasis& basis, int n, const float* w, const float* rgb, float* work, float* v)
 {
     const int K = n + 2;
     float Wk[kMaxKnots], Rk[kMaxKnots], Gk[kMaxKnots], Bk[kMaxKnots];
@@ -290,35 +295,61 @@ inline void integralPixel(const SplineBasis& basis, int n, const float* w, const
     Rk[K - 1] = MP_sqrt(last[0]);
     Gk[K - 1] = MP_sqrt(last[1]);
     Bk[K - 1] = MP_sqrt(last[2]);
-    float total = 0.0f, vr = 0.0f, vg = 0.0f, vb = 0.0f;
-    const int samples = basis.samples();
-    for (int i = 0; i < samples; ++i) {
-        const float* B = basis.row(i);
-        float W = 0.0f, R = 0.0f, G = 0.0f, Bl = 0.0f;
-        for (int k = 0; k < K; ++k) {
-            W += B[k] * Wk[k];
-            R += B[k] * Rk[k];
-            G += B[k] * Gk[k];
-            Bl += B[k] * Bk[k];
+
+    const int S = basis.samples();
+    float* __restrict Ws = work;
+    float* __restrict Rs = work + S;
+    float* __restrict Gs = work + 2 * S;
+    float* __restrict Bs = work + 3 * S;
+    {
+        const float* __restrict c = basis.column(0);
+        for (int i = 0; i < S; ++i) {
+            Ws[i] = c[i] * Wk[0];
+            Rs[i] = c[i] * Rk[0];
+            Gs[i] = c[i] * Gk[0];
+            Bs[i] = c[i] * Bk[0];
         }
-        W = std::max(W, 0.0f);
-        R = std::max(R, 0.0f);
-        G = std::max(G, 0.0f);
-        Bl = std::max(Bl, 0.0f);
+    }
+    for (int k = 1; k < K; ++k) {
+        const float* __restrict c = basis.column(k);
+        const float wk = Wk[k], rk = Rk[k], gk = Gk[k], bk = Bk[k];
+        for (int i = 0; i < S; ++i) {
+            Ws[i] += c[i] * wk;
+            Rs[i] += c[i] * rk;
+            Gs[i] += c[i] * gk;
+            Bs[i] += c[i] * bk;
+        }
+    }
+    constexpr int L = 8;
+    float total[L] = {}, vr[L] = {}, vg[L] = {}, vb[L] = {};
+    int i = 0;
+    auto sample = [&](int at, int lane) {
+        const float W = std::max(Ws[at], 0.0f), R = std::max(Rs[at], 0.0f), G = std::max(Gs[at], 0.0f),
+                    Bl = std::max(Bs[at], 0.0f);
         const float a = metricValue<Metric>(R, G, Bl) * W;
-        total += a;
-        vr += a * R;
-        vg += a * G;
-        vb += a * Bl;
+        total[lane] += a;
+        vr[lane] += a * R;
+        vg[lane] += a * G;
+        vb[lane] += a * Bl;
+    };
+    for (; i + L <= S; i += L)
+        for (int lane = 0; lane < L; ++lane) sample(i + lane, lane);
+    for (int lane = 0; i < S; ++i, ++lane) sample(i, lane);
+    float t = 0.0f, r = 0.0f, g = 0.0f, bl = 0.0f;
+    for (int lane = 0; lane < L; ++lane) {
+        t += total[lane];
+        r += vr[lane];
+        g += vg[lane];
+        bl += vb[lane];
     }
-    if (total > 0.0f) {
-        vr /= total;
-        vg /= total;
-        vb /= total;
+    if (t > 0.0f) {
+        r /= t;
+        g /= t;
+        bl /= t;
     }
-    v[0] = vr;
-    v[1] = vg;
-    v[2] = vb;
+    v[0] = r;
+    v[1] = g;
+    v[2] = bl;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -408,8 +439,9 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// 16-bit fusion of one band, one pass per row: each pixel's weights, fused colour, sigmoid, EV
-// tracking and output are computed together.
+// 16-bit fusion of one band. The metric and integral paths make one pass per row (each pixel's
+// weights, fused colour, sigmoid, EV tracking and output together); the discrete path, which is
+// bound by memory rather than arithmetic, runs in vectorisable row loops (fuseRowDiscrete).
 
 struct Row16 {
     const unsigned short* image[MP_MAX_HDR_IMAGES];
@@ -421,6 +453,7 @@ struct Band16 {
     const Participants* part;
     int width;
     const SplineBasis* basis;
+    float* work;  // integral path: 4 floats per spline sample
     const SigmoidTable* table;  // null: the sigmoid is computed directly
     Sigmoid sig;
     float scale;
@@ -451,7 +484,7 @@ inline int pixelWeights(const Row16& r, int n, int x, int* w, int& flag)
     return sum;
 }
 
-enum class Path { None, Discrete, Metric, Integral, Zero };
+enum class Path { None, Metric, Integral, Zero };
 
 template <Path P, int Metric>
 int fuseRow16(const Band16& b, int y, unsigned short* out, RowTracker& tracker)
@@ -464,17 +497,8 @@ int fuseRow16(const Band16& b, int y, unsigned short* out, RowTracker& tracker)
     for (int x = 0; x < b.width; ++x) {
         float v[3] = {0.0f, 0.0f, 0.0f};
         if constexpr (P != Path::None) {
-            const int sum = pixelWeights(r, n, x, w, flag);
-            if constexpr (P == Path::Discrete) {
-                const int norm = (1 << 30) / sum;
-                for (int j = 0; j < n; ++j) {
-                    const int f = ((norm >> 1) * (w[j] >> 1)) >> 15;
-                    const unsigned short* p = r.image[j] + 3 * x;
-                    v[0] += static_cast<float>(p[0] * f) * 1.8626451e-9f;
-                    v[1] += static_cast<float>(p[1] * f) * 1.8626451e-9f;
-                    v[2] += static_cast<float>(p[2] * f) * 1.8626451e-9f;
-                }
-            } else if constexpr (P == Path::Metric) {
+            pixelWeights(r, n, x, w, flag);
+            if constexpr (P == Path::Metric) {
                 float total = 0.0f;
                 for (int j = 0; j < n; ++j) {
                     const unsigned short* p = r.image[j] + 3 * x;
@@ -496,7 +520,7 @@ int fuseRow16(const Band16& b, int y, unsigned short* out, RowTracker& tracker)
                     rgb[3 * j + 1] = static_cast<float>(p[1]) * kToUnit;
                     rgb[3 * j + 2] = static_cast<float>(p[2]) * kToUnit;
                 }
-                integralPixel<Metric>(*b.basis, n, knots, rgb, v);
+                integralPixel<Metric>(*b.basis, n, knots, rgb, b.work, v);
             }
             // Path::Zero: a metric outside 0..6 leaves the pixel 0.
         }
@@ -505,6 +529,86 @@ int fuseRow16(const Band16& b, int y, unsigned short* out, RowTracker& tracker)
             tracker.add(s);
             out[3 * x + c] = outputValue(s, b.sig.lo, b.scale);
         }
+    }
+    tracker.flush();
+    return flag;
+}
+
+// The discrete path row by row in loops the compiler vectorises: the weights of each exposure
+// (with the manual-weight lookup skipped for rows without manual weights), 2^30 / sum per pixel
+// (the quotient of two integers below 2^31 in double precision truncates to the integer
+// quotient), the shares of each exposure, then sigmoid, tracking and output per value.
+struct DiscreteRows {
+    int* sum;      // width
+    int* weights;  // width per exposure
+    int* f3;       // 3 per pixel
+    float* v;      // 3 per pixel
+};
+
+int fuseRowDiscrete(const Band16& b, const DiscreteRows& buf, int y, unsigned short* out, RowTracker& tracker)
+{
+    const int n = b.part->n;
+    const int width = b.width;
+    const Row16 r = rowPointers(*b.part, y, width);
+    int flag = 0;
+    int* sum = buf.sum;
+    std::fill(sum, sum + width, 0);
+    for (int j = 0; j < n; ++j) {
+        const unsigned short* W = r.weight[j];
+        const short* V = r.manual[j];
+        int* wj = buf.weights + static_cast<std::size_t>(j) * width;
+        int any = 0;
+        for (int x = 0; x < width; ++x) any |= V[x];
+        if (any == 0) {
+            const int t = MP_HDRManualWeightOffset(0);
+            flag |= t;
+            for (int x = 0; x < width; ++x) {
+                const int e = std::max(32, static_cast<int>(W[x]) + 2 * t);
+                wj[x] = e;
+                sum[x] += e;
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                const int t = MP_HDRManualWeightOffset(V[x]);
+                flag |= t;
+                const int e = std::max(32, static_cast<int>(W[x]) + 2 * t);
+                wj[x] = e;
+                sum[x] += e;
+            }
+        }
+    }
+    int* norm = sum;
+    for (int x = 0; x < width; ++x) norm[x] = static_cast<int>(1073741824.0 / static_cast<double>(sum[x]));
+    // Shares f of each exposure, repeated for the three channels, so that the accumulation runs
+    // over the interleaved values with unit stride.
+    const std::size_t values = 3 * static_cast<std::size_t>(width);
+    float* v = buf.v;
+    int* f3 = buf.f3;
+    std::fill(v, v + values, 0.0f);
+    for (int j = 0; j < n; ++j) {
+        const unsigned short* p = r.image[j];
+        const int* wj = buf.weights + static_cast<std::size_t>(j) * width;
+        for (int x = 0; x < width; ++x) {
+            const int f = ((norm[x] >> 1) * (wj[x] >> 1)) >> 15;
+            f3[3 * x] = f;
+            f3[3 * x + 1] = f;
+            f3[3 * x + 2] = f;
+        }
+        for (std::size_t i = 0; i < values; ++i) v[i] += static_cast<float>(p[i] * f3[i]) * 1.8626451e-9f;
+    }
+    if (b.table != nullptr) {
+        for (std::size_t i = 0; i < values; ++i) v[i] = (*b.table)(v[i]);
+    } else {
+        for (std::size_t i = 0; i < values; ++i) v[i] = b.sig(v[i]);
+    }
+    for (std::size_t i = 0; i < values; ++i) tracker.add(v[i]);
+    const float lo = b.sig.lo, scale = b.scale;
+    for (std::size_t i = 0; i < values; ++i) {
+        // 0 below lo and for a value that is not a number, 65535 above.
+        float q = (v[i] - lo) * scale;
+        q = q > 0.0f ? q : 0.0f;
+        q = q < 65535.0f ? q : 65535.0f;
+        out[i] = static_cast<unsigned short>(static_cast<int>(q));
     }
     tracker.flush();
     return flag;
@@ -531,7 +635,7 @@ RowFunction16 rowFunction(Mode mode, int metric)
 {
     switch (mode) {
     case Mode::None: return fuseRow16<Path::None, 0>;
-    case Mode::Discrete: return fuseRow16<Path::Discrete, 0>;
+    case Mode::Discrete: break;  // fuseRowDiscrete
     case Mode::Metric: return rowFunctionForMetric<Path::Metric>(metric);
     case Mode::Integral: return rowFunctionForMetric<Path::Integral>(metric);
     }
@@ -541,16 +645,25 @@ RowFunction16 rowFunction(Mode mode, int metric)
 // ---------------------------------------------------------------------------------------------
 // Row bands on the pool for the float fusions
 
-// Runs body(first, end, slot) over rows [rowFirst, rowEnd) in the pool's batches of row bands
-// (MP_RunBandsBatched). slot is the band's place in its batch (0..T-1), so each slot's working
-// memory is used by one band at a time. With a progress range, each finished batch posts
+// Runs body(first, end, slot) over rows [rowFirst, rowEnd) in the pool's batches of row bands.
+// slot is the band's place in its batch (0..T-1), so each slot's working memory is used by one
+// band at a time. With a progress range, each finished batch posts
 // C_AddMessage(category, start + done / rows * delta). MP_SUCCESS, or MP_CANCELLED when the
 // cancel request dropped bands.
+struct ProgressRange {
+    bool post;
+    int category;
+    float start, delta;
+};
+constexpr ProgressRange kNoProgress{false, -1, 0.0f, 0.0f};
+
 struct BandRun {
     void (*call)(void* body, int first, int end, int slot);
     void* body;
     int offset;
     int slots;
+    int rows;
+    ProgressRange progress;
     std::atomic<std::int64_t> done{0};
 };
 
@@ -561,17 +674,17 @@ void bandTrampoline(TaskFuncParams t)
     run->done.fetch_add(t.y_end - t.y_start, std::memory_order_relaxed);
 }
 
+void bandProgress(int, int end, void* context)
+{
+    const auto* run = static_cast<const BandRun*>(context);
+    C_AddMessage(run->progress.category,
+                 run->progress.start + static_cast<float>(end) / static_cast<float>(run->rows) * run->progress.delta);
+}
+
 int bandSlots()
 {
     return std::max(1, MP_UI_GetIdealThreadCount());
 }
-
-struct ProgressRange {
-    bool post;
-    int category;
-    float start, delta;
-};
-constexpr ProgressRange kNoProgress{false, -1, 0.0f, 0.0f};
 
 template <class Body>
 int runRowBands(int rowFirst, int rowEnd, Body& body, ProgressRange progress)
@@ -581,29 +694,26 @@ int runRowBands(int rowFirst, int rowEnd, Body& body, ProgressRange progress)
     run.body = &body;
     run.offset = rowFirst;
     run.slots = bandSlots();
+    run.rows = rowEnd - rowFirst;
+    run.progress = progress;
     TaskFuncParams base{};
     base.vparams = &run;
-    // The batches report through the engine's progress range; the caller's range is restored.
-    const int category = _category;
-    const float start = _progressstart, delta = _progressdelta;
-    _category = progress.category;
-    _progressstart = progress.start;
-    _progressdelta = progress.delta;
-    MP_RunBandsBatched(bandTrampoline, base, rowEnd - rowFirst, progress.post);
-    _category = category;
-    _progressstart = start;
-    _progressdelta = delta;
-    return run.done.load() == rowEnd - rowFirst ? MP_SUCCESS : MP_CANCELLED;
+    MP_RunBandsInBatches(bandTrampoline, base, run.rows, MP_BatchCount(run.rows, run.slots),
+                         progress.post ? bandProgress : nullptr, &run);
+    return run.done.load() == run.rows ? MP_SUCCESS : MP_CANCELLED;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Ghost map of the float fusions
 
 // g = max(0, min(N, 32767) - P) per pixel, N = sum of (-t) >> 1 over the negative manual offsets,
-// P = the largest non-negative offset; then blurred with radius max(width, height) / 10.
+// P = the largest non-negative offset; then blurred with radius max(width, height) / 10. A map
+// without any ghost stays 0 under the blur, which is then skipped.
 int buildGhostMap(const Participants& part, int width, int height, short* map)
 {
+    std::atomic<bool> ghosts{false};
     auto body = [&](int first, int end, int) {
+        bool any = false;
         for (int y = first; y < end; ++y) {
             short* g = map + rowOffset(y, width);
             for (int x = 0; x < width; ++x) {
@@ -617,11 +727,13 @@ int buildGhostMap(const Participants& part, int width, int height, short* map)
                         P = std::max(P, t);
                 }
                 g[x] = static_cast<short>(std::max(0, std::min(N, 32767) - P));
+                any = any || g[x] != 0;
             }
         }
+        if (any) ghosts.store(true, std::memory_order_relaxed);
     };
     int status = runRowBands(0, height, body, kNoProgress);
-    if (status != MP_SUCCESS) return status;
+    if (status != MP_SUCCESS || !ghosts.load()) return status;
     const float R = static_cast<float>(std::max(width, height)) / 10.0f;
     if (MP_UI_GetPainterPanoramaMode() == 1) {
         MP_Params params{};
@@ -719,18 +831,36 @@ int MP_UI_calcHDRfusionIntegral(MP_HDR_DATA* record, int firstRow, int endRow)
     const Participants part = collect(record);
     const Mode mode = fusionMode(part.n, multiplier);
 
-    auto scratch = allocate<float>(static_cast<std::size_t>(width) * 3 + 2);
+    // Working rows: the EV reduction; for the discrete path also the weight rows (width ints per
+    // exposure and their sums) and three float planes.
+    const std::size_t w = static_cast<std::size_t>(width);
+    auto scratch = allocate<float>(w * 3 + 2);
     if (!scratch) return MP_OUTOFMEMORY;
+    std::unique_ptr<int[]> weightRows;
+    std::unique_ptr<float[]> planes;
+    if (mode == Mode::Discrete) {
+        weightRows = allocate<int>(w * static_cast<std::size_t>(part.n + 4));
+        planes = allocate<float>(w * 3);
+        if (!weightRows || !planes) return MP_OUTOFMEMORY;
+    }
     SplineBasis basis;
-    if (mode == Mode::Integral && !basis.build(part.n, integralSamples(part.n, multiplier, kMaxSamples16)))
-        return MP_OUTOFMEMORY;
+    std::unique_ptr<float[]> work;
+    if (mode == Mode::Integral) {
+        if (!basis.build(part.n, integralSamples(part.n, multiplier, kMaxSamples16))) return MP_OUTOFMEMORY;
+        work = allocate<float>(4 * static_cast<std::size_t>(basis.samples()));
+        if (!work) return MP_OUTOFMEMORY;
+    }
     const std::shared_ptr<const SigmoidTable> table = sigmoidTable(sig);
 
-    const Band16 band{&part, width, &basis, table.get(), sig, scale};
+    const Band16 band{&part, width, &basis, work.get(), table.get(), sig, scale};
     const RowFunction16 fuseRow = rowFunction(mode, metric);
+    const DiscreteRows rows{weightRows.get(), weightRows.get() + w, weightRows.get() + w * (part.n + 1), planes.get()};
     RowTracker tracker(scratch.get());
     int flag = 0;
-    for (int y = firstRow; y < endRow; ++y) flag |= fuseRow(band, y, record->result + rowOffset(y, width) * 3, tracker);
+    for (int y = firstRow; y < endRow; ++y) {
+        unsigned short* out = record->result + rowOffset(y, width) * 3;
+        flag |= mode == Mode::Discrete ? fuseRowDiscrete(band, rows, y, out, tracker) : fuseRow(band, y, out, tracker);
+    }
     if (flag != 0) MP_UI_SetIsHDRLuminanceBalanceNeeded(1);
     return MP_SUCCESS;
 }
@@ -774,6 +904,7 @@ namespace {
 struct FloatSlot {
     std::unique_ptr<float[]> weights;  // width per exposure
     std::unique_ptr<float[]> v;        // 3 per pixel
+    std::unique_ptr<float[]> work;     // integral path: 4 floats per spline sample
     float minimum = 100000.0f;
     float maximum = 0.0f;
 };
@@ -812,7 +943,7 @@ void FloatFusion::fuseRow(FloatSlot& slot, int y) const
             rgb[3 * j + 2] = static_cast<float>(p[2]) * kToUnit;
         }
         if (mode == Mode::Integral) {
-            integralPixel<Metric>(*basis, n, knots, rgb, v);
+            integralPixel<Metric>(*basis, n, knots, rgb, slot.work.get(), v);
             continue;
         }
         const float F = std::max(0.001f, largest);
@@ -901,7 +1032,7 @@ struct FloatSetup {
     std::vector<FloatSlot> slots;
 };
 
-int prepareFloat(const MP_HDR_DATA* record, const Participants& part, FloatSetup& setup)
+int prepareFloat(const MP_HDR_DATA* record, const Participants& part, int samples, FloatSetup& setup)
 {
     const std::size_t pixels = static_cast<std::size_t>(MP_HDRPixelCount(record->width, record->height));
     const std::size_t w = static_cast<std::size_t>(record->width);
@@ -916,6 +1047,10 @@ int prepareFloat(const MP_HDR_DATA* record, const Participants& part, FloatSetup
         slot.weights = allocate<float>(w * static_cast<std::size_t>(std::max(part.n, 1)));
         slot.v = allocate<float>(w * 3);
         if (!slot.weights || !slot.v) return MP_OUTOFMEMORY;
+        if (samples > 0) {
+            slot.work = allocate<float>(4 * static_cast<std::size_t>(samples));
+            if (!slot.work) return MP_OUTOFMEMORY;
+        }
     }
     return buildGhostMap(part, record->width, record->height, setup.ghost.get());
 }
@@ -947,7 +1082,7 @@ int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDR_DATA* record, int firstRow, 
         return MP_OUTOFMEMORY;
     fusion.basis = &basis;
     FloatSetup setup;
-    status = prepareFloat(record, fusion.part, setup);
+    status = prepareFloat(record, fusion.part, fusion.mode == Mode::Integral ? basis.samples() : 0, setup);
     if (status != MP_SUCCESS) return status;
     fusion.ghost = setup.ghost.get();
     fusion.slots = &setup.slots;
@@ -1077,7 +1212,7 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* record, int firstRow, int endR
     const Sigmoid sig = makeSigmoid(record->sigmoid);
     const Participants part = collect(record);
     FloatSetup setup;
-    status = prepareFloat(record, part, setup);
+    status = prepareFloat(record, part, 0, setup);
     if (status != MP_SUCCESS) return status;
     const short* ghost = setup.ghost.get();
     const std::size_t w = static_cast<std::size_t>(width);

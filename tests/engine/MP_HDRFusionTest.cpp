@@ -8,14 +8,17 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include "CEngineMessages.h"
 #include "MP_Engine.h"
 #include "MP_HDRData.h"
 #include "MP_HDRFusion.h"
@@ -779,6 +782,46 @@ TEST_F(HDRFusion, FloatFusionFailuresLeaveTheBitmap)
     EXPECT_EQ(MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, 6, -1), MP_NORESOLUTION);
     s.record.floatbitmap = nullptr;
     EXPECT_EQ(MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, 6, -1), MP_ZEROPOINTER);
+}
+
+TEST_F(HDRFusion, FloatFusionPostsItsProgress)
+{
+    // Fusion rows up to 0.4, 0.25 after the first pass, stretch rows from 0.4 up to 0.8, then 0.8;
+    // nothing at all without a bitmap.
+    std::vector<std::pair<int, float>> posted;
+    std::mutex lock;
+    auto previous = CEngineMessages::SetSink([&](int category, float progress) {
+        std::lock_guard<std::mutex> guard(lock);
+        posted.emplace_back(category, progress);
+    });
+    Series s(10, 600, 3, 180);
+    FloatBitmap out(10, 600);
+    s.record.floatbitmap = out.bitmap;
+    const int status = MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, 600, 4);
+    const std::size_t count = posted.size();
+    s.record.floatbitmap = nullptr;
+    MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, 600, 4);
+    CEngineMessages::SetSink(previous);
+    ASSERT_EQ(status, MP_SUCCESS);
+    EXPECT_EQ(posted.size(), count);
+    ASSERT_GE(count, 4u);
+    std::size_t i = 0;
+    float last = 0.0f;
+    for (; i < count && posted[i].second != 0.25f; ++i) {
+        EXPECT_EQ(posted[i].first, 4);
+        EXPECT_GT(posted[i].second, last);
+        last = posted[i].second;
+    }
+    EXPECT_FLOAT_EQ(last, 0.4f);
+    ASSERT_LT(i, count);
+    last = 0.4f;
+    for (++i; i + 1 < count; ++i) {
+        EXPECT_EQ(posted[i].first, 4);
+        EXPECT_GT(posted[i].second, last);
+        last = posted[i].second;
+    }
+    EXPECT_FLOAT_EQ(last, 0.8f);
+    EXPECT_FLOAT_EQ(posted.back().second, 0.8f);
 }
 
 // ---------------------------------------------------------------------------------------------
