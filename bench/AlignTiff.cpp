@@ -18,6 +18,7 @@
 // Prints the time of loading, aligning and writing and the congruence of every exposure before and
 // after. Pictures are read with the image library (converted to 16-bit RGB when needed).
 #include <FreeImage.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,15 +41,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t)
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// Large buffers on 2 MB boundaries, marked for huge pages where the system offers them on request:
+// a 24-megapixel run touches over a gigabyte, and with 4 KB pages the page faults alone cost a
+// noticeable share of the run.
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using BigBuffer = std::unique_ptr<T[], FreeDeleter>;
+
+template <class T>
+BigBuffer<T> bigBuffer(std::size_t count)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    constexpr std::size_t kHuge = std::size_t(2) << 20;
+    const std::size_t bytes = (count * sizeof(T) + kHuge - 1) / kHuge * kHuge;
+    void* p = std::aligned_alloc(kHuge, bytes);
+#ifdef MADV_HUGEPAGE
+    if (p) madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return BigBuffer<T>(static_cast<T*>(p));
 }
 
 struct Picture {
     int width = 0, height = 0;
-    std::vector<unsigned short> rgb;  // rows top to bottom
+    BigBuffer<unsigned short> pixels;  // 16-bit RGB, rows top to bottom
     std::string error;
+    unsigned short* rgb() { return pixels.get(); }
+    const unsigned short* rgb() const { return pixels.get(); }
 };
 
 Picture load(const std::string& path)
@@ -69,10 +90,16 @@ Picture load(const std::string& path)
     }
     p.width = static_cast<int>(FreeImage_GetWidth(rgb16));
     p.height = static_cast<int>(FreeImage_GetHeight(rgb16));
-    p.rgb.resize(std::size_t(p.width) * p.height * 3);
+    p.pixels = bigBuffer<unsigned short>(std::size_t(p.width) * p.height * 3);
+    if (!p.pixels) {
+        if (rgb16 != decoded) FreeImage_Unload(rgb16);
+        FreeImage_Unload(decoded);
+        p.error = "not enough memory for " + path;
+        return p;
+    }
     for (int y = 0; y < p.height; ++y) {
         const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, p.height - 1 - y));
-        unsigned short* out = p.rgb.data() + std::size_t(y) * p.width * 3;
+        unsigned short* out = p.rgb() + std::size_t(y) * p.width * 3;
         for (int x = 0; x < p.width; ++x) {
             out[3 * x] = line[x].red;
             out[3 * x + 1] = line[x].green;
@@ -91,7 +118,7 @@ bool save(const std::string& path, const Picture& p, int left, int top, int righ
     if (!bitmap) return false;
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, h - 1 - y));
-        const unsigned short* in = p.rgb.data() + (std::size_t(y + top) * p.width + left) * 3;
+        const unsigned short* in = p.rgb() + (std::size_t(y + top) * p.width + left) * 3;
         for (int x = 0; x < w; ++x) {
             line[x].red = in[3 * x];
             line[x].green = in[3 * x + 1];
@@ -118,7 +145,7 @@ void parallel(int count, bool serial, F f)
 std::vector<unsigned char> referenceBitmap(const Picture& p)
 {
     std::vector<unsigned char> b(std::size_t(p.width) * p.height), s(b.size());
-    MP_convertToMTB(p.rgb.data(), b.data(), p.width, p.height, nullptr, nullptr, nullptr);
+    MP_convertToMTB(p.rgb(), b.data(), p.width, p.height, nullptr, nullptr, nullptr);
     MP_smoothMTB(2, p.width, p.height, b.data(), s.data());
     return b;
 }
@@ -155,7 +182,7 @@ int measure(int argc, char** argv)
             std::printf("congruence %s: size differs or unreadable\n", argv[i]);
             continue;
         }
-        const float c = MP_UI_CalcImageCongruenceConstantSrc(refBitmap.data(), scratch.data(), out.data(), p.rgb.data(),
+        const float c = MP_UI_CalcImageCongruenceConstantSrc(refBitmap.data(), scratch.data(), out.data(), p.rgb(),
                                                              p.width, p.height);
         std::printf("congruence %s: %.4f\n", argv[i], c);
     }
@@ -188,19 +215,32 @@ int main(int argc, char** argv)
     int a = 1;
     for (; a < argc && argv[a][0] == '-'; ++a) {
         const std::string o = argv[a];
-        if (o == "-q" && a + 1 < argc) quality = std::atoi(argv[++a]);
-        else if (o == "-i" && a + 1 < argc) interpolation = std::atoi(argv[++a]);
-        else if (o == "--ref" && a + 1 < argc) refIndex = std::atoi(argv[++a]);
-        else if (o == "--no-rotate") rotate = false;
-        else if (o == "--no-shift") shift = false;
-        else if (o == "--no-zoom") zoom = false;
-        else if (o == "--mesh") mesh = true;
-        else if (o == "--micro") micro = true;
-        else if (o == "--single-pass") multipass = false;
-        else if (o == "--crop") crop = true;
-        else if (o == "--serial") serial = true;
-        else if (o == "-v") verbose = true;
-        else return usage(argv[0]);
+        if (o == "-q" && a + 1 < argc)
+            quality = std::atoi(argv[++a]);
+        else if (o == "-i" && a + 1 < argc)
+            interpolation = std::atoi(argv[++a]);
+        else if (o == "--ref" && a + 1 < argc)
+            refIndex = std::atoi(argv[++a]);
+        else if (o == "--no-rotate")
+            rotate = false;
+        else if (o == "--no-shift")
+            shift = false;
+        else if (o == "--no-zoom")
+            zoom = false;
+        else if (o == "--mesh")
+            mesh = true;
+        else if (o == "--micro")
+            micro = true;
+        else if (o == "--single-pass")
+            multipass = false;
+        else if (o == "--crop")
+            crop = true;
+        else if (o == "--serial")
+            serial = true;
+        else if (o == "-v")
+            verbose = true;
+        else
+            return usage(argv[0]);
     }
     if (argc - a < 3) return usage(argv[0]);
     const std::string prefix = argv[a++];
@@ -215,7 +255,7 @@ int main(int argc, char** argv)
     // Loading, one thread per file as the image loader does; meanwhile the work buffers of the
     // alignment jobs (8 bytes a pixel each) are set up, as the class layer holds them per exposure.
     std::vector<Picture> pictures(static_cast<std::size_t>(count));
-    std::vector<std::unique_ptr<unsigned char[]>> work(static_cast<std::size_t>(count));
+    std::vector<BigBuffer<unsigned char>> work(static_cast<std::size_t>(count));
     std::vector<std::size_t> workSize(static_cast<std::size_t>(count), 0);
     parallel(2 * count, serial, [&](int j) {
         const int i = j % count;
@@ -231,7 +271,8 @@ int main(int argc, char** argv)
         if (!header) return;
         const std::size_t size = std::size_t(8) * FreeImage_GetWidth(header) * FreeImage_GetHeight(header);
         FreeImage_Unload(header);
-        work[std::size_t(i)].reset(new unsigned char[size]);
+        work[std::size_t(i)] = bigBuffer<unsigned char>(size);
+        if (!work[std::size_t(i)]) return;
         std::memset(work[std::size_t(i)].get(), 0, size);
         workSize[std::size_t(i)] = size;
     });
@@ -256,7 +297,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i)
         if (i != refIndex) toAlign.push_back(i);
     for (int i : toAlign)
-        if (workSize[std::size_t(i)] != std::size_t(8) * w * h) work[std::size_t(i)].reset(new unsigned char[std::size_t(8) * w * h]);
+        if (workSize[std::size_t(i)] != std::size_t(8) * w * h || !work[std::size_t(i)]) {
+            work[std::size_t(i)] = bigBuffer<unsigned char>(std::size_t(8) * w * h);
+            if (!work[std::size_t(i)]) {
+                std::fprintf(stderr, "not enough memory for the work buffers\n");
+                return 1;
+            }
+        }
 
     struct JobResult {
         int status = 0;
@@ -273,27 +320,27 @@ int main(int argc, char** argv)
             const int i = toAlign[std::size_t(j)];
             JobResult& r = results[std::size_t(j)];
             r.l = 0, r.t = 0, r.r = w, r.b = h;
-            unsigned short* e = pictures[std::size_t(i)].rgb.data();
+            unsigned short* e = pictures[std::size_t(i)].rgb();
             unsigned char* wb = work[std::size_t(i)].get();
             switch (kind) {
             case 0:
-                r.status = MP_UI_buildAlignmentRotate(pass, wb, master.rgb.data(), e, w, h, interpolation, &r.before,
+                r.status = MP_UI_buildAlignmentRotate(pass, wb, master.rgb(), e, w, h, interpolation, &r.before,
                                                       &r.after, &r.l, &r.t, &r.r, &r.b, reference.data());
                 break;
             case 1:
-                r.status = MP_UI_buildAlignmentScroll(wb, master.rgb.data(), e, w, h, &r.before, 1.0f, 1.0f, &r.after,
-                                                      &r.l, &r.t, &r.r, &r.b, reference.data());
+                r.status = MP_UI_buildAlignmentScroll(wb, master.rgb(), e, w, h, &r.before, 1.0f, 1.0f, &r.after, &r.l,
+                                                      &r.t, &r.r, &r.b, reference.data());
                 break;
             case 2:
-                r.status = MP_UI_buildAlignmentZoom(pass, wb, master.rgb.data(), e, w, h, interpolation, &r.before,
-                                                    &r.after, &r.l, &r.t, &r.r, &r.b, reference.data());
+                r.status = MP_UI_buildAlignmentZoom(pass, wb, master.rgb(), e, w, h, interpolation, &r.before, &r.after,
+                                                    &r.l, &r.t, &r.r, &r.b, reference.data());
                 break;
             case 3:
-                r.status = MP_UI_buildAlignmentDetail(wb, master.rgb.data(), e, w, h, interpolation, 1.0f, 1.0f, 0.9f,
-                                                      64, &r.before, &r.after, reference.data());
+                r.status = MP_UI_buildAlignmentDetail(wb, master.rgb(), e, w, h, interpolation, 1.0f, 1.0f, 0.9f, 64,
+                                                      &r.before, &r.after, reference.data());
                 break;
             default:
-                r.status = MP_UI_buildAlignmentMicroDetail(wb, master.rgb.data(), e, w, h, interpolation, &r.before,
+                r.status = MP_UI_buildAlignmentMicroDetail(wb, master.rgb(), e, w, h, interpolation, &r.before,
                                                            &r.after, reference.data());
             }
         });
@@ -306,8 +353,8 @@ int main(int argc, char** argv)
             const JobResult& r = results[j];
             static const char* names[] = {"rotation", "shift", "zoom", "mesh", "micro mesh"};
             if (verbose)
-                std::printf("pass %d %-10s exposure %d: %s (%.4f -> %.4f)\n", pass, names[kind], i, statusText(r.status),
-                            r.before, r.after);
+                std::printf("pass %d %-10s exposure %d: %s (%.4f -> %.4f)\n", pass, names[kind], i,
+                            statusText(r.status), r.before, r.after);
             if (firstBefore[std::size_t(i)] < 0 && r.status != MP_TOOLITTLESTRUCTURE && r.status != MP_ZEROPOINTER &&
                 r.status != MP_OUTOFMEMORY)
                 firstBefore[std::size_t(i)] = r.before;
@@ -373,8 +420,8 @@ int main(int argc, char** argv)
         std::printf("step time: rotation %.0f ms, shift %.0f ms, zoom %.0f ms, mesh %.0f ms, micro mesh %.0f ms\n",
                     stepMs[0], stepMs[1], stepMs[2], stepMs[3], stepMs[4]);
     std::printf("valid rectangle: %d %d %d %d%s\n", cropL, cropT, cropR, cropB, cropping ? " (cropped)" : "");
-    std::printf("passes %d, load %.0f ms, align %.0f ms, write %.0f ms, total %.0f ms\n", passes, loadMs, alignMs, saveMs,
-                msSince(start));
+    std::printf("passes %d, load %.0f ms, align %.0f ms, write %.0f ms, total %.0f ms\n", passes, loadMs, alignMs,
+                saveMs, msSince(start));
     for (char ok : saved)
         if (!ok) {
             std::fprintf(stderr, "writing failed\n");

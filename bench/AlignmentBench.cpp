@@ -82,7 +82,8 @@ Picture expose(const std::vector<float>& radiance, double gain, const std::funct
 {
     static const float scale = [&] {
         std::vector<float> lum;
-        for (std::size_t i = 0; i < radiance.size(); i += 3 * 97) lum.push_back((radiance[i] + radiance[i + 1] + radiance[i + 2]) / 3);
+        for (std::size_t i = 0; i < radiance.size(); i += 3 * 97)
+            lum.push_back((radiance[i] + radiance[i + 1] + radiance[i + 2]) / 3);
         std::nth_element(lum.begin(), lum.begin() + std::ptrdiff_t(lum.size() * 85 / 100), lum.end());
         return 0.5f / std::max(1e-12f, lum[lum.size() * 85 / 100]);
     }();
@@ -124,7 +125,10 @@ struct Data {
         const double cx = kWidth / 2.0, cy = kHeight / 2.0;
         master = expose(radiance, 1.0, [](double&, double&) {});
         const double brighter = 2.0;
-        shifted = expose(radiance, brighter, [](double& x, double& y) { x -= 140; y += 85; });
+        shifted = expose(radiance, brighter, [](double& x, double& y) {
+            x -= 140;
+            y += 85;
+        });
         rotated = expose(radiance, brighter, [&](double& x, double& y) {
             const double a = -0.4 * kPi / 180, u = x - cx, v = y - cy;
             x = cx + u * std::cos(a) - v * std::sin(a);
@@ -223,7 +227,11 @@ void BM_FindOnBitmaps(benchmark::State& state)
             benchmark::DoNotOptimize(MP_findAlignmentZoom(d.reference.data(), bitmap.data(), kWidth, kHeight));
     }
 }
-BENCHMARK(BM_FindOnBitmaps)->ArgName("shift0_rotate1_zoom2")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindOnBitmaps)
+    ->ArgName("shift0_rotate1_zoom2")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // ---------------------------------------------------------------------------------------------
 // Whole searches: conversion, search, resampling, measurement and copy

@@ -7,18 +7,20 @@
 # aligns to its first exposure, so its outputs are measured against its remapped middle one).
 # Two pairs with the same degrees of freedom: shift and rotation (`align_image_stack -a`,
 # `bench_AlignTiff --no-zoom`) and shift, rotation and zoom (`-m -a`, `bench_AlignTiff`).
+# Target: bench_AlignTiff at least 5 times faster on the first pair.
 #
-#   bench/align_vs_hugin.sh [BUILD_DIR]     (default: build/ in the checkout; needs bench_AlignTiff)
+#   bench/align_vs_hugin.sh [BUILD_DIR]     (default: $BUILD_DIR, else build/release of the checkout;
+#                                            needs bench_AlignTiff built there)
 #
 # Environment: WIDTH, HEIGHT (default 6000 x 4000), SHIFT (default 40,-25 pixels between
 # neighbouring exposures), ROTATE (default 0.3 degrees), ZOOM (default 0 %), RUNS (default 1; the
 # median time is taken), ALIGNTIFF_OPTS (extra options of bench_AlignTiff), KEEP=1 keeps the
-# temporary folder.
+# temporary folder. The bracket tool needs python3-numpy and python3-opencv.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo="$(dirname "$here")"
-build="${1:-$repo/build}"
+build="${1:-${BUILD_DIR:-$repo/build/release}}"
 shared="${BRELVIO_SHARED_DIR:-$repo/../shared}"
 aligner="$build/bench/bench_AlignTiff"
 width="${WIDTH:-6000}"

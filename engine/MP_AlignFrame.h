@@ -46,8 +46,9 @@ inline void alignSample(const unsigned short* texture, int width, int height, fl
         const float fx = x - static_cast<float>(ix), fy = y - static_cast<float>(iy);
         const int wx = MP_izoomtable[static_cast<int>(fx * 65535.0) & 0xFFFF];
         const int wy = MP_izoomtable[static_cast<int>(fy * 65535.0) & 0xFFFF];
-        const unsigned short* p0 = texture + (static_cast<std::size_t>(iy) * static_cast<std::size_t>(width) +
-                                              static_cast<std::size_t>(ix)) * 3;
+        const unsigned short* p0 =
+            texture +
+            (static_cast<std::size_t>(iy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(ix)) * 3;
         const unsigned short* p1 = p0 + static_cast<std::size_t>(width) * 3;
         // w * b + (16384 - w) * a written as 16384 * a + w * (b - a): the same integer.
         for (int c = 0; c < 3; ++c) {

@@ -15,8 +15,8 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 
-using std::size_t;
 using MP_AlignFrame::alternating;
+using std::size_t;
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Mesh {
 
 struct Diamond {
     int K = 0;
-    std::vector<int> dx, dy;  // offsets of the template positions, row by row
+    std::vector<int> dx, dy;                    // offsets of the template positions, row by row
     std::vector<int> rowQ, rowStart, rowCount;  // per row (dy = -K + 4 i): half-width, first position, count
     int size() const { return static_cast<int>(dx.size()); }
 };
@@ -104,8 +104,8 @@ struct MeshSearch {
     const unsigned char* bmp;
     int width, height;
     const Diamond* diamond;
-    int required;     // m0
-    int stopAfter;    // MP_align_detail_equallines_stop
+    int required;               // m0
+    int stopAfter;              // MP_align_detail_equallines_stop
     const PhasePlanes* planes;  // null: the positions are read one by one
 
     unsigned char refAt(int x, int y) const
@@ -128,7 +128,8 @@ struct MeshSearch {
         tmpl.resize(static_cast<size_t>(T));
         offsets.resize(static_cast<size_t>(T));
         for (int i = 0; i < T; ++i) {
-            tmpl[static_cast<size_t>(i)] = refAt(X + diamond->dx[static_cast<size_t>(i)], Y + diamond->dy[static_cast<size_t>(i)]);
+            tmpl[static_cast<size_t>(i)] =
+                refAt(X + diamond->dx[static_cast<size_t>(i)], Y + diamond->dy[static_cast<size_t>(i)]);
             offsets[static_cast<size_t>(i)] = static_cast<std::ptrdiff_t>(diamond->dy[static_cast<size_t>(i)]) * width +
                                               diamond->dx[static_cast<size_t>(i)];
         }
@@ -161,7 +162,8 @@ struct MeshSearch {
                             for (int i = 0; i < rows && misses < maxMisses; ++i) {
                                 const int x0 = cx - diamond->rowQ[static_cast<size_t>(i)];
                                 const int px = x0 & 3;
-                                const unsigned char* a = planes->data[px][py] + (prow + static_cast<size_t>(i)) * planes->cols[px] +
+                                const unsigned char* a = planes->data[px][py] +
+                                                         (prow + static_cast<size_t>(i)) * planes->cols[px] +
                                                          static_cast<size_t>(x0 >> 2);
                                 const unsigned char* b = tmpl.data() + diamond->rowStart[static_cast<size_t>(i)];
                                 const int n = diamond->rowCount[static_cast<size_t>(i)];
@@ -170,14 +172,15 @@ struct MeshSearch {
                                 misses += m;
                             }
                         } else {
-                            const unsigned char* centre = bmp + static_cast<size_t>(cy) * static_cast<size_t>(width) + cx;
+                            const unsigned char* centre =
+                                bmp + static_cast<size_t>(cy) * static_cast<size_t>(width) + cx;
                             for (int i = 0; i < T && misses < maxMisses; ++i)
                                 misses += centre[offsets[static_cast<size_t>(i)]] != tmpl[static_cast<size_t>(i)];
                         }
                     } else {
                         for (int i = 0; i < T && misses < maxMisses; ++i)
-                            misses += bmpAt(cx + diamond->dx[static_cast<size_t>(i)], cy + diamond->dy[static_cast<size_t>(i)]) !=
-                                      tmpl[static_cast<size_t>(i)];
+                            misses += bmpAt(cx + diamond->dx[static_cast<size_t>(i)],
+                                            cy + diamond->dy[static_cast<size_t>(i)]) != tmpl[static_cast<size_t>(i)];
                     }
                     const int score = T - misses;
                     if (misses < maxMisses && score > best) {
@@ -300,9 +303,14 @@ int buildMeshNodes(const unsigned char* reference, const unsigned char* bitmap, 
     const Diamond diamond = makeDiamond(K);
     PhasePlanes planes;
     if (planeStorage) planes.build(bitmap, width, height, planeStorage);
-    const MeshSearch search{reference, bitmap, width, height, &diamond,
+    const MeshSearch search{reference,
+                            bitmap,
+                            width,
+                            height,
+                            &diamond,
                             static_cast<int>(static_cast<float>(diamond.size()) * acceptShare),
-                            MP_align_detail_equallines_stop, planeStorage ? &planes : nullptr};
+                            MP_align_detail_equallines_stop,
+                            planeStorage ? &planes : nullptr};
     const int cellW = width / n, cellH = height / n;
     const int rxInner = std::min(cellW / 4, rMax), ryInner = std::min(cellH / 4, rMax);
     std::vector<unsigned char> tmpl;

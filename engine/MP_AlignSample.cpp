@@ -44,7 +44,7 @@ inline __m256i blend(__m256i a, __m256i b, __m256i w)
 // neighbouring row pairs (a rotation's source crossing a row), inside the picture; then writes the
 // eight samples.
 __attribute__((always_inline)) inline bool sampleRun8(const unsigned short* texture, int width, int height, __m256 x,
-                                                       __m256 y, unsigned short* rgb)
+                                                      __m256 y, unsigned short* rgb)
 {
     const __m256i ix = _mm256_cvttps_epi32(x), iy = _mm256_cvttps_epi32(y);
     const int ix0 = _mm256_cvtsi256_si32(ix);
@@ -71,7 +71,8 @@ __attribute__((always_inline)) inline bool sampleRun8(const unsigned short* text
                                _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
     const std::size_t row = static_cast<std::size_t>(width) * 3;
     const unsigned short* r0 =
-        texture + (static_cast<std::size_t>(iyLo) * static_cast<std::size_t>(width) + static_cast<std::size_t>(ix0)) * 3;
+        texture +
+        (static_cast<std::size_t>(iyLo) * static_cast<std::size_t>(width) + static_cast<std::size_t>(ix0)) * 3;
     const unsigned short* r1 = r0 + row;
     __m256i out[3];
     if (iyHi == iyLo) {
@@ -94,7 +95,8 @@ __attribute__((always_inline)) inline bool sampleRun8(const unsigned short* text
                 return _mm256_blendv_epi8(load8(upper), load8(below), m);
             };
             const __m256i left = blend(pick(r0 + 8 * k, r1 + 8 * k), pick(r1 + 8 * k, r2 + 8 * k), wyk);
-            const __m256i right = blend(pick(r0 + 8 * k + 3, r1 + 8 * k + 3), pick(r1 + 8 * k + 3, r2 + 8 * k + 3), wyk);
+            const __m256i right =
+                blend(pick(r0 + 8 * k + 3, r1 + 8 * k + 3), pick(r1 + 8 * k + 3, r2 + 8 * k + 3), wyk);
             out[k] = blend(left, right, wxk);
         }
     }
@@ -106,8 +108,8 @@ __attribute__((always_inline)) inline bool sampleRun8(const unsigned short* text
 }
 
 template <bool RowOfY>
-void sampleRowAvx2(const unsigned short* texture, int width, int height, const float* xs, const float* ys,
-                   float yConst, int n, unsigned short* rgb)
+void sampleRowAvx2(const unsigned short* texture, int width, int height, const float* xs, const float* ys, float yConst,
+                   int n, unsigned short* rgb)
 {
     auto yAt = [&](int i) { return RowOfY ? ys[i] : yConst; };
     int i = 0;
@@ -116,7 +118,8 @@ void sampleRowAvx2(const unsigned short* texture, int width, int height, const f
         const __m256 y = RowOfY ? _mm256_loadu_ps(ys + i) : _mm256_set1_ps(yConst);
         unsigned short* out = rgb + static_cast<std::size_t>(i) * 3;
         if (sampleRun8(texture, width, height, x, y, out)) continue;
-        for (int k = 0; k < 8; ++k) MP_AlignFrame::alignSample(texture, width, height, xs[i + k], yAt(i + k), out + 3 * k);
+        for (int k = 0; k < 8; ++k)
+            MP_AlignFrame::alignSample(texture, width, height, xs[i + k], yAt(i + k), out + 3 * k);
     }
     for (; i < n; ++i)
         MP_AlignFrame::alignSample(texture, width, height, xs[i], yAt(i), rgb + static_cast<std::size_t>(i) * 3);
@@ -151,15 +154,16 @@ void horizontalAvx2(const unsigned short* v, const int* i0, const int* i1, const
         const int a0 = i0[i];
         const __m256i run = _mm256_add_epi32(_mm256_set1_epi32(a0), iota);
         unsigned short* o = out + static_cast<std::size_t>(i) * 3;
-        if (_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi32(a, run),
-                                                  _mm256_cmpeq_epi32(b, _mm256_add_epi32(run, _mm256_set1_epi32(1))))) ==
+        if (_mm256_movemask_epi8(_mm256_and_si256(
+                _mm256_cmpeq_epi32(a, run), _mm256_cmpeq_epi32(b, _mm256_add_epi32(run, _mm256_set1_epi32(1))))) ==
             -1) {
             const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wx + i));
             const unsigned short* p = v + static_cast<std::size_t>(a0) * 3;
             __m256i r[3];
             for (int k = 0; k < 3; ++k)
                 r[k] = blend(load8(p + 8 * k), load8(p + 8 * k + 3), _mm256_permutevar8x32_epi32(w, spread[k]));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm256_permute4x64_epi64(_mm256_packus_epi32(r[0], r[1]), 0xD8));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(o),
+                                _mm256_permute4x64_epi64(_mm256_packus_epi32(r[0], r[1]), 0xD8));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 16),
                              _mm_packus_epi32(_mm256_castsi256_si128(r[2]), _mm256_extracti128_si256(r[2], 1)));
             continue;
@@ -168,12 +172,15 @@ void horizontalAvx2(const unsigned short* v, const int* i0, const int* i1, const
             for (int c = 0; c < 3; ++c)
                 o[3 * k + c] = static_cast<unsigned short>(
                     (wx[i + k] * v[static_cast<std::size_t>(i1[i + k]) * 3 + c] +
-                     (16384 - wx[i + k]) * v[static_cast<std::size_t>(i0[i + k]) * 3 + c]) >> 14);
+                     (16384 - wx[i + k]) * v[static_cast<std::size_t>(i0[i + k]) * 3 + c]) >>
+                    14);
     }
     for (; i < end; ++i)
         for (int c = 0; c < 3; ++c)
-            out[static_cast<std::size_t>(i) * 3 + c] = static_cast<unsigned short>(
-                (wx[i] * v[static_cast<std::size_t>(i1[i]) * 3 + c] + (16384 - wx[i]) * v[static_cast<std::size_t>(i0[i]) * 3 + c]) >> 14);
+            out[static_cast<std::size_t>(i) * 3 + c] =
+                static_cast<unsigned short>((wx[i] * v[static_cast<std::size_t>(i1[i]) * 3 + c] +
+                                             (16384 - wx[i]) * v[static_cast<std::size_t>(i0[i]) * 3 + c]) >>
+                                            14);
 }
 
 }  // namespace
@@ -244,9 +251,10 @@ void zoomRow(const unsigned short* texture, int width, int height, float y, cons
 #endif
     for (int i = first; i < end; ++i)
         for (int c = 0; c < 3; ++c)
-            out[static_cast<std::size_t>(i) * 3 + c] = static_cast<unsigned short>(
-                (wx[i] * blended[static_cast<std::size_t>(i1[i]) * 3 + c] +
-                 (16384 - wx[i]) * blended[static_cast<std::size_t>(i0[i]) * 3 + c]) >> 14);
+            out[static_cast<std::size_t>(i) * 3 + c] =
+                static_cast<unsigned short>((wx[i] * blended[static_cast<std::size_t>(i1[i]) * 3 + c] +
+                                             (16384 - wx[i]) * blended[static_cast<std::size_t>(i0[i]) * 3 + c]) >>
+                                            14);
 }
 
 }  // namespace MP_AlignFrame

@@ -19,9 +19,9 @@
 #include "MP_Task.h"
 #include "MP_ThresholdBitmap.h"
 
-using std::size_t;
 using MP_AlignFrame::alternating;
 using MP_AlignFrame::Work;
+using std::size_t;
 
 // ---------------------------------------------------------------------------------------------
 // Common frame
@@ -118,9 +118,9 @@ void scrollScores(const unsigned char* ref, const unsigned char* bmp, int width,
     const size_t n = static_cast<size_t>(2 * half + 1);
     std::fill(counts, counts + n, 0u);
     std::fill(partial, partial + n, std::uint16_t{0});
-    std::uint16_t* __restrict plus = partial;         // plus[d]: dx = d, d = 0 .. half
+    std::uint16_t* __restrict plus = partial;          // plus[d]: dx = d, d = 0 .. half
     std::uint16_t* __restrict minus = partial + half;  // minus[d]: dx = -d, d = 1 .. half
-    int pending = 0;  // samples in the 16-bit counts
+    int pending = 0;                                   // samples in the 16-bit counts
     auto flush = [&] {
         for (size_t i = 0; i < n; ++i) counts[i] += partial[i];
         std::fill(partial, partial + n, std::uint16_t{0});
@@ -184,10 +184,7 @@ struct Rotation {
     float py(float x, float y) const { return cy + (x - cx) * s + (y - cy) * c; }
 };
 
-Rotation rotationOf(float angle, float cx, float cy)
-{
-    return {std::cos(angle), std::sin(angle), cx, cy};
-}
+Rotation rotationOf(float angle, float cx, float cy) { return {std::cos(angle), std::sin(angle), cx, cy}; }
 
 // Reference samples of a score at the grid (k xs, r ys): read in place, or from a compact copy that
 // a search makes once for all its candidates (one cache line instead of one per sample).
@@ -504,7 +501,8 @@ void resampleRotate(const unsigned short* in, unsigned short* out, int width, in
                         for (int j = k; j < e; ++j, d += 3) {
                             // Nearest pixel, as the score compares.
                             const unsigned short* p =
-                                in + (static_cast<size_t>(nearest(ys[j])) * w + static_cast<size_t>(nearest(xs[j]))) * 3;
+                                in +
+                                (static_cast<size_t>(nearest(ys[j])) * w + static_cast<size_t>(nearest(xs[j]))) * 3;
                             d[0] = p[0];
                             d[1] = p[1];
                             d[2] = p[2];
@@ -514,7 +512,8 @@ void resampleRotate(const unsigned short* in, unsigned short* out, int width, in
                     continue;
                 }
                 while (e < n && !inside(e)) ++e;
-                std::memcpy(d, own + static_cast<size_t>(x0 + k) * 3, static_cast<size_t>(e - k) * 3 * sizeof(unsigned short));
+                std::memcpy(d, own + static_cast<size_t>(x0 + k) * 3,
+                            static_cast<size_t>(e - k) * 3 * sizeof(unsigned short));
                 k = e;
             }
         }
@@ -618,7 +617,8 @@ MP_AlignScrollResult findScroll(const unsigned char* reference, const unsigned c
 {
     MP_AlignScrollResult best{0, 0, 0.0f};
     ok = true;
-    const float span = (static_cast<float>(width) + static_cast<float>(height)) * 0.5f * MP_align_scroll_radius * radius;
+    const float span =
+        (static_cast<float>(width) + static_cast<float>(height)) * 0.5f * MP_align_scroll_radius * radius;
     const int t = span > 0.0f && span < 1.0e9f ? 2 * static_cast<int>(span) : 0;
     // Offsets beyond the picture leave nothing to compare; they are not visited.
     const int half = std::min(t / 2, std::max(width, height) - 1);
@@ -742,8 +742,8 @@ int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master
 }
 
 int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned short* master, unsigned short* exposure,
-                             int width, int height, int interpolation, float* before, float* after, int* left,
-                             int* top, int* right, int* bottom, const unsigned char* reference)
+                             int width, int height, int interpolation, float* before, float* after, int* left, int* top,
+                             int* right, int* bottom, const unsigned char* reference)
 {
     if (!exposure || !master) return MP_ZEROPOINTER;
     const double stamp = MP_UI_GetActualTime();

@@ -38,8 +38,8 @@ int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master
 
 // Zoom search about a grid of centres; the rectangle is written only for a factor above 1.
 int MP_UI_buildAlignmentZoom(int pass, unsigned char* work, const unsigned short* master, unsigned short* exposure,
-                             int width, int height, int interpolation, float* before, float* after, int* left,
-                             int* top, int* right, int* bottom, const unsigned char* reference);
+                             int width, int height, int interpolation, float* before, float* after, int* left, int* top,
+                             int* right, int* bottom, const unsigned char* reference);
 
 // Rotation search about a grid of centres.
 int MP_UI_buildAlignmentRotate(int pass, unsigned char* work, const unsigned short* master, unsigned short* exposure,
@@ -81,7 +81,7 @@ float MP_buildAlignmentRotateSingle(void* scratch, const unsigned char* referenc
 // The search steps alone, on bitmaps that are already converted and smoothed: what the searches
 // above would apply. Used by diagnostics and measurements; nothing is resampled.
 struct MP_AlignScrollResult {
-    int dx, dy;   // the exposure position matching reference (x, y) is (x + dx, y + dy)
+    int dx, dy;  // the exposure position matching reference (x, y) is (x + dx, y + dy)
     float score;
 };
 MP_AlignScrollResult MP_findAlignmentScroll(const unsigned char* reference, const unsigned char* bitmap, int width,

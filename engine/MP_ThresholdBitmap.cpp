@@ -7,13 +7,13 @@
 #include <memory>
 #include <new>
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#include <immintrin.h>
-#endif
-
 #include "MP_Avx2.h"
 #include "MP_Maths.h"
 #include "MP_Settings.h"
+
+#if MP_HAVE_AVX2_PATH
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -57,10 +57,10 @@ inline int lumIndex(const unsigned short* p, const LumWeights& w)
 
 // How the variants cut the histogram.
 struct Variant {
-    int quantiles;          // number of quantile counts
-    int boundaryFirst;      // quantiles boundaryFirst .. quantiles - 1 are level boundaries
-    int report[3];          // quantile indices reported as the three fractions
-    bool everyPixel;        // histogram over every pixel regardless of size
+    int quantiles;      // number of quantile counts
+    int boundaryFirst;  // quantiles boundaryFirst .. quantiles - 1 are level boundaries
+    int report[3];      // quantile indices reported as the three fractions
+    bool everyPixel;    // histogram over every pixel regardless of size
 };
 
 // Quantile counts of a variant for `count` samples (integer arithmetic, truncated).
@@ -112,8 +112,8 @@ Variant variantOf(int levels)
 }
 
 // Histogram of luminance indices; returns the number of samples counted.
-std::int64_t buildHistogram(const unsigned short* exposure, int width, int height, bool everyPixel,
-                            const LumWeights& w, std::uint32_t* hist)
+std::int64_t buildHistogram(const unsigned short* exposure, int width, int height, bool everyPixel, const LumWeights& w,
+                            std::uint32_t* hist)
 {
     int xstep = 1, ystep = 1;
     if (!everyPixel && (width / 400 > 1 || height / 400 > 1)) {
@@ -161,9 +161,12 @@ size_t mapLevelsAvx2(const unsigned short* exposure, size_t n, const LumWeights&
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         const unsigned short* p = exposure + 3 * i;
-        const __m256i a = _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), wa);
-        const __m256i bb = _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8))), wb);
-        const __m256i c = _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16))), wc);
+        const __m256i a =
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), wa);
+        const __m256i bb =
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8))), wb);
+        const __m256i c =
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16))), wc);
         // X: a0 a3 a6 b1 b4 b7 c2 c5; Y: a1 a4 a7 b2 b5 c0 c3 c6; Z: a2 a5 b0 b3 b6 c1 c4 c7.
         const __m256i X = _mm256_blend_epi32(
             _mm256_blend_epi32(_mm256_permutevar8x32_epi32(a, xa), _mm256_permutevar8x32_epi32(bb, xb), 0x38),
@@ -247,8 +250,8 @@ void mapLevels(const unsigned short* p, size_t n, const LumWeights& w, const uns
 }
 
 // Histogram, quantile bins and (when a bitmap is given) the level mapping of one variant.
-void convertLevels(int levels, const unsigned short* exposure, unsigned char* bitmap, int width, int height,
-                   float* f0, float* f1, float* f2)
+void convertLevels(int levels, const unsigned short* exposure, unsigned char* bitmap, int width, int height, float* f0,
+                   float* f1, float* f2)
 {
     const LumWeights w = currentWeights();
     const bool map = bitmap && exposure && validSize(width, height);
@@ -279,12 +282,24 @@ inline unsigned char median9(unsigned char* p)
     auto sort2 = [](unsigned char& x, unsigned char& y) {
         if (x > y) std::swap(x, y);
     };
-    sort2(p[1], p[2]); sort2(p[4], p[5]); sort2(p[7], p[8]);
-    sort2(p[0], p[1]); sort2(p[3], p[4]); sort2(p[6], p[7]);
-    sort2(p[1], p[2]); sort2(p[4], p[5]); sort2(p[7], p[8]);
-    sort2(p[0], p[3]); sort2(p[5], p[8]); sort2(p[4], p[7]);
-    sort2(p[3], p[6]); sort2(p[1], p[4]); sort2(p[2], p[5]);
-    sort2(p[4], p[7]); sort2(p[4], p[2]); sort2(p[6], p[4]);
+    sort2(p[1], p[2]);
+    sort2(p[4], p[5]);
+    sort2(p[7], p[8]);
+    sort2(p[0], p[1]);
+    sort2(p[3], p[4]);
+    sort2(p[6], p[7]);
+    sort2(p[1], p[2]);
+    sort2(p[4], p[5]);
+    sort2(p[7], p[8]);
+    sort2(p[0], p[3]);
+    sort2(p[5], p[8]);
+    sort2(p[4], p[7]);
+    sort2(p[3], p[6]);
+    sort2(p[1], p[4]);
+    sort2(p[2], p[5]);
+    sort2(p[4], p[7]);
+    sort2(p[4], p[2]);
+    sort2(p[6], p[4]);
     sort2(p[4], p[2]);
     return p[4];
 }
@@ -383,11 +398,13 @@ void MP_smoothMTB4x4(int width, int height, unsigned char* bitmap, unsigned char
     const size_t w = static_cast<size_t>(width);
     if (height >= 4) {
         // In place, the horizontal rows kept in the first four rows of the scratch bitmap.
-        smoothRows(width, height, [&](int y) { return bitmap + static_cast<size_t>(y) * w; }, scratch, bitmap);
+        smoothRows(
+            width, height, [&](int y) { return bitmap + static_cast<size_t>(y) * w; }, scratch, bitmap);
         return;
     }
     // Fewer rows than the row ring needs: both passes over the whole bitmap.
-    for (int y = 0; y < height; ++y) boxRow(bitmap + static_cast<size_t>(y) * w, width, scratch + static_cast<size_t>(y) * w);
+    for (int y = 0; y < height; ++y)
+        boxRow(bitmap + static_cast<size_t>(y) * w, width, scratch + static_cast<size_t>(y) * w);
     const int lastRow = height - 1;
     for (int y = 0; y < height; ++y) {
         const unsigned char* r0 = scratch + static_cast<size_t>(clampi(y - 1, 0, lastRow)) * w;

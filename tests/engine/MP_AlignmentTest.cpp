@@ -36,8 +36,7 @@ using InverseMap = std::function<Pos(double x, double y)>;
 
 // Synthetic exposures cut from a real photograph: the master is a centred crop of the picture
 // (enlarged by `scale`); an exposure shows the same crop seen through a transform (so its borders
-// hold real picture content, as with a hand-held camera), brightened or darkened by a gain and
-// optionally with noise.
+// hold real picture content, as with a hand-held camera), brightened or darkened by a gain.
 class Scene {
 public:
     // 880 x 560 crop of the picture.
@@ -57,21 +56,12 @@ public:
     int height() const { return m_h; }
     const Image16& master() const { return m_master; }
 
-    // Exposure pixel p shows the master at inverse(p); values scaled by gain (clipped), plus
-    // reproducible noise of +-noise.
-    Image16 exposure(const InverseMap& inverse, double gain, int noise = 0) const
+    // Exposure pixel p shows the master at inverse(p); values scaled by gain (clipped).
+    Image16 exposure(const InverseMap& inverse, double gain) const
     {
-        std::uint32_t seed = 12345;
         return TestImages::Generated(m_w, m_h, [&](int x, int y) {
             const Pos q = inverse(x, y);
-            Pixel p = sample((q.x + m_ox) / m_scale, (q.y + m_oy) / m_scale, gain);
-            if (noise > 0)
-                for (auto& v : p) {
-                    seed = seed * 1664525u + 1013904223u;
-                    const int n = static_cast<int>((seed >> 8) % (2u * noise + 1)) - noise;
-                    v = static_cast<unsigned short>(std::clamp(int(v) + n, 0, 65535));
-                }
-            return p;
+            return sample((q.x + m_ox) / m_scale, (q.y + m_oy) / m_scale, gain);
         });
     }
 
@@ -171,8 +161,8 @@ int runSearch(Search s, unsigned char* work, const unsigned short* master, Image
         return MP_UI_buildAlignmentScroll(work, master, exposure.data(), w, h, &before, 1.0f, 1.0f, &after, &rect.l,
                                           &rect.t, &rect.r, &rect.b, reference);
     case Search::Zoom:
-        return MP_UI_buildAlignmentZoom(0, work, master, exposure.data(), w, h, interpolation, &before, &after,
-                                        &rect.l, &rect.t, &rect.r, &rect.b, reference);
+        return MP_UI_buildAlignmentZoom(0, work, master, exposure.data(), w, h, interpolation, &before, &after, &rect.l,
+                                        &rect.t, &rect.r, &rect.b, reference);
     case Search::Rotate:
         return MP_UI_buildAlignmentRotate(0, work, master, exposure.data(), w, h, interpolation, &before, &after,
                                           &rect.l, &rect.t, &rect.r, &rect.b, reference);
@@ -194,10 +184,10 @@ TEST_F(Alignment, ShiftSearchRecoversTheShift)
     const Case cases[] = {
         {44, 0, kBrighter},    // +5 % of the width
         {-44, 13, kDarker},    // -5 %
-        {7, -25, kBrighter},
+        {7, -25, kBrighter},   // mostly vertical
         {-3.4, 2.6, kDarker},  // between pixels
-        {0, 28, 1.0},
-        {1, -1, kBrighter},
+        {0, 28, 1.0},          // same exposure
+        {1, -1, kBrighter},    // one pixel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "shift " << c.dx << ", " << c.dy);
@@ -210,9 +200,9 @@ TEST_F(Alignment, ShiftSearchRecoversTheShift)
 
         float before = -1, after = -1;
         Rect rect;
-        ASSERT_EQ(runSearch(Search::Scroll, nullptr, scene.master().data(), exposure, reference.data(), before, after,
-                            rect),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            runSearch(Search::Scroll, nullptr, scene.master().data(), exposure, reference.data(), before, after, rect),
+            MP_SUCCESS);
         EXPECT_GT(after, before + 0.05f);
         EXPECT_GT(after, 0.85f);
         EXPECT_EQ(rect.l, -found.dx);
@@ -242,7 +232,7 @@ TEST_F(Alignment, IntegerShiftReproducesTheMasterAndRepeatsTheEdges)
     EXPECT_EQ(rect.b, h + 2);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Pixel expected = y < 2 ? exposure.pixel(std::min(x + 3, w - 1), 0)
+            const Pixel expected = y < 2        ? exposure.pixel(std::min(x + 3, w - 1), 0)
                                    : x >= w - 3 ? exposure.pixel(w - 1, y - 2)
                                                 : master.pixel(x, y);
             ASSERT_EQ(aligned.pixel(x, y), expected) << "at " << x << ", " << y;
@@ -292,8 +282,8 @@ PassResult alignInPasses(const Image16& master, Image16& exposure, const unsigne
         {
             const auto bitmap = referenceOf(exposure);
             const MP_AlignRotateResult f = MP_findAlignmentRotate(reference, bitmap.data(), w, h);
-            if (MP_UI_buildAlignmentRotate(pass, nullptr, master.data(), exposure.data(), w, h, 1, &before, &after,
-                                           &l, &t, &rr, &b, reference) == MP_SUCCESS) {
+            if (MP_UI_buildAlignmentRotate(pass, nullptr, master.data(), exposure.data(), w, h, 1, &before, &after, &l,
+                                           &t, &rr, &b, reference) == MP_SUCCESS) {
                 r.degrees += f.angle / kDeg;
                 const double c = std::cos(f.angle), s = std::sin(f.angle);
                 r.applied.push_back([=](Pos p) {
@@ -316,8 +306,9 @@ PassResult alignInPasses(const Image16& master, Image16& exposure, const unsigne
             const MP_AlignZoomResult f = MP_findAlignmentZoom(reference, bitmap.data(), w, h);
             if (MP_UI_buildAlignmentZoom(pass, nullptr, master.data(), exposure.data(), w, h, 1, &before, &after, &l,
                                          &t, &rr, &b, reference) == MP_SUCCESS) {
-                r.applied.push_back(
-                    [=](Pos p) { return Pos{f.cx + (p.x - f.cx) * f.factor, f.cy + (p.y - f.cy) * f.factor}; });
+                r.applied.push_back([=](Pos p) {
+                    return Pos{f.cx + (p.x - f.cx) * f.factor, f.cy + (p.y - f.cy) * f.factor};
+                });
                 r.last = after;
             }
         }
@@ -339,6 +330,7 @@ TEST_F(Alignment, RotationSearchRecoversTheAngle)
         double gain;
         size_t maxApplied;  // searches applied at most
     };
+    // clang-format off
     const Case cases[] = {
         {0.45, kBrighter, 1},  // on the grid: one search
         {-1.25, kDarker, 1},
@@ -346,8 +338,9 @@ TEST_F(Alignment, RotationSearchRecoversTheAngle)
         {-2.0, kDarker, 4},
         {0.7, kBrighter, 4},
         {-1.6, 1.0, 4},
-        {0.12, kDarker, 4},
+        {0.12, kDarker, 4},    // below the second grid angle
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees");
         Image16 exposure = handHeld(large, c.degrees, centre, 1.0, 0, 0, c.gain);
@@ -363,8 +356,9 @@ TEST_F(Alignment, RotationSearchRecoversTheAngle)
     Image16 exposure = handHeld(large, 1.25, centre, 1.0, 0, 0, 1.0);
     float before = -1, after = -1;
     Rect rect;
-    ASSERT_EQ(runSearch(Search::Rotate, nullptr, large.master().data(), exposure, reference.data(), before, after, rect),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        runSearch(Search::Rotate, nullptr, large.master().data(), exposure, reference.data(), before, after, rect),
+        MP_SUCCESS);
     EXPECT_GT(after, before + 0.1f);
     const double a = 1.25 * kDeg, hw = centre.x, hh = centre.y;
     const double insetX = hw - hw * std::cos(a) + hh * std::sin(a), insetY = hh - hh * std::cos(a) + hw * std::sin(a);
@@ -392,9 +386,9 @@ TEST_F(Alignment, ZoomSearchRecoversTheScale)
 
         float before = -1, after = -1;
         Rect rect;
-        ASSERT_EQ(runSearch(Search::Zoom, nullptr, scene.master().data(), exposure, reference.data(), before, after,
-                            rect),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            runSearch(Search::Zoom, nullptr, scene.master().data(), exposure, reference.data(), before, after, rect),
+            MP_SUCCESS);
         EXPECT_GT(after, before + 0.05f);
         if (found.factor > 1.0f) {
             const float g = found.factor - 1.0f;
@@ -422,6 +416,7 @@ TEST_F(Alignment, PassesAlignHandHeldExposures)
         double factor, dx, dy;
         double gain;
     };
+    // clang-format off
     const Case cases[] = {
         {0.7, {w * 0.3, h * 0.5}, 1.0, 0, 0, kBrighter},
         {0.3, {w * 0.5, h * 0.5}, 1.0, 25, -12, kDarker},
@@ -431,6 +426,7 @@ TEST_F(Alignment, PassesAlignHandHeldExposures)
         {0.3, {w * 0.5, h * 0.5}, 1.02, -60, 10, kBrighter},
         {-0.9, {w * 0.6, h * 0.7}, 0.985, 12, 30, kDarker},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees about " << c.centre.x << ", " << c.centre.y
                                         << ", zoom " << c.factor << ", shift " << c.dx << ", " << c.dy);
@@ -493,9 +489,9 @@ TEST_F(Alignment, MeshAlignmentUndoesALocalWarp)
         SCOPED_TRACE(testing::Message() << "smoothing " << smooth);
         MP_UI_SetAlignMeshSmooth(smooth);
         int n = 0;
-        ASSERT_EQ(MP_findAlignmentMesh(reference.data(), bitmap.data(), w, h, 1.0f, 1.0f, 0.9f, 64, &n, nx.data(),
-                                       ny.data()),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            MP_findAlignmentMesh(reference.data(), bitmap.data(), w, h, 1.0f, 1.0f, 0.9f, 64, &n, nx.data(), ny.data()),
+            MP_SUCCESS);
         ASSERT_EQ(n, 11);  // trunc(sqrt(880 * 560 / 64^2 + 1))
         // Inner nodes (the frame's nodes move only along it) within a pixel in both directions, with
         // and without the search; the smoothing pulls in the odd node that matched elsewhere.
@@ -523,8 +519,8 @@ TEST_F(Alignment, MeshAlignmentUndoesALocalWarp)
             Image16 exposure = warped;
             float before = -1, after = -1;
             Rect rect;
-            ASSERT_EQ(runSearch(Search::Mesh, nullptr, scene.master().data(), exposure, reference.data(), before,
-                                after, rect, interpolation),
+            ASSERT_EQ(runSearch(Search::Mesh, nullptr, scene.master().data(), exposure, reference.data(), before, after,
+                                rect, interpolation),
                       MP_SUCCESS);
             EXPECT_GT(after, before + 0.02f);
         }
@@ -535,9 +531,9 @@ TEST_F(Alignment, MeshAlignmentUndoesALocalWarp)
     Image16 exposure = warped;
     float before = -1, after = -1, afterMesh = -1;
     Rect rect;
-    ASSERT_EQ(runSearch(Search::Mesh, nullptr, scene.master().data(), exposure, reference.data(), before, afterMesh,
-                        rect),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        runSearch(Search::Mesh, nullptr, scene.master().data(), exposure, reference.data(), before, afterMesh, rect),
+        MP_SUCCESS);
     const int micro = MP_UI_buildAlignmentMicroDetail(nullptr, scene.master().data(), exposure.data(), w, h, 1, &before,
                                                       &after, reference.data());
     EXPECT_TRUE(micro == MP_SUCCESS || micro == MP_NOTBETTER) << micro;
@@ -615,8 +611,8 @@ TEST_F(Alignment, StatusCodes)
     struct Case {
         const char* what;
         const Image16* exposure;
-        int expected[4];    // shift, zoom, rotation, mesh
-        float equalAt;      // MP_def_pic_percentil_for_equal
+        int expected[4];  // shift, zoom, rotation, mesh
+        float equalAt;    // MP_def_pic_percentil_for_equal
     };
     constexpr int S3 = MP_TOOLITTLESTRUCTURE, S4 = MP_ALREADYCONGRUENT, S5 = MP_NOTBETTER;
     const Case cases[] = {
@@ -653,6 +649,25 @@ TEST_F(Alignment, StatusCodes)
         }
 }
 
+TEST_F(Alignment, SmallPicturesAreNotTakenAsCongruent)
+{
+    // 10 x 10 pictures: 9 positions are compared. A reference that differs from the exposure's
+    // bitmap at one of them scores 8 / 9; counted against the nominal 100 / 16 positions it would
+    // score 1.28 and every search would answer "already congruent".
+    const Image16 exposure0 = TestImages::Noise(10, 10, 21);
+    std::vector<unsigned char> reference = referenceOf(exposure0);
+    reference[0] = static_cast<unsigned char>((reference[0] + 1) % 4);
+    for (Search s : {Search::Scroll, Search::Zoom, Search::Rotate, Search::Mesh}) {
+        SCOPED_TRACE(nameOf(s));
+        Image16 exposure = exposure0;
+        float before = -1, after = -1;
+        Rect rect;
+        EXPECT_NE(runSearch(s, nullptr, exposure0.data(), exposure, reference.data(), before, after, rect),
+                  MP_ALREADYCONGRUENT);
+        EXPECT_FLOAT_EQ(before, 8.0f / 9.0f);
+    }
+}
+
 TEST_F(Alignment, ShiftSearchThatFindsTheIdentityMeasuresNoAfterValue)
 {
     MP_def_pic_percentil_for_equal = 1.01f;  // the pair is in register: its congruence is above 0.99
@@ -666,8 +681,9 @@ TEST_F(Alignment, ShiftSearchThatFindsTheIdentityMeasuresNoAfterValue)
     Image16 exposure = brighter;
     float before = -1, after = -1;
     Rect rect;
-    EXPECT_EQ(runSearch(Search::Scroll, nullptr, scene.master().data(), exposure, reference.data(), before, after, rect),
-              MP_NOTBETTER);
+    EXPECT_EQ(
+        runSearch(Search::Scroll, nullptr, scene.master().data(), exposure, reference.data(), before, after, rect),
+        MP_NOTBETTER);
     EXPECT_GT(before, 0.99f);
     EXPECT_EQ(after, -1.0f);
     // The shift search resets the rectangle even when it finds nothing.
@@ -756,7 +772,8 @@ TEST_F(Alignment, CallerWorkBufferAndParallelJobsGiveTheSameResults)
     std::vector<std::thread> threads;
     for (int j = 0; j < 8; ++j) threads.emplace_back([&, j] { parallel[static_cast<size_t>(j)] = run(j, true); });
     for (auto& t : threads) t.join();
-    for (int j = 0; j < 8; ++j) EXPECT_TRUE(parallel[static_cast<size_t>(j)] == serial[static_cast<size_t>(j)]) << "job " << j;
+    for (int j = 0; j < 8; ++j)
+        EXPECT_TRUE(parallel[static_cast<size_t>(j)] == serial[static_cast<size_t>(j)]) << "job " << j;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -934,13 +951,15 @@ TEST_F(Alignment, ShiftSearchCountsAllOffsetsOfARowAtOnce)
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         MP_align_scroll_equallinesx_stop = c.equalLinesX;
         const Image16 master = TestImages::Generated(c.w, c.h, [](int x, int y) {
-            const auto v = static_cast<unsigned short>(32768 + 30000 * std::sin(x * 0.11) * std::cos(y * 0.07 + x * 0.013));
+            const auto v =
+                static_cast<unsigned short>(32768 + 30000 * std::sin(x * 0.11) * std::cos(y * 0.07 + x * 0.013));
             return Pixel{v, v, v};
         });
         const Image16 moved = TestImages::Generated(c.w, c.h, [&](int x, int y) {
             return master.pixel(std::clamp(x - 9, 0, c.w - 1), std::clamp(y + 4, 0, c.h - 1));
         });
-        const auto ref = referenceOf(master), bmp = referenceOf(moved), noise = referenceOf(TestImages::Noise(c.w, c.h, 9));
+        const auto ref = referenceOf(master), bmp = referenceOf(moved),
+                   noise = referenceOf(TestImages::Noise(c.w, c.h, 9));
         for (const auto* b : {&bmp, &noise}) {
             const MP_AlignScrollResult fast = MP_findAlignmentScroll(ref.data(), b->data(), c.w, c.h, c.radius);
             const MP_AlignScrollResult plain = plainScrollSearch(ref, *b, c.w, c.h, c.radius);
@@ -1001,4 +1020,3 @@ TEST_F(Alignment, MeshNodeCount)
 }
 
 }  // namespace
-

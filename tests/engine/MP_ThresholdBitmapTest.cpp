@@ -161,16 +161,15 @@ TEST_F(ThresholdBitmap, HistogramSamplingGrid)
         bool gridded;      // expected: only bright pixels counted
     };
     const Case cases[] = {
-        {799, 799, 2, 1, false},  // both sides below 800: every pixel
-        {800, 600, 2, 1, true},   // 800 / 400 = 2: columns 0, 2, 4, ... of every row
-        {1600, 1200, 4, 3, true}, // columns 0, 4, 8, ... of rows 0, 3, 6, ...
+        {799, 799, 2, 1, false},   // both sides below 800: every pixel
+        {800, 600, 2, 1, true},    // 800 / 400 = 2: columns 0, 2, 4, ... of every row
+        {1600, 1200, 4, 3, true},  // columns 0, 4, 8, ... of rows 0, 3, 6, ...
     };
     const int bright = 40000, index = bright >> 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        const Image16 img = TestImages::Generated(c.w, c.h, [&](int x, int y) {
-            return grey(x % c.xstep == 0 && y % c.ystep == 0 ? bright : 0);
-        });
+        const Image16 img = TestImages::Generated(
+            c.w, c.h, [&](int x, int y) { return grey(x % c.xstep == 0 && y % c.ystep == 0 ? bright : 0); });
         std::vector<unsigned char> bitmap;
         const Fractions f = convert4(img, bitmap);
         const float brightFraction = index * (1.0f / 16383.0f);
@@ -191,11 +190,11 @@ TEST_F(ThresholdBitmap, SmoothingMatchesTheBoxAverage)
         int lo, hi;  // window x - lo .. x + hi
     };
     const Case cases[] = {
-        {2, 37, 23, 1, 2},   // 4 x 4 path
-        {2, 4, 100, 1, 2},   // too narrow for it: the N x N path with n = 2, same window
-        {2, 100, 4, 1, 2},
-        {3, 31, 17, 2, 3},   // 6 x 6
-        {40, 9, 12, 7, 8},   // n limited to width - 1 = 8
+        {2, 37, 23, 1, 2},  // 4 x 4 path
+        {2, 4, 100, 1, 2},  // too narrow for it: the N x N path with n = 2, same window
+        {2, 100, 4, 1, 2},  // too low for it
+        {3, 31, 17, 2, 3},  // 6 x 6
+        {40, 9, 12, 7, 8},  // n limited to width - 1 = 8
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << ", " << c.w << " x " << c.h);
@@ -224,8 +223,8 @@ TEST_F(ThresholdBitmap, ConversionAndSmoothingInOneSweep)
 {
     // The one-sweep form gives the bitmap and fractions of the conversion followed by the
     // smoothing, for picture sizes on and around the row ring's limits.
-    for (const auto& [w, h] : {std::pair{37, 23}, std::pair{5, 5}, std::pair{6, 200}, std::pair{203, 5}, std::pair{4, 9},
-                               std::pair{9, 4}, std::pair{1, 1}}) {
+    for (const auto& [w, h] : {std::pair{37, 23}, std::pair{5, 5}, std::pair{6, 200}, std::pair{203, 5},
+                               std::pair{4, 9}, std::pair{9, 4}, std::pair{1, 1}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         const Image16 img = TestImages::Noise(w, h, 17u + w * h);
         std::vector<unsigned char> expected, scratch(static_cast<size_t>(w) * h);
@@ -258,9 +257,10 @@ TEST_F(ThresholdBitmap, Congruence)
     EXPECT_FLOAT_EQ(MP_calcMTBcongruence(a.data(), a.data(), 10, 10), 1.0f);
     EXPECT_FLOAT_EQ(MP_calcMTBcongruenceFull(a.data(), a.data(), 10, 10), 1.0f);
     std::vector<unsigned char> b = a;
-    b[0] ^= 1;       // sampled position (0, 0)
+    b[0] ^= 1;           // sampled position (0, 0)
     b[4 * 10 + 8] ^= 1;  // sampled (8, 4)
     b[5 * 10 + 5] ^= 1;  // not sampled
+    // 7 of 9 (the nominal count would give 7 * 16 / 100 = 1.12).
     EXPECT_FLOAT_EQ(MP_calcMTBcongruence(a.data(), b.data(), 10, 10), 7.0f / 9.0f);
     EXPECT_FLOAT_EQ(MP_calcMTBcongruenceFull(a.data(), b.data(), 10, 10), 0.97f);
 
@@ -268,7 +268,8 @@ TEST_F(ThresholdBitmap, Congruence)
     const std::vector<unsigned char> c = randomBitmap(64, 48, 2), d = randomBitmap(64, 48, 3);
     int equal = 0;
     for (int y = 0; y < 48; y += 4)
-        for (int x = 0; x < 64; x += 4) equal += c[static_cast<size_t>(y) * 64 + x] == d[static_cast<size_t>(y) * 64 + x];
+        for (int x = 0; x < 64; x += 4)
+            equal += c[static_cast<size_t>(y) * 64 + x] == d[static_cast<size_t>(y) * 64 + x];
     EXPECT_FLOAT_EQ(MP_calcMTBcongruence(c.data(), d.data(), 64, 48), equal * 16.0f / (64 * 48));
 
     EXPECT_EQ(MP_calcMTBcongruence(nullptr, a.data(), 10, 10), 0.0f);
@@ -317,7 +318,8 @@ TEST_F(ThresholdBitmap, ExposuresOfOneSceneAreCongruent)
         for (auto& v : p) v = static_cast<unsigned short>(v * 0.7297);
         return p;
     });
-    const Image16 moved = TestImages::Generated(w, h, [&](int x, int y) { return photo.pixel(std::min(w - 1, x + 6), y); });
+    const Image16 moved =
+        TestImages::Generated(w, h, [&](int x, int y) { return photo.pixel(std::min(w - 1, x + 6), y); });
 
     EXPECT_EQ(MP_UI_CalcImageCongruencePossible(photo.data(), w, h), 1);
     EXPECT_FLOAT_EQ(MP_UI_CalcImageCongruence(photo.data(), photo.data(), w, h), 1.0f);
@@ -332,8 +334,9 @@ TEST_F(ThresholdBitmap, ExposuresOfOneSceneAreCongruent)
     std::vector<unsigned char> reference(static_cast<size_t>(w) * h), scratch(reference.size()), out(reference.size());
     MP_convertToMTB(photo.data(), reference.data(), w, h, nullptr, nullptr, nullptr);
     MP_smoothMTB(2, w, h, reference.data(), scratch.data());
-    EXPECT_FLOAT_EQ(MP_UI_CalcImageCongruenceConstantSrc(reference.data(), scratch.data(), out.data(), darker.data(), w, h),
-                    sameScene);
+    EXPECT_FLOAT_EQ(
+        MP_UI_CalcImageCongruenceConstantSrc(reference.data(), scratch.data(), out.data(), darker.data(), w, h),
+        sameScene);
     EXPECT_FLOAT_EQ(MP_calcMTBcongruenceFull(reference.data(), out.data(), w, h), sameScene);
 }
 
