@@ -24,23 +24,7 @@
 #include "MP_Status.h"
 #include "MP_Task.h"
 
-// Lets a test make the drivers' working blocks (allocated with nothrow new[]) unavailable. The
-// array forms are replaced together, all on malloc/free, so they stay paired.
-static bool g_failNothrowArrays = false;
-
-void* operator new[](std::size_t size)
-{
-    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    if (g_failNothrowArrays) return nullptr;
-    return std::malloc(size != 0 ? size : 1);
-}
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "FailingAllocations.h"
 
 namespace {
 
