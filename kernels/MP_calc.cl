@@ -549,6 +549,58 @@ float MP_hdrGammaLuminance(__global const ushort* source, size_t pixel, __global
     return pow(MP_luminance(MP_readRGB(source, pixel), params), params->p[5][0]);
 }
 
+// Spatial weight as the CPU's spatial table holds it: e^(-q / 65535) with
+// q = min(65535, trunc(65535 * (dx^2 + dy^2) / R'^2)).
+float MP_hdrSpatialQuantised(int dx, int dy, int radius)
+{
+    const float r2 = (float)radius * (float)radius;
+    const float q = fmin(65535.0f, trunc(65535.0f * (float)(dx * dx + dy * dy) / r2));
+    return exp(-q / 65535.0f);
+}
+
+// trunc(x) limited to 0..65535 (not a number gives 0), as a table index.
+int MP_hdrIndex16(float x)
+{
+    if (!(x > 0.0f)) return 0;
+    if (x >= 65535.0f) return 65535;
+    return (int)x;
+}
+
+// The argument k under which the CPU's difference tables hold a difference d of two 16-bit values:
+// their entry 65536 + d holds f(d) for d >= 0 and f(|d| - 1) for d < 0.
+int MP_hdrDifferenceArgument(int d)
+{
+    return d >= 0 ? d : -d - 1;
+}
+
+// Range weight 1 / (k / 65535 + 0.001) of the difference a - b of two 16-bit luminances.
+float MP_hdrRange16(int a, int b)
+{
+    return 1.0f / ((float)MP_hdrDifferenceArgument(a - b) / 65535.0f + 0.001f);
+}
+
+// Limits w to at most 1, keeping a weight that is not a number (it is stored as 0).
+float MP_hdrAtMostOne(float w)
+{
+    return w > 1.0f ? 1.0f : w;
+}
+
+// The small cross of (x, y): up, left, right, down, clamped at the picture's border. Buffer
+// rows; a band holds the rows next to its own.
+void MP_hdrCross(uint x, uint y, uint sizex, __global const struct Params* params, size_t* n)
+{
+    const int row = (int)y + params->y_offset;
+    const size_t up = (size_t)(row > 0 ? (int)y - 1 : (int)y) * sizex;
+    const size_t centre = (size_t)y * sizex;
+    const size_t down = (size_t)(row < params->height - 1 ? (int)y + 1 : (int)y) * sizex;
+    const size_t xl = x > 0 ? x - 1 : x;
+    const size_t xr = x < sizex - 1 ? x + 1 : x;
+    n[0] = up + x;
+    n[1] = centre + xl;
+    n[2] = centre + xr;
+    n[3] = down + x;
+}
+
 #define MP_HDR_WALK_BEGIN                                                                    \
     for (int dy = walk.rowFirst; dy <= walk.rowLast; dy += walk.step) {                       \
         const int by = (int)y + dy;                                                           \
@@ -584,7 +636,10 @@ __kernel void MP_calcPixelHDRlinear(const uint sizex, const uint sizey, __global
     dest[pixel] = MP_encodeWeight(clamp(w, 0.0f, 1.0f));
 }
 
-// "Luminanz RGB": the neighbours' colour deviation relative to the centre's luminance.
+// "Luminanz RGB": the neighbours' colour deviation relative to the centre's luminance. The same
+// quantities as the CPU operator: 16-bit luminances Y = L16, deviations (sum of |channel - Y|) >> 2,
+// the value index trunc(V / (F + 0.001)) limited to 65535 (a value of at most 4), range weights of
+// the truncated centre luminance, quantised spatial weights; for R' = 1 the cross of four.
 __kernel void MP_calcPixelHDRlumrgb(const uint sizex, const uint sizey, __global const ushort* source,
                                     __global ushort* dest, __global const struct Params* params)
 {
@@ -594,23 +649,87 @@ __kernel void MP_calcPixelHDRlumrgb(const uint sizex, const uint sizey, __global
     const struct MP_HDRWalk walk = MP_hdrWalk(x, y, sizey, params);
     const size_t pixel = (size_t)y * sizex + x;
     const float b = MP_hdrBilateral(params);
-    const float F = MP_luminance(MP_readRGB(source, pixel), params);
+    const float G = MP_hdrGain(params);
+    const float p3 = params->p[3][0];
+    if (walk.radius == 1) {
+        size_t cross[4];
+        MP_hdrCross(x, y, sizex, params, cross);
+        const int Yc = MP_integerLuminance(source, pixel, params, 16384.0f);
+        const float I = 1.0f / ((float)Yc / 65535.0f + 0.001f);
+        float sumRho = 0.0f;
+        float num = 0.0f;
+        for (int k = 0; k < 4; k++) {
+            const size_t n = cross[k];
+            const int Yn = MP_integerLuminance(source, n, params, 16384.0f);
+            const size_t i = n * 3;
+            const float V = (float)((abs((int)source[i + 1] - Yn) + abs((int)source[i] - Yn) +
+                                     abs((int)source[i + 2] - Yn)) >> 2);
+            const float rho = MP_hdrRange16(Yc, Yn);
+            const int X = MP_hdrIndex16(I * V);
+            sumRho += rho;
+            num += rho * pow(4.0f * (float)X / 65535.0f, b);
+        }
+        const float D = (1.0f - fabs(p3 - (float)Yc / 65535.0f)) * G;
+        dest[pixel] = MP_encodeWeight(D / sumRho * num);
+        return;
+    }
+    const size_t ic = pixel * 3;
+    // F and H rounded step by step like the CPU: a fused multiply-add moves F * 65535 across an
+    // integer now and then, and H one step changes the range weight of equal neighbours by 1.5 %.
+    float F;
+    int H;
+    {
+#pragma OPENCL FP_CONTRACT OFF
+        F = ((float)source[ic] * params->lumr + (float)source[ic + 1] * params->lumg +
+             (float)source[ic + 2] * params->lumb) / 65535.0f;
+        H = MP_hdrIndex16(F * 65535.0f);
+    }
     const float I = 1.0f / (F + 0.001f);
     float num = 0.0f;
     float den = 0.0f;
     MP_HDR_WALK_BEGIN
-        const float3 c = MP_readRGB(source, n);
-        const float Y = MP_luminance(c, params);
-        const float V = (fabs(c.y - Y) + fabs(c.x - Y) + fabs(c.z - Y)) * 0.25f;
-        const float rho = MP_hdrSpatial(dx, dy, walk.radius, 1.0f) / (fabs(F - Y) + 0.001f);
-        num += rho * pow(4.0f * I * V, b);
-        den += rho;
+        const int Yn = MP_integerLuminance(source, n, params, 16384.0f);
+        const size_t i = n * 3;
+        const float V = (float)((abs((int)source[i + 1] - Yn) + abs((int)source[i] - Yn) +
+                                 abs((int)source[i + 2] - Yn)) >> 2);
+        const int X = MP_hdrIndex16(I * V);
+        const float u = MP_hdrSpatialQuantised(dx, dy, walk.radius) * MP_hdrRange16(H, Yn);
+        num += u * pow(4.0f * (float)X / 65535.0f, b);
+        den += u;
     MP_HDR_WALK_END
-    const float w = (1.0f - fabs(params->p[3][0] - F)) * num / den * MP_hdrGain(params);
-    dest[pixel] = MP_encodeWeight(w);
+    dest[pixel] = MP_encodeWeight((1.0f - fabs(p3 - F)) * num / den * G);
 }
 
-// Squared log2 differences of the gamma luminances, range-weighted; fourth root.
+// Log-linear: the gamma luminance l = (L14 / 65535)^e and its base-2 logarithm; the value of a
+// neighbour is ((k / 524287)^2)^b with k = trunc(|log2 l_n - log2 l_c| * 524287) (the CPU's
+// 524,288-entry table; ratios of 2 or more take its last entry, two black pixels do not differ,
+// one black pixel differs by the last entry), b = (1 - halo) * 1.999 + 0.001; range weights of the
+// linear luminances, quantised spatial weights; fourth root. For R' = 1 the cross of four with
+// log-domain weights and the one-sided day-night factor.
+float MP_hdrLogLuminance(__global const ushort* source, size_t pixel, __global const struct Params* params)
+{
+    return pow((float)MP_integerLuminance(source, pixel, params, 16383.0f) / 65535.0f, params->p[5][0]);
+}
+
+// Table index of |log2 ln - log2 lc|: two black pixels do not differ (0), one black pixel
+// differs infinitely (the last entry).
+int MP_hdrLogIndex(float ln, float lc)
+{
+    if (ln > 0.0f && lc > 0.0f) {
+        const float a = fabs(log(ln) / log(2.0f) - log(lc) / log(2.0f));
+        if (!(a < 1.0f)) return 524287;
+        return min(524287, (int)(a * 524287.0f));
+    }
+    return ln > 0.0f || lc > 0.0f ? 524287 : 0;
+}
+
+float MP_hdrLogValue(int k, float b)
+{
+    const float r = (float)k / 524287.0f;
+    const float r2 = r * r;
+    return fabs(1.0f - b) <= 0.001f ? r2 : pow(r2, b);
+}
+
 __kernel void MP_calcPixelHDRloglinear(const uint sizex, const uint sizey, __global const ushort* source,
                                        __global ushort* dest, __global const struct Params* params)
 {
@@ -619,20 +738,50 @@ __kernel void MP_calcPixelHDRloglinear(const uint sizex, const uint sizey, __glo
     if (x >= sizex || y >= sizey) return;
     const struct MP_HDRWalk walk = MP_hdrWalk(x, y, sizey, params);
     const size_t pixel = (size_t)y * sizex + x;
-    const float b = MP_hdrBilateral(params);
-    const float lc = MP_hdrGammaLuminance(source, pixel, params);
-    const float logc = log2(lc + 0.001f);
+    const float b = (1.0f - params->p[1][0]) * 1.999f + 0.001f;
+    const float G = MP_hdrGain(params);
+    const float p3 = params->p[3][0];
+    const float lc = MP_hdrLogLuminance(source, pixel, params);
+    if (walk.radius == 1) {
+        size_t cross[4];
+        MP_hdrCross(x, y, sizex, params, cross);
+        float sumAlpha = 0.0f;
+        float num = 0.0f;
+        for (int k = 0; k < 4; k++) {
+            const float ln = MP_hdrLogLuminance(source, cross[k], params);
+            float alpha;
+            int index;
+            if (ln > 0.0f && lc > 0.0f) {
+                const float delta = fabs(log(ln) / log(2.0f) - log(lc) / log(2.0f));
+                alpha = 1.0f / (delta + 0.001f);
+                index = delta < 1.0f ? min(524287, (int)(delta * 524287.0f)) : 524287;
+            } else if (ln > 0.0f || lc > 0.0f) {
+                alpha = 0.0f;  // an infinite logarithm difference
+                index = 524287;
+            } else {
+                alpha = 1.0f / 0.001f;
+                index = 0;
+            }
+            sumAlpha += alpha;
+            num += alpha * MP_hdrLogValue(index, b);
+        }
+        const float Dn = p3 >= lc ? 1.0f - (p3 - lc) : 1.0f;
+        const float w = MP_hdrAtMostOne(150.0f * G * Dn * num / sumAlpha);
+        dest[pixel] = MP_encodeWeight(sqrt(sqrt(w)));
+        return;
+    }
     float num = 0.0f;
     float den = 0.0f;
     MP_HDR_WALK_BEGIN
-        const float ln = MP_hdrGammaLuminance(source, n, params);
-        const float d = log2(ln + 0.001f) - logc;
-        const float rho = MP_hdrSpatial(dx, dy, walk.radius, 2.0f) / (fabs(lc - ln) + 0.001f);
-        num += rho * pow(d * d, b);
+        const float ln = MP_hdrLogLuminance(source, n, params);
+        const float rho = MP_hdrSpatialQuantised(dx, dy, walk.radius) / (fabs(lc - ln) + 0.001f);
+        num += rho * MP_hdrLogValue(MP_hdrLogIndex(ln, lc), b);
         den += rho;
     MP_HDR_WALK_END
-    const float w = (1.0f - fabs(params->p[3][0] - lc)) * num / den * MP_hdrGain(params) * 150.0f;
-    dest[pixel] = MP_encodeWeight(pow(clamp(w, 0.0f, 1.0f), 0.25f));
+    float w = (1.0f - fabs(p3 - lc)) * num / den * G * 150.0f;
+    if (w < 0.0f) w = 0.0f;
+    w = MP_hdrAtMostOne(w);
+    dest[pixel] = MP_encodeWeight(sqrt(sqrt(w)));
 }
 
 // Fourth power of the gamma-luminance differences, range-weighted; eighth root.
@@ -659,7 +808,25 @@ __kernel void MP_calcPixelHDRquadriclinear(const uint sizex, const uint sizey, _
     dest[pixel] = MP_encodeWeight(pow(clamp(w, 0.0f, 1.0f), 0.125f));
 }
 
-// Shaped differences of saturation and brightness, weighted by luminance closeness; square root.
+// Saturation and lightness: brightest channel M and channel ratio S = trunc(min / max * 65535)
+// in 16-bit units; value (|S_n - S_c| / 65535)^b + (|M_n - M_c| / 65535)^b, range weights of the
+// 16-bit luminances L16, quantised spatial weights; square root. For R' = 1 the cross of four
+// with the centre's own weight in the denominator.
+int2 MP_hdrSatPixel(__global const ushort* source, size_t pixel)
+{
+    const size_t i = pixel * 3;
+    const int M = max(max((int)source[i], (int)source[i + 1]), (int)source[i + 2]);
+    const int m = min(min((int)source[i], (int)source[i + 1]), (int)source[i + 2]);
+    const int S = M > 0 ? (int)((float)m / (float)M * 65535.0f) : 0;
+    return (int2)(M, S);
+}
+
+float MP_hdrSatValue(int2 n, int2 c, float b)
+{
+    return pow((float)MP_hdrDifferenceArgument(n.y - c.y) / 65535.0f, b) +
+           pow((float)MP_hdrDifferenceArgument(n.x - c.x) / 65535.0f, b);
+}
+
 __kernel void MP_calcPixelHDRsatlig(const uint sizex, const uint sizey, __global const ushort* source,
                                     __global ushort* dest, __global const struct Params* params)
 {
@@ -669,22 +836,33 @@ __kernel void MP_calcPixelHDRsatlig(const uint sizex, const uint sizey, __global
     const struct MP_HDRWalk walk = MP_hdrWalk(x, y, sizey, params);
     const size_t pixel = (size_t)y * sizex + x;
     const float b = MP_hdrBilateral(params);
-    const float3 cc = MP_readRGB(source, pixel);
-    const float vc = fmax(fmax(cc.x, cc.y), cc.z);
-    const float sc = vc > 0.0f ? (vc - fmin(fmin(cc.x, cc.y), cc.z)) / vc : 0.0f;
-    const float Yc = MP_luminance(cc, params);
+    const int2 c = MP_hdrSatPixel(source, pixel);
+    const int Yc = MP_integerLuminance(source, pixel, params, 16384.0f);
+    const float D = (1.0f - fabs(params->p[3][0] - (float)Yc / 65535.0f)) * MP_hdrGain(params) * 10.0f;
     float num = 0.0f;
     float den = 0.0f;
-    MP_HDR_WALK_BEGIN
-        const float3 cn = MP_readRGB(source, n);
-        const float vn = fmax(fmax(cn.x, cn.y), cn.z);
-        const float sn = vn > 0.0f ? (vn - fmin(fmin(cn.x, cn.y), cn.z)) / vn : 0.0f;
-        const float rho = MP_hdrSpatial(dx, dy, walk.radius, 1.0f) / (fabs(Yc - MP_luminance(cn, params)) + 0.001f);
-        num += rho * (pow(0.5f * fabs(sn - sc), b) + pow(0.5f * fabs(vn - vc), b));
-        den += rho;
-    MP_HDR_WALK_END
-    const float w = (1.0f - fabs(params->p[3][0] - Yc)) * num / den * MP_hdrGain(params) * 10.0f;
-    dest[pixel] = MP_encodeWeight(sqrt(clamp(w, 0.0f, 1.0f)));
+    if (walk.radius == 1) {
+        size_t cross[4];
+        MP_hdrCross(x, y, sizex, params, cross);
+        float sumRho = 0.0f;
+        for (int k = 0; k < 4; k++) {
+            const float rho = MP_hdrRange16(Yc, MP_integerLuminance(source, cross[k], params, 16384.0f));
+            num += rho * MP_hdrSatValue(MP_hdrSatPixel(source, cross[k]), c, b);
+            sumRho += rho;
+        }
+        const float U1 = MP_hdrSpatialQuantised(1, 0, 1);
+        num *= U1;
+        den = U1 * sumRho + MP_hdrSpatialQuantised(0, 0, 1) * MP_hdrRange16(0, 0);
+    } else {
+        MP_HDR_WALK_BEGIN
+            const float rho = MP_hdrSpatialQuantised(dx, dy, walk.radius) *
+                              MP_hdrRange16(Yc, MP_integerLuminance(source, n, params, 16384.0f));
+            num += rho * MP_hdrSatValue(MP_hdrSatPixel(source, n), c, b);
+            den += rho;
+        MP_HDR_WALK_END
+    }
+    const float w = MP_hdrAtMostOne(D / den * num);
+    dest[pixel] = MP_encodeWeight(sqrt(w));
 }
 
 // "Luminanz Entropie": entropy term of the neighbour plus its difference^0.1, shaped by b.

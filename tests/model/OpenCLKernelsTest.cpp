@@ -57,6 +57,11 @@ void mergeWeights(MP_Params& p)
     p.p[3][0] = 0.4f;    // day-night target
     p.p[5][0] = 1.3f;    // luminance exponent
 }
+void mergeWeightsCross(MP_Params& p)
+{
+    mergeWeights(p);
+    p.p[0][0] = 0.03f;  // R = trunc(0.75) = 0: R' = 1, the small cross
+}
 void mergeWeightsBrightExposure(MP_Params& p)
 {
     mergeWeights(p);
@@ -93,16 +98,23 @@ const KernelCase kPerPixelCases[] = {
 
 // Neighbourhood merge kernels. Their device twins work on float luminances and compute spatial
 // weights directly where the CPU uses integer luminances (14-bit weights put white at 65527) and
-// tables; with R = 6 the weights agree within the tolerances below. Three twins differ from their
-// CPU kernels by design and are only reported (tolerance -1): HDRlumrgb has no cap of the colour
-// value at 4 on the device (dark centres saturate), HDRloglinear uses b = 1.99 and the linear
-// luminances in its range weight, HDRsatlig halves the differences before shaping them.
+// tables; with R = 6 the weights agree within the tolerances below.
+// HDRlumrgb, HDRloglinear and HDRsatlig compute on the device the same quantities as on the CPU
+// (integer luminances and channel ratios, truncated table indices, the difference tables' f(|d| - 1)
+// for negative differences, quantised spatial weights, the cross of four for R' = 1), only each
+// table entry in float directly: they differ by the float rounding of pow, log, exp and sqrt of
+// the device's library and by a truncated index (value index, 524,288-entry log index) landing one
+// step apart. Measured 1 for R = 6 and 1 / 3 / 1 for the cross (the fourth root of HDRloglinear
+// spreads small differences of weights near 0); asserted within 4.
 const KernelCase kNeighbourhoodCases[] = {
     {"HDRlinear", "MP_calcPixelHDRlinear", 48, 2, 16, mergeWeights},
-    {"HDRlumrgb", "MP_calcPixelHDRlumrgb", 48, 2, -1, mergeWeights},
-    {"HDRloglinear", "MP_calcPixelHDRloglinear", 48, 2, -1, mergeWeights},
+    {"HDRlumrgb", "MP_calcPixelHDRlumrgb", 48, 2, 4, mergeWeights},
+    {"HDRlumrgbCross", "MP_calcPixelHDRlumrgb", 48, 2, 4, mergeWeightsCross},
+    {"HDRloglinear", "MP_calcPixelHDRloglinear", 48, 2, 4, mergeWeights},
+    {"HDRloglinearCross", "MP_calcPixelHDRloglinear", 48, 2, 4, mergeWeightsCross},
     {"HDRquadriclinear", "MP_calcPixelHDRquadriclinear", 48, 2, 160, mergeWeights},
-    {"HDRsatlig", "MP_calcPixelHDRsatlig", 48, 2, -1, mergeWeights},
+    {"HDRsatlig", "MP_calcPixelHDRsatlig", 48, 2, 4, mergeWeights},
+    {"HDRsatligCross", "MP_calcPixelHDRsatlig", 48, 2, 4, mergeWeightsCross},
     {"HDRlumentropy", "MP_calcPixelHDRlumentropy", 48, 2, 800, mergeWeightsBrightExposure},
 };
 
@@ -175,7 +187,7 @@ TEST_P(OpenCLPerPixelKernels, DeviceMatchesCpuTwinWholeAndInStripes)
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLPerPixelKernels, testing::ValuesIn(kPerPixelCases),
                          [](const testing::TestParamInfo<KernelCase>& info) { return info.param.label; });
 
-TEST_P(OpenCLNeighbourhoodKernels, StripesMatchWholePictureAndCpuTwinIsCompared)
+TEST_P(OpenCLNeighbourhoodKernels, DeviceMatchesCpuTwinWholeAndInStripes)
 {
     const KernelCase& c = GetParam();
     const Results r = runAll(c);
@@ -193,10 +205,8 @@ TEST_P(OpenCLNeighbourhoodKernels, StripesMatchWholePictureAndCpuTwinIsCompared)
     RecordProperty("largest_difference_to_cpu", d.largest);
     std::printf("%s: device vs CPU twin: largest difference %d, %zu of %zu weights differ\n", c.name, d.largest,
                 d.count, r.cpu.pixels.size());
-    if (c.tolerance >= 0) {
-        EXPECT_LE(d.largest, c.tolerance) << "largest at weight " << d.where << ": CPU " << r.cpu.pixels[d.where]
-                                          << ", device " << r.whole.pixels[d.where];
-    }
+    EXPECT_LE(d.largest, c.tolerance) << "largest at weight " << d.where << ": CPU " << r.cpu.pixels[d.where]
+                                      << ", device " << r.whole.pixels[d.where];
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLNeighbourhoodKernels, testing::ValuesIn(kNeighbourhoodCases),
