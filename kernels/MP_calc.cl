@@ -537,18 +537,6 @@ struct MP_HDRWalk MP_hdrWalk(uint x, uint y, uint sizey, __global const struct P
     return walk;
 }
 
-// Spatial weight e^(-(dx^2 + dy^2) / (scale * R'^2)).
-float MP_hdrSpatial(int dx, int dy, int radius, float scale)
-{
-    return exp(-(float)(dx * dx + dy * dy) / (scale * (float)(radius * radius)));
-}
-
-// Gamma luminance (weighted channels 0..1 raised to e).
-float MP_hdrGammaLuminance(__global const ushort* source, size_t pixel, __global const struct Params* params)
-{
-    return pow(MP_luminance(MP_readRGB(source, pixel), params), params->p[5][0]);
-}
-
 // Spatial weight as the CPU's spatial table holds it: e^(-q / 65535) with
 // q = min(65535, trunc(65535 * (dx^2 + dy^2) / R'^2)).
 float MP_hdrSpatialQuantised(int dx, int dy, int radius)
@@ -615,7 +603,17 @@ void MP_hdrCross(uint x, uint y, uint sizex, __global const struct Params* param
         }               \
     }
 
-// "lineare Luminanz": mean shaped difference of the gamma luminances.
+// Gamma index of a 16-bit luminance k: trunc((k / 65535)^e * 65535) limited to 0..65535, the
+// CPU's gamma table (HDRlinear, HDRquadriclinear, HDRlumentropy).
+int MP_hdrGammaIndex(int k, __global const struct Params* params)
+{
+    return MP_hdrIndex16(pow((float)k / 65535.0f, params->p[5][0]) * 65535.0f);
+}
+
+// "lineare Luminanz": mean shaped difference of the gamma indices g = gamma(L14). A neighbour
+// adds trunc((k / 65535)^b * 65535) of the difference table's argument k of g_n - g_c; the sum
+// over the walk (centre included) / 65535 / count, times the day-night factor of g_c and G. For
+// R' = 1 the cross of four: sum / 16383.
 __kernel void MP_calcPixelHDRlinear(const uint sizex, const uint sizey, __global const ushort* source,
                                     __global ushort* dest, __global const struct Params* params)
 {
@@ -625,15 +623,27 @@ __kernel void MP_calcPixelHDRlinear(const uint sizex, const uint sizey, __global
     const struct MP_HDRWalk walk = MP_hdrWalk(x, y, sizey, params);
     const size_t pixel = (size_t)y * sizex + x;
     const float b = MP_hdrBilateral(params);
-    const float lc = MP_hdrGammaLuminance(source, pixel, params);
-    float sum = 0.0f;
+    const float G = MP_hdrGain(params);
+    const int gc = MP_hdrGammaIndex(MP_integerLuminance(source, pixel, params, 16383.0f), params);
+    const float D = 1.0f - fabs(params->p[3][0] - (float)gc / 65535.0f);
+    long S = 0;
+    if (walk.radius == 1) {
+        size_t cross[4];
+        MP_hdrCross(x, y, sizex, params, cross);
+        for (int k = 0; k < 4; k++) {
+            const int gn = MP_hdrGammaIndex(MP_integerLuminance(source, cross[k], params, 16383.0f), params);
+            S += MP_hdrIndex16(pow((float)MP_hdrDifferenceArgument(gn - gc) / 65535.0f, b) * 65535.0f);
+        }
+        dest[pixel] = MP_encodeWeight((float)S / 16383.0f * (D * G));
+        return;
+    }
     int count = 0;
     MP_HDR_WALK_BEGIN
-        sum += pow(fabs(MP_hdrGammaLuminance(source, n, params) - lc), b);
+        const int gn = MP_hdrGammaIndex(MP_integerLuminance(source, n, params, 16383.0f), params);
+        S += MP_hdrIndex16(pow((float)MP_hdrDifferenceArgument(gn - gc) / 65535.0f, b) * 65535.0f);
         count++;
     MP_HDR_WALK_END
-    const float w = (1.0f - fabs(params->p[3][0] - lc)) * sum / (float)max(count, 1) * MP_hdrGain(params);
-    dest[pixel] = MP_encodeWeight(clamp(w, 0.0f, 1.0f));
+    dest[pixel] = MP_encodeWeight(D * ((float)S / 65535.0f) / (float)max(count, 1) * G);
 }
 
 // "Luminanz RGB": the neighbours' colour deviation relative to the centre's luminance. The same
@@ -784,7 +794,18 @@ __kernel void MP_calcPixelHDRloglinear(const uint sizex, const uint sizey, __glo
     dest[pixel] = MP_encodeWeight(sqrt(sqrt(w)));
 }
 
-// Fourth power of the gamma-luminance differences, range-weighted; eighth root.
+// Quadric-linear: gamma indices P = gamma(L16); a neighbour with the difference table's argument k
+// of P_c - P_n has the range weight f = 1 / (k / 65535 + 0.001) and the value (k / 65535)^(4 b) f,
+// both times its quantised spatial weight; 150 G times the day-night factor of P_c times the
+// weighted mean, at most 1; eighth root. For R' = 1 the cross of four without spatial weights.
+
+// Range weight f (MP_hdrRange16) and value of the neighbour P_n of P_c.
+float2 MP_hdrQuadricTerms(int Pc, int Pn, float b4)
+{
+    const float f = MP_hdrRange16(Pc, Pn);
+    return (float2)(f, pow((float)MP_hdrDifferenceArgument(Pc - Pn) / 65535.0f, b4) * f);
+}
+
 __kernel void MP_calcPixelHDRquadriclinear(const uint sizex, const uint sizey, __global const ushort* source,
                                            __global ushort* dest, __global const struct Params* params)
 {
@@ -794,18 +815,30 @@ __kernel void MP_calcPixelHDRquadriclinear(const uint sizex, const uint sizey, _
     const struct MP_HDRWalk walk = MP_hdrWalk(x, y, sizey, params);
     const size_t pixel = (size_t)y * sizex + x;
     const float b4 = 4.0f * MP_hdrBilateral(params);
-    const float lc = MP_hdrGammaLuminance(source, pixel, params);
+    const int Pc = MP_hdrGammaIndex(MP_integerLuminance(source, pixel, params, 16384.0f), params);
+    const float T = (1.0f - fabs(params->p[3][0] - (float)Pc / 65535.0f)) * MP_hdrGain(params) * 150.0f;
     float num = 0.0f;
     float den = 0.0f;
-    MP_HDR_WALK_BEGIN
-        const float d = fabs(lc - MP_hdrGammaLuminance(source, n, params));
-        const float U = MP_hdrSpatial(dx, dy, walk.radius, 1.0f);
-        const float f = 1.0f / (d + 0.001f);
-        den += U * f;
-        num += U * pow(d, b4) * f;
-    MP_HDR_WALK_END
-    const float w = 150.0f * (1.0f - fabs(params->p[3][0] - lc)) * MP_hdrGain(params) * num / den;
-    dest[pixel] = MP_encodeWeight(pow(clamp(w, 0.0f, 1.0f), 0.125f));
+    if (walk.radius == 1) {
+        size_t cross[4];
+        MP_hdrCross(x, y, sizex, params, cross);
+        for (int k = 0; k < 4; k++) {
+            const int Pn = MP_hdrGammaIndex(MP_integerLuminance(source, cross[k], params, 16384.0f), params);
+            const float2 t = MP_hdrQuadricTerms(Pc, Pn, b4);
+            den += t.x;
+            num += t.y;
+        }
+    } else {
+        MP_HDR_WALK_BEGIN
+            const int Pn = MP_hdrGammaIndex(MP_integerLuminance(source, n, params, 16384.0f), params);
+            const float2 t = MP_hdrQuadricTerms(Pc, Pn, b4);
+            const float U = MP_hdrSpatialQuantised(dx, dy, walk.radius);
+            den += U * t.x;
+            num += U * t.y;
+        MP_HDR_WALK_END
+    }
+    const float w = MP_hdrAtMostOne(T / den * num);
+    dest[pixel] = MP_encodeWeight(sqrt(sqrt(sqrt(w))));
 }
 
 // Saturation and lightness: brightest channel M and channel ratio S = trunc(min / max * 65535)
@@ -865,7 +898,26 @@ __kernel void MP_calcPixelHDRsatlig(const uint sizex, const uint sizey, __global
     dest[pixel] = MP_encodeWeight(sqrt(w));
 }
 
-// "Luminanz Entropie": entropy term of the neighbour plus its difference^0.1, shaped by b.
+// "Luminanz Entropie": gamma indices P = gamma(L16). A neighbour has the range weight
+// 1 / (k / 65535 + 0.001) of the difference table's argument k of P_c - P_n times its quantised
+// spatial weight, and the value (2 j / 65535)^b with j the index trunc(Q * 32767.5) (0 below 0,
+// 65535 above 2) of Q = -q log2(0.999 q + 0.001) + (k / 65535)^0.1, q = P_n / 65535. The weighted
+// mean times G and the day-night factor of P_c against trunc(65535 p3). For R' = 1 the centre
+// (spatial weight 1) and the cross of four (spatial weight e^-1), day-night factor against p3.
+float MP_hdrEntropyValue(int Pn, int k, float b)
+{
+    const float q = (float)Pn / 65535.0f;
+    const float Q = -q * (log(0.999f * q + 0.001f) / log(2.0f)) + pow((float)k / 65535.0f, 0.1f);
+    int j;
+    if (Q < 0.0f)
+        j = 0;
+    else if (Q > 2.0f)
+        j = 65535;
+    else
+        j = min(65535, (int)(Q * 32767.5f));
+    return pow(2.0f * (float)j / 65535.0f, b);
+}
+
 __kernel void MP_calcPixelHDRlumentropy(const uint sizex, const uint sizey, __global const ushort* source,
                                         __global ushort* dest, __global const struct Params* params)
 {
@@ -875,19 +927,36 @@ __kernel void MP_calcPixelHDRlumentropy(const uint sizex, const uint sizey, __gl
     const struct MP_HDRWalk walk = MP_hdrWalk(x, y, sizey, params);
     const size_t pixel = (size_t)y * sizex + x;
     const float b = MP_hdrBilateral(params);
-    const float lc = MP_hdrGammaLuminance(source, pixel, params);
+    const float G = MP_hdrGain(params);
+    const int Pc = MP_hdrGammaIndex(MP_integerLuminance(source, pixel, params, 16384.0f), params);
+    if (walk.radius == 1) {
+        size_t cross[4];
+        MP_hdrCross(x, y, sizex, params, cross);
+        const float rhoC = MP_hdrSpatialQuantised(0, 0, 1) * MP_hdrRange16(0, 0);
+        float num = rhoC * MP_hdrEntropyValue(Pc, 0, b);
+        float den = rhoC;
+        const float U1 = MP_hdrSpatialQuantised(1, 0, 1);
+        for (int k = 0; k < 4; k++) {
+            const int Pn = MP_hdrGammaIndex(MP_integerLuminance(source, cross[k], params, 16384.0f), params);
+            const float rho = U1 * MP_hdrRange16(Pc, Pn);
+            num += rho * MP_hdrEntropyValue(Pn, MP_hdrDifferenceArgument(Pc - Pn), b);
+            den += rho;
+        }
+        const float T = (1.0f - fabs(params->p[3][0] - (float)Pc / 65535.0f)) * G;
+        dest[pixel] = MP_encodeWeight(T / den * num);
+        return;
+    }
+    const float target = (float)(int)(65535.0f * params->p[3][0]);
     float num = 0.0f;
     float den = 0.0f;
     MP_HDR_WALK_BEGIN
-        const float ln = MP_hdrGammaLuminance(source, n, params);
-        const float d = fabs(lc - ln);
-        const float rho = MP_hdrSpatial(dx, dy, walk.radius, 1.0f) / (d + 0.001f);
-        const float Q = clamp(-ln * log2(0.999f * ln + 0.001f) + pow(d, 0.1f), 0.0f, 2.0f);
-        num += rho * pow(Q, b);
+        const int Pn = MP_hdrGammaIndex(MP_integerLuminance(source, n, params, 16384.0f), params);
+        const float rho = MP_hdrSpatialQuantised(dx, dy, walk.radius) * MP_hdrRange16(Pc, Pn);
+        num += rho * MP_hdrEntropyValue(Pn, MP_hdrDifferenceArgument(Pc - Pn), b);
         den += rho;
     MP_HDR_WALK_END
-    const float w = (1.0f - fabs(params->p[3][0] - lc)) * num / den * MP_hdrGain(params);
-    dest[pixel] = MP_encodeWeight(clamp(w, 0.0f, 1.0f));
+    const float w = (1.0f - fabs(target - (float)Pc) / 65535.0f) * num / den * G;
+    dest[pixel] = MP_encodeWeight(w);
 }
 
 #endif  // CL_COMPILE_ALG_HDR

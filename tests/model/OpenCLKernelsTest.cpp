@@ -96,26 +96,32 @@ const KernelCase kPerPixelCases[] = {
     {"FastHDRrgrbgb", "MP_calcPixelFastHDRrgrbgb", 300, 2, 2, mergeWeights},
 };
 
-// Neighbourhood merge kernels. Their device twins work on float luminances and compute spatial
-// weights directly where the CPU uses integer luminances (14-bit weights put white at 65527) and
-// tables; with R = 6 the weights agree within the tolerances below.
-// HDRlumrgb, HDRloglinear and HDRsatlig compute on the device the same quantities as on the CPU
-// (integer luminances and channel ratios, truncated table indices, the difference tables' f(|d| - 1)
-// for negative differences, quantised spatial weights, the cross of four for R' = 1), only each
-// table entry in float directly: they differ by the float rounding of pow, log, exp and sqrt of
-// the device's library and by a truncated index (value index, 524,288-entry log index) landing one
-// step apart. Measured 1 for R = 6 and 1 / 3 / 1 for the cross (the fourth root of HDRloglinear
-// spreads small differences of weights near 0); asserted within 4.
+// Neighbourhood merge kernels. Their device twins compute the same quantities as the CPU
+// (integer luminances and channel ratios, gamma indices trunc((L / 65535)^e * 65535), truncated
+// table indices, the difference tables' f(|d| - 1) for negative differences, quantised spatial
+// weights, the cross of four for R' = 1), only each table entry in float directly: they differ by
+// the float rounding of pow, log, exp and sqrt of the device's library, where a truncated index
+// (gamma index, value index, 524,288-entry log index) lands one step apart. Measured for R = 6 /
+// for the cross: HDRlumrgb 1 / 1, HDRloglinear 1 / 3, HDRsatlig 1 / 1 (asserted within 4);
+// HDRlinear 1 / 24 and HDRlumentropy 0 (bright exposure) / 24, asserted within 4 / 32: a gamma
+// index one step apart moves every difference of a cross pixel, and the cross has few terms
+// (HDRlinear's sum / 16383 weighs a value step 16 times more than the mean of a full walk; one step
+// changes HDRlumentropy's range weight near difference 0 by 1.5 % in a mean of five terms);
+// HDRquadriclinear 12 / 12, asserted within 16: the eighth root spreads small differences of
+// weights near 0.
 const KernelCase kNeighbourhoodCases[] = {
-    {"HDRlinear", "MP_calcPixelHDRlinear", 48, 2, 16, mergeWeights},
+    {"HDRlinear", "MP_calcPixelHDRlinear", 48, 2, 4, mergeWeights},
+    {"HDRlinearCross", "MP_calcPixelHDRlinear", 48, 2, 32, mergeWeightsCross},
     {"HDRlumrgb", "MP_calcPixelHDRlumrgb", 48, 2, 4, mergeWeights},
     {"HDRlumrgbCross", "MP_calcPixelHDRlumrgb", 48, 2, 4, mergeWeightsCross},
     {"HDRloglinear", "MP_calcPixelHDRloglinear", 48, 2, 4, mergeWeights},
     {"HDRloglinearCross", "MP_calcPixelHDRloglinear", 48, 2, 4, mergeWeightsCross},
-    {"HDRquadriclinear", "MP_calcPixelHDRquadriclinear", 48, 2, 160, mergeWeights},
+    {"HDRquadriclinear", "MP_calcPixelHDRquadriclinear", 48, 2, 16, mergeWeights},
+    {"HDRquadriclinearCross", "MP_calcPixelHDRquadriclinear", 48, 2, 16, mergeWeightsCross},
     {"HDRsatlig", "MP_calcPixelHDRsatlig", 48, 2, 4, mergeWeights},
     {"HDRsatligCross", "MP_calcPixelHDRsatlig", 48, 2, 4, mergeWeightsCross},
-    {"HDRlumentropy", "MP_calcPixelHDRlumentropy", 48, 2, 800, mergeWeightsBrightExposure},
+    {"HDRlumentropy", "MP_calcPixelHDRlumentropy", 48, 2, 4, mergeWeightsBrightExposure},
+    {"HDRlumentropyCross", "MP_calcPixelHDRlumentropy", 48, 2, 32, mergeWeightsCross},
 };
 
 void PrintTo(const KernelCase& c, std::ostream* os)
