@@ -370,7 +370,11 @@ void MP_Task_calcPixelHDRDetailMedian(TaskFuncParams t)
     finishBand(t, true);
 }
 
-void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
+// Runs the band's rows of a colour detail merge: per pixel the exposures' window means (brightness
+// as key, R, G, B), sorted by sort together with the exposure tags, then the largest brightness
+// group; onGroup(keys, tags, group, pixel) applies the merge's rule.
+template <class Sort, class OnGroup>
+void sortedColourGroups(TaskFuncParams t, Sort sort, OnGroup onGroup)
 {
     const TaskParamsV& v = vars(t);
     const std::size_t w = static_cast<std::size_t>(v.width);
@@ -397,14 +401,23 @@ void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
                 b[e] = rows[3][i];
                 tags[e] = e;
             }
-            MP_quickSortInsertionRGB(keys, r, g, b, tags, 0, v.n - 1);
+            sort(keys, r, g, b, tags, 0, v.n - 1);
             const int* channels[3] = {r, g, b};
             const MP_DetailGroup group = MP_DetailLargestGroup(keys, v.n, v.K, channels);
-            for (int i = group.start; i < group.start + group.length; ++i)
-                v.record->weightmap[tags[i]][rowStart + x] = kFull;
+            onGroup(keys, tags, group, rowStart + x);
         }
     }
     finishBand(t, true);
+}
+
+void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
+{
+    const TaskParamsV& v = vars(t);
+    sortedColourGroups(t, MP_quickSortInsertionRGB,
+                       [&](const int*, const int* tags, const MP_DetailGroup& group, std::size_t pixel) {
+                           for (int i = group.start; i < group.start + group.length; ++i)
+                               v.record->weightmap[tags[i]][pixel] = kFull;
+                       });
 }
 
 void MP_Task_calcPixelHDRDetailMultiMedian(TaskFuncParams t)
@@ -500,40 +513,14 @@ void MP_Task_calcPixelHDRDetailRevealLum(TaskFuncParams t)
 void MP_Task_calcPixelHDRDetailRevealRGB(TaskFuncParams t)
 {
     const TaskParamsV& v = vars(t);
-    const std::size_t w = static_cast<std::size_t>(v.width);
-    const std::size_t plane = static_cast<std::size_t>(v.n) * w;
-    BandWindow window(v, 3);
-    Rows rows(4, plane);
-    if (!window.allocate() || !rows.ok()) return finishBand(t, false);
-    const int area = windowArea(v.L);
-    for (int y = t.y_start; y < t.y_end; ++y) {
-        window.moveTo(y, y == t.y_start);
-        for (int e = 0; e < v.n; ++e) {
-            const std::size_t o = static_cast<std::size_t>(e) * w;
-            window.rowChannelValues(e, rows[1] + o, rows[2] + o, rows[3] + o, rows[0] + o, area);
-        }
-        const std::size_t rowStart = pixelIndex(v, 0, y);
-        for (std::size_t x = 0; x < w; ++x) {
-            int keys[MP_MAX_HDR_IMAGES] = {}, r[MP_MAX_HDR_IMAGES] = {}, g[MP_MAX_HDR_IMAGES] = {},
-                b[MP_MAX_HDR_IMAGES] = {}, tags[MP_MAX_HDR_IMAGES] = {};
-            for (int e = 0; e < v.n; ++e) {
-                const std::size_t i = static_cast<std::size_t>(e) * w + x;
-                keys[e] = rows[0][i];
-                r[e] = rows[1][i];
-                g[e] = rows[2][i];
-                b[e] = rows[3][i];
-                tags[e] = e;
-            }
-            MP_quickSortRGB(keys, r, g, b, tags, 0, v.n - 1);
-            const int* channels[3] = {r, g, b};
-            const MP_DetailGroup group = MP_DetailLargestGroup(keys, v.n, v.K, channels);
-            const int A = keys[group.start], B = keys[group.start + group.length - 1];
-            for (int i = 0; i < v.n; ++i)
-                if (i < group.start || i >= group.start + group.length)
-                    v.record->weightmap[tags[i]][rowStart + x] = static_cast<unsigned short>(revealWeight(keys[i], A, B));
-        }
-    }
-    finishBand(t, true);
+    sortedColourGroups(t, MP_quickSortRGB,
+                       [&](const int* keys, const int* tags, const MP_DetailGroup& group, std::size_t pixel) {
+                           const int A = keys[group.start], B = keys[group.start + group.length - 1];
+                           for (int i = 0; i < v.n; ++i)
+                               if (i < group.start || i >= group.start + group.length)
+                                   v.record->weightmap[tags[i]][pixel] =
+                                       static_cast<unsigned short>(revealWeight(keys[i], A, B));
+                       });
 }
 
 void MP_TaskErode_calcPixelHDRDetailMedian(TaskFuncParams t)
