@@ -40,8 +40,10 @@ std::vector<T> testPicture(int width, int height, int channels)
             for (int c = 0; c < channels; ++c, ++i) {
                 const unsigned base = (unsigned(x) * 7 + unsigned(y) * 5 + unsigned(c) * 9000) % 50000;
                 const unsigned noise = rng() % 8192;
-                if constexpr (sizeof(T) == 4) v[i] = T(base + noise) / 65535.0f;
-                else v[i] = T(base + noise);
+                if constexpr (sizeof(T) == 4)
+                    v[i] = T(base + noise) / 65535.0f;
+                else
+                    v[i] = T(base + noise);
             }
     return v;
 }
@@ -71,7 +73,13 @@ void BM_BlurGrey16Pool(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
 }
-BENCHMARK(BM_BlurGrey16Pool)->ArgName("radius")->Arg(2)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlurGrey16Pool)
+    ->ArgName("radius")
+    ->Arg(2)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_BlurFloatRGBPool(benchmark::State& state)
 {
@@ -84,7 +92,13 @@ void BM_BlurFloatRGBPool(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
 }
-BENCHMARK(BM_BlurFloatRGBPool)->ArgName("radius")->Arg(2)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlurFloatRGBPool)
+    ->ArgName("radius")
+    ->Arg(2)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The caller's-thread member (what the structure detection runs inside pool tasks).
 void BM_BlurGrey16SingleThread(benchmark::State& state)
@@ -98,7 +112,13 @@ void BM_BlurGrey16SingleThread(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
 }
-BENCHMARK(BM_BlurGrey16SingleThread)->ArgName("radius")->Arg(2)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlurGrey16SingleThread)
+    ->ArgName("radius")
+    ->Arg(2)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
@@ -150,8 +170,8 @@ int main(int argc, char** argv)
     if (argc >= 5 && std::strcmp(argv[1], "--make-raw") == 0)
         return makeRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc >= 6 && std::strcmp(argv[1], "--blur-raw") == 0)
-        return blurRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), argc >= 7 ? argv[6] : nullptr,
-                       argc >= 8 ? std::atoi(argv[7]) : 3);
+        return blurRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                       argc >= 7 ? argv[6] : nullptr, argc >= 8 ? std::atoi(argv[7]) : 3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

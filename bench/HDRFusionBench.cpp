@@ -52,7 +52,8 @@ Series& series(int count)
             std::normal_distribution<float> noise(0.0f, 0.05f);
             for (int y = first; y < end; ++y)
                 for (int x = 0; x < kWidth; ++x) {
-                    const float stops = 8.0f * std::sin(x * 0.0011f) * std::cos(y * 0.0017f) + 2.0f * std::sin(x * 0.05f + y * 0.03f);
+                    const float stops =
+                        8.0f * std::sin(x * 0.0011f) * std::cos(y * 0.0017f) + 2.0f * std::sin(x * 0.05f + y * 0.03f);
                     for (int c = 0; c < 3; ++c)
                         scene[(std::size_t(y) * kWidth + x) * 3 + c] = std::exp2(stops + noise(rng) + 0.2f * c - 4.0f);
                 }
@@ -67,7 +68,8 @@ Series& series(int count)
             std::vector<unsigned short> image(scene.size());
             MP_ForEachBand(kHeight, [&](int first, int end, int) {
                 for (std::size_t i = std::size_t(first) * kWidth * 3; i < std::size_t(end) * kWidth * 3; ++i)
-                    image[i] = static_cast<unsigned short>(65535.0f * std::pow(std::min(1.0f, scene[i] * gain), 1.0f / 2.2f));
+                    image[i] =
+                        static_cast<unsigned short>(65535.0f * std::pow(std::min(1.0f, scene[i] * gain), 1.0f / 2.2f));
             });
             s->images.push_back(std::move(image));
             s->maps.emplace_back(kPixels, 0);
@@ -158,7 +160,8 @@ void BM_FloatFusion(benchmark::State& state)
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, kWidth, kHeight);
     s.record.floatbitmap = bitmap;
     for (auto _ : state) {
-        if (MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, kHeight, -1) != 0) state.SkipWithError("fusion failed");
+        if (MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, kHeight, -1) != 0)
+            state.SkipWithError("fusion failed");
         benchmark::DoNotOptimize(FreeImage_GetBits(bitmap));
     }
     s.record.floatbitmap = nullptr;
@@ -166,11 +169,11 @@ void BM_FloatFusion(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(kPixels));
 }
 
-#define NEIGHBOURHOOD_BENCH(name)                                                  \
-    BENCHMARK_CAPTURE(BM_NeighbourhoodWeights, name, MP_calcPixel##name)           \
-        ->ArgsProduct({{3, 5}, {1, 10, 50}})                                       \
-        ->ArgNames({"exposures", "radius"})                                        \
-        ->Unit(benchmark::kMillisecond)                                            \
+#define NEIGHBOURHOOD_BENCH(name)                                        \
+    BENCHMARK_CAPTURE(BM_NeighbourhoodWeights, name, MP_calcPixel##name) \
+        ->ArgsProduct({{3, 5}, {1, 10, 50}})                             \
+        ->ArgNames({"exposures", "radius"})                              \
+        ->Unit(benchmark::kMillisecond)                                  \
         ->UseRealTime()
 
 NEIGHBOURHOOD_BENCH(HDRlinear);

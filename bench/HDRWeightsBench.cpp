@@ -129,8 +129,11 @@ void BM_Normalize(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(kPixels) * s.count);
 }
 
-#define WEIGHT_BENCH(name)                                                                         \
-    BENCHMARK_CAPTURE(BM_Weights, name, MP_calcPixel##name)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond) \
+#define WEIGHT_BENCH(name)                                  \
+    BENCHMARK_CAPTURE(BM_Weights, name, MP_calcPixel##name) \
+        ->Arg(3)                                            \
+        ->Arg(5)                                            \
+        ->Unit(benchmark::kMillisecond)                     \
         ->UseRealTime()
 
 WEIGHT_BENCH(HDRaverage);

@@ -52,8 +52,7 @@ struct Timer {
     void step(const char* what)
     {
         const auto now = Clock::now();
-        if (verbose)
-            std::printf("%11.4f ms %s\n", std::chrono::duration<double, std::milli>(now - last).count(), what);
+        if (verbose) std::printf("%11.4f ms %s\n", std::chrono::duration<double, std::milli>(now - last).count(), what);
         last = now;
     }
     double total() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
@@ -153,7 +152,8 @@ int main(int argc, char** argv)
     int width = 0, height = 0;
     {
         const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(exposures[0].path.c_str(), 0);
-        FIBITMAP* header = FreeImage_Load(format == FIF_UNKNOWN ? FIF_TIFF : format, exposures[0].path.c_str(), FIF_LOAD_NOPIXELS);
+        FIBITMAP* header =
+            FreeImage_Load(format == FIF_UNKNOWN ? FIF_TIFF : format, exposures[0].path.c_str(), FIF_LOAD_NOPIXELS);
         if (header == nullptr) {
             std::fprintf(stderr, "%s: cannot read\n", exposures[0].path.c_str());
             return 1;
@@ -219,13 +219,14 @@ int main(int argc, char** argv)
     } else if (std::none_of(exposures.begin(), exposures.end(), [](const Exposure& e) { return e.hasBias; })) {
         const double reference = exposures[n / 2].exposureTime;
         for (Exposure& e : exposures)
-            e.ev = (e.exposureTime > 0.0 && reference > 0.0) ? static_cast<float>(std::log2(e.exposureTime / reference)) : 0.0f;
+            e.ev = (e.exposureTime > 0.0 && reference > 0.0) ? static_cast<float>(std::log2(e.exposureTime / reference))
+                                                             : 0.0f;
     }
 
     // Engine pictures through the image library bridge.
     for (int k = 0; k < n; ++k) {
-        MP_own_FreeImage_fromrgb16(width, height, exposures[k].bitmap, static_cast<int>(FreeImage_GetPitch(exposures[k].bitmap)),
-                                   images[k].get());
+        MP_own_FreeImage_fromrgb16(width, height, exposures[k].bitmap,
+                                   static_cast<int>(FreeImage_GetPitch(exposures[k].bitmap)), images[k].get());
         FreeImage_Unload(exposures[k].bitmap);
         exposures[k].bitmap = nullptr;
     }
@@ -259,13 +260,14 @@ int main(int argc, char** argv)
     MP_HDRInitWeightParams(&record, &params);
     params.unit_kernel_multiplier = MP_UI_GetCalculationQuality();
     params.cpu_loopstep_mulitplier = params.gpu_loopstep_mulitplier = MP_UI_GetKernelSampleRate() * 17.5f;
-    MP_setKernelSuperquadricTable(std::max(1, static_cast<int>(50.0f * kRadius * params.unit_kernel_multiplier)), &params);
+    MP_setKernelSuperquadricTable(std::max(1, static_cast<int>(50.0f * kRadius * params.unit_kernel_multiplier)),
+                                  &params);
     const float masterEV = MP_HDRMasterEV(marked.data(), ev.data(), n);
     const char* kernel = MP_HDRWeightKernelName(n, kKernel);
     for (int k = 0; k < n; ++k) {
         MP_HDRSetExposureWeightParams(&params, &record, k, masterEV);
-        const int status = MP_UI_executeKernel(kernel, width, height, record.image[k], record.weightmap[k], 6, 2, &params,
-                                               -1, 0.0f, 0.0f);
+        const int status = MP_UI_executeKernel(kernel, width, height, record.image[k], record.weightmap[k], 6, 2,
+                                               &params, -1, 0.0f, 0.0f);
         if (status != MP_SUCCESS) {
             std::fprintf(stderr, "weights of %s failed: %d\n", exposures[k].path.c_str(), status);
             return 1;
@@ -287,11 +289,13 @@ int main(int argc, char** argv)
     timer.step("normalise");
 
     // Smoothing of the weight maps.
-    const MP_HDRSmoothing smoothing = MP_HDRCalcSmoothing(kSmoothing, width, height, MP_HDRKERNEL_WEIGHT, 0.0f, MP_UI_GetBlurMode());
+    const MP_HDRSmoothing smoothing =
+        MP_HDRCalcSmoothing(kSmoothing, width, height, MP_HDRKERNEL_WEIGHT, 0.0f, MP_UI_GetBlurMode());
     if (n > 1)
         for (int k = 0; k < n; ++k) {
-            const int status = MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(
-                static_cast<int>(smoothing.radius), smoothing.passes, width, height, maps[k].get(), maps[k].get(), 2, 2);
+            const int status =
+                MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(static_cast<int>(smoothing.radius), smoothing.passes,
+                                                               width, height, maps[k].get(), maps[k].get(), 2, 2);
             if (status != MP_SUCCESS) {
                 std::fprintf(stderr, "smoothing failed: %d\n", status);
                 return 1;

@@ -58,8 +58,8 @@ MP_Params makeParams(float mode, float opacity, int sets)
             std::memcpy(s, three[k], sizeof(three[k]));
         } else {
             const float f = float(k) / float(sets);
-            const float set[8] = {k % 4 == 3 ? 2.0f : 1.0f, 0.1f + 0.2f * f, 0.15f + 0.1f * f, f, 1.0f - f, 0.8f,
-                                  f, 1.0f - f};
+            const float set[8] = {
+                k % 4 == 3 ? 2.0f : 1.0f, 0.1f + 0.2f * f, 0.15f + 0.1f * f, f, 1.0f - f, 0.8f, f, 1.0f - f};
             std::memcpy(s, set, sizeof(set));
         }
     }
@@ -82,8 +82,8 @@ void run(benchmark::State& state, float mode, float opacity, int sets)
     static MP_Params params;
     for (auto _ : state) {
         params = prototype;  // the geometry row is rewritten by every run
-        const int status = MP_RunOperator(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &params, kLayerRow,
-                                          kGeometryRow, invert);
+        const int status =
+            MP_RunOperator(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &params, kLayerRow, kGeometryRow, invert);
         benchmark::DoNotOptimize(status);
         benchmark::ClobberMemory();
     }

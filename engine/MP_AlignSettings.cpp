@@ -73,20 +73,13 @@ double zoomCurve(int type, double t)
     const double a = 2.0 * std::fabs(s);
     const double sigma = s == 0.0 ? 0.0 : (s > 0.0 ? 1.0 : -1.0);
     switch (type) {
-    case 1:
-        return t;
-    case 2:
-        return (sigma * std::sqrt(a) + 1.0) / 2.0;
-    case 3:
-        return (sigma * std::pow(a, 0.333) + 1.0) / 2.0;
-    case 4:
-        return (1.0 + std::sin(pi * s)) / 2.0;
-    case 5:
-        return (1.0 + std::sin(sigma * std::sqrt(a) * pi / 2.0)) / 2.0;
-    case 6:
-        return (1.0 + std::sin(sigma * std::pow(a, 0.333) * pi / 2.0)) / 2.0;
-    default:
-        return 0.0;
+    case 1: return t;
+    case 2: return (sigma * std::sqrt(a) + 1.0) / 2.0;
+    case 3: return (sigma * std::pow(a, 0.333) + 1.0) / 2.0;
+    case 4: return (1.0 + std::sin(pi * s)) / 2.0;
+    case 5: return (1.0 + std::sin(sigma * std::sqrt(a) * pi / 2.0)) / 2.0;
+    case 6: return (1.0 + std::sin(sigma * std::pow(a, 0.333) * pi / 2.0)) / 2.0;
+    default: return 0.0;
     }
 }
 
@@ -102,8 +95,7 @@ int MP_UI_SetAlignQualityValues(unsigned quality)
     MP_def_pic_percentil_for_equal = 0.99f;
     MP_align_zoom_predict_direction = 0;
 
-    if (quality > 3)
-        quality = 1;
+    if (quality > 3) quality = 1;
     const AlignPreset& p = kPresets[quality];
     MP_align_multipass_minimumimprove = p.multipassMinimumImprove;
     MP_align_mulitpass_maxpasses = p.multipassMaxPasses;
@@ -146,8 +138,7 @@ int MP_UI_SetAlignQualityValues(unsigned quality)
 
 void MP_UI_CalcZoomTable(int type)
 {
-    if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("MP_UI_CalcZoomTable: %d\r\n", type);
+    if (MP_UI_GetShowExecuteKernelOutput()) std::printf("MP_UI_CalcZoomTable: %d\r\n", type);
     for (int i = 0; i < MP_ZOOMTABLE_SIZE; ++i) {
         const double v = std::clamp(zoomCurve(type, i / 65535.0), 0.0, 1.0);
         MP_izoomtable[i] = static_cast<std::int32_t>(v * 16384.0);

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 // Set on every preset call, whatever the quality.
-extern int MP_align_skip_on_no_change;          // 1
-extern int MP_align_use_self_congruence;        // 0
-extern int MP_align_pass_reduce;                // 0
-extern float MP_def_pic_min_equality;           // 0.5: least congruence of an accepted result
-extern float MP_align_minimum_improvement;      // 0.001: least congruence gain of an accepted result
-extern float MP_def_pic_percentil_for_equal;    // 0.99: congruence counted as already aligned
-extern int MP_align_zoom_predict_direction;     // 0
+extern int MP_align_skip_on_no_change;        // 1
+extern int MP_align_use_self_congruence;      // 0
+extern int MP_align_pass_reduce;              // 0
+extern float MP_def_pic_min_equality;         // 0.5: least congruence of an accepted result
+extern float MP_align_minimum_improvement;    // 0.001: least congruence gain of an accepted result
+extern float MP_def_pic_percentil_for_equal;  // 0.99: congruence counted as already aligned
+extern int MP_align_zoom_predict_direction;   // 0
 
 // Preset values.
 extern float MP_align_multipass_minimumimprove;  // multi-pass alignment stops below this summed gain

@@ -41,8 +41,8 @@ void blendRow(const float* o, const float* e, float* out, int n, float opacity)
         for (int b = 0; b < n; b += kChunk) {
             const int c = n - b < kChunk ? n - b : kChunk;
             const float* eb = e + 3 * b;
-            for (int i = 0; i < c; ++i) m3[3 * i] = m3[3 * i + 1] = m3[3 * i + 2] =
-                effectMean<M>(eb[3 * i], eb[3 * i + 1], eb[3 * i + 2]);
+            for (int i = 0; i < c; ++i)
+                m3[3 * i] = m3[3 * i + 1] = m3[3 * i + 2] = effectMean<M>(eb[3 * i], eb[3 * i + 1], eb[3 * i + 2]);
             blendChannels<M, Mix>(o + 3 * b, eb, m3, out + 3 * b, 3 * c, opacity);
         }
     } else {

@@ -88,7 +88,7 @@ void blurRow(const T* in, Out* out, int W, int r, bool wrap, Fin fin)
             s[c] += a - static_cast<Acc>(sub[L::ch[c]]);
         }
     };
-    const int leftEnd = std::min(r, W);              // below: x - r < 0
+    const int leftEnd = std::min(r, W);               // below: x - r < 0
     const int rightStart = std::max(leftEnd, W - r);  // from here: x + r >= W
     int x = 0;
     for (; x < leftEnd; ++x) step(x, in + edge(x + r) * S, in + edge(x - r) * S);
@@ -99,8 +99,7 @@ void blurRow(const T* in, Out* out, int W, int r, bool wrap, Fin fin)
 // One vertical box filter of radius r over the columns x0..x1-1, with a column accumulator per
 // blurred value (acc holds (x1 - x0) * count entries). The radius may exceed the height.
 template <class L, class Acc, class T, class Out, class Fin>
-void blurColumns(const T* in, Out* out, int W, int H, int r, bool wrap, int x0, int x1, Acc* acc,
-                 Fin fin)
+void blurColumns(const T* in, Out* out, int W, int H, int r, bool wrap, int x0, int x1, Acc* acc, Fin fin)
 {
     const int npix = x1 - x0;
     if (npix <= 0) return;
@@ -263,7 +262,8 @@ public:
 
 private:
     Passes(long long radius, long long count, bool share, long long left)
-        : m_radius(radius), m_count(count), m_share(share), m_left(left) {}
+        : m_radius(radius), m_count(count), m_share(share), m_left(left)
+    {}
     long long m_radius;
     long long m_count;
     bool m_share;
@@ -329,8 +329,7 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
     const std::size_t rowStride = static_cast<std::size_t>(W) * L::stride;
     while (passes.next(r)) {
         r = std::min(r, W - 1);
-        for (int y = 0; y < H; ++y)
-            K::row(src + y * rowStride, temp + y * rowStride, W, r, wrap);
+        for (int y = 0; y < H; ++y) K::row(src + y * rowStride, temp + y * rowStride, W, r, wrap);
         K::columns(temp, dst, W, H, r, wrap, 0, W, acc);
     }
     std::free(acc);
@@ -347,9 +346,9 @@ struct TaskParamsV {
     int radius = 0;
     const void* src = nullptr;
     void* dst = nullptr;
-    void* acc = nullptr;                 // column accumulators, 8 bytes per blurred value of a row
-    unsigned char* bandDone = nullptr;   // one flag per column band of the vertical half
-    std::atomic<int> rowsDone{0};        // rows finished by the horizontal half
+    void* acc = nullptr;                // column accumulators, 8 bytes per blurred value of a row
+    unsigned char* bandDone = nullptr;  // one flag per column band of the vertical half
+    std::atomic<int> rowsDone{0};       // rows finished by the horizontal half
 };
 
 TaskParamsV s_blurParamsV;
@@ -364,8 +363,7 @@ void horTask(TaskFuncParams t)
     const T* in = static_cast<const T*>(v.src);
     T* out = static_cast<T*>(v.dst);
     const std::size_t rowStride = static_cast<std::size_t>(v.width) * L::stride;
-    for (int y = t.y_start; y < t.y_end; ++y)
-        K::row(in + y * rowStride, out + y * rowStride, v.width, v.radius, false);
+    for (int y = t.y_start; y < t.y_end; ++y) K::row(in + y * rowStride, out + y * rowStride, v.width, v.radius, false);
     v.rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
@@ -378,16 +376,16 @@ void vertTask(TaskFuncParams t)
     // Each band of columns has its own slice of the accumulator block (allocated by the driver,
     // so a task can never fail for want of memory).
     void* acc = static_cast<unsigned char*>(v.acc) + static_cast<std::size_t>(t.x_start) * L::count * 8;
-    K::columns(static_cast<const T*>(v.src), static_cast<T*>(v.dst), v.width, v.height, v.radius, false,
-               t.x_start, t.x_end, acc);
+    K::columns(static_cast<const T*>(v.src), static_cast<T*>(v.dst), v.width, v.height, v.radius, false, t.x_start,
+               t.x_end, acc);
     v.bandDone[t.task_index] = 1;
 }
 
 bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
 template <class K>
-int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::Value* src,
-            typename K::Value* dst, Passes passes, bool useScratch)
+int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::Value* src, typename K::Value* dst,
+            Passes passes, bool useScratch)
 {
     using T = typename K::Value;
     using L = typename K::Layout;
@@ -446,8 +444,10 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
             p.x_end = std::min(W, static_cast<int>(static_cast<long long>(k + 1) * W / bands));
             p.task_index = k;
             p.task_count = bands;
-            if (p.x_end > p.x_start) C_AddTask(vert, p);
-            else v.bandDone[k] = 1;
+            if (p.x_end > p.x_start)
+                C_AddTask(vert, p);
+            else
+                v.bandDone[k] = 1;
         }
         C_WaitTasks();
         // A cancel that came while the bands were being queued drops the rest of them; finish
@@ -506,16 +506,15 @@ int MP_MT_BlurUnsignedShort3BufferKernelSize(int kernelsize, int passes, int wid
                                              const unsigned short* src, unsigned short* dst, int, int)
 {
     if (width <= 0 || height <= 0) return MP_BLUR_BADSIZE;
-    return runPool<KindU3>(MP_hor_BlurUnsignedShort3BufferKernelSize, MP_vert_BlurUnsignedShort3BufferKernelSize,
-                           width, height, src, dst, divideRule(kernelsize, passes), false);
+    return runPool<KindU3>(MP_hor_BlurUnsignedShort3BufferKernelSize, MP_vert_BlurUnsignedShort3BufferKernelSize, width,
+                           height, src, dst, divideRule(kernelsize, passes), false);
 }
 
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int kernelsize, int passes, int width, int height,
                                                const unsigned short* src, unsigned short* dst, int, int)
 {
-    return runPool<KindU3RB>(MP_hor_BlurUnsignedShort3RBBufferKernelSize,
-                             MP_vert_BlurUnsignedShort3RBBufferKernelSize, width, height, src, dst,
-                             divideRule(kernelsize, passes), false);
+    return runPool<KindU3RB>(MP_hor_BlurUnsignedShort3RBBufferKernelSize, MP_vert_BlurUnsignedShort3RBBufferKernelSize,
+                             width, height, src, dst, divideRule(kernelsize, passes), false);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int width, int height,
@@ -524,29 +523,29 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int widt
     Passes rule = Passes::Equal(0, 0);
     if (passes > 0)
         rule = Passes::Share((static_cast<long long>(kernelsize) + passes - 1) / passes, kernelsize, passes);
-    return runPool<KindU1>(MP_hor_BlurUnsignedShortBufferKernelSize, MP_vert_BlurUnsignedShortBufferKernelSize,
-                           width, height, src, dst, rule, false);
+    return runPool<KindU1>(MP_hor_BlurUnsignedShortBufferKernelSize, MP_vert_BlurUnsignedShortBufferKernelSize, width,
+                           height, src, dst, rule, false);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelsize, int passes, int width, int height,
                                                    const unsigned short* src, unsigned short* dst, int, int)
 {
-    return runPool<KindU1>(MP_hor_BlurUnsignedShortBufferKernelSize, MP_vert_BlurUnsignedShortBufferKernelSize,
-                           width, height, src, dst, divideRule(kernelsize, passes), true);
+    return runPool<KindU1>(MP_hor_BlurUnsignedShortBufferKernelSize, MP_vert_BlurUnsignedShortBufferKernelSize, width,
+                           height, src, dst, divideRule(kernelsize, passes), true);
 }
 
 int MP_MT_BlurSignedShortBufferKernelSize(int kernelsize, int passes, int width, int height, const short* src,
                                           short* dst, int, int)
 {
-    return runPool<KindS1>(MP_hor_BlurSignedShortBufferKernelSize, MP_vert_BlurSignedShortBufferKernelSize,
-                           width, height, src, dst, divideRule(kernelsize, passes), false);
+    return runPool<KindS1>(MP_hor_BlurSignedShortBufferKernelSize, MP_vert_BlurSignedShortBufferKernelSize, width,
+                           height, src, dst, divideRule(kernelsize, passes), false);
 }
 
-int MP_MT_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height, const float* src,
-                                     float* dst, int, int)
+int MP_MT_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst,
+                                     int, int)
 {
-    return runPool<FloatPoolKind>(MP_hor_BlurFloat3BufferKernelSize, MP_vert_BlurFloat3BufferKernelSize, width,
-                                  height, src, dst, divideRule(kernelsize, passes), false);
+    return runPool<FloatPoolKind>(MP_hor_BlurFloat3BufferKernelSize, MP_vert_BlurFloat3BufferKernelSize, width, height,
+                                  src, dst, divideRule(kernelsize, passes), false);
 }
 
 int MP_MT_CalcSPGrey16Smooth(int mode, int width, int height, unsigned short* buffer)
@@ -561,8 +560,7 @@ int MP_MT_CalcSPGrey16Smooth(int mode, int width, int height, unsigned short* bu
 // ---------------------------------------------------------------------------------------------
 // Caller's-thread members
 
-int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst, int, int,
-                             const MP_Params* params)
+int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst, int, int, const MP_Params* params)
 {
     if (params == nullptr) return MP_ZEROPOINTER;
     return runSingle<KindS1>(width, height, src, dst, paramsRule(params), false);
@@ -582,8 +580,8 @@ int MP_BlurUnsignedShortBuffer(int width, int height, const unsigned short* src,
     return runSingle<KindU1>(width, height, src, dst, paramsRule(params), false);
 }
 
-int MP_BlurUnsignedShortBufferNoClip(int width, int height, const unsigned short* src, unsigned short* dst, int,
-                                     int, const MP_Params* params)
+int MP_BlurUnsignedShortBufferNoClip(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
+                                     const MP_Params* params)
 {
     if (params == nullptr) return MP_ZEROPOINTER;
     const int k = truncToInt(params->p[0][0]);
@@ -593,26 +591,26 @@ int MP_BlurUnsignedShortBufferNoClip(int width, int height, const unsigned short
     return runSingle<KindU1>(width, height, src, dst, rule, true);
 }
 
-int MP_BlurFloatBufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst,
-                                 int, int)
+int MP_BlurFloatBufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst, int,
+                                 int)
 {
     return runSingle<FloatKind<LayoutGrey>>(width, height, src, dst, divideRule(kernelsize, passes), false);
 }
 
-int MP_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst,
-                                  int, int)
+int MP_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst, int,
+                                  int)
 {
     return runSingle<FloatKind<LayoutRGB>>(width, height, src, dst, divideRule(kernelsize, passes), false);
 }
 
-int MP_BlurUnsignedShort3BufferKernelSize(int kernelsize, int passes, int width, int height,
-                                          const unsigned short* src, unsigned short* dst, int, int)
+int MP_BlurUnsignedShort3BufferKernelSize(int kernelsize, int passes, int width, int height, const unsigned short* src,
+                                          unsigned short* dst, int, int)
 {
     return runSingle<KindU3>(width, height, src, dst, divideRule(kernelsize, passes), false);
 }
 
-int MP_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int width, int height,
-                                         const unsigned short* src, unsigned short* dst, int, int)
+int MP_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int width, int height, const unsigned short* src,
+                                         unsigned short* dst, int, int)
 {
     return runSingle<KindU1>(width, height, src, dst, divideRule(kernelsize, passes), false);
 }

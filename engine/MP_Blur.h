@@ -45,29 +45,29 @@ inline constexpr int MP_BLUR_BADSIZE = -99;
 
 // 16-bit RGB.
 int MP_MT_BlurUnsignedShort3BufferKernelSize(int kernelsize, int passes, int width, int height,
-                                             const unsigned short* src, unsigned short* dst,
-                                             int unused, int elementsize);
+                                             const unsigned short* src, unsigned short* dst, int unused,
+                                             int elementsize);
 // 16-bit RGB, red and blue only: the green values of the destination are not written.
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int kernelsize, int passes, int width, int height,
-                                               const unsigned short* src, unsigned short* dst,
-                                               int unused, int elementsize);
+                                               const unsigned short* src, unsigned short* dst, int unused,
+                                               int elementsize);
 // Unsigned 16-bit grey. Radius rule: q = (k + n - 1) / n; each pass takes min(q, what is left
 // of k), passes with nothing left are skipped (k = 10, n = 3 gives 4, 4, 2).
 int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int width, int height,
-                                            const unsigned short* src, unsigned short* dst,
-                                            int unused, int elementsize);
+                                            const unsigned short* src, unsigned short* dst, int unused,
+                                            int elementsize);
 // Unsigned 16-bit grey, "k / n" rule, with the engine's scratch buffer (MP_UpdateBuffer) as the
 // temporary; the scratch buffer stays allocated. Must not run while anything else uses it.
 int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelsize, int passes, int width, int height,
-                                                   const unsigned short* src, unsigned short* dst,
-                                                   int unused, int elementsize);
+                                                   const unsigned short* src, unsigned short* dst, int unused,
+                                                   int elementsize);
 // Signed 16-bit grey.
-int MP_MT_BlurSignedShortBufferKernelSize(int kernelsize, int passes, int width, int height,
-                                          const short* src, short* dst, int unused, int elementsize);
+int MP_MT_BlurSignedShortBufferKernelSize(int kernelsize, int passes, int width, int height, const short* src,
+                                          short* dst, int unused, int elementsize);
 // Float RGB: the horizontal half keeps the raw window sum, the vertical half multiplies by
 // (1 / (2r + 1)) / (2r + 1).
-int MP_MT_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height,
-                                     const float* src, float* dst, int unused, int elementsize);
+int MP_MT_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst,
+                                     int unused, int elementsize);
 
 // Selective-painter mask smoothing: MP_MT_BlurUnsignedShortBufferKernelSize in place with
 // k = 21, n = 3 when mode is not 0, else k = 6, n = 2. MP_NORESOLUTION for width or height <= 0,
@@ -78,30 +78,27 @@ int MP_MT_CalcSPGrey16Smooth(int mode, int width, int height, unsigned short* bu
 // Caller's-thread members
 
 // MP_Params members: (int)p[1][0] passes of radius (int)(p[0][0] / p[1][0]).
-int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst, int unused,
-                             int elementsize, const MP_Params* params);
-int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int unused,
-                                   int elementsize, const MP_Params* params);
-int MP_BlurUnsignedShortBuffer(int width, int height, const unsigned short* src, unsigned short* dst,
-                               int unused, int elementsize, const MP_Params* params);
+int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst, int unused, int elementsize,
+                             const MP_Params* params);
+int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int unused, int elementsize,
+                                   const MP_Params* params);
+int MP_BlurUnsignedShortBuffer(int width, int height, const unsigned short* src, unsigned short* dst, int unused,
+                               int elementsize, const MP_Params* params);
 // Radius rule: q = ((int)p[0][0] + 1) / (int)p[1][0]; each of the (int)p[1][0] passes takes
 // min(q, what is left of (int)p[0][0]) (10 and 3 give 3, 3, 3).
-int MP_BlurUnsignedShortBufferNoClip(int width, int height, const unsigned short* src,
-                                     unsigned short* dst, int unused, int elementsize,
-                                     const MP_Params* params);
+int MP_BlurUnsignedShortBufferNoClip(int width, int height, const unsigned short* src, unsigned short* dst, int unused,
+                                     int elementsize, const MP_Params* params);
 
 // KernelSize members, "k / n" rule. The float members scale both halves by 1 / (2r + 1) and
 // raise negative results of the vertical half to 0.
-int MP_BlurFloatBufferKernelSize(int kernelsize, int passes, int width, int height, const float* src,
-                                 float* dst, int unused, int elementsize);
-int MP_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height, const float* src,
-                                  float* dst, int unused, int elementsize);
-int MP_BlurUnsignedShort3BufferKernelSize(int kernelsize, int passes, int width, int height,
-                                          const unsigned short* src, unsigned short* dst, int unused,
-                                          int elementsize);
-int MP_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int width, int height,
-                                         const unsigned short* src, unsigned short* dst, int unused,
-                                         int elementsize);
+int MP_BlurFloatBufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst,
+                                 int unused, int elementsize);
+int MP_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int height, const float* src, float* dst,
+                                  int unused, int elementsize);
+int MP_BlurUnsignedShort3BufferKernelSize(int kernelsize, int passes, int width, int height, const unsigned short* src,
+                                          unsigned short* dst, int unused, int elementsize);
+int MP_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int width, int height, const unsigned short* src,
+                                         unsigned short* dst, int unused, int elementsize);
 
 // ---------------------------------------------------------------------------------------------
 // Task bodies of the pool members: the horizontal ones take a row band (y_start..y_end), the

@@ -21,9 +21,9 @@ MP_PrecodingFreeFunc g_release = std::free;
 // Working buffer of one step, released when the step ends.
 class WorkBuffer {
 public:
-    explicit WorkBuffer(std::size_t bytes) : m_data(static_cast<unsigned short*>(g_allocate(bytes))), m_release(g_release)
-    {
-    }
+    explicit WorkBuffer(std::size_t bytes)
+        : m_data(static_cast<unsigned short*>(g_allocate(bytes))), m_release(g_release)
+    {}
     ~WorkBuffer()
     {
         if (m_data) m_release(m_data);

@@ -60,8 +60,7 @@ int MP_UI_ConvertFromCompress(unsigned short* buffer, int width, int height, int
 // overlapping picture) receives the bytes to store. This is the form for saving: the picture in
 // memory keeps its pixels whatever the flags. On any result but MP_SUCCESS the contents of coded
 // are not a valid coding and must not be written.
-int MP_UI_ConvertToCompressCopy(const unsigned short* picture, unsigned short* coded, int width, int height,
-                                int flags);
+int MP_UI_ConvertToCompressCopy(const unsigned short* picture, unsigned short* coded, int width, int height, int flags);
 
 // Decodes a stored buffer after decompression: data holds length bytes, picture receives
 // width x height pixels (6 * width * height bytes). The length must equal 6 * width * height;

@@ -27,9 +27,9 @@ struct TaskParamsV {
     unsigned short* marks;        // dark-frame marks
     int width, height;
     float lumr, lumg, lumb;
-    float v0, v1, v2;    // pass constants (averages, strength, blend amount)
-    int i0, i1;          // pass integers (window radius, blend type, sigma)
-    float exponent;      // difference curve exponent
+    float v0, v1, v2;  // pass constants (averages, strength, blend amount)
+    int i0, i1;        // pass integers (window radius, blend type, sigma)
+    float exponent;    // difference curve exponent
 };
 TaskParamsV g_vparams;
 
@@ -348,7 +348,8 @@ void hslBlend(TaskFuncParams p)
             } else if constexpr (Type == 2) {
                 c = scaled(s, std::max(0.001f, t.g) / std::max(0.001f, 0.2126f * s.r + 0.7152f * s.g + 0.0722f * s.b));
             } else if constexpr (Type == 3) {
-                c = scaled(s, (t.r * t.r + t.g * t.g + t.b * t.b) / std::max(0.001f, s.r * s.r + s.g * s.g + s.b * s.b));
+                c = scaled(s,
+                           (t.r * t.r + t.g * t.g + t.b * t.b) / std::max(0.001f, s.r * s.r + s.g * s.g + s.b * s.b));
             } else {
                 c = scaled(s, std::sqrt(t.r * t.r + t.g * t.g + t.b * t.b) /
                                   std::max(0.001f, std::sqrt(s.r * s.r + s.g * s.g + s.b * s.b)));
@@ -420,8 +421,7 @@ int MP_UI_ChannelConvertDifference(unsigned short* buffer, const unsigned short*
     return MP_SUCCESS;
 }
 
-int MP_UI_CalibrateFlatFrame(unsigned short* picture, const unsigned short* flat, int width, int height,
-                             float strength)
+int MP_UI_CalibrateFlatFrame(unsigned short* picture, const unsigned short* flat, int width, int height, float strength)
 {
     if (!picture || !flat) return MP_ZEROPOINTER;
     if (const int status = checkPicture(picture, width, height); status != MP_SUCCESS) return status;
@@ -456,10 +456,10 @@ int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsi
     if (const int status = checkPicture(picture, width, height); status != MP_SUCCESS) return status;
     const double start = MP_UI_GetActualTime();
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::unique_ptr<unsigned short, decltype(&std::free)> second(
-        static_cast<unsigned short*>(std::malloc(pixels * 6)), &std::free);
-    std::unique_ptr<unsigned short, decltype(&std::free)> marks(
-        static_cast<unsigned short*>(std::malloc(pixels * 2)), &std::free);
+    std::unique_ptr<unsigned short, decltype(&std::free)> second(static_cast<unsigned short*>(std::malloc(pixels * 6)),
+                                                                 &std::free);
+    std::unique_ptr<unsigned short, decltype(&std::free)> marks(static_cast<unsigned short*>(std::malloc(pixels * 2)),
+                                                                &std::free);
     if (!second || !marks) return MP_OUTOFMEMORY;
 
     TaskParamsV& v = startPass(picture, dark, width, height);

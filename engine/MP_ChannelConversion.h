@@ -59,5 +59,4 @@ int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsi
 //   3  s * |t|^2 / max(0.001, |s|^2),
 //   4  s * |t| / max(0.001, |s|);
 // any other type leaves the target unchanged (MP_SUCCESS).
-int MP_UI_HslBlend(int width, int height, const unsigned short* source, unsigned short* target, int type,
-                   float amount);
+int MP_UI_HslBlend(int width, int height, const unsigned short* source, unsigned short* target, int type, float amount);

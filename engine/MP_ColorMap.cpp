@@ -79,12 +79,17 @@ int MP_ColmapExponent(int mode)
 MP_ColmapSmoothing MP_ColmapCalcSmoothing(int mode, int width, int height, float sizeFactor)
 {
     int passes = 1;
-    if (mode & 0x80) passes = 4;
-    else if (mode & 0x40) passes = 3;
-    else if (mode & 0x20) passes = 2;
+    if (mode & 0x80)
+        passes = 4;
+    else if (mode & 0x40)
+        passes = 3;
+    else if (mode & 0x20)
+        passes = 2;
     float fraction = 0.2f;
-    if (mode & 0x2000) fraction = 0.1f;
-    else if (mode & 0x1000) fraction = 0.05f;
+    if (mode & 0x2000)
+        fraction = 0.1f;
+    else if (mode & 0x1000)
+        fraction = 0.05f;
     const int side = std::max(0, std::min(width, height));
     const float r = static_cast<float>(side) * (fraction * sizeFactor);
     int radius = 0;

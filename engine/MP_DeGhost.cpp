@@ -53,12 +53,9 @@ inline int lumIndex14(const LumWeights& w, const unsigned short* px)
 inline int localValue(int method, const LumWeights& w, const unsigned short* px)
 {
     switch (method) {
-    case 0:
-        return static_cast<int>(std::min<std::int64_t>(lumSum(w, px) >> 22, 255));
-    case 1:
-        return (px[0] + 2 * px[1] + px[2]) >> 10;
-    case 2:
-        return std::max(px[0], std::max(px[1], px[2])) >> 8;
+    case 0: return static_cast<int>(std::min<std::int64_t>(lumSum(w, px) >> 22, 255));
+    case 1: return (px[0] + 2 * px[1] + px[2]) >> 10;
+    case 2: return std::max(px[0], std::max(px[1], px[2])) >> 8;
     default: {
         const int hi = std::max(px[0], std::max(px[1], px[2]));
         const int lo = std::min(px[0], std::min(px[1], px[2]));
@@ -135,18 +132,15 @@ struct TaskParamsV {
     int width;
     int height;
     MP_HDR_DATA* record;
-    short* plane;                              // summed removal, width x height
-    const short* maps[MP_MAX_HDR_IMAGES];      // present manual weight maps
+    short* plane;                          // summed removal, width x height
+    const short* maps[MP_MAX_HDR_IMAGES];  // present manual weight maps
     int mapCount;
 };
 
 TaskParams s_taskParams;
 TaskParamsV s_taskParamsV;
 
-inline const TaskParamsV& vars(const TaskFuncParams& t)
-{
-    return *static_cast<const TaskParamsV*>(t.vparams);
-}
+inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
 }  // namespace
 
@@ -229,14 +223,17 @@ void MP_convertToDeGhostMTBlocal(const unsigned short* exposure, unsigned char* 
         for (int y = 0; y < height; ++y) {
             const unsigned short* row = exposure + static_cast<std::size_t>(y) * W * 3;
             unsigned short* out = plane + static_cast<std::size_t>(y) * W;
-            for (std::size_t x = 0; x < W; ++x) out[x] = static_cast<unsigned short>(localValue(method, w, row + x * 3));
+            for (std::size_t x = 0; x < W; ++x)
+                out[x] = static_cast<unsigned short>(localValue(method, w, row + x * 3));
         }
-        classifyLocal(method, width, height, bitmap,
-                      [plane, W](int x, int y) { return static_cast<int>(plane[static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x)]); });
+        classifyLocal(method, width, height, bitmap, [plane, W](int x, int y) {
+            return static_cast<int>(plane[static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x)]);
+        });
         delete[] plane;
     } else {
         classifyLocal(method, width, height, bitmap, [&](int x, int y) {
-            return localValue(method, w, exposure + (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x)) * 3);
+            return localValue(method, w,
+                              exposure + (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x)) * 3);
         });
     }
 }
@@ -244,8 +241,7 @@ void MP_convertToDeGhostMTBlocal(const unsigned short* exposure, unsigned char* 
 // =============================================================================================
 // Search
 
-void MP_DeGhostBrushPaint(int brushType, int width, int height, short* map, float x, float y, float radius,
-                          float value)
+void MP_DeGhostBrushPaint(int brushType, int width, int height, short* map, float x, float y, float radius, float value)
 {
     MP_BrushPaintType(brushType, width, height, map, x, y, radius, value);
 }

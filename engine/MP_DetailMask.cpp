@@ -21,12 +21,18 @@ constexpr float kToUnit = 1.5259022e-05f;  // 1 / 65535 in single precision
 
 MP_DetailMaskVars s_maskVars;
 
-inline const MP_DetailMaskVars& vars(const TaskFuncParams& t) { return *static_cast<const MP_DetailMaskVars*>(t.vparams); }
+inline const MP_DetailMaskVars& vars(const TaskFuncParams& t)
+{
+    return *static_cast<const MP_DetailMaskVars*>(t.vparams);
+}
 inline MP_DetailMaskVars& mutableVars(const TaskFuncParams& t) { return *static_cast<MP_DetailMaskVars*>(t.vparams); }
 
 inline std::size_t rowStart(int y, int width) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 
-inline unsigned short limit16(std::int64_t v) { return static_cast<unsigned short>(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
+inline unsigned short limit16(std::int64_t v)
+{
+    return static_cast<unsigned short>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+}
 
 inline bool validBytesPerPixel(int bpp) { return bpp >= 6 && bpp % 2 == 0; }
 
@@ -159,10 +165,10 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
             const unsigned short* m = v.colourMap + row * 3;
             for (int x = 0; x < v.width; ++x, s += stride, m += 3)
                 l[x] = limit16((static_cast<std::int64_t>(s[0]) * m[0] + static_cast<std::int64_t>(s[1]) * m[1] +
-                                static_cast<std::int64_t>(s[2]) * m[2]) >> 15);
+                                static_cast<std::int64_t>(s[2]) * m[2]) >>
+                               15);
         } else {
-            for (int x = 0; x < v.width; ++x, s += stride)
-                l[x] = limit16((s[0] * wR + s[1] * wG + s[2] * wB) >> 14);
+            for (int x = 0; x < v.width; ++x, s += stride) l[x] = limit16((s[0] * wR + s[1] * wG + s[2] * wB) >> 14);
         }
     }
 }
@@ -205,8 +211,8 @@ void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
                                 rows[1][x + 1] + rows[2][x - 1] + rows[2][x] + rows[2][x + 1];
                 const float mean = static_cast<float>(sum) * 0.11111111f;
                 auto sq = [mean](float s) { return (mean - s) * (mean - s); };
-                const float acc = sq(s00) + sq(s02) + sq(s20) + sq(s22) + 2.0f * (sq(s01) + sq(s10) + sq(s12) + sq(s21)) +
-                                  4.0f * sq(s11);
+                const float acc = sq(s00) + sq(s02) + sq(s20) + sq(s22) +
+                                  2.0f * (sq(s01) + sq(s10) + sq(s12) + sq(s21)) + 4.0f * sq(s11);
                 var = acc * scale * 0.0625f;
             } else {
                 float samples[9];
@@ -243,8 +249,10 @@ void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
             const float o = MP_pow(base + var * m, exponent) * 65535.0f;
             const int c = rows[1][x];
             float k = 0.0f;
-            if (e > 0.0f) k = static_cast<float>(2 * std::max(0, c - 32768));
-            else if (e < 0.0f) k = static_cast<float>(-2 * (32767 - std::min(32767, c)));
+            if (e > 0.0f)
+                k = static_cast<float>(2 * std::max(0, c - 32768));
+            else if (e < 0.0f)
+                k = static_cast<float>(-2 * (32767 - std::min(32767, c)));
             const std::int64_t value =
                 std::min<std::int64_t>(65535, static_cast<std::int64_t>(o) + static_cast<std::int64_t>(k * e));
             out[x] = static_cast<unsigned short>(invert ? 65535 - value : value);

@@ -37,19 +37,19 @@ struct MP_DetailMaskVars {
     int height = 0;
     const unsigned short* source = nullptr;  // 16-bit RGB, sourceStride values a pixel
     int sourceStride = 3;
-    unsigned short* destination = nullptr;   // 16-bit RGB, destinationStride values a pixel
+    unsigned short* destination = nullptr;  // 16-bit RGB, destinationStride values a pixel
     int destinationStride = 3;
-    unsigned short* luminance = nullptr;     // width * height
-    unsigned short* mask = nullptr;          // width * height
+    unsigned short* luminance = nullptr;        // width * height
+    unsigned short* mask = nullptr;             // width * height
     const unsigned short* colourMap = nullptr;  // 3 weights a pixel, or null
-    float details = 0.0f;       // d, 0..1
-    float luminanceAdd = 0.0f;  // e, -1..1
-    float signValue = 1.0f;     // below 0: the detail pass stores 65535 - v
+    float details = 0.0f;                       // d, 0..1
+    float luminanceAdd = 0.0f;                  // e, -1..1
+    float signValue = 1.0f;                     // below 0: the detail pass stores 65535 - v
     int normMin = 0;
     int normMax = 0;
     int bandMin[MP_DETAILMASK_MINMAX_BANDS] = {};
     int bandMax[MP_DETAILMASK_MINMAX_BANDS] = {};
-    int showStrength = 0;       // 0..16384
+    int showStrength = 0;  // 0..16384
     int geometryRow = MP_DETAILMASK_GEOMETRY_ROW;
 };
 

@@ -34,13 +34,10 @@ struct TaskParamsV {
 
 TaskParams s_taskParams;
 TaskParamsV s_taskParamsV;
-std::atomic<int> s_rowsDone{0};      // rows (or table entries) of the current pass that ran
+std::atomic<int> s_rowsDone{0};  // rows (or table entries) of the current pass that ran
 std::atomic<bool> s_allocFailed{false};
 
-inline const TaskParamsV& vars(const TaskFuncParams& t)
-{
-    return *static_cast<const TaskParamsV*>(t.vparams);
-}
+inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
 // ---------------------------------------------------------------------------------------------
 // Running window sums of one task. Column sums hold, per plane, exposure and column, the sum of
@@ -49,10 +46,7 @@ inline const TaskParamsV& vars(const TaskFuncParams& t)
 // planes 1: the sum R + G + B; planes 3: the channels.
 class BandWindow {
 public:
-    BandWindow(const TaskParamsV& v, int planes)
-        : m_v(v), m_w(static_cast<std::size_t>(v.width)), m_planes(planes)
-    {
-    }
+    BandWindow(const TaskParamsV& v, int planes) : m_v(v), m_w(static_cast<std::size_t>(v.width)), m_planes(planes) {}
     ~BandWindow() { delete[] m_colsum; }
     BandWindow(const BandWindow&) = delete;
     BandWindow& operator=(const BandWindow&) = delete;
@@ -72,8 +66,8 @@ public:
                 for (int p = 0; p < m_planes; ++p) std::fill_n(col(p, e), m_w, 0);
                 for (int k = -L; k <= L; ++k) addRow(e, std::clamp(y + k, 0, h - 1), 1);
             } else {
-                addRow(e, std::min(y + L, h - 1), 1);       // row min(y' + L + 1, h - 1), y' = y - 1
-                addRow(e, std::max(y - 1 - L, 0), -1);      // row max(y' - L, 0)
+                addRow(e, std::min(y + L, h - 1), 1);   // row min(y' + L + 1, h - 1), y' = y - 1
+                addRow(e, std::max(y - 1 - L, 0), -1);  // row max(y' - L, 0)
             }
         }
     }
@@ -122,7 +116,8 @@ public:
 private:
     int* col(int p, int e) const
     {
-        return m_colsum + (static_cast<std::size_t>(p) * static_cast<std::size_t>(m_v.n) + static_cast<std::size_t>(e)) * m_w;
+        return m_colsum +
+               (static_cast<std::size_t>(p) * static_cast<std::size_t>(m_v.n) + static_cast<std::size_t>(e)) * m_w;
     }
     void addRow(int e, int y, int sign)
     {
@@ -173,10 +168,7 @@ inline std::size_t pixelIndex(const TaskParamsV& v, int x, int y)
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(v.width) + static_cast<std::size_t>(x);
 }
 
-int windowArea(int L)
-{
-    return (2 * L + 1) * (2 * L + 1);
-}
+int windowArea(int L) { return (2 * L + 1) * (2 * L + 1); }
 
 // Marks the band as done (whether it computed or gave up for lack of memory).
 void finishBand(const TaskFuncParams& t, bool allocated)
@@ -216,9 +208,9 @@ template <class Progress>
 int runRounds(MP_TaskFunc task, int height, int rounds, Progress progress)
 {
     s_rowsDone.store(0);
-    MP_RunBandsInBatches(task, s_taskParams, height, rounds,
-                         [](int round, int, void* context) { (*static_cast<Progress*>(context))(round); },
-                         &progress);
+    MP_RunBandsInBatches(
+        task, s_taskParams, height, rounds,
+        [](int round, int, void* context) { (*static_cast<Progress*>(context))(round); }, &progress);
     return s_rowsDone.load() == height ? MP_SUCCESS : MP_CANCELLED;
 }
 
@@ -271,8 +263,8 @@ int runDetailMerge(DetailKind kind, MP_TaskFunc task, MP_HDR_DATA* record, int K
     const bool doubleRounds = kind == DetailKind::MultiMedian || kind == DetailKind::LumBubble;
     const int rounds = roundCount(h, doubleRounds ? 2.0f : 1.0f);
     status = runRounds(task, h, rounds, [&](int r) {
-        C_AddMessage(category, static_cast<float>(r + 1) / static_cast<float>(rounds) * progressSpan * 0.7f +
-                                   progressStart);
+        C_AddMessage(category,
+                     static_cast<float>(r + 1) / static_cast<float>(rounds) * progressSpan * 0.7f + progressStart);
     });
     if (status != MP_SUCCESS) return status;
     if (s_allocFailed.load()) return MP_OUTOFMEMORY;
@@ -467,8 +459,8 @@ void MP_Task_calcPixelHDRDetailLumBubble(TaskFuncParams t)
             int votes[MP_MAX_HDR_IMAGES] = {};
             for (int i = 0; i < v.n; ++i)
                 for (int j = i + 1; j < v.n; ++j)
-                    if (std::abs(values[static_cast<std::size_t>(i) * w + x] - values[static_cast<std::size_t>(j) * w + x]) <
-                        near) {
+                    if (std::abs(values[static_cast<std::size_t>(i) * w + x] -
+                                 values[static_cast<std::size_t>(j) * w + x]) < near) {
                         ++votes[i];
                         ++votes[j];
                     }
@@ -504,7 +496,8 @@ void MP_Task_calcPixelHDRDetailRevealLum(TaskFuncParams t)
             const int A = keys[g.start], B = keys[g.start + g.length - 1];
             for (int i = 0; i < v.n; ++i)
                 if (i < g.start || i >= g.start + g.length)
-                    v.record->weightmap[tags[i]][rowStart + x] = static_cast<unsigned short>(revealWeight(keys[i], A, B));
+                    v.record->weightmap[tags[i]][rowStart + x] =
+                        static_cast<unsigned short>(revealWeight(keys[i], A, B));
         }
     }
     finishBand(t, true);
@@ -513,14 +506,13 @@ void MP_Task_calcPixelHDRDetailRevealLum(TaskFuncParams t)
 void MP_Task_calcPixelHDRDetailRevealRGB(TaskFuncParams t)
 {
     const TaskParamsV& v = vars(t);
-    sortedColourGroups(t, MP_quickSortRGB,
-                       [&](const int* keys, const int* tags, const MP_DetailGroup& group, std::size_t pixel) {
-                           const int A = keys[group.start], B = keys[group.start + group.length - 1];
-                           for (int i = 0; i < v.n; ++i)
-                               if (i < group.start || i >= group.start + group.length)
-                                   v.record->weightmap[tags[i]][pixel] =
-                                       static_cast<unsigned short>(revealWeight(keys[i], A, B));
-                       });
+    sortedColourGroups(
+        t, MP_quickSortRGB, [&](const int* keys, const int* tags, const MP_DetailGroup& group, std::size_t pixel) {
+            const int A = keys[group.start], B = keys[group.start + group.length - 1];
+            for (int i = 0; i < v.n; ++i)
+                if (i < group.start || i >= group.start + group.length)
+                    v.record->weightmap[tags[i]][pixel] = static_cast<unsigned short>(revealWeight(keys[i], A, B));
+        });
 }
 
 void MP_TaskErode_calcPixelHDRDetailMedian(TaskFuncParams t)
@@ -586,32 +578,32 @@ int MP_calcPixelHDRDetailMedian(MP_HDR_DATA* record, int K, int L, int n, int pr
                           compression, progressStart, progressSpan);
 }
 
-int MP_calcPixelHDRDetailRGBMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                   float compression, float progressStart, float progressSpan)
+int MP_calcPixelHDRDetailRGBMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                   float progressStart, float progressSpan)
 {
-    return runDetailMerge(DetailKind::RGBMedian, MP_Task_calcPixelHDRDetailRGBMedian, record, K, L, n,
-                          progressCategory, compression, progressStart, progressSpan);
+    return runDetailMerge(DetailKind::RGBMedian, MP_Task_calcPixelHDRDetailRGBMedian, record, K, L, n, progressCategory,
+                          compression, progressStart, progressSpan);
 }
 
-int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                     float compression, float progressStart, float progressSpan)
+int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                     float progressStart, float progressSpan)
 {
     return runDetailMerge(DetailKind::MultiMedian, MP_Task_calcPixelHDRDetailMultiMedian, record, K, L, n,
                           progressCategory, compression, progressStart, progressSpan);
 }
 
-int MP_calcPixelHDRDetailLumBubble(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                   float compression, float progressStart, float progressSpan)
+int MP_calcPixelHDRDetailLumBubble(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                   float progressStart, float progressSpan)
 {
-    return runDetailMerge(DetailKind::LumBubble, MP_Task_calcPixelHDRDetailLumBubble, record, K, L, n,
-                          progressCategory, compression, progressStart, progressSpan);
+    return runDetailMerge(DetailKind::LumBubble, MP_Task_calcPixelHDRDetailLumBubble, record, K, L, n, progressCategory,
+                          compression, progressStart, progressSpan);
 }
 
-int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                   float compression, float progressStart, float progressSpan)
+int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                   float progressStart, float progressSpan)
 {
-    return runDetailMerge(DetailKind::Reveal, MP_Task_calcPixelHDRDetailRevealLum, record, K, L, n,
-                          progressCategory, compression, progressStart, progressSpan);
+    return runDetailMerge(DetailKind::Reveal, MP_Task_calcPixelHDRDetailRevealLum, record, K, L, n, progressCategory,
+                          compression, progressStart, progressSpan);
 }
 
 // =============================================================================================
@@ -624,7 +616,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short* source, 
     const std::int64_t count = MP_HDRPixelCount(width, height);
     if (count <= 0 || bytesPerValue <= 0 || bytesPerValue % 2 != 0) return MP_NORESOLUTION;
     const int channels = bytesPerValue / 2;
-    if (static_cast<std::uint64_t>(count) > SIZE_MAX / static_cast<std::uint64_t>(bytesPerValue)) return MP_NORESOLUTION;
+    if (static_cast<std::uint64_t>(count) > SIZE_MAX / static_cast<std::uint64_t>(bytesPerValue))
+        return MP_NORESOLUTION;
 
     const float p0 = params->p[0][0], p1 = params->p[1][0];
     if (!(p1 >= 1.0f) || !(p0 >= 0.0f) || !(p0 < 2.0e9f) || !(p1 < 2.0e9f)) return MP_SUCCESS;  // no pass
@@ -664,7 +657,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short* source, 
                 std::int64_t sum = 0;
                 for (std::int64_t k = -r + 1; k <= r; ++k) sum += in[rowIndex(k) * stride + c];
                 for (int x = 0; x < width; ++x) {
-                    out[static_cast<std::size_t>(x) * stride + c] = static_cast<unsigned short>(((sum >> 8) * norm) >> 8);
+                    out[static_cast<std::size_t>(x) * stride + c] =
+                        static_cast<unsigned short>(((sum >> 8) * norm) >> 8);
                     sum += in[rowIndex(x + r + 1) * stride + c] - in[rowIndex(x - r + 1) * stride + c];
                 }
             }
@@ -847,10 +841,7 @@ void MP_quickSortSingle(int* keys, int* tags, int count)
     }
 }
 
-void MP_quickSortSingle2(int* keys, int* tags, int lo, int hi)
-{
-    MP_quickSort(keys, tags, lo, hi);
-}
+void MP_quickSortSingle2(int* keys, int* tags, int lo, int hi) { MP_quickSort(keys, tags, lo, hi); }
 
 int MP_partitionRGB(int* keys, int* a, int* b, int* c, int* tags, int lo, int hi)
 {

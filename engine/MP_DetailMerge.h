@@ -47,16 +47,16 @@ inline constexpr int MP_DETAIL_THRESHOLD_UNIT = 208;  // the group threshold sta
 // K is limited to 1..1000 and L to 0..500.
 int MP_calcPixelHDRDetailMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
                                 float progressStart, float progressSpan);
-int MP_calcPixelHDRDetailRGBMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                   float compression, float progressStart, float progressSpan);
-int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                     float compression, float progressStart, float progressSpan);
-int MP_calcPixelHDRDetailLumBubble(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                   float compression, float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailRGBMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                   float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                     float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailLumBubble(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                   float progressStart, float progressSpan);
 // Reveal: the group's members keep 0; an exposure with value v below the group's lowest value A
 // gets ((v - A) >> 4)^2 >> 8, one above its highest value B gets ((v - B) >> 4)^2 >> 8.
-int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA* record, int K, int L, int n, int progressCategory,
-                                   float compression, float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,
+                                   float progressStart, float progressSpan);
 
 // Task bodies: rows y_start..y_end of the pass record published by the running driver.
 void MP_Task_calcPixelHDRDetailMedian(TaskFuncParams t);
@@ -93,8 +93,8 @@ void MP_TaskPre_calcDetailCompressionTable(TaskFuncParams t);
 // (destination unchanged); MP_ZEROPOINTER for a null buffer or record; MP_NORESOLUTION for a
 // side below 1, a size that is not representable or a bytesPerValue that is not a positive even
 // number.
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short* source, unsigned short* destination,
-                                 int unused, int bytesPerValue, MP_Params* params);
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short* source, unsigned short* destination, int unused,
+                                 int bytesPerValue, MP_Params* params);
 
 // ---------------------------------------------------------------------------------------------
 // Sorts of int keys with companion arrays that move with them (lo, hi inclusive; end exclusive).

@@ -23,10 +23,8 @@ void MP_UI_PostoRGB(float* red, float* green, float* blue, float x, float y)
     float b = 0.0f;
     if (v >= 0.0f) {  // inside the wheel (NaN counts as outside)
         float h = std::atan2(yp, xp) * 180.0f / 3.1415927f + 90.0f;
-        if (h < 0.0f)
-            h += 360.0f;
-        if (h >= 360.0f)
-            h -= 360.0f;
+        if (h < 0.0f) h += 360.0f;
+        if (h >= 360.0f) h -= 360.0f;
         if (s == 0.0f) {
             r = g = b = v;
         } else {
@@ -36,21 +34,42 @@ void MP_UI_PostoRGB(float* red, float* green, float* blue, float x, float y)
             const float q = v * (1.0f - s * f);
             const float t = v * (1.0f - s * (1.0f - f));
             switch (static_cast<int>(sector)) {
-            case 0: r = v; g = t; b = p; break;
-            case 1: r = q; g = v; b = p; break;
-            case 2: r = p; g = v; b = t; break;
-            case 3: r = p; g = q; b = v; break;
-            case 4: r = t; g = p; b = v; break;
-            default: r = v; g = p; b = q; break;
+            case 0:
+                r = v;
+                g = t;
+                b = p;
+                break;
+            case 1:
+                r = q;
+                g = v;
+                b = p;
+                break;
+            case 2:
+                r = p;
+                g = v;
+                b = t;
+                break;
+            case 3:
+                r = p;
+                g = q;
+                b = v;
+                break;
+            case 4:
+                r = t;
+                g = p;
+                b = v;
+                break;
+            default:
+                r = v;
+                g = p;
+                b = q;
+                break;
             }
         }
     }
-    if (red)
-        *red = r;
-    if (green)
-        *green = g;
-    if (blue)
-        *blue = b;
+    if (red) *red = r;
+    if (green) *green = g;
+    if (blue) *blue = b;
 }
 
 namespace {
@@ -70,8 +89,7 @@ constexpr float kMaxCoordinate = 1.0e9f;
 
 bool toSize(float v, int& out)
 {
-    if (!(v >= 1.0f) || !(v <= kMaxCoordinate))
-        return false;
+    if (!(v >= 1.0f) || !(v <= kMaxCoordinate)) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -84,14 +102,10 @@ bool validCoordinate(float v)
 bool prepare(const unsigned short* src, unsigned short* dst, int channels, float W, float H, float Pd, float Ps,
              float Hs, float x0, float y0, float x1, float y1, ZoomArgs& a)
 {
-    if (!src || !dst)
-        return false;
-    if (!toSize(W, a.W) || !toSize(H, a.H) || !toSize(Pd, a.Pd) || !toSize(Ps, a.Ps) || !toSize(Hs, a.Hs))
-        return false;
-    if (a.Pd < a.W)
-        return false;
-    if (!validCoordinate(x0) || !validCoordinate(y0) || !validCoordinate(x1) || !validCoordinate(y1))
-        return false;
+    if (!src || !dst) return false;
+    if (!toSize(W, a.W) || !toSize(H, a.H) || !toSize(Pd, a.Pd) || !toSize(Ps, a.Ps) || !toSize(Hs, a.Hs)) return false;
+    if (a.Pd < a.W) return false;
+    if (!validCoordinate(x0) || !validCoordinate(y0) || !validCoordinate(x1) || !validCoordinate(y1)) return false;
     a.src = src;
     a.dst = dst;
     a.channels = channels;
@@ -131,10 +145,8 @@ Sample samplePosition(float v, int size)
 Sample* buildColumnTable(const ZoomArgs& a)
 {
     auto* table = static_cast<Sample*>(std::malloc(static_cast<std::size_t>(a.W) * sizeof(Sample)));
-    if (!table)
-        return nullptr;
-    for (int i = 0; i < a.W; ++i)
-        table[i] = samplePosition(a.x0 + static_cast<float>(i) * a.sx, a.Ps);
+    if (!table) return nullptr;
+    for (int i = 0; i < a.W; ++i) table[i] = samplePosition(a.x0 + static_cast<float>(i) * a.sx, a.Ps);
     return table;
 }
 
@@ -210,12 +222,10 @@ void copyRows(const ZoomArgs& a)
     // Columns of the rectangle that lie inside the source.
     const int first = left < 0 ? -left : 0;
     const int end = left + a.W > a.Ps ? a.Ps - left : a.W;
-    if (end <= first)
-        return;
+    if (end <= first) return;
     for (int row = 0; row < a.H; ++row) {
         const int y = top + row;
-        if (y < 0 || y >= a.Hs)
-            continue;
+        if (y < 0 || y >= a.Hs) continue;
         std::memcpy(a.dst + at(first, row, a.Pd, 3), a.src + at(left + first, y, a.Ps, 3),
                     static_cast<std::size_t>(end - first) * 3 * sizeof(unsigned short));
     }
@@ -225,10 +235,8 @@ enum class ZoomMethod { Copy, Interpolate, Average };
 
 ZoomMethod chooseMethod(const ZoomArgs& a, float W, float H)
 {
-    if (a.x1 - a.x0 == W && a.y1 - a.y0 == H)
-        return ZoomMethod::Copy;
-    if (a.sx < 2.0f || a.sy < 2.0f)
-        return ZoomMethod::Interpolate;
+    if (a.x1 - a.x0 == W && a.y1 - a.y0 == H) return ZoomMethod::Copy;
+    if (a.sx < 2.0f || a.sy < 2.0f) return ZoomMethod::Interpolate;
     return ZoomMethod::Average;
 }
 
@@ -237,8 +245,7 @@ void MP_task_zoomPreviewPictureInterpolate(TaskFuncParams p)
 {
     const ZoomArgs& a = *static_cast<const ZoomArgs*>(p.vparams);
     Sample* columns = buildColumnTable(a);
-    if (!columns)
-        return;
+    if (!columns) return;
     interpolateRows(a, columns, p.y_start, p.y_end);
     std::free(columns);
 }
@@ -249,10 +256,7 @@ void MP_task_zoomPreviewPictureInterpolateLowQuantize(TaskFuncParams p)
 }
 
 // The one-channel form shares the interpolation of the RGB form (ZoomArgs::channels is 1).
-void MP_task_zoomWeightBufferInterpolate(TaskFuncParams p)
-{
-    MP_task_zoomPreviewPictureInterpolate(p);
-}
+void MP_task_zoomWeightBufferInterpolate(TaskFuncParams p) { MP_task_zoomPreviewPictureInterpolate(p); }
 
 void runBands(MP_TaskFunc task, const ZoomArgs& a)
 {
@@ -269,84 +273,67 @@ void MP_UI_zoomPreviewPictureSimple(const unsigned short* src, unsigned short* d
                                     float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        copyRows(a);
+    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) copyRows(a);
 }
 
-void MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H,
-                                         float Pd, float Ps, float Hs, float x0, float y0, float x1, float y1)
+void MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                         float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        return;
+    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return;
     Sample* columns = buildColumnTable(a);
-    if (!columns)
-        return;
+    if (!columns) return;
     interpolateRows(a, columns, 0, a.H);
     std::free(columns);
 }
 
-void MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H,
-                                         float Pd, float Ps, float Hs, float x0, float y0, float x1, float y1)
+void MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                         float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        runBands(MP_task_zoomPreviewPictureInterpolate, a);
+    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) runBands(MP_task_zoomPreviewPictureInterpolate, a);
 }
 
-void MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W,
-                                                    float H, float Pd, float Ps, float Hs, float x0, float y0,
-                                                    float x1, float y1)
+void MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
+                                                    float y1)
 {
     ZoomArgs a;
-    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        averageRows(a, 0, a.H);
+    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) averageRows(a, 0, a.H);
 }
 
-void MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W,
-                                                    float H, float Pd, float Ps, float Hs, float x0, float y0,
-                                                    float x1, float y1)
+void MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
+                                                    float y1)
 {
     ZoomArgs a;
     if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
         runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, a);
 }
 
-void MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                              float Ps, float Hs, float x0, float y0, float x1, float y1)
+void MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                              float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        return;
+    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return;
     switch (chooseMethod(a, W, H)) {
-    case ZoomMethod::Copy:
-        copyRows(a);
-        break;
+    case ZoomMethod::Copy: copyRows(a); break;
     case ZoomMethod::Interpolate:
         MP_UI_zoomPreviewPictureInterpolate(src, dst, W, H, Pd, Ps, Hs, x0, y0, x1, y1);
         break;
-    case ZoomMethod::Average:
-        averageRows(a, 0, a.H);
-        break;
+    case ZoomMethod::Average: averageRows(a, 0, a.H); break;
     }
 }
 
-void MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                              float Ps, float Hs, float x0, float y0, float x1, float y1)
+void MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                              float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        return;
+    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return;
     switch (chooseMethod(a, W, H)) {
-    case ZoomMethod::Copy:
-        copyRows(a);
-        break;
-    case ZoomMethod::Interpolate:
-        runBands(MP_task_zoomPreviewPictureInterpolate, a);
-        break;
-    case ZoomMethod::Average:
-        runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, a);
-        break;
+    case ZoomMethod::Copy: copyRows(a); break;
+    case ZoomMethod::Interpolate: runBands(MP_task_zoomPreviewPictureInterpolate, a); break;
+    case ZoomMethod::Average: runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, a); break;
     }
 }
 
@@ -354,8 +341,7 @@ void MP_MT_zoomWeightBufferInterpolate(const unsigned short* src, unsigned short
                                        float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (prepare(src, dst, 1, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        runBands(MP_task_zoomWeightBufferInterpolate, a);
+    if (prepare(src, dst, 1, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) runBands(MP_task_zoomWeightBufferInterpolate, a);
 }
 
 void MP_UI_GetRGBFromTemperatur(float* red, float* green, float* blue, float kelvin)

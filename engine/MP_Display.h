@@ -20,10 +20,10 @@ void MP_UI_PostoRGB(float* red, float* green, float* blue, float x, float y);
 
 // Method choice: the rectangle's size equals W x H -> copy; sx < 2 or sy < 2 -> bilinear
 // interpolation (also every enlargement); otherwise area average.
-void MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                              float Ps, float Hs, float x0, float y0, float x1, float y1);
-void MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                              float Ps, float Hs, float x0, float y0, float x1, float y1);
+void MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                              float Hs, float x0, float y0, float x1, float y1);
+void MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                              float Hs, float x0, float y0, float x1, float y1);
 
 // Row copy of the W x H rectangle starting at (trunc(x0), trunc(y0)); parts of the rectangle
 // outside the source are not written.
@@ -31,20 +31,20 @@ void MP_UI_zoomPreviewPictureSimple(const unsigned short* src, unsigned short* d
                                     float Ps, float Hs, float x0, float y0, float x1, float y1);
 
 // Bilinear rescale with 14-bit fractions, neighbours clamped to the source, results truncated.
-void MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H,
-                                         float Pd, float Ps, float Hs, float x0, float y0, float x1, float y1);
-void MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H,
-                                         float Pd, float Ps, float Hs, float x0, float y0, float x1, float y1);
+void MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                         float Ps, float Hs, float x0, float y0, float x1, float y1);
+void MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                         float Ps, float Hs, float x0, float y0, float x1, float y1);
 
 // Area average: each destination pixel is the truncated mean of the source box
 // [x0 + trunc(i sx) - trunc(sx / 2), x0 + trunc(i sx) + trunc(sx / 2)) x (likewise for rows),
 // clipped to the source; an empty box gives 0.
-void MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W,
-                                                    float H, float Pd, float Ps, float Hs, float x0, float y0,
-                                                    float x1, float y1);
-void MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W,
-                                                    float H, float Pd, float Ps, float Hs, float x0, float y0,
-                                                    float x1, float y1);
+void MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
+                                                    float y1);
+void MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
+                                                    float y1);
 
 // Bilinear rescale of a one-channel 16-bit map (enlarging or reducing), on the task pool.
 void MP_MT_zoomWeightBufferInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,

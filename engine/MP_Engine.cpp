@@ -61,8 +61,7 @@ void renderColourCircle()
             float rgb[3];
             MP_UI_PostoRGB(&rgb[0], &rgb[1], &rgb[2], static_cast<float>(c) / 80.0f, static_cast<float>(r) / 80.0f);
             unsigned short* pixel = MP_pic_colorcicle + (r * MP_PIC_COLORCICLE_SIZE + c) * 3;
-            for (int k = 0; k < 3; ++k)
-                pixel[k] = static_cast<unsigned short>(static_cast<int>(65535.0f * rgb[k]));
+            for (int k = 0; k < 3; ++k) pixel[k] = static_cast<unsigned short>(static_cast<int>(65535.0f * rgb[k]));
         }
     }
 }
@@ -83,8 +82,8 @@ int renderMandelbrot()
     record->p[4][4] = 0.7f;
     record->p[5][0] = 0.0f;    // layer blend normal
     record->p[5][1] = 100.0f;  // opacity 100 %
-    return MP_calcPixelMandelbrot(MP_PIC_MANDELBROT_SIZE, MP_PIC_MANDELBROT_SIZE, MP_pic_mandelbrot,
-                                  MP_pic_mandelbrot, 6, 6, record);
+    return MP_calcPixelMandelbrot(MP_PIC_MANDELBROT_SIZE, MP_PIC_MANDELBROT_SIZE, MP_pic_mandelbrot, MP_pic_mandelbrot,
+                                  6, 6, record);
 }
 
 }  // namespace

@@ -51,15 +51,9 @@ struct TaskParamsV {
 TaskParams s_taskParams;
 TaskParamsV s_taskParamsV;
 
-inline const TaskParamsV& vars(const TaskFuncParams& t)
-{
-    return *static_cast<const TaskParamsV*>(t.vparams);
-}
+inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
-inline std::size_t rowOffset(int y, int width)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-}
+inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 
 // v' = g v - d in the weight encoding, 1..65535 (a value that is not a number counts as no weight).
 inline unsigned short encode(float v, const TaskParamsV& p)
@@ -121,15 +115,9 @@ void lumaRows(TaskFuncParams t)
     }
 }
 
-void MP_TaskPre2_calcPixelHDRfocusstacklin(TaskFuncParams t)
-{
-    lumaRows(t);
-}
+void MP_TaskPre2_calcPixelHDRfocusstacklin(TaskFuncParams t) { lumaRows(t); }
 
-void MP_TaskPre2_calcPixelHDRfocusstacklum(TaskFuncParams t)
-{
-    lumaRows(t);
-}
+void MP_TaskPre2_calcPixelHDRfocusstacklum(TaskFuncParams t) { lumaRows(t); }
 
 // Fills the quad sums of row y from its measures.
 inline void quadRow(const TaskParamsV& v, int y)
@@ -345,22 +333,10 @@ void levelDivRows(TaskFuncParams t)
     }
 }
 
-void MP_Tasksum_calcPixelHDRfocusstackpyramidmse(TaskFuncParams t)
-{
-    levelSumRows(t);
-}
-void MP_Taskdiv_calcPixelHDRfocusstackpyramidmse(TaskFuncParams t)
-{
-    levelDivRows(t);
-}
-void MP_Tasksum_calcPixelHDRfocusstackpyramidmce(TaskFuncParams t)
-{
-    levelSumRows(t);
-}
-void MP_Taskdiv_calcPixelHDRfocusstackpyramidmce(TaskFuncParams t)
-{
-    levelDivRows(t);
-}
+void MP_Tasksum_calcPixelHDRfocusstackpyramidmse(TaskFuncParams t) { levelSumRows(t); }
+void MP_Taskdiv_calcPixelHDRfocusstackpyramidmse(TaskFuncParams t) { levelDivRows(t); }
+void MP_Tasksum_calcPixelHDRfocusstackpyramidmce(TaskFuncParams t) { levelSumRows(t); }
+void MP_Taskdiv_calcPixelHDRfocusstackpyramidmce(TaskFuncParams t) { levelDivRows(t); }
 
 // ---------------------------------------------------------------------------------------------
 // Driver frame
@@ -368,12 +344,12 @@ void MP_Taskdiv_calcPixelHDRfocusstackpyramidmce(TaskFuncParams t)
 OperatorConstants constantsOf(Measure m, bool pyramid)
 {
     switch (m) {
-        case Measure::Lin: return {0.13f, 0.0f};
-        case Measure::Lum: return {0.29f, 0.01f};
-        case Measure::Rgb: return {0.32f, 0.05f};
-        case Measure::Var: return {0.20f, 0.05f};
-        case Measure::Mse: return pyramid ? OperatorConstants{0.08f, 0.45f} : OperatorConstants{0.05f, 0.45f};
-        case Measure::Mce: return pyramid ? OperatorConstants{0.007f, 0.11f} : OperatorConstants{0.006f, 0.11f};
+    case Measure::Lin: return {0.13f, 0.0f};
+    case Measure::Lum: return {0.29f, 0.01f};
+    case Measure::Rgb: return {0.32f, 0.05f};
+    case Measure::Var: return {0.20f, 0.05f};
+    case Measure::Mse: return pyramid ? OperatorConstants{0.08f, 0.45f} : OperatorConstants{0.05f, 0.45f};
+    case Measure::Mce: return pyramid ? OperatorConstants{0.007f, 0.11f} : OperatorConstants{0.006f, 0.11f};
     }
     return {0.0f, 0.0f};
 }
@@ -386,12 +362,12 @@ struct PassBodies {
 PassBodies bodiesOf(Measure m)
 {
     switch (m) {
-        case Measure::Lin: return {MP_TaskPre2_calcPixelHDRfocusstacklin, MP_Task_calcPixelHDRfocusstacklin};
-        case Measure::Lum: return {MP_TaskPre2_calcPixelHDRfocusstacklum, MP_Task_calcPixelHDRfocusstacklum};
-        case Measure::Rgb: return {MP_TaskPre2_calcPixelHDRfocusstackrgb, MP_Task_calcPixelHDRfocusstackrgb};
-        case Measure::Var: return {MP_TaskPre2_calcPixelHDRfocusstackvar, MP_Task_calcPixelHDRfocusstackvar};
-        case Measure::Mse: return {MP_TaskPre2_calcPixelHDRfocusstackmse, MP_Task_calcPixelHDRfocusstackmse};
-        case Measure::Mce: return {MP_TaskPre2_calcPixelHDRfocusstackmce, MP_Task_calcPixelHDRfocusstackmce};
+    case Measure::Lin: return {MP_TaskPre2_calcPixelHDRfocusstacklin, MP_Task_calcPixelHDRfocusstacklin};
+    case Measure::Lum: return {MP_TaskPre2_calcPixelHDRfocusstacklum, MP_Task_calcPixelHDRfocusstacklum};
+    case Measure::Rgb: return {MP_TaskPre2_calcPixelHDRfocusstackrgb, MP_Task_calcPixelHDRfocusstackrgb};
+    case Measure::Var: return {MP_TaskPre2_calcPixelHDRfocusstackvar, MP_Task_calcPixelHDRfocusstackvar};
+    case Measure::Mse: return {MP_TaskPre2_calcPixelHDRfocusstackmse, MP_Task_calcPixelHDRfocusstackmse};
+    case Measure::Mce: return {MP_TaskPre2_calcPixelHDRfocusstackmce, MP_Task_calcPixelHDRfocusstackmce};
     }
     return {nullptr, nullptr};
 }
@@ -538,10 +514,7 @@ int pyramid(Measure m, MP_TaskFunc sumTask, MP_TaskFunc divTask, int width, int 
 
 }  // namespace
 
-float CalcFocusScaling(float, float, int, int)
-{
-    return 1.0f;
-}
+float CalcFocusScaling(float, float, int, int) { return 1.0f; }
 
 float CalcThresholdByResolution(int width, int height, float threshold, float exponent, float radius)
 {

@@ -133,16 +133,20 @@ void narrowRun(const std::int32_t* t, const ColumnRuns& runs, int r, std::int32_
     int lo = runs.begin[r], hi = low;  // first column in [begin, low] below the limit (terms fall)
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (t[2 * mid] < limit) hi = mid;
-        else lo = mid + 1;
+        if (t[2 * mid] < limit)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     b = lo;
     lo = low;
     hi = runs.end[r] - 1;  // last column in [low, end) below the limit (terms rise)
     while (lo < hi) {
         const int mid = hi - (hi - lo) / 2;
-        if (t[2 * mid] < limit) lo = mid;
-        else hi = mid - 1;
+        if (t[2 * mid] < limit)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     e = lo + 1;
 }
@@ -208,7 +212,7 @@ void accumulateRanges(const SetRange* ranges, int count, int x0, int x1, float* 
 template <class T>
 inline T finish(T a, T s, int addam)
 {
-    a = MP_select(a < 0.0f, addam > 0 ? 0.0f : 1.0f, a);
+    a = MP_select(a<0.0f, addam> 0 ? 0.0f : 1.0f, a);
     const T o = MP_select(s >= 0.0f, a - s, a);
     return MP_select(o < MP_GEOMETRY_LOW_CLIPPING, 0.0f, MP_select(o < 1.0f, o, 1.0f));
 }

@@ -70,10 +70,7 @@ float MP_HDRExposureGain(const MP_Params* params)
     return MP_pow(2.0f * params->p[2][0], static_cast<float>(HDR_WEIGHT_POWER));
 }
 
-float MP_HDRBilateralExponent(const MP_Params* params, float span)
-{
-    return (1.0f - params->p[1][0]) * span + 0.001f;
-}
+float MP_HDRBilateralExponent(const MP_Params* params, float span) { return (1.0f - params->p[1][0]) * span + 0.001f; }
 
 MP_HDRKernelGeometry MP_HDRCalcKernelGeometry(const MP_Params* params)
 {
@@ -82,7 +79,8 @@ MP_HDRKernelGeometry MP_HDRCalcKernelGeometry(const MP_Params* params)
                        params->unit_kernel_multiplier;
     // Negative, huge or undefined sizes would index outside the kernel outline and localexp.
     int R = 0;
-    if (size > 0.0f) R = size >= static_cast<float>(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : static_cast<int>(size);
+    if (size > 0.0f)
+        R = size >= static_cast<float>(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : static_cast<int>(size);
     int s = MP_calcLoopstep(params->loopstep, R, params);
     if (s < 1) s = 1;  // a loop step of 0 would divide by zero below and never advance a walk
     R -= R % s;
@@ -178,10 +176,7 @@ void MP_HDRInitWeightParams(const MP_HDR_DATA* record, MP_Params* params)
     std::memcpy(params->p, record->p, sizeof(params->p));
 }
 
-float MP_HDRExposureWeight(float globalweight)
-{
-    return 0.75f * globalweight + 0.25f;
-}
+float MP_HDRExposureWeight(float globalweight) { return 0.75f * globalweight + 0.25f; }
 
 float MP_HDRLuminanceExponent(float masterEV, float ev)
 {
@@ -232,8 +227,8 @@ float MP_HDRWeightProgressStep(int exposures, float integralMultiplier)
     return (0.5f - o) / static_cast<float>(exposures);
 }
 
-MP_HDRSmoothing MP_HDRCalcSmoothing(float glaettung, int width, int height, int kernelKind,
-                                    float integralMultiplier, int blurMode)
+MP_HDRSmoothing MP_HDRCalcSmoothing(float glaettung, int width, int height, int kernelKind, float integralMultiplier,
+                                    int blurMode)
 {
     const float side = static_cast<float>(std::min(width, height));
     float r = std::floor(MP_pow(glaettung, 1.4f) * side * 0.48f - 1.0f);

@@ -25,8 +25,8 @@
 
 struct FIBITMAP;  // image-library bitmap of the float fusions
 
-inline constexpr int MP_MAX_HDR_IMAGES = 19;      // exposure slots of a merge
-inline constexpr int MP_HDR_MUL = 65534;          // weight encoding: trunc(w * MUL + ADD)
+inline constexpr int MP_MAX_HDR_IMAGES = 19;  // exposure slots of a merge
+inline constexpr int MP_HDR_MUL = 65534;      // weight encoding: trunc(w * MUL + ADD)
 inline constexpr int MP_HDR_ADD = 1;
 inline constexpr int MP_MAX_HDR_KERNELSIZE = 50;  // radius of the "Radius" control at 1.0
 inline constexpr int HDR_WEIGHT_POWER = 3;        // exposure gain G = (2 * p[2][0])^3
@@ -38,23 +38,23 @@ inline constexpr int MP_HDR_JOBS = 32;            // row-band jobs of the job ru
 // manualweightmap, synthetic, globalweight and ev describe one exposure; the merge packs the
 // active exposures into slots 0..n-1 and leaves the remaining pointers null.
 struct MP_HDR_DATA {
-    int width;                                         // picture width in pixels
-    int height;                                        // picture height in pixels
-    unsigned short* image[MP_MAX_HDR_IMAGES];          // 16-bit RGB exposures
-    unsigned short* weightmap[MP_MAX_HDR_IMAGES];      // 16-bit automatic weight maps
-    short* manualweightmap[MP_MAX_HDR_IMAGES];         // 16-bit signed manual weights, 0 neutral
-    int synthetic[MP_MAX_HDR_IMAGES];                  // 1: derived from another by an EV shift
-    float globalweight[MP_MAX_HDR_IMAGES];             // 0..1, 0.5 unless the user changes it
-    float ev[MP_MAX_HDR_IMAGES];                       // exposure value
-    int reserved[MP_MAX_HDR_IMAGES];                   // not read by the engine
-    unsigned short* master;                            // master exposure's image (16-bit RGB)
-    unsigned short* result;                            // merged picture (16-bit RGB)
-    unsigned short* depthmap;                          // written by the depth-map fusion
-    std::int64_t reserved2;                            // not read by the engine
-    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];   // merge operator rows, laid out as MP_Params.p
-    float previewscalingfactor;                        // preview width / full width (1 on full size)
-    float sigmoid;                                     // the merge's sigmoid value, 0..1
-    FIBITMAP* floatbitmap;                             // destination of the float fusions
+    int width;                                        // picture width in pixels
+    int height;                                       // picture height in pixels
+    unsigned short* image[MP_MAX_HDR_IMAGES];         // 16-bit RGB exposures
+    unsigned short* weightmap[MP_MAX_HDR_IMAGES];     // 16-bit automatic weight maps
+    short* manualweightmap[MP_MAX_HDR_IMAGES];        // 16-bit signed manual weights, 0 neutral
+    int synthetic[MP_MAX_HDR_IMAGES];                 // 1: derived from another by an EV shift
+    float globalweight[MP_MAX_HDR_IMAGES];            // 0..1, 0.5 unless the user changes it
+    float ev[MP_MAX_HDR_IMAGES];                      // exposure value
+    int reserved[MP_MAX_HDR_IMAGES];                  // not read by the engine
+    unsigned short* master;                           // master exposure's image (16-bit RGB)
+    unsigned short* result;                           // merged picture (16-bit RGB)
+    unsigned short* depthmap;                         // written by the depth-map fusion
+    std::int64_t reserved2;                           // not read by the engine
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];  // merge operator rows, laid out as MP_Params.p
+    float previewscalingfactor;                       // preview width / full width (1 on full size)
+    float sigmoid;                                    // the merge's sigmoid value, 0..1
+    FIBITMAP* floatbitmap;                            // destination of the float fusions
 };
 
 // Clears every byte of the record (what the merge does before filling it).
@@ -79,7 +79,8 @@ std::int64_t MP_HDRPixelCount(int width, int height);
 inline unsigned short MP_HDREncodeWeight(float w)
 {
     if (w > 1.0f) return 65535;
-    if (w >= 0.0f) return static_cast<unsigned short>(w * static_cast<float>(MP_HDR_MUL) + static_cast<float>(MP_HDR_ADD));
+    if (w >= 0.0f)
+        return static_cast<unsigned short>(w * static_cast<float>(MP_HDR_MUL) + static_cast<float>(MP_HDR_ADD));
     if (w < 0.0f) return 1;
     return 0;  // not a number
 }
@@ -159,10 +160,7 @@ void MP_HDRFillSpatialWeights(int effectiveRadius);
 
 // Manual weights enter a fusion as W + 2 * offset: the offset of a signed manual-weight value v
 // is entry v + 32768 of the manual-weight curve (filled by MP_Pre_calcPixelMWtable).
-inline int MP_HDRManualWeightOffset(short v)
-{
-    return MP_mwtemp_table[32768 + v];
-}
+inline int MP_HDRManualWeightOffset(short v) { return MP_mwtemp_table[32768 + v]; }
 
 // ---------------------------------------------------------------------------------------------
 // The merge's weight stage (driven by the class layer)
@@ -202,8 +200,8 @@ struct MP_HDRSmoothing {
     int passes;    // blur passes
 };
 // glaettung: first value of the series' row 4; blurMode: MP_UI_GetBlurMode().
-MP_HDRSmoothing MP_HDRCalcSmoothing(float glaettung, int width, int height, int kernelKind,
-                                    float integralMultiplier, int blurMode);
+MP_HDRSmoothing MP_HDRCalcSmoothing(float glaettung, int width, int height, int kernelKind, float integralMultiplier,
+                                    int blurMode);
 
 // ---------------------------------------------------------------------------------------------
 // Row bands of the class layer's job runner: job k = 1..32 ends at

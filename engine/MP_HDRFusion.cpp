@@ -36,10 +36,7 @@ std::unique_ptr<T[]> allocate(std::size_t count)
     return std::unique_ptr<T[]>(new (std::nothrow) T[count]);
 }
 
-inline std::size_t rowOffset(int y, int width)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-}
+inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 
 // ---------------------------------------------------------------------------------------------
 // Sigmoid
@@ -109,18 +106,12 @@ inline unsigned short outputValue(float y, float lo, float scale)
     return static_cast<unsigned short>(q);
 }
 
-float outputScale(const Sigmoid& g)
-{
-    return g.hi == g.lo ? 65535.0f : (1.0f / (g.hi - g.lo)) * 65535.0f;
-}
+float outputScale(const Sigmoid& g) { return g.hi == g.lo ? 65535.0f : (1.0f / (g.hi - g.lo)) * 65535.0f; }
 
 // ---------------------------------------------------------------------------------------------
 // Metric factors
 
-inline float mean3(float r, float g, float b)
-{
-    return 0.33333f * (r + g + b);
-}
+inline float mean3(float r, float g, float b) { return 0.33333f * (r + g + b); }
 
 // sqrt(0.99 m + 0.01) from MP_sqrt_table.
 inline float tableRoot(float m)
@@ -453,7 +444,7 @@ struct Band16 {
     const Participants* part;
     int width;
     const SplineBasis* basis;
-    float* work;  // integral path: 4 floats per spline sample
+    float* work;                // integral path: 4 floats per spline sample
     const SigmoidTable* table;  // null: the sigmoid is computed directly
     Sigmoid sig;
     float scale;
@@ -681,10 +672,7 @@ void bandProgress(int, int end, void* context)
                  run->progress.start + static_cast<float>(end) / static_cast<float>(run->rows) * run->progress.delta);
 }
 
-int bandSlots()
-{
-    return std::max(1, MP_UI_GetIdealThreadCount());
-}
+int bandSlots() { return std::max(1, MP_UI_GetIdealThreadCount()); }
 
 template <class Body>
 int runRowBands(int rowFirst, int rowEnd, Body& body, ProgressRange progress)
@@ -750,8 +738,8 @@ inline void masterCorrection(const unsigned short* master, short ghost, float* v
     const float sum = v[0] + v[1] + v[2];
     if (!(sum > 0.0f)) return;
     const float tau = std::max(0.0f, std::min(1.0f, static_cast<float>(ghost) / 16383.0f));
-    const float m = (static_cast<float>(master[0]) + static_cast<float>(master[1]) + static_cast<float>(master[2])) /
-                    65535.0f;
+    const float m =
+        (static_cast<float>(master[0]) + static_cast<float>(master[1]) + static_cast<float>(master[2])) / 65535.0f;
     const float factor = tau * m / sum + (1.0f - tau);
     v[0] *= factor;
     v[1] *= factor;
@@ -978,8 +966,8 @@ void FloatFusion::row(FloatSlot& slot, int y) const
         const short* V = part.manual[j] + rowOffset(y, width);
         float* wj = weights + static_cast<std::size_t>(j) * w;
         for (std::size_t x = 0; x < w; ++x)
-            wj[x] = std::max(0.0f, static_cast<float>(static_cast<int>(W[x]) + 2 * MP_HDRManualWeightOffset(V[x])) /
-                                       65535.0f);
+            wj[x] = std::max(
+                0.0f, static_cast<float>(static_cast<int>(W[x]) + 2 * MP_HDRManualWeightOffset(V[x])) / 65535.0f);
     }
     switch (mode) {
     case Mode::None: std::fill(v, v + 3 * w, 0.0f); break;
@@ -1003,8 +991,7 @@ void FloatFusion::row(FloatSlot& slot, int y) const
         break;
     case Mode::Metric:
     case Mode::Integral:
-        if (!withMetric(metric, [&](auto m) { fuseRow<decltype(m)::value>(slot, y); }))
-            std::fill(v, v + 3 * w, 0.0f);
+        if (!withMetric(metric, [&](auto m) { fuseRow<decltype(m)::value>(slot, y); })) std::fill(v, v + 3 * w, 0.0f);
         break;
     }
     float* line = scanLine(record, y);
@@ -1138,8 +1125,8 @@ int MP_UI_argb_paintHDRsigmoidCurve(std::uint32_t* pixels, int width, int height
         for (int x = 0; x < width; ++x) at(x, y) = background;
     constexpr std::uint32_t kDots = 0xFF808080u;
     for (int i = 0; i <= 4; ++i) {
-        const int y = static_cast<int>(static_cast<float>(height - 1) - static_cast<float>(i) *
-                                                                           static_cast<float>(height - 1) * 0.25f);
+        const int y = static_cast<int>(static_cast<float>(height - 1) -
+                                       static_cast<float>(i) * static_cast<float>(height - 1) * 0.25f);
         for (int x = 0; x < width; x += 2) at(x, y) = kDots;
     }
     for (int i = 0; i <= 4; ++i) {
@@ -1151,8 +1138,9 @@ int MP_UI_argb_paintHDRsigmoidCurve(std::uint32_t* pixels, int width, int height
     for (int x = 0; x < width; ++x) {
         const float t = width > 1 ? static_cast<float>(x) / static_cast<float>(width - 1) : 0.0f;
         const float h = range != 0.0f ? (sig(t) - sig.lo) / range * static_cast<float>(height) : 0.0f;
-        const int top = height - std::clamp(h == h ? static_cast<int>(std::clamp(h, 0.0f, static_cast<float>(height))) : 0,
-                                            0, height);
+        const int top =
+            height -
+            std::clamp(h == h ? static_cast<int>(std::clamp(h, 0.0f, static_cast<float>(height))) : 0, 0, height);
         const std::uint32_t g = static_cast<std::uint32_t>(static_cast<float>(x) / static_cast<float>(width) * 255.0f);
         for (int y = top; y < height; ++y) at(x, y) = 0xFF000000u + g * 0x010101u;
     }
@@ -1189,8 +1177,9 @@ int MP_UI_calcHDRfusion(MP_HDR_DATA* record, int firstRow, int endRow)
                 }
             }
             for (int c = 0; c < 3; ++c) {
-                const float v = 1.0f / (1.0f + sig.offset * MP_exp(-sig.steepness *
-                                                                   (static_cast<float>(A[c]) * 1.8626451e-8f - 5.0f)));
+                const float v =
+                    1.0f /
+                    (1.0f + sig.offset * MP_exp(-sig.steepness * (static_cast<float>(A[c]) * 1.8626451e-8f - 5.0f)));
                 tracker.add(v);
                 out[3 * x + c] = outputValue(v, sig.lo, scale);
             }

@@ -26,8 +26,7 @@ void MP_HDRLuminanceRamp(unsigned short* ramp)
         const int k = static_cast<int>(std::floor(t));
         const float f = t - static_cast<float>(k);
         for (int c = 0; c < 3; ++c)
-            ramp[i * 3 + c] =
-                static_cast<unsigned short>(((1.0f - f) * knots[k][c] + f * knots[k + 1][c]) * 65535.0f);
+            ramp[i * 3 + c] = static_cast<unsigned short>(((1.0f - f) * knots[k][c] + f * knots[k + 1][c]) * 65535.0f);
     }
 }
 

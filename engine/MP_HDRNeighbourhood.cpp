@@ -44,9 +44,9 @@ enum class Legacy { Distance, ColourMix, Gradient, Entropy };
 struct TaskParamsV {
     int width;
     int height;
-    int R;   // radius rounded to the loop step
-    int s;   // loop step
-    int Re;  // effective radius max(R, 1)
+    int R;     // radius rounded to the loop step
+    int s;     // loop step
+    int Re;    // effective radius max(R, 1)
     float G;   // exposure gain
     float b;   // bilateral exponent
     float e;   // luminance exponent
@@ -72,15 +72,9 @@ struct TaskParamsV {
 TaskParams s_taskParams;
 TaskParamsV s_taskParamsV;
 
-inline const TaskParamsV& vars(const TaskFuncParams& t)
-{
-    return *static_cast<const TaskParamsV*>(t.vparams);
-}
+inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
-inline float q16(int i)
-{
-    return static_cast<float>(i) / 65535.0f;
-}
+inline float q16(int i) { return static_cast<float>(i) / 65535.0f; }
 
 // trunc(x) limited to 0..65535 (not a number gives 0).
 inline int toIndex16(float x)
@@ -105,21 +99,12 @@ inline float logDifference(float muN, float muC)
     return d != d ? 0.0f : d;
 }
 
-inline float dayNight(float p3, float t)
-{
-    return 1.0f - MP_fabs(p3 - t);
-}
+inline float dayNight(float p3, float t) { return 1.0f - MP_fabs(p3 - t); }
 
 // Limits w to at most 1 (keeping a weight that is not a number) for the root operators.
-inline float atMostOne(float w)
-{
-    return w > 1.0f ? 1.0f : w;
-}
+inline float atMostOne(float w) { return w > 1.0f ? 1.0f : w; }
 
-inline std::size_t rowOffset(int y, int width)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-}
+inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 
 // The full neighbourhood walk around (x, y): f(neighbour index, spatial weight row, dx).
 // The spatial weight row points at localexp's entry (0, dy); it is only read by operators that
@@ -270,8 +255,8 @@ void MP_Task_calcPixelHDRlinear(TaskFuncParams t)
                 S += diff[MP_itemp2_table[P[n]]];
                 ++N;
             });
-            const float w = dayNight(v.p3, static_cast<float>(tc) / 65535.0f) *
-                            (static_cast<float>(S) / 65535.0f) / static_cast<float>(N) * v.G;
+            const float w = dayNight(v.p3, static_cast<float>(tc) / 65535.0f) * (static_cast<float>(S) / 65535.0f) /
+                            static_cast<float>(N) * v.G;
             d[x] = MP_HDREncodeWeight(w);
         }
     }
@@ -930,7 +915,8 @@ int runLegacy(int width, int height, unsigned short* src, unsigned short* dst, M
     const int interval = std::max(1, 100000 / (height + 1));
     for (int y = 0; y < height; ++y) {
         if (y % interval == 0)
-            C_AddMessage(_category, static_cast<float>(y) / static_cast<float>(height) * _progressdelta + _progressstart);
+            C_AddMessage(_category,
+                         static_cast<float>(y) / static_cast<float>(height) * _progressdelta + _progressstart);
         unsigned short* d = dst + rowOffset(y, width);
         for (int x = 0; x < width; ++x) d[x] = legacyWeight(run, x, y);
     }
@@ -997,9 +983,9 @@ int MP_calcPixelHDRloglinear(int width, int height, unsigned short* src, unsigne
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRloglinear, base, height); },
                      [&] {
                          MP_HDRFillSpatialWeights(v.Re);
-                         return MP_HDRRunBatched(v.Re == 1 ? MP_Task_calcPixelHDRloglinear_size1
-                                                           : MP_Task_calcPixelHDRloglinear,
-                                                 base, height);
+                         return MP_HDRRunBatched(
+                             v.Re == 1 ? MP_Task_calcPixelHDRloglinear_size1 : MP_Task_calcPixelHDRloglinear, base,
+                             height);
                      });
 }
 
@@ -1013,14 +999,14 @@ int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* src, uns
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
     const TaskFuncParams base = passBase(params);
-    return runPasses(
-        [&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRquadriclinear, base, MP_HDR_TABLE_SIZE); },
-        [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRquadriclinear, base, height); },
-        [&] {
-            MP_HDRFillSpatialWeights(v.Re);
-            return MP_HDRRunBatched(
-                v.Re == 1 ? MP_Task_calcPixelHDRquadriclinear_size1 : MP_Task_calcPixelHDRquadriclinear, base, height);
-        });
+    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRquadriclinear, base, MP_HDR_TABLE_SIZE); },
+                     [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRquadriclinear, base, height); },
+                     [&] {
+                         MP_HDRFillSpatialWeights(v.Re);
+                         return MP_HDRRunBatched(
+                             v.Re == 1 ? MP_Task_calcPixelHDRquadriclinear_size1 : MP_Task_calcPixelHDRquadriclinear,
+                             base, height);
+                     });
 }
 
 int MP_calcPixelHDRsatlig(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
@@ -1031,7 +1017,8 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short* src, unsigned s
     TaskParamsV& v = s_taskParamsV;
     v.satplane = static_cast<SatPixel*>(scratch(width, height, sizeof(SatPixel)));
     if (v.satplane == nullptr) return MP_OUTOFMEMORY;
-    std::unique_ptr<unsigned short[]> lum(allocate<unsigned short>(static_cast<std::size_t>(MP_HDRPixelCount(width, height))));
+    std::unique_ptr<unsigned short[]> lum(
+        allocate<unsigned short>(static_cast<std::size_t>(MP_HDRPixelCount(width, height))));
     if (!lum) return MP_OUTOFMEMORY;
     v.lumY = lum.get();
     const TaskFuncParams base = passBase(params);
@@ -1056,14 +1043,14 @@ int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* src, unsign
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
     const TaskFuncParams base = passBase(params);
-    return runPasses(
-        [&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlumentropy, base, MP_HDR_TABLE_SIZE); },
-        [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumentropy, base, height); },
-        [&] {
-            MP_HDRFillSpatialWeights(v.Re);
-            return MP_HDRRunBatched(
-                v.Re == 1 ? MP_Task_calcPixelHDRlumentropy_size1 : MP_Task_calcPixelHDRlumentropy, base, height);
-        });
+    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlumentropy, base, MP_HDR_TABLE_SIZE); },
+                     [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumentropy, base, height); },
+                     [&] {
+                         MP_HDRFillSpatialWeights(v.Re);
+                         return MP_HDRRunBatched(
+                             v.Re == 1 ? MP_Task_calcPixelHDRlumentropy_size1 : MP_Task_calcPixelHDRlumentropy, base,
+                             height);
+                     });
 }
 
 int MP_calcPixelHDRdetail(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)

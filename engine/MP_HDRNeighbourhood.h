@@ -37,8 +37,8 @@ int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* src, unsigned s
                           MP_Params* params);
 // Squared log2-luminance differences, fourth root of the weighted mean. Scratch: width x height x 2
 // floats; working block: a 524,288-entry float table (2 MiB).
-int MP_calcPixelHDRloglinear(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                             int dstBpp, MP_Params* params);
+int MP_calcPixelHDRloglinear(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                             MP_Params* params);
 // Fourth power of the gamma-luminance differences, eighth root of the weighted mean. Scratch:
 // width x height 16-bit gamma luminance.
 int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
@@ -49,16 +49,16 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short* src, unsigned s
                           MP_Params* params);
 // "Luminanz Entropie": entropy term of the neighbour plus difference^0.1, shaped by b. Scratch:
 // width x height 16-bit gamma luminance.
-int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params);
+int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params);
 // "Luminanz-Schärfe": square root of the summed local detail energy (squared gamma-luminance
 // differences to the four neighbours) over the neighbourhood, walked with step 1. Scratch:
 // width x height x 2 floats (energy and its running sums of four).
 int MP_calcPixelHDRdetail(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                           MP_Params* params);
 // "Farb-Schärfe": as "Luminanz-Schärfe" with the largest channel difference as the energy.
-int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                             int dstBpp, MP_Params* params);
+int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                             MP_Params* params);
 
 // ---------------------------------------------------------------------------------------------
 // Older single-threaded operators, offered by no list and reached by no kernel name; kept for
@@ -69,14 +69,14 @@ int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short* src, unsigne
 // Same results as the drivers above (MP_OUTOFMEMORY without their scratch or working memory).
 
 // Value T[trunc(l_n * 65535)], T[i] = q (1 - q)^(0.001 + 1.99 p[1][0]); spatial weights of localexp.
-int MP_calcPixelHDRdistance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                            int dstBpp, MP_Params* params);
+int MP_calcPixelHDRdistance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                            MP_Params* params);
 // Value (|R - G| lumb + |R - B| lumg + |G - B| lumr)^b on 0-to-1 channels of the neighbour.
 int MP_calcPixelHDRrgrbgb(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                           MP_Params* params);
 // lumr * mean|dR| + lumg * mean|dG| + lumb * mean|dB| (weighted means of the channel differences).
-int MP_calcPixelHDRgradient(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                            int dstBpp, MP_Params* params);
+int MP_calcPixelHDRgradient(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                            MP_Params* params);
 // Value -l_n log2(0.999 l_n + 0.001).
 int MP_calcPixelHDRentropy(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                            MP_Params* params);

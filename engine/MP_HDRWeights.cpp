@@ -32,15 +32,9 @@ TaskParamsV s_taskParamsV;
 
 constexpr std::uint64_t kWeightTableBytes = MP_HDR_TABLE_SIZE * sizeof(unsigned short);
 
-inline float q16(int i)
-{
-    return static_cast<float>(i) / 65535.0f;
-}
+inline float q16(int i) { return static_cast<float>(i) / 65535.0f; }
 
-inline const TaskParamsV& vars(const TaskFuncParams& t)
-{
-    return *static_cast<const TaskParamsV*>(t.vparams);
-}
+inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
 // Validates a driver's arguments; MP_SUCCESS when it may run.
 int checkArguments(int width, int height, const unsigned short* src, const unsigned short* dst, const MP_Params* params)
@@ -112,22 +106,10 @@ void weightBandMax(TaskFuncParams t)
 }
 
 // Table entries of the operators.
-float entryEntropy(const TaskParamsV& v, int i)
-{
-    return MP_HDRWeightFastEntropy(q16(i), v.e, v.p3, v.G);
-}
-float entryMaxEntropy(const TaskParamsV& v, int i)
-{
-    return MP_HDRWeightFastMaxEntropy(i, v.e, v.p3, v.G);
-}
-float entryAbsDist(const TaskParamsV& v, int i)
-{
-    return MP_HDRWeightFastAbsDist(q16(i), v.e, v.p3, v.G);
-}
-float entryDistance(const TaskParamsV& v, int i)
-{
-    return MP_HDRWeightFastDistance(q16(i), v.e, v.b, v.p3, v.G);
-}
+float entryEntropy(const TaskParamsV& v, int i) { return MP_HDRWeightFastEntropy(q16(i), v.e, v.p3, v.G); }
+float entryMaxEntropy(const TaskParamsV& v, int i) { return MP_HDRWeightFastMaxEntropy(i, v.e, v.p3, v.G); }
+float entryAbsDist(const TaskParamsV& v, int i) { return MP_HDRWeightFastAbsDist(q16(i), v.e, v.p3, v.G); }
+float entryDistance(const TaskParamsV& v, int i) { return MP_HDRWeightFastDistance(q16(i), v.e, v.b, v.p3, v.G); }
 
 // The common driver of the scratch-table operators: table pass, then weight pass.
 int runTableOperator(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params,
@@ -239,8 +221,7 @@ void MP_Task_calcPixelFastHDRrgrbgb(TaskFuncParams t)
 // ---------------------------------------------------------------------------------------------
 // Drivers
 
-int MP_calcPixelHDRaverage(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                           MP_Params* params)
+int MP_calcPixelHDRaverage(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
     const int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;

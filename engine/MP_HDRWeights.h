@@ -18,24 +18,24 @@
 int MP_calcPixelHDRaverage(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                            MP_Params* params);
 // "Entropie": table over L14.
-int MP_calcPixelFastHDRentropy(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelFastHDRentropy(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
 // "Dia-Scan Intensiv": table over max(R, G, B).
 int MP_calcPixelFastHDRmaxentropy(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                                   int dstBpp, MP_Params* params);
 // Absolute distance, table over L14 (offered by no list entry; run by kernel name).
-int MP_calcPixelFastHDRabsdist(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelFastHDRabsdist(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
 // "Dia-Scan": the absolute-distance table over max(R, G, B).
 int MP_calcPixelFastHDRrgbabsdist(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                                   int dstBpp, MP_Params* params);
 // "Luminanz Distanz": table over L14.
-int MP_calcPixelFastHDRdistance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params);
+int MP_calcPixelFastHDRdistance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params);
 // "Farbmix": colour difference times a day-night factor of L16; uses MP_temp_table and
 // MP_temp2_table instead of the scratch buffer.
-int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params);
+int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params);
 
 // The weight functions of the tables (unencoded weight w; e luminance exponent, p3 day-night
 // target, G exposure gain, b bilateral exponent; q = i / 65535 for table entry i).

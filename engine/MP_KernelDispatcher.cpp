@@ -22,13 +22,12 @@ int MP_DispatchKernel(const MP_KernelEntry* table, int count, const char* name, 
         std::fflush(stdout);
         return MP_KERNELNOTBUILT;
     }
-    return kernel->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
-                          params);
+    return kernel->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
 }
 
-int MP_UI_executeKernel(const char* name, int width, int height, unsigned short* source,
-                        unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
-                        MP_Params* params, int category, float progressStart, float progressDelta)
+int MP_UI_executeKernel(const char* name, int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int category,
+                        float progressStart, float progressDelta)
 {
     return MP_DispatchKernel(MP_kernelTable, MP_KERNEL_COUNT, name, width, height, source, destination,
                              sourceBytesPerPixel, destinationBytesPerPixel, params, category, progressStart,

@@ -14,9 +14,9 @@ struct MP_Params;
 //   - otherwise returns the status of the kernel's driver, called with the seven image arguments
 //     unchanged. source and destination may be the same buffer.
 // Width, height, the byte counts and params are the caller's to get right (params non-null).
-int MP_UI_executeKernel(const char* name, int width, int height, unsigned short* source,
-                        unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
-                        MP_Params* params, int category, float progressStart, float progressDelta);
+int MP_UI_executeKernel(const char* name, int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int category,
+                        float progressStart, float progressDelta);
 
 // The same over a given table of count rows; MP_UI_executeKernel uses the kernel table.
 int MP_DispatchKernel(const MP_KernelEntry* table, int count, const char* name, int width, int height,

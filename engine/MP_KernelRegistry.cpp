@@ -45,10 +45,7 @@ int truncToInt(float value)
     return static_cast<int>(value);
 }
 
-bool within(float p, float v)
-{
-    return std::fabs(p - v) <= 0.001f;
-}
+bool within(float p, float v) { return std::fabs(p - v) <= 0.001f; }
 
 bool conditionHolds(const MP_IdleCondition& c, const MP_Params& params)
 {
@@ -126,30 +123,15 @@ int MP_UI_checkKernelAllowsScaling(const char* name)
     return (k != nullptr && (k->flags & MP_KFLAG_NOSCALING) != 0) ? 0 : 1;
 }
 
-int MP_UI_checkKernelIsDetailRemove(const char* name)
-{
-    return hasFlag(name, MP_KFLAG_DETAILREMOVE);
-}
+int MP_UI_checkKernelIsDetailRemove(const char* name) { return hasFlag(name, MP_KFLAG_DETAILREMOVE); }
 
-int MP_UI_checkKernelIsFocusStacking(const char* name)
-{
-    return hasFlag(name, MP_KFLAG_FOCUSSTACKING);
-}
+int MP_UI_checkKernelIsFocusStacking(const char* name) { return hasFlag(name, MP_KFLAG_FOCUSSTACKING); }
 
-int MP_UI_checkKernelIsOriginalBlend(const char* name)
-{
-    return hasFlag(name, MP_KFLAG_ORIGINALBLEND);
-}
+int MP_UI_checkKernelIsOriginalBlend(const char* name) { return hasFlag(name, MP_KFLAG_ORIGINALBLEND); }
 
-int MP_UI_checkKernelIsTonemapping(const char* name)
-{
-    return hasFlag(name, MP_KFLAG_TONEMAPPING);
-}
+int MP_UI_checkKernelIsTonemapping(const char* name) { return hasFlag(name, MP_KFLAG_TONEMAPPING); }
 
-int MP_UI_checkKernelNeedFullSize(const char* name)
-{
-    return hasFlag(name, MP_KFLAG_FULLSIZE);
-}
+int MP_UI_checkKernelNeedFullSize(const char* name) { return hasFlag(name, MP_KFLAG_FULLSIZE); }
 
 int MP_UI_checkKernelForcesCPU(const char* name)
 {
@@ -198,18 +180,30 @@ int MP_UI_getMaxPixelPerKernel(const char* name, const MP_Params* params)
     const MP_Params& rec = recordOrZeros(params);
     const int k = truncToInt(static_cast<float>(MP_UI_getKernelSize(name, &rec)) * rec.unit_kernel_multiplier);
     int n;
-    if (k <= 2) n = 128;
-    else if (k <= 10) n = 112;
-    else if (k <= 20) n = 96;
-    else if (k <= 30) n = 88;
-    else if (k <= 50) n = 80;
-    else if (k <= 70) n = 72;
-    else if (k <= 110) n = 64;
-    else if (k <= 150) n = 56;
-    else if (k <= 250) n = 48;
-    else if (k <= 350) n = 40;
-    else if (k <= 450) n = 36;
-    else n = 32;
+    if (k <= 2)
+        n = 128;
+    else if (k <= 10)
+        n = 112;
+    else if (k <= 20)
+        n = 96;
+    else if (k <= 30)
+        n = 88;
+    else if (k <= 50)
+        n = 80;
+    else if (k <= 70)
+        n = 72;
+    else if (k <= 110)
+        n = 64;
+    else if (k <= 150)
+        n = 56;
+    else if (k <= 250)
+        n = 48;
+    else if (k <= 350)
+        n = 40;
+    else if (k <= 450)
+        n = 36;
+    else
+        n = 32;
     if (k > 2) n = truncToInt(static_cast<float>(n) * (1.0f + rec.kernel_exponent) * 0.5f);
     const int slow = MP_UI_checkKernelForcesSlowGPUExecution(name, &rec);
     if (slow > 0) n = slow;

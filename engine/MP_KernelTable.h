@@ -73,8 +73,8 @@ enum MP_SlowGPURule : unsigned char {
 };
 
 enum : unsigned {
-    MP_KFLAG_NOSCALING = 1u << 0,      // the OpenCL manager may not scale the kernel
-    MP_KFLAG_FULLSIZE = 1u << 1,       // needs the whole picture in one run
+    MP_KFLAG_NOSCALING = 1u << 0,  // the OpenCL manager may not scale the kernel
+    MP_KFLAG_FULLSIZE = 1u << 1,   // needs the whole picture in one run
     MP_KFLAG_TONEMAPPING = 1u << 2,
     MP_KFLAG_FOCUSSTACKING = 1u << 3,
     MP_KFLAG_ORIGINALBLEND = 1u << 4,  // blends with the unprocessed picture
@@ -89,7 +89,7 @@ struct MP_KernelEntry {
     signed char geometryRow = -1;      // parameter row of the selective geometry, -1 none
     signed char splineRow = -1;        // parameter row of the 6-point spline, -1 none
     MP_KernelSize size{};
-    unsigned flags = 0;                // MP_KFLAG_...
+    unsigned flags = 0;  // MP_KFLAG_...
     MP_KernelCPURule cpu = MP_CPU_ALWAYS;
     const int* benchmarkFlag = nullptr;  // with MP_CPU_BENCHMARK
     MP_IdleRule idle{};

@@ -32,26 +32,21 @@ inline int MP_imax(int a, int b) { return a > b ? a : b; }
 // 0 for +0 and -0, 1 above 0, -1 otherwise (NaN included).
 inline float MP_sign(float x)
 {
-    if (x == 0.0f)
-        return 0.0f;
+    if (x == 0.0f) return 0.0f;
     return x > 0.0f ? 1.0f : -1.0f;
 }
 
 inline float MP_clamp(float v, float low, float high)
 {
-    if (v < low)
-        return low;
-    if (high < v)
-        return high;
+    if (v < low) return low;
+    if (high < v) return high;
     return v;
 }
 
 inline int MP_iclamp(int v, int low, int high)
 {
-    if (v < low)
-        return low;
-    if (v < high)
-        return v;
+    if (v < low) return low;
+    if (v < high) return v;
     return high;
 }
 
@@ -79,8 +74,7 @@ inline float MP_length(float3 v) { return MP_sqrt(v.r * v.r + v.g * v.g + v.b * 
 inline float3 MP_normalize(float3 v)
 {
     const float len = MP_length(v);
-    if (len > 0.0f)
-        return float3{v.r / len, v.g / len, v.b / len};
+    if (len > 0.0f) return float3{v.r / len, v.g / len, v.b / len};
     return float3{0.57735f, 0.57735f, 0.57735f};
 }
 
@@ -108,8 +102,8 @@ int MP_partition_ushort_single(unsigned short* values, int low, int high);
 extern std::uint32_t MP_testmode;
 extern long long MP_c1, MP_c2, MP_c3, MP_c4, MP_c5, MP_c6, MP_c7, MP_c8, MP_c9;
 
-void MP_UI_SetTestMode(unsigned bit);        // sets the bit when bit < 32
-void MP_UI_SetTestModeAbsolut(int mask);     // replaces the whole mask
+void MP_UI_SetTestMode(unsigned bit);           // sets the bit when bit < 32
+void MP_UI_SetTestModeAbsolut(int mask);        // replaces the whole mask
 std::uint32_t MP_UI_GetTestMode(unsigned bit);  // mask & (1 << bit); 0 for bit >= 32
 void MP_C1C9_CLEAR();
-void MP_C1C9_PRINT();                        // "c1:%lld\r\n" .. "c9:%lld\r\n"
+void MP_C1C9_PRINT();  // "c1:%lld\r\n" .. "c9:%lld\r\n"

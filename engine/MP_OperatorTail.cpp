@@ -212,8 +212,10 @@ bool MP_isFullTaskNeeded(const MP_OperatorLayer& layer, bool geometryInUse)
 
 void MP_loadSpan(const unsigned short* pixels, int stride, int n, float* o)
 {
-    if (stride == 3) loadSpan<3>(pixels, stride, n, o);
-    else loadSpan<0>(pixels, stride, n, o);
+    if (stride == 3)
+        loadSpan<3>(pixels, stride, n, o);
+    else
+        loadSpan<0>(pixels, stride, n, o);
 }
 
 void MP_copySpanSource(const unsigned short* src, int srcStride, unsigned short* dst, int dstStride, int n)
@@ -229,8 +231,10 @@ void MP_copySpanSource(const unsigned short* src, int srcStride, unsigned short*
 
 void MP_storeSpanReduced(const float* e, int n, unsigned short* dst, int dstStride)
 {
-    if (dstStride == 3) storeReduced<3>(e, n, dst, dstStride);
-    else storeReduced<0>(e, n, dst, dstStride);
+    if (dstStride == 3)
+        storeReduced<3>(e, n, dst, dstStride);
+    else
+        storeReduced<0>(e, n, dst, dstStride);
 }
 
 void MP_storeSpanFull(const unsigned short* src, int srcStride, const float* o, float* e, const float* opacity, int n,

@@ -86,15 +86,15 @@ bool MP_isFullTaskNeeded(const MP_OperatorLayer& layer, bool geometryInUse);
 
 // One span of one row, as handed to a kernel.
 struct MP_OperatorSpan {
-    int y;                                 // picture row
-    int x0, x1;                            // columns [x0, x1)
-    int width, height;                     // picture size
-    const unsigned short* source;          // the whole source picture (a private copy, see above)
-    int sourceStride;                      // 16-bit values per source pixel
-    const float* o;                        // source colours of the span, unit range, 3 per pixel
-    const float* opacity;                  // selective opacity per pixel, or null (no geometry)
-    float* e;                              // out: effect colours, 3 per pixel
-    bool full;                             // the full task runs
+    int y;                         // picture row
+    int x0, x1;                    // columns [x0, x1)
+    int width, height;             // picture size
+    const unsigned short* source;  // the whole source picture (a private copy, see above)
+    int sourceStride;              // 16-bit values per source pixel
+    const float* o;                // source colours of the span, unit range, 3 per pixel
+    const float* opacity;          // selective opacity per pixel, or null (no geometry)
+    float* e;                      // out: effect colours, 3 per pixel
+    bool full;                     // the full task runs
     int count() const { return x1 - x0; }
     // The source pixel (x, y') of the picture, x and y' anywhere in it.
     const unsigned short* pixel(int x, int yy) const
@@ -105,8 +105,8 @@ struct MP_OperatorSpan {
 };
 
 struct MP_OperatorOptions {
-    bool reportProgress = true;   // progress message after every batch of bands
-    bool readsNeighbours = false;  // the kernel reads source pixels outside its own span
+    bool reportProgress = true;     // progress message after every batch of bands
+    bool readsNeighbours = false;   // the kernel reads source pixels outside its own span
     bool geometryPrepared = false;  // the driver already called MP_calcPrepareGeometry itself
 };
 

@@ -64,34 +64,16 @@ struct TaskParamsV {
 TaskParams s_taskParams;
 TaskParamsV s_taskParamsV;
 
-inline const TaskParamsV& vars(const TaskFuncParams& t)
-{
-    return *static_cast<const TaskParamsV*>(t.vparams);
-}
-inline TaskParamsV& varsMutable(const TaskFuncParams& t)
-{
-    return *static_cast<TaskParamsV*>(t.vparams);
-}
+inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
+inline TaskParamsV& varsMutable(const TaskFuncParams& t) { return *static_cast<TaskParamsV*>(t.vparams); }
 
-inline std::size_t rowOffset(int y, int width)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-}
+inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 
-bool validPicture(int width, int height, const void* image)
-{
-    return image != nullptr && width >= 1 && height >= 1;
-}
+bool validPicture(int width, int height, const void* image) { return image != nullptr && width >= 1 && height >= 1; }
 
-bool timingWanted()
-{
-    return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1;
-}
+bool timingWanted() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1; }
 
-bool outputWanted()
-{
-    return MP_UI_GetShowExecuteKernelOutput() != 0;
-}
+bool outputWanted() { return MP_UI_GetShowExecuteKernelOutput() != 0; }
 
 // Grey R + G + B of pixel (x, y).
 inline int grey(const unsigned short* image, int width, int x, int y)
@@ -242,24 +224,12 @@ void multiScaleBand(const TaskFuncParams& t)
     VarianceSum.fetch_add(sum);
 }
 
-void MP_task3x3_CalcOptimizeDeNoiseValue(TaskFuncParams t)
-{
-    multiScaleBand<3>(t);
-}
-void MP_task5x5_CalcOptimizeDeNoiseValue(TaskFuncParams t)
-{
-    multiScaleBand<5>(t);
-}
-void MP_task7x7_CalcOptimizeDeNoiseValue(TaskFuncParams t)
-{
-    multiScaleBand<7>(t);
-}
+void MP_task3x3_CalcOptimizeDeNoiseValue(TaskFuncParams t) { multiScaleBand<3>(t); }
+void MP_task5x5_CalcOptimizeDeNoiseValue(TaskFuncParams t) { multiScaleBand<5>(t); }
+void MP_task7x7_CalcOptimizeDeNoiseValue(TaskFuncParams t) { multiScaleBand<7>(t); }
 
 // Sample grid divisor d = a * b, or 0 when a factor is not positive (picture too small).
-double positiveProduct(double a, double b)
-{
-    return (a > 0.0 && b > 0.0) ? a * b : 0.0;
-}
+double positiveProduct(double a, double b) { return (a > 0.0 && b > 0.0) ? a * b : 0.0; }
 
 // Re-exposure curve (a 65,536-entry table) for the old and new exposure sliders a and b.
 std::unique_ptr<unsigned short[]> exposureCurve(float a, float b)

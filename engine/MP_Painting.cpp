@@ -46,10 +46,8 @@ namespace {
 std::int64_t truncCoordinate(float v)
 {
     constexpr float kFar = 1.0e12f;
-    if (!(v > -kFar))
-        return static_cast<std::int64_t>(-kFar);
-    if (v > kFar)
-        return static_cast<std::int64_t>(kFar);
+    if (!(v > -kFar)) return static_cast<std::int64_t>(-kFar);
+    if (v > kFar) return static_cast<std::int64_t>(kFar);
     return static_cast<std::int64_t>(v);
 }
 
@@ -62,8 +60,7 @@ void paintDisc(int width, int height, short* map, float x, float y, float radius
     const std::int64_t cx = truncCoordinate(x);
     const std::int64_t cy = truncCoordinate(y);
     // The brush square must meet the map.
-    if (cx + R < 0 || cx - R >= width || cy + R < 0 || cy - R >= height)
-        return;
+    if (cx + R < 0 || cx - R >= width || cy + R < 0 || cy - R >= height) return;
 
     const float v = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
     const float k = radius > 0.0f ? v * 32767.0f / (radius * radius) : v * 32767.0f;
@@ -92,13 +89,10 @@ void paintDisc(int width, int height, short* map, float x, float y, float radius
 
 }  // namespace
 
-float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius,
-                        float value)
+float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius, float value)
 {
-    if (!map || width < 1 || height < 1)
-        return 0.0f;
-    if (brushType == 0)
-        paintDisc(width, height, map, x, y, radius, value);
+    if (!map || width < 1 || height < 1) return 0.0f;
+    if (brushType == 0) paintDisc(width, height, map, x, y, radius, value);
     return 0.0f;
 }
 
@@ -114,6 +108,5 @@ void MP_UI_ReleaseCreateMaskBuffer()
     MP_CreateMask_sx = 0;
     MP_CreateMask_sy = -1;
     MP_CreateMask_mode = -1;
-    if (MP_UI_GetShowExecuteKernelOutput() == 1)
-        std::puts("MP ---> MP_UI_ReleaseCreateMaskBuffer \r");
+    if (MP_UI_GetShowExecuteKernelOutput() == 1) std::puts("MP ---> MP_UI_ReleaseCreateMaskBuffer \r");
 }

@@ -24,8 +24,7 @@ void MP_StencilSetupTables();
 float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value);
 // The same stroke with the brush type given by the caller instead of the brush-type setting, for
 // jobs that paint in parallel and must not touch the setting.
-float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius,
-                        float value);
+float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius, float value);
 
 // Cursor cache of the brush (32-bit ARGB pixels, allocated with std::malloc) and its key;
 // MP_UI_Release frees the buffer.
@@ -41,8 +40,8 @@ extern float MP_Brush_opacity;
 // ---------------------------------------------------------------------------------------------
 // Buffer of the mask-picking tool (16-bit RGB, allocated with std::malloc) and its key.
 extern unsigned short* MP_CreateMask_buffer;
-extern int MP_CreateMask_sx;    // 0 when no buffer is held
-extern int MP_CreateMask_sy;    // -1 when no buffer is held
+extern int MP_CreateMask_sx;  // 0 when no buffer is held
+extern int MP_CreateMask_sy;  // -1 when no buffer is held
 extern int MP_CreateMask_mode;
 
 // Frees the picking buffer if one is held and resets its key (width 0, height -1). Prints

@@ -3,10 +3,10 @@
 // byte layout as `struct Params`; the static_asserts below pin it.
 #include <cstddef>
 
-constexpr int MP_MAX_PARAMETER = 11;       // parameter rows per record
-constexpr int MP_MAX_PARAMETERSETS = 256;  // floats per parameter row
-constexpr int MP_MAX_GEOMETRYSETS = 32;    // selective-geometry sets in a geometry row
-constexpr int MP_MAX_KERNEL_HEIGHT = 500;  // largest kernel half-height
+constexpr int MP_MAX_PARAMETER = 11;         // parameter rows per record
+constexpr int MP_MAX_PARAMETERSETS = 256;    // floats per parameter row
+constexpr int MP_MAX_GEOMETRYSETS = 32;      // selective-geometry sets in a geometry row
+constexpr int MP_MAX_KERNEL_HEIGHT = 500;    // largest kernel half-height
 constexpr int MP_KERNELSTRIPE_HEIGHT = 500;  // rows per band of an OpenCL run in bands
 constexpr float MP_EPSILON = 0.001f;
 constexpr int MP_SPLINE_SEGMENTS = 7;

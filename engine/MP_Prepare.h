@@ -39,22 +39,22 @@ void MP_Pre_calcPixelMWtable(float strength);
 // Power curve: exponent x = (1.5 - p[1][0])^1.3 / (1.5 - p[0][0])^1.3 (old and new exposure
 // slider); every channel v becomes trunc((v / 65535)^x * 65535) through a 65,536-entry table.
 // MP_OUTOFMEMORY when the table cannot be allocated.
-int MP_calcPixelReExposePicture(int width, int height, unsigned short* src, unsigned short* dst,
-                                int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelReExposePicture(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params);
 
 // Brighter (p[0][0] > 0.5) or darker synthetic exposure; 0.5 leaves the picture unchanged.
 // Luminance weights come from params->lumr/lumg/lumb. Uses the shared MP_temp_table.
-int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* src, unsigned short* dst,
-                                       int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
+                                       int dstBpp, MP_Params* params);
 
 // out = M2 * (M1 * rgb) in integers (coefficients scaled by 1024), M1 = p[3][0..8] (RGB to XYZ),
 // M2 = p[4][0..8] (XYZ to RGB).
-int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* src, unsigned short* dst,
-                                     int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
+                                     int dstBpp, MP_Params* params);
 
 // Local luminance equalisation (p[0][0]), shadow correction (p[1][0]), white balance
 // (p[2][0..2]) and colour-space conversion (p[3], p[4]) in one pass through the scratch buffer;
 // columns wrap around when params->panoramamode is set. MP_OUTOFMEMORY when the scratch buffer
 // cannot be grown.
-int MP_calcPixelCombinedPrePass(int width, int height, unsigned short* src, unsigned short* dst,
-                                int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelCombinedPrePass(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params);

@@ -15,48 +15,26 @@ int step(int& seed)
     return static_cast<int>((next >> 16) & 0x7FFFu);
 }
 
-bool validIndex(int i)
-{
-    return i >= 0 && i < MP_ARRAY_RANDOM_SEEDS;
-}
+bool validIndex(int i) { return i >= 0 && i < MP_ARRAY_RANDOM_SEEDS; }
 
 }  // namespace
 
-int MP_rand()
-{
-    return step(MP_randomseed);
-}
+int MP_rand() { return step(MP_randomseed); }
 
-void MP_UI_SetRandomSeed(int seed)
-{
-    MP_randomseed = seed;
-}
+void MP_UI_SetRandomSeed(int seed) { MP_randomseed = seed; }
 
-int MP_UI_GetRandomSeed()
-{
-    return MP_randomseed;
-}
+int MP_UI_GetRandomSeed() { return MP_randomseed; }
 
-void MP_UI_SetNewRandomSeed()
-{
-    MP_randomseed = MP_rand();
-}
+void MP_UI_SetNewRandomSeed() { MP_randomseed = MP_rand(); }
 
-int MP_ArrayRand(int i)
-{
-    return validIndex(i) ? step(MP_arrayrandomseed[i]) : 0;
-}
+int MP_ArrayRand(int i) { return validIndex(i) ? step(MP_arrayrandomseed[i]) : 0; }
 
 void MP_UI_SetArrayRandomSeed(int i, int seed)
 {
-    if (validIndex(i))
-        MP_arrayrandomseed[i] = seed;
+    if (validIndex(i)) MP_arrayrandomseed[i] = seed;
 }
 
-int MP_UI_GetArrayRandomSeed(int i)
-{
-    return validIndex(i) ? MP_arrayrandomseed[i] : 0;
-}
+int MP_UI_GetArrayRandomSeed(int i) { return validIndex(i) ? MP_arrayrandomseed[i] : 0; }
 
 int MP_randXY(int x, int y)
 {

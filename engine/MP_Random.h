@@ -6,7 +6,7 @@
 
 inline constexpr int MP_ARRAY_RANDOM_SEEDS = 1024;
 
-extern int MP_randomseed;                                 // 2134756169 at load
+extern int MP_randomseed;                              // 2134756169 at load
 extern int MP_arrayrandomseed[MP_ARRAY_RANDOM_SEEDS];  // independent sequences, 0 at load
 
 // seed = seed * 214013 + 2531011 (wrap-around); returns (seed >> 16) & 0x7FFF, 0..32767.

@@ -25,8 +25,8 @@ constexpr std::array<PackedPair, 20 * 19> makePackedPairs()
     for (int high = 0; high < 19; ++high)
         for (int low = 0; low < 20; ++low) {
             const int h = high + low / 10;
-            t[static_cast<std::size_t>(low + 20 * high)] =
-                PackedPair{static_cast<unsigned char>((low % 10) | ((h % 10) << 4)), static_cast<unsigned char>(h / 10)};
+            t[static_cast<std::size_t>(low + 20 * high)] = PackedPair{
+                static_cast<unsigned char>((low % 10) | ((h % 10) << 4)), static_cast<unsigned char>(h / 10)};
         }
     return t;
 }
@@ -75,7 +75,8 @@ unsigned bytePairsBand(const AddReversePass& a, int j, int end)
 {
     unsigned carry = 0;
     for (; j + 2 * Pairs <= end; j += 2 * Pairs)
-        for (int k = 0; k < Pairs; ++k) carry = pairStep(a.digits, a.result, a.n, j + 2 * k, carry, a.pairTable, a.carryTable);
+        for (int k = 0; k < Pairs; ++k)
+            carry = pairStep(a.digits, a.result, a.n, j + 2 * k, carry, a.pairTable, a.carryTable);
     for (; j < end; ++j) carry = digitStep(a.digits, a.result, a.n, j, carry);
     return carry;
 }
@@ -165,7 +166,8 @@ int runBands(MP_TaskFunc body, int n, bool packed)
     for (int b = 0; b < MP_ADDREVERSE_BANDS; ++b) {
         int end = n;
         if (b < MP_ADDREVERSE_BANDS - 1) {
-            end = static_cast<int>(std::min<std::int64_t>(n, (static_cast<std::int64_t>(b) + 1) * n / MP_ADDREVERSE_BANDS));
+            end = static_cast<int>(
+                std::min<std::int64_t>(n, (static_cast<std::int64_t>(b) + 1) * n / MP_ADDREVERSE_BANDS));
             if (packed) end = end / 16 * 16;
         }
         ends[b] = std::max(start, end);
@@ -231,7 +233,8 @@ int MP_MT_AddReverse(const unsigned char* digits, unsigned char* result, int n, 
 {
     if (!digits || !result || !pairTable || !carryTable) return MP_ZEROPOINTER;
     if (n <= 0) return 0;
-    if (n > MP_ADDREVERSE_SHORT_LIMIT) return MP_MT_AddReverseBands(MP_Task_AddReverse1, digits, result, n, pairTable, carryTable);
+    if (n > MP_ADDREVERSE_SHORT_LIMIT)
+        return MP_MT_AddReverseBands(MP_Task_AddReverse1, digits, result, n, pairTable, carryTable);
 
     unsigned carry = 0;
     int j = 0;
@@ -247,7 +250,8 @@ int MP_MT_AddReverse4Bit(const unsigned char* digits, unsigned char* result, int
 {
     if (!digits || !result || !table) return MP_ZEROPOINTER;
     if (n <= 0) return 0;
-    if (n > MP_ADDREVERSE_SHORT_LIMIT) return MP_MT_AddReverse4BitBands(MP_Task_AddReverse3Table_4Bit, digits, result, n, table);
+    if (n > MP_ADDREVERSE_SHORT_LIMIT)
+        return MP_MT_AddReverse4BitBands(MP_Task_AddReverse3Table_4Bit, digits, result, n, table);
 
     unsigned carry = 0;
     for (int j = 0; j < n; ++j) carry = packedDigitStep(digits, result, n, j, carry);
@@ -303,7 +307,7 @@ void MP_Task_AddReverse2(TaskFuncParams p)
     AddReversePass& a = passOf(p);
     const unsigned short* pair = a.pairTable;
     const unsigned char* carries = a.carryTable;
-    const unsigned char* fwd = a.digits + p.y_start;       // digit j
+    const unsigned char* fwd = a.digits + p.y_start;              // digit j
     const unsigned char* mir = a.digits + (a.n - 1 - p.y_start);  // digit n - 1 - j
     unsigned char* out = a.result + p.y_start;
     const unsigned char* stop = a.digits + p.y_end;
@@ -366,10 +370,22 @@ void MP_Task_AddReverse4(TaskFuncParams p)
     int j = p.y_start;
     for (; j + 32 <= p.y_end; j += 32) {
 #define MP_ADDREVERSE_PAIR(k) c = pairStep(d, r, n, j + (k), c, pair, ct)
-        MP_ADDREVERSE_PAIR(0);  MP_ADDREVERSE_PAIR(2);  MP_ADDREVERSE_PAIR(4);  MP_ADDREVERSE_PAIR(6);
-        MP_ADDREVERSE_PAIR(8);  MP_ADDREVERSE_PAIR(10); MP_ADDREVERSE_PAIR(12); MP_ADDREVERSE_PAIR(14);
-        MP_ADDREVERSE_PAIR(16); MP_ADDREVERSE_PAIR(18); MP_ADDREVERSE_PAIR(20); MP_ADDREVERSE_PAIR(22);
-        MP_ADDREVERSE_PAIR(24); MP_ADDREVERSE_PAIR(26); MP_ADDREVERSE_PAIR(28); MP_ADDREVERSE_PAIR(30);
+        MP_ADDREVERSE_PAIR(0);
+        MP_ADDREVERSE_PAIR(2);
+        MP_ADDREVERSE_PAIR(4);
+        MP_ADDREVERSE_PAIR(6);
+        MP_ADDREVERSE_PAIR(8);
+        MP_ADDREVERSE_PAIR(10);
+        MP_ADDREVERSE_PAIR(12);
+        MP_ADDREVERSE_PAIR(14);
+        MP_ADDREVERSE_PAIR(16);
+        MP_ADDREVERSE_PAIR(18);
+        MP_ADDREVERSE_PAIR(20);
+        MP_ADDREVERSE_PAIR(22);
+        MP_ADDREVERSE_PAIR(24);
+        MP_ADDREVERSE_PAIR(26);
+        MP_ADDREVERSE_PAIR(28);
+        MP_ADDREVERSE_PAIR(30);
 #undef MP_ADDREVERSE_PAIR
     }
     for (; j < p.y_end; ++j) c = digitStep(d, r, n, j, c);

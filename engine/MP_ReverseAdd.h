@@ -65,7 +65,7 @@ void MP_Task_AddReverse4(TaskFuncParams p);  // 32 digits per step, fully unroll
 // Packed form:
 void MP_Task_AddReverse3Table_4Bit(TaskFuncParams p);  // 8 digits per step through the table, used by
                                                        // MP_MT_AddReverse4Bit
-void MP_Task_AddReverse3_4Bit(TaskFuncParams p);  // 2 digits per step, single-digit table, by mirror parity
-void MP_Task_AddReverse2_4Bit(TaskFuncParams p);  // 2 digits per step, built-in two-digit table, by parity
-void MP_Task_AddReverse1_4Bit(TaskFuncParams p);  // 2 digits per step, mirrored digits read one by one
-void MP_Task_AddReverse0_4Bit(TaskFuncParams p);  // 1 digit per step
+void MP_Task_AddReverse3_4Bit(TaskFuncParams p);       // 2 digits per step, single-digit table, by mirror parity
+void MP_Task_AddReverse2_4Bit(TaskFuncParams p);       // 2 digits per step, built-in two-digit table, by parity
+void MP_Task_AddReverse1_4Bit(TaskFuncParams p);       // 2 digits per step, mirrored digits read one by one
+void MP_Task_AddReverse0_4Bit(TaskFuncParams p);       // 1 digit per step

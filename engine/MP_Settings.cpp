@@ -102,7 +102,7 @@ float MP_POIsize = 0.1f;
 // Plain accessor pairs: the setter stores, the getter returns.
 
 #define MP_PLAIN_ACCESSORS(type, var, setter, getter) \
-    void setter(type value) { var = value; }           \
+    void setter(type value) { var = value; }          \
     type getter() { return var; }
 
 MP_PLAIN_ACCESSORS(int, MP_calcforcemode, MP_UI_SetCalcForceMode, MP_UI_GetCalcForceMode)
@@ -110,13 +110,15 @@ MP_PLAIN_ACCESSORS(int, MP_useMultithreadingMode, MP_UI_SetUseMultithreadingMode
 MP_PLAIN_ACCESSORS(int, MP_pixelperkernelpack, MP_UI_SetPixelPerKernelPack, MP_UI_GetPixelPerKernelPack)
 MP_PLAIN_ACCESSORS(int, MP_isCalculatingMode, MP_UI_SetIsCalculatingMode, MP_UI_GetIsCalculatingMode)
 MP_PLAIN_ACCESSORS(int, MP_isBatchMode, MP_UI_SetIsBatchMode, MP_UI_GetIsBatchMode)
-MP_PLAIN_ACCESSORS(int, MP_show_executeKernel_output, MP_UI_SetShowExecuteKernelOutput, MP_UI_GetShowExecuteKernelOutput)
+MP_PLAIN_ACCESSORS(int, MP_show_executeKernel_output, MP_UI_SetShowExecuteKernelOutput,
+                   MP_UI_GetShowExecuteKernelOutput)
 
 MP_PLAIN_ACCESSORS(int, MP_loopstep, MP_UI_SetLoopstep, MP_UI_GetLoopstep)
 MP_PLAIN_ACCESSORS(float, MP_kernel_exponent, MP_UI_SetKernelExponent, MP_UI_GetKernelExponent)
 MP_PLAIN_ACCESSORS(float, MP_calculationquality, MP_UI_SetCalculationQuality, MP_UI_GetCalculationQuality)
 MP_PLAIN_ACCESSORS(float, MP_kernelsamplerate, MP_UI_SetKernelSampleRate, MP_UI_GetKernelSampleRate)
-MP_PLAIN_ACCESSORS(float, MP_latitude_optimize_exponent, MP_UI_SetLatitudeOptimizeExponent, MP_UI_GetLatitudeOptimizeExponent)
+MP_PLAIN_ACCESSORS(float, MP_latitude_optimize_exponent, MP_UI_SetLatitudeOptimizeExponent,
+                   MP_UI_GetLatitudeOptimizeExponent)
 MP_PLAIN_ACCESSORS(int, MP_blurmode, MP_UI_SetBlurMode, MP_UI_GetBlurMode)
 
 MP_PLAIN_ACCESSORS(int, MP_PreviewScaleMode, MP_UI_SetPreviewScaleMode, MP_UI_GetPreviewScaleMode)
@@ -130,9 +132,12 @@ MP_PLAIN_ACCESSORS(int, MP_displayHDRGammaMode, MP_UI_SetDisplayGammaHDRMode, MP
 MP_PLAIN_ACCESSORS(int, MP_panoramamode, MP_UI_SetPanoramaMode, MP_UI_GetPanoramaMode)
 MP_PLAIN_ACCESSORS(int, MP_PainterPanoramaMode, MP_UI_SetPainterPanoramaMode, MP_UI_GetPainterPanoramaMode)
 MP_PLAIN_ACCESSORS(int, MP_BrushTypeMode, MP_UI_SetBrushTypeMode, MP_UI_GetBrushTypeMode)
-MP_PLAIN_ACCESSORS(int, MP_ShowPreviewGenerationMode, MP_UI_SetShowPreviewGenerationMode, MP_UI_GetShowPreviewGenerationMode)
-MP_PLAIN_ACCESSORS(float, MP_PreviewGenerationProgress, MP_UI_SetPreviewGenerationProgress, MP_UI_GetPreviewGenerationProgress)
-MP_PLAIN_ACCESSORS(float, MP_PreviewGenerationProgressTime, MP_UI_SetPreviewGenerationProgressTime, MP_UI_GetPreviewGenerationProgressTime)
+MP_PLAIN_ACCESSORS(int, MP_ShowPreviewGenerationMode, MP_UI_SetShowPreviewGenerationMode,
+                   MP_UI_GetShowPreviewGenerationMode)
+MP_PLAIN_ACCESSORS(float, MP_PreviewGenerationProgress, MP_UI_SetPreviewGenerationProgress,
+                   MP_UI_GetPreviewGenerationProgress)
+MP_PLAIN_ACCESSORS(float, MP_PreviewGenerationProgressTime, MP_UI_SetPreviewGenerationProgressTime,
+                   MP_UI_GetPreviewGenerationProgressTime)
 MP_PLAIN_ACCESSORS(int, MP_ShowNoiseAreaMode, MP_UI_SetShowNoiseAreaMode, MP_UI_GetShowNoiseAreaMode)
 MP_PLAIN_ACCESSORS(int, MP_ShowSmartNoiseTextMode, MP_UI_SetShowSmartNoiseTextMode, MP_UI_GetShowSmartNoiseTextMode)
 
@@ -143,18 +148,21 @@ MP_PLAIN_ACCESSORS(float, MP_highlightopacity, MP_UI_SetHighlightOpacity, MP_UI_
 MP_PLAIN_ACCESSORS(int, MP_loadedishdrmode, MP_UI_SetLoadedIsHDRMode, MP_UI_GetLoadedIsHDRMode)
 MP_PLAIN_ACCESSORS(int, MP_hdrnormalizemode, MP_UI_SetHDRNormalizeMode, MP_UI_GetHDRNormalizeMode)
 MP_PLAIN_ACCESSORS(int, MP_deghostlocalmode, MP_UI_SetDeGhostLocalMode, MP_UI_GetDeGhostLocalMode)
-MP_PLAIN_ACCESSORS(int, MP_isHDRLuminanceBalanceNeeded, MP_UI_SetIsHDRLuminanceBalanceNeeded, MP_UI_GetIsHDRLuminanceBalanceNeeded)
+MP_PLAIN_ACCESSORS(int, MP_isHDRLuminanceBalanceNeeded, MP_UI_SetIsHDRLuminanceBalanceNeeded,
+                   MP_UI_GetIsHDRLuminanceBalanceNeeded)
 MP_PLAIN_ACCESSORS(int, MP_IntegralHDRFusionMetric, MP_UI_SetIntegralHDRFusionMetric, MP_UI_GetIntegralHDRFusionMetric)
 MP_PLAIN_ACCESSORS(int, MP_TonemappingMultipleMode, MP_UI_SetTonemappingMultipleMode, MP_UI_GetTonemappingMultipleMode)
 MP_PLAIN_ACCESSORS(float, MP_TMEdgeProtectExponent, MP_UI_SetTMEdgeProtectExponent, MP_UI_GetTMEdgeProtectExponent)
-MP_PLAIN_ACCESSORS(float, MP_TMEdgeProtectExponentSlider, MP_UI_SetTMEdgeProtectExponentSliderValue, MP_UI_GetTMEdgeProtectExponentSlider)
+MP_PLAIN_ACCESSORS(float, MP_TMEdgeProtectExponentSlider, MP_UI_SetTMEdgeProtectExponentSliderValue,
+                   MP_UI_GetTMEdgeProtectExponentSlider)
 MP_PLAIN_ACCESSORS(int, MP_AdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode, MP_UI_GetAdaptiveLumPerPixelMode)
 MP_PLAIN_ACCESSORS(int, MP_filmTypeAfterPPMode, MP_UI_SetFilmTypeAfterPPMode, MP_UI_GetFilmTypeAfterPPMode)
 
 MP_PLAIN_ACCESSORS(int, MP_bufferCompressionMode, MP_UI_SetBufferCompressionMode, MP_UI_GetBufferCompressionMode)
 MP_PLAIN_ACCESSORS(int, MP_showRawDevOnLoad, MP_UI_SetRawDevOnLoadMode, MP_UI_GetRawDevOnLoadMode)
 MP_PLAIN_ACCESSORS(int, MP_askForSaveProjectMode, MP_UI_SetAskForSaveProjectMode, MP_UI_GetAskForSaveProjectMode)
-MP_PLAIN_ACCESSORS(int, MP_suppressAutoSyntheticsMode, MP_UI_SetSuppressAutoSyntheticsMode, MP_UI_GetSuppressAutoSyntheticsMode)
+MP_PLAIN_ACCESSORS(int, MP_suppressAutoSyntheticsMode, MP_UI_SetSuppressAutoSyntheticsMode,
+                   MP_UI_GetSuppressAutoSyntheticsMode)
 MP_PLAIN_ACCESSORS(int, MP_SaveTimeLineMode, MP_UI_SetSaveTimeLineMode, MP_UI_GetSaveTimeLineMode)
 MP_PLAIN_ACCESSORS(int, MP_CreateHistoryMode, MP_UI_SetCreateHistoryMode, MP_UI_GetCreateHistoryMode)
 MP_PLAIN_ACCESSORS(int, MP_PPStencilCopyMode, MP_UI_SetPPStencilCopyMode, MP_UI_GetPPStencilCopyMode)
@@ -186,19 +194,14 @@ float clampFloat(float v, float lo, float hi)
     return v;
 }
 
-bool validCalcMode(int mode)
-{
-    return mode >= 0 && mode < MP_CALCMODE_COUNT;
-}
+bool validCalcMode(int mode) { return mode >= 0 && mode < MP_CALCMODE_COUNT; }
 
 }  // namespace
 
 void MP_UI_SetCalcMode(int mode)
 {
     switch (mode) {
-    case MP_CALCMODE_CPU:
-        MP_calcmode = MP_CALCMODE_CPU;
-        break;
+    case MP_CALCMODE_CPU: MP_calcmode = MP_CALCMODE_CPU; break;
     case MP_CALCMODE_OPENCL_GPU:
         if (MP_maxmemallocsize[MP_CALCMODE_OPENCL_GPU] > 0.0) {
             MP_calcmode = MP_CALCMODE_OPENCL_GPU;
@@ -206,11 +209,9 @@ void MP_UI_SetCalcMode(int mode)
         }
         [[fallthrough]];
     case MP_CALCMODE_OPENCL_CPU:
-        MP_calcmode = MP_maxmemallocsize[MP_CALCMODE_OPENCL_CPU] > 0.0 ? MP_CALCMODE_OPENCL_CPU
-                                                                         : MP_CALCMODE_CPU;
+        MP_calcmode = MP_maxmemallocsize[MP_CALCMODE_OPENCL_CPU] > 0.0 ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_CPU;
         break;
-    default:
-        break;  // unknown request: keep the current device
+    default: break;  // unknown request: keep the current device
     }
 }
 
@@ -221,15 +222,9 @@ void MP_UI_SetMaxMemAllocSize(int mode, double bytes)
     if (validCalcMode(mode)) MP_maxmemallocsize[mode] = bytes;
 }
 
-double MP_UI_GetMaxMemAllocSize(int mode)
-{
-    return validCalcMode(mode) ? MP_maxmemallocsize[mode] : 0.0;
-}
+double MP_UI_GetMaxMemAllocSize(int mode) { return validCalcMode(mode) ? MP_maxmemallocsize[mode] : 0.0; }
 
-double MP_UI_GetMegapixelMaxMemAllocSize(int mode)
-{
-    return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0;
-}
+double MP_UI_GetMegapixelMaxMemAllocSize(int mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
 
 void MP_UI_SetIdealThreadCount(int count) { MP_idealThreadCount = count <= 0 ? 1 : count; }
 int MP_UI_GetIdealThreadCount() { return MP_idealThreadCount; }
@@ -239,18 +234,14 @@ void MP_UI_SetIsCalculatingCancelRequest(int request)
     MP_isCalculatingCancelRequest.store(request, std::memory_order_relaxed);
 }
 
-int MP_UI_GetIsCalculatingCancelRequest()
-{
-    return MP_isCalculatingCancelRequest.load(std::memory_order_relaxed);
-}
+int MP_UI_GetIsCalculatingCancelRequest() { return MP_isCalculatingCancelRequest.load(std::memory_order_relaxed); }
 
 void MP_UI_SetGlobalCalculationProgress(float progress)
 {
     const float v = clampFloat(progress, 0.0f, 1.0f);
     float cur = MP_GlobalCalculationProgress.load(std::memory_order_relaxed);
     // Raise only: a concurrent caller with a larger value wins, a smaller one gives up.
-    while (v > cur &&
-           !MP_GlobalCalculationProgress.compare_exchange_weak(cur, v, std::memory_order_relaxed)) {
+    while (v > cur && !MP_GlobalCalculationProgress.compare_exchange_weak(cur, v, std::memory_order_relaxed)) {
     }
 }
 
@@ -259,21 +250,12 @@ float MP_UI_GetGlobalCalculationProgress()
     return clampFloat(MP_GlobalCalculationProgress.load(std::memory_order_relaxed), 0.0f, 1.0f);
 }
 
-void MP_UI_ResetGlobalCalculationProgress()
-{
-    MP_GlobalCalculationProgress.store(0.0f, std::memory_order_relaxed);
-}
+void MP_UI_ResetGlobalCalculationProgress() { MP_GlobalCalculationProgress.store(0.0f, std::memory_order_relaxed); }
 
-void MP_UI_SetPreviewSize(float megapixels)
-{
-    MP_PreviewSize = megapixels < 0.1f ? 0.1f : megapixels;
-}
+void MP_UI_SetPreviewSize(float megapixels) { MP_PreviewSize = megapixels < 0.1f ? 0.1f : megapixels; }
 float MP_UI_GetPreviewSize() { return MP_PreviewSize; }
 
-void MP_UI_SetPreviewScalingFactor(float factor)
-{
-    MP_previewscalefactor = clampFloat(factor, 0.0f, 1.0f);
-}
+void MP_UI_SetPreviewScalingFactor(float factor) { MP_previewscalefactor = clampFloat(factor, 0.0f, 1.0f); }
 float MP_UI_GetPreviewScalingFactor() { return MP_previewscalefactor; }
 
 void MP_UI_SetHDRGammaValue(float gamma) { MP_hdrgammavalue = clampFloat(gamma, 0.01f, 9.99f); }
@@ -399,8 +381,7 @@ void MP_UI_SetLuminanzConv(int type)
         MP_LuminanzConv[1] = 0.587f;
         MP_LuminanzConv[2] = 0.114f;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -408,9 +389,21 @@ void MP_UI_GetLuminanzConvFromType(int type, float* r, float* g, float* b)
 {
     float w[3];
     switch (type) {
-    case 1: w[0] = 0.3333f; w[1] = 0.3333f; w[2] = 0.3333f; break;
-    case 2: w[0] = 0.2125f; w[1] = 0.7154f; w[2] = 0.0721f; break;
-    case 3: w[0] = 0.299f; w[1] = 0.587f; w[2] = 0.114f; break;
+    case 1:
+        w[0] = 0.3333f;
+        w[1] = 0.3333f;
+        w[2] = 0.3333f;
+        break;
+    case 2:
+        w[0] = 0.2125f;
+        w[1] = 0.7154f;
+        w[2] = 0.0721f;
+        break;
+    case 3:
+        w[0] = 0.299f;
+        w[1] = 0.587f;
+        w[2] = 0.114f;
+        break;
     default: return;
     }
     if (r) *r = w[0];
@@ -515,8 +508,7 @@ int MP_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsi
 
     // w * h fits in 64 bits; the third factor may not: a job that large fits nowhere.
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * height;
-    if (bytesPerPixel != 0 && pixels > std::numeric_limits<std::uint64_t>::max() / bytesPerPixel)
-        return 1;
+    if (bytesPerPixel != 0 && pixels > std::numeric_limits<std::uint64_t>::max() / bytesPerPixel) return 1;
     const std::uint64_t jobBytes = pixels * bytesPerPixel;
 
     int possible = 1;

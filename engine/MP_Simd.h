@@ -50,10 +50,7 @@ inline MP_m4 operator>(MP_f4 a, float b) { return a > MP_f4{_mm_set1_ps(b)}; }
 inline MP_m4 operator>=(MP_f4 a, float b) { return {_mm_cmpge_ps(a.v, _mm_set1_ps(b))}; }
 inline MP_m4 operator<(float a, MP_f4 b) { return MP_f4{_mm_set1_ps(a)} < b; }
 
-inline MP_f4 MP_select(MP_m4 m, MP_f4 a, MP_f4 b)
-{
-    return {_mm_or_ps(_mm_and_ps(m.v, a.v), _mm_andnot_ps(m.v, b.v))};
-}
+inline MP_f4 MP_select(MP_m4 m, MP_f4 a, MP_f4 b) { return {_mm_or_ps(_mm_and_ps(m.v, a.v), _mm_andnot_ps(m.v, b.v))}; }
 inline MP_f4 MP_select(MP_m4 m, float a, MP_f4 b) { return MP_select(m, MP_f4{_mm_set1_ps(a)}, b); }
 inline MP_f4 MP_select(MP_m4 m, MP_f4 a, float b) { return MP_select(m, a, MP_f4{_mm_set1_ps(b)}); }
 inline MP_f4 MP_select(MP_m4 m, float a, float b) { return MP_select(m, MP_f4{_mm_set1_ps(a)}, MP_f4{_mm_set1_ps(b)}); }

@@ -23,13 +23,12 @@ struct SixPointSpline {
 inline float rightHandSide(const float* a, const float* xp, const float* h, int i)
 {
     const float den = h[i] * h[i - 1];
-    if (den == 0.0f)
-        return 0.0f;
+    if (den == 0.0f) return 0.0f;
     return 3.0f * (a[i + 1] * h[i - 1] - a[i] * (xp[i + 1] - xp[i - 1]) + a[i - 1] * h[i]) / den;
 }
 
-SixPointSpline solveSixPoint(float x2, float x3, float x4, float x5, float y1, float y2, float y3, float y4,
-                             float y5, float y6)
+SixPointSpline solveSixPoint(float x2, float x3, float x4, float x5, float y1, float y2, float y3, float y4, float y5,
+                             float y6)
 {
     SixPointSpline s{};
     s.xp[1] = kLeftNode;
@@ -46,12 +45,10 @@ SixPointSpline solveSixPoint(float x2, float x3, float x4, float x5, float y1, f
     s.a[6] = y6;
 
     float h[7] = {};
-    for (int i = 1; i <= 5; ++i)
-        h[i] = s.xp[i + 1] - s.xp[i];
+    for (int i = 1; i <= 5; ++i) h[i] = s.xp[i + 1] - s.xp[i];
 
     float r[7] = {};
-    for (int i = 2; i <= 5; ++i)
-        r[i] = rightHandSide(s.a, s.xp, h, i);
+    for (int i = 2; i <= 5; ++i) r[i] = rightHandSide(s.a, s.xp, h, i);
 
     float l[7] = {};
     float u[7] = {};
@@ -59,8 +56,7 @@ SixPointSpline solveSixPoint(float x2, float x3, float x4, float x5, float y1, f
     l[1] = 1.0f;
     for (int i = 2; i <= 5; ++i) {
         l[i] = 2.0f * (s.xp[i + 1] - s.xp[i - 1]) - h[i - 1] * u[i - 1];
-        if (l[i] == 0.0f)
-            l[i] = 0.001f;
+        if (l[i] == 0.0f) l[i] = 0.001f;
         u[i] = h[i] / l[i];
         z[i] = (r[i] - h[i - 1] * z[i - 1]) / l[i];
     }
@@ -68,8 +64,7 @@ SixPointSpline solveSixPoint(float x2, float x3, float x4, float x5, float y1, f
     s.c[6] = 0.0f;
     for (int j = 5; j >= 1; --j) {
         s.c[j] = z[j] - u[j] * s.c[j + 1];
-        if (h[j] == 0.0f)
-            h[j] = 0.001f;
+        if (h[j] == 0.0f) h[j] = 0.001f;
         s.b[j] = (s.a[j + 1] - s.a[j]) / h[j] + (2.0f * s.c[j] + s.c[j + 1]) * h[j] / (-3.0f);
         s.d[j] = (s.c[j + 1] - s.c[j]) / (h[j] * 3.0f);
     }
@@ -81,14 +76,12 @@ inline int segmentOf(const float* xp, float x)
 {
     int idx = 1;
     for (int i = 2; i <= 6; ++i)
-        if (x >= xp[i])
-            idx = i;
+        if (x >= xp[i]) idx = i;
     return idx;
 }
 
 // Horner form of the segment polynomial.
-inline float hornerAt(const float* a, const float* b, const float* c, const float* d, const float* xp, int idx,
-                      float x)
+inline float hornerAt(const float* a, const float* b, const float* c, const float* d, const float* xp, int idx, float x)
 {
     const float t = x - xp[idx];
     return ((d[idx] * t + c[idx]) * t + b[idx]) * t + a[idx];
@@ -96,19 +89,15 @@ inline float hornerAt(const float* a, const float* b, const float* c, const floa
 
 inline float clampUnit(float v)
 {
-    if (v < 0.0f)
-        return 0.0f;
-    if (v > 1.0f)
-        return 1.0f;
+    if (v < 0.0f) return 0.0f;
+    if (v > 1.0f) return 1.0f;
     return v;
 }
 
 inline void limitTableRange(int& first, int& stop)
 {
-    if (first < 0)
-        first = 0;
-    if (stop > MP_CURVE_TABLE_SIZE)
-        stop = MP_CURVE_TABLE_SIZE;
+    if (first < 0) first = 0;
+    if (stop > MP_CURVE_TABLE_SIZE) stop = MP_CURVE_TABLE_SIZE;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,8 +114,7 @@ struct NPointSpline {
 // False (and nothing solved) for point counts outside 1..503 or missing points.
 bool solveNPoint(NPointSpline& s, int n, const float* xs, const float* ys)
 {
-    if (n < 1 || n > MP_NPT_SPLINE_MAX_POINTS || !xs || !ys)
-        return false;
+    if (n < 1 || n > MP_NPT_SPLINE_MAX_POINTS || !xs || !ys) return false;
     s.n = n;
     for (int i = 1; i <= n; ++i) {
         s.xp[i] = xs[i - 1];
@@ -138,16 +126,13 @@ bool solveNPoint(NPointSpline& s, int n, const float* xs, const float* ys)
     float l[MP_NPT_SPLINE_MAX_POINTS + 1] = {};
     float u[MP_NPT_SPLINE_MAX_POINTS + 1] = {};
     float z[MP_NPT_SPLINE_MAX_POINTS + 1] = {};
-    for (int i = 1; i <= n - 1; ++i)
-        h[i] = s.xp[i + 1] - s.xp[i];
-    for (int i = 2; i <= n - 1; ++i)
-        r[i] = rightHandSide(s.a, s.xp, h, i);
+    for (int i = 1; i <= n - 1; ++i) h[i] = s.xp[i + 1] - s.xp[i];
+    for (int i = 2; i <= n - 1; ++i) r[i] = rightHandSide(s.a, s.xp, h, i);
 
     l[1] = 1.0f;
     for (int i = 2; i <= n - 1; ++i) {
         l[i] = 2.0f * (s.xp[i + 1] - s.xp[i - 1]) - h[i - 1] * u[i - 1];
-        if (l[i] == 0.0f)
-            l[i] = 0.001f;
+        if (l[i] == 0.0f) l[i] = 0.001f;
         const float q = 1.0f / l[i];
         u[i] = h[i] * q;
         z[i] = (r[i] - h[i - 1] * z[i - 1]) * q;
@@ -158,8 +143,7 @@ bool solveNPoint(NPointSpline& s, int n, const float* xs, const float* ys)
     s.d[n] = 0.0f;
     for (int j = n - 1; j >= 1; --j) {
         s.c[j] = z[j] - u[j] * s.c[j + 1];
-        if (h[j] == 0.0f)
-            h[j] = 0.001f;
+        if (h[j] == 0.0f) h[j] = 0.001f;
         const float q = 1.0f / h[j];
         s.b[j] = (s.a[j + 1] - s.a[j]) * q + h[j] * (2.0f * s.c[j] + s.c[j + 1]) * (-kThird);
         s.d[j] = (s.c[j + 1] - s.c[j]) * q * kThird;
@@ -174,8 +158,7 @@ bool hasRepeatedX(int n, const float* xs)
 {
     for (int i = 1; i < n; ++i)
         for (int k = 0; k < i; ++k)
-            if (xs[k] == xs[i])
-                return true;
+            if (xs[k] == xs[i]) return true;
     return false;
 }
 
@@ -183,8 +166,7 @@ bool hasRepeatedX(int n, const float* xs)
 inline bool repeatsEarlier(const float* xs, int i)
 {
     for (int k = 0; k < i; ++k)
-        if (xs[k] == xs[i])
-            return true;
+        if (xs[k] == xs[i]) return true;
     return false;
 }
 
@@ -194,12 +176,10 @@ float lagrangeSum(int n, const float* xs, const float* ys, float x, bool divideA
 {
     float sum = 0.0f;
     for (int i = 0; i < n; ++i) {
-        if (skipRepeats && repeatsEarlier(xs, i))
-            continue;
+        if (skipRepeats && repeatsEarlier(xs, i)) continue;
         float product = 1.0f;
         for (int k = 0; k < n; ++k) {
-            if (k == i || (skipRepeats && (xs[k] == xs[i] || repeatsEarlier(xs, k))))
-                continue;
+            if (k == i || (skipRepeats && (xs[k] == xs[i] || repeatsEarlier(xs, k)))) continue;
             if (divideAfterMultiply) {
                 product *= (x - xs[k]);
                 product /= (xs[i] - xs[k]);
@@ -212,10 +192,7 @@ float lagrangeSum(int n, const float* xs, const float* ys, float x, bool divideA
     return sum;
 }
 
-inline float atLeastZero(float v)
-{
-    return v < 0.0f ? 0.0f : v;
-}
+inline float atLeastZero(float v) { return v < 0.0f ? 0.0f : v; }
 
 }  // namespace
 
@@ -225,8 +202,7 @@ inline float atLeastZero(float v)
 void MP_cubicSplineTable(int first, int stop, float* table, float /*x1*/, float x2, float x3, float x4, float x5,
                          float /*x6*/, float y1, float y2, float y3, float y4, float y5, float y6)
 {
-    if (!table)
-        return;
+    if (!table) return;
     limitTableRange(first, stop);
     const SixPointSpline s = solveSixPoint(x2, x3, x4, x5, y1, y2, y3, y4, y5, y6);
     for (int i = first; i < stop; ++i) {
@@ -235,12 +211,10 @@ void MP_cubicSplineTable(int first, int stop, float* table, float /*x1*/, float 
     }
 }
 
-void MP_cubicSplineTableUShort(int first, int stop, unsigned short* table, float /*x1*/, float x2, float x3,
-                               float x4, float x5, float /*x6*/, float y1, float y2, float y3, float y4, float y5,
-                               float y6)
+void MP_cubicSplineTableUShort(int first, int stop, unsigned short* table, float /*x1*/, float x2, float x3, float x4,
+                               float x5, float /*x6*/, float y1, float y2, float y3, float y4, float y5, float y6)
 {
-    if (!table)
-        return;
+    if (!table) return;
     limitTableRange(first, stop);
     const SixPointSpline s = solveSixPoint(x2, x3, x4, x5, y1, y2, y3, y4, y5, y6);
     for (int i = first; i < stop; ++i) {
@@ -255,11 +229,10 @@ void MP_cubicSplineTableUShort(int first, int stop, unsigned short* table, float
     }
 }
 
-void MP_cubicSplineCoefficients(MP_Params* params, float /*x1*/, float x2, float x3, float x4, float x5,
-                                float /*x6*/, float y1, float y2, float y3, float y4, float y5, float y6)
+void MP_cubicSplineCoefficients(MP_Params* params, float /*x1*/, float x2, float x3, float x4, float x5, float /*x6*/,
+                                float y1, float y2, float y3, float y4, float y5, float y6)
 {
-    if (!params)
-        return;
+    if (!params) return;
     const SixPointSpline s = solveSixPoint(x2, x3, x4, x5, y1, y2, y3, y4, y5, y6);
     for (int i = 1; i <= 6; ++i) {
         params->a[i] = s.a[i];
@@ -275,8 +248,7 @@ void MP_cubicSplineCoefficients(MP_Params* params, float /*x1*/, float x2, float
 
 float MP_cubicSplineFromCoefficients(float x, const MP_Params* params)
 {
-    if (!params)
-        return 0.0f;
+    if (!params) return 0.0f;
     const int idx = segmentOf(params->xp, x);
     return clampUnit(hornerAt(params->a, params->b, params->c, params->d, params->xp, idx, x));
 }
@@ -284,8 +256,7 @@ float MP_cubicSplineFromCoefficients(float x, const MP_Params* params)
 float MP_cubicSpline(int clampResult, float x, float /*x1*/, float x2, float x3, float x4, float x5, float /*x6*/,
                      float y1, float y2, float y3, float y4, float y5, float y6)
 {
-    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
-        return y1;
+    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6) return y1;
     const SixPointSpline s = solveSixPoint(x2, x3, x4, x5, y1, y2, y3, y4, y5, y6);
     const int idx = segmentOf(s.xp, x);
     const float t = x - s.xp[idx];
@@ -298,20 +269,17 @@ float MP_cubicSpline(int clampResult, float x, float /*x1*/, float x2, float x3,
 
 void MP_CubicNPtSplineTable(int count, float* table, int n, const float* xs, const float* ys, float x0, float x1)
 {
-    if (!table || count < 0)
-        return;
+    if (!table || count < 0) return;
     NPointSpline s;
     if (!solveNPoint(s, n, xs, ys)) {
-        for (int k = 0; k <= count; ++k)
-            table[k] = 0.0f;
+        for (int k = 0; k <= count; ++k) table[k] = 0.0f;
         return;
     }
     const float step = count > 0 ? (1.0f / static_cast<float>(count)) * (x1 - x0) : 0.0f;
     float x = x0;
     int idx = 1;
     for (int k = 0; k <= count; ++k) {
-        while (idx < n && x >= s.xp[idx + 1])
-            ++idx;
+        while (idx < n && x >= s.xp[idx + 1]) ++idx;
         table[k] = atLeastZero(hornerAt(s.a, s.b, s.c, s.d, s.xp, idx, x));
         x += step;
     }
@@ -320,12 +288,10 @@ void MP_CubicNPtSplineTable(int count, float* table, int n, const float* xs, con
 float MP_CubicNPtSpline(int n, const float* xs, const float* ys, float x)
 {
     NPointSpline s;
-    if (!solveNPoint(s, n, xs, ys))
-        return 0.0f;
+    if (!solveNPoint(s, n, xs, ys)) return 0.0f;
     int idx = 1;
     for (int i = 2; i <= n; ++i)
-        if (x >= s.xp[i])
-            idx = i;
+        if (x >= s.xp[i]) idx = i;
     const float t = x - s.xp[idx];
     const float v = (s.a[idx] + s.b[idx] * t) + (s.c[idx] * t) * t + t * ((s.d[idx] * t) * t);
     return atLeastZero(v);
@@ -336,11 +302,9 @@ float MP_CubicNPtSpline(int n, const float* xs, const float* ys, float x)
 
 void MP_LagrangeNPtSplineTable(int count, float* table, int n, const float* xs, const float* ys, float x0, float x1)
 {
-    if (!table || count < 0)
-        return;
+    if (!table || count < 0) return;
     if (n <= 0 || !xs || !ys) {
-        for (int i = 0; i <= count; ++i)
-            table[i] = 0.0f;
+        for (int i = 0; i <= count; ++i) table[i] = 0.0f;
         return;
     }
     const bool repeats = hasRepeatedX(n, xs);
@@ -353,15 +317,13 @@ void MP_LagrangeNPtSplineTable(int count, float* table, int n, const float* xs, 
 
 float MP_LagrangeNPtSpline(int n, const float* xs, const float* ys, float x)
 {
-    if (n <= 0 || !xs || !ys)
-        return 0.0f;
+    if (n <= 0 || !xs || !ys) return 0.0f;
     return atLeastZero(lagrangeSum(n, xs, ys, x, true, hasRepeatedX(n, xs)));
 }
 
 float MP_NptLagrangePolynom(int n, const float* xs, const float* ys, float x)
 {
-    if (n <= 0 || !xs || !ys)
-        return 0.0f;
+    if (n <= 0 || !xs || !ys) return 0.0f;
     return lagrangeSum(n, xs, ys, x, false, hasRepeatedX(n, xs));
 }
 

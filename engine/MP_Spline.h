@@ -17,15 +17,15 @@ inline constexpr int MP_CURVE_TABLE_SIZE = 65536;
 inline constexpr int MP_NPT_SPLINE_MAX_POINTS = 503;
 
 // table[i] for first <= i < stop (limited to 0..65535): the curve at i / 65535, clamped to 0..1.
-void MP_cubicSplineTable(int first, int stop, float* table, float x1, float x2, float x3, float x4, float x5,
-                         float x6, float y1, float y2, float y3, float y4, float y5, float y6);
+void MP_cubicSplineTable(int first, int stop, float* table, float x1, float x2, float x3, float x4, float x5, float x6,
+                         float y1, float y2, float y3, float y4, float y5, float y6);
 // As MP_cubicSplineTable with 16-bit entries: below 0 -> 0, above 1 -> 65535, else trunc(v * 65535).
 void MP_cubicSplineTableUShort(int first, int stop, unsigned short* table, float x1, float x2, float x3, float x4,
                                float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6);
 // Fills params' a, b, c, d, xp (index 0: zeros and xp[0] = -0.02; 1..6 the segments; index 6
 // constant y6) for MP_cubicSplineFromCoefficients and the device kernels.
-void MP_cubicSplineCoefficients(MP_Params* params, float x1, float x2, float x3, float x4, float x5, float x6,
-                                float y1, float y2, float y3, float y4, float y5, float y6);
+void MP_cubicSplineCoefficients(MP_Params* params, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                                float y2, float y3, float y4, float y5, float y6);
 // The curve at x from the coefficients of MP_cubicSplineCoefficients, clamped to 0..1; matches
 // MP_cubicSplineTable entry for entry (the host form of the device function of that name).
 float MP_cubicSplineFromCoefficients(float x, const MP_Params* params);
@@ -45,7 +45,7 @@ float MP_CubicNPtSpline(int n, const float* xs, const float* ys, float x);
 // out (the polynomial through the distinct nodes); 0 for n <= 0.
 // Table of count + 1 values at x0 + (i / count) * (x1 - x0), negative values raised to 0.
 void MP_LagrangeNPtSplineTable(int count, float* table, int n, const float* xs, const float* ys, float x0, float x1);
-float MP_LagrangeNPtSpline(int n, const float* xs, const float* ys, float x);  // raised to at least 0
+float MP_LagrangeNPtSpline(int n, const float* xs, const float* ys, float x);   // raised to at least 0
 float MP_NptLagrangePolynom(int n, const float* xs, const float* ys, float x);  // unclamped
 // Six-point Lagrange polynomial through the points as passed, clamped to 0..1.
 float MP_lagrangePolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,

@@ -201,9 +201,9 @@ void MP_task_CalcSigmaClipping(TaskFuncParams t)
     v.rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
-int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width,
-                            const unsigned short* const* frames, float kL, float kH, int* output,
-                            std::int64_t* rejectedR, std::int64_t* rejectedG, std::int64_t* rejectedB)
+int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width, const unsigned short* const* frames,
+                            float kL, float kH, int* output, std::int64_t* rejectedR, std::int64_t* rejectedG,
+                            std::int64_t* rejectedB)
 {
     const int status = checkClipArguments(n, firstRow, width, frames, output);
     if (status != MP_SUCCESS) return status;
@@ -214,7 +214,8 @@ int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width
     const int rows = endRow - firstRow;
     const int bands = 2 * std::max(1, MP_UI_GetIdealThreadCount());
     ClipPass& v = s_clipPass;
-    for (int c = 0; c < 3; ++c) v.bandRejected[c] = static_cast<std::int64_t*>(std::calloc(bands, sizeof(std::int64_t)));
+    for (int c = 0; c < 3; ++c)
+        v.bandRejected[c] = static_cast<std::int64_t*>(std::calloc(bands, sizeof(std::int64_t)));
     auto freeCounters = [&v] {
         for (int c = 0; c < 3; ++c) {
             std::free(v.bandRejected[c]);

@@ -48,7 +48,7 @@ std::int64_t MP_UI_CalcSigmaClipping(int type, int n, int firstRow, int endRow, 
 // MP_NORESOLUTION as above; MP_OUTOFMEMORY when the band counters or a band's sort arrays could
 // not be allocated (such bands leave their rows unwritten; counters of the bands that ran are
 // still added); MP_CANCELLED when the cancel request dropped bands.
-int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width,
-                            const unsigned short* const* frames, float kL, float kH, int* output,
-                            std::int64_t* rejectedR, std::int64_t* rejectedG, std::int64_t* rejectedB);
+int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width, const unsigned short* const* frames,
+                            float kL, float kH, int* output, std::int64_t* rejectedR, std::int64_t* rejectedG,
+                            std::int64_t* rejectedB);
 void MP_task_CalcSigmaClipping(TaskFuncParams t);

@@ -11,6 +11,6 @@ enum : int {
     MP_OPENCLFAILURE = -6,       // an OpenCL run failed and fell back to the CPU
     MP_NORESOLUTION = -7,
     MP_NOPATH = -8,
-    MP_KERNELNOTBUILT = -9,      // a listed kernel has no CPU driver in this build
-    MP_CANCELLED = -10,          // the cancel request stopped a pass; unfinished output left as it was
+    MP_KERNELNOTBUILT = -9,  // a listed kernel has no CPU driver in this build
+    MP_CANCELLED = -10,      // the cancel request stopped a pass; unfinished output left as it was
 };

@@ -44,15 +44,9 @@ struct TaskParamsV {
 TaskParams s_taskParams;
 TaskParamsV s_taskParamsV;
 
-inline const TaskParamsV& vars(const TaskFuncParams& t)
-{
-    return *static_cast<const TaskParamsV*>(t.vparams);
-}
+inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
-inline std::size_t rowOffset(int y, int width)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-}
+inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 
 int checkPicture(int width, int height, const void* a, const void* b)
 {
@@ -77,10 +71,7 @@ inline unsigned short clamp16(std::int64_t v)
 // ---------------------------------------------------------------------------------------------
 // Structure buffer
 
-inline int greyOf(const unsigned short* p)
-{
-    return (p[0] + 2 * p[1] + p[2]) >> 2;
-}
+inline int greyOf(const unsigned short* p) { return (p[0] + 2 * p[1] + p[2]) >> 2; }
 
 void MP_task_calcStructureBuffer(TaskFuncParams t)
 {
@@ -146,23 +137,14 @@ constexpr GreyRef kSand[] = {
     {rgb8(188, 134, 107), 0.7f, 0.3f}, {rgb8(188, 134, 107), 0.6f, 0.4f}, {rgb8(245, 67, 34), 0.5f, 0.5f}};
 
 // Memberships are never negative: a product of two negative factors must not look like a match.
-inline float tri(float x, float c, float w)
-{
-    return std::max(0.0f, 1.0f - MP_fabs(c - x) / w);
-}
-inline float L(const Pixel& p, float z)
-{
-    return std::max(0.0f, 1.0f - MP_fabs(z - p.y) / (1.0f - z));
-}
+inline float tri(float x, float c, float w) { return std::max(0.0f, 1.0f - MP_fabs(c - x) / w); }
+inline float L(const Pixel& p, float z) { return std::max(0.0f, 1.0f - MP_fabs(z - p.y) / (1.0f - z)); }
 inline float sim(const Pixel& p, const Ref& ref)
 {
     const float dr = p.r - ref.r, dg = p.g - ref.g, db = p.b - ref.b;
     return 1.0f - MP_sqrt(dr * dr + dg * dg + db * db) * kInvSqrt2;
 }
-inline float maxDiff(const Pixel& p)
-{
-    return std::max({MP_fabs(p.r - p.g), MP_fabs(p.r - p.b), MP_fabs(p.g - p.b)});
-}
+inline float maxDiff(const Pixel& p) { return std::max({MP_fabs(p.r - p.g), MP_fabs(p.r - p.b), MP_fabs(p.g - p.b)}); }
 
 template <class F, std::size_t N>
 inline float best(const Ref (&refs)[N], F&& score)
@@ -365,61 +347,31 @@ void memberRows(const TaskFuncParams& t)
     }
 }
 
-void MP_task_calcStructureDetection_Landscape(TaskFuncParams t)
-{
-    sceneRows<landscape>(t);
-}
-void MP_task_calcStructureDetection_Altstadt(TaskFuncParams t)
-{
-    sceneRows<altstadt>(t);
-}
-void MP_task_calcStructureDetection_Beach(TaskFuncParams t)
-{
-    sceneRows<beach>(t);
-}
-void MP_task_calcStructureDetection_Blumen(TaskFuncParams t)
-{
-    sceneRows<blumen>(t);
-}
-void MP_task_calcStructureDetection_Wald(TaskFuncParams t)
-{
-    sceneRows<wald>(t);
-}
-void MP_task_calcStructureDetection_Wuste(TaskFuncParams t)
-{
-    sceneRows<wuste>(t);
-}
-void MP_task_calcStructureDetection_Schneeberg(TaskFuncParams t)
-{
-    sceneRows<schneeberg>(t);
-}
-void MP_task_calcStructureDetection_Sharpness(TaskFuncParams t)
-{
-    memberRows<sharpness>(t);
-}
-void MP_task_calcStructureDetection_Luminance(TaskFuncParams t)
-{
-    memberRows<luminance>(t);
-}
-void MP_task_calcStructureDetection_Saturation(TaskFuncParams t)
-{
-    memberRows<saturation>(t);
-}
+void MP_task_calcStructureDetection_Landscape(TaskFuncParams t) { sceneRows<landscape>(t); }
+void MP_task_calcStructureDetection_Altstadt(TaskFuncParams t) { sceneRows<altstadt>(t); }
+void MP_task_calcStructureDetection_Beach(TaskFuncParams t) { sceneRows<beach>(t); }
+void MP_task_calcStructureDetection_Blumen(TaskFuncParams t) { sceneRows<blumen>(t); }
+void MP_task_calcStructureDetection_Wald(TaskFuncParams t) { sceneRows<wald>(t); }
+void MP_task_calcStructureDetection_Wuste(TaskFuncParams t) { sceneRows<wuste>(t); }
+void MP_task_calcStructureDetection_Schneeberg(TaskFuncParams t) { sceneRows<schneeberg>(t); }
+void MP_task_calcStructureDetection_Sharpness(TaskFuncParams t) { memberRows<sharpness>(t); }
+void MP_task_calcStructureDetection_Luminance(TaskFuncParams t) { memberRows<luminance>(t); }
+void MP_task_calcStructureDetection_Saturation(TaskFuncParams t) { memberRows<saturation>(t); }
 
 MP_TaskFunc classifierOf(int type)
 {
     switch (type) {
-        case MP_STRUCTURE_LANDSCAPE: return MP_task_calcStructureDetection_Landscape;
-        case MP_STRUCTURE_ALTSTADT: return MP_task_calcStructureDetection_Altstadt;
-        case MP_STRUCTURE_BEACH: return MP_task_calcStructureDetection_Beach;
-        case MP_STRUCTURE_BLUMEN: return MP_task_calcStructureDetection_Blumen;
-        case MP_STRUCTURE_WALD: return MP_task_calcStructureDetection_Wald;
-        case MP_STRUCTURE_WUSTE: return MP_task_calcStructureDetection_Wuste;
-        case MP_STRUCTURE_SCHNEEBERG: return MP_task_calcStructureDetection_Schneeberg;
-        case MP_STRUCTURE_SHARPNESS: return MP_task_calcStructureDetection_Sharpness;
-        case MP_STRUCTURE_LUMINANCE: return MP_task_calcStructureDetection_Luminance;
-        case MP_STRUCTURE_SATURATION: return MP_task_calcStructureDetection_Saturation;
-        default: return nullptr;
+    case MP_STRUCTURE_LANDSCAPE: return MP_task_calcStructureDetection_Landscape;
+    case MP_STRUCTURE_ALTSTADT: return MP_task_calcStructureDetection_Altstadt;
+    case MP_STRUCTURE_BEACH: return MP_task_calcStructureDetection_Beach;
+    case MP_STRUCTURE_BLUMEN: return MP_task_calcStructureDetection_Blumen;
+    case MP_STRUCTURE_WALD: return MP_task_calcStructureDetection_Wald;
+    case MP_STRUCTURE_WUSTE: return MP_task_calcStructureDetection_Wuste;
+    case MP_STRUCTURE_SCHNEEBERG: return MP_task_calcStructureDetection_Schneeberg;
+    case MP_STRUCTURE_SHARPNESS: return MP_task_calcStructureDetection_Sharpness;
+    case MP_STRUCTURE_LUMINANCE: return MP_task_calcStructureDetection_Luminance;
+    case MP_STRUCTURE_SATURATION: return MP_task_calcStructureDetection_Saturation;
+    default: return nullptr;
     }
 }
 

@@ -12,10 +12,7 @@ int _category = -1;
 float _progressstart = 0.0f;
 float _progressdelta = 0.0f;
 
-void MP_ReportProgress(float fraction)
-{
-    C_AddMessage(_category, _progressstart + fraction * _progressdelta);
-}
+void MP_ReportProgress(float fraction) { C_AddMessage(_category, _progressstart + fraction * _progressdelta); }
 
 int MP_BandEndOneBatch(int j, int H, int T)
 {
@@ -36,8 +33,8 @@ int MP_BandEndBatched(int batch, int batches, int j, int H, int T)
     if (T <= 0) T = 1;
     if (batch >= batches - 1 && j >= T) return H;
     const float offset = static_cast<float>(batch) / static_cast<float>(batches) * static_cast<float>(H);
-    const int end = static_cast<int>(static_cast<float>(j) * static_cast<float>(H) /
-                                     static_cast<float>(T * batches) + offset);
+    const int end =
+        static_cast<int>(static_cast<float>(j) * static_cast<float>(H) / static_cast<float>(T * batches) + offset);
     return std::min(H, end);
 }
 
@@ -122,10 +119,7 @@ void MP_ClearBuffer()
     MP_buffer_size = 0;
 }
 
-std::uint64_t MP_GetBufferSize()
-{
-    return MP_buffer_size;
-}
+std::uint64_t MP_GetBufferSize() { return MP_buffer_size; }
 
 int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params* params)
 {
@@ -144,25 +138,13 @@ double millisecondsSinceEpoch(Clock::time_point t)
 }
 }  // namespace
 
-void MP_UI_SetTime()
-{
-    g_time = Clock::now();
-}
+void MP_UI_SetTime() { g_time = Clock::now(); }
 
-double MP_UI_GetTimeDifference()
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - g_time).count();
-}
+double MP_UI_GetTimeDifference() { return std::chrono::duration<double, std::milli>(Clock::now() - g_time).count(); }
 
-double MP_UI_GetActualTime()
-{
-    return millisecondsSinceEpoch(Clock::now());
-}
+double MP_UI_GetActualTime() { return millisecondsSinceEpoch(Clock::now()); }
 
-double MP_UI_CalcTimeDifference(double stamp)
-{
-    return MP_UI_GetActualTime() - stamp;
-}
+double MP_UI_CalcTimeDifference(double stamp) { return MP_UI_GetActualTime() - stamp; }
 
 void MP_PrintTiming(double milliseconds, const char* text)
 {

@@ -8,13 +8,13 @@ struct MP_Params;
 
 // The by-value argument of every task body (seven 8-byte words).
 struct TaskFuncParams {
-    int x_start, x_end;        // column range of rectangle tasks
-    int y_start, y_end;        // row range of the band (or index range of a table)
+    int x_start, x_end;  // column range of rectangle tasks
+    int y_start, y_end;  // row range of the band (or index range of a table)
     int task_index, task_count;
     void* src;
     void* dst;
     MP_Params* params;
-    void* vparams;             // the source file's pass record
+    void* vparams;  // the source file's pass record
 };
 static_assert(sizeof(TaskFuncParams) == 56);
 
@@ -64,18 +64,22 @@ void MP_ForEachBand(int H, F&& f)
 {
     TaskFuncParams p{};
     p.vparams = const_cast<void*>(static_cast<const void*>(&f));
-    MP_RunBandsOneBatch([](TaskFuncParams t) {
-        (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
-    }, p, H);
+    MP_RunBandsOneBatch(
+        [](TaskFuncParams t) {
+            (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
+        },
+        p, H);
 }
 template <class F>
 void MP_ForEachBandBatched(int H, bool reportProgress, F&& f)
 {
     TaskFuncParams p{};
     p.vparams = const_cast<void*>(static_cast<const void*>(&f));
-    MP_RunBandsBatched([](TaskFuncParams t) {
-        (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
-    }, p, H, reportProgress);
+    MP_RunBandsBatched(
+        [](TaskFuncParams t) {
+            (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
+        },
+        p, H, reportProgress);
 }
 
 // The engine's single grow-only scratch buffer. Null when memory is short.

@@ -14,10 +14,7 @@ int MP_textureNeeded[MP_TEXTURE_SLOTS] = {};
 
 namespace {
 
-bool validSlot(int index)
-{
-    return index >= 0 && index < MP_TEXTURE_SLOTS;
-}
+bool validSlot(int index) { return index >= 0 && index < MP_TEXTURE_SLOTS; }
 
 // Releases the slot's buffer and marks its size unknown.
 void releaseBuffer(int index)
@@ -40,22 +37,16 @@ void MP_UI_InitTexturesData()
 
 void MP_UI_SetTextureNeeded(int index, int needed)
 {
-    if (validSlot(index))
-        MP_textureNeeded[index] = needed;
+    if (validSlot(index)) MP_textureNeeded[index] = needed;
 }
 
-int MP_UI_GetTextureNeeded(int index)
-{
-    return validSlot(index) ? MP_textureNeeded[index] : 0;
-}
+int MP_UI_GetTextureNeeded(int index) { return validSlot(index) ? MP_textureNeeded[index] : 0; }
 
 int MP_UI_AllocTextureData(int index, int width, int height, int itemsize, int type)
 {
-    if (!validSlot(index))
-        return MP_ZEROPOINTER;
+    if (!validSlot(index)) return MP_ZEROPOINTER;
     MP_UI_FreeTextureData(index);
-    if (width <= 0 || height <= 0 || itemsize <= 0)
-        return MP_NORESOLUTION;
+    if (width <= 0 || height <= 0 || itemsize <= 0) return MP_NORESOLUTION;
 
     // Each factor is below 2^31, so the first product fits; the second is checked.
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
@@ -65,8 +56,7 @@ int MP_UI_AllocTextureData(int index, int width, int height, int itemsize, int t
         return MP_OUTOFMEMORY;
 
     void* buffer = std::malloc(static_cast<std::size_t>(bytes));
-    if (!buffer)
-        return MP_OUTOFMEMORY;
+    if (!buffer) return MP_OUTOFMEMORY;
     MP_texturePointer[index] = buffer;
     MP_textureSizeX[index] = width;
     MP_textureSizeY[index] = height;
@@ -77,10 +67,8 @@ int MP_UI_AllocTextureData(int index, int width, int height, int itemsize, int t
 
 void MP_UI_SetTextureData(int index, int width, int height, void* data, int itemsize)
 {
-    if (!validSlot(index))
-        return;
-    if (MP_texturePointer[index] != data)
-        std::free(MP_texturePointer[index]);
+    if (!validSlot(index)) return;
+    if (MP_texturePointer[index] != data) std::free(MP_texturePointer[index]);
     MP_texturePointer[index] = data;
     MP_textureSizeX[index] = width;
     MP_textureSizeY[index] = height;
@@ -89,8 +77,7 @@ void MP_UI_SetTextureData(int index, int width, int height, void* data, int item
 
 void MP_UI_FreeTextureData(int index)
 {
-    if (!validSlot(index) || !MP_texturePointer[index])
-        return;
+    if (!validSlot(index) || !MP_texturePointer[index]) return;
     releaseBuffer(index);
     MP_textureTyp[index] = -1;
     MP_textureItemsize[index] = 0;
@@ -98,41 +85,24 @@ void MP_UI_FreeTextureData(int index)
 
 void MP_UI_FreeTexturesData()
 {
-    for (int i = 0; i < MP_TEXTURE_SLOTS; ++i)
-        releaseBuffer(i);
+    for (int i = 0; i < MP_TEXTURE_SLOTS; ++i) releaseBuffer(i);
 }
 
-void* MP_UI_GetTexturePointer(int index)
-{
-    return validSlot(index) ? MP_texturePointer[index] : nullptr;
-}
+void* MP_UI_GetTexturePointer(int index) { return validSlot(index) ? MP_texturePointer[index] : nullptr; }
 
-int MP_UI_GetTextureSizeX(int index)
-{
-    return validSlot(index) ? MP_textureSizeX[index] : -1;
-}
+int MP_UI_GetTextureSizeX(int index) { return validSlot(index) ? MP_textureSizeX[index] : -1; }
 
-int MP_UI_GetTextureSizeY(int index)
-{
-    return validSlot(index) ? MP_textureSizeY[index] : -1;
-}
+int MP_UI_GetTextureSizeY(int index) { return validSlot(index) ? MP_textureSizeY[index] : -1; }
 
-int MP_UI_GetTextureTyp(int index)
-{
-    return validSlot(index) ? MP_textureTyp[index] : -1;
-}
+int MP_UI_GetTextureTyp(int index) { return validSlot(index) ? MP_textureTyp[index] : -1; }
 
-int MP_UI_GetTextureItemsize(int index)
-{
-    return validSlot(index) ? MP_textureItemsize[index] : -1;
-}
+int MP_UI_GetTextureItemsize(int index) { return validSlot(index) ? MP_textureItemsize[index] : -1; }
 
 double MP_UI_GetTextureMemory()
 {
     double total = 0.0;
     for (int i = 0; i < MP_TEXTURE_SLOTS; ++i) {
-        if (!MP_texturePointer[i])
-            continue;
+        if (!MP_texturePointer[i]) continue;
         // In double: registered sizes come from the caller and need not fit 64 bits together.
         total += static_cast<double>(MP_textureSizeX[i]) * MP_textureSizeY[i] * MP_textureItemsize[i];
     }

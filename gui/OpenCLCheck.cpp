@@ -31,8 +31,8 @@ bool deviceWorks(const OpenCLApi& cl, cl_platform_id platform, cl_device_id devi
 
     bool ok = false;
     cl_int err = CL_SUCCESS;
-    const cl_context_properties properties[3] = {CL_CONTEXT_PLATFORM,
-                                                 reinterpret_cast<cl_context_properties>(platform), 0};
+    const cl_context_properties properties[3] = {CL_CONTEXT_PLATFORM, reinterpret_cast<cl_context_properties>(platform),
+                                                 0};
     cl_context context = cl.clCreateContext(properties, 1, &device, nullptr, nullptr, &err);
     if (err != CL_SUCCESS) return false;
     cl_command_queue queue = cl.clCreateCommandQueue(context, device, 0, &err);

@@ -4,7 +4,7 @@
 
 int main()
 {
-    std::fprintf(stderr, "%s %s: the main window is not built yet; there is nothing to show.\n",
-                 Platform::kProgramName, Platform::kVersion);
+    std::fprintf(stderr, "%s %s: the main window is not built yet; there is nothing to show.\n", Platform::kProgramName,
+                 Platform::kVersion);
     return 2;
 }

@@ -27,7 +27,4 @@ void CEngineMessages::Post(int category, float progress)
     MP_UI_SetGlobalCalculationProgress(std::clamp(progress, 0.0f, 1.0f));
 }
 
-void C_AddMessage(int category, float progress)
-{
-    CEngineMessages::Post(category, progress);
-}
+void C_AddMessage(int category, float progress) { CEngineMessages::Post(category, progress); }

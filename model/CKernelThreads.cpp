@@ -23,7 +23,4 @@ void C_AddTask(MP_TaskFunc task, TaskFuncParams params)
     CKernelThreads::AddTask(task, params);
 }
 
-void C_WaitTasks()
-{
-    CKernelThreads::WaitTasks();
-}
+void C_WaitTasks() { CKernelThreads::WaitTasks(); }

@@ -40,36 +40,60 @@ bool g_ignoreKernelForcesCPU = false;
 constexpr const char* kSeparator = "_____________________________________________________________";
 static_assert(std::char_traits<char>::length(kSeparator) == 61);
 
-constexpr double kBudgetReserve = 131072.0;     // bytes kept back from a device's largest allocation
+constexpr double kBudgetReserve = 131072.0;         // bytes kept back from a device's largest allocation
 constexpr double kLargestPixelCount = 715827882.0;  // beyond this a picture never selects OpenCL
 constexpr const char* kBuildOptions = "-cl-mad-enable";
 
 // Prelude of the program text, top line first.
 constexpr const char* kPrelude[48] = {
-    "CL_DISABLE_PixelEnhance",          "CL_DISABLE_PixelColorEnhance",
-    "CL_DISABLE_PixelArtworkEnhance",   "CL_DISABLE_PixelOilpaint",
-    "CL_DISABLE_PixelDeNoiseHD",        "CL_DISABLE_PixelDeNoiseLumIterHD",
-    "CL_DISABLE_PixelDeNoiseLumUHD",    "CL_DISABLE_PixelDeNoiseVariance",
-    "CL_DISABLE_PixelLocalWhitebalance", "CL_DISABLE_PixelColorIntensity",
-    "CL_DISABLE_PixelComicPaint",       "CL_DISABLE_PixelColorPencilPaint",
-    "CL_DISABLE_PixelChannelSmooth",    "CL_DISABLE_PixelImageSmooth",
-    "CL_DISABLE_PixelVeilingGlare",     "CL_DISABLE_PixelLocalContrast",
-    "CL_DISABLE_PixelBalanceChroma",    "CL_DISABLE_PixelLocalContour",
-    "CL_DISABLE_PixelColorContrast",    "CL_DISABLE_PixelDeNoiseColor",
-    "CL_DISABLE_PixelDeNoiseFlatten",   "CL_DISABLE_PixelColorSmooth",
-    "CL_DISABLE_PixelImageBloom",       "CL_DISABLE_PixelSharpen",
-    "CL_DISABLE_PixelHDSharpen",        "CL_DISABLE_PixelUHDLumSharpen",
-    "CL_DISABLE_PixelFocus",            "CL_DISABLE_PixelTiltShift",
-    "CL_DISABLE_PixelLightTuner",       "CL_DISABLE_PixelWaxPaint",
-    "CL_DISABLE_PixelPlastics",         "CL_DISABLE_PixelAddReflector",
-    "CL_DISABLE_PixelRotate",           "CL_DISABLE_PixelDirBlur",
-    "CL_DISABLE_PixelDirSharpen",       "CL_DISABLE_PixelRadialBlur",
-    "CL_DISABLE_PixelTMlummeangrad",    "CL_DISABLE_PixelTMconstgradlum",
-    "CL_DISABLE_PixelTMgradlum",        "CL_DISABLE_PixelTMmeanlin",
-    "CL_DISABLE_PixelTMmeandiff",       "CL_DISABLE_PixelTMsigmoid",
-    "CL_DISABLE_PixelTMmeanexp",        "CL_DISABLE_PixelTMfattal",
-    "CL_COMPILE_ALG_TONEMAPPING",       "CL_COMPILE_ALG_HDR",
-    "FEATURE_FILTERLIST_GEOMETRY",      "FEATURE_FILTERLIST_LAYEREFFECT",
+    "CL_DISABLE_PixelEnhance",
+    "CL_DISABLE_PixelColorEnhance",
+    "CL_DISABLE_PixelArtworkEnhance",
+    "CL_DISABLE_PixelOilpaint",
+    "CL_DISABLE_PixelDeNoiseHD",
+    "CL_DISABLE_PixelDeNoiseLumIterHD",
+    "CL_DISABLE_PixelDeNoiseLumUHD",
+    "CL_DISABLE_PixelDeNoiseVariance",
+    "CL_DISABLE_PixelLocalWhitebalance",
+    "CL_DISABLE_PixelColorIntensity",
+    "CL_DISABLE_PixelComicPaint",
+    "CL_DISABLE_PixelColorPencilPaint",
+    "CL_DISABLE_PixelChannelSmooth",
+    "CL_DISABLE_PixelImageSmooth",
+    "CL_DISABLE_PixelVeilingGlare",
+    "CL_DISABLE_PixelLocalContrast",
+    "CL_DISABLE_PixelBalanceChroma",
+    "CL_DISABLE_PixelLocalContour",
+    "CL_DISABLE_PixelColorContrast",
+    "CL_DISABLE_PixelDeNoiseColor",
+    "CL_DISABLE_PixelDeNoiseFlatten",
+    "CL_DISABLE_PixelColorSmooth",
+    "CL_DISABLE_PixelImageBloom",
+    "CL_DISABLE_PixelSharpen",
+    "CL_DISABLE_PixelHDSharpen",
+    "CL_DISABLE_PixelUHDLumSharpen",
+    "CL_DISABLE_PixelFocus",
+    "CL_DISABLE_PixelTiltShift",
+    "CL_DISABLE_PixelLightTuner",
+    "CL_DISABLE_PixelWaxPaint",
+    "CL_DISABLE_PixelPlastics",
+    "CL_DISABLE_PixelAddReflector",
+    "CL_DISABLE_PixelRotate",
+    "CL_DISABLE_PixelDirBlur",
+    "CL_DISABLE_PixelDirSharpen",
+    "CL_DISABLE_PixelRadialBlur",
+    "CL_DISABLE_PixelTMlummeangrad",
+    "CL_DISABLE_PixelTMconstgradlum",
+    "CL_DISABLE_PixelTMgradlum",
+    "CL_DISABLE_PixelTMmeanlin",
+    "CL_DISABLE_PixelTMmeandiff",
+    "CL_DISABLE_PixelTMsigmoid",
+    "CL_DISABLE_PixelTMmeanexp",
+    "CL_DISABLE_PixelTMfattal",
+    "CL_COMPILE_ALG_TONEMAPPING",
+    "CL_COMPILE_ALG_HDR",
+    "FEATURE_FILTERLIST_GEOMETRY",
+    "FEATURE_FILTERLIST_LAYEREFFECT",
 };
 
 // The kernel speed flags in the order of kernel.ini.
@@ -110,26 +134,14 @@ cl_device_type deviceType(unsigned mode)
     return mode == MP_CALCMODE_OPENCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
 }
 
-bool isOpenCLMode(int mode)
-{
-    return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU;
-}
+bool isOpenCLMode(int mode) { return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU; }
 
 // Status of a run from an OpenCL status: allocation failure -1, anything else -6.
-int runStatus(cl_int status)
-{
-    return status == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : MP_OPENCLFAILURE;
-}
+int runStatus(cl_int status) { return status == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : MP_OPENCLFAILURE; }
 
-bool cancelRequested()
-{
-    return MP_UI_GetIsCalculatingCancelRequest() != 0;
-}
+bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
-QString kernelIniPath()
-{
-    return QDir(OpenCLManager::userFolder()).filePath(QStringLiteral("kernel.ini"));
-}
+QString kernelIniPath() { return QDir(OpenCLManager::userFolder()).filePath(QStringLiteral("kernel.ini")); }
 
 }  // namespace
 
@@ -168,10 +180,7 @@ OpenCLManager* OpenCLManager::getInstance()
     return m_pInstance;
 }
 
-OpenCLManager* OpenCLManager::getInstancePtr()
-{
-    return m_pInstance;
-}
+OpenCLManager* OpenCLManager::getInstancePtr() { return m_pInstance; }
 
 void OpenCLManager::destroy()
 {
@@ -179,15 +188,9 @@ void OpenCLManager::destroy()
     m_pInstance = nullptr;
 }
 
-OpenCLApi& OpenCLManager::api()
-{
-    return g_api;
-}
+OpenCLApi& OpenCLManager::api() { return g_api; }
 
-void OpenCLManager::setUserFolder(const QString& folder)
-{
-    g_userFolder = folder;
-}
+void OpenCLManager::setUserFolder(const QString& folder) { g_userFolder = folder; }
 
 QString OpenCLManager::userFolder()
 {
@@ -195,20 +198,11 @@ QString OpenCLManager::userFolder()
     return QDir(QDir::homePath()).filePath(QString::fromUtf8(Platform::kUserFolderName));
 }
 
-void OpenCLManager::setKernelSourcePath(const QString& path)
-{
-    g_kernelSourcePath = path;
-}
+void OpenCLManager::setKernelSourcePath(const QString& path) { g_kernelSourcePath = path; }
 
-QString OpenCLManager::kernelSourcePath()
-{
-    return g_kernelSourcePath;
-}
+QString OpenCLManager::kernelSourcePath() { return g_kernelSourcePath; }
 
-void OpenCLManager::setIgnoreKernelForcesCPU(bool ignore)
-{
-    g_ignoreKernelForcesCPU = ignore;
-}
+void OpenCLManager::setIgnoreKernelForcesCPU(bool ignore) { g_ignoreKernelForcesCPU = ignore; }
 
 cl_context OpenCLManager::context(unsigned mode) const
 {
@@ -274,25 +268,16 @@ bool OpenCLManager::checkBuildErr(int status, const char* name, cl_device_id dev
     return false;
 }
 
-cl_event* OpenCLManager::getWriteEventList()
-{
-    return m_WriteEventList.isEmpty() ? nullptr : m_WriteEventList.data();
-}
+cl_event* OpenCLManager::getWriteEventList() { return m_WriteEventList.isEmpty() ? nullptr : m_WriteEventList.data(); }
 
-int OpenCLManager::getWriteEventListSize()
-{
-    return static_cast<int>(m_WriteEventList.size());
-}
+int OpenCLManager::getWriteEventListSize() { return static_cast<int>(m_WriteEventList.size()); }
 
 cl_event* OpenCLManager::getKernelEventList()
 {
     return m_KernelEventList.isEmpty() ? nullptr : m_KernelEventList.data();
 }
 
-int OpenCLManager::getKernelEventListSize()
-{
-    return static_cast<int>(m_KernelEventList.size());
-}
+int OpenCLManager::getKernelEventListSize() { return static_cast<int>(m_KernelEventList.size()); }
 
 void OpenCLManager::SetGeometryToParams(MP_Params* params, int row, int set, float direction, float radiusX,
                                         float radiusY, float softness, float exponent, float opacity, float centerX,
@@ -383,8 +368,9 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     std::printf("%d\n", m_iError);
     if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE")) return -1;
 
-    std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
-                "&compileravailable, NULL)\n");
+    std::printf(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
+        "&compileravailable, NULL)\n");
     cl_bool compilerAvailable = CL_FALSE;
     m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compilerAvailable),
                                      &compilerAvailable, nullptr);
@@ -393,15 +379,17 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
 
     if (!available || !compilerAvailable) return 0;
 
-    std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
-                "&max_mem_alloc_size, NULL)\n");
+    std::printf(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
+        "&max_mem_alloc_size, NULL)\n");
     cl_ulong maxAlloc = 131072;
     m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
     std::printf("%d\n", m_iError);
     if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE")) return -1;
 
-    std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
-                "&device_version_size_ret)\n");
+    std::printf(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
+        "&device_version_size_ret)\n");
     char version[512] = {};
     size_t versionSize = 0;
     m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version, &versionSize);
@@ -440,7 +428,8 @@ void OpenCLManager::releaseModeObjects(unsigned mode)
     if (*prog != nullptr) checkErr(g_api.clReleaseProgram(*prog), "clReleaseProgram");
     if (*q != nullptr) checkErr(g_api.clReleaseCommandQueue(*q), "clReleaseCommandQueue");
     if (*ctx != nullptr)
-        checkErr(g_api.clReleaseContext(*ctx), mode == MP_CALCMODE_OPENCL_GPU ? "clReleaseContext2" : "clReleaseContext");
+        checkErr(g_api.clReleaseContext(*ctx),
+                 mode == MP_CALCMODE_OPENCL_GPU ? "clReleaseContext2" : "clReleaseContext");
     *prog = nullptr;
     *q = nullptr;
     *ctx = nullptr;
@@ -473,11 +462,12 @@ int OpenCLManager::init(unsigned mode)
 
     char info[512];
     for (int i = 0; i < 5; ++i) {
-        std::printf("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
-                    "&param_value_size_ret)\n");
+        std::printf(
+            "call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
+            "&param_value_size_ret)\n");
         size_t infoSize = 0;
-        m_iError = g_api.clGetPlatformInfo(platforms[0], static_cast<cl_platform_info>(0x0900 + i), sizeof(info),
-                                           info, &infoSize);
+        m_iError = g_api.clGetPlatformInfo(platforms[0], static_cast<cl_platform_info>(0x0900 + i), sizeof(info), info,
+                                           &infoSize);
         checkErr(m_iError, "clGetPlatformInfo");
     }
 
@@ -494,78 +484,88 @@ int OpenCLManager::init(unsigned mode)
         releaseModeObjects(mode);
 
         cl_uint computeUnits = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
-                    "&max_compute_units, NULL)\n");
-        m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits),
-                                         &computeUnits, nullptr);
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
+            "&max_compute_units, NULL)\n");
+        m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits), &computeUnits,
+                                         nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
         std::printf("Compute units: %u\n", computeUnits);
 
         cl_uint dimensions = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
-                    "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
+            "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions),
                                          &dimensions, nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
         std::printf("Max. workitem dimensions: %u\n", dimensions);
 
         std::vector<size_t> itemSizes(std::max<cl_uint>(dimensions, 1), 0);
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
-                    "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)\n");
-        m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES,
-                                         itemSizes.size() * sizeof(size_t), itemSizes.data(), nullptr);
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
+            "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)\n");
+        m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, itemSizes.size() * sizeof(size_t),
+                                         itemSizes.data(), nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
         std::printf("Max. workitem sizes: ");
         for (size_t i = 0; i < itemSizes.size(); ++i) std::printf(i == 0 ? "%zu" : "/%zu", itemSizes[i]);
         std::printf("\n");
 
         size_t workGroupSize = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
-                    "&max_work_group_size, NULL)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
+            "&max_work_group_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(workGroupSize),
                                          &workGroupSize, nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
         std::printf("Max. workgroup size: %zu\n", workGroupSize);
 
         cl_ulong maxAlloc = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
-                    "&max_mem_alloc_size, NULL)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
+            "&max_mem_alloc_size, NULL)\n");
         m_iError =
             g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
         std::printf("Max. memory allocsize: %f MB\n", static_cast<float>(maxAlloc) / 1048576.0f);
 
         cl_ulong globalMem = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
-                    "&global_mem_size, NULL)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
+            "&global_mem_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(globalMem), &globalMem, nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
 
         cl_ulong constantBuffer = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
-                    "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
+            "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(constantBuffer),
                                          &constantBuffer, nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
 
         cl_ulong localMem = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
-                    "&local_mem_size, NULL)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
+            "&local_mem_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(localMem), &localMem, nullptr);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
 
         char deviceName[512] = {};
         size_t nameSize = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
-                    "&device_name_size_ret)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
+            "&device_name_size_ret)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(deviceName) - 1, deviceName, &nameSize);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_NAME");
         std::printf("Device: %s\n", deviceName);
 
         char cVersion[512] = {};
         size_t cVersionSize = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
-                    "device_opencl_version, &device_opencl_version_size_ret)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
+            "device_opencl_version, &device_opencl_version_size_ret)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(cVersion) - 1, cVersion,
                                          &cVersionSize);
         checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_OPENCL_C_VERSION");
@@ -613,11 +613,11 @@ int OpenCLManager::init(unsigned mode)
             (gpu ? m_pGpuProgram : m_pCpuProgram) = prog;
             std::printf("%d ms - clCreateProgramWithSource\n", static_cast<int>(MP_UI_CalcTimeDifference(t0)));
 
-            if (gpu)
-                std::printf("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )\n", kBuildOptions);
+            if (gpu) std::printf("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )\n", kBuildOptions);
             std::fflush(stdout);
-            const cl_int built = prog != nullptr ? g_api.clBuildProgram(prog, 1, devices, kBuildOptions, nullptr, nullptr)
-                                                 : CL_INVALID_PROGRAM;
+            const cl_int built = prog != nullptr
+                                     ? g_api.clBuildProgram(prog, 1, devices, kBuildOptions, nullptr, nullptr)
+                                     : CL_INVALID_PROGRAM;
             m_iError = built;
             // A program that did not build is reported, never taken for a working device.
             if (!checkBuildErr(built, "clBuildProgram", devices[0], prog)) result = -1;
@@ -732,7 +732,8 @@ int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned heig
     int result;
     const double wholeBytes = static_cast<double>(height) * width * bytesPerPixel;
     if (static_cast<long long>(height) < static_cast<long long>(radius) + MP_KERNELSTRIPE_HEIGHT ||
-        MP_UI_checkKernelNeedFullSize(localkernelname) != 0 || MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > wholeBytes) {
+        MP_UI_checkKernelNeedFullSize(localkernelname) != 0 ||
+        MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > wholeBytes) {
         result = executeKernelFull(localkernelname, width, height, source, destination, sourceBytesPerPixel,
                                    destinationBytesPerPixel, params, category, progressStart, progressDelta,
                                    uploadSource, readResult);
@@ -827,8 +828,8 @@ int OpenCLManager::runInBands(const char* name, unsigned width, unsigned height,
                 ok = checkErr(status, "clSetKernelArg");
             }
             if (ok)
-                ok = partitionLineKernel(kernel, static_cast<unsigned>(outFirst), width, static_cast<unsigned>(bandRows),
-                                         packPixels, q, -1, 0.0f, 0.0f) == MP_SUCCESS;
+                ok = partitionLineKernel(kernel, static_cast<unsigned>(outFirst), width,
+                                         static_cast<unsigned>(bandRows), packPixels, q, -1, 0.0f, 0.0f) == MP_SUCCESS;
             bool readEnqueued = false;
             if (ok && !cancelRequested()) {
                 status = g_api.clEnqueueReadBuffer(q, buffers[1], CL_FALSE, outFirst * dstRow, bandRows * dstRow,
@@ -877,10 +878,7 @@ void OpenCLManager::releaseSlotBuffers()
     releaseSlot(1);
 }
 
-bool OpenCLManager::hasSlotBuffers() const
-{
-    return m_pBuffers[0] != nullptr || m_pBuffers[1] != nullptr;
-}
+bool OpenCLManager::hasSlotBuffers() const { return m_pBuffers[0] != nullptr || m_pBuffers[1] != nullptr; }
 
 int OpenCLManager::ensureSlot(unsigned slot, size_t bytes, cl_context ctx, bool* created)
 {
@@ -898,10 +896,10 @@ int OpenCLManager::ensureSlot(unsigned slot, size_t bytes, cl_context ctx, bool*
     return MP_SUCCESS;
 }
 
-int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned height, void* source,
-                                     void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
-                                     MP_Params* params, int category, float progressStart, float progressDelta,
-                                     bool uploadSource, bool readResult)
+int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned height, void* source, void* destination,
+                                     unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
+                                     int category, float progressStart, float progressDelta, bool uploadSource,
+                                     bool readResult)
 {
     static char localkernelname[MP_KERNEL_NAME_SIZE];
     MP_CopyKernelName(localkernelname, name);
@@ -912,9 +910,9 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
     const size_t pixels = static_cast<size_t>(width) * height;
     const size_t sourceBytes = pixels * sourceBytesPerPixel;
     const size_t resultBytes = pixels * destinationBytesPerPixel;
-    const int mode = chooseMode(localkernelname, width, height,
-                                static_cast<double>(pixels) * (static_cast<double>(sourceBytesPerPixel) +
-                                                               destinationBytesPerPixel));
+    const int mode =
+        chooseMode(localkernelname, width, height,
+                   static_cast<double>(pixels) * (static_cast<double>(sourceBytesPerPixel) + destinationBytesPerPixel));
     params->unit_kernel_multiplier = getKernelMultiplier(localkernelname);
 
     int result = MP_SUCCESS;
@@ -970,12 +968,14 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
             if (!checkErr(status, "clSetKernelArg")) result = MP_OPENCLFAILURE;
         }
         if (result == MP_SUCCESS) {
-            const unsigned packPixels = static_cast<unsigned>(std::max(1, MP_UI_getMaxPixelPerKernel(localkernelname, params)));
-            result = partitionLineKernel(kernel, 0, width, height, packPixels, q, category, progressStart, progressDelta);
+            const unsigned packPixels =
+                static_cast<unsigned>(std::max(1, MP_UI_getMaxPixelPerKernel(localkernelname, params)));
+            result =
+                partitionLineKernel(kernel, 0, width, height, packPixels, q, category, progressStart, progressDelta);
         }
         if (result == MP_SUCCESS && !cancelRequested() && readResult) {
-            if (!checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[m_uiResultSlot], CL_FALSE, 0, resultBytes, destination,
-                                                    0, nullptr, nullptr),
+            if (!checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[m_uiResultSlot], CL_FALSE, 0, resultBytes,
+                                                    destination, 0, nullptr, nullptr),
                           "clEnqueueReadBuffer"))
                 result = MP_OPENCLFAILURE;
         }
@@ -997,8 +997,8 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
         if (parameterBuffer != nullptr) checkErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
         if (result == MP_SUCCESS) return MP_SUCCESS;
     }
-    return runOnCpu(localkernelname, width, height, source, destination, sourceBytesPerPixel,
-                    destinationBytesPerPixel, params, category, progressStart, progressDelta);
+    return runOnCpu(localkernelname, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                    params, category, progressStart, progressDelta);
 }
 
 int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,

@@ -70,9 +70,8 @@ public:
     int getKernelEventListSize();
 
     // Writes one selective-geometry set (8 floats) into entries set * 8 .. set * 8 + 7 of a row.
-    static void SetGeometryToParams(MP_Params* params, int row, int set, float direction, float radiusX,
-                                    float radiusY, float softness, float exponent, float opacity, float centerX,
-                                    float centerY);
+    static void SetGeometryToParams(MP_Params* params, int row, int set, float direction, float radiusX, float radiusY,
+                                    float softness, float exponent, float opacity, float centerX, float centerY);
 
     // ----- Kernel runs -----------------------------------------------------------------------------
 
@@ -87,9 +86,8 @@ public:
     // OpenCL run; else the CPU dispatcher's status. MP_ZEROPOINTER for a null buffer or record,
     // MP_NORESOLUTION for a side of 0 or above INT_MAX (nothing runs).
     int executeKernel(const char* name, unsigned width, unsigned height, void* source, void* destination,
-                      unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
-                      int category, float progressStart, float progressDelta, bool uploadSource = true,
-                      bool readResult = true);
+                      unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
+                      float progressStart, float progressDelta, bool uploadSource = true, bool readResult = true);
     // The whole-picture run of executeKernel (same arguments and result).
     int executeKernelFull(const char* name, unsigned width, unsigned height, void* source, void* destination,
                           unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
@@ -97,9 +95,8 @@ public:
                           bool readResult = true);
     // Runs kernel over buffer rows firstRow .. firstRow + rows - 1 in packs of at most
     // pixelsPerPack pixels, each followed by clFinish. 0 or -6 (MP_OPENCLFAILURE).
-    int partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,
-                            unsigned pixelsPerPack, cl_command_queue queue, int category, float progressStart,
-                            float progressDelta);
+    int partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows, unsigned pixelsPerPack,
+                            cl_command_queue queue, int category, float progressStart, float progressDelta);
     // The superquadric kernel outline lx / lx_max of params for radius r (MP_KernelOutline.h).
     void setKernelSuperquadricTable(int radius, MP_Params* params);
     // Kernel size multiplier: the calculation quality for every kernel.
@@ -126,8 +123,8 @@ public:
     void compareKernelSpeeds();
     // Times one kernel both ways; true when it should run on the CPU code.
     bool checkKernelSpeed(const char* name, int width, int height, void* source, void* destination,
-                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
-                          bool uploadSource, bool readResult, double copyTime);
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, bool uploadSource,
+                          bool readResult, double copyTime);
     // Sets the pixels per kernel pack (8,192).
     void calcPixelPerKernelPack();
 
@@ -170,8 +167,8 @@ private:
                  unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
                  float progressStart, float progressDelta);
     int runInBands(const char* name, unsigned width, unsigned height, void* source, void* destination,
-                   unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
-                   int category, float progressStart, float progressDelta, int radius);
+                   unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
+                   float progressStart, float progressDelta, int radius);
     int ensureSlot(unsigned slot, size_t bytes, cl_context context, bool* created);
     bool queueIsOutOfOrder(cl_command_queue queue) const;
     bool firstDevice(cl_device_type type, cl_device_id* device);

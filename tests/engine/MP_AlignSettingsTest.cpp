@@ -137,20 +137,13 @@ double referenceCurve(int type, double t)
     const double s = t - 0.5, a = 2 * std::fabs(s);
     const double sigma = s == 0 ? 0 : (s > 0 ? 1 : -1);
     switch (type) {
-    case 1:
-        return t;
-    case 2:
-        return (sigma * std::sqrt(a) + 1) / 2;
-    case 3:
-        return (sigma * std::pow(a, 0.333) + 1) / 2;
-    case 4:
-        return (1 + std::sin(pi * s)) / 2;
-    case 5:
-        return (1 + std::sin(sigma * std::sqrt(a) * pi / 2)) / 2;
-    case 6:
-        return (1 + std::sin(sigma * std::pow(a, 0.333) * pi / 2)) / 2;
-    default:
-        return 0;
+    case 1: return t;
+    case 2: return (sigma * std::sqrt(a) + 1) / 2;
+    case 3: return (sigma * std::pow(a, 0.333) + 1) / 2;
+    case 4: return (1 + std::sin(pi * s)) / 2;
+    case 5: return (1 + std::sin(sigma * std::sqrt(a) * pi / 2)) / 2;
+    case 6: return (1 + std::sin(sigma * std::pow(a, 0.333) * pi / 2)) / 2;
+    default: return 0;
     }
 }
 
@@ -183,8 +176,7 @@ TEST_F(AlignSettings, LinearZoomTableIsTheStraightLine)
     EXPECT_EQ(MP_izoomtable[65535], 16384);
     // Entries just below a whole weight must not round up to it.
     const int cases[][2] = {{1, 0}, {4, 1}, {5, 1}, {100, 25}, {32768, 8192}, {65411, 16352}, {65534, 16383}};
-    for (const auto& c : cases)
-        EXPECT_EQ(MP_izoomtable[c[0]], c[1]) << c[0];
+    for (const auto& c : cases) EXPECT_EQ(MP_izoomtable[c[0]], c[1]) << c[0];
 }
 
 TEST_F(AlignSettings, UnknownTypesGiveAnAllZeroTable)
@@ -194,8 +186,7 @@ TEST_F(AlignSettings, UnknownTypesGiveAnAllZeroTable)
         SCOPED_TRACE(type);
         MP_UI_CalcZoomTable(1);
         MP_UI_CalcZoomTable(type);
-        for (int i = 0; i < MP_ZOOMTABLE_SIZE; ++i)
-            ASSERT_EQ(MP_izoomtable[i], 0) << i;
+        for (int i = 0; i < MP_ZOOMTABLE_SIZE; ++i) ASSERT_EQ(MP_izoomtable[i], 0) << i;
     }
 }
 

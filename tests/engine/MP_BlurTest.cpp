@@ -23,13 +23,13 @@ namespace {
 // The blur members behind one call shape: (k, n, width, height, buffer in place).
 
 enum class Kind {
-    U3,       // 16-bit RGB, fixed point
-    U3RB,     // 16-bit RGB, red and blue only
-    U1,       // unsigned 16-bit grey
-    S1,       // signed 16-bit grey
-    F3Pool,   // float RGB of the pool: raw sums across, / (2r + 1)^2 down
-    F1,       // float grey, / (2r + 1) both ways, no negative results
-    F3,       // float RGB, as F1
+    U3,      // 16-bit RGB, fixed point
+    U3RB,    // 16-bit RGB, red and blue only
+    U1,      // unsigned 16-bit grey
+    S1,      // signed 16-bit grey
+    F3Pool,  // float RGB of the pool: raw sums across, / (2r + 1)^2 down
+    F1,      // float grey, / (2r + 1) both ways, no negative results
+    F3,      // float RGB, as F1
 };
 
 struct Member {
@@ -40,8 +40,8 @@ struct Member {
     int (*run)(int k, int n, int w, int h, void* buffer);
 };
 
-int runWithParams(int (*f)(int, int, const unsigned short*, unsigned short*, int, int, const MP_Params*), int k,
-                  int n, int w, int h, void* b)
+int runWithParams(int (*f)(int, int, const unsigned short*, unsigned short*, int, int, const MP_Params*), int k, int n,
+                  int w, int h, void* b)
 {
     auto params = std::make_unique<MP_Params>();
     params->p[0][0] = static_cast<float>(k);
@@ -76,8 +76,7 @@ const Member kMT_U1{"MP_MT_BlurUnsignedShortBufferKernelSize", Kind::U1, false, 
                     }};
 const Member kMT_U1NoAlloc{"MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc", Kind::U1, false, true,
                            [](int k, int n, int w, int h, void* b) {
-                               return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(k, n, w, h, (U*)b, (U*)b, 0,
-                                                                                     2);
+                               return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(k, n, w, h, (U*)b, (U*)b, 0, 2);
                            }};
 const Member kMT_S1{"MP_MT_BlurSignedShortBufferKernelSize", Kind::S1, false, true,
                     [](int k, int n, int w, int h, void* b) {
@@ -90,22 +89,19 @@ const Member kMT_F3{"MP_MT_BlurFloat3BufferKernelSize", Kind::F3Pool, false, tru
 // k is the mode here.
 const Member kSPGrey{"MP_MT_CalcSPGrey16Smooth", Kind::U1, false, true,
                      [](int k, int, int w, int h, void* b) { return MP_MT_CalcSPGrey16Smooth(k, w, h, (U*)b); }};
-const Member kS1Params{"MP_BlurSignedShortBuffer", Kind::S1, false, false,
-                       [](int k, int n, int w, int h, void* b) {
+const Member kS1Params{"MP_BlurSignedShortBuffer", Kind::S1, false, false, [](int k, int n, int w, int h, void* b) {
                            return runWithParamsSigned(MP_BlurSignedShortBuffer, k, n, w, h, b);
                        }};
 const Member kS1NoClip{"MP_BlurSignedShortBufferNoClip", Kind::S1, true, false,
                        [](int k, int n, int w, int h, void* b) {
                            return runWithParamsSigned(MP_BlurSignedShortBufferNoClip, k, n, w, h, b);
                        }};
-const Member kU1Params{"MP_BlurUnsignedShortBuffer", Kind::U1, false, false,
-                       [](int k, int n, int w, int h, void* b) {
+const Member kU1Params{"MP_BlurUnsignedShortBuffer", Kind::U1, false, false, [](int k, int n, int w, int h, void* b) {
                            return runWithParams(MP_BlurUnsignedShortBuffer, k, n, w, h, b);
                        }};
-const Member kU1NoClip{"MP_BlurUnsignedShortBufferNoClip", Kind::U1, true, false,
-                       [](int k, int n, int w, int h, void* b) {
-                           return runWithParams(MP_BlurUnsignedShortBufferNoClip, k, n, w, h, b);
-                       }};
+const Member kU1NoClip{
+    "MP_BlurUnsignedShortBufferNoClip", Kind::U1, true, false,
+    [](int k, int n, int w, int h, void* b) { return runWithParams(MP_BlurUnsignedShortBufferNoClip, k, n, w, h, b); }};
 const Member kF1{"MP_BlurFloatBufferKernelSize", Kind::F1, false, false, [](int k, int n, int w, int h, void* b) {
                      return MP_BlurFloatBufferKernelSize(k, n, w, h, (float*)b, (float*)b, 0, 4);
                  }};
@@ -121,8 +117,9 @@ const Member kU1{"MP_BlurUnsignedShortBufferKernelSize", Kind::U1, false, false,
                      return MP_BlurUnsignedShortBufferKernelSize(k, n, w, h, (U*)b, (U*)b, 0, 2);
                  }};
 
-const Member* const kAllMembers[] = {&kMT_U3, &kMT_U3RB, &kMT_U1, &kMT_U1NoAlloc, &kMT_S1, &kMT_F3,   &kSPGrey,
-                                     &kS1Params, &kS1NoClip, &kU1Params, &kU1NoClip, &kF1, &kF3, &kU3, &kU1};
+const Member* const kAllMembers[] = {&kMT_U3,    &kMT_U3RB, &kMT_U1,    &kMT_U1NoAlloc, &kMT_S1,
+                                     &kMT_F3,    &kSPGrey,  &kS1Params, &kS1NoClip,     &kU1Params,
+                                     &kU1NoClip, &kF1,      &kF3,       &kU3,           &kU1};
 
 int stride(Kind k) { return (k == Kind::U3 || k == Kind::U3RB || k == Kind::F3Pool || k == Kind::F3) ? 3 : 1; }
 
@@ -170,8 +167,10 @@ void referencePass(std::vector<T>& img, int W, int H, Kind kind, bool wrap, int 
                                              : at(in, x, edgeIndex(y + k, H, wrap), c);
                         const double n = 2.0 * r + 1;
                         double v;
-                        if (kind == Kind::F3Pool) v = pass == 0 ? sum : sum / (n * n);
-                        else v = pass == 0 ? sum / n : std::max(0.0, sum / n);
+                        if (kind == Kind::F3Pool)
+                            v = pass == 0 ? sum : sum / (n * n);
+                        else
+                            v = pass == 0 ? sum / n : std::max(0.0, sum / n);
                         at(out, x, y, c) = static_cast<T>(v);
                     } else {
                         long long sum = 0;
@@ -191,9 +190,11 @@ std::vector<T> randomImage(std::size_t values, unsigned seed)
     std::mt19937 rng(seed);
     std::vector<T> v(values);
     for (T& x : v) {
-        if constexpr (std::is_floating_point_v<T>) x = std::uniform_real_distribution<float>(-0.5f, 1.0f)(rng);
-        else x = static_cast<T>(std::uniform_int_distribution<int>(std::numeric_limits<T>::min(),
-                                                                     std::numeric_limits<T>::max())(rng));
+        if constexpr (std::is_floating_point_v<T>)
+            x = std::uniform_real_distribution<float>(-0.5f, 1.0f)(rng);
+        else
+            x = static_cast<T>(
+                std::uniform_int_distribution<int>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max())(rng));
     }
     return v;
 }
@@ -387,8 +388,10 @@ TEST_F(BlurTest, WrapCarriesTheFirstColumnIntoTheLastClampDoesNot)
         ASSERT_EQ(status, MP_SUCCESS);
         for (int y = 0; y < H; ++y) {
             EXPECT_GT(img[y * W + 1], 0);
-            if (wrap) EXPECT_EQ(img[y * W + W - 1], img[y * W + 1]) << "row " << y;
-            else EXPECT_EQ(img[y * W + W - 1], 0) << "row " << y;
+            if (wrap)
+                EXPECT_EQ(img[y * W + W - 1], img[y * W + 1]) << "row " << y;
+            else
+                EXPECT_EQ(img[y * W + W - 1], 0) << "row " << y;
         }
     }
 }
@@ -480,8 +483,10 @@ TEST_F(BlurTest, CancelDuringTheCallLeavesWholePasses)
             if (img == afterPasses[k]) passes = k;
         SCOPED_TRACE(testing::Message() << "attempt " << attempt << " status " << status << " passes " << passes);
         ASSERT_GE(passes, 0) << "the buffer holds a half-written pass";
-        if (status == MP_SUCCESS) EXPECT_EQ(passes, N);
-        else EXPECT_EQ(status, MP_CANCELLED);
+        if (status == MP_SUCCESS)
+            EXPECT_EQ(passes, N);
+        else
+            EXPECT_EQ(status, MP_CANCELLED);
         if (passes > 0 && passes < N) ++midway;
     }
     RecordProperty("cancelled_midway", midway);

@@ -58,13 +58,17 @@ TEST_F(ChannelConversion, SingleChannelViewsAndColourMap)
     };
     const Case cases[] = {
         // 0.25 r + 0.5 g + 0.25 b, truncated
-        {"luminance", MP_UI_ChannelConvertLuminance,
+        {"luminance",
+         MP_UI_ChannelConvertLuminance,
          {{16383, 16383, 16383}, {0, 0, 0}, {2000, 2000, 2000}, {49151, 49151, 49151}}},
         {"red", MP_UI_ChannelConvertRedLuminance, {{65535, 65535, 65535}, {0, 0, 0}, {1000, 1000, 1000}, {0, 0, 0}}},
-        {"green", MP_UI_ChannelConvertGreenLuminance, {{0, 0, 0}, {0, 0, 0}, {2000, 2000, 2000}, {65535, 65535, 65535}}},
+        {"green",
+         MP_UI_ChannelConvertGreenLuminance,
+         {{0, 0, 0}, {0, 0, 0}, {2000, 2000, 2000}, {65535, 65535, 65535}}},
         {"blue", MP_UI_ChannelConvertBlueLuminance, {{0, 0, 0}, {0, 0, 0}, {3000, 3000, 3000}, {65535, 65535, 65535}}},
         // channel * 65535 / |rgb|; black becomes 65535 / sqrt(3)
-        {"colour map", MP_UI_ChannelConvertColorMap,
+        {"colour map",
+         MP_UI_ChannelConvertColorMap,
          {{65535, 0, 0}, {37836, 37836, 37836}, {17514, 35029, 52544}, {0, 46340, 46340}}},
     };
     for (const Case& c : cases) {
@@ -95,21 +99,20 @@ TEST_F(ChannelConversion, DifferencePicture)
         unsigned short buffer, other, expected;
     };
     const Case cases[] = {
-        {0.3f, 12345, 12345, 32767},  // equal pictures: mid-grey
-        {0.0f, 1000, 2000, 33267},    // exponent 1: (1000 >> 1) + 32767
-        {0.0f, 2001, 1000, 32266},    // (-1001 >> 1) = -501
-        {0.0f, 0, 65535, 65534},
-        {0.0f, 65535, 0, 0},          // -65535 >> 1 = -32768 would give -1: saturates at black
-        {1.0f, 0, 4096, 49150},       // exponent 0.25: (4096 / 65535)^0.25 * 65535 = 32767.x
-        {1.0f, 1000, 0, 21250},       // -(1000 / 65535)^0.25 * 65535 = -23033
-        {2.0f, 500, 500, 65534},      // exponent -0.5: the entries saturate instead of overflowing
+        {0.3f, 12345, 12345, 32767},                       // equal pictures: mid-grey
+        {0.0f, 1000, 2000, 33267},                         // exponent 1: (1000 >> 1) + 32767
+        {0.0f, 2001, 1000, 32266},                         // (-1001 >> 1) = -501
+        {0.0f, 0, 65535, 65534},     {0.0f, 65535, 0, 0},  // -65535 >> 1 = -32768 would give -1: saturates at black
+        {1.0f, 0, 4096, 49150},                            // exponent 0.25: (4096 / 65535)^0.25 * 65535 = 32767.x
+        {1.0f, 1000, 0, 21250},                            // -(1000 / 65535)^0.25 * 65535 = -23033
+        {2.0f, 500, 500, 65534},                           // exponent -0.5: the entries saturate instead of overflowing
     };
     for (const Case& c : cases) {
         Image16 picture = rowsOf({{c.buffer, c.buffer, c.buffer}, {c.buffer, c.buffer, c.buffer}});
         const Image16 other = rowsOf({{c.other, c.other, c.other}, {c.other, c.other, c.other}});
-        ASSERT_EQ(MP_UI_ChannelConvertDifference(picture.data(), other.data(), picture.width, picture.height,
-                                                 c.strength),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            MP_UI_ChannelConvertDifference(picture.data(), other.data(), picture.width, picture.height, c.strength),
+            MP_SUCCESS);
         const unsigned short e = c.expected;
         expectRows(picture, {{e, e, e}, {e, e, e}}, 0,
                    "strength " + std::to_string(c.strength) + " buffer " + std::to_string(c.buffer));

@@ -33,7 +33,6 @@
 #include "FailingAllocations.h"
 #include "TestImages.h"
 
-
 namespace {
 
 using TestImages::Image16;
@@ -119,7 +118,8 @@ Image16 rankedExposure(std::vector<int>* rankAt = nullptr)
     std::iota(ranks.begin(), ranks.end(), 0);
     std::shuffle(ranks.begin(), ranks.end(), std::mt19937(5));
     if (rankAt) *rankAt = ranks;
-    return TestImages::Generated(16, 16, [&](int x, int y) { return grey(ranks[static_cast<std::size_t>(y * 16 + x)] * 256); });
+    return TestImages::Generated(16, 16,
+                                 [&](int x, int y) { return grey(ranks[static_cast<std::size_t>(y * 16 + x)] * 256); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -138,7 +138,8 @@ TEST_F(DeGhost, GlobalBitmapCutsAt45And55PercentOfTheSamples)
         std::vector<int> ranks(static_cast<std::size_t>(c.count));
         std::iota(ranks.begin(), ranks.end(), 0);
         std::shuffle(ranks.begin(), ranks.end(), std::mt19937(1));
-        const Image16 img = TestImages::Generated(c.count, 1, [&](int x, int) { return grey(ranks[static_cast<std::size_t>(x)] * c.step); });
+        const Image16 img = TestImages::Generated(
+            c.count, 1, [&](int x, int) { return grey(ranks[static_cast<std::size_t>(x)] * c.step); });
         float lower = -1.0f, upper = -1.0f;
         const Bits bits = globalBitmap(img, &lower, &upper);
         EXPECT_FLOAT_EQ(lower, static_cast<float>(c.lowerBin) / 16383.0f) << c.count;
@@ -166,7 +167,8 @@ TEST_F(DeGhost, GlobalBitmapSamplesAGridOnLargeExposures)
 {
     // 1200 columns: every third column is sampled (400 samples). The sampled columns hold a ramp,
     // the others black; counting every pixel would put both cuts at black.
-    const Image16 img = TestImages::Generated(1200, 2, [](int x, int) { return x % 3 == 0 ? grey(x / 3 * 160) : grey(0); });
+    const Image16 img =
+        TestImages::Generated(1200, 2, [](int x, int) { return x % 3 == 0 ? grey(x / 3 * 160) : grey(0); });
     float lower = -1.0f, upper = -1.0f;
     globalBitmap(img, &lower, &upper);
     EXPECT_FLOAT_EQ(lower, 7159.0f / 16383.0f);  // the 180th sample: x / 3 = 179, bin 7160
@@ -212,8 +214,10 @@ Bits localBitmapByHistogram(const Image16& img, int method)
             const int v = value(x, y);
             int level = 2;
             if (method == 0) {
-                if (v < lo && v >= 9) level = 0;
-                else if (v > hi && v <= 247) level = 1;
+                if (v < lo && v >= 9)
+                    level = 0;
+                else if (v > hi && v <= 247)
+                    level = 1;
             } else {
                 level = v > hi ? 1 : (v < lo ? 0 : 2);
             }
@@ -273,7 +277,8 @@ TEST_F(DeGhost, LocalBitmapLevelsOfASinglePixelInAField)
     };
     for (const Case& c : cases) {
         MP_UI_SetDeGhostLocalMethod(c.method);
-        const Image16 img = TestImages::Generated(15, 15, [&](int x, int y) { return x == 7 && y == 7 ? c.centre : c.field; });
+        const Image16 img =
+            TestImages::Generated(15, 15, [&](int x, int y) { return x == 7 && y == 7 ? c.centre : c.field; });
         Bits bits(15 * 15, 9);
         MP_convertToDeGhostMTBlocal(img.data(), bits.data(), 15, 15, nullptr, nullptr);
         EXPECT_EQ(bits[7 * 15 + 7], c.level) << c.what;
@@ -345,9 +350,11 @@ TEST_F(DeGhost, ExposuresAndBlocksThatAreNotJudged)
         if (b != 2) b = static_cast<unsigned char>(1 - b);
 
     // Mostly black: 60 % of the pixels at 0 puts the 45 % cut at black.
-    const Image16 dark = TestImages::Generated(16, 16, [](int x, int y) { return y * 16 + x < 154 ? grey(0) : grey(30000 + 100 * x); });
+    const Image16 dark =
+        TestImages::Generated(16, 16, [](int x, int y) { return y * 16 + x < 154 ? grey(0) : grey(30000 + 100 * x); });
     // Mostly white: the 55 % cut at the top.
-    const Image16 bright = TestImages::Generated(16, 16, [](int x, int y) { return y * 16 + x < 100 ? grey(3000 * x) : grey(65535); });
+    const Image16 bright =
+        TestImages::Generated(16, 16, [](int x, int y) { return y * 16 + x < 100 ? grey(3000 * x) : grey(65535); });
 
     struct Case {
         const char* what;
@@ -364,7 +371,8 @@ TEST_F(DeGhost, ExposuresAndBlocksThatAreNotJudged)
     for (const Case& c : cases) {
         Map preview(256, 0), full(1024, 0);
         testing::internal::CaptureStdout();
-        EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 32, c.exposure->data(), c.master.data(), 1.0f, preview.data(), full.data()), 0)
+        EXPECT_EQ(
+            MP_CalcDeGhost(16, 16, 32, 32, c.exposure->data(), c.master.data(), 1.0f, preview.data(), full.data()), 0)
             << c.what;
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out.rfind("DeGhost MinError: 0.080000 - ", 0), 0u) << c.what << ": " << out;
@@ -492,8 +500,8 @@ TEST_F(DeGhost, ParallelJobsPaintWhatSequentialCallsPaint)
     std::vector<int> seqResult(N);
     testing::internal::CaptureStdout();
     for (int k = 0; k < N; ++k)
-        seqResult[k] = MP_CalcDeGhost(W, H, 2 * W, 2 * H, exposures[k].data(), master.data(), 0.8f, seqPreview[k].data(),
-                                      seqFull[k].data());
+        seqResult[k] = MP_CalcDeGhost(W, H, 2 * W, 2 * H, exposures[k].data(), master.data(), 0.8f,
+                                      seqPreview[k].data(), seqFull[k].data());
 
     std::vector<Map> parPreview(N, Map(W * H, 0)), parFull(N, Map(4 * W * H, 0));
     std::vector<int> parResult(N);
@@ -526,12 +534,16 @@ TEST_F(DeGhost, SearchFailures)
     const Bits master = workedExampleMaster(globalBitmap(img));
     Map preview(256, 0), full(1024, 0);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 32, nullptr, master.data(), 1.0f, preview.data(), full.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 32, nullptr, master.data(), 1.0f, preview.data(), full.data()),
+              MP_ZEROPOINTER);
     EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 32, img.data(), nullptr, 1.0f, preview.data(), full.data()), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_CalcDeGhost(0, 16, 32, 32, img.data(), master.data(), 1.0f, preview.data(), full.data()), MP_NORESOLUTION);
-    EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 0, img.data(), master.data(), 1.0f, preview.data(), full.data()), MP_NORESOLUTION);
+    EXPECT_EQ(MP_CalcDeGhost(0, 16, 32, 32, img.data(), master.data(), 1.0f, preview.data(), full.data()),
+              MP_NORESOLUTION);
+    EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 0, img.data(), master.data(), 1.0f, preview.data(), full.data()),
+              MP_NORESOLUTION);
     g_failNothrowArrays = true;
-    EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 32, img.data(), master.data(), 1.0f, preview.data(), full.data()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_CalcDeGhost(16, 16, 32, 32, img.data(), master.data(), 1.0f, preview.data(), full.data()),
+              MP_OUTOFMEMORY);
     g_failNothrowArrays = false;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(allZero(preview) && allZero(full));
@@ -692,7 +704,9 @@ TEST_F(DeGhost, MovingObjectLeavesNoGhostInTheMerge)
 
     // The minority exposures lose weight where their content disagrees with the master: at their
     // own object and at the master's.
-    auto at = [w](const Map& m, const Rect& r) { return m[static_cast<std::size_t>(r.y + r.size / 2) * w + r.x + r.size / 2]; };
+    auto at = [w](const Map& m, const Rect& r) {
+        return m[static_cast<std::size_t>(r.y + r.size / 2) * w + r.x + r.size / 2];
+    };
     EXPECT_LT(at(fullMaps[0], A), -10000);
     EXPECT_LT(at(fullMaps[0], B), -10000);
     EXPECT_LT(at(fullMaps[2], C), -10000);
@@ -760,7 +774,10 @@ TEST_F(DeGhost, LuminanceBalancePullsRemovedAreasToTheMaster)
         {"two removals: full master ratio", {-32767, -32767}, {1000, 2000, 3000}, grey(4000), {2000, 4000, 6000}},
         {"full ratio saturates", {-32767, -32767, -32767}, {40000, 8000, 12000}, grey(60000), {65535, 24000, 36000}},
         {"black result pixels stay", {-32767, -32767}, grey(0), grey(30000), grey(0)},
-        {"a kept exposure cancels the removal", {-32767, -32767, 32767}, {1000, 2000, 3000}, grey(4000),
+        {"a kept exposure cancels the removal",
+         {-32767, -32767, 32767},
+         {1000, 2000, 3000},
+         grey(4000),
          {1000, 2000, 3000}},
         {"neutral maps", {0, 0}, {1000, 2000, 3000}, grey(4000), {1000, 2000, 3000}},
         {"no maps", {}, {1000, 2000, 3000}, grey(4000), {1000, 2000, 3000}},
@@ -790,9 +807,9 @@ TEST_F(DeGhost, LuminanceBalanceSpreadsOverTheBlurRadiusAndWrapsInPanoramas)
             for (int y = 0; y < 20; ++y)
                 for (int x = 0; x < 10; ++x) m[static_cast<std::size_t>(y) * 100 + x] = -32767;
         ASSERT_EQ(MP_CalcDeGhostLuminanceBalance(&b.rec, 100, 20), MP_SUCCESS);
-        EXPECT_GT(b.at(2, 10)[0], 2000) << panorama;     // inside the removal
-        EXPECT_GT(b.at(14, 10)[0], 1000) << panorama;    // within the radius (10)
-        EXPECT_EQ(b.at(50, 10)[0], 1000) << panorama;    // far away
+        EXPECT_GT(b.at(2, 10)[0], 2000) << panorama;   // inside the removal
+        EXPECT_GT(b.at(14, 10)[0], 1000) << panorama;  // within the radius (10)
+        EXPECT_EQ(b.at(50, 10)[0], 1000) << panorama;  // far away
         EXPECT_EQ(b.at(97, 10)[0] > 1000, panorama == 1) << "the far edge meets the removal only when wrapping";
     }
 }
@@ -837,7 +854,7 @@ TEST_F(DeGhost, MotionMapColoursTheSpreadOfTheExposures)
     };
     const Case cases[] = {
         {{grey(5000), grey(5000), grey(5000)}, 0},
-        {{grey(0), grey(65535)}, 254},                       // d = 3 * 0.33333
+        {{grey(0), grey(65535)}, 254},                         // d = 3 * 0.33333
         {{Pixel{0, 0, 0}, Pixel{65535, 0, 0}, grey(0)}, 147},  // d = 0.33333
         {{grey(12345)}, 0},
         {{}, 0},

@@ -105,8 +105,8 @@ TEST(DetailMaskControls, RowsGiveTheChainValues)
         bool invert;
         int show;
     } cases[] = {
-        {0.5f, 0.5f, 0.0001f, 0.0f, false, 1},      // no add; not inverted; strength 1: no overlay
-        {1.0f, 0.6f, 0.0002f, 1.0f, true, 3},       // trunc(1.0) = 1 inverts; strength 3 overlays
+        {0.5f, 0.5f, 0.0001f, 0.0f, false, 1},  // no add; not inverted; strength 1: no overlay
+        {1.0f, 0.6f, 0.0002f, 1.0f, true, 3},   // trunc(1.0) = 1 inverts; strength 3 overlays
         {0.0f, 1.0f, 1.0f, -1.0f, true, 16384},
         {0.75f, 0.0f, 0.5f, 0.25f, false, 8192},
         {0.25f, -0.5f, 2.0f, -0.25f, false, 16384},  // trunc(-0.1) = 0; strength limited
@@ -145,16 +145,13 @@ TEST_F(DetailMaskTest, DetailMeasureOfASinglePixel)
         unsigned short c;
         int expected;
     } cases[] = {
-        {0.0f, 0.0f, 0, 41},         // (1e-4)^0.8
-        {1.0f, 0.0f, 0, 64635},      // (1e-6)^0.001
-        {0.25f, 0.0f, 0, 1462},
-        {0.5f, 0.0f, 1234, 6406},
-        {0.25f, 1.0f, 50000, 35926},  // bright: + 2 (50000 - 32768)
-        {0.25f, 0.25f, 50000, 10078},
-        {0.25f, 1.0f, 20000, 1462},   // bright mode leaves dark pixels alone
-        {0.25f, -1.0f, 10000, 46996},  // dark: + 2 (32767 - 10000)
-        {0.25f, -1.0f, 40000, 1462},
-        {1.0f, 1.0f, 65535, 65535},   // limited
+        {0.0f, 0.0f, 0, 41},     // (1e-4)^0.8
+        {1.0f, 0.0f, 0, 64635},  // (1e-6)^0.001
+        {0.25f, 0.0f, 0, 1462},       {0.5f, 0.0f, 1234, 6406},
+        {0.25f, 1.0f, 50000, 35926},                               // bright: + 2 (50000 - 32768)
+        {0.25f, 0.25f, 50000, 10078}, {0.25f, 1.0f, 20000, 1462},  // bright mode leaves dark pixels alone
+        {0.25f, -1.0f, 10000, 46996},                              // dark: + 2 (32767 - 10000)
+        {0.25f, -1.0f, 40000, 1462},  {1.0f, 1.0f, 65535, 65535},  // limited
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "d " << c.d << " e " << c.e << " c " << c.c);
@@ -345,8 +342,10 @@ TEST_F(DetailMaskTest, ChainDoesNotDependOnTheBands)
         MP_DetailMaskPlanes planes;
         ASSERT_EQ(MP_MT_calcPixelMaskDetail(w, h, img.data(), 6, 6, params.get(), 1.0f, &planes), MP_SUCCESS);
         Plane m(planes.mask, planes.mask + w * h);
-        if (reference.empty()) reference = m;
-        else EXPECT_EQ(m, reference) << threads << " threads";
+        if (reference.empty())
+            reference = m;
+        else
+            EXPECT_EQ(m, reference) << threads << " threads";
     }
 }
 
@@ -380,7 +379,8 @@ TEST_F(DetailMaskTest, ChainInAdaptiveModeUsesTheColourMap)
     ASSERT_TRUE(std::equal(map.begin(), map.end(), planes.colourMap));
     for (int i = 0; i < w * h; ++i) {
         const std::int64_t l = (std::int64_t{img[3 * i]} * map[3 * i] + std::int64_t{img[3 * i + 1]} * map[3 * i + 1] +
-                                std::int64_t{img[3 * i + 2]} * map[3 * i + 2]) >> 15;
+                                std::int64_t{img[3 * i + 2]} * map[3 * i + 2]) >>
+                               15;
         ASSERT_EQ(planes.luminance[i], l);
     }
 
@@ -447,14 +447,14 @@ TEST_F(DetailMaskTest, ShowKeepsToTheSelectedArea)
     MP_temp2_table[100] = 0.5f;
     auto params = makeParams();
     float* set = params->p[9];
-    set[0] = 1.0f;    // additive
-    set[1] = 0.3f;    // x radius
-    set[2] = 0.5f;    // y radius
-    set[3] = 0.5f;    // softness
-    set[4] = 0.5f;    // exponent
-    set[5] = 1.0f;    // opacity
-    set[6] = 0.25f;   // centre x
-    set[7] = 0.5f;    // centre y
+    set[0] = 1.0f;   // additive
+    set[1] = 0.3f;   // x radius
+    set[2] = 0.5f;   // y radius
+    set[3] = 0.5f;   // softness
+    set[4] = 0.5f;   // exponent
+    set[5] = 1.0f;   // opacity
+    set[6] = 0.25f;  // centre x
+    set[7] = 0.5f;   // centre y
     ASSERT_EQ(MP_calcPrepareGeometry(w, h, 9, params.get()), MP_SUCCESS);
     ASSERT_NE(params->geometry_needed, 0);
     std::vector<unsigned short> dst(static_cast<std::size_t>(w) * h * 3, 1000);
@@ -492,11 +492,11 @@ TEST(ColourMapSettings, ExponentAndSmoothingFromTheModeBits)
         float factor;
         int radius, passes;
     } cases[] = {
-        {0x101, 100, 50, 0.5f, 5, 1},          // max(1, trunc(50 * 0.1))
+        {0x101, 100, 50, 0.5f, 5, 1},  // max(1, trunc(50 * 0.1))
         {0x100 | 0x80 | 0x20 | 0x2000, 300, 200, 1.0f, 20, 4},
         {0x100 | 0x40 | 0x1000, 300, 200, 1.0f, 10, 3},
         {0x100 | 0x1000 | 0x2000, 300, 200, 1.0f, 20, 1},  // 0x2000 before 0x1000
-        {0x100 | 0x20, 10, 10, 0.01f, 2, 2},   // never below the pass count
+        {0x100 | 0x20, 10, 10, 0.01f, 2, 2},               // never below the pass count
         {0x100, 10, 10, NAN, 1, 1},
         {0x100, 100000, 100000, 1e30f, 1000000000, 1},
     };
@@ -519,8 +519,8 @@ TEST_F(ColourMapTest, WeightsOfSinglePixels)
         {0x100, {65535, 0, 0}, 32701, 32, 32},
         {0x100, {65535, 65535, 65535}, 10922, 10922, 10922},
         {0x100, {10000, 20000, 40000}, 4698, 9366, 18702},
-        {0x300, {65535, 32768, 0}, 26202, 6564, 0},   // squares
-        {0x500, {65535, 32768, 0}, 29116, 3650, 0},   // cubes
+        {0x300, {65535, 32768, 0}, 26202, 6564, 0},  // squares
+        {0x500, {65535, 32768, 0}, 29116, 3650, 0},  // cubes
         {0x900, {10000, 20000, 40000}, 122, 1932, 30712},
     };
     for (const Case& c : cases) {
@@ -617,8 +617,10 @@ TEST_F(ColourMapTest, BoxBlurDoesNotDependOnTheBands)
         MP_UI_SetIdealThreadCount(threads);
         std::vector<unsigned short> out(img.size());
         ASSERT_EQ(MP_MT_BlurColmap(9, 3, w, h, img.data(), out.data(), 0, 6), MP_SUCCESS);
-        if (reference.empty()) reference = out;
-        else EXPECT_EQ(out, reference) << threads;
+        if (reference.empty())
+            reference = out;
+        else
+            EXPECT_EQ(out, reference) << threads;
     }
     // A constant picture stays constant apart from the fixed-point loss.
     std::vector<unsigned short> flat(img.size(), 20000), out(img.size());

@@ -28,7 +28,6 @@
 #include "MP_Status.h"
 #include "MP_Task.h"
 
-
 namespace {
 
 constexpr int F = 65535;
@@ -191,19 +190,23 @@ TEST_F(DetailMerge, GroupAndVoteWeightsOnUniformExposures)
         {"LumBubble: one exposure", LumBubble, 2, {grey(3000)}, {F}},
         {"Reveal: one exposure", Reveal, 2, {grey(3000)}, {0}},
         {"Median ignores colour", Median, 1, {grey(1000), RGB{1700, 800, 800}, grey(1000)}, {F, F, F}},
-        {"RGBMedian: colour outlier drops out", RGBMedian, 1, {grey(1000), RGB{1700, 800, 800}, grey(1000)},
-         {F, 0, F}},
-        {"MultiMedian: two of three channel votes give nothing", MultiMedian, 1,
-         {grey(1000), grey(1000), RGB{1000, 1000, 3000}}, {F, F, 0}},
+        {"RGBMedian: colour outlier drops out", RGBMedian, 1, {grey(1000), RGB{1700, 800, 800}, grey(1000)}, {F, 0, F}},
+        {"MultiMedian: two of three channel votes give nothing",
+         MultiMedian,
+         1,
+         {grey(1000), grey(1000), RGB{1000, 1000, 3000}},
+         {F, F, 0}},
         {"MultiMedian: three votes each", MultiMedian, 1, {grey(1000), RGB{1100, 1050, 1000}}, {F, F}},
         {"LumBubble K=2: votes 1, 1, 0", LumBubble, 2, {grey(1000), grey(1100), grey(5000)}, {F, F, 0}},
-        {"LumBubble K=2: 208 apart is no neighbour", LumBubble, 2, {grey(1000), grey(1208), grey(1290)},
-         {0, F, F}},
+        {"LumBubble K=2: 208 apart is no neighbour", LumBubble, 2, {grey(1000), grey(1208), grey(1290)}, {0, F, F}},
         {"LumBubble: nobody near, everybody ties at 0", LumBubble, 1, {grey(1000), grey(5000)}, {F, F}},
         {"Reveal K=2: distance above the group", Reveal, 2, {grey(1000), grey(1200), grey(3000)}, {0, 0, 49}},
         // (1001 - 3000) >> 4 = -125 (not -124): 15625 >> 8 = 61.
-        {"Reveal K=2: distance below the group, shift toward minus infinity", Reveal, 2,
-         {grey(1001), grey(3000), grey(3100)}, {61, 0, 0}},
+        {"Reveal K=2: distance below the group, shift toward minus infinity",
+         Reveal,
+         2,
+         {grey(1001), grey(3000), grey(3100)},
+         {61, 0, 0}},
     };
     for (int L : {0, 1}) {
         for (const Case& c : cases) {
@@ -212,8 +215,8 @@ TEST_F(DetailMerge, GroupAndVoteWeightsOnUniformExposures)
             ASSERT_EQ(m.run(c.kernel, c.K, L), MP_SUCCESS) << c.what;
             for (int e = 0; e < m.n(); ++e) {
                 const int expected = c.weights[e];
-                const auto wrong = std::count_if(m.maps[e].begin(), m.maps[e].end(),
-                                                 [&](unsigned short v) { return v != expected; });
+                const auto wrong =
+                    std::count_if(m.maps[e].begin(), m.maps[e].end(), [&](unsigned short v) { return v != expected; });
                 EXPECT_EQ(wrong, 0) << c.what << ", L " << L << ", exposure " << e << ": expected " << expected
                                     << ", first value " << m.maps[e][0];
             }
@@ -242,10 +245,7 @@ TEST_F(DetailMerge, RevealWeightsGrowWithTheDistanceFromTheGroup)
 // ---------------------------------------------------------------------------------------------
 // Local values, bands and smoothing against a direct computation.
 
-int clampi(int v, int lo, int hi)
-{
-    return std::min(std::max(v, lo), hi);
-}
+int clampi(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 
 // Local values of exposure e: brightness and the three channels through MP_itemp_table.
 struct Local {
@@ -344,7 +344,8 @@ std::vector<std::vector<unsigned short>> expectedMaps(const Merge& m, Kernel k, 
                     int sum = 0;
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx)
-                            sum += map[static_cast<std::size_t>(clampi(y + dy, 0, h - 1)) * w + clampi(x + dx, 0, w - 1)];
+                            sum +=
+                                map[static_cast<std::size_t>(clampi(y + dy, 0, h - 1)) * w + clampi(x + dx, 0, w - 1)];
                     next[static_cast<std::size_t>(y) * w + x] = sum >= 5 * F ? F : 0;
                 }
             map = std::move(next);
@@ -365,8 +366,8 @@ Merge movingObjectScene(int w, int h, int n, unsigned seed)
                 const int base[3] = {8000 + 300 * x, 12000 + 200 * y, 20000 + 100 * (x + y)};
                 const bool object = x >= 3 + 7 * e && x < 9 + 7 * e && y >= 4 && y < 10;
                 for (int c = 0; c < 3; ++c)
-                    m.px(e, x, y, c) = static_cast<unsigned short>(
-                        clampi(object ? 50000 - 9000 * c : base[c] + noise(rng), 0, 65535));
+                    m.px(e, x, y, c) =
+                        static_cast<unsigned short>(clampi(object ? 50000 - 9000 * c : base[c] + noise(rng), 0, 65535));
             }
     return m;
 }
@@ -378,11 +379,10 @@ TEST_F(DetailMerge, DriversMatchADirectComputationAcrossBandsAndEdges)
         float compression;
     };
     const Case cases[] = {
-        {31, 150, 4, 2, 2, 3, 0.3f},  // several rounds of three bands, L even (no copy back)
-        {31, 150, 4, 3, 1, 2, 0.0f},  // L odd: the last pass lands in the scratch buffer
-        {29, 70, 5, 1, 3, 4, 0.8f},
-        {3, 2, 3, 2, 3, 4, 0.1f},     // narrower and lower than the window
-        {1, 9, 3, 2, 1, 2, 0.0f},     // one column
+        {31, 150, 4, 2, 2, 3, 0.3f},                            // several rounds of three bands, L even (no copy back)
+        {31, 150, 4, 3, 1, 2, 0.0f},                            // L odd: the last pass lands in the scratch buffer
+        {29, 70, 5, 1, 3, 4, 0.8f},  {3, 2, 3, 2, 3, 4, 0.1f},  // narrower and lower than the window
+        {1, 9, 3, 2, 1, 2, 0.0f},                               // one column
     };
     for (const Case& c : cases) {
         MP_UI_SetIdealThreadCount(c.threads);
@@ -487,7 +487,8 @@ TEST_F(DetailMerge, FailuresAreReportedAndLeaveMapsAlone)
     Merge gap = movingObjectScene(10, 8, 3, 5u);
     gap.record.image[1] = nullptr;
     EXPECT_EQ(gap.run(RGBMedian, 2, 1), MP_ZEROPOINTER);
-    for (const auto& map : gap.maps) EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](unsigned short v) { return v == 12345; }));
+    for (const auto& map : gap.maps)
+        EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](unsigned short v) { return v == 12345; }));
     EXPECT_EQ(driverOf(Median)(&gap.record, 2, 1, 20, -1, 0.0f, 0.0f, 0.0f), MP_ZEROPOINTER);
     EXPECT_EQ(driverOf(Median)(&gap.record, 2, 1, 0, -1, 0.0f, 0.0f, 0.0f), MP_SUCCESS);
 
@@ -559,8 +560,9 @@ TEST_F(DetailMerge, BoxBlurOfWeightMaps)
         float radius, passes;
         bool wrap;
     };
-    for (const Case c : {Case{23, 17, 6.0f, 2.0f, false}, Case{23, 17, 6.0f, 2.0f, true}, Case{5, 30, 9.0f, 1.0f, false},
-                         Case{5, 30, 9.0f, 1.0f, true}, Case{40, 3, 3.0f, 3.0f, false}}) {
+    for (const Case c :
+         {Case{23, 17, 6.0f, 2.0f, false}, Case{23, 17, 6.0f, 2.0f, true}, Case{5, 30, 9.0f, 1.0f, false},
+          Case{5, 30, 9.0f, 1.0f, true}, Case{40, 3, 3.0f, 3.0f, false}}) {
         std::vector<unsigned short> map(static_cast<std::size_t>(c.w) * c.h);
         for (auto& v : map) v = static_cast<unsigned short>(dist(rng));
         std::vector<unsigned short> expected = map;
@@ -657,14 +659,17 @@ TEST_F(DetailMerge, SortsOrderKeysAndCarryTheirCompanions)
         const int n = count;
         const Sort sorts[] = {
             {"insertionSort", true, [n](int* k, int*, int*, int*, int* t) { MP_insertionSort(k, t, 0, n); }},
-            {"quickSortInsertion", n <= 16, [n](int* k, int*, int*, int*, int* t) { MP_quickSortInsertion(k, t, 0, n - 1); }},
+            {"quickSortInsertion", n <= 16,
+             [n](int* k, int*, int*, int*, int* t) { MP_quickSortInsertion(k, t, 0, n - 1); }},
             {"quickSort", false, [n](int* k, int*, int*, int*, int* t) { MP_quickSort(k, t, 0, n - 1); }},
             {"quickSortSingle", false, [n](int* k, int*, int*, int*, int* t) { MP_quickSortSingle(k, t, n); }},
             {"quickSortSingle2", false, [n](int* k, int*, int*, int*, int* t) { MP_quickSortSingle2(k, t, 0, n - 1); }},
-            {"insertionSortRGB", true, [n](int* k, int* a, int* b, int* c, int* t) { MP_insertionSortRGB(k, a, b, c, t, 0, n); }},
+            {"insertionSortRGB", true,
+             [n](int* k, int* a, int* b, int* c, int* t) { MP_insertionSortRGB(k, a, b, c, t, 0, n); }},
             {"quickSortInsertionRGB", n <= 16,
              [n](int* k, int* a, int* b, int* c, int* t) { MP_quickSortInsertionRGB(k, a, b, c, t, 0, n - 1); }},
-            {"quickSortRGB", false, [n](int* k, int* a, int* b, int* c, int* t) { MP_quickSortRGB(k, a, b, c, t, 0, n - 1); }},
+            {"quickSortRGB", false,
+             [n](int* k, int* a, int* b, int* c, int* t) { MP_quickSortRGB(k, a, b, c, t, 0, n - 1); }},
         };
         for (const Sort& s : sorts) {
             std::vector<int> keys = base, tags(base.size()), a(base.size()), b(base.size()), c(base.size());

@@ -52,13 +52,13 @@ TEST(ColourWheel, PositionsGiveTheirColours)
     struct Case {
         float x, y, r, g, b;
     } cases[] = {
-        {0.5f, 0.5f, 1.0f, 1.0f, 1.0f},       // centre: white
-        {0.5f, 0.25f, 0.5f, 0.25f, 0.25f},    // above the centre: hue 0, red
-        {0.75f, 0.5f, 0.375f, 0.5f, 0.25f},   // right: hue 90
-        {0.5f, 0.75f, 0.25f, 0.5f, 0.5f},     // below: hue 180, cyan
-        {0.25f, 0.5f, 0.375f, 0.25f, 0.5f},   // left: hue 270
-        {0.5f, 0.0f, 0.0f, 0.0f, 0.0f},       // on the rim: value 0
-        {0.0f, 0.0f, 0.0f, 0.0f, 0.0f},       // outside the wheel: black
+        {0.5f, 0.5f, 1.0f, 1.0f, 1.0f},      // centre: white
+        {0.5f, 0.25f, 0.5f, 0.25f, 0.25f},   // above the centre: hue 0, red
+        {0.75f, 0.5f, 0.375f, 0.5f, 0.25f},  // right: hue 90
+        {0.5f, 0.75f, 0.25f, 0.5f, 0.5f},    // below: hue 180, cyan
+        {0.25f, 0.5f, 0.375f, 0.25f, 0.5f},  // left: hue 270
+        {0.5f, 0.0f, 0.0f, 0.0f, 0.0f},      // on the rim: value 0
+        {0.0f, 0.0f, 0.0f, 0.0f, 0.0f},      // outside the wheel: black
         {1.0f, 0.9f, 0.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
@@ -133,8 +133,7 @@ TEST_F(Display, AreaAverageTakesTheBoxAroundEachSample)
     // 8 x 8 to 2 x 2: step 4, half window 2; sample 0 sees columns [0, 2), sample 1 [2, 6).
     const Picture src = ramp(8, 8);
     for (Zoom zoom : {MP_UI_zoomPreviewPicture, MP_MT_zoomPreviewPicture,
-                      MP_UI_zoomPreviewPictureInterpolateLowQuantize,
-                      MP_MT_zoomPreviewPictureInterpolateLowQuantize}) {
+                      MP_UI_zoomPreviewPictureInterpolateLowQuantize, MP_MT_zoomPreviewPictureInterpolateLowQuantize}) {
         Picture dst(2 * 2 * 3, kSentinel);
         zoom(src.data(), dst.data(), 2, 2, 2, 8, 8, 0, 0, 8, 8);
         // Means of x and y over the boxes: 0.5 and 3.5.
@@ -201,13 +200,11 @@ TEST_F(Display, WeightMapInterpolationIsTheOneChannelForm)
     const int w = 31, h = 22, dw = 9, dh = 7;
     const Picture grey = noise(static_cast<std::size_t>(w) * h, 5);
     Picture rgb(grey.size() * 3);
-    for (std::size_t i = 0; i < grey.size(); ++i)
-        rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = grey[i];
+    for (std::size_t i = 0; i < grey.size(); ++i) rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = grey[i];
     Picture small(static_cast<std::size_t>(dw) * dh), smallRGB(small.size() * 3);
     MP_MT_zoomWeightBufferInterpolate(grey.data(), small.data(), dw, dh, dw, w, h, 0, 0, w, h);
     MP_UI_zoomPreviewPictureInterpolate(rgb.data(), smallRGB.data(), dw, dh, dw, w, h, 0, 0, w, h);
-    for (std::size_t i = 0; i < small.size(); ++i)
-        ASSERT_EQ(small[i], smallRGB[3 * i]) << i;
+    for (std::size_t i = 0; i < small.size(); ++i) ASSERT_EQ(small[i], smallRGB[3 * i]) << i;
 }
 
 TEST_F(Display, InvalidArgumentsWriteNothing)
@@ -219,12 +216,9 @@ TEST_F(Display, InvalidArgumentsWriteNothing)
         bool nullSource;
         float W, H, Pd, Ps, Hs, x0, y0, x1, y1;
     } cases[] = {
-        {"null source", true, 2, 2, 2, 4, 4, 0, 0, 4, 4},
-        {"zero width", false, 0, 2, 2, 4, 4, 0, 0, 4, 4},
-        {"negative height", false, 2, -1, 2, 4, 4, 0, 0, 4, 4},
-        {"pitch below width", false, 2, 2, 1, 4, 4, 0, 0, 4, 4},
-        {"empty source", false, 2, 2, 2, 0, 4, 0, 0, 4, 4},
-        {"NaN rectangle", false, 2, 2, 2, 4, 4, nan, 0, 4, 4},
+        {"null source", true, 2, 2, 2, 4, 4, 0, 0, 4, 4},       {"zero width", false, 0, 2, 2, 4, 4, 0, 0, 4, 4},
+        {"negative height", false, 2, -1, 2, 4, 4, 0, 0, 4, 4}, {"pitch below width", false, 2, 2, 1, 4, 4, 0, 0, 4, 4},
+        {"empty source", false, 2, 2, 2, 0, 4, 0, 0, 4, 4},     {"NaN rectangle", false, 2, 2, 2, 4, 4, nan, 0, 4, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

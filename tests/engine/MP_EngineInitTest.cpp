@@ -44,7 +44,7 @@ std::string EngineInit::output;
 
 struct Setting {
     const char* name;
-    std::function<void()> scramble;     // puts a value other than the start value
+    std::function<void()> scramble;  // puts a value other than the start value
     std::function<bool()> isStartValue;
 };
 
@@ -54,8 +54,7 @@ const Setting kSettings[] = {
     {"calc force mode", [] { MP_UI_SetCalcForceMode(1); }, [] { return MP_UI_GetCalcForceMode() == 0; }},
     {"max mem alloc size", [] { MP_UI_SetMaxMemAllocSize(3, 1e9); },
      [] { return MP_UI_GetMaxMemAllocSize(1) == 0.0 && MP_UI_GetMaxMemAllocSize(3) == 0.0; }},
-    {"multithreading", [] { MP_UI_SetUseMultithreadingMode(0); },
-     [] { return MP_UI_GetUseMultithreadingMode() == 1; }},
+    {"multithreading", [] { MP_UI_SetUseMultithreadingMode(0); }, [] { return MP_UI_GetUseMultithreadingMode() == 1; }},
     {"pixel per kernel pack", [] { MP_UI_SetPixelPerKernelPack(5); },
      [] { return MP_UI_GetPixelPerKernelPack() == 8192; }},
     {"calculating", [] { MP_UI_SetIsCalculatingMode(1); }, [] { return MP_UI_GetIsCalculatingMode() == 0; }},
@@ -85,11 +84,9 @@ const Setting kSettings[] = {
     {"heat map", [] { MP_UI_SetHeatmapMode(1); }, [] { return MP_UI_GetHeatmapMode() == 0; }},
     {"radius display", [] { MP_UI_SetRadiusDisplayMode(1); }, [] { return MP_UI_GetRadiusDisplayMode() == 0; }},
     {"radius size", [] { MP_UI_SetActualRadiusSize(9.0f); }, [] { return MP_UI_GetActualRadiusSize() == 1.0f; }},
-    {"HDR display gamma", [] { MP_UI_SetDisplayGammaHDRMode(1); },
-     [] { return MP_UI_GetDisplayGammaHDRMode() == 0; }},
+    {"HDR display gamma", [] { MP_UI_SetDisplayGammaHDRMode(1); }, [] { return MP_UI_GetDisplayGammaHDRMode() == 0; }},
     {"panorama", [] { MP_UI_SetPanoramaMode(1); }, [] { return MP_UI_GetPanoramaMode() == 0; }},
-    {"painter panorama", [] { MP_UI_SetPainterPanoramaMode(1); },
-     [] { return MP_UI_GetPainterPanoramaMode() == 0; }},
+    {"painter panorama", [] { MP_UI_SetPainterPanoramaMode(1); }, [] { return MP_UI_GetPainterPanoramaMode() == 0; }},
     {"brush type", [] { MP_UI_SetBrushTypeMode(4); }, [] { return MP_UI_GetBrushTypeMode() == 0; }},
     {"preview generation", [] { MP_UI_SetShowPreviewGenerationMode(1); },
      [] { return MP_UI_GetShowPreviewGenerationMode() == 0; }},
@@ -100,8 +97,7 @@ const Setting kSettings[] = {
      [] { return MP_UI_GetBackgroundColor() == 0x2E2E2E; }},
     {"highlight colour", [] { MP_UI_SetHighlightColor(0x123456); },
      [] { return MP_UI_GetHighlightColor() == 0xFFFFFF; }},
-    {"highlight opacity", [] { MP_UI_SetHighlightOpacity(0.5f); },
-     [] { return MP_UI_GetHighlightOpacity() == 0.0f; }},
+    {"highlight opacity", [] { MP_UI_SetHighlightOpacity(0.5f); }, [] { return MP_UI_GetHighlightOpacity() == 0.0f; }},
     {"luminance weights", [] { MP_UI_SetLuminanzConv(2); },
      [] {
          float r, g, b;
@@ -117,21 +113,18 @@ const Setting kSettings[] = {
      [] { return MP_UI_GetTonemappingMultipleMode() == 0; }},
     {"adaptive luminance", [] { MP_UI_SetAdaptiveLumPerPixelMode(3); },
      [] { return MP_UI_GetAdaptiveLumPerPixelMode() == 0; }},
-    {"film type after PP", [] { MP_UI_SetFilmTypeAfterPPMode(0); },
-     [] { return MP_UI_GetFilmTypeAfterPPMode() == 1; }},
+    {"film type after PP", [] { MP_UI_SetFilmTypeAfterPPMode(0); }, [] { return MP_UI_GetFilmTypeAfterPPMode() == 1; }},
     {"compression level", [] { MP_UI_SetCompressionLevel(4); }, [] { return MP_UI_GetCompressionLevel() == 1; }},
     {"buffer compression", [] { MP_UI_SetBufferCompressionMode(0); },
      [] { return MP_UI_GetBufferCompressionMode() == 1; }},
     {"RAW options on load", [] { MP_UI_SetRawDevOnLoadMode(0); }, [] { return MP_UI_GetRawDevOnLoadMode() == 1; }},
-    {"ask for save", [] { MP_UI_SetAskForSaveProjectMode(0); },
-     [] { return MP_UI_GetAskForSaveProjectMode() == 1; }},
+    {"ask for save", [] { MP_UI_SetAskForSaveProjectMode(0); }, [] { return MP_UI_GetAskForSaveProjectMode() == 1; }},
     {"suppress synthetics", [] { MP_UI_SetSuppressAutoSyntheticsMode(1); },
      [] { return MP_UI_GetSuppressAutoSyntheticsMode() == 0; }},
     {"save timeline", [] { MP_UI_SetSaveTimeLineMode(0); }, [] { return MP_UI_GetSaveTimeLineMode() == 1; }},
     {"create history", [] { MP_UI_SetCreateHistoryMode(0); }, [] { return MP_UI_GetCreateHistoryMode() == 1; }},
     {"stencil copy", [] { MP_UI_SetPPStencilCopyMode(0); }, [] { return MP_UI_GetPPStencilCopyMode() == 1; }},
-    {"selective calc", [] { MP_UI_SetPPSelectiveCalcMode(1); },
-     [] { return MP_UI_GetPPSelectiveCalcMode() == 0; }},
+    {"selective calc", [] { MP_UI_SetPPSelectiveCalcMode(1); }, [] { return MP_UI_GetPPSelectiveCalcMode() == 0; }},
     {"animation", [] { MP_UI_SetAnimMode(1); }, [] { return MP_UI_GetAnimMode() == 0; }},
     {"block user", [] { MP_UI_SetBlockUserMode(1); }, [] { return MP_UI_GetBlockUserMode() == 0; }},
     {"align mesh smooth", [] { MP_UI_SetAlignMeshSmooth(0); }, [] { return MP_UI_GetAlignMeshSmooth() == 1; }},
@@ -139,13 +132,10 @@ const Setting kSettings[] = {
 
 TEST_F(EngineInit, EverySettingGetsItsStartValue)
 {
-    for (const Setting& s : kSettings)
-        s.scramble();
-    for (const Setting& s : kSettings)
-        ASSERT_FALSE(s.isStartValue()) << s.name << " was not changed by the test";
+    for (const Setting& s : kSettings) s.scramble();
+    for (const Setting& s : kSettings) ASSERT_FALSE(s.isStartValue()) << s.name << " was not changed by the test";
     ASSERT_EQ(init("/data/textures/", 3), MP_SUCCESS);
-    for (const Setting& s : kSettings)
-        EXPECT_TRUE(s.isStartValue()) << s.name;
+    for (const Setting& s : kSettings) EXPECT_TRUE(s.isStartValue()) << s.name;
     EXPECT_EQ(MP_UI_GetIdealThreadCount(), 3);
     EXPECT_STREQ(MP_texturePath, "/data/textures/");
 
@@ -174,8 +164,7 @@ TEST_F(EngineInit, LookupTables)
     EXPECT_NEAR(MP_sqrt_table[16384], 0.5, 1e-5);
     EXPECT_NEAR(MP_qurt_table[4096], 0.5, 1e-5);
     EXPECT_FLOAT_EQ(MP_qurt_table[65535], 1.0f);
-    for (int i = 0; i < MP_LOOKUP_TABLE_SPARE; ++i)
-        ASSERT_EQ(MP_exp_table[MP_LOOKUP_TABLE_SIZE + i], 0.0f);
+    for (int i = 0; i < MP_LOOKUP_TABLE_SPARE; ++i) ASSERT_EQ(MP_exp_table[MP_LOOKUP_TABLE_SIZE + i], 0.0f);
 
     EXPECT_EQ(MP_sin_table[0], 0.0f);
     EXPECT_EQ(MP_cos_table[0], 1.0f);
@@ -213,8 +202,7 @@ TEST_F(EngineInit, BuiltInPictures)
     EXPECT_EQ(wheel(20, 40, 2), 16383);
 
     auto fractal = [](int row, int col, int c) { return MP_pic_mandelbrot[(row * 250 + col) * 3 + c]; };
-    for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(fractal(125, 125, c), 0) << "(-0.65, 0) lies in the set";
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(fractal(125, 125, c), 0) << "(-0.65, 0) lies in the set";
     // Corner (-2.3, -1.3) escapes after one iteration: T = 1 - (1/256 + 0.5), colour / 0.701.
     const float t = 1.0f - (1.0f / 256.0f + 0.5f);
     EXPECT_NEAR(fractal(0, 0, 0), std::trunc(0.501f / 0.701f * t * 65535.0f), 1.0);

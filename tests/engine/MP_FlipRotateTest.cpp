@@ -47,8 +47,7 @@ Picture remap(const Picture& in, int w, int h, Map map)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             auto [sx, sy] = map(x, y);
-            for (int c = 0; c < 3; ++c)
-                out[(std::size_t(y) * w + x) * 3 + c] = in[(std::size_t(sy) * w + sx) * 3 + c];
+            for (int c = 0; c < 3; ++c) out[(std::size_t(y) * w + x) * 3 + c] = in[(std::size_t(sy) * w + sx) * 3 + c];
         }
     return out;
 }
@@ -102,7 +101,8 @@ TEST_F(FlipRotateTest, FlipAndMirrorMoveWholePixels)
             EXPECT_EQ(p, mirrored);
 
             // The 8-bit form on a one-byte-a-pixel bitmap of the same size.
-            std::vector<unsigned char> bytes(std::size_t(w) * h), flippedBytes(bytes.size()), mirroredBytes(bytes.size());
+            std::vector<unsigned char> bytes(std::size_t(w) * h), flippedBytes(bytes.size()),
+                mirroredBytes(bytes.size());
             for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(original[i] >> 8);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -169,7 +169,8 @@ Reference referenceRotation(const Picture& in, int w, int h, float angle, float 
             for (int c = 0; c < 3; ++c) {
                 const double top = at(ix, iy, c) * (1 - fx0) + at(ix + 1, iy, c) * fx0;
                 const double bottom = at(ix, iy + 1, c) * (1 - fx0) + at(ix + 1, iy + 1, c) * fx0;
-                ref.picture[(std::size_t(y) * w + x) * 3 + c] = static_cast<unsigned short>(top * (1 - fy0) + bottom * fy0);
+                ref.picture[(std::size_t(y) * w + x) * 3 + c] =
+                    static_cast<unsigned short>(top * (1 - fy0) + bottom * fy0);
             }
         }
     return ref;
@@ -280,8 +281,10 @@ TEST_F(FlipRotateTest, CornersFromOutsideAreBlackWhenClampedAndWrappedOtherwise)
         for (auto [x, y] : {std::pair{0, 0}, std::pair{W - 1, H - 1}, std::pair{W / 2, H / 2}}) {
             const unsigned short v = p[(std::size_t(y) * W + x) * 3];
             const bool corner = x != W / 2;
-            if (corner && !wrap) EXPECT_EQ(v, 0) << x << "," << y;
-            else EXPECT_NEAR(v, 40000, 1) << x << "," << y << " wrap " << wrap;
+            if (corner && !wrap)
+                EXPECT_EQ(v, 0) << x << "," << y;
+            else
+                EXPECT_NEAR(v, 40000, 1) << x << "," << y << " wrap " << wrap;
         }
     }
 }
@@ -289,7 +292,8 @@ TEST_F(FlipRotateTest, CornersFromOutsideAreBlackWhenClampedAndWrappedOtherwise)
 TEST_F(FlipRotateTest, ValuesReturnThroughTheFloatSampleTruncated)
 {
     // 257 * 1.5259022e-5 * 65535 lies just below 257 (in single precision; 512 values do so).
-    for (auto [in, out] : {std::pair{257, 256}, std::pair{65535, 65535}, std::pair{0, 0}, std::pair{256, 256}, std::pair{40000, 40000}}) {
+    for (auto [in, out] : {std::pair{257, 256}, std::pair{65535, 65535}, std::pair{0, 0}, std::pair{256, 256},
+                           std::pair{40000, 40000}}) {
         Picture p(std::size_t(12) * 12 * 3, static_cast<unsigned short>(in));
         ASSERT_EQ(rotate(p, 12, 12, 0.5f), MP_SUCCESS);
         EXPECT_EQ(p[(6 * 12 + 6) * 3], out) << "from " << in;

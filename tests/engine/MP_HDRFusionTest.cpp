@@ -83,7 +83,8 @@ struct Series {
             std::vector<unsigned short> img(pixels * 3);
             const double gain = std::ldexp(1.0, j - n / 2 + 1);
             for (std::size_t i = 0; i < img.size(); ++i)
-                img[i] = static_cast<unsigned short>(std::min(65535.0, 65535.0 * std::pow(radiance[i] * gain, 1 / 2.2)));
+                img[i] =
+                    static_cast<unsigned short>(std::min(65535.0, 65535.0 * std::pow(radiance[i] * gain, 1 / 2.2)));
             images.push_back(std::move(img));
             std::vector<unsigned short> map(pixels);
             for (auto& v : map) v = static_cast<unsigned short>(weight(rng));
@@ -259,8 +260,8 @@ TEST_F(HDRFusion, MetricFactorsOfBothColumns)
     const float colours[][3] = {{0, 0, 0}, {1, 1, 1}, {0.2f, 0.5f, 0.9f}, {0.7f, 0.1f, 0.3f}, {0.5f, 0.5f, 0.5f}};
     for (int metric = 0; metric <= 8; ++metric)
         for (const auto& c : colours) {
-            EXPECT_NEAR(MP_calcHDRfusionMetricValue(metric, c[0], c[1], c[2]), metricRef(metric, c[0], c[1], c[2], false),
-                        1e-5)
+            EXPECT_NEAR(MP_calcHDRfusionMetricValue(metric, c[0], c[1], c[2]),
+                        metricRef(metric, c[0], c[1], c[2], false), 1e-5)
                 << metric;
             EXPECT_NEAR(MP_HDRFusionMetricFactor(metric, c[0], c[1], c[2]), metricRef(metric, c[0], c[1], c[2], true),
                         2e-4)
@@ -343,8 +344,8 @@ TEST_F(HDRFusion, IntegralFusionFollowsTheSplines)
         int n;
         float multiplier;
         int metric;
-    } cases[] = {{2, 2.0f, 0}, {3, 4.0f, 1}, {3, 4.0f, 3}, {5, 8.0f, 4}, {4, 16.0f, 6}, {3, 31.0f, 2}, {4, 4.0f, 5},
-                 {19, 4.0f, 0}, {19, 31.0f, 5}, {3, 4.0f, 9}};
+    } cases[] = {{2, 2.0f, 0},  {3, 4.0f, 1}, {3, 4.0f, 3},  {5, 8.0f, 4},   {4, 16.0f, 6},
+                 {3, 31.0f, 2}, {4, 4.0f, 5}, {19, 4.0f, 0}, {19, 31.0f, 5}, {3, 4.0f, 9}};
     for (const auto& c : cases) {
         Series s(c.n == 19 ? 4 : 8, 3, c.n, 50 + c.n, true);
         ASSERT_EQ(fuse(s, c.multiplier, c.metric), MP_SUCCESS);
@@ -495,7 +496,8 @@ TEST_F(HDRFusion, ConcurrentBandsLoseNoTrackerUpdate)
         int start = 0;
         for (int job = 1; job <= MP_HDR_JOBS; ++job) {
             const int end = MP_HDRJobRowEnd(job, s.height);
-            jobs.emplace_back([&s, start, end] { ASSERT_EQ(MP_UI_calcHDRfusionIntegral(&s.record, start, end), MP_SUCCESS); });
+            jobs.emplace_back(
+                [&s, start, end] { ASSERT_EQ(MP_UI_calcHDRfusionIntegral(&s.record, start, end), MP_SUCCESS); });
             start = end;
         }
         for (auto& t : jobs) t.join();
@@ -545,7 +547,8 @@ struct FloatBitmap {
     // Pixel (x, y) of the engine's row order.
     const float* at(int x, int y) const
     {
-        return reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, FreeImage_GetHeight(bitmap) - 1 - y)) + 3 * x;
+        return reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, FreeImage_GetHeight(bitmap) - 1 - y)) +
+               3 * x;
     }
     void fill(float v)
     {
@@ -575,7 +578,8 @@ std::array<double, 3> floatFusedRef(const Series& s, std::size_t i, float multip
     }
     double total = 0;
     for (int j = 0; j < s.n; ++j) {
-        const double a = metricRef(metric, colour(j, 0), colour(j, 1), colour(j, 2), false) * w[j] / std::max(0.001, largest);
+        const double a =
+            metricRef(metric, colour(j, 0), colour(j, 1), colour(j, 2), false) * w[j] / std::max(0.001, largest);
         total += a;
         for (int c = 0; c < 3; ++c) v[c] += a * colour(j, c);
     }
@@ -657,8 +661,8 @@ TEST_F(HDRFusion, FloatFusionIntegralPathMatchesTheSplines)
     }
     for (std::size_t i = 0; i < s.pixels(); ++i)
         for (int c = 0; c < 3; ++c)
-            ASSERT_NEAR(out.at(static_cast<int>(i % 6), static_cast<int>(i / 6))[c], std::max(0.0, (y[i][c] - lo) / (hi - lo)),
-                        1e-3);
+            ASSERT_NEAR(out.at(static_cast<int>(i % 6), static_cast<int>(i / 6))[c],
+                        std::max(0.0, (y[i][c] - lo) / (hi - lo)), 1e-3);
 }
 
 TEST_F(HDRFusion, UniformPictureHasADefinedStretch)
@@ -834,7 +838,8 @@ TEST_F(HDRFusion, DoubleVariantStretchesAllChannelValues)
     const double lo = *std::min_element(y.begin(), y.end()), hi = *std::max_element(y.begin(), y.end());
     for (std::size_t i = 0; i < s.pixels(); ++i)
         for (int c = 0; c < 3; ++c)
-            ASSERT_NEAR(out.at(static_cast<int>(i % 10), static_cast<int>(i / 10))[c], (y[3 * i + c] - lo) / (hi - lo), 1e-4);
+            ASSERT_NEAR(out.at(static_cast<int>(i % 10), static_cast<int>(i / 10))[c], (y[3 * i + c] - lo) / (hi - lo),
+                        1e-4);
 }
 
 TEST_F(HDRFusion, SigmoidCurvePicture)
@@ -850,7 +855,8 @@ TEST_F(HDRFusion, SigmoidCurvePicture)
         const double t = x / double(w - 1);
         const int height = static_cast<int>((sig.y(t) - sig.lo) / (sig.hi - sig.lo) * h);
         const std::uint32_t grey =
-            0xFF000000u + static_cast<std::uint32_t>(static_cast<float>(x) / static_cast<float>(w) * 255.0f) * 0x010101u;
+            0xFF000000u +
+            static_cast<std::uint32_t>(static_cast<float>(x) / static_cast<float>(w) * 255.0f) * 0x010101u;
         for (int y = 1; y < h - 1; y += 2) {
             if (y == 37 || y == 74 || y == 111 || std::abs(y - (h - height)) <= 1) continue;
             const std::uint32_t v = pic[static_cast<std::size_t>(y) * pitch + x];

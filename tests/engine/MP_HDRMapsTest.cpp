@@ -92,7 +92,7 @@ TEST(HDRLuminanceMap, IndexIsTheMeanChannelValueOverAllExposures)
         {{65535, 65535}, 255},
         {{65535, 65535, 65535}, 255},
         {std::vector<unsigned short>(19, 65535), 255},
-        {{25600, 0}, 50},           // mean 12800 / 256
+        {{25600, 0}, 50},             // mean 12800 / 256
         {{25600, 25600, 25600}, 99},  // d = 21845 rounds the 100 down
     };
     for (const auto& c : cases) {
@@ -169,7 +169,7 @@ TEST(HDRDynamicRange, Ratio)
     } cases[] = {
         {0.1f, 0.2f, 0.9f, 0.0556, 1.0, 18.0, 0.05},
         {0.2f, 0.3f, 0.6f, 0.1456, 1.0, 6.868, 0.01},
-        {0.5f, 0.5f, 0.5f, 1.0, 1.0, 1.0, 0.0},   // all fused values equal: no division by zero
+        {0.5f, 0.5f, 0.5f, 1.0, 1.0, 1.0, 0.0},     // all fused values equal: no division by zero
         {1e10f, 1e10f, 1e-8f, 1.0, 1.0, 1.0, 0.0},  // nothing tracked since the reset
     };
     for (const auto& c : cases) {
@@ -199,11 +199,11 @@ TEST(HDRDepthMap, WinningExposureScaledToSixteenBits)
     } cases[] = {
         {{500, 500}, {0, 0}, 65535},  // a tie goes to the first exposure
         {{400, 500}, {0, 0}, 0},
-        {{400, 500}, {60, 0}, 65535},   // manual weights count twice, without the curve
+        {{400, 500}, {60, 0}, 65535},  // manual weights count twice, without the curve
         {{900, 500}, {-300, 0}, 0},
         {{1, 9, 3}, {0, 0, 0}, 32767},  // the middle of three
         {{10, 10, 10, 11, 0}, {0, 0, 0, 0, 0}, 16383},
-        {{7}, {0}, 0},                  // one exposure
+        {{7}, {0}, 0},  // one exposure
     };
     for (const auto& c : cases) {
         Series s(3, 2, std::vector<unsigned short>(c.weights.size(), 1000));

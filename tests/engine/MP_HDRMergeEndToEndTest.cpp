@@ -36,7 +36,10 @@ const float kEV[3] = {-4.0f, 0.0f, 4.0f};
 
 struct Image {
     std::vector<unsigned short> rgb;
-    double lum(std::size_t i) const { return (0.2125 * rgb[3 * i] + 0.7154 * rgb[3 * i + 1] + 0.0721 * rgb[3 * i + 2]) / 65535.0; }
+    double lum(std::size_t i) const
+    {
+        return (0.2125 * rgb[3 * i] + 0.7154 * rgb[3 * i + 1] + 0.0721 * rgb[3 * i + 2]) / 65535.0;
+    }
 };
 
 // The bracket, made once for all cases by the bracket tool. Its failure (a missing python3-numpy,
@@ -62,8 +65,7 @@ void makeBracket(Bracket& made)
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
     if (pclose(pipe) != 0) {
-        made.error = "make_bracket.py failed (it needs python3-numpy and python3-opencv):\n" +
-                     command + "\n" + output;
+        made.error = "make_bracket.py failed (it needs python3-numpy and python3-opencv):\n" + command + "\n" + output;
         return;
     }
     for (const char* name : {"exp_0_-4.0.tif", "exp_1_+0.0.tif", "exp_2_+4.0.tif"}) {
@@ -91,7 +93,8 @@ bool loadTiff(const std::filesystem::path& file, Image& image)
                     FreeImage_GetHeight(bitmap) == unsigned(kHeight);
     if (ok) {
         image.rgb.assign(static_cast<std::size_t>(kWidth) * kHeight * 3, 0);
-        MP_own_FreeImage_fromrgb16(kWidth, kHeight, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)), image.rgb.data());
+        MP_own_FreeImage_fromrgb16(kWidth, kHeight, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)),
+                                   image.rgb.data());
     }
     FreeImage_Unload(bitmap);
     return ok;
@@ -189,12 +192,13 @@ TEST_P(HDRMergeEndToEnd, FusesARealBracketKeepingShadowsAndHighlights)
     MP_HDRInitWeightParams(&record, &params);
     params.unit_kernel_multiplier = MP_UI_GetCalculationQuality();
     params.cpu_loopstep_mulitplier = params.gpu_loopstep_mulitplier = MP_UI_GetKernelSampleRate() * 17.5f;
-    MP_setKernelSuperquadricTable(std::max(1, static_cast<int>(50.0f * c.radius * params.unit_kernel_multiplier)), &params);
+    MP_setKernelSuperquadricTable(std::max(1, static_cast<int>(50.0f * c.radius * params.unit_kernel_multiplier)),
+                                  &params);
     const float masterEV = MP_HDRMasterEV(marked, kEV, 3);
     for (int k = 0; k < 3; ++k) {
         MP_HDRSetExposureWeightParams(&params, &record, k, masterEV);
-        ASSERT_EQ(MP_UI_executeKernel(c.kernel, kWidth, kHeight, record.image[k], record.weightmap[k], 6, 2, &params, -1,
-                                      0.0f, 0.0f),
+        ASSERT_EQ(MP_UI_executeKernel(c.kernel, kWidth, kHeight, record.image[k], record.weightmap[k], 6, 2, &params,
+                                      -1, 0.0f, 0.0f),
                   MP_SUCCESS)
             << c.kernel;
     }
@@ -232,7 +236,8 @@ TEST_P(HDRMergeEndToEnd, FusesARealBracketKeepingShadowsAndHighlights)
         const int norm = (1 << 30) / sum;
         for (int ch = 0; ch < 3; ++ch) {
             double v = 0;
-            for (int k = 0; k < 3; ++k) v += images[k].rgb[3 * i + ch] * double(((norm >> 1) * (w[k] >> 1)) >> 15) * std::ldexp(1.0, -29);
+            for (int k = 0; k < 3; ++k)
+                v += images[k].rgb[3 * i + ch] * double(((norm >> 1) * (w[k] >> 1)) >> 15) * std::ldexp(1.0, -29);
             const double y = 1 / (1 + offset * std::exp(-steepness * (10 * v - 5)));
             const double q = std::clamp((y - lo) / (hi - lo) * 65535, 0.0, 65535.0);
             if (std::abs(result[3 * i + ch] - q) > 1.5 && ++mismatches <= 5)

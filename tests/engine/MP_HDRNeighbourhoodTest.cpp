@@ -108,8 +108,7 @@ struct Ref {
     int R, s, Re;
     double G, b, e, p3;
 
-    Ref(const Picture& p, const MP_Params& params, double bSpan = 1.99)
-        : pic(p), prm(params)
+    Ref(const Picture& p, const MP_Params& params, double bSpan = 1.99) : pic(p), prm(params)
     {
         int r = static_cast<int>(50.0f * params.p[0][0]);
         s = std::max(1, params.loopstep + r / std::max(1, static_cast<int>(params.cpu_loopstep_mulitplier)));
@@ -140,7 +139,8 @@ struct Ref {
     // Quantised tables in single precision, as the operators define them.
     int gamma16(int v) const
     {
-        return std::min(65535, static_cast<int>(std::pow(static_cast<float>(v) / 65535.0f, static_cast<float>(e)) * 65535.0f));
+        return std::min(65535,
+                        static_cast<int>(std::pow(static_cast<float>(v) / 65535.0f, static_cast<float>(e)) * 65535.0f));
     }
 
     // Neighbours (x + dx, y + dy) of the walk or of the small cross (clamped, centre excluded).
@@ -294,9 +294,7 @@ double refSatLig(const Ref& r, int x, int y)
         return m > 0 ? static_cast<int>(float(std::min({p[0], p[1], p[2]})) / float(m) * 65535.0f) : 0;
     };
     auto g = [&](int k) { return std::pow(k / 65535.0, r.b); };
-    auto value = [&](int nx, int ny) {
-        return Ref::diff(g, S(nx, ny) - S(x, y)) + Ref::diff(g, M(nx, ny) - M(x, y));
-    };
+    auto value = [&](int nx, int ny) { return Ref::diff(g, S(nx, ny) - S(x, y)) + Ref::diff(g, M(nx, ny) - M(x, y)); };
     const int Yc = r.L16(x, y);
     double num = 0.0, den = 0.0;
     if (r.Re == 1) {
@@ -401,9 +399,8 @@ double refLegacy(const Ref& r, int x, int y, const std::string& kind)
             value = q * std::pow(1.0 - q, 0.001 + 1.99 * r.prm.p[1][0]);
         } else if (kind == "rgrbgb") {
             const double R = p[0] / 65535.0, G = p[1] / 65535.0, B = p[2] / 65535.0;
-            value = std::pow(std::fabs(R - G) * r.prm.lumb + std::fabs(R - B) * r.prm.lumg +
-                                 std::fabs(G - B) * r.prm.lumr,
-                             r.b);
+            value = std::pow(
+                std::fabs(R - G) * r.prm.lumb + std::fabs(R - B) * r.prm.lumg + std::fabs(G - B) * r.prm.lumr, r.b);
         } else if (kind == "entropy") {
             value = -l(nx, ny) * std::log2(0.999 * l(nx, ny) + 0.001);
         }
@@ -413,9 +410,8 @@ double refLegacy(const Ref& r, int x, int y, const std::string& kind)
         num += rho * value;
         den += rho;
     });
-    const double mean = kind == "gradient"
-                            ? r.prm.lumr * nr / den + r.prm.lumg * ng / den + r.prm.lumb * nb / den
-                            : num / den;
+    const double mean =
+        kind == "gradient" ? r.prm.lumr * nr / den + r.prm.lumg * ng / den + r.prm.lumb * nb / den : num / den;
     return std::clamp(r.D(l(x, y)) * mean * r.G, 0.0, 1.0);
 }
 
@@ -435,7 +431,8 @@ const std::vector<Operator>& operators()
         {"HDRquadriclinear", MP_calcPixelHDRquadriclinear, 1.99, refQuadric},
         {"HDRsatlig", MP_calcPixelHDRsatlig, 1.99, refSatLig},
         {"HDRlumentropy", MP_calcPixelHDRlumentropy, 1.99, refLumEntropy},
-        {"HDRdetail", MP_calcPixelHDRdetail, 1.99, [](const Ref& r, int x, int y) { return refDetail(r, x, y, false); }},
+        {"HDRdetail", MP_calcPixelHDRdetail, 1.99,
+         [](const Ref& r, int x, int y) { return refDetail(r, x, y, false); }},
         {"HDRrgbdetail", MP_calcPixelHDRrgbdetail, 1.99,
          [](const Ref& r, int x, int y) { return refDetail(r, x, y, true); }},
     };
@@ -498,7 +495,8 @@ TEST_F(HDRNeighbourhood, FullWalkMatchesFormulas)
         {0.14f, 1, 3.0f, " R=7 s=3 (R rounded to 6)"},
     };
     for (const Operator& op : operators())
-        for (const auto& w : walks) expectMatchesReference(op, pic, makeParams(w.p0, 0.4f, 0.625f, 0.45f, 1.3f, w.loopstep, w.divisor), w.what);
+        for (const auto& w : walks)
+            expectMatchesReference(op, pic, makeParams(w.p0, 0.4f, 0.625f, 0.45f, 1.3f, w.loopstep, w.divisor), w.what);
 }
 
 TEST_F(HDRNeighbourhood, OlderSingleThreadedOperatorsMatchFormulas)
@@ -532,7 +530,8 @@ TEST_F(HDRNeighbourhood, FlatAndGreyPicturesGetTheLowestWeight)
     Picture grey = flat;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) grey.rgb[(static_cast<std::size_t>(y) * w + x) * 3 + c] = 1000 + 2500 * ((x + y) % 7);
+            for (int c = 0; c < 3; ++c)
+                grey.rgb[(static_cast<std::size_t>(y) * w + x) * 3 + c] = 1000 + 2500 * ((x + y) % 7);
     const struct {
         Driver driver;
         const Picture* pic;
@@ -580,7 +579,8 @@ TEST_F(HDRNeighbourhood, DetailOfAlternatingGreyDiffersOnlyByDayNight)
     Picture pic{w, h, std::vector<unsigned short>(static_cast<std::size_t>(w) * h * 3)};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) pic.rgb[(static_cast<std::size_t>(y) * w + x) * 3 + c] = (x + y) % 2 ? 20000 : 40000;
+            for (int c = 0; c < 3; ++c)
+                pic.rgb[(static_cast<std::size_t>(y) * w + x) * 3 + c] = (x + y) % 2 ? 20000 : 40000;
     MP_Params params = makeParams(0.01f, 0.5f, 0.5f, 0.3f, 1.0f);
     std::vector<unsigned short> map(static_cast<std::size_t>(w) * h);
     ASSERT_EQ(MP_calcPixelHDRdetail(w, h, pic.rgb.data(), map.data(), 6, 2, &params), MP_SUCCESS);

@@ -17,7 +17,6 @@
 #include "MP_Status.h"
 #include "MP_Task.h"
 
-
 namespace {
 
 // Maps of one record; slot k holds maps[k] (an empty vector leaves the slot null).
@@ -81,8 +80,8 @@ void runCases(const std::vector<Case>& cases)
         ASSERT_EQ(MP_UI_normalizeWeightmaps(&m.record, 0, 2, c.depthInverted), MP_SUCCESS);
         for (std::size_t k = 0; k < c.in.size(); ++k)
             for (unsigned short v : m.maps[k])
-                ASSERT_EQ(v, c.out[k]) << "mode " << c.mode << " inverted " << c.depthInverted << " map " << k
-                                       << " in " << c.in[k];
+                ASSERT_EQ(v, c.out[k]) << "mode " << c.mode << " inverted " << c.depthInverted << " map " << k << " in "
+                                       << c.in[k];
     }
 }
 
@@ -93,7 +92,7 @@ TEST_F(HDRNormalize, RelativeShares)
     runCases({
         {0, 0, {1000, 3000}, {16382, 49148}},
         {0, 0, {65535, 1}, {65535, 1}},
-        {0, 0, {32768, 0, 0}, {65535, 0, 0}},  // 65536 does not fit 16 bits
+        {0, 0, {32768, 0, 0}, {65535, 0, 0}},                  // 65536 does not fit 16 bits
         {0, 0, {40959, 40959, 40959}, {21759, 21759, 21759}},  // three "Durchschnitt" maps
         {0, 0, {0, 0}, {0, 0}},
         {0, 1, {1, 1, 1, 1, 1}, {13107, 13107, 13107, 13107, 13107}},

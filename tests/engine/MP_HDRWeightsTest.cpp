@@ -90,8 +90,8 @@ TEST(HDRFramework, WeightEncoding)
     const struct {
         float w;
         unsigned short stored;
-    } cases[] = {{0.0f, 1}, {1.0f, 65535}, {0.5f, 32768}, {1.5f, 65535}, {0.625f, 40959}, {-0.2f, 1},
-                 {1e-6f, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    } cases[] = {{0.0f, 1},       {1.0f, 65535}, {0.5f, 32768}, {1.5f, 65535},
+                 {0.625f, 40959}, {-0.2f, 1},    {1e-6f, 1},    {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& c : cases) EXPECT_EQ(MP_HDREncodeWeight(c.w), c.stored) << "w = " << c.w;
 }
 
@@ -116,15 +116,15 @@ TEST(HDRFramework, ExposureWeightAndGain)
 TEST(HDRFramework, KernelGeometry)
 {
     const struct {
-        float radius;     // p[0][0]
+        float radius;  // p[0][0]
         int loopstep;
         float cpuMultiplier;
         int R, s, effective;
     } cases[] = {
-        {0.01f, 1, 1.0f, 0, 1, 1},     // the default radius: R = trunc(0.5) = 0, small cross
-        {0.5f, 1, 25.0f, 24, 2, 24},   // R = 25 with s = 2 gives 24
-        {0.03125f, 3, 1000.0f, 0, 3, 1},  // R = 1 with s = 3 gives 0, R' = 1
-        {0.01f, 0, 1.0f, 0, 1, 1},     // a loop step of 0 still advances
+        {0.01f, 1, 1.0f, 0, 1, 1},          // the default radius: R = trunc(0.5) = 0, small cross
+        {0.5f, 1, 25.0f, 24, 2, 24},        // R = 25 with s = 2 gives 24
+        {0.03125f, 3, 1000.0f, 0, 3, 1},    // R = 1 with s = 3 gives 0, R' = 1
+        {0.01f, 0, 1.0f, 0, 1, 1},          // a loop step of 0 still advances
         {100.0f, 1, 1000.0f, 500, 1, 500},  // limited to the kernel outline
         {-1.0f, 1, 1.0f, 0, 1, 1},
     };
@@ -146,10 +146,11 @@ TEST(HDRFramework, LuminanceExponentPerExposure)
     const struct {
         float masterEV, ev, exponent;
     } cases[] = {
-        {1.0f, 2.0f, 1.0f / 1.5f}, {1.0f, 0.0f, 2.0f}, {1.0f, -2.0f, 0.1f},
-        {1.0f, -1.0f, 0.1f},  // zero denominator: the floor, not infinity
-        {0.0f, -1.0f, 0.1f},  // 0 / 0
-        {-2.0f, -1.0f, 0.1f}, {nan, 0.0f, 0.1f}, {1.0f, nan, 0.1f}, {1.0f, -0.5f, 4.0f},
+        {1.0f, 2.0f, 1.0f / 1.5f}, {1.0f, 0.0f, 2.0f},
+        {1.0f, -2.0f, 0.1f},       {1.0f, -1.0f, 0.1f},  // zero denominator: the floor, not infinity
+        {0.0f, -1.0f, 0.1f},                             // 0 / 0
+        {-2.0f, -1.0f, 0.1f},      {nan, 0.0f, 0.1f},
+        {1.0f, nan, 0.1f},         {1.0f, -0.5f, 4.0f},
     };
     for (const auto& c : cases) {
         const float e = MP_HDRLuminanceExponent(c.masterEV, c.ev);
@@ -223,10 +224,8 @@ TEST(HDRFramework, Smoothing)
         int passes;
     } cases[] = {
         // floor(0.5^1.4 * 800 * 0.48 - 1) = 144
-        {0.5f, MP_HDRKERNEL_WEIGHT, 0.0f, 1, 216.0f, 2},
-        {0.5f, MP_HDRKERNEL_FOCUSSTACKING, 0.0f, 3, 28.8f, 4},
-        {0.5f, MP_HDRKERNEL_DETAILREMOVE, 4.0f, 0, 8.64f, 1},
-        {0.5f, MP_HDRKERNEL_WEIGHT, 0.0f, 7, 216.0f, 1},
+        {0.5f, MP_HDRKERNEL_WEIGHT, 0.0f, 1, 216.0f, 2},      {0.5f, MP_HDRKERNEL_FOCUSSTACKING, 0.0f, 3, 28.8f, 4},
+        {0.5f, MP_HDRKERNEL_DETAILREMOVE, 4.0f, 0, 8.64f, 1}, {0.5f, MP_HDRKERNEL_WEIGHT, 0.0f, 7, 216.0f, 1},
         {0.0f, MP_HDRKERNEL_WEIGHT, 0.0f, 3, 0.0f, 1},
     };
     for (const auto& c : cases) {
@@ -401,8 +400,8 @@ TEST_F(HDRWeights, TableOperatorsIndexTheirTableByTheRightPixelValue)
                   MP_SUCCESS);
         for (std::size_t i = 0; i < map.size(); ++i) {
             const unsigned short* px = &src[i * 3];
-            const int index = c.index == L14 ? referenceLuminance(params, 16383, px)
-                                             : std::max(px[0], std::max(px[1], px[2]));
+            const int index =
+                c.index == L14 ? referenceLuminance(params, 16383, px) : std::max(px[0], std::max(px[1], px[2]));
             ASSERT_EQ(map[i], MP_HDREncodeWeight(c.weight(index, e, b, p3, G))) << "pixel " << i;
         }
     }
@@ -455,9 +454,8 @@ TEST_F(HDRWeights, WithoutScratchBufferTableOperatorsFailAndWriteNothing)
 
 TEST_F(HDRWeights, CancelledDriversReportItAndKeepTheMap)
 {
-    const Driver drivers[] = {MP_calcPixelHDRaverage,       MP_calcPixelFastHDRentropy,
-                              MP_calcPixelFastHDRmaxentropy, MP_calcPixelFastHDRabsdist,
-                              MP_calcPixelFastHDRrgbabsdist, MP_calcPixelFastHDRdistance,
+    const Driver drivers[] = {MP_calcPixelHDRaverage,     MP_calcPixelFastHDRentropy,    MP_calcPixelFastHDRmaxentropy,
+                              MP_calcPixelFastHDRabsdist, MP_calcPixelFastHDRrgbabsdist, MP_calcPixelFastHDRdistance,
                               MP_calcPixelFastHDRrgrbgb};
     std::vector<unsigned short> src = randomPicture(16, 8, 5);
     MP_UI_SetIsCalculatingCancelRequest(1);
@@ -471,9 +469,8 @@ TEST_F(HDRWeights, CancelledDriversReportItAndKeepTheMap)
 
 TEST_F(HDRWeights, DriversRefuseMissingBuffersAndEmptySizes)
 {
-    const Driver drivers[] = {MP_calcPixelHDRaverage,       MP_calcPixelFastHDRentropy,
-                              MP_calcPixelFastHDRmaxentropy, MP_calcPixelFastHDRabsdist,
-                              MP_calcPixelFastHDRrgbabsdist, MP_calcPixelFastHDRdistance,
+    const Driver drivers[] = {MP_calcPixelHDRaverage,     MP_calcPixelFastHDRentropy,    MP_calcPixelFastHDRmaxentropy,
+                              MP_calcPixelFastHDRabsdist, MP_calcPixelFastHDRrgbabsdist, MP_calcPixelFastHDRdistance,
                               MP_calcPixelFastHDRrgrbgb};
     unsigned short src[6] = {}, map[2] = {9, 9};
     MP_Params params = weightParams(0.5f, 0.5f, 1.0f);

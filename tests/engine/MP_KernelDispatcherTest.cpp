@@ -191,14 +191,29 @@ TEST_F(KernelDispatcher, KernelWithoutDriverFailsAndSaysWhich)
 TEST_F(KernelDispatcher, NamesOutsideTheListChangeNothing)
 {
     const std::string longName = "MP_calcPixelHDRaverage" + std::string(400, 'x');
-    const char* names[] = {"MP_calcPixel3ddepthfog",  "MP_calcPixel3ddof",         "MP_calcPixel3dfocallength",
-                           "MP_calcPixel3dlight",     "MP_calcPixel3draytrace",    "MP_calcPixel3drotation",
-                           "MP_calcPixel3dshowz",     "MP_calcPixel3dsnowcover",   "MP_calcPixel3dstereo",
-                           "MP_calcPixel3dstructure", "MP_calcPixel3duv",          "MP_calcPixelDetailCreateLUM",
-                           "MP_calcPixelDetailLumBubble", "MP_calcPixelDetailMedian", "MP_calcPixelDetailMultiMedian",
-                           "MP_calcPixelDetailRGBMedian", "MP_calcPixelHDR",        "MP_calcPixelHDRfocusstack",
-                           "MP_calcPixelhdraverage",  "HDRaverage",                "",
-                           longName.c_str(),          nullptr};
+    const char* names[] = {"MP_calcPixel3ddepthfog",
+                           "MP_calcPixel3ddof",
+                           "MP_calcPixel3dfocallength",
+                           "MP_calcPixel3dlight",
+                           "MP_calcPixel3draytrace",
+                           "MP_calcPixel3drotation",
+                           "MP_calcPixel3dshowz",
+                           "MP_calcPixel3dsnowcover",
+                           "MP_calcPixel3dstereo",
+                           "MP_calcPixel3dstructure",
+                           "MP_calcPixel3duv",
+                           "MP_calcPixelDetailCreateLUM",
+                           "MP_calcPixelDetailLumBubble",
+                           "MP_calcPixelDetailMedian",
+                           "MP_calcPixelDetailMultiMedian",
+                           "MP_calcPixelDetailRGBMedian",
+                           "MP_calcPixelHDR",
+                           "MP_calcPixelHDRfocusstack",
+                           "MP_calcPixelhdraverage",
+                           "HDRaverage",
+                           "",
+                           longName.c_str(),
+                           nullptr};
     for (const char* name : names) {
         setProgressSentinel();
         testing::internal::CaptureStdout();

@@ -18,16 +18,10 @@
 
 namespace {
 
-std::string K(const char* op)
-{
-    return std::string("MP_calcPixel") + op;
-}
+std::string K(const char* op) { return std::string("MP_calcPixel") + op; }
 
 // A 300-character name that begins with a real kernel name.
-std::string longName()
-{
-    return K("Enhance") + std::string(300 - K("Enhance").size(), 'x');
-}
+std::string longName() { return K("Enhance") + std::string(300 - K("Enhance").size(), 'x'); }
 
 // Registry inputs outside the record start from their defaults and are restored afterwards.
 class KernelRegistry : public testing::Test {
@@ -94,8 +88,8 @@ TEST(KernelTable, HoldsTheDispatchListOnceWithoutPrefixClashes)
 TEST_F(KernelRegistry, NamesOutsideTheTablesGetTheDefaults)
 {
     const std::string longest = longName();
-    const std::string outside[] = {K("Unknown"), K("3duv"),     K("HDR"), K("HDRfocusstack"), K("SharpenX"),
-                                   K("sharpen"), "Enhance", "",       longest};
+    const std::string outside[] = {K("Unknown"), K("3duv"), K("HDR"), K("HDRfocusstack"), K("SharpenX"), K("sharpen"),
+                                   "Enhance",    "",        longest};
     const MP_Params p = record({{0, 0.0f}, {1, 0.0f}, {2, 0.0f}});
     MP_UI_SetAdaptiveLumPerPixelMode(1);
     std::vector<const char*> names;

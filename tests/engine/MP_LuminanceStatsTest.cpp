@@ -362,8 +362,7 @@ struct Histogram {
     std::vector<unsigned int> pixels;
     Histogram(int w_, int h_, int pitch_)
         : w(w_), h(h_), pitch(pitch_), pixels(static_cast<std::size_t>(pitch_) * h_ + 1, 0xDEADBEEFu)
-    {
-    }
+    {}
     unsigned int at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * pitch + x]; }
     int draw(const Image16* p, int lum, int r, int g, int b, int cumulative, int grid)
     {

@@ -58,12 +58,11 @@ TEST(MandelbrotOrbit, EscapeAndCycleTests)
         float cr, ci;
         int result, iterations;
     } cases[] = {
-        {0.0f, 0.0f, 0, 2},    // z stays 0: back at the point saved after iteration 1
-        {-1.0f, 0.0f, 0, 3},   // period 2: 0, -1, 0, -1 meets the saved -1 at iteration 3
-        {1.0f, 0.0f, 2, 2},    // 1, 2: |z|^2 = 4 escapes
-        {2.0f, 0.0f, 1, 1},
-        {-2.3f, -1.3f, 1, 1},  // the start picture's corner
-        {0.3f, 0.5f, 0, 256},  // bounded without a closed orbit: runs to the limit
+        {0.0f, 0.0f, 0, 2},                          // z stays 0: back at the point saved after iteration 1
+        {-1.0f, 0.0f, 0, 3},                         // period 2: 0, -1, 0, -1 meets the saved -1 at iteration 3
+        {1.0f, 0.0f, 2, 2},                          // 1, 2: |z|^2 = 4 escapes
+        {2.0f, 0.0f, 1, 1},   {-2.3f, -1.3f, 1, 1},  // the start picture's corner
+        {0.3f, 0.5f, 0, 256},                        // bounded without a closed orbit: runs to the limit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "c = " << c.cr << " + " << c.ci << "i");
@@ -82,17 +81,15 @@ TEST_F(Mandelbrot, StartPictureShowsTheWholeSet)
     const Picture pic = render(n, n, *defaults());
     // Centre (-0.65, 0) lies in the set; the row through 0 is exactly on the real axis.
     EXPECT_TRUE(black(pic, 125 * n + 125));
-    EXPECT_TRUE(black(pic, 125 * n + 70));   // c = -1.376 on the real axis: bounded
+    EXPECT_TRUE(black(pic, 125 * n + 70));  // c = -1.376 on the real axis: bounded
     // Corner (-2.3, -1.3) escapes at once: w = 1/256 + 0.5, T = 1 - w, colour / 0.701.
     const float t = 1.0f - (1.0f / 256.0f + 0.5f);
     const float expected[3] = {0.501f / 0.701f * t, 1.0f * t, 1.0f * t};
-    for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(pic[c], std::trunc(expected[c] * 65535.0f), 1.0) << c;
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pic[c], std::trunc(expected[c] * 65535.0f), 1.0) << c;
     // Right edge of the axis row (c = 0.987) is outside.
     EXPECT_FALSE(black(pic, 125 * n + 249));
     int inside = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n) * n; ++i)
-        inside += black(pic, i) ? 1 : 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n) * n; ++i) inside += black(pic, i) ? 1 : 0;
     // The set covers about 1.506 of the 3.3 x 2.6 view: 17.5 % of the pixels.
     EXPECT_NEAR(inside / static_cast<double>(n * n), 1.506 / (3.3 * 2.6), 0.02);
 }
@@ -114,15 +111,13 @@ TEST_F(Mandelbrot, ColourOffsetShiftsTheBandsNotTheOutline)
 TEST_F(Mandelbrot, ZoomAndCentreChooseTheView)
 {
     auto controls = defaults();
-    controls->p[1][0] = 1.0f;    // zoom 100
-    controls->p[3][0] = 0.0f;    // cx = -2.3: far outside, everything escapes at once
+    controls->p[1][0] = 1.0f;  // zoom 100
+    controls->p[3][0] = 0.0f;  // cx = -2.3: far outside, everything escapes at once
     const Picture far = render(16, 16, *controls);
-    for (std::size_t i = 0; i < 16 * 16; ++i)
-        ASSERT_FALSE(black(far, i));
-    controls->p[3][0] = 0.5f;    // cx = -0.65 at zoom 100: inside the main cardioid
+    for (std::size_t i = 0; i < 16 * 16; ++i) ASSERT_FALSE(black(far, i));
+    controls->p[3][0] = 0.5f;  // cx = -0.65 at zoom 100: inside the main cardioid
     const Picture deep = render(16, 16, *controls);
-    for (std::size_t i = 0; i < 16 * 16; ++i)
-        ASSERT_TRUE(black(deep, i));
+    for (std::size_t i = 0; i < 16 * 16; ++i) ASSERT_TRUE(black(deep, i));
 }
 
 TEST_F(Mandelbrot, LayerOpacityAndGeometryBlendWithTheSource)
@@ -133,19 +128,18 @@ TEST_F(Mandelbrot, LayerOpacityAndGeometryBlendWithTheSource)
 
     controls->p[5][1] = 50.0f;  // half opacity over a grey source
     const Picture half = render(w, h, *controls, 30000);
-    for (std::size_t i = 0; i < half.size(); ++i)
-        ASSERT_NEAR(half[i], (full[i] + 30000) / 2.0, 1.5) << i;
+    for (std::size_t i = 0; i < half.size(); ++i) ASSERT_NEAR(half[i], (full[i] + 30000) / 2.0, 1.5) << i;
 
     // One additive shape in the left half: the right half keeps its source.
     controls->p[5][1] = 100.0f;
     float* set = controls->p[6];
-    set[0] = 1.0f;                 // additive
-    set[1] = 0.2f;                 // x radius
-    set[2] = 0.4f;                 // y radius
-    set[3] = 0.0f;                 // hard edge
-    set[4] = 0.5f;                 // ellipse
-    set[5] = 1.0f;                 // opacity
-    set[6] = 0.25f;                // centre
+    set[0] = 1.0f;   // additive
+    set[1] = 0.2f;   // x radius
+    set[2] = 0.4f;   // y radius
+    set[3] = 0.0f;   // hard edge
+    set[4] = 0.5f;   // ellipse
+    set[5] = 1.0f;   // opacity
+    set[6] = 0.25f;  // centre
     set[7] = 0.5f;
     const Picture shaped = render(w, h, *controls, 30000);
     for (int y = 0; y < h; ++y)

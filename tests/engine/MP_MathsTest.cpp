@@ -20,10 +20,9 @@ TEST(MathsHelpers, RoundingGoesHalfAwayFromZero)
         float x;
         int expected;
     };
-    const Case cases[] = {{2.5f, 3},  {-2.5f, -3}, {2.49f, 2}, {-2.49f, -2}, {0.0f, 0},
+    const Case cases[] = {{2.5f, 3},  {-2.5f, -3}, {2.49f, 2},  {-2.49f, -2},     {0.0f, 0},
                           {-0.4f, 0}, {0.5f, 1},   {-0.5f, -1}, {65534.6f, 65535}};
-    for (const Case& c : cases)
-        EXPECT_EQ(MP_f2int(c.x), c.expected) << c.x;
+    for (const Case& c : cases) EXPECT_EQ(MP_f2int(c.x), c.expected) << c.x;
 }
 
 TEST(MathsHelpers, SignTreatsBothZerosAsZero)
@@ -118,8 +117,7 @@ TEST_P(UShortSorts, SortAscendingLikeTheStandardSort)
             SCOPED_TRACE(::testing::Message() << "size " << size << " spread " << spread);
             std::uniform_int_distribution<int> dist(0, spread - 1);
             std::vector<unsigned short> values(size);
-            for (auto& v : values)
-                v = static_cast<unsigned short>(dist(gen));
+            for (auto& v : values) v = static_cast<unsigned short>(dist(gen));
             expectSortsRange(sort, values, 0, size - 1);
         }
     }
@@ -147,8 +145,7 @@ TEST_P(UShortSorts, OnlyTheGivenRangeIsSorted)
 {
     const SortFn sort = GetParam().sort;
     std::vector<unsigned short> values(200);
-    for (int i = 0; i < 200; ++i)
-        values[i] = static_cast<unsigned short>((i * 7919) % 1000);
+    for (int i = 0; i < 200; ++i) values[i] = static_cast<unsigned short>((i * 7919) % 1000);
     expectSortsRange(sort, values, 13, 150);
     expectSortsRange(sort, values, 40, 40);  // a single value
     expectSortsRange(sort, values, 190, 199);
@@ -173,10 +170,8 @@ TEST(QuickSortPartition, PivotLandsAtItsFinalPlace)
     ASSERT_GE(p, 0);
     ASSERT_LE(p, 7);
     EXPECT_EQ(values[p], 50);
-    for (int i = 0; i < p; ++i)
-        EXPECT_LE(values[i], 50) << i;
-    for (int i = p + 1; i < 8; ++i)
-        EXPECT_GT(values[i], 50) << i;
+    for (int i = 0; i < p; ++i) EXPECT_LE(values[i], 50) << i;
+    for (int i = p + 1; i < 8; ++i) EXPECT_GT(values[i], 50) << i;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -213,8 +208,7 @@ TEST(DebugFacilities, CountersPrintAndClear)
               "c1:5\r\nc2:0\r\nc3:0\r\nc4:0\r\nc5:0\r\nc6:0\r\nc7:0\r\nc8:0\r\nc9:-12345678901\r\n");
     MP_c4 = 7;
     MP_C1C9_CLEAR();
-    for (long long c : {MP_c1, MP_c2, MP_c3, MP_c4, MP_c5, MP_c6, MP_c7, MP_c8, MP_c9})
-        EXPECT_EQ(c, 0);
+    for (long long c : {MP_c1, MP_c2, MP_c3, MP_c4, MP_c5, MP_c6, MP_c7, MP_c8, MP_c9}) EXPECT_EQ(c, 0);
 }
 
 }  // namespace

@@ -203,9 +203,9 @@ TEST_F(OperatorTail, FullTaskInPlaceMatchesTheReferenceForEveryMode)
                                      {2, 0.1f, 0.15f, 0.5f, 0.1f, 0.8f, 0.45f, 0.4f}});
                 Picture& pic = results[wide];
                 pic = src;
-                ASSERT_EQ(MP_RunOperator(w, h, pic.data(), pic.data(), 6, 6, &params, kLayerRow, kGeometryRow,
-                                         effect()),
-                          MP_SUCCESS);
+                ASSERT_EQ(
+                    MP_RunOperator(w, h, pic.data(), pic.data(), 6, 6, &params, kLayerRow, kGeometryRow, effect()),
+                    MP_SUCCESS);
                 ASSERT_EQ(params.geometry_needed, 3);
                 expectSame(pic, reference(src, w, h, params, true, true, mode, opacity * 0.01f), "in place");
                 // Outside every shape the source stays exactly as it was.

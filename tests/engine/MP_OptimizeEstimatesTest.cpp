@@ -38,10 +38,7 @@ protected:
     }
 };
 
-Image16 grey(int w, int h, unsigned short v)
-{
-    return TestImages::Filled(w, h, {v, v, v});
-}
+Image16 grey(int w, int h, unsigned short v) { return TestImages::Filled(w, h, {v, v, v}); }
 
 // Flat grey with uniform noise of the given amplitude (same in all channels).
 Image16 noisyGrey(int w, int h, int mean, int amplitude, unsigned seed)

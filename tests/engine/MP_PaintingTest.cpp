@@ -35,9 +35,9 @@ TEST_F(Brush, ParaboloidOfRadiusTen)
     const float k = 0.5f * 32767.0f / 100.0f;
     EXPECT_EQ(at(map, w, 15, 15), 100 + 16383);
     EXPECT_EQ(at(map, w, 18, 19), 100 + static_cast<int>(75 * k));  // distance 5
-    EXPECT_EQ(at(map, w, 25, 15), 100);                              // distance 10: + 0
-    EXPECT_EQ(at(map, w, 21, 23), 100);                              // (6, 8): distance 10
-    EXPECT_EQ(at(map, w, 22, 23), 100);                              // outside the disc
+    EXPECT_EQ(at(map, w, 25, 15), 100);                             // distance 10: + 0
+    EXPECT_EQ(at(map, w, 21, 23), 100);                             // (6, 8): distance 10
+    EXPECT_EQ(at(map, w, 22, 23), 100);                             // outside the disc
     EXPECT_EQ(at(map, w, 4, 15), 100);
     // Rotational symmetry of the dab.
     for (int dy = -10; dy <= 10; ++dy)
@@ -76,8 +76,8 @@ TEST_F(Brush, DabsAtTheEdgeAreClippedAndOutsideChangeNothing)
     EXPECT_EQ(at(map, w, 4, 4), 0);
 
     Map untouched(w * h, 7);
-    for (auto [x, y] : {std::pair{-4.0f, 2.0f}, std::pair{11.5f, 2.0f}, std::pair{3.0f, -4.0f},
-                        std::pair{3.0f, 9.2f}, std::pair{1e20f, 1e20f}, std::pair{-1e20f, 0.0f}}) {
+    for (auto [x, y] : {std::pair{-4.0f, 2.0f}, std::pair{11.5f, 2.0f}, std::pair{3.0f, -4.0f}, std::pair{3.0f, 9.2f},
+                        std::pair{1e20f, 1e20f}, std::pair{-1e20f, 0.0f}}) {
         MP_UI_BrushPaint(w, h, untouched.data(), x, y, 3.0f, 1.0f);
     }
     EXPECT_EQ(untouched, Map(w * h, 7));
@@ -85,8 +85,7 @@ TEST_F(Brush, DabsAtTheEdgeAreClippedAndOutsideChangeNothing)
     // A disc larger than the whole map covers it.
     Map covered(w * h, 0);
     MP_UI_BrushPaint(w, h, covered.data(), 4.0f, 3.0f, 1000.0f, -1.0f);
-    for (short v : covered)
-        EXPECT_LT(v, -32000);
+    for (short v : covered) EXPECT_LT(v, -32000);
 }
 
 TEST_F(Brush, NothingHappensWithoutAMapOrForOtherBrushTypes)
@@ -108,13 +107,12 @@ TEST(StencilTables, ColourDirections)
     EXPECT_EQ(entry(0, 0, 0), 0);
     EXPECT_EQ(entry(31, 0, 0), 254 << 16);  // 0.96875 / 0.96975 of 255
     EXPECT_EQ(entry(16, 0, 0), 254 << 16);
-    EXPECT_EQ(entry(0, 0, 1), 247);          // 0.03125 / 0.03225: the 0.001 shows on short vectors
+    EXPECT_EQ(entry(0, 0, 1), 247);  // 0.03125 / 0.03225: the 0.001 shows on short vectors
     EXPECT_EQ(entry(0, 1, 0), 247 << 8);
     EXPECT_EQ(entry(31, 31, 31), 0x939393);  // grey: 255 / sqrt(3), truncated
     // Only the direction counts: (4, 8, 2) and (8, 16, 4) differ by the 0.001 alone.
     const int a = entry(4, 8, 2), b = entry(8, 16, 4);
-    for (int shift : {16, 8, 0})
-        EXPECT_NEAR((a >> shift) & 0xFF, (b >> shift) & 0xFF, 2) << shift;
+    for (int shift : {16, 8, 0}) EXPECT_NEAR((a >> shift) & 0xFF, (b >> shift) & 0xFF, 2) << shift;
     EXPECT_EQ((b >> 8) & 0xFF, 222);  // 0.5 / (0.572822 + 0.001) of 255
 }
 

@@ -46,8 +46,7 @@ Picture flat(int width, int height, unsigned short r, unsigned short g, unsigned
 Picture allValues()
 {
     Picture pic(256 * 86 * 3);
-    for (std::size_t i = 0; i < pic.size(); ++i)
-        pic[i] = static_cast<unsigned short>(i & 0xFFFF);
+    for (std::size_t i = 0; i < pic.size(); ++i) pic[i] = static_cast<unsigned short>(i & 0xFFFF);
     return pic;
 }
 
@@ -161,11 +160,11 @@ TEST_F(PrepareKernels, SyntheticExposureBrighterAndDarker)
         float slider;
         unsigned short r, g, b;
     } cases[] = {
-        {1.0f, 16384, 8192, 0},          // k = 1/3, offset 0.5
-        {0.0f, 40000, 30000, 20000},     // k = 3, offset -0.125
-        {0.0f, 65535, 65535, 65535},     // white: table index limited to 65535
-        {0.75f, 1000, 60000, 30000},     // k = 1/2, offset 0.25
-        {0.2f, 50000, 50000, 50000},     // k = 2.2, offset -0.075
+        {1.0f, 16384, 8192, 0},       // k = 1/3, offset 0.5
+        {0.0f, 40000, 30000, 20000},  // k = 3, offset -0.125
+        {0.0f, 65535, 65535, 65535},  // white: table index limited to 65535
+        {0.75f, 1000, 60000, 30000},  // k = 1/2, offset 0.25
+        {0.2f, 50000, 50000, 50000},  // k = 2.2, offset -0.075
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slider);
@@ -236,9 +235,9 @@ TEST_F(PrepareKernels, CombinedPrePassNeutralSettingsAndFlatAreas)
     // All strengths 0, no white balance, identity matrices: unchanged.
     const Picture src = allValues();
     Picture dst(src.size());
-    ASSERT_EQ(MP_calcPixelCombinedPrePass(256, 86, const_cast<unsigned short*>(src.data()), dst.data(), 6, 6,
-                                          params.get()),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        MP_calcPixelCombinedPrePass(256, 86, const_cast<unsigned short*>(src.data()), dst.data(), 6, 6, params.get()),
+        MP_SUCCESS);
     EXPECT_EQ(dst, src);
 
     // Full equalisation on a flat bright area: window minimum = maximum, nothing happens.
@@ -282,8 +281,7 @@ TEST_F(PrepareKernels, CombinedPrePassEqualisesAgainstTheWindow)
     const double q = 1.0 - std::floor(l) / 65535.0;
     const double ratio = (std::floor(l) / 9.0 / 65535.0) / (32768.0 / 65535.0 + 0.001);
     const double expected = 32768.0 * (1.0 - q) + 32768.0 * ratio * q;
-    for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(pic[12 + c], expected, 2.0);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pic[12 + c], expected, 2.0);
     // The black neighbours each see the grey one too: their ratio is 0, their value stays 0.
     EXPECT_EQ(pic[0], 0);
 }
@@ -328,8 +326,7 @@ TEST_F(PrepareKernels, CombinedPrePassInPlaceEqualsSeparateBuffers)
 TEST_F(PrepareKernels, ManualWeightCurve)
 {
     MP_Pre_calcPixelMWtable(0.0f);
-    for (int i : {0, 1, 20000, 32768, 50000, 65535})
-        EXPECT_EQ(MP_mwtemp_table[i], 0) << i;
+    for (int i : {0, 1, 20000, 32768, 50000, 65535}) EXPECT_EQ(MP_mwtemp_table[i], 0) << i;
 
     // k = 1: entry i = trunc(e * 32767).
     MP_Pre_calcPixelMWtable(0.5f);

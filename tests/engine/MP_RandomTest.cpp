@@ -10,14 +10,12 @@ protected:
     void SetUp() override
     {
         savedSeed = MP_UI_GetRandomSeed();
-        for (int i = 0; i < MP_ARRAY_RANDOM_SEEDS; ++i)
-            savedArray[i] = MP_UI_GetArrayRandomSeed(i);
+        for (int i = 0; i < MP_ARRAY_RANDOM_SEEDS; ++i) savedArray[i] = MP_UI_GetArrayRandomSeed(i);
     }
     void TearDown() override
     {
         MP_UI_SetRandomSeed(savedSeed);
-        for (int i = 0; i < MP_ARRAY_RANDOM_SEEDS; ++i)
-            MP_UI_SetArrayRandomSeed(i, savedArray[i]);
+        for (int i = 0; i < MP_ARRAY_RANDOM_SEEDS; ++i) MP_UI_SetArrayRandomSeed(i, savedArray[i]);
     }
     int savedSeed = 0;
     int savedArray[MP_ARRAY_RANDOM_SEEDS] = {};
@@ -47,14 +45,12 @@ TEST_F(RandomNumbers, SequencesFollowTheGeneratorWithWrapAround)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         MP_UI_SetRandomSeed(c.seed);
-        for (int v : c.values)
-            EXPECT_EQ(MP_rand(), v);
+        for (int v : c.values) EXPECT_EQ(MP_rand(), v);
         EXPECT_EQ(MP_UI_GetRandomSeed(), c.seedAfter);
 
         // The array generators run the same sequence on their own seed.
         MP_UI_SetArrayRandomSeed(17, c.seed);
-        for (int v : c.values)
-            EXPECT_EQ(MP_ArrayRand(17), v);
+        for (int v : c.values) EXPECT_EQ(MP_ArrayRand(17), v);
         EXPECT_EQ(MP_UI_GetArrayRandomSeed(17), c.seedAfter);
     }
 }
@@ -108,7 +104,7 @@ TEST_F(RandomNumbers, PositionHashMixesPositionAndSeedWithoutDrawing)
         int x, y, seed, value;
     };
     const Case cases[] = {
-        {0, 0, 2134756169, 8705}, {10, 20, 1, 18291},    {-5, 3, 7, 25103},
+        {0, 0, 2134756169, 8705}, {10, 20, 1, 18291},        {-5, 3, 7, 25103},
         {1000, -7, -123, 13469},  {2147483647, 5, 0, 24819},
     };
     for (const Case& c : cases) {

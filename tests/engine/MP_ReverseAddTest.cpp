@@ -101,7 +101,7 @@ TEST_F(ReverseAdd, WorkedValues)
         const char* sum;  // number + reversed number, n + 1 digits
     };
     const Case cases[] = {
-        {"789", "1776"},              // 789 + 987
+        {"789", "1776"},  // 789 + 987
         {"5", "10"},
         {"12", "033"},
         {"10", "011"},                // 10 + 01

@@ -25,15 +25,34 @@ struct Setting {
     bool initResets = true;  // false: the start state leaves the value alone
 };
 
-#define INT_SETTING(Name, load, init, probe)                                                   \
-    Setting { #Name, [] { return static_cast<double>(MP_UI_Get##Name()); },                  \
-              [](double v) { MP_UI_Set##Name(static_cast<int>(v)); }, load, init, probe }
-#define FLOAT_SETTING(Name, load, init, probe)                                                 \
-    Setting { #Name, [] { return static_cast<double>(MP_UI_Get##Name()); },                  \
-              [](double v) { MP_UI_Set##Name(static_cast<float>(v)); }, load, init, probe }
-#define MEM_SETTING(mode)                                                                      \
-    Setting { "MaxMemAllocSize[" #mode "]", [] { return MP_UI_GetMaxMemAllocSize(mode); },     \
-              [](double v) { MP_UI_SetMaxMemAllocSize(mode, v); }, 0, 0, 1e9 + (mode) }
+#define INT_SETTING(Name, load, init, probe)                                                                            \
+    Setting                                                                                                             \
+    {                                                                                                                   \
+#Name,                                                                                                          \
+            [] { return static_cast<double>(MP_UI_Get##Name()); },                                                      \
+                                                                [](double                                               \
+                                                                       v) { MP_UI_Set##Name(static_cast<int>(v)); },    \
+                                                                                                                  load, \
+                                                                                                                  init, \
+                                                                                                                  probe \
+    }
+#define FLOAT_SETTING(Name, load, init, probe)                                                                            \
+    Setting                                                                                                               \
+    {                                                                                                                     \
+#Name,                                                                                                            \
+            [] { return static_cast<double>(MP_UI_Get##Name()); },                                                        \
+                                                                [](double                                                 \
+                                                                       v) { MP_UI_Set##Name(static_cast<float>(v)); },    \
+                                                                                                                    load, \
+                                                                                                                    init, \
+                                                                                                                    probe \
+    }
+#define MEM_SETTING(mode)                                                            \
+    Setting                                                                          \
+    {                                                                                \
+        "MaxMemAllocSize[" #mode "]", [] { return MP_UI_GetMaxMemAllocSize(mode); }, \
+            [](double v) { MP_UI_SetMaxMemAllocSize(mode, v); }, 0, 0, 1e9 + (mode)  \
+    }
 
 float lum(int i)
 {
@@ -57,10 +76,13 @@ const std::vector<Setting>& settings()
 {
     static const std::vector<Setting> table = {
         // calculation, devices and run control
-        {"CalcMode", [] { return double(MP_UI_GetCalcMode()); },
-         [](double v) { MP_UI_SetCalcMode(int(v)); }, 0, 0, MP_CALCMODE_CPU},
+        {"CalcMode", [] { return double(MP_UI_GetCalcMode()); }, [](double v) { MP_UI_SetCalcMode(int(v)); }, 0, 0,
+         MP_CALCMODE_CPU},
         INT_SETTING(CalcForceMode, 0, 0, 3),
-        MEM_SETTING(0), MEM_SETTING(1), MEM_SETTING(2), MEM_SETTING(3),
+        MEM_SETTING(0),
+        MEM_SETTING(1),
+        MEM_SETTING(2),
+        MEM_SETTING(3),
         {"IdealThreadCount", [] { return double(MP_UI_GetIdealThreadCount()); },
          [](double v) { MP_UI_SetIdealThreadCount(int(v)); }, 32, 32, 7, false},
         INT_SETTING(UseMultithreadingMode, 0, 1, 2),
@@ -101,12 +123,12 @@ const std::vector<Setting>& settings()
         INT_SETTING(BackgroundColor, 0x2E2E2E, 0x2E2E2E, 0x101010),
         INT_SETTING(HighlightColor, 0xFFFFFF, 0xFFFFFF, 0x123456),
         FLOAT_SETTING(HighlightOpacity, 0.0, 0.0, 0.5),
-        {"LineColor", [] { return double(MP_UI_GetLineColor(1)); },
-         [](double v) { MP_UI_SetLineColor(int(v)); }, 0x8F8F8F, 0x8F8F8F, 0x202020},
-        {"FillColor", [] { return double(MP_UI_GetFillColor(1)); },
-         [](double v) { MP_UI_SetFillColor(int(v)); }, 0x9F9F9F, 0x9F9F9F, 0x303030},
-        {"BorderColor", [] { return double(MP_UI_GetBorderColor(1)); },
-         [](double v) { MP_UI_SetBorderColor(int(v)); }, 0x3F3F3F, 0x3F3F3F, 0x404040},
+        {"LineColor", [] { return double(MP_UI_GetLineColor(1)); }, [](double v) { MP_UI_SetLineColor(int(v)); },
+         0x8F8F8F, 0x8F8F8F, 0x202020},
+        {"FillColor", [] { return double(MP_UI_GetFillColor(1)); }, [](double v) { MP_UI_SetFillColor(int(v)); },
+         0x9F9F9F, 0x9F9F9F, 0x303030},
+        {"BorderColor", [] { return double(MP_UI_GetBorderColor(1)); }, [](double v) { MP_UI_SetBorderColor(int(v)); },
+         0x3F3F3F, 0x3F3F3F, 0x404040},
         // merge, tone mapping and luminance
         {"LuminanzConv.r", [] { return double(lum(0)); }, nullptr, 0.2125f, 0.3333f, 0},
         {"LuminanzConv.g", [] { return double(lum(1)); }, nullptr, 0.7154f, 0.3334f, 0},
@@ -243,24 +265,55 @@ TEST_F(SettingsTest, ClampingSetters)
         float input;
         float expected;
     };
-    auto idealThreads = [](float v) { MP_UI_SetIdealThreadCount(int(v)); return double(MP_UI_GetIdealThreadCount()); };
-    auto scaling = [](float v) { MP_UI_SetPreviewScalingFactor(v); return double(MP_UI_GetPreviewScalingFactor()); };
-    auto previewSize = [](float v) { MP_UI_SetPreviewSize(v); return double(MP_UI_GetPreviewSize()); };
-    auto gamma = [](float v) { MP_UI_SetHDRGammaValue(v); return double(MP_UI_GetHDRGammaValue()); };
-    auto compression = [](float v) { MP_UI_SetCompressionLevel(int(v)); return double(MP_UI_GetCompressionLevel()); };
-    auto integral = [](float v) { MP_UI_SetIntegralHDRMultiplier(v); return double(MP_UI_GetIntegralHDRMultiplier()); };
-    auto tm3d = [](float v) { MP_UI_SetTM3dIterations(int(v)); return double(MP_UI_GetTM3dIterations()); };
+    auto idealThreads = [](float v) {
+        MP_UI_SetIdealThreadCount(int(v));
+        return double(MP_UI_GetIdealThreadCount());
+    };
+    auto scaling = [](float v) {
+        MP_UI_SetPreviewScalingFactor(v);
+        return double(MP_UI_GetPreviewScalingFactor());
+    };
+    auto previewSize = [](float v) {
+        MP_UI_SetPreviewSize(v);
+        return double(MP_UI_GetPreviewSize());
+    };
+    auto gamma = [](float v) {
+        MP_UI_SetHDRGammaValue(v);
+        return double(MP_UI_GetHDRGammaValue());
+    };
+    auto compression = [](float v) {
+        MP_UI_SetCompressionLevel(int(v));
+        return double(MP_UI_GetCompressionLevel());
+    };
+    auto integral = [](float v) {
+        MP_UI_SetIntegralHDRMultiplier(v);
+        return double(MP_UI_GetIntegralHDRMultiplier());
+    };
+    auto tm3d = [](float v) {
+        MP_UI_SetTM3dIterations(int(v));
+        return double(MP_UI_GetTM3dIterations());
+    };
     const Case cases[] = {
-        {"ideal threads", idealThreads, 0, 1},      {"ideal threads", idealThreads, -5, 1},
-        {"ideal threads", idealThreads, 12, 12},    {"scaling", scaling, 1.5f, 1.0f},
-        {"scaling", scaling, -0.2f, 0.0f},          {"scaling", scaling, 0.37f, 0.37f},
-        {"scaling", scaling, nan, 0.0f},            {"preview size", previewSize, 0.05f, 0.1f},
-        {"preview size", previewSize, 0.1f, 0.1f},  {"preview size", previewSize, 25.0f, 25.0f},
-        {"gamma", gamma, 0.001f, 0.01f},            {"gamma", gamma, 12.0f, 9.99f},
-        {"gamma", gamma, 1.8f, 1.8f},               {"compression", compression, 9, 5},
-        {"compression", compression, -1, 0},        {"compression", compression, 3, 3},
-        {"integral", integral, 40.0f, 31.0f},       {"integral", integral, -2.0f, 0.0f},
-        {"integral", integral, 12.5f, 12.5f},       {"tm3d", tm3d, -3, 0},
+        {"ideal threads", idealThreads, 0, 1},
+        {"ideal threads", idealThreads, -5, 1},
+        {"ideal threads", idealThreads, 12, 12},
+        {"scaling", scaling, 1.5f, 1.0f},
+        {"scaling", scaling, -0.2f, 0.0f},
+        {"scaling", scaling, 0.37f, 0.37f},
+        {"scaling", scaling, nan, 0.0f},
+        {"preview size", previewSize, 0.05f, 0.1f},
+        {"preview size", previewSize, 0.1f, 0.1f},
+        {"preview size", previewSize, 25.0f, 25.0f},
+        {"gamma", gamma, 0.001f, 0.01f},
+        {"gamma", gamma, 12.0f, 9.99f},
+        {"gamma", gamma, 1.8f, 1.8f},
+        {"compression", compression, 9, 5},
+        {"compression", compression, -1, 0},
+        {"compression", compression, 3, 3},
+        {"integral", integral, 40.0f, 31.0f},
+        {"integral", integral, -2.0f, 0.0f},
+        {"integral", integral, 12.5f, 12.5f},
+        {"tm3d", tm3d, -3, 0},
         {"tm3d", tm3d, 6, 6},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(c.expected, float(c.apply(c.input))) << c.what << " " << c.input;
@@ -288,7 +341,8 @@ TEST_F(SettingsTest, CalcModeFollowsDeviceBudgets)
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, c.gpuBudget);
         MP_calcmode = c.start;
         MP_UI_SetCalcMode(c.request);
-        EXPECT_EQ(c.expected, MP_UI_GetCalcMode()) << "request " << c.request << " budgets " << c.cpuBudget << "/" << c.gpuBudget;
+        EXPECT_EQ(c.expected, MP_UI_GetCalcMode())
+            << "request " << c.request << " budgets " << c.cpuBudget << "/" << c.gpuBudget;
     }
 }
 
@@ -313,13 +367,11 @@ TEST_F(SettingsTest, ImageSizeLimiter)
         int ow, oh, mode;
     };
     const Case cases[] = {
-        {40000, 30000, 1, 10000, 7500, 4},
-        {20000, 400, 1, 10000, 200, 2},
-        {400, 300, 8, 400, 300, 8},     // small picture: mode untouched
-        {600, 400, 8, 600, 400, 1},     // large enough: mode restarts at 1
-        {16383, 16383, 4, 16383, 16383, 1},
-        {16384, 100, 1, 8192, 50, 2},
-        {101, 70001, 1, 12, 8750, 8},   // odd sizes halve towards zero
+        {40000, 30000, 1, 10000, 7500, 4},  {20000, 400, 1, 10000, 200, 2},
+        {400, 300, 8, 400, 300, 8},  // small picture: mode untouched
+        {600, 400, 8, 600, 400, 1},  // large enough: mode restarts at 1
+        {16383, 16383, 4, 16383, 16383, 1}, {16384, 100, 1, 8192, 50, 2},
+        {101, 70001, 1, 12, 8750, 8},  // odd sizes halve towards zero
         {-40000, 300, 2, -40000, 300, 2},
     };
     for (const Case& c : cases) {
@@ -397,8 +449,8 @@ TEST_F(SettingsTest, LuminanceWeightsByType)
 {
     struct Case {
         int type;
-        float set[3];   // stored by MP_UI_SetLuminanzConv
-        float shown[3]; // given by MP_UI_GetLuminanzConvFromType
+        float set[3];    // stored by MP_UI_SetLuminanzConv
+        float shown[3];  // given by MP_UI_GetLuminanzConvFromType
     };
     const Case cases[] = {
         {1, {0.3333f, 0.3334f, 0.3333f}, {0.3333f, 0.3333f, 0.3333f}},

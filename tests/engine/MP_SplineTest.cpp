@@ -18,8 +18,7 @@ public:
     {
         const size_t n = x.size();
         m.assign(n, 0.0);
-        if (n < 3)
-            return;
+        if (n < 3) return;
         std::vector<double> diag(n, 1.0), upper(n, 0.0), rhs(n, 0.0), lower(n, 0.0);
         for (size_t i = 1; i + 1 < n; ++i) {
             const double h0 = x[i] - x[i - 1], h1 = x[i + 1] - x[i];
@@ -33,8 +32,7 @@ public:
             diag[i] -= f * upper[i - 1];
             rhs[i] -= f * rhs[i - 1];
         }
-        for (size_t i = n - 1; i-- > 0;)
-            m[i] = (rhs[i] - upper[i] * m[i + 1]) / diag[i];
+        for (size_t i = n - 1; i-- > 0;) m[i] = (rhs[i] - upper[i] * m[i + 1]) / diag[i];
         m[0] = m[n - 1] = 0.0;
     }
 
@@ -42,8 +40,7 @@ public:
     double operator()(double t) const
     {
         size_t i = 0;
-        while (i + 2 < x.size() && t >= x[i + 1])
-            ++i;
+        while (i + 2 < x.size() && t >= x[i + 1]) ++i;
         const double h = x[i + 1] - x[i], l = x[i + 1] - t, r = t - x[i];
         return m[i] * l * l * l / (6 * h) + m[i + 1] * r * r * r / (6 * h) + (y[i] / h - m[i] * h / 6) * l +
                (y[i + 1] / h - m[i + 1] * h / 6) * r;
@@ -67,8 +64,8 @@ NaturalSpline pinnedReference(const SixPoints& p)
 std::vector<float> fullTable(const SixPoints& p)
 {
     std::vector<float> table(MP_CURVE_TABLE_SIZE, -7.0f);
-    MP_cubicSplineTable(0, MP_CURVE_TABLE_SIZE, table.data(), p.x[0], p.x[1], p.x[2], p.x[3], p.x[4], p.x[5],
-                        p.y[0], p.y[1], p.y[2], p.y[3], p.y[4], p.y[5]);
+    MP_cubicSplineTable(0, MP_CURVE_TABLE_SIZE, table.data(), p.x[0], p.x[1], p.x[2], p.x[3], p.x[4], p.x[5], p.y[0],
+                        p.y[1], p.y[2], p.y[3], p.y[4], p.y[5]);
     return table;
 }
 
@@ -98,8 +95,7 @@ TEST(SixPointSpline, TableMatchesTheNaturalSplineThroughThePinnedNodes)
         }
         ASSERT_NEAR(table[65535], std::clamp(ref(1.0), 0.0, 1.0), 2e-5);
         // Unclamped single positions follow the same curve.
-        for (float x : {0.0f, 0.03f, 0.5f, 0.77f, 1.0f})
-            EXPECT_NEAR(spline(0, x, *p), ref(x), 2e-5) << x;
+        for (float x : {0.0f, 0.03f, 0.5f, 0.77f, 1.0f}) EXPECT_NEAR(spline(0, x, *p), ref(x), 2e-5) << x;
     }
 }
 
@@ -149,8 +145,7 @@ TEST(SixPointSpline, OuterXAreIgnoredButOuterYCount)
 TEST(SixPointSpline, InnerNodesAreHitExactly)
 {
     for (const SixPoints* p : {&kSCurve, &kOvershoot, &kUneven})
-        for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(spline(0, p->x[k], *p), p->y[k]) << "node " << k + 1;
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(spline(0, p->x[k], *p), p->y[k]) << "node " << k + 1;
 }
 
 TEST(SixPointSpline, EqualValuesReturnAtOnceAndUnclamped)
@@ -172,8 +167,8 @@ TEST(SixPointSpline, UShortTableIsTheTruncatedFloatCurve)
     for (const SixPoints* p : {&kDiagonal, &kOvershoot, &kUneven}) {
         const std::vector<float> table = fullTable(*p);
         std::vector<unsigned short> ushort(MP_CURVE_TABLE_SIZE, 1);
-        MP_cubicSplineTableUShort(0, MP_CURVE_TABLE_SIZE, ushort.data(), p->x[0], p->x[1], p->x[2], p->x[3],
-                                  p->x[4], p->x[5], p->y[0], p->y[1], p->y[2], p->y[3], p->y[4], p->y[5]);
+        MP_cubicSplineTableUShort(0, MP_CURVE_TABLE_SIZE, ushort.data(), p->x[0], p->x[1], p->x[2], p->x[3], p->x[4],
+                                  p->x[5], p->y[0], p->y[1], p->y[2], p->y[3], p->y[4], p->y[5]);
         for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
             ASSERT_EQ(ushort[i], static_cast<unsigned short>(table[i] * 65535.0f)) << i;
     }
@@ -186,8 +181,8 @@ TEST(SixPointSpline, BandsOfTheTableFillOnlyTheirEntriesAndJoinSeamlessly)
     float* table = banded.data() + 1;  // one guard entry on each side
     const int ends[] = {0, 10000, 10001, 33333, 65536};
     for (int b = 0; b + 1 < 5; ++b)
-        MP_cubicSplineTable(ends[b], ends[b + 1], table, p.x[0], p.x[1], p.x[2], p.x[3], p.x[4], p.x[5], p.y[0],
-                            p.y[1], p.y[2], p.y[3], p.y[4], p.y[5]);
+        MP_cubicSplineTable(ends[b], ends[b + 1], table, p.x[0], p.x[1], p.x[2], p.x[3], p.x[4], p.x[5], p.y[0], p.y[1],
+                            p.y[2], p.y[3], p.y[4], p.y[5]);
     EXPECT_EQ(std::vector<float>(table, table + MP_CURVE_TABLE_SIZE), fullTable(p));
 
     // Ranges reaching past the 65536 entries write only the entries that exist.
@@ -210,19 +205,17 @@ TEST(SixPointSpline, CoefficientsFillTheRecordAndReproduceTheTable)
     for (const SixPoints* p : {&kDiagonal, &kOvershoot, &kUneven}) {
         MP_Params params;
         std::memset(&params, 0x5A, sizeof(params));
-        MP_cubicSplineCoefficients(&params, p->x[0], p->x[1], p->x[2], p->x[3], p->x[4], p->x[5], p->y[0],
-                                   p->y[1], p->y[2], p->y[3], p->y[4], p->y[5]);
+        MP_cubicSplineCoefficients(&params, p->x[0], p->x[1], p->x[2], p->x[3], p->x[4], p->x[5], p->y[0], p->y[1],
+                                   p->y[2], p->y[3], p->y[4], p->y[5]);
         EXPECT_EQ(params.a[0], 0.0f);
         EXPECT_EQ(params.b[0], 0.0f);
         EXPECT_EQ(params.c[0], 0.0f);
         EXPECT_EQ(params.d[0], 0.0f);
         EXPECT_EQ(params.xp[0], -0.02f);
         EXPECT_EQ(params.xp[1], -0.01f);
-        for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(params.xp[k + 1], p->x[k]);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(params.xp[k + 1], p->x[k]);
         EXPECT_EQ(params.xp[6], 1.01f);
-        for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(params.a[k + 1], p->y[k]);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(params.a[k + 1], p->y[k]);
         EXPECT_EQ(params.b[6], 0.0f);
         EXPECT_EQ(params.c[6], 0.0f);
         EXPECT_EQ(params.d[6], 0.0f);
@@ -234,8 +227,7 @@ TEST(SixPointSpline, CoefficientsFillTheRecordAndReproduceTheTable)
 
         const std::vector<float> table = fullTable(*p);
         for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
-            ASSERT_EQ(MP_cubicSplineFromCoefficients(static_cast<float>(i) * 1.5259022e-5f, &params), table[i])
-                << i;
+            ASSERT_EQ(MP_cubicSplineFromCoefficients(static_cast<float>(i) * 1.5259022e-5f, &params), table[i]) << i;
     }
 }
 
@@ -249,8 +241,7 @@ TEST(SixPointSpline, RepeatedInnerXStaysFinite)
         ASSERT_GE(table[i], 0.0f);
         ASSERT_LE(table[i], 1.0f);
     }
-    for (float x : {0.1f, 0.3f, 0.5f, 0.9f})
-        EXPECT_TRUE(std::isfinite(spline(0, x, repeated))) << x;
+    for (float x : {0.1f, 0.3f, 0.5f, 0.9f}) EXPECT_TRUE(std::isfinite(spline(0, x, repeated))) << x;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -263,8 +254,7 @@ TEST(NPointSpline, TwoPointsGiveTheStraightLine)
     float table[6] = {-7, -7, -7, -7, -7, -7};
     MP_CubicNPtSplineTable(4, table, 2, xs, ys, 0.0f, 1.0f);
     const float expected[] = {0.2f, 0.35f, 0.5f, 0.65f, 0.8f};
-    for (int k = 0; k < 5; ++k)
-        EXPECT_NEAR(table[k], expected[k], 1e-6f) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(table[k], expected[k], 1e-6f) << k;
     EXPECT_EQ(table[5], -7.0f);  // exactly count + 1 values
     EXPECT_NEAR(MP_CubicNPtSpline(2, xs, ys, 0.25f), 0.35f, 1e-6f);
 }
@@ -277,15 +267,12 @@ TEST(NPointSpline, TableFollowsTheNaturalSplineThroughTheGivenPoints)
     const NaturalSpline ref({xs, xs + 10}, {ys, ys + 10});
     std::vector<float> table(MP_CURVE_TABLE_SIZE + 1, -7.0f);
     MP_CubicNPtSplineTable(65535, table.data(), 10, xs, ys, 0.0f, 1.0f);
-    for (int i = 0; i < MP_CURVE_TABLE_SIZE; i += 61)
-        ASSERT_NEAR(table[i], ref(i / 65535.0), 3e-5) << i;
+    for (int i = 0; i < MP_CURVE_TABLE_SIZE; i += 61) ASSERT_NEAR(table[i], ref(i / 65535.0), 3e-5) << i;
     EXPECT_NEAR(table[65535], 1.0f, 3e-5f);
     EXPECT_EQ(table[65536], -7.0f);
 
-    for (int k = 0; k < 10; ++k)
-        EXPECT_NEAR(MP_CubicNPtSpline(10, xs, ys, xs[k]), ys[k], 1e-6f) << k;
-    for (float x : {0.05f, 0.333f, 0.6f, 0.95f})
-        EXPECT_NEAR(MP_CubicNPtSpline(10, xs, ys, x), ref(x), 2e-5) << x;
+    for (int k = 0; k < 10; ++k) EXPECT_NEAR(MP_CubicNPtSpline(10, xs, ys, xs[k]), ys[k], 1e-6f) << k;
+    for (float x : {0.05f, 0.333f, 0.6f, 0.95f}) EXPECT_NEAR(MP_CubicNPtSpline(10, xs, ys, x), ref(x), 2e-5) << x;
 }
 
 TEST(NPointSpline, NegativeValuesBecomeZeroAndLargeOnesStay)
@@ -312,8 +299,7 @@ TEST(NPointSpline, PositionsBeyondTheLastPointGiveItsValue)
 {
     const float xs[] = {0.1f, 0.4f, 0.6f};
     const float ys[] = {0.3f, 0.9f, 0.5f};
-    for (float x : {0.6f, 0.8f, 3.0f})
-        EXPECT_EQ(MP_CubicNPtSpline(3, xs, ys, x), 0.5f) << x;
+    for (float x : {0.6f, 0.8f, 3.0f}) EXPECT_EQ(MP_CubicNPtSpline(3, xs, ys, x), 0.5f) << x;
     float table[5];
     MP_CubicNPtSplineTable(4, table, 3, xs, ys, 0.0f, 2.0f);  // 0, 0.5, 1, 1.5, 2
     EXPECT_EQ(table[2], 0.5f);
@@ -340,8 +326,7 @@ TEST(NPointSpline, DegenerateInputs)
 
     // Point counts the spline does not support give zeros, never stale memory.
     std::vector<float> many(600);
-    for (int i = 0; i < 600; ++i)
-        many[i] = i / 600.0f;
+    for (int i = 0; i < 600; ++i) many[i] = i / 600.0f;
     float out[3] = {-7, -7, -7};
     MP_CubicNPtSplineTable(2, out, 504, many.data(), many.data(), 0.0f, 1.0f);
     EXPECT_EQ(out[0], 0.0f);
@@ -360,8 +345,7 @@ TEST(Lagrange, PolynomialReproducesACubic)
     auto cubic = [](float x) { return x * x * x - x + 0.5f; };
     const float xs[] = {-1.0f, -0.3f, 0.2f, 0.9f, 1.5f};
     float ys[5];
-    for (int i = 0; i < 5; ++i)
-        ys[i] = cubic(xs[i]);
+    for (int i = 0; i < 5; ++i) ys[i] = cubic(xs[i]);
     for (float x : {-0.8f, 0.0f, 0.5f, 1.2f, 2.0f}) {
         EXPECT_NEAR(MP_NptLagrangePolynom(5, xs, ys, x), cubic(x), 1e-4f) << x;
         EXPECT_NEAR(MP_LagrangeNPtSpline(5, xs, ys, x), std::max(cubic(x), 0.0f), 1e-4f) << x;
@@ -380,9 +364,8 @@ TEST(Lagrange, NegativeValuesRaisedToZeroOnlyInTheSplineForms)
 
     float table[6] = {-7, -7, -7, -7, -7, -7};
     MP_LagrangeNPtSplineTable(4, table, 3, xs, ys, 0.0f, 2.0f);  // 0, 0.5, 1, 1.5, 2
-    const float expected[] = {1.0f, 0.0f, 0.0f, 0.0f, 1.0f};    // -0.5 and -1 raised to 0
-    for (int k = 0; k < 5; ++k)
-        EXPECT_NEAR(table[k], expected[k], 1e-6f) << k;
+    const float expected[] = {1.0f, 0.0f, 0.0f, 0.0f, 1.0f};     // -0.5 and -1 raised to 0
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(table[k], expected[k], 1e-6f) << k;
     EXPECT_EQ(table[5], -7.0f);
     MP_LagrangeNPtSplineTable(-1, table, 3, xs, ys, 0.0f, 2.0f);
     EXPECT_NEAR(table[0], 1.0f, 1e-6f);
@@ -405,8 +388,7 @@ TEST(Lagrange, SixPointFormIsClamped)
     // The parabola 4x(1 - x) on six points, peaks at 1 between x = 0.4 and 0.6.
     const float x[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     float y[6];
-    for (int i = 0; i < 6; ++i)
-        y[i] = 4.0f * x[i] * (1.0f - x[i]) + 0.1f;  // up to 1.1
+    for (int i = 0; i < 6; ++i) y[i] = 4.0f * x[i] * (1.0f - x[i]) + 0.1f;  // up to 1.1
     auto lagrange = [&](float t) {
         return MP_lagrangePolynom(t, x[0], x[1], x[2], x[3], x[4], x[5], y[0], y[1], y[2], y[3], y[4], y[5]);
     };
@@ -419,8 +401,7 @@ TEST(Lagrange, ParabolaBlendFollowsAQuadraticAndIsZeroOutsideThePoints)
 {
     const float x[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     float y[6];
-    for (int i = 0; i < 6; ++i)
-        y[i] = x[i] * x[i];
+    for (int i = 0; i < 6; ++i) y[i] = x[i] * x[i];
     auto parabel = [&](float t) {
         return MP_parabelPolynom(t, x[0], x[1], x[2], x[3], x[4], x[5], y[0], y[1], y[2], y[3], y[4], y[5]);
     };
@@ -439,21 +420,21 @@ TEST(Lagrange, ParabolaBlendFollowsAQuadraticAndIsZeroOutsideThePoints)
         int first;  // parabola weighted by 1 - w; the next one gets w
         float w;
     };
-    const Case cases[] = {{0.1f, 0, 0.0f}, {0.3f, 0, 0.3f - x[1]}, {0.5f, 1, 0.5f - x[2]},
-                          {0.7f, 2, 0.7f - x[3]}, {0.9f, 3, 0.0f}};
+    const Case cases[] = {
+        {0.1f, 0, 0.0f}, {0.3f, 0, 0.3f - x[1]}, {0.5f, 1, 0.5f - x[2]}, {0.7f, 2, 0.7f - x[3]}, {0.9f, 3, 0.0f}};
     for (const Case& c : cases) {
         const float expected =
             c.w == 0.0f ? P(c.first, c.t) : (1.0f - c.w) * P(c.first, c.t) + c.w * P(c.first + 1, c.t);
-        EXPECT_NEAR(MP_parabelPolynom(c.t, x[0], x[1], x[2], x[3], x[4], x[5], yb[0], yb[1], yb[2], yb[3], yb[4],
-                                      yb[5]),
-                    std::clamp(expected, 0.0f, 1.0f), 1e-6f)
+        EXPECT_NEAR(
+            MP_parabelPolynom(c.t, x[0], x[1], x[2], x[3], x[4], x[5], yb[0], yb[1], yb[2], yb[3], yb[4], yb[5]),
+            std::clamp(expected, 0.0f, 1.0f), 1e-6f)
             << c.t;
     }
     // Clamped to 0..1.
     const float big[] = {2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f};
-    EXPECT_EQ(MP_parabelPolynom(0.5f, x[0], x[1], x[2], x[3], x[4], x[5], big[0], big[1], big[2], big[3], big[4],
-                                big[5]),
-              1.0f);
+    EXPECT_EQ(
+        MP_parabelPolynom(0.5f, x[0], x[1], x[2], x[3], x[4], x[5], big[0], big[1], big[2], big[3], big[4], big[5]),
+        1.0f);
 }
 
 }  // namespace

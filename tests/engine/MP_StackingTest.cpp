@@ -43,8 +43,8 @@ PixelResult clipPixel(int type, const std::vector<int>& values, float kL, float 
     for (const Frame& f : frames) ptrs.push_back(f.data());
     int out[3] = {-1, -1, -1};
     std::int64_t r = 0, g = 0, b = 0;
-    const std::int64_t blue = MP_UI_CalcSigmaClipping(type, static_cast<int>(ptrs.size()), 0, 1, 1, ptrs.data(), kL,
-                                                      kH, out, &r, &g, &b);
+    const std::int64_t blue =
+        MP_UI_CalcSigmaClipping(type, static_cast<int>(ptrs.size()), 0, 1, 1, ptrs.data(), kL, kH, out, &r, &g, &b);
     EXPECT_EQ(out[0], out[2]);
     EXPECT_EQ(r, b);
     EXPECT_EQ(blue, b);
@@ -181,7 +181,7 @@ TEST_F(StackingTest, SigmaClippingRemovesABrightBlobFromOneOfFiveFrames)
                     ASSERT_LE(out[i], 20200) << x << "," << y;
                 }
             }
-    EXPECT_GE(b, 36);  // at least the 6 x 6 blob values
+    EXPECT_GE(b, 36);              // at least the 6 x 6 blob values
     EXPECT_GT(r + g + b, 3 * 36);  // noise beyond 1.5 sigma goes too
 
     // The calling-thread form gives the same pixels and counts; so do other band counts.
@@ -218,14 +218,18 @@ TEST_F(StackingTest, SigmaClippingWritesOnlyItsRowsAndAddsToTheCounters)
     for (int pooled : {0, 1}) {
         std::vector<int> out(a.size(), -1);
         std::int64_t r = 100, g = 100, bl = 100;
-        if (pooled) ASSERT_EQ(MP_MT_CalcSigmaClipping(1, 2, 2, 4, w, frames, 2.0f, 2.0f, out.data(), &r, &g, &bl), 0);
-        else ASSERT_EQ(MP_UI_CalcSigmaClipping(1, 2, 2, 4, w, frames, 2.0f, 2.0f, out.data(), &r, &g, &bl), 0);
+        if (pooled)
+            ASSERT_EQ(MP_MT_CalcSigmaClipping(1, 2, 2, 4, w, frames, 2.0f, 2.0f, out.data(), &r, &g, &bl), 0);
+        else
+            ASSERT_EQ(MP_UI_CalcSigmaClipping(1, 2, 2, 4, w, frames, 2.0f, 2.0f, out.data(), &r, &g, &bl), 0);
         EXPECT_EQ(r, 100);  // two values are always within 2 sigma (sigma = half their distance)
         for (int y = 0; y < h; ++y)
             for (int i = 0; i < w * 3; ++i) {
                 const std::size_t k = static_cast<std::size_t>(y) * w * 3 + i;
-                if (y < 2 || y >= 4) ASSERT_EQ(out[k], -1);
-                else ASSERT_EQ(out[k], (a[k] + b[k]) / 2);
+                if (y < 2 || y >= 4)
+                    ASSERT_EQ(out[k], -1);
+                else
+                    ASSERT_EQ(out[k], (a[k] + b[k]) / 2);
             }
         // Null counters are skipped.
         EXPECT_EQ(MP_UI_CalcSigmaClipping(1, 2, 0, h, w, frames, 2.0f, 2.0f, out.data(), nullptr, nullptr, nullptr), 0);

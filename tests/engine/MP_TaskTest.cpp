@@ -49,8 +49,8 @@ void expectExactCover(const std::vector<std::pair<int, int>>& bands, int H)
 
 TEST(BandSchemes, EveryRowCoveredExactlyOnce)
 {
-    const std::pair<int, int> cases[] = {{10, 16}, {1000, 4}, {1, 1}, {4000, 8}, {4001, 7},
-                                         {65536, 16}, {3, 32}, {12345, 12}, {16383, 32}, {0, 4}};
+    const std::pair<int, int> cases[] = {{10, 16},    {1000, 4}, {1, 1},      {4000, 8},   {4001, 7},
+                                         {65536, 16}, {3, 32},   {12345, 12}, {16383, 32}, {0, 4}};
     for (auto [H, T] : cases) {
         SCOPED_TRACE(testing::Message() << "H=" << H << " T=" << T);
         expectExactCover(oneBatchBands(H, T), H);

@@ -40,7 +40,8 @@ int randomFlags(std::mt19937& rng)
 // Quiets the decompressor's warnings about the corrupted streams this test feeds it.
 class QuietQtMessages {
 public:
-    QuietQtMessages() : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+    QuietQtMessages() : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}))
+    {}
     ~QuietQtMessages() { qInstallMessageHandler(m_previous); }
 
 private:
@@ -81,7 +82,8 @@ TEST(BufferPrecodingFuzz, RandomStoredBuffers)
         case 0:
         case 1: length = exact > 0 ? static_cast<std::size_t>(exact) : 0; break;
         case 2:
-            length = exact > 0 ? static_cast<std::size_t>(exact + static_cast<std::int64_t>(rng() % 13) - 6) : rng() % 64;
+            length =
+                exact > 0 ? static_cast<std::size_t>(exact + static_cast<std::int64_t>(rng() % 13) - 6) : rng() % 64;
             break;
         default: length = rng() % 3000; break;
         }
@@ -104,12 +106,14 @@ TEST(BufferPrecodingFuzz, TruncatedAndCorruptedCompressedFiles)
         std::memcpy(picture.data(), raw.data(), raw.size());
         Samples coded(picture.size());
         ASSERT_EQ(MP_UI_ConvertToCompressCopy(picture.data(), coded.data(), w, h, flags), MP_SUCCESS);
-        QByteArray file = qCompress(reinterpret_cast<const uchar*>(coded.data()), static_cast<qsizetype>(coded.size() * 2));
+        QByteArray file =
+            qCompress(reinterpret_cast<const uchar*>(coded.data()), static_cast<qsizetype>(coded.size() * 2));
 
         switch (rng() % 3) {
         case 0: file.truncate(static_cast<qsizetype>(rng() % static_cast<unsigned>(file.size()))); break;
         case 1:
-            for (int k = 0; k < 4; ++k) file[static_cast<qsizetype>(rng() % file.size())] ^= static_cast<char>(1 << (rng() % 8));
+            for (int k = 0; k < 4; ++k)
+                file[static_cast<qsizetype>(rng() % file.size())] ^= static_cast<char>(1 << (rng() % 8));
             break;
         default:  // a file of another picture size
             file = qCompress(QByteArray(static_cast<qsizetype>(rng() % 4000), '\x07'));

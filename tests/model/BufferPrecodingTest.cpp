@@ -38,7 +38,8 @@ Samples picture(int w, int h, F f)
     Samples p(static_cast<std::size_t>(w) * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) p[(static_cast<std::size_t>(y) * w + x) * 3 + c] = static_cast<unsigned short>(f(x, y, c));
+            for (int c = 0; c < 3; ++c)
+                p[(static_cast<std::size_t>(y) * w + x) * 3 + c] = static_cast<unsigned short>(f(x, y, c));
     return p;
 }
 
@@ -84,10 +85,7 @@ int maxDifference(const Samples& a, const Samples& b)
 // Allocator hook that fails from the n-th working buffer on.
 int g_allocations = 0;
 int g_failFrom = INT_MAX;
-void* countingAlloc(std::size_t bytes)
-{
-    return ++g_allocations >= g_failFrom ? nullptr : std::malloc(bytes);
-}
+void* countingAlloc(std::size_t bytes) { return ++g_allocations >= g_failFrom ? nullptr : std::malloc(bytes); }
 
 class BufferPrecoding : public testing::Test {
 protected:
@@ -119,8 +117,8 @@ TEST_F(BufferPrecoding, RowDeltaAndBytePlanesGoldenBytes)
     Samples coded = row;
     ASSERT_EQ(MP_UI_ConvertToCompress(coded.data(), 3, 1, 2), MP_SUCCESS);
     // channel 0: 1000, 32768, 32769; channel 1: 0, (32767 + 32768), (0 - 32767 + 32768); channel 2: 7, 32768, 32768
-    const Bytes rowDelta = {0xE8, 0x03, 0x00, 0x00, 0x07, 0x00, 0x00, 0x80, 0xFF, 0xFF,
-                            0x00, 0x80, 0x01, 0x80, 0x01, 0x00, 0x00, 0x80};
+    const Bytes rowDelta = {0xE8, 0x03, 0x00, 0x00, 0x07, 0x00, 0x00, 0x80, 0xFF,
+                            0xFF, 0x00, 0x80, 0x01, 0x80, 0x01, 0x00, 0x00, 0x80};
     EXPECT_EQ(bytesOf(coded), rowDelta);
 
     coded = row;
@@ -138,7 +136,8 @@ TEST_F(BufferPrecoding, RowDeltaAndBytePlanesGoldenBytes)
     EXPECT_EQ(coded, (Samples{1000, 0, 7, 1000, 65534, 7, 1002, 0, 7}));
 
     // Byte planes alone give every buffer back exactly.
-    const Samples noise = picture(5, 3, [](int x, int y, int c) { return (x * 7919 + y * 104729 + c * 31) * 2654435761u >> 16; });
+    const Samples noise =
+        picture(5, 3, [](int x, int y, int c) { return (x * 7919 + y * 104729 + c * 31) * 2654435761u >> 16; });
     coded = noise;
     ASSERT_EQ(MP_UI_ConvertToCompress(coded.data(), 5, 3, 1), MP_SUCCESS);
     EXPECT_NE(coded, noise);
@@ -225,11 +224,13 @@ TEST_F(BufferPrecoding, CoefficientGroupsFollowTheZigzagOverAllBlocks)
     for (int c = 0; c < 3; ++c) {
         for (int k = 0; k < 7; ++k)
             for (int block = 0; block < 4; ++block)
-                EXPECT_EQ(grouped[c * region + k * 4 + block], coefficient(c, block, zigzagStart[k][0], zigzagStart[k][1]))
+                EXPECT_EQ(grouped[c * region + k * 4 + block],
+                          coefficient(c, block, zigzagStart[k][0], zigzagStart[k][1]))
                     << "group " << k << " block " << block;
         for (int k = 0; k < 3; ++k)
             for (int block = 0; block < 4; ++block)
-                EXPECT_EQ(grouped[c * region + (61 + k) * 4 + block], coefficient(c, block, zigzagEnd[k][0], zigzagEnd[k][1]))
+                EXPECT_EQ(grouped[c * region + (61 + k) * 4 + block],
+                          coefficient(c, block, zigzagEnd[k][0], zigzagEnd[k][1]))
                     << "group " << 61 + k << " block " << block;
         // Border: columns 16..18 of rows 0..15, then rows 16 complete.
         std::size_t pos = c * region + 64 * 4;
@@ -243,7 +244,8 @@ TEST_F(BufferPrecoding, ForwardTransformFollowsTheStoredDefinition)
 {
     const int w = 16, h = 9;
     std::mt19937 rng(11);
-    const Samples source = picture(w, h, [&](int x, int, int c) { return c == 2 ? rng() & 0xFFFF : 20000 + 2500 * x + (rng() % 500); });
+    const Samples source =
+        picture(w, h, [&](int x, int, int c) { return c == 2 ? rng() & 0xFFFF : 20000 + 2500 * x + (rng() % 500); });
     Samples coded = source;
     ASSERT_EQ(MP_UI_ConvertToCompress(coded.data(), w, h, 4), MP_SUCCESS);
     const std::size_t region = static_cast<std::size_t>(w) * h;
@@ -294,8 +296,8 @@ TEST_F(BufferPrecoding, RoundTripThroughCompressionLeavesThePictureUntouched)
                                           static_cast<qsizetype>(coded.size() * 2), MP_UI_GetCompressionLevel());
         const QByteArray stored = qUncompress(file);
         Samples loaded(source.size());
-        ASSERT_EQ(MP_UI_DecodeStoredBuffer(stored.constData(), static_cast<std::size_t>(stored.size()), loaded.data(), w,
-                                           h, mode),
+        ASSERT_EQ(MP_UI_DecodeStoredBuffer(stored.constData(), static_cast<std::size_t>(stored.size()), loaded.data(),
+                                           w, h, mode),
                   MP_SUCCESS)
             << what;
 
@@ -364,8 +366,9 @@ TEST_F(BufferPrecoding, StoredLengthMustMatchThePicture)
     EXPECT_EQ(loaded, sentinel);
     // A picture of another size stored under this one's name.
     const QByteArray other = qUncompress(qCompress(QByteArray(static_cast<qsizetype>(6 * 7 * 5), '\x11')));
-    EXPECT_EQ(MP_UI_DecodeStoredBuffer(other.constData(), static_cast<std::size_t>(other.size()), loaded.data(), w, h, 8),
-              MP_NORESOLUTION);
+    EXPECT_EQ(
+        MP_UI_DecodeStoredBuffer(other.constData(), static_cast<std::size_t>(other.size()), loaded.data(), w, h, 8),
+        MP_NORESOLUTION);
 
     // Sizes that cannot be a picture, and missing buffers.
     EXPECT_EQ(MP_PrecodedBufferBytes(0, 5), -1);

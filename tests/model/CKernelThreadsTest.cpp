@@ -14,10 +14,7 @@ namespace {
 
 std::atomic<int> g_ran{0};
 
-void countTask(TaskFuncParams)
-{
-    g_ran.fetch_add(1);
-}
+void countTask(TaskFuncParams) { g_ran.fetch_add(1); }
 
 void slowCountTask(TaskFuncParams)
 {
@@ -57,7 +54,9 @@ TEST(TaskPool, CancelDropsNewTasksWhileQueuedOnesFinish)
 
     // With the request set a whole pass queues nothing and returns at once.
     std::vector<int> rows(100, 0);
-    MP_ForEachBand(100, [&](int y0, int y1, int) { for (int y = y0; y < y1; ++y) rows[y] = 1; });
+    MP_ForEachBand(100, [&](int y0, int y1, int) {
+        for (int y = y0; y < y1; ++y) rows[y] = 1;
+    });
     for (int v : rows) EXPECT_EQ(v, 0);
 }
 

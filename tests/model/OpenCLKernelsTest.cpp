@@ -124,10 +124,7 @@ const KernelCase kNeighbourhoodCases[] = {
     {"HDRlumentropyCross", "MP_calcPixelHDRlumentropy", 48, 2, 32, mergeWeightsCross},
 };
 
-void PrintTo(const KernelCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
+void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.label; }
 
 class OpenCLKernels : public testing::TestWithParam<KernelCase> {
 protected:
@@ -167,9 +164,8 @@ protected:
         EXPECT_EQ(r.bands.log.find("ERROR"), std::string::npos) << r.bands.log;
         // The stripes with their halos compute exactly what the whole picture gives.
         const Difference stripes = compare(r.whole.pixels, r.bands.pixels);
-        EXPECT_EQ(stripes.largest, 0) << stripes.count << " samples differ, first largest at sample "
-                                      << stripes.where << " (row "
-                                      << stripes.where / (c.width * c.destinationBytes / 2) << ")";
+        EXPECT_EQ(stripes.largest, 0) << stripes.count << " samples differ, first largest at sample " << stripes.where
+                                      << " (row " << stripes.where / (c.width * c.destinationBytes / 2) << ")";
     }
 };
 
@@ -259,11 +255,21 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
     ASSERT_NE(program, nullptr);
     const OpenCLApi& api = OpenCLManager::api();
     const char* const present[] = {
-        "MP_calcPixelColorSpaceConversion", "MP_calcPixelSyntheticExposePicture", "MP_calcPixelReExposePicture",
-        "MP_calcPixelHDRaverage",           "MP_calcPixelFastHDRentropy",         "MP_calcPixelFastHDRmaxentropy",
-        "MP_calcPixelFastHDRabsdist",       "MP_calcPixelFastHDRrgbabsdist",      "MP_calcPixelFastHDRrgrbgb",
-        "MP_calcPixelFastHDRdistance",      "MP_calcPixelHDRlinear",              "MP_calcPixelHDRlumrgb",
-        "MP_calcPixelHDRloglinear",         "MP_calcPixelHDRquadriclinear",       "MP_calcPixelHDRsatlig",
+        "MP_calcPixelColorSpaceConversion",
+        "MP_calcPixelSyntheticExposePicture",
+        "MP_calcPixelReExposePicture",
+        "MP_calcPixelHDRaverage",
+        "MP_calcPixelFastHDRentropy",
+        "MP_calcPixelFastHDRmaxentropy",
+        "MP_calcPixelFastHDRabsdist",
+        "MP_calcPixelFastHDRrgbabsdist",
+        "MP_calcPixelFastHDRrgrbgb",
+        "MP_calcPixelFastHDRdistance",
+        "MP_calcPixelHDRlinear",
+        "MP_calcPixelHDRlumrgb",
+        "MP_calcPixelHDRloglinear",
+        "MP_calcPixelHDRquadriclinear",
+        "MP_calcPixelHDRsatlig",
         "MP_calcPixelHDRlumentropy",
     };
     for (const char* name : present) {
@@ -272,9 +278,9 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         EXPECT_EQ(err, CL_SUCCESS) << name;
         if (kernel != nullptr) api.clReleaseKernel(kernel);
     }
-    const char* const absent[] = {"MP_calcPixelRotate", "MP_calcPixelSharpen", "MP_calcPixelColorIntensity",
-                                  "MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRdetail",
-                                  "MP_calcPixelCombinedPrePass"};
+    const char* const absent[] = {"MP_calcPixelRotate",         "MP_calcPixelSharpen",
+                                  "MP_calcPixelColorIntensity", "MP_calcPixelHDRfocusstacklin",
+                                  "MP_calcPixelHDRdetail",      "MP_calcPixelCombinedPrePass"};
     for (const char* name : absent) {
         cl_int err = CL_SUCCESS;
         cl_kernel kernel = api.clCreateKernel(program, name, &err);

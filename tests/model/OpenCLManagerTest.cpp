@@ -105,16 +105,17 @@ TEST_F(OpenCLManagerTest, BindsTheLibraryAndMeasuresTheCpuDeviceBudget)
     ASSERT_EQ(api.clGetPlatformIDs(1, &platform, nullptr), CL_SUCCESS);
     ASSERT_EQ(api.clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr), CL_SUCCESS);
     cl_ulong largest = 0;
-    ASSERT_EQ(api.clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(largest), &largest, nullptr), CL_SUCCESS);
+    ASSERT_EQ(api.clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(largest), &largest, nullptr),
+              CL_SUCCESS);
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), static_cast<double>(largest) - 131072.0);
 }
 
 // Device answers that the budget measurement sees through a replaced clGetDeviceInfo.
 struct DeviceFake {
-    const char* version = nullptr;       // CL_DEVICE_VERSION text, or null for the real one
-    cl_ulong maxAlloc = 0;               // CL_DEVICE_MAX_MEM_ALLOC_SIZE, or 0 for the real one
+    const char* version = nullptr;  // CL_DEVICE_VERSION text, or null for the real one
+    cl_ulong maxAlloc = 0;          // CL_DEVICE_MAX_MEM_ALLOC_SIZE, or 0 for the real one
     cl_bool available = CL_TRUE;
-    cl_device_info failing = 0;          // query that fails with CL_INVALID_VALUE
+    cl_device_info failing = 0;  // query that fails with CL_INVALID_VALUE
 };
 DeviceFake g_device;
 decltype(&::clGetDeviceInfo) g_realGetDeviceInfo = nullptr;
@@ -151,7 +152,10 @@ TEST_F(OpenCLManagerTest, BudgetFollowsTheDeviceAnswers)
         {"large device", {nullptr, 1073872896ull, CL_TRUE, 0}, 0, 1073741824.0, nullptr},
         {"OpenCL 1.0", {"OpenCL 1.0 fake", 0, CL_TRUE, 0}, -1, 0.0, nullptr},
         {"unavailable", {nullptr, 0, CL_FALSE, 0}, 0, 0.0, nullptr},
-        {"failing query", {nullptr, 0, CL_TRUE, CL_DEVICE_COMPILER_AVAILABLE}, -1, 0.0,
+        {"failing query",
+         {nullptr, 0, CL_TRUE, CL_DEVICE_COMPILER_AVAILABLE},
+         -1,
+         0.0,
          "ERROR checkErr: clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE  (-30)"},
     };
     ApiGuard guard;
@@ -201,8 +205,9 @@ TEST_F(OpenCLManagerTest, GpuWithoutBudgetStopsAfterTheDeviceQuery)
     EXPECT_EQ(out[2], "Initializing OpenCL: GPU");
     EXPECT_EQ(out[3], "call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     for (int i = 4; i < 9; ++i)
-        EXPECT_EQ(out[i], "call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
-                          "&param_value_size_ret)");
+        EXPECT_EQ(out[i],
+                  "call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
+                  "&param_value_size_ret)");
     EXPECT_EQ(out[9], "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
     const std::string tail = " ms - OpenCL Init";
     ASSERT_GT(out[10].size(), tail.size());
@@ -405,8 +410,8 @@ cl_int injectWrite(cl_command_queue q, cl_mem b, cl_bool bl, size_t o, size_t s,
     if (injectNow("clEnqueueWriteBuffer")) return g_injection.code;
     return g_real.clEnqueueWriteBuffer(q, b, bl, o, s, p, n, w, e);
 }
-cl_int injectRead(cl_command_queue q, cl_mem b, cl_bool bl, size_t o, size_t s, void* p, cl_uint n,
-                  const cl_event* w, cl_event* e)
+cl_int injectRead(cl_command_queue q, cl_mem b, cl_bool bl, size_t o, size_t s, void* p, cl_uint n, const cl_event* w,
+                  cl_event* e)
 {
     if (injectNow("clEnqueueReadBuffer")) return g_injection.code;
     return g_real.clEnqueueReadBuffer(q, b, bl, o, s, p, n, w, e);
@@ -429,10 +434,7 @@ struct FallbackCase {
     Path path;
 };
 
-void PrintTo(const FallbackCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.label; }
 
 class OpenCLFallback : public OpenCLManagerTest, public testing::WithParamInterface<FallbackCase> {};
 
@@ -461,8 +463,8 @@ TEST_P(OpenCLFallback, AnyOpenCLErrorGivesTheCpuResult)
     EXPECT_GE(g_calls, c.injection.failAt) << "the injected call was not reached";
     EXPECT_EQ(run.status, cpu.status);
     EXPECT_EQ(run.pixels, cpu.pixels);
-    const std::string error = "ERROR checkErr: " + std::string(c.injection.call) + " (" +
-                              std::to_string(c.injection.code) + ")";
+    const std::string error =
+        "ERROR checkErr: " + std::string(c.injection.call) + " (" + std::to_string(c.injection.code) + ")";
     EXPECT_NE(run.log.find(error), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("MP_calcPixelReExposePicture/CPU/komplett(1,500),Err:0"), std::string::npos) << run.log;
     EXPECT_FALSE(OpenCLManager::getInstance()->hasSlotBuffers());
@@ -528,8 +530,8 @@ TEST_F(OpenCLManagerTest, BuffersOfAnotherSizeAreReplacedNotReused)
     std::vector<unsigned short> small = makePicture(64, 48, 2);
     std::vector<unsigned short> smallOut(small.size());
     testing::internal::CaptureStdout();
-    const int first = cl->executeKernel(kReExpose, 64, 48, small.data(), smallOut.data(), 6, 6, &params, -1, 0.0f,
-                                        0.0f, true, false);
+    const int first =
+        cl->executeKernel(kReExpose, 64, 48, small.data(), smallOut.data(), 6, 6, &params, -1, 0.0f, 0.0f, true, false);
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(first, 0);
     ASSERT_TRUE(cl->hasSlotBuffers());
@@ -540,8 +542,7 @@ TEST_F(OpenCLManagerTest, BuffersOfAnotherSizeAreReplacedNotReused)
     std::vector<unsigned short> in = large;
     std::vector<unsigned short> out(large.size(), 0);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(cl->executeKernel(kReExpose, 100, 90, in.data(), out.data(), 6, 6, &params, -1, 0.0f, 0.0f, false,
-                                true),
+    EXPECT_EQ(cl->executeKernel(kReExpose, 100, 90, in.data(), out.data(), 6, 6, &params, -1, 0.0f, 0.0f, false, true),
               0);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("/OCL_CPU/komplett("), std::string::npos) << log;
@@ -634,8 +635,11 @@ TEST_F(OpenCLManagerTest, RangesAreCutIntoPacksAndARightStrip)
     testing::internal::GetCapturedStdout();
     // Width 300: groups of 256 columns, 16384 / 256 = 64 rows per pack; then the right strip of
     // 44 columns in one pack (16384 / 44 = 372 rows, capped at the 200 rows).
-    const std::vector<Range> expected = {{0, 10, 256, 64, 256},  {0, 74, 256, 64, 256}, {0, 138, 256, 64, 256},
-                                         {0, 202, 256, 8, 256},  {256, 10, 44, 200, 44}};
+    const std::vector<Range> expected = {{0, 10, 256, 64, 256},
+                                         {0, 74, 256, 64, 256},
+                                         {0, 138, 256, 64, 256},
+                                         {0, 202, 256, 8, 256},
+                                         {256, 10, 44, 200, 44}};
     ASSERT_EQ(g_rangesSeen.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(g_rangesSeen[i].x, expected[i].x) << i;
@@ -710,8 +714,8 @@ TEST_F(OpenCLManagerTest, RunCompletesTheParameterRecord)
     std::vector<unsigned short> picture = makePicture(16, 12);
     std::vector<unsigned short> out(picture.size());
     MP_Params params = makeParams();
-    params.p[0][0] = 0.5f;                     // strength: the kernel is needed
-    params.p[3][8 * 0] = 1.0f;                 // geometry sets 1 and 5 in use
+    params.p[0][0] = 0.5f;      // strength: the kernel is needed
+    params.p[3][8 * 0] = 1.0f;  // geometry sets 1 and 5 in use
     params.p[3][8 * 4] = 2.0f;
     const float spline[12] = {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.0f};
     std::memcpy(params.p[1], spline, sizeof(spline));
@@ -739,8 +743,8 @@ TEST_F(OpenCLManagerTest, RunCompletesTheParameterRecord)
     std::vector<unsigned short> untouched(picture.size(), 0x1111);
     out = untouched;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelSharpen", 16, 12, picture.data(), out.data(),
-                                                          6, 6, &idle, -1, 0.0f, 0.0f),
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelSharpen", 16, 12, picture.data(), out.data(), 6,
+                                                          6, &idle, -1, 0.0f, 0.0f),
               0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(out, untouched);
@@ -751,7 +755,10 @@ TEST_F(OpenCLManagerTest, RunCompletesTheParameterRecord)
 
 class KernelSettings : public testing::Test {
 protected:
-    void SetUp() override { OpenCLManager::setUserFolder(QString::fromStdString((m_dir.path() / "Brelvio 5").string())); }
+    void SetUp() override
+    {
+        OpenCLManager::setUserFolder(QString::fromStdString((m_dir.path() / "Brelvio 5").string()));
+    }
     void TearDown() override { OpenCLManager::setUserFolder(QString()); }
     QString file() const { return QString::fromStdString((m_dir.path() / "Brelvio 5" / "kernel.ini").string()); }
     TestSupport::TempDir m_dir;
@@ -828,7 +835,8 @@ TEST_F(OpenCLManagerTest, SpeedCheckDecidesByTheRatio)
         g_realFinishSlow = guard.original().clFinish;
         OpenCLManager::api().clFinish = slowFinish;
         testing::internal::CaptureStdout();
-        EXPECT_TRUE(cl->checkKernelSpeed(kReExpose, 200, 150, picture.data(), out.data(), 6, 6, &params, true, true, 0.0));
+        EXPECT_TRUE(
+            cl->checkKernelSpeed(kReExpose, 200, 150, picture.data(), out.data(), 6, 6, &params, true, true, 0.0));
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_NE(log.find("MP_calcPixelReExposePicture --> CPU: "), std::string::npos) << log;
         EXPECT_EQ(log.find(" ms MP_calc"), std::string::npos) << "timing lines are off during the check";
@@ -853,12 +861,12 @@ TEST_F(OpenCLManagerTest, SpeedMeasurementSetsEveryFlagAndLeavesNothingOnTheDevi
     EXPECT_NE(log.find("Checking kernel specific execution speeds"), std::string::npos);
     EXPECT_NE(log.find("Calulating GPU buffer copy time ..."), std::string::npos);
     EXPECT_NE(log.find("Time Buffercopy: "), std::string::npos);
-    const char* const measured[] = {"MP_calcPixelReExposePicture",    "MP_calcPixelSyntheticExposePicture",
-                                    "MP_calcPixelColorIntensity",     "MP_calcPixelDeNoiseMedian",
-                                    "MP_calcPixelSharpen",            "MP_calcPixelColorSpaceConversion",
-                                    "MP_calcPixelHDRlumentropy",      "MP_calcPixelHDRlumrgb",
-                                    "MP_calcPixelHDRlinear",          "MP_calcPixelHDRquadriclinear",
-                                    "MP_calcPixelHDRsatlig",          "MP_calcPixelDeNoiseLumHD"};
+    const char* const measured[] = {"MP_calcPixelReExposePicture", "MP_calcPixelSyntheticExposePicture",
+                                    "MP_calcPixelColorIntensity",  "MP_calcPixelDeNoiseMedian",
+                                    "MP_calcPixelSharpen",         "MP_calcPixelColorSpaceConversion",
+                                    "MP_calcPixelHDRlumentropy",   "MP_calcPixelHDRlumrgb",
+                                    "MP_calcPixelHDRlinear",       "MP_calcPixelHDRquadriclinear",
+                                    "MP_calcPixelHDRsatlig",       "MP_calcPixelDeNoiseLumHD"};
     for (const char* name : measured)
         EXPECT_TRUE(log.find(std::string(name) + " --> GPU: ") != std::string::npos ||
                     log.find(std::string(name) + " --> CPU: ") != std::string::npos)
@@ -866,7 +874,8 @@ TEST_F(OpenCLManagerTest, SpeedMeasurementSetsEveryFlagAndLeavesNothingOnTheDevi
     EXPECT_NE(log.find("compareKernelSpeeds: "), std::string::npos);
     EXPECT_EQ(forceCPU_MP_calcPixelHDRloglinear, 0);
     EXPECT_EQ(forceCPU_MP_calcPixelHDLumSharpen, forceCPU_MP_calcPixelDeNoiseLumHD);
-    for (int flag : {forceCPU_MP_calcPixelReExposePicture, forceCPU_MP_calcPixelHDRlinear, forceCPU_MP_calcPixelSharpen})
+    for (int flag :
+         {forceCPU_MP_calcPixelReExposePicture, forceCPU_MP_calcPixelHDRlinear, forceCPU_MP_calcPixelSharpen})
         EXPECT_TRUE(flag == 0 || flag == 1);
     EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
     EXPECT_EQ(MP_UI_GetShowExecuteKernelOutput(), 1);

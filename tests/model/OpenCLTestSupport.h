@@ -101,8 +101,7 @@ struct KernelRun {
 // Runs a kernel by name through the manager on the given path. Whole: the device budget holds
 // the whole picture; Bands: it holds a 500-row stripe with its halo but not the whole picture.
 inline KernelRun runKernel(const char* name, int width, int height, const std::vector<unsigned short>& source,
-                     int destinationBytes, MP_Params params, Path path,
-                     unsigned short fill = 0)
+                           int destinationBytes, MP_Params params, Path path, unsigned short fill = 0)
 {
     KernelRun run;
     run.pixels.assign(static_cast<size_t>(width) * height * (destinationBytes / 2), fill);
@@ -118,15 +117,14 @@ inline KernelRun runKernel(const char* name, int width, int height, const std::v
         if (ks <= 0) ks = 1;
         const double stripe = perPixel * width * (2.0 * ks + 500.0);
         const double whole = perPixel * width * height;
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, path == Path::Whole ? std::max(whole, stripe) * 2.0
-                                                                             : (stripe + whole) / 2.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,
+                                 path == Path::Whole ? std::max(whole, stripe) * 2.0 : (stripe + whole) / 2.0);
     }
     MP_UI_SetShowExecuteKernelOutput(1);
     testing::internal::CaptureStdout();
-    run.status = OpenCLManager::getInstance()->executeKernel(name, static_cast<unsigned>(width),
-                                                             static_cast<unsigned>(height), input.data(),
-                                                             run.pixels.data(), 6, static_cast<unsigned>(destinationBytes),
-                                                             &params, -1, 0.0f, 0.0f);
+    run.status = OpenCLManager::getInstance()->executeKernel(
+        name, static_cast<unsigned>(width), static_cast<unsigned>(height), input.data(), run.pixels.data(), 6,
+        static_cast<unsigned>(destinationBytes), &params, -1, 0.0f, 0.0f);
     run.log = testing::internal::GetCapturedStdout();
     MP_UI_SetCalcForceMode(previousForce);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, previousBudget);

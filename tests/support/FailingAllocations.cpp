@@ -16,15 +16,6 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
     if (g_failNothrowArrays) return nullptr;
     return std::malloc(size != 0 ? size : 1);
 }
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
