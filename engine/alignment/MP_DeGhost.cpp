@@ -383,6 +383,8 @@ int MP_CalcDeGhostLuminanceBalance(MP_HDR_DATA* record, int width, int height)
 {
     if (record == nullptr || record->result == nullptr) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // The weight maps, master and result hold the record's pixels: any other size reads past them.
+    if (width != record->width || height != record->height) return MP_NORESOLUTION;
     const std::int64_t count = MP_HDRPixelCount(width, height);
     if (record->master == nullptr || count < 0 || static_cast<std::uint64_t>(count) > SIZE_MAX / sizeof(short))
         return MP_OUTOFMEMORY;

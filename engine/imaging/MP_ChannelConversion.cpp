@@ -1,6 +1,7 @@
 #include "MP_ChannelConversion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,8 @@ struct TaskParamsV {
     float exponent;    // difference curve exponent
 };
 TaskParamsV g_vparams;
+// Rows finished by the running dark-frame pass: a dropped band leaves it short of the height.
+std::atomic<int> g_rowsDone{0};
 
 inline TaskParamsV& vp(const TaskFuncParams& p) { return *static_cast<TaskParamsV*>(p.vparams); }
 
@@ -217,6 +220,7 @@ void MP_taskpre_CalibrateDarkFrame(TaskFuncParams p)
             if (y + 1 < v.height) near |= hot(x, y + 1);
             v.marks[static_cast<std::size_t>(y) * v.width + x] = static_cast<unsigned short>(own | (near << 4));
         }
+    g_rowsDone.fetch_add(p.y_end - p.y_start);
 }
 
 // ceil(2^32 / n) for window counts 1..9: (sum * r[n]) >> 32 is sum / n for every sum of 3 x 3 samples.
@@ -282,6 +286,7 @@ void darkFramePass(TaskFuncParams p)
             }
         }
     }
+    g_rowsDone.fetch_add(p.y_end - p.y_start);
 }
 
 void MP_task1_CalibrateDarkFrame(TaskFuncParams p) { darkFramePass<true>(p); }
@@ -455,30 +460,41 @@ int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsi
     if (!picture || !dark) return MP_ZEROPOINTER;
     if (const int status = checkPicture(picture, width, height); status != MP_SUCCESS) return status;
     const double start = MP_UI_GetActualTime();
+    const int passes = std::max(1, iterations);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::unique_ptr<unsigned short, decltype(&std::free)> second(static_cast<unsigned short*>(std::malloc(pixels * 6)),
-                                                                 &std::free);
-    std::unique_ptr<unsigned short, decltype(&std::free)> marks(static_cast<unsigned short*>(std::malloc(pixels * 2)),
-                                                                &std::free);
-    if (!second || !marks) return MP_OUTOFMEMORY;
+    using Plane = std::unique_ptr<unsigned short, decltype(&std::free)>;
+    auto allocate = [](std::size_t bytes) {
+        return Plane(static_cast<unsigned short*>(std::malloc(bytes)), &std::free);
+    };
+    // The passes alternate between two work pictures and read the caller's picture only in the
+    // first, so a pass stopped by the cancel request never leaves a half-written picture behind.
+    Plane first = allocate(pixels * 6);
+    Plane second = passes > 1 ? allocate(pixels * 6) : Plane(nullptr, &std::free);
+    Plane marks = allocate(pixels * 2);
+    if (!first || (passes > 1 && !second) || !marks) return MP_OUTOFMEMORY;
 
     TaskParamsV& v = startPass(picture, dark, width, height);
     v.marks = marks.get();
     v.i0 = std::clamp(size, 0, std::max(width, height));
     v.i1 = sigma;
-    runPass(MP_taskpre_CalibrateDarkFrame, height);
+    const auto run = [&v, height](MP_TaskFunc task) {
+        g_rowsDone.store(0);
+        runPass(task, height);
+        return g_rowsDone.load() == height;
+    };
+    if (!run(MP_taskpre_CalibrateDarkFrame)) return MP_CANCELLED;
 
-    const int passes = std::max(1, iterations);
-    unsigned short* from = picture;
-    unsigned short* to = second.get();
     const MP_TaskFunc task = size == 1 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
+    unsigned short* from = picture;
+    unsigned short* to = first.get();
     for (int i = 0; i < passes; ++i) {
         v.buffer = from;
         v.out = to;
-        runPass(task, height);
-        std::swap(from, to);
+        if (!run(task)) return MP_CANCELLED;
+        from = to;
+        to = to == first.get() ? second.get() : first.get();
     }
-    if (from != picture) std::memcpy(picture, from, pixels * 6);
+    std::memcpy(picture, from, pixels * 6);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", size, passes, sigma,
                     MP_UI_CalcTimeDifference(start));
