@@ -1,12 +1,44 @@
 #include "MP_Task.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "MP_Params.h"
 #include "MP_Settings.h"
+
+namespace {
+// Registered at start-up and read by every pass: atomics, so a late registration is not a race.
+std::atomic<MP_TaskPool*> g_pool{nullptr};
+std::atomic<MP_MessageSink> g_sink{nullptr};
+}  // namespace
+
+MP_TaskPool* MP_RegisterTaskPool(MP_TaskPool* pool) { return g_pool.exchange(pool); }
+
+MP_MessageSink MP_RegisterMessageSink(MP_MessageSink sink) { return g_sink.exchange(sink); }
+
+void C_AddTask(MP_TaskFunc task, TaskFuncParams params)
+{
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0) return;
+    if (MP_TaskPool* pool = g_pool.load(std::memory_order_acquire))
+        pool->AddTask(task, params);
+    else
+        task(params);
+}
+
+void C_WaitTasks()
+{
+    if (MP_TaskPool* pool = g_pool.load(std::memory_order_acquire)) pool->WaitTasks();
+}
+
+void C_AddMessage(int category, float progress)
+{
+    if (category >= 0)
+        if (MP_MessageSink sink = g_sink.load(std::memory_order_acquire)) sink(category, progress);
+    MP_UI_SetGlobalCalculationProgress(std::clamp(progress, 0.0f, 1.0f));
+}
 
 int _category = -1;
 float _progressstart = 0.0f;

@@ -1,6 +1,8 @@
 #pragma once
 // Fork-join over row bands: the engine's only contact with threads. C_AddTask and C_WaitTasks
-// are implemented by the class layer's pool; everything else here is the engine's own.
+// forward to the task pool the class layer registers at start-up (MP_RegisterTaskPool), and
+// C_AddMessage to its message sink; without a registered pool every task runs at once on the
+// calling thread, so the engine links and runs on its own.
 #include <cstdint>
 #include <type_traits>
 
@@ -25,11 +27,32 @@ struct TaskParams : TaskFuncParams {
 
 using MP_TaskFunc = void (*)(TaskFuncParams);
 
-// Queues one task unless a cancel is requested (then the task is dropped).
+// What runs the engine's tasks. AddTask queues one task; WaitTasks returns when every task the
+// calling thread queued since its last wait has finished. A pool serves every thread that drives
+// passes at once: each waits for its own tasks only.
+class MP_TaskPool {
+public:
+    virtual ~MP_TaskPool() = default;
+    virtual void AddTask(MP_TaskFunc task, TaskFuncParams params) = 0;
+    virtual void WaitTasks() = 0;
+};
+// Makes pool the engine's pool and returns the previous one (null: the serial default, which
+// runs each task inside C_AddTask). Register before passes run, not while they do; the pool
+// must outlive its registration.
+MP_TaskPool* MP_RegisterTaskPool(MP_TaskPool* pool);
+
+// Takes the progress messages with a category >= 0. Any thread may post; the sink must be
+// thread-safe. Null (the default) drops them.
+using MP_MessageSink = void (*)(int category, float progress);
+// Makes sink the engine's sink and returns the previous one.
+MP_MessageSink MP_RegisterMessageSink(MP_MessageSink sink);
+
+// Queues one task on the registered pool unless a cancel is requested (then the task is dropped).
 void C_AddTask(MP_TaskFunc task, TaskFuncParams params);
-// Waits for every task queued since the last wait.
+// Waits for every task the calling thread queued since its last wait.
 void C_WaitTasks();
-// Progress message of the class layer: category < 0 posts nothing; the global progress is raised.
+// Progress message: category >= 0 goes to the registered sink; the global progress is raised to
+// the clamped progress in every case.
 void C_AddMessage(int category, float progress);
 
 // Progress range of the running kernel call; drivers report f in 0..1 through MP_ReportProgress.

@@ -119,3 +119,38 @@ TEST(Timing, DifferencesAreMillisecondsAndNonNegative)
     EXPECT_LT(d, 10000.0);
     EXPECT_GE(MP_UI_GetTimeDifference(), 0.0);
 }
+
+namespace {
+int g_inlineRuns = 0;
+std::vector<std::pair<int, float>> g_sinkMessages;
+void recordMessage(int category, float progress) { g_sinkMessages.emplace_back(category, progress); }
+}  // namespace
+
+TEST(TaskRegistration, SerialDefaultAndRegisteredSink)
+{
+    // Without a pool a task runs inside C_AddTask, on the calling thread; a cancel still drops it.
+    MP_TaskPool* registered = MP_RegisterTaskPool(nullptr);
+    g_inlineRuns = 0;
+    C_AddTask([](TaskFuncParams) { ++g_inlineRuns; }, TaskFuncParams{});
+    EXPECT_EQ(g_inlineRuns, 1);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    C_AddTask([](TaskFuncParams) { ++g_inlineRuns; }, TaskFuncParams{});
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    C_WaitTasks();
+    EXPECT_EQ(g_inlineRuns, 1);
+    EXPECT_EQ(MP_RegisterTaskPool(registered), nullptr);
+
+    // Messages with a category reach the registered sink; every message raises the global progress.
+    g_sinkMessages.clear();
+    MP_UI_ResetGlobalCalculationProgress();
+    const MP_MessageSink previous = MP_RegisterMessageSink(recordMessage);
+    C_AddMessage(2, 0.25f);
+    C_AddMessage(-1, 0.5f);
+    MP_RegisterMessageSink(nullptr);
+    C_AddMessage(3, 0.75f);  // no sink: dropped, progress still raised
+    EXPECT_EQ(MP_RegisterMessageSink(previous), nullptr);
+    ASSERT_EQ(g_sinkMessages.size(), 1u);
+    EXPECT_EQ(g_sinkMessages[0], std::make_pair(2, 0.25f));
+    EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.75f);
+    MP_UI_ResetGlobalCalculationProgress();
+}
