@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "MP_Status.h"
+
 struct MP_Params;
 
 // The by-value argument of every task body (seven 8-byte words).
@@ -47,8 +49,9 @@ using MP_MessageSink = void (*)(int category, float progress);
 // Makes sink the engine's sink and returns the previous one.
 MP_MessageSink MP_RegisterMessageSink(MP_MessageSink sink);
 
-// Queues one task on the registered pool unless a cancel is requested (then the task is dropped).
-void C_AddTask(MP_TaskFunc task, TaskFuncParams params);
+// Queues one task on the registered pool unless a cancel is requested: then the task is dropped
+// and false returned.
+bool C_AddTask(MP_TaskFunc task, TaskFuncParams params);
 // Waits for every task the calling thread queued since its last wait.
 void C_WaitTasks();
 // Progress message: category >= 0 goes to the registered sink; the global progress is raised to
@@ -67,38 +70,47 @@ int MP_BandEndOneBatch(int j, int H, int T);
 int MP_BatchCount(int H, int T);
 int MP_BandEndBatched(int batch, int batches, int j, int H, int T);
 
-// One batch: T bands over [0, H), empty bands not queued; waits. task_index/task_count are the
-// band number (0..T-1) and T, so passes with per-task result slots can use them.
-void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H);
+// Band runners. Each queues its bands, waits, and returns MP_SUCCESS when every band was queued
+// and has run, or MP_CANCELLED when a cancel request dropped any of them (the caller's result is
+// then incomplete and must not be used). Empty bands are not queued.
+//
+// One batch: T bands over [first, first + H), T the ideal thread count. task_index/task_count
+// are the band number (0..T-1) and T, so passes with per-task result slots can use them.
+int MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H, int first = 0);
 // The same with a given number of bands (passes whose result slots cap the band count).
-void MP_RunBands(MP_TaskFunc task, TaskFuncParams base, int H, int bands);
+int MP_RunBands(MP_TaskFunc task, TaskFuncParams base, int H, int bands, int first = 0);
+// The column form for vertical passes: bands of columns [x_start, x_end) over [0, W); y_start and
+// y_end stay as given in base.
+int MP_RunColumnBands(MP_TaskFunc task, TaskFuncParams base, int W, int bands);
 // Batches of 64 to 128-row bands; after each batch waits and, when reportProgress, reports
 // end / H through MP_ReportProgress. task_index counts bands over the whole pass.
-void MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress);
-// The batched pattern with a given batch count; after batch i has finished, afterBatch(i, end,
-// context) is called when given (end = first row not yet queued).
+int MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress);
+// The batched pattern with a given batch count; after batch i has finished completely,
+// afterBatch(i, end, context) is called when given (end = first row not yet queued). A batch
+// with dropped bands ends the pass: no later batch is queued.
 using MP_BatchDone = void (*)(int batch, int end, void* context);
-void MP_RunBandsInBatches(MP_TaskFunc task, TaskFuncParams base, int H, int batches, MP_BatchDone afterBatch,
-                          void* context);
+int MP_RunBandsInBatches(MP_TaskFunc task, TaskFuncParams base, int H, int batches, MP_BatchDone afterBatch,
+                         void* context);
 
-// Convenience forms for passes whose state fits a callable: f(yStart, yEnd, taskIndex).
+// Convenience forms for passes whose state fits a callable: f(yStart, yEnd, taskIndex); the
+// runner's status.
 template <class F>
-void MP_ForEachBand(int H, F&& f)
+int MP_ForEachBand(int H, F&& f)
 {
     TaskFuncParams p{};
     p.vparams = const_cast<void*>(static_cast<const void*>(&f));
-    MP_RunBandsOneBatch(
+    return MP_RunBandsOneBatch(
         [](TaskFuncParams t) {
             (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
         },
         p, H);
 }
 template <class F>
-void MP_ForEachBandBatched(int H, bool reportProgress, F&& f)
+int MP_ForEachBandBatched(int H, bool reportProgress, F&& f)
 {
     TaskFuncParams p{};
     p.vparams = const_cast<void*>(static_cast<const void*>(&f));
-    MP_RunBandsBatched(
+    return MP_RunBandsBatched(
         [](TaskFuncParams t) {
             (*static_cast<std::remove_reference_t<F>*>(t.vparams))(t.y_start, t.y_end, t.task_index);
         },

@@ -154,3 +154,51 @@ TEST(TaskRegistration, SerialDefaultAndRegisteredSink)
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.75f);
     MP_UI_ResetGlobalCalculationProgress();
 }
+
+namespace {
+// Marks rows (or columns) [start, end) of the pass's hit list.
+struct Hits {
+    std::vector<int> rows;
+    bool columns = false;
+};
+void markTask(TaskFuncParams t)
+{
+    Hits& h = *static_cast<Hits*>(t.vparams);
+    const int start = h.columns ? t.x_start : t.y_start, end = h.columns ? t.x_end : t.y_end;
+    for (int i = start; i < end; ++i) ++h.rows[static_cast<std::size_t>(i)];
+}
+}  // namespace
+
+TEST(BandRunners, ReportWhetherEveryBandRan)
+{
+    struct Case {
+        const char* name;
+        int extent;  // rows or columns covered
+        int first;   // first row covered
+        bool columns;
+        int (*run)(TaskFuncParams base);
+    };
+    const Case cases[] = {
+        {"one batch", 300, 0, false, [](TaskFuncParams b) { return MP_RunBandsOneBatch(markTask, b, 300); }},
+        {"given bands, offset", 200, 50, false, [](TaskFuncParams b) { return MP_RunBands(markTask, b, 200, 7, 50); }},
+        {"columns", 333, 0, true, [](TaskFuncParams b) { return MP_RunColumnBands(markTask, b, 333, 5); }},
+        {"batched", 1000, 0, false, [](TaskFuncParams b) { return MP_RunBandsBatched(markTask, b, 1000, false); }},
+        {"in batches", 640, 0, false,
+         [](TaskFuncParams b) { return MP_RunBandsInBatches(markTask, b, 640, 3, nullptr, nullptr); }},
+    };
+    MP_UI_SetIdealThreadCount(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool cancel : {false, true}) {
+            Hits hits{std::vector<int>(static_cast<std::size_t>(c.first + c.extent), 0), c.columns};
+            TaskFuncParams base{};
+            base.vparams = &hits;
+            MP_UI_SetIsCalculatingCancelRequest(cancel ? 1 : 0);
+            const int status = c.run(base);
+            MP_UI_SetIsCalculatingCancelRequest(0);
+            EXPECT_EQ(status, cancel ? MP_CANCELLED : MP_SUCCESS);
+            for (int i = 0; i < c.first + c.extent; ++i)
+                ASSERT_EQ(hits.rows[static_cast<std::size_t>(i)], cancel || i < c.first ? 0 : 1) << i;
+        }
+    }
+}
