@@ -521,6 +521,55 @@ TEST_F(OpenCLManagerTest, ChainedRunsKeepThePictureOnTheDevice)
     EXPECT_LE(compare(out, b.pixels).largest, 24);
 }
 
+TEST_F(OpenCLManagerTest, AChainedRunThatFailsComputesFromTheDeviceResult)
+{
+    OpenCLManager* cl = OpenCLManager::getInstance();
+    const int width = 90, height = 70;
+    const std::vector<unsigned short> picture = makePicture(width, height, 5);
+    MP_Params first = makeParams();
+    reExposeParams(first);
+    MP_Params second = makeParams();
+    second.p[0][0] = 0.8f;
+    const KernelRun a = runKernel(kReExpose, width, height, picture, 6, first, Path::CPU);
+    const KernelRun b = runKernel(kSynthetic, width, height, a.pixels, 6, second, Path::CPU);
+
+    // The second run fails on the device at each of these calls; only the device holds the first
+    // result, so the CPU fall-back must take it from there.
+    const Injection cases[] = {
+        {"clCreateKernel", CL_INVALID_KERNEL_NAME, 1},
+        {"clEnqueueNDRangeKernel", CL_OUT_OF_RESOURCES, 1},
+        {"clEnqueueReadBuffer", CL_INVALID_MEM_OBJECT, 1},  // the result's read-back
+    };
+    for (const Injection& c : cases) {
+        SCOPED_TRACE(c.call);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, measuredBudget());
+        std::vector<unsigned short> out(picture.size(), 0x4321);
+        std::vector<unsigned short> input = picture;
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(cl->executeKernel(kReExpose, width, height, input.data(), out.data(), 6, 6, &first, -1, 0.0f, 0.0f,
+                                    true, false),
+                  0);
+        ASSERT_TRUE(cl->hasSlotBuffers());
+
+        ApiGuard guard;
+        g_real = guard.original();
+        g_injection = c;
+        g_calls = 0;
+        OpenCLApi& api = OpenCLManager::api();
+        api.clCreateKernel = injectCreateKernel;
+        api.clEnqueueReadBuffer = injectRead;
+        api.clEnqueueNDRangeKernel = injectRange;
+        std::vector<unsigned short> stale(picture.size(), 0);
+        const int status = cl->executeKernel(kSynthetic, width, height, stale.data(), out.data(), 6, 6, &second, -1,
+                                             0.0f, 0.0f, false, true);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, MP_SUCCESS) << log;
+        EXPECT_GE(g_calls, 1) << "the injected call was not reached";
+        EXPECT_LE(compare(out, b.pixels).largest, 24) << log;
+        EXPECT_FALSE(cl->hasSlotBuffers());
+    }
+}
+
 TEST_F(OpenCLManagerTest, BuffersOfAnotherSizeAreReplacedNotReused)
 {
     OpenCLManager* cl = OpenCLManager::getInstance();
@@ -813,6 +862,31 @@ TEST_F(KernelSettings, MissingAndMalformedKeysReadAsZero)
     EXPECT_EQ(forceCPU_MP_calcPixelHDRlumrgb, 0);
     EXPECT_EQ(forceCPU_MP_calcPixelDeNoiseMedian, 0);
     forceCPU_MP_calcPixelHDRsatlig = 0;
+}
+
+TEST_F(KernelSettings, StoredCounterOutsideItsRangeIsClamped)
+{
+    // A damaged or edited counter: at most 19 more starts before the measurement runs again.
+    struct Case {
+        const char* stored;
+        bool loads;   // the flags are read from the file
+        int counter;  // forceCPU_MP_loaded afterwards
+    };
+    const Case cases[] = {
+        {"2147483647", false, 0},  // would overflow when raised
+        {"100", false, 0},        {"-5", true, 1},
+        {"-2147483648", true, 1},  // would skip the measurement for 2^31 starts
+        {"18", true, 19},
+    };
+    std::filesystem::create_directories(m_dir.path() / "Brelvio 5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream((m_dir.path() / "Brelvio 5" / "kernel.ini").string())
+            << "forceCPU_MP_loaded=" << c.stored << "\n";
+        EXPECT_EQ(OpenCLManager::getInstance()->kernelSpeedFromSettings(), c.loads);
+        EXPECT_EQ(forceCPU_MP_loaded, c.counter);
+    }
+    forceCPU_MP_loaded = 0;
 }
 
 decltype(&::clFinish) g_realFinishSlow = nullptr;
