@@ -1,7 +1,6 @@
 #include "MP_ChannelConversion.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -34,8 +33,6 @@ struct TaskParamsV {
     float exponent;    // difference curve exponent
 };
 TaskParamsV g_vparams;
-// Rows finished by the running dark-frame pass: a dropped band leaves it short of the height.
-std::atomic<int> g_rowsDone{0};
 
 inline TaskParamsV& vp(const TaskFuncParams& p) { return *static_cast<TaskParamsV*>(p.vparams); }
 
@@ -222,7 +219,6 @@ void MP_taskpre_CalibrateDarkFrame(TaskFuncParams p)
             if (y + 1 < v.height) near |= hot(x, y + 1);
             v.marks[static_cast<std::size_t>(y) * v.width + x] = static_cast<unsigned short>(own | (near << 4));
         }
-    g_rowsDone.fetch_add(p.y_end - p.y_start);
 }
 
 // ceil(2^32 / n) for window counts 1..9: (sum * r[n]) >> 32 is sum / n for every sum of 3 x 3 samples.
@@ -288,7 +284,6 @@ void darkFramePass(TaskFuncParams p)
             }
         }
     }
-    g_rowsDone.fetch_add(p.y_end - p.y_start);
 }
 
 void MP_task1_CalibrateDarkFrame(TaskFuncParams p) { darkFramePass<true>(p); }
@@ -479,12 +474,7 @@ int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsi
     v.marks = marks.get();
     v.i0 = std::clamp(size, 0, std::max(width, height));
     v.i1 = sigma;
-    const auto run = [&v, height](MP_TaskFunc task) {
-        g_rowsDone.store(0);
-        runPass(task, height);
-        return g_rowsDone.load() == height;
-    };
-    if (!run(MP_taskpre_CalibrateDarkFrame)) return MP_CANCELLED;
+    if (const int status = runPass(MP_taskpre_CalibrateDarkFrame, height); status != MP_SUCCESS) return status;
 
     const MP_TaskFunc task = size == 1 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
     unsigned short* from = picture;
@@ -492,7 +482,7 @@ int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsi
     for (int i = 0; i < passes; ++i) {
         v.buffer = from;
         v.out = to;
-        if (!run(task)) return MP_CANCELLED;
+        if (const int status = runPass(task, height); status != MP_SUCCESS) return status;
         from = to;
         to = to == first.get() ? second.get() : first.get();
     }
