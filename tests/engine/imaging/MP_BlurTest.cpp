@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -549,42 +550,27 @@ private:
 
 }  // namespace
 
+// Lanes visited by a vertical pass over `pixels` pixels: their number, the largest lane and offset.
+template <class Layout>
+std::array<std::ptrdiff_t, 3> visitedLanes(std::ptrdiff_t pixels)
+{
+    std::array<std::ptrdiff_t, 3> seen{0, -1, -1};
+    MP_BoxFilter::forLanes<Layout>(pixels, [&seen](std::ptrdiff_t lane, std::ptrdiff_t offset) {
+        ++seen[0];
+        seen[1] = std::max(seen[1], lane);
+        seen[2] = std::max(seen[2], offset);
+    });
+    return seen;
+}
+
 // Every blurred value of a vertical pass is reached by its lane and offset, also past INT_MAX.
 TEST(BoxFilterLongRows, LanesOfMoreThanTwoBillionValues)
 {
     constexpr std::ptrdiff_t kPixels = 716'000'000;  // 2.148 billion values in RGB
     static_assert(kPixels * 3 > INT_MAX);
-    struct Case {
-        const char* name;
-        std::ptrdiff_t lanes, lastOffset;
-        void (*run)(std::ptrdiff_t&, std::ptrdiff_t&, std::ptrdiff_t&);
-    };
-    const Case cases[] = {
-        {"RGB", kPixels * 3, kPixels * 3 - 1,
-         [](std::ptrdiff_t& calls, std::ptrdiff_t& lane, std::ptrdiff_t& offset) {
-             MP_BoxFilter::forLanes<MP_BoxFilter::LayoutRGB>(kPixels, [&](std::ptrdiff_t i, std::ptrdiff_t o) {
-                 ++calls;
-                 lane = std::max(lane, i);
-                 offset = std::max(offset, o);
-             });
-         }},
-        {"red and blue", kPixels * 2, kPixels * 3 - 1,
-         [](std::ptrdiff_t& calls, std::ptrdiff_t& lane, std::ptrdiff_t& offset) {
-             MP_BoxFilter::forLanes<MP_BoxFilter::LayoutRB>(kPixels, [&](std::ptrdiff_t i, std::ptrdiff_t o) {
-                 ++calls;
-                 lane = std::max(lane, i);
-                 offset = std::max(offset, o);
-             });
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::ptrdiff_t calls = 0, lane = -1, offset = -1;
-        c.run(calls, lane, offset);
-        EXPECT_EQ(calls, c.lanes);
-        EXPECT_EQ(lane, c.lanes - 1);
-        EXPECT_EQ(offset, c.lastOffset);
-    }
+    using Seen = std::array<std::ptrdiff_t, 3>;
+    EXPECT_EQ(visitedLanes<MP_BoxFilter::LayoutRGB>(kPixels), (Seen{kPixels * 3, kPixels * 3 - 1, kPixels * 3 - 1}));
+    EXPECT_EQ(visitedLanes<MP_BoxFilter::LayoutRB>(kPixels), (Seen{kPixels * 2, kPixels * 2 - 1, kPixels * 3 - 1}));
 }
 
 // A horizontal pass over such a row. It maps gigabytes of address space and takes about a minute,
