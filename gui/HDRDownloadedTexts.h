@@ -61,7 +61,10 @@ public:
     // The three requests: the welcome page while the start screen is built, then (after
     // MarkReferenceTime at the end of the window's construction) the version file and status text.
     void RequestWelcomePage();
+    // Takes the reference time of the download budget: now, or the given stamp (milliseconds of
+    // CEngineSession::Now()).
     void MarkReferenceTime();
+    void MarkReferenceTime(double stamp) { m_dReferenceTime = stamp; }
     void RequestVersionAndStatus();
     QUrl WelcomePageUrl() const;
     QUrl VersionFileUrl() const;
