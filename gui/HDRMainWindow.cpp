@@ -100,7 +100,10 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         layout->addWidget(m_pOptionToolTips);
         layout->addWidget(m_pOptionResetOperators);
         layout->addWidget(m_pOptionUndoBeforeRaw);
-        for (const char* label : {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4", "Bildbearbeiter ELE11"})
+        for (const char* label : {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
+                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
+                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
+                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11")})
             m_slExternalLabels << QCoreApplication::translate("HDROptionsWindow", label);
     }
     {

@@ -76,6 +76,11 @@ public:
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
 
+    // Entry texts of the theme menus (translation keys of this class's context).
+    static const char* const kStyleSheetNames[7];
+    static const char* const kStyleSheetFreeName;
+    static const char* const kFontSizeNames[3];
+
     // Tool bars.
     void setupToolBar(bool documentLoaded);
 

@@ -176,14 +176,14 @@ void HDRMainWindow::createActions()
 
     for (int i = 0; i < 7; ++i) {
         const QByteArray key = "StyleSheet" + QByteArray::number(i + 1);
-        make(styleSheetActs[i], tr("StyleSheet %1").arg(i + 1), key.constData(), &HDRMainWindow::styleSheetActClicked,
-             true, kUnchecked);
+        make(styleSheetActs[i], tr(kStyleSheetNames[i]), key.constData(), &HDRMainWindow::styleSheetActClicked, true,
+             kUnchecked);
     }
-    make(styleSheetFreeAct, tr("StyleSheet free"), "StyleSheetFree", &HDRMainWindow::styleSheetActClicked, true,
+    make(styleSheetFreeAct, tr(kStyleSheetFreeName), "StyleSheetFree", &HDRMainWindow::styleSheetActClicked, true,
          kUnchecked);
     for (int i = 0; i < 3; ++i) {
         const QByteArray key = "FontSize" + QByteArray::number(i + 1);
-        make(fontSizeActs[i], tr("Fontsize %1").arg(i + 1), key.constData(), &HDRMainWindow::styleSheetActClicked, true,
+        make(fontSizeActs[i], tr(kFontSizeNames[i]), key.constData(), &HDRMainWindow::styleSheetActClicked, true,
              kUnchecked);
     }
 

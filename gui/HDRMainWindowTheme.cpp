@@ -100,6 +100,13 @@ int scaledColor(int r, int g, int b, float f)
 
 }  // namespace
 
+const char* const HDRMainWindow::kStyleSheetNames[7] = {
+    QT_TR_NOOP("StyleSheet 1"), QT_TR_NOOP("StyleSheet 2"), QT_TR_NOOP("StyleSheet 3"), QT_TR_NOOP("StyleSheet 4"),
+    QT_TR_NOOP("StyleSheet 5"), QT_TR_NOOP("StyleSheet 6"), QT_TR_NOOP("StyleSheet 7")};
+const char* const HDRMainWindow::kStyleSheetFreeName = QT_TR_NOOP("StyleSheet free");
+const char* const HDRMainWindow::kFontSizeNames[3] = {QT_TR_NOOP("Fontsize 1"), QT_TR_NOOP("Fontsize 2"),
+                                                      QT_TR_NOOP("Fontsize 3")};
+
 QString HDRMainWindow::RGBToHexString(int red, int green, int blue, float factor)
 {
     auto scale = [factor](int c) {
@@ -282,10 +289,10 @@ void HDRMainWindow::setStyleCodeMenuActTextIcon()
 {
     QString entry, icon;
     if (m_iStyleCode >= 0 && m_iStyleCode < 7) {
-        entry = tr("StyleSheet %1").arg(m_iStyleCode + 1);
+        entry = tr(kStyleSheetNames[m_iStyleCode]);
         icon = QStringLiteral("StyleSheet%1").arg(m_iStyleCode + 1);
     } else if (m_iStyleCode == kFreeStyleCode) {
-        entry = tr("StyleSheet free");
+        entry = tr(kStyleSheetFreeName);
         icon = QStringLiteral("StyleSheetFree");
     }
     if (stylesMenu && !entry.isEmpty()) {
