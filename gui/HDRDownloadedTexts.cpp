@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include "CEngineSession.h"
+#include "CEngineState.h"
 #include "FileDownloader.h"
 #include "HDRStartupFiles.h"
 #include "Platform.h"
@@ -136,14 +137,16 @@ QUrl HDRDownloadedTexts::StatusTextUrl() const
 
 void HDRDownloadedTexts::RequestWelcomePage()
 {
+    if (m_pWelcomeDownloader != nullptr) return;
     m_pWelcomeDownloader = new FileDownloader(WelcomePageUrl(), this);
     connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRDownloadedTexts::getDownloadedWelcomeText);
 }
 
-void HDRDownloadedTexts::MarkReferenceTime() { m_dReferenceTime = CEngineSession::Now(); }
+void HDRDownloadedTexts::MarkReferenceTime() { m_dReferenceTime = CEngineState::Now(); }
 
 void HDRDownloadedTexts::RequestVersionAndStatus()
 {
+    if (m_pVersionDownloader != nullptr) return;
     logLine(QStringLiteral("Starting Download: ") + VersionFileUrl().toString());
     m_pVersionDownloader = new FileDownloader(VersionFileUrl(), this);
     connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRDownloadedTexts::getDownloadedVersionText);
@@ -152,10 +155,7 @@ void HDRDownloadedTexts::RequestVersionAndStatus()
     connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDRDownloadedTexts::getDownloadedStatText);
 }
 
-bool HDRDownloadedTexts::isLate() const
-{
-    return CEngineSession::Since(m_dReferenceTime) > Platform::kDownloadBudgetMs;
-}
+bool HDRDownloadedTexts::isLate() const { return CEngineState::Since(m_dReferenceTime) > Platform::kDownloadBudgetMs; }
 
 void HDRDownloadedTexts::getDownloadedVersionText()
 {

@@ -60,9 +60,10 @@ public:
 
     // The three requests: the welcome page while the start screen is built, then (after
     // MarkReferenceTime at the end of the window's construction) the version file and status text.
+    // Each is sent once per object; later calls do nothing.
     void RequestWelcomePage();
     // Takes the reference time of the download budget: now, or the given stamp (milliseconds of
-    // CEngineSession::Now()).
+    // CEngineState::Now()).
     void MarkReferenceTime();
     void MarkReferenceTime(double stamp) { m_dReferenceTime = stamp; }
     void RequestVersionAndStatus();

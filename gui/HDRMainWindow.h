@@ -15,6 +15,8 @@
 
 #include "IPrompt.h"
 
+class HDRDownloadedTexts;
+
 class CPlaceholderDock;
 class CPlaceholderPreview;
 class QComboBox;
@@ -109,6 +111,8 @@ public:
     void updateWindowTitle();
 
     QString SettingsPath() const { return m_sSettingsPath; }
+    // The start page, version file and status texts of the update server, and the links.
+    HDRDownloadedTexts* downloadedTexts();
     QString ProjectPath() const { return m_sProjectPath; }
     IPrompt* Prompt() const { return m_pPrompt; }
     double InitDoneTime() const { return m_dInitDoneTime; }
@@ -222,6 +226,7 @@ public slots:
     // Online texts, links and help.
     void vardalenLogo();
     void homepage();
+    void help();
     void updatePage();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();

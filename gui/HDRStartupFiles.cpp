@@ -61,14 +61,6 @@ QString LocaleFromSwitch(const QString& languageSwitch)
     return QString();
 }
 
-void WriteLanguageIni(const QString& userFolder, const QString& locale)
-{
-    QDir().mkpath(userFolder);
-    QSettings ini(userFolder + QStringLiteral("language.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("locale"), locale);
-    ini.sync();
-}
-
 QUrl BrowserPageToOpen(const QString& dataFolder, const QString& userFolder)
 {
     const QString linkFile = dataFolder + QStringLiteral("/settings/link_hdr.ini");

@@ -1,7 +1,7 @@
 #pragma once
 // The small files start-up writes and reads: the per-user and data folders, the family version
 // file through which the programs of the family find each other, plugin.ini for the host
-// plug-ins, language.ini, and the browser page of the first starts (link_hdr.ini with its start
+// plug-ins, the installer's language switches, and the browser page of the first starts (link_hdr.ini with its start
 // counter in oem.ini).
 #include <QString>
 #include <QUrl>
@@ -24,8 +24,6 @@ void WritePluginIni(const QString& userFolder, const QString& exeFolder);
 // The locale of an installer language switch ("-Lang_DE" de_DE, "-Lang_EN" en_GB, "-Lang_FR"
 // fr_FR); empty for anything else.
 QString LocaleFromSwitch(const QString& languageSwitch);
-// Writes locale into userFolder + "language.ini".
-void WriteLanguageIni(const QString& userFolder, const QString& locale);
 
 // The browser page of link_hdr.ini to open at this start, or an empty URL. A page is opened at
 // the first two starts after the link file appeared (counted in userFolder + "oem.ini", whose

@@ -7,7 +7,6 @@
 #include <FreeImage.h>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QSysInfo>
@@ -15,10 +14,13 @@
 #include <QTimer>
 
 #include "CEngineSession.h"
+#include "CEngineState.h"
+#include "COptions.h"
 #include "HDRApplication.h"
+#include "HDRDownloadedTexts.h"
+#include "HDRMainWindow.h"
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
-#include "HDRWindowTitle.h"
 #include "OpenCLManager.h"
 #include "Platform.h"
 
@@ -42,7 +44,7 @@ void logLine(const QString& text) { logLine(text.toLocal8Bit().toStdString()); }
 
 int main(int argc, char** argv)
 {
-    const double startTime = CEngineSession::Now();
+    const double startTime = CEngineState::Now();
     const QString applicationId = HDRStartupFiles::ApplicationId();
     auto app = std::make_unique<HDRApplication>(argc, argv, applicationId);
 
@@ -56,7 +58,8 @@ int main(int argc, char** argv)
     if (arguments.isEmpty() || installerMode) HDRStartupFiles::WritePluginIni(userFolder, exeFolder);
     if (installerMode) {
         const QString locale = HDRStartupFiles::LocaleFromSwitch(arguments.value(1));
-        if (!locale.isEmpty()) HDRStartupFiles::WriteLanguageIni(userFolder, locale);
+        if (!locale.isEmpty()) COptions::getInstance()->SetLocale(locale);
+        COptions::destroy();
         return 0;
     }
 
@@ -82,6 +85,8 @@ int main(int argc, char** argv)
     QDir::setCurrent(exeFolder);
     const QUrl browserPage = HDRStartupFiles::BrowserPageToOpen(dataFolder, userFolder);
     if (!browserPage.isEmpty()) HDRStartupFiles::OpenWebAddress(browserPage);
+    COptions::getInstance()->init();
+    QCoreApplication::installTranslator(&COptions::getInstance()->GetTranslator());
     logLine(std::string());
 
     const QPixmap splashPicture(dataFolder + QStringLiteral("/images/startup.png"));
@@ -112,26 +117,30 @@ int main(int argc, char** argv)
     }
     logLine(QStringLiteral("Argc: %1 Argv: ").arg(argc) + startMessage);
 
-    auto mainWindow = std::make_unique<QMainWindow>();
-    mainWindow->setObjectName(QStringLiteral("HDRMainWindow"));
-    mainWindow->setWindowTitle(HDRWindowTitle::Compose(SWindowTitleInput::FromTranslations()));
-    QObject::connect(app.get(), &HDRApplication::messageAvailable, mainWindow.get(), [](const QString& message) {
-        std::cout << "Message received: " << message.toLocal8Bit().constData() << std::endl;
-    });
+    auto mainWindow = std::make_unique<HDRMainWindow>(siErrorFlag, startMessage, operatingSystem);
+    HDRMainWindow* window = mainWindow.get();
+    // The version file and status text are asked for once the window is complete; their replies
+    // count their time budget from that moment.
+    window->downloadedTexts()->MarkReferenceTime(window->InitDoneTime());
+    window->downloadedTexts()->RequestVersionAndStatus();
+    QObject::connect(app.get(), &HDRApplication::messageAvailable, window, &HDRMainWindow::receiveMessage);
+    app->setRecoverySaver(window->SettingsPath(),
+                          [window](const QString& path) { return window->SaveProjectFromFilePath(path); });
 
     QSplashScreen* splashScreen = splash.get();
-    QMainWindow* window = mainWindow.get();
     QTimer::singleShot(kSplashDelayMs, splashScreen, [splashScreen] { splashScreen->close(); });
     QTimer::singleShot(kSplashDelayMs, window, [window] { window->show(); });
 
     logLine(std::string(61, '_'));
     logLine(std::string("Starting..."));
     HDRStartupLog::StopLogging();
-    std::cout << "Startup-Time: " << static_cast<int>(CEngineSession::Since(startTime)) << " ms" << std::endl;
+    std::cout << "Startup-Time: " << static_cast<int>(CEngineState::Since(startTime)) << " ms" << std::endl;
 
     const int exitCode = app->exec();
 
+    app->setRecoverySaver(QString(), {});
     CEngineSession::Release();
+    COptions::destroy();
     OpenCLManager::destroy();
     mainWindow.reset();
     splash.reset();

@@ -4,7 +4,6 @@
 
 #include "MP_Engine.h"
 #include "MP_Settings.h"
-#include "MP_Task.h"
 #include "OpenCLManager.h"
 
 namespace {
@@ -13,10 +12,6 @@ constexpr double kCpuBudgetBytes = 1073741824.0;
 const char* const kRule = "_____________________________________________________________";  // 61 underscores
 
 }  // namespace
-
-double CEngineSession::Now() { return MP_UI_GetActualTime(); }
-
-double CEngineSession::Since(double stamp) { return MP_UI_CalcTimeDifference(stamp); }
 
 void CEngineSession::Start(const QString& textureFolder, int threadCount)
 {

@@ -10,10 +10,6 @@ class CEngineSession {
 public:
     CEngineSession() = delete;
 
-    // Wall-clock time in milliseconds, and the milliseconds elapsed since such a stamp.
-    static double Now();
-    static double Since(double stamp);
-
     // Starts the engine; a thread count below 1 counts as 1.
     static void Start(const QString& textureFolder, int threadCount);
     static int IdealThreadCount();

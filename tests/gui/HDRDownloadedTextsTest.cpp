@@ -11,7 +11,7 @@
 #include <QSettings>
 #include <QTcpServer>
 
-#include "CEngineSession.h"
+#include "CEngineState.h"
 #include "GuiTestMain.h"
 #include "HDRDownloadedTexts.h"
 #include "LoopbackHttpServer.h"
@@ -83,7 +83,7 @@ public:
     // waits until the version file has been evaluated.
     bool evaluateVersion(double ageMs = 0.0)
     {
-        texts.MarkReferenceTime(CEngineSession::Now() - ageMs);
+        texts.MarkReferenceTime(CEngineState::Now() - ageMs);
         texts.RequestVersionAndStatus();
         return spin(5000, [this] { return evaluated > 0; });
     }
@@ -236,7 +236,7 @@ TEST(HDRDownloadedTexts, WelcomePageDigestIsKeptOnlyForTimelySuccessfulReplies)
         server.set("/Quillon/int/welcome__en_GB.html", c.route);
         Texts t(server.base(), "en_GB", c.showAlways);
         QSettings(t.user + "welcome.ini", QSettings::IniFormat).setValue("Hash", "earlier");
-        t.texts.MarkReferenceTime(CEngineSession::Now() - c.ageMs);
+        t.texts.MarkReferenceTime(CEngineState::Now() - c.ageMs);
         t.texts.RequestWelcomePage();
         spin(3000, [&] { return server.requests("/Quillon/int/welcome__en_GB.html") > 0; });
         spin(300, [] { return false; });

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include "CEngineSession.h"
+#include "CEngineState.h"
 #include "MP_Settings.h"
 #include "TestSupport.h"
 
@@ -71,9 +72,9 @@ TEST(CEngineSession, AHangingCheckerIsStoppedAtItsTimeOut)
 {
     TestSupport::TempDir dir;
     const QString checker = script(dir, "hang", "exec sleep 30");
-    const double start = CEngineSession::Now();
+    const double start = CEngineState::Now();
     EXPECT_EQ(CEngineSession::RunChecker(checker, 300), -1);
-    EXPECT_LT(CEngineSession::Since(start), 5000.0);
+    EXPECT_LT(CEngineState::Since(start), 5000.0);
     EXPECT_EQ(CEngineSession::RunChecker(script(dir, "yes", "exit 0"), 5000), 0);
     EXPECT_EQ(CEngineSession::RunChecker(script(dir, "three", "exit 3"), 5000), 3);
 }
