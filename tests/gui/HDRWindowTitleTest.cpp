@@ -1,6 +1,10 @@
 // The window title's variants, the manual's file name and the home page address.
 #include <gtest/gtest.h>
 
+#include <QTranslator>
+
+#include "GuiTestMain.h"
+#include "HDRDownloadedTexts.h"
 #include "HDRWindowTitle.h"
 
 namespace {
@@ -82,6 +86,33 @@ TEST(HDRWindowTitle, UntranslatedFieldsShowTheirSourceTexts)
               QStringLiteral("VERSION_NAME VERSION_NORMAL (64-Bit) - V5.52.02653"));
 }
 
+TEST(HDRWindowTitle, TranslatedFieldsComeFromTheInstalledLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* title;
+        const char* homepage;
+    };
+    const Case cases[] = {
+        {"en_GB", "Brelvio 5 Standard (64-bit) - V5.52.02653", "https://www.brelvio.example/en/standard"},
+        {"fr_FR", "Brelvio 5 Standard (64 bits) - V5.52.02653", "https://www.brelvio.example/fr/standard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(
+            translator.load(QStringLiteral("brelvio_") + c.locale, QStringLiteral(BRELVIO_DATA_DIR "/translations")));
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(HDRWindowTitle::Compose(SWindowTitleInput::FromTranslations()), QString::fromUtf8(c.title));
+        EXPECT_EQ(
+            HDRWindowTitle::HomepageAddress(QCoreApplication::translate("HDRMainWindow", "Homepage URL"),
+                                            QCoreApplication::translate("HDRMainWindow", "HomepageURL HDR NORMAL")),
+            QString::fromUtf8(c.homepage));
+        EXPECT_EQ(HDRDownloadedTexts::VersionKeyPrefix(), QStringLiteral("Brelvio 5 Standard"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
 TEST(HDRWindowTitle, HelpFileAndHomePage)
 {
     EXPECT_EQ(HDRWindowTitle::HelpFilePath("/opt/brelvio/share/brelvio", "fr_FR"),
@@ -92,3 +123,5 @@ TEST(HDRWindowTitle, HelpFileAndHomePage)
     EXPECT_EQ(HDRWindowTitle::HomepageAddress("https://example.org/", "pro"), QStringLiteral("https://example.org/"));
     EXPECT_EQ(HDRWindowTitle::HomepageAddress("Homepage URL", "pro"), QStringLiteral("Homepage URL"));
 }
+
+BRELVIO_GUI_TEST_MAIN()
