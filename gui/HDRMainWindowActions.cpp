@@ -36,9 +36,14 @@ public:
             return ok ? QKeySequence(static_cast<QKeySequence::StandardKey>(k)) : QKeySequence();
         }
         if (value.startsWith(QLatin1String("Qt::"))) {
-            bool ok = false;
-            const int k = QMetaEnum::fromType<Qt::Key>().keyToValue(value.mid(4).toLatin1(), &ok);
-            return ok ? QKeySequence(k) : QKeySequence();
+            static const std::pair<const char*, Qt::Key> kKeys[] = {
+                {"Key_Left", Qt::Key_Left},   {"Key_Right", Qt::Key_Right}, {"Key_Up", Qt::Key_Up},
+                {"Key_Down", Qt::Key_Down},   {"Key_Plus", Qt::Key_Plus},   {"Key_Minus", Qt::Key_Minus},
+                {"Key_Space", Qt::Key_Space}, {"Key_Enter", Qt::Key_Enter},
+            };
+            for (const auto& [name, key] : kKeys)
+                if (value.mid(4) == QLatin1String(name)) return QKeySequence(key);
+            return {};
         }
         const QKeySequence parsed(value, QKeySequence::PortableText);
         return parsed.isEmpty() ? QKeySequence() : QKeySequence(parsed[0]);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -21,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QUrl>
 #include <QWheelEvent>
 #include <memory>
 #include <set>
@@ -43,6 +45,7 @@ namespace {
 // free-colour dialog and whether loading a message succeeds.
 class TestWindow : public HDRMainWindow {
 public:
+    using HDRMainWindow::dragEnterEvent;
     using HDRMainWindow::eventFilter;
     using HDRMainWindow::HDRMainWindow;
     QStringList& SiblingPrograms() { return m_slQuillonSeries; }
@@ -575,6 +578,40 @@ TEST_F(MainWindowTest, EventFilterSwallowsToolTipsWhenOffAndWheelsOnPlainComboBo
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(plain.currentIndex(), 0);
     EXPECT_NE(out.find("Wheel event of a 'QComboBox' caught."), std::string::npos);
+
+    // Files may be dropped on the window, plain text may not.
+    QMimeData text, files;
+    text.setText("hello");
+    files.setUrls({QUrl::fromLocalFile("/tmp/a.jpg")});
+    QDragEnterEvent textDrag(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent fileDrag(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    w->dragEnterEvent(&textDrag);
+    w->dragEnterEvent(&fileDrag);
+    EXPECT_FALSE(textDrag.isAccepted());
+    EXPECT_TRUE(fileDrag.isAccepted());
+}
+
+TEST_F(MainWindowTest, SiblingProgramsComeFromTheFamilyFolder)
+{
+    const QString family = m_home.path() + "/Quillon Series/";
+    ASSERT_TRUE(QDir().mkpath(family));
+    const QString program = m_home.path() + "/sibling-program";
+    QFile(program).open(QIODevice::WriteOnly);
+    auto writeVersion = [&](const char* file, const char* name, const QString& application) {
+        QSettings ini(family + file, QSettings::IniFormat);
+        ini.setValue("Display_Name", name);
+        ini.setValue("Application", application);
+    };
+    writeVersion("A.ini", "Installed", program);
+    writeVersion("B.ini", "Uninstalled", m_home.path() + "/gone");
+    QSettings(UserFolder() + "selectedexternal.ini", QSettings::IniFormat).setValue("Selected", "Installed");
+
+    TestWindow* w = Make();
+    EXPECT_EQ(w->SiblingPrograms(), QStringList({"Installed"}));
+    ASSERT_EQ(w->selectedQuillonComboBox->count(), 1);
+    EXPECT_EQ(w->selectedQuillonComboBox->currentText(), "Installed");
+    w->setupToolBar(true);
+    EXPECT_TRUE(w->toolBar->actions().contains(w->sendResultImageToQuillonAct));
 }
 
 TEST_F(MainWindowTest, RecoveryQuestion)
