@@ -290,6 +290,8 @@ public:
     QAction* sendResultImageToQuillonAct = nullptr;
     QMenu* sendResultImageToMenu = nullptr;
     QComboBox* selectedQuillonComboBox = nullptr;
+    QAction* m_pLogoToolBarAction = nullptr;     // holds vardalenLogoButton on the tool bar
+    QAction* m_pQuillonToolBarAction = nullptr;  // holds selectedQuillonComboBox on the tool bar
     QAction* rawModuleAct = nullptr;
     QAction* editExposureLatitudeAct = nullptr;
     QAction* editWeightMapsAct = nullptr;

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include "CPlaceholderPreview.h"
 #include "HDRMainWindow.h"
@@ -35,9 +36,14 @@ public:
             return ok ? QKeySequence(static_cast<QKeySequence::StandardKey>(k)) : QKeySequence();
         }
         if (value.startsWith(QLatin1String("Qt::"))) {
-            bool ok = false;
-            const int k = QMetaEnum::fromType<Qt::Key>().keyToValue(value.mid(4).toLatin1(), &ok);
-            return ok ? QKeySequence(k) : QKeySequence();
+            static const std::pair<const char*, Qt::Key> kKeys[] = {
+                {"Key_Left", Qt::Key_Left},   {"Key_Right", Qt::Key_Right}, {"Key_Up", Qt::Key_Up},
+                {"Key_Down", Qt::Key_Down},   {"Key_Plus", Qt::Key_Plus},   {"Key_Minus", Qt::Key_Minus},
+                {"Key_Space", Qt::Key_Space}, {"Key_Enter", Qt::Key_Enter},
+            };
+            for (const auto& [name, key] : kKeys)
+                if (value.mid(4) == QLatin1String(name)) return QKeySequence(key);
+            return {};
         }
         const QKeySequence parsed(value, QKeySequence::PortableText);
         return parsed.isEmpty() ? QKeySequence() : QKeySequence(parsed[0]);
@@ -307,6 +313,14 @@ void HDRMainWindow::createToolBar()
 {
     toolBar = makeToolBar(this, "toolBar", tr("Werkzeugleiste"), false);
     toolBarImage = makeToolBar(this, "toolBarImage", tr("Bildfunktionen"), false);
+    // The two widgets of the main tool bar come and go with the tool bar sets: each sits in one
+    // action that is added and removed, so that the bar shows and hides the widget with it.
+    auto* logo = new QWidgetAction(this);
+    logo->setDefaultWidget(vardalenLogoButton);
+    m_pLogoToolBarAction = logo;
+    auto* combo = new QWidgetAction(this);
+    combo->setDefaultWidget(selectedQuillonComboBox);
+    m_pQuillonToolBarAction = combo;
     setupToolBar(false);
 }
 
@@ -331,11 +345,9 @@ void HDRMainWindow::createToolBarPaint()
 
 void HDRMainWindow::setupToolBar(bool documentLoaded)
 {
-    // Removing hides the widgets on the bar without destroying them.
     toolBar->clear();
     if (!documentLoaded) {
-        vardalenLogoButton->setVisible(true);
-        toolBar->addWidget(vardalenLogoButton);
+        toolBar->addAction(m_pLogoToolBarAction);
         toolBar->addSeparator();
         toolBar->addAction(exposureSeriesBrowseAct);
         toolBar->addSeparator();
@@ -356,12 +368,10 @@ void HDRMainWindow::setupToolBar(bool documentLoaded)
         toolBar->addAction(saveResultImageAct);
         if (!m_slQuillonSeries.isEmpty()) {
             toolBar->addAction(sendResultImageToQuillonAct);
-            selectedQuillonComboBox->setVisible(true);
             selectedQuillonComboBox->setMinimumWidth(0);
             selectedQuillonComboBox->setMaximumWidth(QWIDGETSIZE_MAX);
-            selectedQuillonComboBox->adjustSize();
-            selectedQuillonComboBox->setFixedWidth(selectedQuillonComboBox->width());
-            toolBar->addWidget(selectedQuillonComboBox);
+            selectedQuillonComboBox->setFixedWidth(selectedQuillonComboBox->sizeHint().width());
+            toolBar->addAction(m_pQuillonToolBarAction);
         }
         toolBar->addSeparator();
         toolBar->addAction(sendResultImageToAct);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
 #include "HDRMainWindow.h"
+#include "Platform.h"
 
 bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool)
 {
@@ -224,6 +226,21 @@ void HDRMainWindow::SelectedQuillonComboBoxChanged(int index)
     if (index >= 0 && index < m_slQuillonSeries.size()) SaveSelectedQuillonVersionToIni(m_slQuillonSeries[index]);
 }
 
+void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
+{
+    // One version file per installed program of the family; a program counts while its program
+    // file exists.
+    m_slQuillonSeries.clear();
+    const QDir family(m_sHomePath + "/" + Platform::kFamilyFolderName);
+    for (const QFileInfo& file : family.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
+        const QSettings version(file.filePath(), QSettings::IniFormat);
+        const QString application = version.value("Application").toString();
+        if (application.isEmpty() || !QFileInfo::exists(application)) continue;
+        const QString name = version.value("Display_Name").toString();
+        m_slQuillonSeries << (name.isEmpty() ? file.completeBaseName() : name);
+    }
+}
+
 // Filled when documents can be loaded, exported and handed over.
 void HDRMainWindow::newProjectFromAction() { newProject(); }
 void HDRMainWindow::openProjectFromAction(const QString&) {}
@@ -269,6 +286,5 @@ void HDRMainWindow::sendResultImageToQuillon() {}
 void HDRMainWindow::importAddonClicked() {}
 void HDRMainWindow::removeAddonClicked() {}
 void HDRMainWindow::infoAddonClicked() {}
-void HDRMainWindow::LoadAllQuillonSeriesIniInformation() {}
 void HDRMainWindow::AddonCleanupFiles() {}
 void HDRMainWindow::AddonLoadAllInformation() {}
