@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -304,6 +305,15 @@ TEST(HDRApplicationCrashGuard, AFailedSaveLeavesThePreviousRecoveryProject)
     EXPECT_EQ(content, "new");
     EXPECT_TRUE(QFileInfo::exists(base + "Recover.data/CMap0001.dat"));
     EXPECT_FALSE(QFileInfo::exists(base + "Recover.data/CMap0000.dat"));
+}
+
+TEST(HDRApplicationMailbox, TheLastOpenDocumentEventIsKept)
+{
+    QFileOpenEvent first(QStringLiteral("/photos/first.jpg"));
+    QFileOpenEvent second(QStringLiteral("/photos/second.jpg"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(g_app, &first));
+    EXPECT_TRUE(QCoreApplication::sendEvent(g_app, &second));
+    EXPECT_EQ(g_app->pendingMessage(), QStringLiteral("/photos/second.jpg"));
 }
 
 namespace {
