@@ -341,6 +341,7 @@ void HDRApplication::handleFatalError(bool outOfMemory, const QString& detail)
         return;
     }
     m_bInFatalError = true;
+    m_bFatalErrorOccurred = true;
     bool saved = false;
     if (m_RecoverySaver) {
         try {

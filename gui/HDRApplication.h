@@ -48,6 +48,9 @@ public:
     using FatalErrorReporter = std::function<void(const QString& text)>;
     void setFatalErrorReporter(FatalErrorReporter reporter);
 
+    // True once the crash guard has run; an event loop started afterwards would never be told to end.
+    bool fatalErrorOccurred() const { return m_bFatalErrorOccurred; }
+
     // The fatal-error text for an exception escaping an event handler.
     static QString FatalErrorText(bool outOfMemory, bool projectSaved, const QString& operatingSystem,
                                   const QString& detail);
@@ -102,4 +105,5 @@ private:
     ProjectSaver m_RecoverySaver;
     FatalErrorReporter m_FatalErrorReporter;
     bool m_bInFatalError = false;
+    bool m_bFatalErrorOccurred = false;
 };

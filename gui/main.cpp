@@ -136,7 +136,8 @@ int main(int argc, char** argv)
     HDRStartupLog::StopLogging();
     std::cout << "Startup-Time: " << static_cast<int>(CEngineState::Since(startTime)) << " ms" << std::endl;
 
-    const int exitCode = app->exec();
+    // A fatal error during start-up has already ended the program's run.
+    const int exitCode = app->fatalErrorOccurred() ? Platform::kCrashExitCode : app->exec();
 
     app->setRecoverySaver(QString(), {});
     CEngineSession::Release();
