@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include "CEngineSession.h"
 #include "CEngineState.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr qint64 kRunningVersion = 505202653;  // 5.52.2653 in the form of VersionNumber
+constexpr qint64 kRunningVersion = 505202653;
+constexpr int kPresentRetryMs = 50;  // 5.52.2653 in the form of VersionNumber
 const char* const kBoxStyleSheet =
     "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; "
     "min-height: 25px}";
@@ -194,6 +196,17 @@ void HDRDownloadedTexts::evaluateVersionFile()
     const qint64 newest = VersionNumber(major, minor, build);
     logLine(QStringLiteral("|") + prefix + QStringLiteral("| act: %1 - dwn: %2").arg(kRunningVersion).arg(newest));
     if (newest > kRunningVersion) m_sUpdateNotice = UpdateNoticeText(prefix, major, minor, build, address);
+    presentVersionText();
+}
+
+void HDRDownloadedTexts::presentVersionText()
+{
+    // A reply may arrive while an operation runs: the notice waits for its end (the application
+    // holds timers back while input is blocked), so that no box opens in the middle of it.
+    if (CEngineSession::InputBlocked()) {
+        QTimer::singleShot(kPresentRetryMs, this, &HDRDownloadedTexts::presentVersionText);
+        return;
+    }
     if (!m_sUpdateNotice.isEmpty()) showInformation(windowText("Update-Information"), m_sUpdateNotice);
     if (m_Hooks.setLogoIcon)
         m_Hooks.setLogoIcon(m_sNewsText.isEmpty() ? QStringLiteral("Vardalen") : QStringLiteral("VardalenNews"));

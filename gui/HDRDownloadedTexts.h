@@ -85,6 +85,7 @@ signals:
 private:
     bool isLate() const;
     void evaluateVersionFile();
+    void presentVersionText();
     void showInformation(const QString& title, const QString& html);
     void openUrl(const QUrl& url);
 

@@ -15,6 +15,7 @@
 #include "GuiTestMain.h"
 #include "HDRDownloadedTexts.h"
 #include "LoopbackHttpServer.h"
+#include "MP_Settings.h"
 #include "TestSupport.h"
 
 namespace {
@@ -146,6 +147,23 @@ TEST(HDRDownloadedTexts, VersionFileAnnouncesOnlyNewerReleasesWithAnEscapedAddre
         for (const QString& part : c.noticeLacks)
             EXPECT_FALSE(t.texts.updateNotice().contains(part)) << part.toStdString();
     }
+}
+
+TEST(HDRDownloadedTexts, TheNoticeWaitsUntilTheRunningOperationHasEnded)
+{
+    LoopbackHttpServer server;
+    server.set(kVersionPath, {200, versionFile({"_major=6"}), {}, 0});
+    Texts t(server.base(), "en_GB");
+    MP_UI_SetBlockUserMode(1);
+    t.texts.MarkReferenceTime(CEngineState::Now());
+    t.texts.RequestVersionAndStatus();
+    spin(1500, [&] { return false; });
+    const QStringList shownWhileBlocked = t.boxes.titles;
+    MP_UI_SetBlockUserMode(0);
+    EXPECT_TRUE(shownWhileBlocked.isEmpty());
+    EXPECT_FALSE(t.texts.updateNotice().isEmpty());
+    EXPECT_TRUE(spin(2000, [&] { return t.evaluated > 0; }));
+    EXPECT_EQ(t.boxes.titles, QStringList({"Update-Information"}));
 }
 
 TEST(HDRDownloadedTexts, NewsFollowTheUiLocaleAndAreEscaped)
