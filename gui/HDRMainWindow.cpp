@@ -294,6 +294,9 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    // The base class destroys the children after this class is gone: docks and tool bars that
+    // hide on the way must no longer reach its slots.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
