@@ -300,6 +300,7 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     EXPECT_TRUE(w->example1Act->shortcut().isEmpty());
     ASSERT_NE(w->m_pZoomInShortcut, nullptr);
     EXPECT_EQ(w->m_pZoomInShortcut->key(), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(w->m_pPostProcessingDockWidget->RadarTooltip(), "Space");
 }
 
 TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
@@ -559,6 +560,18 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
         EXPECT_TRUE(a->isEnabled());
     // Outside full screen Escape is passed on.
     EXPECT_FALSE(w->eventFilter(w->m_pImagePreview, &esc));
+
+    // A maximized window is maximized again afterwards.
+    w->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    w->SetFullscreenTo(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isFullScreen());
+    w->SetFullscreenTo(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_FALSE(w->isFullScreen());
 }
 
 TEST_F(MainWindowTest, EventFilterSwallowsToolTipsWhenOffAndWheelsOnPlainComboBoxes)
