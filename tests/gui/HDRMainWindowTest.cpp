@@ -9,12 +9,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
@@ -509,6 +511,16 @@ TEST_F(MainWindowTest, ViewTogglesFollowTheirDocks)
     EXPECT_FALSE(w->compareWindowAct->isChecked());
     w->frameColorAct->toggle();
     EXPECT_EQ(w->frameColorAct->text(), "Rahmenfarbe: Ambient");
+
+    // "Fenster zurücksetzen" brings back the default layout: 80 % of the screen, centred, frame colour off.
+    w->resize(300, 200);
+    w->restoreDefaultWindowStateAct->trigger();
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w->size(), QSize(static_cast<int>(screen.width() * 0.8f), static_cast<int>(screen.height() * 0.8f)));
+    EXPECT_FALSE(w->frameColorAct->isChecked());
+    EXPECT_EQ(w->toolBarArea(w->toolBarPaint), Qt::TopToolBarArea);
+    EXPECT_TRUE(w->toolBarBreak(w->toolBarPaint));
 }
 
 TEST_F(MainWindowTest, FullScreenRoundTrip)
