@@ -26,6 +26,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWidgetAction>
 #include <memory>
 #include <set>
 
@@ -303,6 +304,17 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     ASSERT_NE(w->m_pZoomInShortcut, nullptr);
     EXPECT_EQ(w->m_pZoomInShortcut->key(), QKeySequence(QKeySequence::ZoomIn));
     EXPECT_EQ(w->m_pPostProcessingDockWidget->RadarTooltip(), "Space");
+}
+
+TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
+{
+    HDRMainWindow* w = Make();
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->parent() == w && !qobject_cast<QWidgetAction*>(a))
+            EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    for (QMenu* m : {w->projectMenu, w->stylesMenu, w->fontSizeMenu}) EXPECT_FALSE(m->icon().isNull());
+    EXPECT_FALSE(w->vardalenLogoButton->icon().isNull());
+    EXPECT_EQ(w->paintBrushAct->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
 }
 
 TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
