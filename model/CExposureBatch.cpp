@@ -69,10 +69,11 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance
         return false;
     if (!own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true)) return false;
     ReExposeRAWPrv(previewLuminance);
+    // The preview is built in both modes: the average luminance of the exposure is taken from it.
+    MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
+                             float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0, 0, float(m_uiWidth),
+                             float(m_uiHeight));
     if (mapsAtPreview()) {
-        MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
-                                 float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0, 0, float(m_uiWidth),
-                                 float(m_uiHeight));
         std::free(m_pusBuffer);
         m_pusBuffer = nullptr;
     }
