@@ -18,17 +18,8 @@ if [ ! -x "$BENCH" ]; then
   exit 1
 fi
 
-# The ImageMagick 6 binary itself (Debian package imagemagick).
-find_convert() {
-  for c in convert-im6.q16 magick convert; do
-    if command -v "$c" >/dev/null 2>&1; then command -v "$c"; return 0; fi
-  done
-  return 1
-}
-if ! CONVERT=$(find_convert); then
-  echo "ImageMagick not found; run: bash scripts/install-deps.sh bench" >&2
-  exit 1
-fi
+# CONVERT: the ImageMagick 6 binary itself.
+source "$(dirname "$0")/imagemagick.sh"
 # The bracket tool needs numpy and OpenCV: the system's Python has them (python3-numpy, python3-opencv).
 PYTHON=python3
 if [ -x /usr/bin/python3 ]; then PYTHON=/usr/bin/python3; fi
