@@ -263,3 +263,42 @@ TEST(ImageLoader, AFileWhoseThreadCannotStartIsGivenUp)
     ASSERT_EQ(progress.Texts(2).size(), 1u);
     EXPECT_EQ(progress.Texts(2)[0], "1.png: Der Ladevorgang konnte nicht gestartet werden");
 }
+
+TEST(ImageLoader, PicturesAreTurnedUprightOnceByTheirOrientation)
+{
+    ModelTest::InitEngine();
+    TestSupport::TempDir dir;
+    for (const char* name : {"side.jpg", "side.tif"}) {
+        const std::string path = dir.file(name).string();
+        ASSERT_TRUE(ModelTest::WriteRGB8(path, 48, 32, 2));
+        ASSERT_EQ(ModelTest::Run("exiftool -q -overwrite_original -n -Orientation=6 '" + path + "'"), 0);
+    }
+    for (bool rotate : {false, true}) {
+        SLoadOptions o = ModelTest::PlainLoadOptions();
+        o.rotateByOrientation = rotate;
+        ModelTest::ScopedWindowSettings settings(o);
+        CImageLoader loader;
+        loader.Enqueue(q(dir.file("side.jpg")), true);
+        loader.Enqueue(q(dir.file("side.tif")), true);
+        loader.Load();
+        struct Expect {
+            const char* name;
+            unsigned width;
+        };
+        // The JPEG decoder always turns its picture; other files only with the switch.
+        const Expect expect[] = {{"side.jpg", 32u}, {"side.tif", rotate ? 32u : 48u}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(expect[i].name) + (rotate ? " with rotation" : " without"));
+            ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), expect[i].width);
+            if (expect[i].width == 32u) {
+                // Turned clockwise, the top-left pixel is the stored bottom-left one (x 0, y 31),
+                // green 5 * 31 + 34 = 189 (the JPEG within its loss).
+                RGBQUAD px;
+                FreeImage_GetPixelColor(loader.m_vBitmaps[i], 0, FreeImage_GetHeight(loader.m_vBitmaps[i]) - 1, &px);
+                EXPECT_NEAR(px.rgbGreen, 189, 6);
+            }
+            FreeImage_Unload(loader.m_vBitmaps[i]);
+        }
+    }
+}
