@@ -1,5 +1,6 @@
 #include "HDRCursor.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 
 QCursor HDRCursor::Arrow;
@@ -17,8 +18,28 @@ QCursor HDRCursor::ClearStamp;
 QCursor HDRCursor::DragDirection;
 QCursor HDRCursor::Fill;
 
+namespace {
+
+// Pixmap cursors must be released while the application still exists: the statics themselves are
+// destroyed after it, when freeing a pixmap would no longer be safe.
+void releaseCursors()
+{
+    for (QCursor* c :
+         {&HDRCursor::Arrow, &HDRCursor::Pipette, &HDRCursor::ClosedHand, &HDRCursor::OpenHand, &HDRCursor::Cross,
+          &HDRCursor::Paint, &HDRCursor::PaintStamp, &HDRCursor::Smooth, &HDRCursor::SmoothStamp, &HDRCursor::DeGhost,
+          &HDRCursor::Clear, &HDRCursor::ClearStamp, &HDRCursor::DragDirection, &HDRCursor::Fill})
+        *c = QCursor();
+}
+
+}  // namespace
+
 void HDRCursor::Init()
 {
+    static bool releaseRegistered = false;
+    if (!releaseRegistered) {
+        qAddPostRoutine(releaseCursors);
+        releaseRegistered = true;
+    }
     struct Entry {
         QCursor* cursor;
         const char* resource;

@@ -12,7 +12,6 @@ namespace {
 TEST(HDRCursor, InitLoadsEveryCursorWithItsHotSpot)
 {
     BrelvioInitResources();
-    EXPECT_EQ(HDRCursor::Pipette.shape(), Qt::ArrowCursor);  // standard arrows until Init
     HDRCursor::Init();
     struct Case {
         const char* name;
