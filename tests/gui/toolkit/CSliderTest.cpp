@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -12,22 +11,11 @@
 #include "CSlider.h"
 #include "CSpinBoxExt.h"
 #include "GuiTestMain.h"
+#include "WidgetEvents.h"
 
 using namespace GUI;
 
 namespace {
-
-QPoint handleCentre(const COpacitySlider& slider)
-{
-    const int y = slider.height() / 2;
-    int first = -1, last = -1;
-    for (int x = 0; x < slider.width(); ++x)
-        if (slider.IsOnHandle(QPoint(x, y))) {
-            if (first < 0) first = x;
-            last = x;
-        }
-    return QPoint((first + last) / 2, y);
-}
 
 TEST(CSlider, SingleStepFollowsTheRange)
 {
@@ -112,7 +100,7 @@ TEST(CSlider, DraggingEmitsOnReleaseUnlessSmooth)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
         QSignalSpy changed(&slider, &CSlider::SigValueChanged), finished(&slider, &CSlider::SigControlFinished);
         COpacitySlider* inner = slider.Slider();
-        const QPoint start = handleCentre(*inner);
+        const QPoint start = SliderHandleCentre(inner);
         QTest::mousePress(inner, Qt::LeftButton, Qt::NoModifier, start);
         QTest::mouseMove(inner, start + QPoint(40, 0));
         QTest::mouseMove(inner, start + QPoint(80, 0));
@@ -126,7 +114,7 @@ TEST(CSlider, DraggingEmitsOnReleaseUnlessSmooth)
         EXPECT_EQ(slider.GetValue(), inner->GetValue());
 
         // A drag that ends where it began announces nothing.
-        const QPoint again = handleCentre(*inner);
+        const QPoint again = SliderHandleCentre(inner);
         QTest::mousePress(inner, Qt::LeftButton, Qt::NoModifier, again);
         QTest::mouseMove(inner, again + QPoint(-40, 0));
         QTest::mouseMove(inner, again);
@@ -201,17 +189,11 @@ TEST(CSpinBoxExt, WheelOnlyAfterAClickIntoTheBox)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     other->setFocus();
     QApplication::processEvents();
-    const QPointF pos(box->width() / 2.0, box->height() / 2.0);
-    QWheelEvent wheel(pos, box->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &wheel);
-    EXPECT_FALSE(wheel.isAccepted());
+    EXPECT_FALSE(SendWheel(box, 120));
     EXPECT_EQ(box->GetValue(), 50);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, pos.toPoint());
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
     EXPECT_EQ(box->focusPolicy(), Qt::WheelFocus);
-    QWheelEvent again(pos, box->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &again);
+    SendWheel(box, 120);
     EXPECT_EQ(box->GetValue(), 51);
 }
 

@@ -2,12 +2,12 @@
 // table, what user interaction announces, the double press on a scripted clock, key throttling,
 // the disabled look and the radius mode.
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "GuiTestMain.h"
+#include "WidgetEvents.h"
 #include "HDRSlider.h"
 #include "MP_Settings.h"
 
@@ -28,22 +28,9 @@ private:
     HDRSlider::Clock m_Previous;
 };
 
-QPoint handleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_All;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-
 void pressAndRelease(QSlider* slider)
 {
-    const QPoint at = handleCentre(slider);
+    const QPoint at = SliderHandleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
 }

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -14,33 +13,11 @@
 #include "COpacitySlider.h"
 #include "COpacityWidgets.h"
 #include "GuiTestMain.h"
+#include "WidgetEvents.h"
 
 using namespace GUI;
 
 namespace {
-
-// The centre of the handle, found by scanning the middle row of the slider.
-QPoint handleCentre(const COpacitySlider& slider)
-{
-    const int y = slider.height() / 2;
-    int first = -1, last = -1;
-    for (int x = 0; x < slider.width(); ++x)
-        if (slider.IsOnHandle(QPoint(x, y))) {
-            if (first < 0) first = x;
-            last = x;
-        }
-    return QPoint((first + last) / 2, y);
-}
-
-// Returns whether the widget took the event.
-bool sendWheel(QWidget* w, int delta)
-{
-    const QPointF pos(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent wheel(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &wheel);
-    return wheel.isAccepted();
-}
 
 // True when any pixel of the widget's rendering differs from its top-left pixel.
 bool showsSomething(QWidget& w)
@@ -80,12 +57,12 @@ TEST(OpacitySlider, DoubleClickOnHandleResets)
     slider.resize(200, 24);
     slider.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
-    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, handleCentre(slider));
-    QTest::mouseMove(&slider, handleCentre(slider) + QPoint(60, 0));
-    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, handleCentre(slider) + QPoint(60, 0));
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, SliderHandleCentre(&slider));
+    QTest::mouseMove(&slider, SliderHandleCentre(&slider) + QPoint(60, 0));
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, SliderHandleCentre(&slider) + QPoint(60, 0));
     ASSERT_GT(slider.GetValue(), 50);  // dragged away
     QSignalSpy changed(&slider, &COpacitySlider::SigValueChanged);
-    QTest::mouseDClick(&slider, Qt::LeftButton, Qt::NoModifier, handleCentre(slider));
+    QTest::mouseDClick(&slider, Qt::LeftButton, Qt::NoModifier, SliderHandleCentre(&slider));
     EXPECT_EQ(slider.GetValue(), 50);
     EXPECT_EQ(changed.count(), 1);
 
@@ -161,13 +138,13 @@ TEST(OpacitySlider, WheelOnlyWithFocus)
     other->setFocus();
     QApplication::processEvents();
     ASSERT_FALSE(slider->hasFocus());
-    EXPECT_FALSE(sendWheel(slider, -120));  // left to the panel
+    EXPECT_FALSE(SendWheel(slider, -120));  // left to the panel
     EXPECT_EQ(slider->GetValue(), 50);
     slider->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(slider->hasFocus());
     EXPECT_EQ(slider->focusPolicy(), Qt::WheelFocus);
-    EXPECT_TRUE(sendWheel(slider, -120));
+    EXPECT_TRUE(SendWheel(slider, -120));
     EXPECT_NE(slider->GetValue(), 50);
 }
 

@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -17,20 +16,12 @@
 #include "CSectionFrame.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
+#include "WidgetEvents.h"
 #include "QLineEditExt.h"
 
 using namespace GUI;
 
 namespace {
-
-bool sendWheel(QWidget* w, int delta)
-{
-    const QPointF pos(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent wheel(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &wheel);
-    return wheel.isAccepted();
-}
 
 // Counts style changes, i.e. style sheets actually set.
 class StyleChanges : public QObject {
@@ -121,11 +112,11 @@ TEST(ComboBox, WheelOnlyWithFocusAndSilentIndex)
     other->setFocus();
     QApplication::processEvents();
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(sendWheel(combo, -120));
+    EXPECT_FALSE(SendWheel(combo, -120));
     EXPECT_EQ(combo->currentIndex(), 0);
     combo->setFocus();
     QApplication::processEvents();
-    sendWheel(combo, -120);
+    SendWheel(combo, -120);
     EXPECT_EQ(combo->currentIndex(), 1);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("GUI::CComboBox::wheelEvent -> Ignored."), std::string::npos);
