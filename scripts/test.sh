@@ -28,7 +28,8 @@ if [ "$mode" = tsan ]; then
   suites=(MP_TaskTest MP_BlurTest MP_HDRWeightsTest MP_HDRNormalizeTest MP_HDRNeighbourhoodTest MP_DetailMergeTest
           MP_StackingTest MP_FocusStackTest MP_HDRMergeEndToEndTest MP_HDRFusionTest MP_AlignmentTest
           MP_ThresholdBitmapTest MP_DeGhostTest OpenCLManagerTest)
-  "$root/scripts/build.sh" tsan "${suites[@]/#/test_}" >/dev/null
+  # OpenCLCheck: the manager suite also runs the OpenCL checker program.
+  "$root/scripts/build.sh" tsan "${suites[@]/#/test_}" OpenCLCheck >/dev/null
   cd "$root/build/tsan/tests"
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"
   failed=()
