@@ -36,4 +36,9 @@ inline constexpr bool kWindowsToolTips = true;
 // The Lightroom add-on copy has no Linux meaning.
 inline constexpr bool kCopyLightroomAddon = false;
 
+// Job runner of the document model: the most jobs that run at once. The caller's wanted limit
+// is taken and lowered to this (true), or this is used whatever the caller asks (false).
+inline constexpr int kJobRunnerMaxRunning = 32;
+inline constexpr bool kJobRunnerTakesCallerLimit = true;
+
 }  // namespace Platform
