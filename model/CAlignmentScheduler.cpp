@@ -10,10 +10,10 @@ CAlignmentScheduler::CAlignmentScheduler(int wanted)
 {
     if (MP_UI_GetUseMultithreadingMode() == 0)
         m_iMaxRunning = 1;
-    else if (!Platform::kJobRunnerTakesCallerLimit)
-        m_iMaxRunning = Platform::kJobRunnerMaxRunning;
+    else if (Platform::kBuild.schedulerIgnoresCaller)
+        m_iMaxRunning = Platform::kBuild.schedulerLimit;
     else
-        m_iMaxRunning = wanted > Platform::kJobRunnerMaxRunning ? Platform::kJobRunnerMaxRunning : wanted;
+        m_iMaxRunning = wanted > Platform::kBuild.schedulerLimit ? Platform::kBuild.schedulerLimit : wanted;
 }
 
 CAlignmentScheduler::~CAlignmentScheduler() { DestroyThreads(); }
