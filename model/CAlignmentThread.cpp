@@ -1,5 +1,6 @@
 #include "CAlignmentThread.h"
 
+#include "CExposure.h"
 #include "MP_Alignment.h"
 #include "MP_Blur.h"
 #include "MP_DeGhost.h"
@@ -7,8 +8,10 @@
 #include "MP_HDRFusion.h"
 #include "MP_HDRMaps.h"
 #include "MP_HDRNormalize.h"
+#include "MP_Display.h"
 #include "MP_OptimizeEstimates.h"
 #include "MP_Painting.h"
+#include "MP_PreviewSize.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 
@@ -55,9 +58,51 @@ void CAlignmentThread::brushPaint()
     }
 }
 
+void CAlignmentThread::recalcPreviewWeightmap()
+{
+    CExposure* e = m_pExposure;
+    if (!e || !e->m_psManualWeight || !e->m_psManualWeightPreview) return;
+    const float pw = float(e->m_uiPreviewWidth), ph = float(e->m_uiPreviewHeight);
+    const float w = float(e->m_uiWidth), h = float(e->m_uiHeight);
+    MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(e->m_psManualWeight, e->m_psManualWeightPreview, pw, ph, pw, w, h,
+                                                     0.0f, 0.0f, w, h);
+}
+
+void CAlignmentThread::recalcPreview()
+{
+    CExposure* e = m_pExposure;
+    if (!e) return;
+    if (e->m_pusBuffer && e->m_pusPreviewBuffer) {
+        const float pw = float(e->m_uiPreviewWidth), ph = float(e->m_uiPreviewHeight);
+        const float w = float(e->m_uiWidth), h = float(e->m_uiHeight);
+        MP_UI_zoomPreviewPicture(e->m_pusBuffer, e->m_pusPreviewBuffer, pw, ph, pw, w, h, 0.0f, 0.0f, w, h);
+    }
+    recalcPreviewWeightmap();
+}
+
 void CAlignmentThread::run()
 {
     switch (m_eType) {
+    case eRESIZE:
+    case eRESIZE_FLAGGED:
+        if (m_pExposure)
+            m_pExposure->Resize(m_iCropLeft, m_iCropTop, m_iCropRight, m_iCropBottom, m_eType == eRESIZE_FLAGGED);
+        break;
+    case eRECALC_PREVIEW:
+    case eRECALC_PREVIEW_LOADED: recalcPreview(); break;
+    case eRECALC_PREVIEW_WEIGHTMAP: recalcPreviewWeightmap(); break;
+    case eROTATE_LEFT:
+        if (m_pExposure) m_pExposure->RotateLeft();
+        break;
+    case eROTATE_RIGHT:
+        if (m_pExposure) m_pExposure->RotateRight();
+        break;
+    case eMIRROR:
+        if (m_pExposure) m_pExposure->Mirror();
+        break;
+    case eFLIP:
+        if (m_pExposure) m_pExposure->Flip();
+        break;
     case eALIGN_SCROLL:
         presetCrop();
         alignScroll();

@@ -107,4 +107,6 @@ private:
     void alignRotate(int pass);
     void alignZoom(int pass);
     void brushPaint();
+    void recalcPreview();
+    void recalcPreviewWeightmap();
 };
