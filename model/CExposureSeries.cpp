@@ -15,6 +15,12 @@ using namespace SeriesShared;
 
 CExposureSeries* g_pExposureSeries = nullptr;
 
+namespace {
+// Every live series in the order of construction (GUI thread only). The document pointer names
+// the most recent one, and falls back to the one before when that goes.
+QVector<CExposureSeries*> g_liveSeries;
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Snapshot
 
@@ -78,6 +84,7 @@ void CExposureSeries::SState::Clear()
 CExposureSeries::CExposureSeries()
 {
     m_vExposures.reserve(kMaxExposures);
+    g_liveSeries.append(this);
     g_pExposureSeries = this;
 }
 
@@ -90,9 +97,10 @@ CExposureSeries::~CExposureSeries()
     m_pusDepthMap = nullptr;
     std::free(m_pcMemoryReserve);
     m_pcMemoryReserve = nullptr;
-    // Batch processing builds and drops series of its own while the document lives: only the
-    // document's own destruction clears the pointer.
-    if (g_pExposureSeries == this) g_pExposureSeries = nullptr;
+    // Batch processing builds and drops series of its own while the document lives: when such a
+    // series goes, the pointer returns to the document instead of becoming null.
+    g_liveSeries.removeOne(this);
+    if (g_pExposureSeries == this) g_pExposureSeries = g_liveSeries.isEmpty() ? nullptr : g_liveSeries.last();
 }
 
 bool CExposureSeries::HasStateChanged(bool clear)

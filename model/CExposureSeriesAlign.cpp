@@ -82,18 +82,18 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     CreateLuminanceRGBFromMaster();
     if (!master || !master->m_pusBuffer) return;
 
-    CProgress::AddMessage(6, tr("Masterbild wird temporär umbelichtet"), 0, progress);
-    const float masterLum = MP_UI_GetAverageLuminance(master->m_pusBuffer, width, height);
-    reExpose(master->m_pusBuffer, width, height, 0.5f, 1.0f - masterLum);
-
+    // The reference bitmaps are taken before the master is touched, so that without them the
+    // series stays exactly as it was.
     const std::size_t pixels = std::size_t(width) * height;
     std::unique_ptr<unsigned char[]> reference(new (std::nothrow) unsigned char[pixels]);
     std::unique_ptr<unsigned char[]> referenceScratch(new (std::nothrow) unsigned char[pixels]);
     if (!reference || !referenceScratch) {
-        reExpose(master->m_pusBuffer, width, height, 1.0f - masterLum, 0.5f);
         postOutOfMemory(6);
         return;
     }
+    CProgress::AddMessage(6, tr("Masterbild wird temporär umbelichtet"), 0, progress);
+    const float masterLum = MP_UI_GetAverageLuminance(master->m_pusBuffer, width, height);
+    reExpose(master->m_pusBuffer, width, height, 0.5f, 1.0f - masterLum);
 
     QVector<CExposure*> candidates;
     int loadedOthers = 0;
@@ -382,10 +382,13 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure)
     auto slider = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
     const bool aligns =
         o.alignment && (o.alignShift || o.alignRotate || o.alignZoom || o.alignDetail || o.alignMicroDetails);
-    if (aligns)
-        Align(2, o.alignShift, o.alignRotate, o.alignZoom, o.alignDetail, o.alignMicroDetails,
-              slider(o.alignSearchRadius), slider(o.alignAccuracy), o.alignAutoCrop, o.alignCurveType, o.alignGenetic,
-              exposure);
+    if (aligns) try {
+            Align(2, o.alignShift, o.alignRotate, o.alignZoom, o.alignDetail, o.alignMicroDetails,
+                  slider(o.alignSearchRadius), slider(o.alignAccuracy), o.alignAutoCrop, o.alignCurveType,
+                  o.alignGenetic, exposure);
+        } catch (const std::bad_alloc&) {
+            postOutOfMemory(6);
+        }
     if (o.optimize && o.optimizeExposure) OptimizeLatitudeExpose();
     if (aligns || o.optimize) UpdateSynthetics();
     if (o.deGhost && !exposure) CalcDeGhostWeights(o.deGhostStrength);
