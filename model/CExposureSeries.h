@@ -17,6 +17,7 @@
 
 #include "CExposure.h"
 #include "IExposure.h"
+#include "IWindowSettings.h"
 
 struct FIBITMAP;
 
@@ -163,4 +164,6 @@ private:
     // The last exposure in series order that carries the master flag, or null.
     CExposure* lastFlaggedMaster() const;
     bool mergePass(bool finalPass, double callStart);
+    // RescaleFreeImage with the load options given (a snapshot: may run on any thread).
+    static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options);
 };
