@@ -161,4 +161,9 @@ protected:
     void PostFileMessage(int category, const char* text, int level) const;
     // Preview size of the full size for the given megapixels.
     void SetPreviewSizeFor(float megapixels);
+    // Frees and allocates the preview picture and both preview maps at the preview size (not
+    // filled); false when an allocation failed.
+    bool AllocatePreviewBuffers();
+    // Shrinks the full picture into the preview picture.
+    void BuildPreviewFromFull();
 };

@@ -14,7 +14,6 @@
 #include "CImageLoader.h"
 #include "COptions.h"
 #include "CProgress.h"
-#include "MP_Display.h"
 #include "MP_ImageBridge.h"
 #include "MP_LuminanceStats.h"
 #include "MP_OptimizeEstimates.h"
@@ -380,8 +379,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     if (options.alignment && (options.alignShift || options.alignRotate || options.alignMicroDetails)) return true;
 
     MP_UI_SetTime();
-    MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
-                             float(m_uiPreviewWidth), float(w), float(h), 0, 0, float(w), float(h));
+    BuildPreviewFromFull();
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w), int(h),
                     int(m_uiPreviewWidth), int(m_uiPreviewHeight));
