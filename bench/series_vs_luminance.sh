@@ -38,29 +38,12 @@ echo "making the hand-held 6000 x 4000 JPEG bracket (EV -2, 0, +2) in $work"
 inputs=("$work/exp_0_-2.0.jpg" "$work/exp_1_+0.0.jpg" "$work/exp_2_+2.0.jpg")
 cat "${inputs[@]}" >/dev/null  # both programs read the files from the page cache
 
-now() { date +%s.%N; }
-# best_time OUTPUT COMMAND...: runs the command RUNS times (output removed before each run) and
-# prints the shortest wall-clock time in seconds.
-best_time() {
-    local out="$1" best="" start end t
-    shift
-    for ((r = 0; r < runs; ++r)); do
-        rm -f "$out"
-        sync
-        start=$(now)
-        "$@" >/dev/null 2>&1
-        end=$(now)
-        t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
-        if [[ -z "$best" ]] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best="$t"; fi
-        [[ -s "$out" ]] || { echo "no output from: $*" >&2; exit 1; }
-    done
-    echo "$best"
-}
+source "$here/timing.sh"
 
 t_series=$(best_time "$work/series.tif" "$series" -q -o "$work/series.tif" "${inputs[@]}")
 t_peer=$(best_time "$work/out.exr" env QT_QPA_PLATFORM=offscreen luminance-hdr-cli -a MTB -e -2,0,2 \
     -s "$work/out.exr" "${inputs[@]}")
-ratio=$(awk -v a="$t_peer" -v b="$t_series" 'BEGIN { printf "%.2f", a / b }')
+ratio=$(ratio "$t_peer" "$t_series")
 
 echo "bench_SeriesMerge:  ${t_series} s"
 echo "luminance-hdr-cli:  ${t_peer} s"

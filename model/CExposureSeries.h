@@ -164,6 +164,8 @@ private:
     // The last exposure in series order that carries the master flag, or null.
     CExposure* lastFlaggedMaster() const;
     bool mergePass(bool finalPass, double callStart);
+    // One geometry job of the kind per exposure; rotations swap the sizes.
+    void transformAll(int kind, bool swapsSides, const char* name);
     // RescaleFreeImage with the load options given (a snapshot: may run on any thread).
     static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options);
 };
