@@ -168,4 +168,6 @@ private:
     void transformAll(int kind, bool swapsSides, const char* name);
     // RescaleFreeImage with the load options given (a snapshot: may run on any thread).
     static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options);
+    // A bitmap after the first of a set: brought to the common size when it nearly has it.
+    static FIBITMAP* commonSize(FIBITMAP* bitmap, int fixedWidth, int fixedHeight, const SLoadOptions& options);
 };

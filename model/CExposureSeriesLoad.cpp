@@ -79,6 +79,24 @@ FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int
     return scaled;
 }
 
+FIBITMAP* CExposureSeries::commonSize(FIBITMAP* bitmap, int fixedWidth, int fixedHeight, const SLoadOptions& options)
+{
+    if (!bitmap) return nullptr;
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    const double q = double(fixedWidth) * fixedHeight / (double(w) * h);
+    const double fixedAspect = double(fixedWidth) / std::max(1, fixedHeight);
+    const double aspect = double(w) / std::max(1, h);
+    if (timingOutput()) {
+        std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", fixedWidth, fixedHeight, w, h);
+        std::printf("  Quotient: %f -> Scale: %f -> Aspect fixed: %f - Actual: %f\n", q, -1.0, fixedAspect, aspect);
+    }
+    // Nearly the common size and shape: exactly the common size; otherwise as the options say
+    // (and Add refuses it when the size then differs).
+    if (q >= 0.5 && q <= 2.0 && std::fabs(fixedAspect - aspect) < 0.25)
+        return rescale(bitmap, -1.0f, fixedWidth, fixedHeight, options);
+    return rescale(bitmap, -1.0f, -1, -1, options);
+}
+
 bool CExposureSeries::Add(const SExposure& entry)
 {
     if (m_vExposures.size() >= kMaxExposures) {
@@ -161,26 +179,11 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
             fixedHeight = int(FreeImage_GetHeight(bitmaps[first]));
         }
     }
-    auto toCommonSize = [&](FIBITMAP*& bitmap) {
-        if (!bitmap) return;
-        const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
-        const double q = double(fixedWidth) * fixedHeight / (double(w) * h);
-        const double fixedAspect = double(fixedWidth) / std::max(1, fixedHeight);
-        const double aspect = double(w) / std::max(1, h);
-        if (timingOutput()) {
-            std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", fixedWidth, fixedHeight, w, h);
-            std::printf("  Quotient: %f -> Scale: %f -> Aspect fixed: %f - Actual: %f\n", q, -1.0, fixedAspect, aspect);
-        }
-        if (q >= 0.5 && q <= 2.0 && std::fabs(fixedAspect - aspect) < 0.25)
-            bitmap = rescale(bitmap, -1.0f, fixedWidth, fixedHeight, options);
-        else
-            bitmap = rescale(bitmap, -1.0f, -1, -1, options);
-    };
     if (fixedWidth > 0) {
         QVector<FIBITMAP**> rest;
         for (int i = first + 1; i < bitmaps.size(); ++i)
             if (bitmaps[i]) rest.append(&bitmaps[i]);
-        QtConcurrent::blockingMap(rest, [&](FIBITMAP** b) { toCommonSize(*b); });
+        QtConcurrent::blockingMap(rest, [&](FIBITMAP** b) { *b = commonSize(*b, fixedWidth, fixedHeight, options); });
     }
 
     int next = 0;  // the loader's next bitmap

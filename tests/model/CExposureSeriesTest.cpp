@@ -453,3 +453,28 @@ TEST_F(LoadedSeries, CongruenceOfAnOutsideExposure)
     EXPECT_EQ(series.CalcCongruence(&outside), 0.0f);
     outside.m_pusPreviewBuffer = nullptr;  // borrowed
 }
+
+TEST_F(ExposureSeries, SyntheticExposureTurnsBackAtTheSizeTheSeriesLoadedIt)
+{
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    options.scalePercent = 25;  // loaded at half the side
+    ModelTest::ScopedWindowSettings scoped(options);
+    TestSupport::TempDir dir;
+    QVector<SExposure> list;
+    for (int i = 0; i < 3; ++i)
+        list.append(
+            {QString::fromStdString(writePicture(dir, "b" + std::to_string(i) + ".png", 1100, 1040, 0.25 + 0.3 * i)),
+             nullptr, -1});
+    CExposureSeries series;
+    series.AddSeries(list);
+    ASSERT_EQ(series.Count(), 3);
+    ASSERT_EQ(series.m_uiWidth, 550u);
+    CExposure* e = series.At(0) == series.Master() ? series.At(2) : series.At(0);
+    series.AddSynthetic(e, -1.0f, true, false);
+    ASSERT_TRUE(e->m_bSynthetic);
+    series.AddSynthetic(e, -1.0f, true, false);  // decoded again from its file
+    ASSERT_TRUE(series.Exists(e));
+    EXPECT_FALSE(e->m_bSynthetic);
+    EXPECT_EQ(e->m_uiWidth, 550u);
+    EXPECT_EQ(series.Count(), 3);
+}
