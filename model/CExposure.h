@@ -38,7 +38,9 @@ public:
     virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
     // Converts the bitmap into the full buffer, re-exposes a RAW picture towards its preview's
     // luminance (previewLuminance, -1 for other files), applies the RAW development options and
-    // builds the preview (unless an alignment will follow). The bitmap is unloaded on success.
+    // builds the preview (unless an alignment will follow). The bitmap is unloaded once it is
+    // converted or refused, and the caller's pointer set to null; when the buffers cannot be
+    // allocated it is left to the caller.
     virtual bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance);
 
     // Decodes the exposure again from its file; false (exposure unchanged) when the file cannot

@@ -227,7 +227,10 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
         FreeImage_Unload(bitmap);
         return false;
     }
-    if (!ConvertToExposure(bitmap, previewLuminance)) return false;
+    if (!ConvertToExposure(bitmap, previewLuminance)) {
+        if (bitmap) FreeImage_Unload(bitmap);  // a conversion that could not allocate leaves it
+        return false;
+    }
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     return true;
 }
@@ -246,11 +249,13 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
         // A bitmap the converter refuses would leave a black exposure: refuse the file instead.
         PostFileMessage(1, "Datei konnte nicht geladen werden.", 2);
         FreeImage_Unload(bitmap);
+        bitmap = nullptr;
         return false;
     }
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
     FreeImage_Unload(bitmap);
+    bitmap = nullptr;
 
     ReExposeRAWPrv(previewLuminance, options);
 
@@ -417,7 +422,10 @@ bool CExposure::Reload()
         FreeImage_Unload(bitmap);
         return false;
     }
-    if (!ConvertToExposure(bitmap, previewLuminance)) return false;
+    if (!ConvertToExposure(bitmap, previewLuminance)) {
+        if (bitmap) FreeImage_Unload(bitmap);
+        return false;
+    }
     MP_UI_SetTime();
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     if (MP_UI_GetShowExecuteKernelOutput())
