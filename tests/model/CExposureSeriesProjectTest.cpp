@@ -264,10 +264,23 @@ TEST_F(SeriesProject, SavingFewerExposuresRemovesTheFilesOfTheOthers)
         EXPECT_FALSE(fs::exists(project.data(gone))) << gone;
     for (const auto& entry : fs::directory_iterator(project.dir.file("p.data")))
         EXPECT_EQ(entry.path().string().find(".saving"), std::string::npos) << entry.path();
+    {
+        CExposureSeries loaded;
+        ASSERT_TRUE(IProject::Load(project.settings, project.folder()));
+        EXPECT_EQ(loaded.Count(), 3);
+        EXPECT_TRUE(loaded.At(2)->m_bSynthetic);
+    }
+    // An empty series leaves an empty folder and loads as an empty series without complaint.
+    {
+        CExposureSeries empty;
+        progress.messages.clear();
+        ASSERT_TRUE(IProject::Save(project.settings, project.folder()));
+        EXPECT_TRUE(posted(progress, "Projekt gespeichert", 0));
+    }
+    EXPECT_TRUE(fs::is_empty(project.dir.file("p.data")));
     CExposureSeries loaded;
-    ASSERT_TRUE(IProject::Load(project.settings, project.folder()));
-    EXPECT_EQ(loaded.Count(), 3);
-    EXPECT_TRUE(loaded.At(2)->m_bSynthetic);
+    EXPECT_TRUE(IProject::Load(project.settings, project.folder()));
+    EXPECT_EQ(loaded.Count(), 0);
 }
 
 TEST_F(SeriesProject, AFailedSaveLeavesTheOldProjectAsItWas)
