@@ -15,6 +15,8 @@
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
+#include "CStyleSheetCodes.h"
+#include "HDRCursor.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
@@ -75,6 +77,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         AddonCleanupFiles();
         AddonLoadAllInformation();
     }
+    HDRCursor::Init();
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
     {
         StepTimer t("Create m_pHDRStatistic");
@@ -87,6 +90,8 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         m_bStyleBorder = StyleBorderFromFolderSettings();
         m_iStyleFontSize = StyleFontSizeFromFolderSettings();
         setStyleSheetFromCSS();
+        // Every themed style sheet of the widget kit passes through this window's replacement.
+        GUI::CStyleSheetCodes::SetReplacer([this](const QString& text) { return ReplaceStyleSheetCodes(text); });
         QIcon::setThemeName(QStringLiteral("silk"));
     }
     {
@@ -298,6 +303,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    GUI::CStyleSheetCodes::SetReplacer({});
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);

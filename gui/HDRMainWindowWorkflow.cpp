@@ -1,7 +1,6 @@
 // HDRMainWindow: the document workflow, export and add-on slots the shell connects. The shell
 // needs only a few of them to behave (the save question, the restore-point sweep, the paint tool
 // bar's ties); the rest are filled when documents can be loaded and do nothing until then.
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -14,6 +13,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "CComboBox.h"
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
