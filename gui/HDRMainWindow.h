@@ -14,6 +14,8 @@
 
 #include "IPrompt.h"
 
+class HDRDownloadedTexts;
+
 namespace GUI {
 class CComboBox;
 }
@@ -110,6 +112,8 @@ public:
     void updateWindowTitle();
 
     QString SettingsPath() const { return m_sSettingsPath; }
+    // The start page, version file and status texts of the update server, and the links.
+    HDRDownloadedTexts* downloadedTexts();
     QString ProjectPath() const { return m_sProjectPath; }
     IPrompt* Prompt() const { return m_pPrompt; }
     double InitDoneTime() const { return m_dInitDoneTime; }
@@ -223,6 +227,7 @@ public slots:
     // Online texts, links and help.
     void vardalenLogo();
     void homepage();
+    void help();
     void updatePage();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();

@@ -469,4 +469,38 @@
         <translation>Brelvio 5</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>HomepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>UpdatepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.brelvio.example/de/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation>https://www.brelvio.example/de/update/CODE_UPDATEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Brelvio Start</source>
+        <translation>&lt;h2&gt;Willkommen bei Brelvio&lt;/h2&gt;&lt;p&gt;Laden Sie eine Belichtungsreihe, ein Einzelbild oder ein Projekt.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.brelvio.example/de/CODE_HOMEPAGEURL"&gt;Brelvio im Web&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -469,4 +469,84 @@
         <translation>Brelvio 5</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file has been saved - it will be loaded automatically at the next regular start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>HomepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>UpdatepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.brelvio.example/en/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation>https://www.brelvio.example/en/update/CODE_UPDATEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Brelvio Start</source>
+        <translation>&lt;h2&gt;Welcome to Brelvio&lt;/h2&gt;&lt;p&gt;Load an exposure series, a single image or a project.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.brelvio.example/en/CODE_HOMEPAGEURL"&gt;Brelvio on the web&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Click the link to download it</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+</context>
 </TS>

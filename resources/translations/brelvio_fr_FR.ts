@@ -469,4 +469,84 @@
         <translation>Brelvio 5</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Système d'exploitation</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version du client</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Une erreur grave est survenue</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Une erreur de mémoire grave est survenue</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>HomepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>UpdatepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.brelvio.example/fr/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation>https://www.brelvio.example/fr/update/CODE_UPDATEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Brelvio Start</source>
+        <translation>&lt;h2&gt;Bienvenue dans Brelvio&lt;/h2&gt;&lt;p&gt;Chargez une série d'expositions, une image seule ou un projet.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.brelvio.example/fr/CODE_HOMEPAGEURL"&gt;Brelvio sur le web&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Cliquez sur le lien pour la télécharger</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Information de mise à jour</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Nouveautés</translation>
+    </message>
+</context>
 </TS>

@@ -257,7 +257,8 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
         EXPECT_EQ(menuTitles(w), c.titles);
         EXPECT_EQ(w->exitAct->text(), c.exitText);
         // Key-style source strings read as text in every language.
-        EXPECT_EQ(w->windowTitle(), "Brelvio 5");
+        EXPECT_TRUE(w->windowTitle().startsWith("Brelvio 5 Standard (")) << w->windowTitle().toStdString();
+        EXPECT_FALSE(w->windowTitle().contains("VERSION_")) << w->windowTitle().toStdString();
         for (QAction* a : {w->paintBrushAct, w->paintFullEraseAct, w->paintSizeMediumAct}) {
             EXPECT_FALSE(a->text().contains("Act")) << a->text().toStdString();
             EXPECT_TRUE(a->text().startsWith("<H4><p>")) << a->text().toStdString();
