@@ -9,7 +9,7 @@
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <cstdio>
+#include <iostream>
 
 #include "CEngineState.h"
 #include "CMessageBoxPrompt.h"
@@ -28,11 +28,7 @@ namespace {
 class StepTimer {
 public:
     explicit StepTimer(const char* text) : m_text(text), m_start(CEngineState::Now()) {}
-    ~StepTimer()
-    {
-        std::printf("%d ms - %s\n", static_cast<int>(CEngineState::Since(m_start)), m_text);
-        std::fflush(stdout);
-    }
+    ~StepTimer() { std::cout << static_cast<int>(CEngineState::Since(m_start)) << " ms - " << m_text << std::endl; }
 
 private:
     const char* m_text;
@@ -291,8 +287,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
 
     m_pInfoDockWidget->UpdateText(m_sDefaultWelcomeText);
     m_pInfoDockWidgetStart->UpdateText(m_sDefaultWelcomeText);
-    std::printf("%d ms - MainWindow Init\n", static_cast<int>(CEngineState::Since(t0)));
-    std::fflush(stdout);
+    std::cout << static_cast<int>(CEngineState::Since(t0)) << " ms - MainWindow Init" << std::endl;
     m_dInitDoneTime = CEngineState::Now();
 
     OfferRecoveryAndInterpret(startMessage);

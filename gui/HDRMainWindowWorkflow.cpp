@@ -11,7 +11,7 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QUrl>
-#include <cstdio>
+#include <iostream>
 
 #include "CComboBox.h"
 #include "CEngineState.h"
@@ -23,15 +23,14 @@
 bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool)
 {
     if (message.isEmpty()) return true;
-    std::printf("InterpretReceivedMessage: nothing can be loaded yet: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stdout);
+    std::cout << "InterpretReceivedMessage: nothing can be loaded yet: " << message.toLocal8Bit().constData()
+              << std::endl;
     return false;
 }
 
 void HDRMainWindow::receiveMessage(const QString& message)
 {
-    std::printf("Message received: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stdout);
+    std::cout << "Message received: " << message.toLocal8Bit().constData() << std::endl;
     InterpretReceivedMessage(message, false);
 }
 
