@@ -47,7 +47,7 @@ void logLine(const QString& text) { logLine(text.toLocal8Bit().toStdString()); }
 
 int main(int argc, char** argv)
 {
-    // The engine's tasks and progress messages go to the class layer's pool and sink.
+    // The engine's passes run on the class layer's pool and report through its sink.
     CKernelThreads::Register();
     CEngineMessages::Register();
     const double startTime = CEngineState::Now();

@@ -374,6 +374,18 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
         }
         if (kernel != nullptr) checkErr(g_api.clReleaseKernel(kernel), "clReleaseKernel");
 
+        // A failed run whose source only the device holds (the previous run's result, kept there)
+        // reads it back first: the host source is stale, and the CPU fall-back computes from it.
+        // When even that fails the fall-back has nothing to compute from and the run fails.
+        if (result != MP_SUCCESS && !uploadSource && !sourceCreated && q != nullptr &&
+            m_pBuffers[m_uiSourceSlot] != nullptr &&
+            !checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[m_uiSourceSlot], CL_TRUE, 0, sourceBytes, source, 0,
+                                                nullptr, nullptr),
+                      "clEnqueueReadBuffer")) {
+            releaseSlotBuffers();
+            if (parameterBuffer != nullptr) checkErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
+            return MP_OPENCLFAILURE;
+        }
         if (readResult || result != MP_SUCCESS) {
             // Read back (or failed): nothing on the device is needed any more.
             releaseSlotBuffers();

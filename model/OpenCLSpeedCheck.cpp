@@ -66,7 +66,9 @@ bool OpenCLManager::kernelSpeedFromSettings()
     const QString path = kernelIniPath();
     if (!QFileInfo::exists(path)) return false;
     QSettings settings(path, QSettings::IniFormat);
-    const int counter = settings.value(QStringLiteral("forceCPU_MP_loaded"), 0).toInt() + 1;
+    // The stored counter is held to its range first: an edited or damaged file must neither
+    // overflow the increment nor put the next measurement off by billions of starts.
+    const int counter = std::clamp(settings.value(QStringLiteral("forceCPU_MP_loaded"), 0).toInt(), 0, 19) + 1;
     if (counter > 19) {
         forceCPU_MP_loaded = 0;
         return false;

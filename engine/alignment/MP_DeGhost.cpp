@@ -384,6 +384,8 @@ int MP_CalcDeGhostLuminanceBalance(MP_HDR_DATA* record, int width, int height)
 {
     if (record == nullptr || record->result == nullptr) return MP_ZEROPOINTER;
     if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
+    // The weight maps, master and result hold the record's pixels: any other size reads past them.
+    if (width != record->width || height != record->height) return MP_NORESOLUTION;
     const std::int64_t count = MP_HDRPixelCount(width, height);
     if (record->master == nullptr || count < 0 || static_cast<std::uint64_t>(count) > SIZE_MAX / sizeof(short))
         return MP_OUTOFMEMORY;

@@ -457,30 +457,36 @@ int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsi
     if (!picture || !dark) return MP_ZEROPOINTER;
     if (const int status = checkPicture(picture, width, height); status != MP_SUCCESS) return status;
     const double start = MP_UI_GetActualTime();
+    const int passes = std::max(1, iterations);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::unique_ptr<unsigned short, decltype(&std::free)> second(static_cast<unsigned short*>(std::malloc(pixels * 6)),
-                                                                 &std::free);
-    std::unique_ptr<unsigned short, decltype(&std::free)> marks(static_cast<unsigned short*>(std::malloc(pixels * 2)),
-                                                                &std::free);
-    if (!second || !marks) return MP_OUTOFMEMORY;
+    using Plane = std::unique_ptr<unsigned short, decltype(&std::free)>;
+    auto allocate = [](std::size_t bytes) {
+        return Plane(static_cast<unsigned short*>(std::malloc(bytes)), &std::free);
+    };
+    // The passes alternate between two work pictures and read the caller's picture only in the
+    // first, so a pass stopped by the cancel request never leaves a half-written picture behind.
+    Plane first = allocate(pixels * 6);
+    Plane second = passes > 1 ? allocate(pixels * 6) : Plane(nullptr, &std::free);
+    Plane marks = allocate(pixels * 2);
+    if (!first || (passes > 1 && !second) || !marks) return MP_OUTOFMEMORY;
 
     TaskParamsV& v = startPass(picture, dark, width, height);
     v.marks = marks.get();
     v.i0 = std::clamp(size, 0, std::max(width, height));
     v.i1 = sigma;
-    runPass(MP_taskpre_CalibrateDarkFrame, height);
+    if (const int status = runPass(MP_taskpre_CalibrateDarkFrame, height); status != MP_SUCCESS) return status;
 
-    const int passes = std::max(1, iterations);
-    unsigned short* from = picture;
-    unsigned short* to = second.get();
     const MP_TaskFunc task = size == 1 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
+    unsigned short* from = picture;
+    unsigned short* to = first.get();
     for (int i = 0; i < passes; ++i) {
         v.buffer = from;
         v.out = to;
-        runPass(task, height);
-        std::swap(from, to);
+        if (const int status = runPass(task, height); status != MP_SUCCESS) return status;
+        from = to;
+        to = to == first.get() ? second.get() : first.get();
     }
-    if (from != picture) std::memcpy(picture, from, pixels * 6);
+    std::memcpy(picture, from, pixels * 6);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", size, passes, sigma,
                     MP_UI_CalcTimeDifference(start));

@@ -233,10 +233,13 @@ int runDetailMerge(DetailKind kind, MP_TaskFunc task, MP_HDR_DATA* record, int K
     L = std::clamp(L, 0, kMaxRadius);
     const std::size_t pixels = static_cast<std::size_t>(count);
 
-    // Scratch buffer of the smoothing passes; without it they are skipped.
+    // Scratch buffer of the smoothing passes, had before anything is written: unsmoothed maps
+    // are not the merge that was asked for.
     unsigned short* scratch = nullptr;
-    if (kind != DetailKind::Reveal)
+    if (kind != DetailKind::Reveal && L > 0) {
         scratch = static_cast<unsigned short*>(MP_UpdateBuffer(static_cast<std::uint64_t>(pixels) * 2));
+        if (scratch == nullptr) return MP_OUTOFMEMORY;
+    }
 
     int status = MP_calcDetailCompressionTable(compression);
     if (status != MP_SUCCESS) return status;
