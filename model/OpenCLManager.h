@@ -9,7 +9,10 @@
 // speed flags in kernel.ini.
 //
 // All OpenCL calls go through the table OpenCLManager::api() (22 entry points, OpenCLApi.h).
-// All messages go to standard output.
+// All messages go to standard output. The class is a façade over its jobs, one file each:
+// OpenCLDeviceSetup.cpp (library, budget, context and program build), OpenCLKernelRunner.cpp
+// (whole and striped runs, CPU fall-back), OpenCLSpeedCheck.cpp (speed check and kernel.ini);
+// OpenCLManager.cpp holds the instance and settings, OpenCLManagerShared.h their shared state.
 //
 // Threading: the manager takes no lock. Start-up and shut-down call LoadOpenCL_DLL,
 // setMaxMemAllocSize, init and destroy on the GUI thread; kernel runs come from one thread at a

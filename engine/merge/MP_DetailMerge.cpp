@@ -35,7 +35,6 @@ struct TaskParamsV {
 
 TaskParams s_taskParams;
 TaskParamsV s_taskParamsV;
-std::atomic<int> s_rowsDone{0};  // rows (or table entries) of the current pass that ran
 std::atomic<bool> s_allocFailed{false};
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
@@ -175,7 +174,6 @@ int windowArea(int L) { return (2 * L + 1) * (2 * L + 1); }
 void finishBand(const TaskFuncParams& t, bool allocated)
 {
     if (!allocated) s_allocFailed.store(true);
-    s_rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 // Group of the brightness values of one pixel: sorted stable by value, group marked in the maps.
@@ -204,15 +202,13 @@ inline int revealWeight(int value, int A, int B)
 }
 
 // Runs a pass over the rows in `rounds` rounds of T bands (the merge's band pattern) and waits
-// after each round; after round r, progress(r) is called. Counts rows through s_rowsDone.
+// after each round; after round r, progress(r) is called. MP_SUCCESS or MP_CANCELLED.
 template <class Progress>
 int runRounds(MP_TaskFunc task, int height, int rounds, Progress progress)
 {
-    s_rowsDone.store(0);
-    MP_RunBandsInBatches(
+    return MP_RunBandsInBatches(
         task, s_taskParams, height, rounds,
         [](int round, int, void* context) { (*static_cast<Progress*>(context))(round); }, &progress);
-    return s_rowsDone.load() == height ? MP_SUCCESS : MP_CANCELLED;
 }
 
 int roundCount(int height, float rowsFactor)
@@ -538,7 +534,6 @@ void MP_TaskErode_calcPixelHDRDetailMedian(TaskFuncParams t)
             centre = right;
         }
     }
-    s_rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 // =============================================================================================
@@ -553,7 +548,6 @@ void MP_TaskPre_calcDetailCompressionTable(TaskFuncParams t)
         const float value = std::clamp(d * s + static_cast<float>(i) * (1.0f - d) * 1.5259022e-5f, 0.0f, 1.0f);
         MP_itemp_table[i] = static_cast<int>(value * 65535.0f);
     }
-    s_rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 int MP_calcDetailCompressionTable(float compression)
@@ -561,14 +555,7 @@ int MP_calcDetailCompressionTable(float compression)
     s_taskParamsV.compression = compression;
     s_taskParams = TaskParams{};
     s_taskParams.vparams = &s_taskParamsV;
-    TaskFuncParams p = s_taskParams;
-    p.y_start = 0;
-    p.y_end = MP_HDR_TABLE_SIZE;
-    p.task_count = 1;
-    s_rowsDone.store(0);
-    C_AddTask(MP_TaskPre_calcDetailCompressionTable, p);
-    C_WaitTasks();
-    return s_rowsDone.load() == MP_HDR_TABLE_SIZE ? MP_SUCCESS : MP_CANCELLED;
+    return MP_RunBands(MP_TaskPre_calcDetailCompressionTable, s_taskParams, MP_HDR_TABLE_SIZE, 1);  // one task
 }
 
 // =============================================================================================

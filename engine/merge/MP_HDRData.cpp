@@ -100,41 +100,16 @@ MP_HDRLumWeights MP_HDRMakeLumWeights(const MP_Params* params, int one)
 // ---------------------------------------------------------------------------------------------
 // Pass runner
 
-namespace {
-// Wraps a pass: the trampoline hands the band to the body and counts the rows it covered.
-struct PassRun {
-    MP_TaskFunc body;
-    void* vparams;
-    std::atomic<std::int64_t> done;
-};
-
-void passTrampoline(TaskFuncParams t)
-{
-    auto* run = static_cast<PassRun*>(t.vparams);
-    t.vparams = run->vparams;
-    run->body(t);
-    run->done.fetch_add(t.y_end - t.y_start, std::memory_order_relaxed);
-}
-}  // namespace
-
 int MP_HDRRunOneBatch(MP_TaskFunc body, TaskFuncParams base, int count)
 {
     if (count < 0) return MP_NORESOLUTION;
-    PassRun run{body, base.vparams, {0}};
-    base.vparams = &run;
-    MP_RunBandsOneBatch(passTrampoline, base, count);
-    if (run.done.load() != count) return MP_CANCELLED;
-    return MP_SUCCESS;
+    return MP_RunBandsOneBatch(body, base, count);
 }
 
 int MP_HDRRunBatched(MP_TaskFunc body, TaskFuncParams base, int rows)
 {
     if (rows < 0) return MP_NORESOLUTION;
-    PassRun run{body, base.vparams, {0}};
-    base.vparams = &run;
-    MP_RunBandsBatched(passTrampoline, base, rows, false);
-    if (run.done.load() != rows) return MP_CANCELLED;
-    return MP_SUCCESS;
+    return MP_RunBandsBatched(body, base, rows, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,7 +21,6 @@ struct AddPass {
     int width = 0;
     unsigned int* accumulator = nullptr;
     const unsigned short* frame = nullptr;
-    std::atomic<int> rowsDone{0};
 };
 
 AddPass s_addPass;
@@ -37,7 +36,6 @@ struct ClipPass {
     double kL = 0.0, kH = 0.0;
     int* output = nullptr;
     std::int64_t* bandRejected[3] = {nullptr, nullptr, nullptr};  // one slot per band and channel
-    std::atomic<int> rowsDone{0};
     std::atomic<bool> outOfMemory{false};
 };
 
@@ -139,7 +137,6 @@ void MP_Task_calcPixelAddToStack(TaskFuncParams t)
     unsigned int* acc = v.accumulator;
     const unsigned short* frame = v.frame;
     for (std::size_t i = begin; i < end; ++i) acc[i] += frame[i];
-    v.rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 int MP_UI_calcAddToStack(int width, int height, unsigned int* accumulator, const unsigned short* frame)
@@ -149,13 +146,11 @@ int MP_UI_calcAddToStack(int width, int height, unsigned int* accumulator, const
     v.width = width;
     v.accumulator = accumulator;
     v.frame = frame;
-    v.rowsDone.store(0);
     TaskFuncParams base{};
     base.src = const_cast<unsigned short*>(frame);
     base.dst = accumulator;
     base.vparams = &v;
-    MP_RunBandsOneBatch(MP_Task_calcPixelAddToStack, base, height);
-    return v.rowsDone.load() == height ? MP_SUCCESS : MP_CANCELLED;
+    return MP_RunBandsOneBatch(MP_Task_calcPixelAddToStack, base, height);
 }
 
 std::int64_t MP_UI_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width,
@@ -198,7 +193,6 @@ void MP_task_CalcSigmaClipping(TaskFuncParams t)
     std::int64_t rejected[3] = {0, 0, 0};
     clipRows(v, t.y_start, t.y_end, scratch, rejected);
     for (int c = 0; c < 3; ++c) v.bandRejected[c][t.task_index] = rejected[c];
-    v.rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width, const unsigned short* const* frames,
@@ -233,26 +227,12 @@ int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width
     v.kL = kL;
     v.kH = kH;
     v.output = output;
-    v.rowsDone.store(0);
     v.outOfMemory.store(false);
 
     TaskFuncParams base{};
     base.dst = output;
     base.vparams = &v;
-    int start = firstRow;
-    for (int k = 1; k <= bands; ++k) {
-        const int end = firstRow + static_cast<int>(static_cast<std::int64_t>(k) * rows / bands);
-        if (end > start) {
-            TaskFuncParams p = base;
-            p.y_start = start;
-            p.y_end = end;
-            p.task_index = k - 1;
-            p.task_count = bands;
-            C_AddTask(MP_task_CalcSigmaClipping, p);
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    const int passStatus = MP_RunBands(MP_task_CalcSigmaClipping, base, rows, bands, firstRow);
 
     std::int64_t rejected[3] = {0, 0, 0};
     for (int c = 0; c < 3; ++c)
@@ -262,5 +242,5 @@ int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width
     addTo(rejectedB, rejected[2]);
     freeCounters();
     if (v.outOfMemory.load()) return MP_OUTOFMEMORY;
-    return v.rowsDone.load() == rows ? MP_SUCCESS : MP_CANCELLED;
+    return passStatus;
 }
