@@ -40,7 +40,8 @@ struct Multiscale {
     int width = 0, height = 0, tasks = 1;
     std::size_t pixels = 0;
     float* acc = nullptr;
-    std::unique_ptr<float[]> plane, middle, lines;
+    std::unique_ptr<float[]> plane, middle;
+    std::unique_ptr<double[]> lines;
     std::size_t lineLength = 0;
 
     bool allocate(int w, int h)
@@ -53,7 +54,7 @@ struct Multiscale {
         acc = static_cast<float*>(MP_UpdateBuffer(pixels * 3 * sizeof(float)));
         plane.reset(new (std::nothrow) float[pixels]);
         middle.reset(new (std::nothrow) float[pixels]);
-        lines.reset(new (std::nothrow) float[lineLength * 2 * static_cast<std::size_t>(tasks)]);
+        lines.reset(new (std::nothrow) double[lineLength * 2 * static_cast<std::size_t>(tasks)]);
         return acc && plane && middle && lines;
     }
 
@@ -64,8 +65,8 @@ struct Multiscale {
         MP_RX_compute_coefs3(&c, scale);
         const auto pass = [&](const float* in, float* out, int count, int length, int stride, std::size_t lineStep) {
             forEachBand(count, tasks, [&](int l0, int l1, int task) {
-                float* forward = lines.get() + lineLength * 2 * static_cast<std::size_t>(task);
-                float* backward = forward + lineLength;
+                double* forward = lines.get() + lineLength * 2 * static_cast<std::size_t>(task);
+                double* backward = forward + lineLength;
                 for (int l = l0; l < l1; ++l) {
                     const std::size_t start = static_cast<std::size_t>(l) * lineStep;
                     MP_RX_gausssmooth(in + start, out + start, forward, backward, length, stride, c);
@@ -120,8 +121,9 @@ int blendRetinex(int width, int height, unsigned short* src, unsigned short* dst
                 const unsigned short* r =
                     retinex +
                     (static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+                // In 16-bit units, divided at the end: a mask of 0 gives the exact source value.
                 for (int c = 0; c < 3; ++c)
-                    s.e[3 * i + c] = s.o[3 * i + c] * (1.0f - m) + static_cast<float>(r[c]) * MP_UNIT * m;
+                    s.e[3 * i + c] = (static_cast<float>(p[c]) * (1.0f - m) + static_cast<float>(r[c]) * m) / 65535.0f;
             }
         },
         options);
@@ -158,22 +160,20 @@ int runRetinex(int width, int height, unsigned short* src, unsigned short* dst, 
 
 void MP_RX_compute_coefs3(MP_RXCoefs* c, float s)
 {
-    float q;
+    double q;
     if (s >= 2.5f) {
-        q = 0.98711f * s - 0.96330f;
+        q = 0.98711 * s - 0.96330;
     } else if (s >= 0.5f) {
-        q = static_cast<float>(3.97156 - 4.14554 * std::sqrt(1.0 - 0.26891 * static_cast<double>(s)));
+        q = 3.97156 - 4.14554 * std::sqrt(1.0 - 0.26891 * static_cast<double>(s));
     } else {
-        *c = {0.0f, 1.8782136f, 0.3200514f, -0.020726161f, 0.0006382844f};
-        c->B = 1.0f - (c->b1 + c->b2 + c->b3) / c->b0;
-        return;
+        q = 0.1147705;  // also for NaN
     }
-    const float q2 = q * q, q3 = q2 * q;
-    c->b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
-    c->b1 = 2.44413f * q + 2.85619f * q2 + 1.26661f * q3;
-    c->b2 = -(1.4281f * q2 + 1.26661f * q3);
-    c->b3 = 0.422205f * q3;
-    c->B = 1.0f - (c->b1 + c->b2 + c->b3) / c->b0;
+    const double q2 = q * q, q3 = q2 * q;
+    c->b0 = 1.57825 + 2.44413 * q + 1.4281 * q2 + 0.422205 * q3;
+    c->b1 = 2.44413 * q + 2.85619 * q2 + 1.26661 * q3;
+    c->b2 = -(1.4281 * q2 + 1.26661 * q3);
+    c->b3 = 0.422205 * q3;
+    c->B = 1.0 - (c->b1 + c->b2 + c->b3) / c->b0;
 }
 
 void MP_RX_retinex_scales_distribution(float* scales, int n, int S)
@@ -184,18 +184,19 @@ void MP_RX_retinex_scales_distribution(float* scales, int n, int S)
     }
 }
 
-void MP_RX_gausssmooth(const float* in, float* out, float* F, float* G, int n, int stride, const MP_RXCoefs& c)
+void MP_RX_gausssmooth(const float* in, float* out, double* F, double* G, int n, int stride, const MP_RXCoefs& c)
 {
     if (n <= 0) return;
-    const float inv = 1.0f / c.b0;
+    const double inv = 1.0 / c.b0;
+    const double n1 = c.b1 * inv, n2 = c.b2 * inv, n3 = c.b3 * inv;
     const std::size_t st = static_cast<std::size_t>(stride);
     F[0] = F[1] = F[2] = in[0];
     for (int i = 0; i < n; ++i)
-        F[i + 3] = c.B * in[static_cast<std::size_t>(i) * st] + (c.b1 * F[i + 2] + c.b2 * F[i + 1] + c.b3 * F[i]) * inv;
+        F[i + 3] = c.B * in[static_cast<std::size_t>(i) * st] + n1 * F[i + 2] + n2 * F[i + 1] + n3 * F[i];
     G[n] = G[n + 1] = G[n + 2] = F[n + 2];
     for (int i = n - 1; i >= 0; --i) {
-        G[i] = c.B * F[i + 3] + (c.b1 * G[i + 1] + c.b2 * G[i + 2] + c.b3 * G[i + 3]) * inv;
-        out[static_cast<std::size_t>(i) * st] = G[i];
+        G[i] = c.B * F[i + 3] + n1 * G[i + 1] + n2 * G[i + 2] + n3 * G[i + 3];
+        out[static_cast<std::size_t>(i) * st] = static_cast<float>(G[i]);
     }
 }
 

@@ -26,16 +26,18 @@ int MP_calcPixelLumRetinex(int width, int height, unsigned short* src, unsigned 
 
 // Recursive Gaussian coefficients of a scale s: q = 0.98711 s - 0.96330 (s >= 2.5),
 // 3.97156 - 4.14554 sqrt(1 - 0.26891 s) (0.5 <= s < 2.5), else the values of q = 0.1147705;
-// b0..b3 the third-order polynomials of q; B = 1 - (b1 + b2 + b3) / b0.
+// b0..b3 the third-order polynomials of q; B = 1 - (b1 + b2 + b3) / b0. Held in double precision:
+// at large scales B is about 1e-5 of b0, and single precision would let the recursion drift a
+// constant line by a tenth of a percent.
 struct MP_RXCoefs {
-    float B, b0, b1, b2, b3;
+    double B, b0, b1, b2, b3;
 };
 void MP_RX_compute_coefs3(MP_RXCoefs* c, float s);
 // scales[i - 1] = 2 + (S / 2) (i / n)^2 for i = 1..n.
 void MP_RX_retinex_scales_distribution(float* scales, int n, int S);
 // Smooths n samples read at multiples of stride into out (same places); forward and backward are
-// n + 3 floats each. A constant line stays constant.
-void MP_RX_gausssmooth(const float* in, float* out, float* forward, float* backward, int n, int stride,
+// n + 3 values each (the recursion runs in double precision). A constant line stays constant.
+void MP_RX_gausssmooth(const float* in, float* out, double* forward, double* backward, int n, int stride,
                        const MP_RXCoefs& c);
 
 // The retinex image of a 16-bit RGB source (three values a pixel at the given stride). Returns

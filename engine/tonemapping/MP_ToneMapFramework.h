@@ -265,9 +265,11 @@ void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
         const int x = s.x0 + i;
         const std::size_t pixel =
             static_cast<std::size_t>(s.y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x);
-        const float* o = s.o + 3 * i;
+        // The source colour by division: v / 65535 * 65535 gives v back, so a mask of 0 returns
+        // the exact source value.
+        const unsigned short* sp = s.pixel(x, s.y);
         MP_TMPixel px{};
-        px.c = {o[0], o[1], o[2]};
+        px.c = {sp[0] / 65535.0f, sp[1] / 65535.0f, sp[2] / 65535.0f};
         px.e = m.e;
         px.size1 = size1;
         int Lc = t.plane[pixel];
