@@ -7,7 +7,8 @@
 // through the engine's HDR conversion to 16 bits. KERNEL (default MP_calcPixelTMfattal) runs with
 // the operator's default controls (radius 0, intensity 0.501, light compression 0.25, full mask,
 // no layer blend, no shape area); -p sets p[ROW][0]. "none" skips the operator. --resize scales
-// the decoded picture (bilinear) first. OUT: .png (8 bits), .tif (16 bits) or .hdr (float).
+// the decoded picture (bilinear) first. OUT: .png (8 bits), .tif (16 bits) or .hdr (float; with
+// "none" and a float input the resized radiance values themselves).
 // -v prints the time of each step. Exit code 0 on success.
 #include <chrono>
 #include <cstdio>
@@ -139,6 +140,11 @@ int main(int argc, char** argv)
     if (!bitmap) {
         std::fprintf(stderr, "cannot convert %s\n", in.c_str());
         return 1;
+    }
+    if (kernel == "none" && isFloat && endsWith(out, ".hdr")) {  // a resized radiance map, values as read
+        const bool ok = FreeImage_Save(FIF_HDR, bitmap, out.c_str(), 0) != 0;
+        FreeImage_Unload(bitmap);
+        return ok ? 0 : 1;
     }
     const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
     const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
