@@ -2,8 +2,8 @@
 // Mittelwert". They compute the operators of the CPU drivers of the same names directly, without
 // their tables: luminances are float dot products of each sample's colour, the spatial weight is
 // exp(-(dx^2 + dy^2) / r^2) per sample, light compression, edge protection and mask are evaluated
-// directly, and the layer blend and shape areas always run. Joined after MP_calc.cl, whose
-// record, helpers, geometry and layer functions they use.
+// directly, and the layer blend and shape areas (rows 6 and 7) always run through the common
+// operator tail. Joined after MP_Common.cl, whose record, helpers and tail they use.
 #ifdef CL_COMPILE_ALG_TONEMAPPING
 
 // Window statistics of one pixel: local mean and local contrast of the luminance, 0..1.
@@ -104,17 +104,16 @@ float3 MP_calcTMedgeprotect(float3 t, float3 n, float A, float strength, __globa
     return t + (n - t) * w;
 }
 
-// The operators' common end: edge protection, mask, layer blend, shape areas, 16-bit store.
-void MP_tmFinish(__global ushort* dest, size_t pixel, float3 c0, float3 t, float3 n, float l0, float A, float strength,
-                 float J, __global const struct Params* params)
+// The operators' common end: damping, edge protection, mask, then the operator tail (layer blend
+// of row 6, shape areas of row 7, 16-bit store).
+void MP_tmFinish(__global const ushort* source, __global ushort* dest, size_t pixel, uint x, uint y, float3 c0,
+                 float3 t, float3 n, float l0, float A, float strength, __global const struct Params* params)
 {
     n = MP_calcTMdamp(t, n, l0, params);
     n = MP_calcTMedgeprotect(t, n, A, strength, params);
     const float v = MP_cubicSplineFromCoefficients(l0, params);
     n = c0 * (1.0f - v) + n * v;
-    n = MP_calcLayerMethodOpacity(c0, n, (int)params->p[6][0], params->p[6][1] * 0.01f);
-    if (J < 1.0f) n = MP_calcGeometryMethodBlend(c0, n, J);
-    MP_writeRGB(dest, pixel, n);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, n, 6, 7, params);
 }
 
 // "Tonemapping Intensiv": k = 1.5 (0.4 s + 0.1) / l0 (0 for black), n = (k t)^(1.5 - l0).
@@ -122,15 +121,8 @@ void MP_tmFinish(__global ushort* dest, size_t pixel, float3 c0, float3 t, float
 __kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global const ushort* source,
                                     __global ushort* dest, __global const struct Params* params)
 {
-    const uint x = get_global_id(0);
-    const uint y = get_global_id(1);
-    if (x >= sizex || y >= sizey) return;
+    MP_KERNEL_PROLOGUE
     const size_t pixel = (size_t)y * sizex + x;
-    const float J = MP_calcGeometryMethodOpacity((int)x, (int)y, (int)sizex, params->height, 7, params);
-    if (J <= 0.0f) {  // outside the shape areas the pixel keeps its exact source value
-        for (int k = 0; k < 3; k++) dest[pixel * 3 + k] = source[pixel * 3 + k];
-        return;
-    }
     const float strength = params->p[1][0];
     const float3 c0 = MP_readRGB(source, pixel);
     const float l0 = MP_luminance(c0, params);
@@ -138,7 +130,7 @@ __kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global
     const float3 t = MP_calcTMtonecompression(c0, l0, params->p[2][0]);
     const float k = l0 > 0.0f ? (0.4f * strength + 0.1f) / l0 * 1.5f : 0.0f;
     const float3 n = pow(k * t, (float3)(1.5f - l0));
-    MP_tmFinish(dest, pixel, c0, t, n, l0, stats.contrast, strength, J, params);
+    MP_tmFinish(source, dest, pixel, x, y, c0, t, n, l0, stats.contrast, strength, params);
 }
 #endif
 
@@ -149,22 +141,15 @@ __kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global
 __kernel void MP_calcPixelTMmeanlog(const uint sizex, const uint sizey, __global const ushort* source,
                                     __global ushort* dest, __global const struct Params* params)
 {
-    const uint x = get_global_id(0);
-    const uint y = get_global_id(1);
-    if (x >= sizex || y >= sizey) return;
+    MP_KERNEL_PROLOGUE
     const size_t pixel = (size_t)y * sizex + x;
-    const float J = MP_calcGeometryMethodOpacity((int)x, (int)y, (int)sizex, params->height, 7, params);
-    if (J <= 0.0f) {
-        for (int k = 0; k < 3; k++) dest[pixel * 3 + k] = source[pixel * 3 + k];
-        return;
-    }
     const float3 c0 = MP_readRGB(source, pixel);
     const float l0 = MP_luminance(c0, params);
     const struct MP_TMStats stats = MP_tmWindow(x, y, sizex, sizey, source, l0, params);
     const float3 t = MP_calcTMtonecompression(c0, l0, params->p[2][0]);
     const float v = 0.999f * params->p[1][0] + 0.001f;
     const float g = pow(log2(1.0f + v + 0.001f) / fmax(log2(1.0f + stats.mean), 0.001f), v);
-    MP_tmFinish(dest, pixel, c0, t, g * t, l0, stats.contrast, params->p[1][0], J, params);
+    MP_tmFinish(source, dest, pixel, x, y, c0, t, g * t, l0, stats.contrast, params->p[1][0], params);
 }
 #endif
 

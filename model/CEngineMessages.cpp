@@ -1,15 +1,13 @@
 #include "CEngineMessages.h"
 
-#include <algorithm>
 #include <mutex>
-
-#include "MP_Settings.h"
-#include "MP_Task.h"
 
 namespace {
 std::mutex g_sinkMutex;
 CEngineMessages::Sink g_sink;
 }  // namespace
+
+MP_MessageSink CEngineMessages::Register() { return MP_RegisterMessageSink(&CEngineMessages::Post); }
 
 CEngineMessages::Sink CEngineMessages::SetSink(Sink sink)
 {
@@ -20,11 +18,6 @@ CEngineMessages::Sink CEngineMessages::SetSink(Sink sink)
 
 void CEngineMessages::Post(int category, float progress)
 {
-    if (category >= 0) {
-        std::lock_guard<std::mutex> lock(g_sinkMutex);
-        if (g_sink) g_sink(category, progress);
-    }
-    MP_UI_SetGlobalCalculationProgress(std::clamp(progress, 0.0f, 1.0f));
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    if (g_sink) g_sink(category, progress);
 }
-
-void C_AddMessage(int category, float progress) { CEngineMessages::Post(category, progress); }

@@ -124,35 +124,35 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(HDRfocusstackvar), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
     // Tone mapping (16)
-    {MP_BUILT(LumRetinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(Retinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMconstgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(LumRetinex), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_BUILT(Retinex), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_BUILT(TMconstgradlum), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMfattal), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMfattal), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMgradlum), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMintense), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMintense), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING, .cpu = MP_CPU_ADAPTIVELUM},
-    {MP_BUILT(TMiterbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMiterbrillance), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMitercontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMitercontrast), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMiterHDbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMiterHDbrillance), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMiterHDcontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMiterHDcontrast), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMlummeangrad), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMlummeangrad), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMmeandiff), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMmeandiff), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMmeanexp), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMmeanexp), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMmeanlin), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMmeanlin), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_BUILT(TMmeanlog), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMmeanlog), .multiplier = 0.9f, .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING, .cpu = MP_CPU_ADAPTIVELUM},
-    {MP_BUILT(TMsigmoid), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMsigmoid), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
     // Denoise and sharpen (37)
     {MP_UNBUILT(ArtworkEnhance), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
@@ -258,8 +258,8 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ReduceFog), .importance = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
     {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
-    {MP_UNBUILT(SoftContrast), .importance = 1, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
-    {MP_UNBUILT(SoftDetail), .importance = 1, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_UNBUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_UNBUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
     {MP_UNBUILT(StructureCloth), .geometryRow = 5},
     {MP_UNBUILT(StructureCrack), .geometryRow = 5},
     {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
@@ -396,7 +396,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(LensFlare), .geometryRow = 8},
     {MP_UNBUILT(LensGlow), .geometryRow = 8},
     {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_BUILT(Mandelbrot), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Moon), .geometryRow = 7},
     {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Oilpaint), .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
@@ -471,4 +471,13 @@ const MP_KernelEntry* MP_FindRegistryKernel(const char* name)
     const MP_KernelEntry* kernel = MP_FindKernel(name);
     if (kernel == nullptr) kernel = MP_FindKernelIn(MP_registryOnlyKernels, MP_REGISTRY_ONLY_KERNEL_COUNT, name);
     return kernel;
+}
+
+const MP_KernelEntry& MP_KernelRowOf(MP_KernelDriver driver)
+{
+    static constexpr MP_KernelEntry kNoRow{};
+    if (driver)
+        for (const MP_KernelEntry& row : MP_kernelTable)
+            if (row.driver == driver) return row;
+    return kNoRow;
 }

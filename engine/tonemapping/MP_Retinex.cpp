@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MP_ColorMap.h"
+#include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
 #include "MP_Settings.h"
 #include "MP_Spline.h"
@@ -106,13 +107,13 @@ struct Multiscale {
 };
 
 // The operator's band pass: mask mix of source and retinex image, layer blend and shape areas.
-int blendRetinex(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                 MP_Params* params, const unsigned short* retinex, const float* mask)
+int blendRetinex(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
+                 int dstBpp, MP_Params* params, const unsigned short* retinex, const float* mask)
 {
     MP_OperatorOptions options;
     options.reportProgress = false;
     return MP_RunOperator(
-        width, height, src, dst, srcBpp, dstBpp, params, 6, 7,
+        row, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             for (int i = 0; i < s.count(); ++i) {
                 const int x = s.x0 + i;
@@ -131,8 +132,8 @@ int blendRetinex(int width, int height, unsigned short* src, unsigned short* dst
 
 // Shared driver of both operators: mask table, retinex image, band pass.
 template <class Step>
-int runRetinex(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-               MP_Params* params, float intensity, Step&& step)
+int runRetinex(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
+               int dstBpp, MP_Params* params, float intensity, Step&& step)
 {
     if (!src || !dst || !params) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || srcBpp < 6 || srcBpp % 2 || dstBpp < 6 || dstBpp % 2) return MP_NORESOLUTION;
@@ -150,8 +151,7 @@ int runRetinex(int width, int height, unsigned short* src, unsigned short* dst, 
         status = cancelled() ? MP_CANCELLED : step(retinex.get());
     }
     if (status == MP_SUCCESS)
-        status = blendRetinex(width, height, src, dst, srcBpp, dstBpp, params, retinex.get(), mask.get());
-    if (status == MP_SUCCESS && cancelled()) status = MP_CANCELLED;
+        status = blendRetinex(row, width, height, src, dst, srcBpp, dstBpp, params, retinex.get(), mask.get());
     MP_ReportProgress(1.0f);
     return status;
 }
@@ -319,9 +319,11 @@ int MP_calcPixelRetinex(int width, int height, unsigned short* src, unsigned sho
     if (!params) return MP_ZEROPOINTER;
     const int scales = static_cast<int>(1.0f + 4.0f * MP_clamp(params->p[0][0], 0.0f, 1.0f));
     const float spread = 1.0f + 1.5f * params->p[2][0];
-    return runRetinex(width, height, src, dst, srcBpp, dstBpp, params, params->p[1][0], [&](unsigned short* retinex) {
-        return MP_MultiscaleRetinex(src, srcBpp / 2, retinex, width, height, scales, spread);
-    });
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelRetinex);
+    return runRetinex(kRow, width, height, src, dst, srcBpp, dstBpp, params, params->p[1][0],
+                      [&](unsigned short* retinex) {
+                          return MP_MultiscaleRetinex(src, srcBpp / 2, retinex, width, height, scales, spread);
+                      });
 }
 
 int MP_calcPixelLumRetinex(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -330,8 +332,9 @@ int MP_calcPixelLumRetinex(int width, int height, unsigned short* src, unsigned 
     if (!params) return MP_ZEROPOINTER;
     const float factor = 1.75f * std::pow(MP_max(params->p[0][0], 0.0f), 1.5f) + 0.25f;
     const float spread = 2.25f * params->p[2][0] + 1.25f;
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelLumRetinex);
     return runRetinex(
-        width, height, src, dst, srcBpp, dstBpp, params, std::pow(MP_max(params->p[1][0], 0.0f), 0.8f),
+        kRow, width, height, src, dst, srcBpp, dstBpp, params, std::pow(MP_max(params->p[1][0], 0.0f), 0.8f),
         [&](unsigned short* retinex) {
             std::unique_ptr<unsigned short[]> colmap;
             const int mode = MP_UI_GetAdaptiveLumPerPixelMode();

@@ -6,6 +6,7 @@
 
 #include "MP_Blur.h"
 #include "MP_ColorMap.h"
+#include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
 #include "MP_Settings.h"
 #include "MP_Spline.h"
@@ -25,8 +26,8 @@ struct SoftPass {
     const float* mask;
 };
 
-int runSoftPass(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                MP_Params* params, unsigned short* plane, unsigned short* colmap, int kernel, SoftPass pass,
+int runSoftPass(const char* name, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
+                int dstBpp, MP_Params* params, unsigned short* plane, unsigned short* colmap, int kernel, SoftPass pass,
                 bool reportProgress)
 {
     if (!plane || !colmap) return MP_OUTOFMEMORY;
@@ -70,8 +71,11 @@ int runSoftPass(int width, int height, unsigned short* src, unsigned short* dst,
     if (MP_UI_GetIsCalculatingCancelRequest() != 0) return MP_CANCELLED;
     MP_OperatorOptions options;
     options.reportProgress = reportProgress;
+    // The operator's own table row names its layer and geometry rows (its driver is not built).
+    const MP_KernelEntry* row = MP_FindKernel(name);
+    if (!row) return MP_KERNELNOTBUILT;
     int status = MP_RunOperator(
-        width, height, src, dst, srcBpp, dstBpp, params, 3, 4,
+        *row, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             for (int i = 0; i < s.count(); ++i) {
                 const float* c = s.o + 3 * i;
@@ -85,7 +89,6 @@ int runSoftPass(int width, int height, unsigned short* src, unsigned short* dst,
             }
         },
         options);
-    if (status == MP_SUCCESS && MP_UI_GetIsCalculatingCancelRequest() != 0) status = MP_CANCELLED;
     return status;
 }
 
@@ -97,8 +100,8 @@ int MP_ITER_calcPixelSoftContrast(int width, int height, unsigned short* src, un
     if (!params) return plane && colmap ? MP_ZEROPOINTER : MP_OUTOFMEMORY;
     const int kernel =
         2 * static_cast<int>(params->p[0][0] * 0.25f * static_cast<float>(MP_imax(width, height)) * 0.5f);
-    return runSoftPass(width, height, src, dst, srcBpp, dstBpp, params, plane, colmap, kernel,
-                       {8.0f * params->p[1][0] - 4.0f, true, {}, nullptr, nullptr, nullptr}, true);
+    return runSoftPass("MP_calcPixelSoftContrast", width, height, src, dst, srcBpp, dstBpp, params, plane, colmap,
+                       kernel, {8.0f * params->p[1][0] - 4.0f, true, {}, nullptr, nullptr, nullptr}, true);
 }
 
 int MP_ITER_calcPixelSoftDetail(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -108,8 +111,8 @@ int MP_ITER_calcPixelSoftDetail(int width, int height, unsigned short* src, unsi
     if (params) {
         const int kernel =
             2 * static_cast<int>(static_cast<float>(MP_imax(width, height)) * (0.01f + 0.25f * params->p[0][0]) * 0.5f);
-        status = runSoftPass(width, height, src, dst, srcBpp, dstBpp, params, plane, colmap, kernel,
-                             {2.0f * params->p[1][0] - 1.0f, false, {}, nullptr, nullptr, nullptr}, false);
+        status = runSoftPass("MP_calcPixelSoftDetail", width, height, src, dst, srcBpp, dstBpp, params, plane, colmap,
+                             kernel, {2.0f * params->p[1][0] - 1.0f, false, {}, nullptr, nullptr, nullptr}, false);
     } else if (plane && colmap) {
         status = MP_ZEROPOINTER;
     }

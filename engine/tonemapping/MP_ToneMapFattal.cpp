@@ -42,7 +42,8 @@ struct FattalIterative : MP_ToneMapMember {
 int MP_calcPixelTMfattal(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                          MP_Params* params)
 {
-    return MP_ToneMapDriver<Fattal>(width, height, src, dst, srcBpp, dstBpp, params);
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMfattal);
+    return MP_ToneMapDriver<Fattal>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
 }
 
 int MP_ITER_calcPixelTMfattal(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -54,5 +55,7 @@ int MP_ITER_calcPixelTMfattal(int width, int height, unsigned short* src, unsign
     m.e = 0.999f * params->p[1][0] + 0.001f;
     MP_OperatorOptions options;
     options.reportProgress = false;
-    return MP_RunToneMap(width, height, src, dst, srcBpp, dstBpp, params, m, options, plane, colmap);
+    // The iterative pass has the plain pass's controls, so it runs on the plain pass's row.
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMfattal);
+    return MP_RunToneMap(kRow, width, height, src, dst, srcBpp, dstBpp, params, m, options, plane, colmap);
 }

@@ -46,6 +46,7 @@
 #include <memory>
 
 #include "MP_Engine.h"
+#include "MP_KernelTable.h"
 #include "MP_Maths.h"
 #include "MP_OperatorTail.h"
 #include "MP_Params.h"
@@ -53,8 +54,6 @@
 #include "MP_Status.h"
 #include "MP_ToneCurves.h"
 
-inline constexpr int MP_TM_LAYER_ROW = 6;
-inline constexpr int MP_TM_GEOMETRY_ROW = 7;
 inline constexpr float MP_TM_DAMP = 0.7f;
 
 // What a member step sees of one pixel.
@@ -321,8 +320,8 @@ void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
 // (width x height x 3): work buffers of the caller that the call fills (iterative passes), or null
 // for the scratch buffer and an allocation of the call's own.
 template <class Member>
-int MP_RunToneMap(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                  MP_Params* params, Member member, const MP_OperatorOptions& frame = {},
+int MP_RunToneMap(const MP_KernelEntry& row, int width, int height, const unsigned short* src, unsigned short* dst,
+                  int srcBpp, int dstBpp, MP_Params* params, Member member, const MP_OperatorOptions& frame = {},
                   unsigned short* plane = nullptr, unsigned short* colmap = nullptr)
 {
     if (!dst) return MP_ZEROPOINTER;
@@ -338,23 +337,22 @@ int MP_RunToneMap(int width, int height, const unsigned short* src, unsigned sho
     member.table = call.member.get();
     MP_OperatorOptions options = frame;
     options.readsNeighbours = Member::kColourSum;
-    status = MP_RunOperator(
-        width, height, src, dst, srcBpp, dstBpp, params, MP_TM_LAYER_ROW, MP_TM_GEOMETRY_ROW,
+    return MP_RunOperator(
+        row, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) { MP_TM::span(call, member, s); }, options);
-    if (status == MP_SUCCESS && MP_UI_GetIsCalculatingCancelRequest() != 0) status = MP_CANCELLED;
-    return status;
 }
 
 // Intensity of most members: p[1][0] + 0.001.
 inline float MP_TMIntensity(float v) { return v + 0.001f; }
 
-// The whole driver of a member whose intensity is a function of p[1][0].
+// The whole driver of a member whose intensity is a function of p[1][0]; row: the driver's kernel
+// table row (layer and geometry rows).
 template <class Member>
-int MP_ToneMapDriver(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                     MP_Params* params, float (*intensity)(float) = MP_TMIntensity)
+int MP_ToneMapDriver(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
+                     int srcBpp, int dstBpp, MP_Params* params, float (*intensity)(float) = MP_TMIntensity)
 {
     if (!params) return MP_ZEROPOINTER;
     Member m;
     m.e = intensity(params->p[1][0]);
-    return MP_RunToneMap(width, height, src, dst, srcBpp, dstBpp, params, m);
+    return MP_RunToneMap(row, width, height, src, dst, srcBpp, dstBpp, params, m);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
 #include "MP_Settings.h"
 #include "MP_SoftPasses.h"
@@ -29,8 +30,8 @@ constexpr float kBrillianceCurve[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
 
 bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
-int runIterations(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                  MP_Params* params, const Iteration& it)
+int runIterations(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
+                  int srcBpp, int dstBpp, MP_Params* params, const Iteration& it)
 {
     if (!src || !dst || !params) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || srcBpp < 6 || srcBpp % 2 || dstBpp < 6 || dstBpp % 2) return MP_NORESOLUTION;
@@ -83,15 +84,15 @@ int runIterations(int width, int height, unsigned short* src, unsigned short* ds
     if (status != MP_SUCCESS) return status;
     if (cancelled()) return MP_CANCELLED;  // an incomplete result never reaches the destination
 
-    const MP_OperatorLayer layer = MP_readLayerRow(params, 6);
-    MP_calcPrepareGeometry(width, height, 7, params);
+    const MP_OperatorLayer layer = MP_readLayerRow(params, row.layerRow);
+    MP_calcPrepareGeometry(width, height, row.geometryRow, params);
     if (MP_isFullTaskNeeded(layer, params->geometry_needed != 0)) {
         MP_OperatorOptions options;
         options.reportProgress = false;
         options.geometryPrepared = true;
         const unsigned short* r = result.get();
         status = MP_RunOperator(
-            width, height, src, dst, srcBpp, dstBpp, params, 6, 7,
+            row, width, height, src, dst, srcBpp, dstBpp, params,
             [r, width](const MP_OperatorSpan& s) {
                 const unsigned short* p = r + (static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width) +
                                                static_cast<std::size_t>(s.x0)) *
@@ -99,7 +100,6 @@ int runIterations(int width, int height, unsigned short* src, unsigned short* ds
                 for (int i = 0; i < 3 * s.count(); ++i) s.e[i] = static_cast<float>(p[i]) * MP_UNIT;
             },
             options);
-        if (status == MP_SUCCESS && cancelled()) status = MP_CANCELLED;
         return status;
     }
     const std::size_t ds = static_cast<std::size_t>(dstBpp / 2);
@@ -148,23 +148,27 @@ int MP_TMiterSplineBlend(int width, int height, const unsigned short* source, in
 int MP_calcPixelTMitercontrast(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                                MP_Params* params)
 {
-    return runIterations(width, height, src, dst, srcBpp, dstBpp, params, {4, 0.4f, 0.75f, true, 1.0f});
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMitercontrast);
+    return runIterations(kRow, width, height, src, dst, srcBpp, dstBpp, params, {4, 0.4f, 0.75f, true, 1.0f});
 }
 
 int MP_calcPixelTMiterbrillance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                                 MP_Params* params)
 {
-    return runIterations(width, height, src, dst, srcBpp, dstBpp, params, {4, 0.25f, 0.75f, false, 1.0f});
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMiterbrillance);
+    return runIterations(kRow, width, height, src, dst, srcBpp, dstBpp, params, {4, 0.25f, 0.75f, false, 1.0f});
 }
 
 int MP_calcPixelTMiterHDcontrast(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                                  int dstBpp, MP_Params* params)
 {
-    return runIterations(width, height, src, dst, srcBpp, dstBpp, params, {10, 0.16f, 0.3f, true, 2.5f});
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMiterHDcontrast);
+    return runIterations(kRow, width, height, src, dst, srcBpp, dstBpp, params, {10, 0.16f, 0.3f, true, 2.5f});
 }
 
 int MP_calcPixelTMiterHDbrillance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                                   int dstBpp, MP_Params* params)
 {
-    return runIterations(width, height, src, dst, srcBpp, dstBpp, params, {10, 0.1f, 0.3f, false, 2.5f});
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMiterHDbrillance);
+    return runIterations(kRow, width, height, src, dst, srcBpp, dstBpp, params, {10, 0.1f, 0.3f, false, 2.5f});
 }

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "FailingAllocations.h"
+#include "RecordedMessages.h"
 
-#include "CEngineMessages.h"
 #include "MP_DetailMerge.h"
 #include "MP_Engine.h"
 #include "MP_HDRData.h"
@@ -106,7 +106,6 @@ protected:
         g_failNothrowArrays = false;
         MP_UI_SetIsCalculatingCancelRequest(0);
         MP_UI_SetPanoramaMode(0);
-        CEngineMessages::SetSink({});
         MP_ClearBuffer();
     }
 };
@@ -451,8 +450,8 @@ TEST_F(DetailMerge, CompressionCurve)
 
 TEST_F(DetailMerge, ProgressRunsThroughGroupAndSmoothingPhases)
 {
-    std::vector<std::pair<int, float>> messages;
-    CEngineMessages::SetSink([&](int category, float progress) { messages.emplace_back(category, progress); });
+    RecordedMessages recorder;
+    std::vector<std::pair<int, float>>& messages = recorder.messages();
     MP_UI_SetIdealThreadCount(2);
     Merge m = movingObjectScene(12, 300, 10, 3u);
     ASSERT_EQ(driverOf(Median)(&m.record, 2, 1, 10, 3, 0.0f, 0.01f, 0.5f), MP_SUCCESS);
