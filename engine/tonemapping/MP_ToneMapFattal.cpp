@@ -39,12 +39,7 @@ struct FattalIterative : MP_ToneMapMember {
 
 }  // namespace
 
-int MP_calcPixelTMfattal(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                         MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMfattal);
-    return MP_ToneMapDriver<Fattal>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
+MP_TONEMAP_DRIVER(TMfattal, Fattal)
 
 int MP_ITER_calcPixelTMfattal(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                               MP_Params* params, unsigned short* plane, unsigned short* colmap)

@@ -356,3 +356,14 @@ int MP_ToneMapDriver(const MP_KernelEntry& row, int width, int height, unsigned 
     m.e = intensity(params->p[1][0]);
     return MP_RunToneMap(row, width, height, src, dst, srcBpp, dstBpp, params, m);
 }
+
+// Defines the kernel driver MP_calcPixel<Name> of a member: its kernel table row, then
+// MP_ToneMapDriver<Member> (further arguments: the intensity function).
+#define MP_TONEMAP_DRIVER(Name, Member, ...)                                                                        \
+    int MP_calcPixel##Name(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp, \
+                           MP_Params* params)                                                                       \
+    {                                                                                                               \
+        static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixel##Name);                                     \
+        return MP_ToneMapDriver<Member>(kRow, width, height, src, dst, srcBpp, dstBpp,                              \
+                                        params __VA_OPT__(, ) __VA_ARGS__);                                         \
+    }

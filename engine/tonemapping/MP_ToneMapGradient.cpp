@@ -64,37 +64,8 @@ struct Intense : MP_ToneMapMember {
 
 }  // namespace
 
-int MP_calcPixelTMlummeangrad(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                              MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMlummeangrad);
-    return MP_ToneMapDriver<LumMeanGrad>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-int MP_calcPixelTMsigmoid(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                          MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMsigmoid);
-    return MP_ToneMapDriver<Sigmoid>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-int MP_calcPixelTMconstgradlum(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                               MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMconstgradlum);
-    return MP_ToneMapDriver<ConstGradLum>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-int MP_calcPixelTMgradlum(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                          MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMgradlum);
-    return MP_ToneMapDriver<GradLum>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-int MP_calcPixelTMintense(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                          MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMintense);
-    return MP_ToneMapDriver<Intense>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
+MP_TONEMAP_DRIVER(TMlummeangrad, LumMeanGrad)
+MP_TONEMAP_DRIVER(TMsigmoid, Sigmoid)
+MP_TONEMAP_DRIVER(TMconstgradlum, ConstGradLum)
+MP_TONEMAP_DRIVER(TMgradlum, GradLum)
+MP_TONEMAP_DRIVER(TMintense, Intense)

@@ -58,31 +58,7 @@ struct MeanDiff : MP_ToneMapMember {
 
 }  // namespace
 
-int MP_calcPixelTMmeanlog(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                          MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMmeanlog);
-    return MP_ToneMapDriver<MeanLog>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-int MP_calcPixelTMmeanexp(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                          MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMmeanexp);
-    return MP_ToneMapDriver<MeanExp>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-int MP_calcPixelTMmeanlin(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                          MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMmeanlin);
-    return MP_ToneMapDriver<MeanLin>(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-int MP_calcPixelTMmeandiff(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                           MP_Params* params)
-{
-    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTMmeandiff);
-    return MP_ToneMapDriver<MeanDiff>(kRow, width, height, src, dst, srcBpp, dstBpp, params,
-                                      [](float v) { return 0.01f + 0.99f * v; });
-}
+MP_TONEMAP_DRIVER(TMmeanlog, MeanLog)
+MP_TONEMAP_DRIVER(TMmeanexp, MeanExp)
+MP_TONEMAP_DRIVER(TMmeanlin, MeanLin)
+MP_TONEMAP_DRIVER(TMmeandiff, MeanDiff, [](float v) { return 0.01f + 0.99f * v; })

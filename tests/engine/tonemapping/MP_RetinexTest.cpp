@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FailingAllocations.h"
+#include "KernelRecords.h"
 #include "MP_Engine.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -32,11 +33,7 @@ protected:
 
 std::unique_ptr<MP_Params> record(float intensity)
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = KernelRecords::CpuRecord();
     p->p[0][0] = 0.5f;
     p->p[1][0] = intensity;
     p->p[2][0] = 0.5f;

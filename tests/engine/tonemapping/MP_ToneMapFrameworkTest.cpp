@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FailingAllocations.h"
+#include "KernelRecords.h"
 #include "MP_Engine.h"
 #include "MP_KernelOutline.h"
 #include "MP_Params.h"
@@ -46,16 +47,7 @@ const float kMask[12] = {0.0f, 0.3f, 0.2f, 0.6f, 0.4f, 0.9f, 0.6f, 1.0f, 0.8f, 1
 // A record as the OpenCL manager completes it for a CPU run (calculation quality 1, divisor 10).
 std::unique_ptr<MP_Params> record(float radius, float intensity = 0.501f, float light = 0.25f)
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier = 10.2375f;
-    p->kernel_exponent = 2.0f;
+    auto p = KernelRecords::CpuRecord();
     p->tmedgeprotectexp = 0.6f;
     p->tmedgeprotectmul = 0.5f;
     p->p[0][0] = radius;

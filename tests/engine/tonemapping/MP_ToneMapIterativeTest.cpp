@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FailingAllocations.h"
+#include "KernelRecords.h"
 #include "MP_Engine.h"
 #include "MP_KernelOutline.h"
 #include "MP_Params.h"
@@ -49,16 +50,7 @@ protected:
 
 std::unique_ptr<MP_Params> record(float maskLevel)
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 10.2375f;
-    p->kernel_exponent = 2.0f;
+    auto p = KernelRecords::CpuRecord();
     p->p[1][0] = 0.501f;
     p->p[2][0] = 0.25f;
     for (int k = 0; k < 6; ++k) {
