@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "MP_Arguments.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -312,7 +313,7 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
     using T = typename K::Value;
     using L = typename K::Layout;
     if (src == nullptr || dst == nullptr) return MP_ZEROPOINTER;
-    if (W <= 0 || H <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(W, H); status != MP_SUCCESS) return status;
     Passes probe = passes;
     int r = 0;
     if (!probe.next(r)) return MP_SUCCESS;
@@ -390,7 +391,7 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
     using T = typename K::Value;
     using L = typename K::Layout;
     if (src == nullptr || dst == nullptr) return MP_ZEROPOINTER;
-    if (W <= 0 || H <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(W, H); status != MP_SUCCESS) return status;
     Passes probe = passes;
     int r = 0;
     if (!probe.next(r)) return MP_SUCCESS;
@@ -550,7 +551,7 @@ int MP_MT_BlurFloat3BufferKernelSize(int kernelsize, int passes, int width, int 
 
 int MP_MT_CalcSPGrey16Smooth(int mode, int width, int height, unsigned short* buffer)
 {
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     if (buffer == nullptr) return MP_ZEROPOINTER;
     const int k = mode != 0 ? 21 : 6;
     const int n = mode != 0 ? 3 : 2;

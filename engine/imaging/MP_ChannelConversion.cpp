@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "MP_Arguments.h"
 #include "MP_HDRData.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Settings.h"
@@ -54,7 +55,7 @@ inline unsigned short clampSample(float x)
 
 int checkPicture(const void* buffer, int width, int height)
 {
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) >
         std::numeric_limits<std::size_t>::max() / 6)
         return MP_NORESOLUTION;

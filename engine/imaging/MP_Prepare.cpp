@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "MP_Arguments.h"
 #include "MP_Engine.h"
 #include "MP_Maths.h"
 #include "MP_Status.h"
@@ -121,7 +122,7 @@ int checkDriverArguments(int width, int height, const unsigned short* src, const
                          const MP_Params* params)
 {
     if (!src || !dst || !params) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     return MP_SUCCESS;
 }
 

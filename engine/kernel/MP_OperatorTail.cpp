@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "MP_Arguments.h"
 #include "MP_Avx2.h"
 #include "MP_BlendKernels.h"
 #include "MP_Simd.h"
@@ -262,9 +263,9 @@ int MP_beginOperator(MP_OperatorRun& run, const MP_KernelEntry& row, int width, 
 {
     run = MP_OperatorRun{};
     const int layerRow = row.layerRow, geometryRow = row.geometryRow;
-    if (!src || !dst || !params) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
-    if (srcBpp < 6 || dstBpp < 6 || srcBpp % 2 != 0 || dstBpp % 2 != 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+        status != MP_SUCCESS)
+        return status;
     const int srcStride = srcBpp / 2, dstStride = dstBpp / 2;
     const std::size_t srcBytes = pictureBytes(width, height, srcStride);
     const std::size_t dstBytes = pictureBytes(width, height, dstStride);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_Blur.h"
 #include "MP_Display.h"
 #include "MP_LuminanceStats.h"
@@ -502,7 +503,7 @@ int MP_calcOptimizeReExposePicture(int width, int height, const unsigned short* 
                                    MP_Params* params)
 {
     if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     const auto table = exposureCurve(params->p[0][0], params->p[1][0]);
     if (!table) return MP_OUTOFMEMORY;
     applyCurve(table.get(), src, dst, rowOffset(height, width) * 3);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "MP_Arguments.h"
 #include "MP_Blur.h"
 #include "MP_Maths.h"
 #include "MP_Params.h"
@@ -51,7 +52,7 @@ inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>
 int checkPicture(int width, int height, const void* a, const void* b)
 {
     if (a == nullptr || b == nullptr) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     return MP_SUCCESS;
 }
 
@@ -502,7 +503,7 @@ int MP_calcStructureDetection(int type, const unsigned short* source, const unsi
 {
     if (source == nullptr || mask1 == nullptr || mask2 == nullptr || mask3 == nullptr || mask4 == nullptr)
         return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     if (pixels > std::numeric_limits<std::uint64_t>::max() / (2 * kStructureValues * sizeof(unsigned short)))
         return MP_OUTOFMEMORY;
