@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "MP_Arguments.h"
 #include "MP_ColorMap.h"
 #include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
@@ -135,8 +136,8 @@ template <class Step>
 int runRetinex(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                int dstBpp, MP_Params* params, float intensity, Step&& step)
 {
-    if (!src || !dst || !params) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0 || srcBpp < 6 || srcBpp % 2 || dstBpp < 6 || dstBpp % 2) return MP_NORESOLUTION;
+    const int check = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+    if (check != MP_SUCCESS) return check;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::unique_ptr<unsigned short[]> retinex(new (std::nothrow) unsigned short[pixels * 3]);
     std::unique_ptr<float[]> mask(new (std::nothrow) float[MP_TONE_TABLE_SIZE]);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_Blur.h"
 #include "MP_ColorMap.h"
 #include "MP_KernelTable.h"
@@ -31,8 +32,8 @@ int runSoftPass(const char* name, int width, int height, unsigned short* src, un
                 bool reportProgress)
 {
     if (!plane || !colmap) return MP_OUTOFMEMORY;
-    if (!src || !dst || !params) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0 || srcBpp < 6 || srcBpp % 2) return MP_NORESOLUTION;
+    const int check = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+    if (check != MP_SUCCESS) return check;
     std::unique_ptr<float[]> mask(new (std::nothrow) float[MP_TONE_TABLE_SIZE]);
     if (!mask) return MP_OUTOFMEMORY;
     const int mode = MP_UI_GetAdaptiveLumPerPixelMode();

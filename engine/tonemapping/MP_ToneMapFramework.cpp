@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_ColorMap.h"
 #include "MP_Geometry.h"
 #include "MP_Spline.h"
@@ -22,8 +23,6 @@ const float* rangeWeights()
     });
     return rangeTable;
 }
-
-bool badPixelSize(int bpp) { return bpp < 6 || bpp % 2 != 0; }
 
 // The luminance plane of the source (fixed weights or the colour map's).
 void fillPlane(MP_ToneMapCall& call, const unsigned short* src, int stride, const MP_Params* params)
@@ -97,12 +96,12 @@ MP_TMGeometry MP_calcToneMapGeometry(const MP_Params* params, bool gaussian)
     return g;
 }
 
-int MP_beginToneMap(MP_ToneMapCall& call, int width, int height, const unsigned short* src, int srcBpp, int dstBpp,
-                    MP_Params* params, bool gaussian, MP_TMTableFill fill, const void* member, unsigned short* plane,
-                    unsigned short* colmap)
+int MP_beginToneMap(MP_ToneMapCall& call, int width, int height, const unsigned short* src, const unsigned short* dst,
+                    int srcBpp, int dstBpp, MP_Params* params, bool gaussian, MP_TMTableFill fill, const void* member,
+                    unsigned short* plane, unsigned short* colmap)
 {
-    if (!src || !params) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0 || badPixelSize(srcBpp) || badPixelSize(dstBpp)) return MP_NORESOLUTION;
+    const int check = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+    if (check != MP_SUCCESS) return check;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     call.width = width;
     call.height = height;

@@ -122,9 +122,9 @@ float MP_calcTMkernelWeight(int dx, int dy, float scale);
 // Steps before the band pass: argument check, radius, planes, spatial, range and mask tables, LI
 // and EP tables, and the member table through fill(i0, i1, table) on the task pool.
 using MP_TMTableFill = void (*)(const void* member, int i0, int i1, float* table);
-int MP_beginToneMap(MP_ToneMapCall& call, int width, int height, const unsigned short* src, int srcBpp, int dstBpp,
-                    MP_Params* params, bool gaussian, MP_TMTableFill fill, const void* member, unsigned short* plane,
-                    unsigned short* colmap);
+int MP_beginToneMap(MP_ToneMapCall& call, int width, int height, const unsigned short* src, const unsigned short* dst,
+                    int srcBpp, int dstBpp, MP_Params* params, bool gaussian, MP_TMTableFill fill, const void* member,
+                    unsigned short* plane, unsigned short* colmap);
 
 namespace MP_TM {
 
@@ -324,15 +324,14 @@ int MP_RunToneMap(const MP_KernelEntry& row, int width, int height, const unsign
                   int srcBpp, int dstBpp, MP_Params* params, Member member, const MP_OperatorOptions& frame = {},
                   unsigned short* plane = nullptr, unsigned short* colmap = nullptr)
 {
-    if (!dst) return MP_ZEROPOINTER;
     MP_ToneMapCall call;
     MP_TMTableFill fill = nullptr;
     if constexpr (Member::kTable)
         fill = [](const void* mm, int i0, int i1, float* table) {
             static_cast<const Member*>(mm)->fill(i0, i1, table);
         };
-    int status = MP_beginToneMap(call, width, height, src, srcBpp, dstBpp, params, Member::kGaussian, fill, &member,
-                                 plane, colmap);
+    int status = MP_beginToneMap(call, width, height, src, dst, srcBpp, dstBpp, params, Member::kGaussian, fill,
+                                 &member, plane, colmap);
     if (status != MP_SUCCESS) return status;
     member.table = call.member.get();
     MP_OperatorOptions options = frame;

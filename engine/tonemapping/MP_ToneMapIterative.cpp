@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
 #include "MP_Settings.h"
@@ -33,8 +34,8 @@ bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 int runIterations(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
                   int srcBpp, int dstBpp, MP_Params* params, const Iteration& it)
 {
-    if (!src || !dst || !params) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0 || srcBpp < 6 || srcBpp % 2 || dstBpp < 6 || dstBpp % 2) return MP_NORESOLUTION;
+    const int check = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+    if (check != MP_SUCCESS) return check;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::unique_ptr<unsigned short[]> plane(new (std::nothrow) unsigned short[pixels]);
     std::unique_ptr<unsigned short[]> colmap(new (std::nothrow) unsigned short[pixels * 3]);
