@@ -10,7 +10,9 @@
 #include "FailingAllocations.h"
 #include "KernelRecords.h"
 #include "MP_Engine.h"
+#include "MP_KernelDispatcher.h"
 #include "MP_KernelOutline.h"
+#include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
@@ -141,6 +143,25 @@ TEST_F(ToneMapIterative, FailuresAndCancelLeaveTheDestination)
         MP_UI_SetIsCalculatingCancelRequest(0);
         EXPECT_EQ(out, sentinel);
     }
+}
+
+// Every tone-mapping operator runs by its kernel name through the CPU dispatcher.
+TEST_F(ToneMapIterative, EveryToneMappingKernelRunsByName)
+{
+    const Picture src = TestImages::Noise(40, 30, 9).pixels;
+    int count = 0;
+    for (const MP_KernelEntry& row : MP_kernelTable) {
+        if (!(row.flags & MP_KFLAG_TONEMAPPING)) continue;
+        SCOPED_TRACE(row.name);
+        ++count;
+        ASSERT_NE(row.driver, nullptr);
+        auto p = record(1.0f);
+        Picture in = src, out(src.size(), 0);
+        EXPECT_EQ(MP_UI_executeKernel(row.name, 40, 30, in.data(), out.data(), 6, 6, p.get(), -1, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        EXPECT_NE(out, src);
+    }
+    EXPECT_EQ(count, 16);
 }
 
 }  // namespace
