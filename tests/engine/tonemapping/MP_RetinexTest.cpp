@@ -2,6 +2,7 @@
 // in-place runs, failed allocations (never blending an unwritten retinex image) and cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -89,6 +90,26 @@ TEST_F(Retinex, ScaleDistribution)
     EXPECT_NEAR(s[2], 12.0, 1e-5);
     MP_RX_retinex_scales_distribution(s, 5, 250);  // 5,000 pixels or more
     EXPECT_NEAR(s[4], 127.0, 1e-4);
+}
+
+// On a uniform grey v every surround is v / 256 + 1, so each value is
+// ln(128 / 3) (ln(v + 1) - ln(v / 256 + 1)), placed in the output window 20 -+ 3k.
+TEST_F(Retinex, UniformGreyLandsAtItsPlaceInTheOutputWindow)
+{
+    for (int v : {1000, 20000, 65535}) {
+        for (float k : {1.0f, 1.75f, 2.5f}) {
+            SCOPED_TRACE(testing::Message() << "grey " << v << ", spread " << k);
+            const double value = std::log(128.0 / 3.0) * (std::log(v + 1.0) - std::log(v / 256.0 + 1.0));
+            const double expected = std::clamp((value - (20 - 3 * k)) * 65535.0 / (6 * k), 0.0, 65535.0);
+            Picture grey(24 * 16 * 3, static_cast<unsigned short>(v)), retinex(grey.size(), 0);
+            ASSERT_EQ(MP_MultiscaleRetinex(grey.data(), 3, retinex.data(), 24, 16, 3, k), MP_SUCCESS);
+            for (unsigned short r : retinex) ASSERT_NEAR(r, expected, 8.0);
+            auto p = record(1.0f);
+            ASSERT_EQ(MP_MultiscaleLumRetinex(grey.data(), 3, retinex.data(), 24, 16, 0.87f, k, p.get(), nullptr),
+                      MP_SUCCESS);
+            for (unsigned short r : retinex) ASSERT_NEAR(r, expected, 8.0);
+        }
+    }
 }
 
 // Intensity 0 makes the mask 0: the reduced worker hands the source back unchanged; a full mask
