@@ -74,11 +74,12 @@ TaskParamsV& startPass(unsigned short* buffer, const unsigned short* other, int 
     return g_vparams;
 }
 
-void runPass(MP_TaskFunc task, int count)
+// MP_SUCCESS, or MP_CANCELLED when bands were dropped.
+int runPass(MP_TaskFunc task, int count)
 {
     TaskFuncParams base{};
     base.vparams = &g_vparams;
-    MP_RunBandsOneBatch(task, base, count);
+    return MP_RunBandsOneBatch(task, base, count);
 }
 
 void printTiming(double start, const char* text)
@@ -373,9 +374,9 @@ int channelPass(MP_TaskFunc task, unsigned short* buffer, int width, int height,
     if (const int status = checkPicture(buffer, width, height); status != MP_SUCCESS) return status;
     const double start = MP_UI_GetActualTime();
     startPass(buffer, nullptr, width, height);
-    runPass(task, height);
+    const int status = runPass(task, height);
     printTiming(start, name);
-    return MP_SUCCESS;
+    return status;
 }
 
 }  // namespace
@@ -416,10 +417,10 @@ int MP_UI_ChannelConvertDifference(unsigned short* buffer, const unsigned short*
     const double start = MP_UI_GetActualTime();
     TaskParamsV& v = startPass(buffer, other, width, height);
     v.exponent = 1.0f - 0.75f * strength;
-    runPass(MP_TaskPre_ChannelConvertDifference, 65536);
-    runPass(MP_task_ChannelConvertDifference, height);
+    int status = runPass(MP_TaskPre_ChannelConvertDifference, 65536);
+    if (status == MP_SUCCESS) status = runPass(MP_task_ChannelConvertDifference, height);
     printTiming(start, "MP_UI_ChannelConvertDifference");
-    return MP_SUCCESS;
+    return status;
 }
 
 int MP_UI_CalibrateFlatFrame(unsigned short* picture, const unsigned short* flat, int width, int height, float strength)
@@ -430,10 +431,10 @@ int MP_UI_CalibrateFlatFrame(unsigned short* picture, const unsigned short* flat
     TaskParamsV& v = startPass(picture, flat, width, height);
     v.v0 = MP_UI_GetAverageLuminanceFull(flat, static_cast<float>(width), static_cast<float>(height));
     v.v1 = strength;
-    runPass(MP_task_CalibrateFlatFrame, height);
+    const int status = runPass(MP_task_CalibrateFlatFrame, height);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("MP_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength, MP_UI_CalcTimeDifference(start));
-    return MP_SUCCESS;
+    return status;
 }
 
 int MP_UI_CalibrateFlatFrameColored(unsigned short* picture, const unsigned short* flat, int width, int height,
@@ -445,9 +446,9 @@ int MP_UI_CalibrateFlatFrameColored(unsigned short* picture, const unsigned shor
     const double start = MP_UI_GetActualTime();
     TaskParamsV& v = startPass(picture, flat, width, height);
     MP_UI_GetAverageRGBFull(flat, &v.v0, &v.v1, &v.v2, static_cast<float>(width), static_cast<float>(height));
-    runPass(MP_task_CalibrateFlatFrameColored, height);
+    const int status = runPass(MP_task_CalibrateFlatFrameColored, height);
     printTiming(start, "MP_UI_CalibrateFlatFrameColored");
-    return MP_SUCCESS;
+    return status;
 }
 
 int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsigned short* dark, int width, int height,
@@ -496,7 +497,7 @@ int MP_UI_HslBlend(int width, int height, const unsigned short* source, unsigned
     const double start = MP_UI_GetActualTime();
     TaskParamsV& v = startPass(target, source, width, height);
     v.v0 = amount;
-    runPass(tasks[type], height);
+    const int status = runPass(tasks[type], height);
     printTiming(start, "MP_UI_HslBlend");
-    return MP_SUCCESS;
+    return status;
 }
