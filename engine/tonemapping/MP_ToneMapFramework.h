@@ -73,6 +73,7 @@ struct MP_TMPixel {
 // Defaults of a member; a member derives from it and hides what it changes.
 struct MP_ToneMapMember {
     static constexpr bool kGaussian = false;           // Gaussian spatial weights (else flat)
+    static constexpr bool kGradientSum = false;        // gathers the signed difference (gradient G)
     static constexpr bool kRootSum = false;            // gathers the signed root difference
     static constexpr bool kColourSum = false;          // gathers the local mean colour
     static constexpr bool kCentreFromColour = false;   // general windows take Lc from the colour
@@ -129,7 +130,7 @@ int MP_beginToneMap(MP_ToneMapCall& call, int width, int height, const unsigned 
 namespace MP_TM {
 
 // Window sums. S2 and S3 in 16-bit units like S1; S4 is the signed root sum, SR..SB colour sums.
-template <bool kRoot, bool kColour>
+template <bool kGradient, bool kRoot, bool kColour>
 struct Sums {
     float S0 = 0, S1 = 0, S2 = 0, S3 = 0, S4 = 0, SR = 0, SG = 0, SB = 0;
     inline void add(const MP_ToneMapCall& t, const unsigned short* colours, int stride, float w, int Lc, int Lk,
@@ -139,7 +140,7 @@ struct Sums {
         const float fd = static_cast<float>(d);
         S0 += w;
         S1 += w * static_cast<float>(Lk);
-        S2 += w * fd;
+        if constexpr (kGradient) S2 += w * fd;
         S3 += w * std::fabs(fd);
         if constexpr (kRoot) {
             const float root = MP_sqrt_table[d < 0 ? -d : d];
@@ -296,7 +297,7 @@ void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
         }
         px.Lc = Lc;
         px.l = l;
-        Sums<Member::kRootSum, Member::kColourSum> sums;
+        Sums<Member::kGradientSum, Member::kRootSum, Member::kColourSum> sums;
         if (size1)
             walkSize1(t, s.source, s.sourceStride, x, s.y, Lc, sums);
         else

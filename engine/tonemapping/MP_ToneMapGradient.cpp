@@ -10,6 +10,7 @@ inline float norm(float3 t) { return std::sqrt(t.r * t.r + t.g * t.g + t.b * t.b
 inline float3 scaled(float g, float3 t) { return {g * t.r, g * t.g, g * t.b}; }
 
 struct LumMeanGrad : MP_ToneMapMember {
+    static constexpr bool kGradientSum = true;
     static constexpr bool kTable = true;
     void fill(int i0, int i1, float* table) const
     {
@@ -25,6 +26,7 @@ struct LumMeanGrad : MP_ToneMapMember {
 };
 
 struct Sigmoid : MP_ToneMapMember {
+    static constexpr bool kGradientSum = true;
     float3 step(const MP_TMPixel& p) const
     {
         const float lambda = MP_log2_table[p.Lc];
