@@ -72,6 +72,7 @@ struct Params {
     short lx_max;
     int depthmapwidth;
     int depthmapheight;
+    uint depthmapalign;  // the host's pointer below sits on an 8-byte boundary
     uint depthmap[2];
 };
 

@@ -9,7 +9,10 @@
 // speed flags in kernel.ini.
 //
 // All OpenCL calls go through the table OpenCLManager::api() (22 entry points, OpenCLApi.h).
-// All messages go to standard output.
+// All messages go to standard output. The class is a façade over its jobs, one file each:
+// OpenCLDeviceSetup.cpp (library, budget, context and program build), OpenCLKernelRunner.cpp
+// (whole and striped runs, CPU fall-back), OpenCLSpeedCheck.cpp (speed check and kernel.ini);
+// OpenCLManager.cpp holds the instance and settings, OpenCLManagerShared.h their shared state.
 //
 // Threading: the manager takes no lock. Start-up and shut-down call LoadOpenCL_DLL,
 // setMaxMemAllocSize, init and destroy on the GUI thread; kernel runs come from one thread at a
@@ -22,6 +25,7 @@
 
 #include "OpenCLApi.h"
 
+struct MP_KernelEntry;
 struct MP_Params;
 
 // Start counter of kernel.ini (0..19): the kernel speed measurement repeats on every 20th start.
@@ -161,8 +165,7 @@ private:
 
     void releaseModeObjects(unsigned mode);
     void releaseSlot(unsigned slot);
-    int chooseMode(const char* name, unsigned width, unsigned height, double need);
-    int kernelRadius(const char* name, MP_Params* params);
+    int chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need);
     int runOnCpu(const char* name, unsigned width, unsigned height, void* source, void* destination,
                  unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
                  float progressStart, float progressDelta);

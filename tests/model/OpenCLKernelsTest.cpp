@@ -4,6 +4,7 @@
 // device helpers (selective geometry, layer blend modes, gradation spline) against their CPU
 // forms.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "MP_Geometry.h"
 #include "MP_Maths.h"
 #include "MP_Prepare.h"
+#include "MP_OperatorTail.h"
 #include "MP_Spline.h"
 #include "OpenCLTestSupport.h"
 
@@ -314,6 +316,15 @@ __kernel void test_layer(__global const float* o, __global const float* e, __glo
     out[3 * i + 2] = r.z;
 }
 
+__kernel void test_tail(const uint sizex, const uint sizey, __global const ushort* source, __global ushort* dest,
+                        __global const struct Params* params, int layerRow, int geometryRow)
+{
+    MP_KERNEL_PROLOGUE
+    const size_t pixel = (size_t)y * sizex + x;
+    const float3 o = MP_readRGB(source, pixel);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, o, (float3)(1.0f) - o, layerRow, geometryRow, params);
+}
+
 __kernel void test_spline(__global const struct Params* params, __global float* out)
 {
     const int i = get_global_id(0);
@@ -489,3 +500,73 @@ TEST_F(OpenCLHelpers, GradationSplineMatchesCpuTable)
 }
 
 }  // namespace
+
+// The record's layout as the device compiler lays it out equals the host's.
+TEST_F(OpenCLHelpers, ParamsLayoutMatchesTheHost)
+{
+    MP_Params params = makeParams();
+    cl_uint layout[3] = {0, 0, 0};
+    cl_mem p = buffer(&params, sizeof(params), CL_MEM_READ_ONLY);
+    cl_mem out = buffer(nullptr, sizeof(layout), CL_MEM_WRITE_ONLY);
+    run("MP_reportParamsLayout", 1, 0, out, layout, sizeof(layout), p, out);
+    EXPECT_EQ(layout[0], sizeof(MP_Params));
+    EXPECT_EQ(layout[1], offsetof(MP_Params, p));
+    EXPECT_EQ(layout[2], offsetof(MP_Params, lx));
+}
+
+// The device tail (layer blend, geometry mix, store) against the CPU frame on the same effect.
+TEST_F(OpenCLHelpers, OperatorTailMatchesTheCpuFrame)
+{
+    const int width = 96, height = 64, layerRow = 1, geometryRow = 2;
+    const std::vector<unsigned short> source = makePicture(width, height, 7);
+    struct Case {
+        const char* name;
+        bool geometry;
+        int largest;  // largest difference of a value
+        double mean;  // mean difference over all values
+    };
+    // Without geometry the two differ by rounding steps; the CPU quantises the geometry falloff
+    // (see GeometryOpacityMatchesCpuTables), so with it they also differ along the soft edge.
+    const Case cases[] = {{"layer only", false, 2, 0.5}, {"layer and geometry", true, 4600, 0.002 * 65535}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_Params params = makeParams();
+        params.width = width;
+        params.height = height;
+        params.p[layerRow][0] = 3.0f;   // multiply
+        params.p[layerRow][1] = 80.0f;  // 80 %
+        if (c.geometry) {
+            OpenCLManager::SetGeometryToParams(&params, geometryRow, 0, 1.0f, 0.3f, 0.35f, 0.5f, 0.45f, 1.0f, 0.45f,
+                                               0.5f);
+            params.geometry_needed = 1;
+        }
+        std::vector<unsigned short> device(source.size(), 0);
+        cl_mem src = buffer(source.data(), source.size() * 2, CL_MEM_READ_ONLY);
+        cl_mem dst = buffer(nullptr, device.size() * 2, CL_MEM_WRITE_ONLY);
+        cl_mem p = buffer(&params, sizeof(params), CL_MEM_READ_ONLY);
+        run("test_tail", static_cast<size_t>(width), static_cast<size_t>(height), dst, device.data(), device.size() * 2,
+            static_cast<cl_uint>(width), static_cast<cl_uint>(height), src, dst, p, layerRow,
+            c.geometry ? geometryRow : -1);
+
+        MP_KernelEntry row{.name = "MP_calcPixelTailTwin"};
+        row.layerRow = layerRow;
+        row.geometryRow = c.geometry ? geometryRow : -1;
+        MP_Params cpuParams = params;
+        std::vector<unsigned short> cpu(source.size(), 0);
+        ASSERT_EQ(MP_RunOperator(row, width, height, source.data(), cpu.data(), 6, 6, &cpuParams,
+                                 [](const MP_OperatorSpan& s) {
+                                     for (int i = 0; i < 3 * s.count(); ++i) s.e[i] = 1.0f - s.o[i];
+                                 }),
+                  MP_SUCCESS);
+        const Difference d = compare(cpu, device);
+        EXPECT_LE(d.largest, c.largest) << "at value " << d.where;
+        double sum = 0.0;
+        for (size_t i = 0; i < source.size(); ++i) sum += std::abs(int(cpu[i]) - int(device[i]));
+        EXPECT_LT(sum / static_cast<double>(source.size()), c.mean);
+        if (c.geometry) {
+            size_t untouched = 0;
+            for (size_t i = 0; i < source.size(); ++i) untouched += device[i] == source[i];
+            EXPECT_GT(untouched, source.size() / 10);  // outside the shape the source stays exactly
+        }
+    }
+}

@@ -1,0 +1,258 @@
+#include "OpenCLManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "MP_KernelDispatcher.h"
+#include "MP_KernelOutline.h"
+#include "MP_KernelParams.h"
+#include "MP_KernelRegistry.h"
+#include "MP_KernelSource.h"
+#include "MP_KernelTable.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Spline.h"
+#include "MP_Status.h"
+#include "MP_Task.h"
+#include "OpenCLManagerShared.h"
+#include "Platform.h"
+
+using namespace OpenCLShared;
+
+namespace {
+
+// The kernel speed flags in the order of kernel.ini.
+struct SpeedFlag {
+    const char* key;
+    int* flag;
+};
+const SpeedFlag kSpeedFlags[14] = {
+    {"forceCPU_MP_calcPixelReExposePicture", &forceCPU_MP_calcPixelReExposePicture},
+    {"forceCPU_MP_calcPixelSyntheticExposePicture", &forceCPU_MP_calcPixelSyntheticExposePicture},
+    {"forceCPU_MP_calcPixelColorIntensity", &forceCPU_MP_calcPixelColorIntensity},
+    {"forceCPU_MP_calcPixelDeNoiseMedian", &forceCPU_MP_calcPixelDeNoiseMedian},
+    {"forceCPU_MP_calcPixelSharpen", &forceCPU_MP_calcPixelSharpen},
+    {"forceCPU_MP_calcPixelColorSpaceConversion", &forceCPU_MP_calcPixelColorSpaceConversion},
+    {"forceCPU_MP_calcPixelDeNoiseLumHD", &forceCPU_MP_calcPixelDeNoiseLumHD},
+    {"forceCPU_MP_calcPixelHDLumSharpen", &forceCPU_MP_calcPixelHDLumSharpen},
+    {"forceCPU_MP_calcPixelHDRlumentropy", &forceCPU_MP_calcPixelHDRlumentropy},
+    {"forceCPU_MP_calcPixelHDRlumrgb", &forceCPU_MP_calcPixelHDRlumrgb},
+    {"forceCPU_MP_calcPixelHDRlinear", &forceCPU_MP_calcPixelHDRlinear},
+    {"forceCPU_MP_calcPixelHDRloglinear", &forceCPU_MP_calcPixelHDRloglinear},
+    {"forceCPU_MP_calcPixelHDRquadriclinear", &forceCPU_MP_calcPixelHDRquadriclinear},
+    {"forceCPU_MP_calcPixelHDRsatlig", &forceCPU_MP_calcPixelHDRsatlig},
+};
+
+QString kernelIniPath() { return QDir(OpenCLManager::userFolder()).filePath(QStringLiteral("kernel.ini")); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Kernel speed flags
+
+bool OpenCLManager::kernelSpeedFromSettings()
+{
+    const QString path = kernelIniPath();
+    if (!QFileInfo::exists(path)) return false;
+    QSettings settings(path, QSettings::IniFormat);
+    const int counter = settings.value(QStringLiteral("forceCPU_MP_loaded"), 0).toInt() + 1;
+    if (counter > 19) {
+        forceCPU_MP_loaded = 0;
+        return false;
+    }
+    forceCPU_MP_loaded = counter;
+    settings.setValue(QStringLiteral("forceCPU_MP_loaded"), counter);
+    for (const SpeedFlag& f : kSpeedFlags) *f.flag = settings.value(QString::fromLatin1(f.key), 0).toInt();
+    settings.sync();
+    return true;
+}
+
+void OpenCLManager::kernelSpeedToSettings()
+{
+    QDir().mkpath(userFolder());
+    QSettings settings(kernelIniPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
+    for (const SpeedFlag& f : kSpeedFlags) settings.setValue(QString::fromLatin1(f.key), *f.flag);
+    settings.sync();
+}
+
+void OpenCLManager::calcPixelPerKernelPack()
+{
+    std::printf("%s\n", kSeparator);
+    std::printf("Calculating PixelPerKernelPack\n");
+    MP_UI_SetPixelPerKernelPack(8192);
+    std::printf("MaxPixelPerKernelPack: %d\n", MP_UI_GetPixelPerKernelPack());
+    std::printf("%s\n", kSeparator);
+    std::fflush(stdout);
+}
+
+bool OpenCLManager::checkKernelSpeed(const char* name, int width, int height, void* source, void* destination,
+                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
+                                     bool uploadSource, bool readResult, double copyTime)
+{
+    MP_UI_SetShowExecuteKernelOutput(0);
+    const unsigned w = static_cast<unsigned>(std::max(width, 0));
+    const unsigned h = static_cast<unsigned>(std::max(height, 0));
+    const unsigned sb = static_cast<unsigned>(std::max(sourceBytesPerPixel, 0));
+    const unsigned db = static_cast<unsigned>(std::max(destinationBytesPerPixel, 0));
+
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    double start = MP_UI_GetActualTime();
+    executeKernel(name, w, h, source, destination, sb, db, params, -1, 0.0f, 0.0f, uploadSource, readResult);
+    const double tCPU = MP_UI_CalcTimeDifference(start);
+
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    start = MP_UI_GetActualTime();
+    executeKernel(name, w, h, source, destination, sb, db, params, -1, 0.0f, 0.0f, uploadSource, readResult);
+    const double tCL = MP_UI_CalcTimeDifference(start);
+
+    const double ratio = (tCPU + copyTime) / tCL;
+    const bool useCPU = !(ratio >= static_cast<double>(0.98f) || std::isnan(ratio));
+    if (useCPU)
+        std::printf("%s --> CPU: %g vs GPU: %g\n", name, tCPU, tCL);
+    else
+        std::printf("%s --> GPU: %g vs CPU: %g\n", name, tCL, tCPU);
+    std::fflush(stdout);
+    MP_UI_SetShowExecuteKernelOutput(1);
+    return useCPU;
+}
+
+namespace {
+
+// The standard rows of the speed measurement.
+void setStandardRows(MP_Params* params)
+{
+    params->p[0][0] = 0.4f;
+    const float spline[12] = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
+    for (int i = 0; i < 12; ++i) params->p[1][i] = spline[i];
+    params->p[2][0] = 0.0f;
+    params->p[2][1] = 100.0f;
+    for (float& v : params->p[3]) v = 0.0f;
+    params->p[4][0] = 0.0f;
+    params->p[4][1] = 100.0f;
+}
+
+void setMergeRows(MP_Params* params)
+{
+    params->p[0][0] = 0.0f;
+    params->p[1][0] = 0.5f;
+    params->p[2][0] = 0.5f;
+    params->p[3][0] = 0.5f;
+    params->p[5][0] = 0.5f;
+}
+
+}  // namespace
+
+void OpenCLManager::compareKernelSpeeds()
+{
+    const double t0 = MP_UI_GetActualTime();
+    std::printf("%s\n", kSeparator);
+    std::printf("Checking kernel specific execution speeds\n");
+    std::fflush(stdout);
+
+    constexpr int kSide = 700;
+    constexpr size_t kBytes = static_cast<size_t>(kSide) * kSide * 6;
+    unsigned short* source = static_cast<unsigned short*>(std::malloc(kBytes));
+    unsigned short* destination = static_cast<unsigned short*>(std::malloc(kBytes));
+    if (source != nullptr && destination != nullptr) {
+        for (size_t i = 0; i < kBytes / 2; ++i) source[i] = static_cast<unsigned short>(std::rand() % 32767);
+
+        MP_Params* params = new MP_Params();
+        std::memset(params, 0, sizeof(MP_Params));
+        MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+        params->lummin = 0.1f;
+        params->lummax = 0.9f;
+        params->previewscalingfactor = 1.0f;
+        params->kernel_exponent = MP_UI_GetKernelExponent();
+        params->loopstep = MP_UI_GetLoopstep();
+
+        // Copy time of a whole-picture run: with and without upload and read-back.
+        std::printf("Calulating GPU buffer copy time ...\n");
+        const char* copyKernel = "MP_calcPixelColorIntensity";
+        setStandardRows(params);
+        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, true);
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        setStandardRows(params);
+        double start = MP_UI_GetActualTime();
+        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, true);
+        const double t1 = MP_UI_CalcTimeDifference(start);
+        setStandardRows(params);
+        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, false);
+        setStandardRows(params);
+        start = MP_UI_GetActualTime();
+        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, false, false);
+        const double t2 = MP_UI_CalcTimeDifference(start);
+        std::printf("Time with Buffercopy: %g\n", t1);
+        std::printf("Time without Buffercopy: %g\n", t2);
+        std::printf("Time Buffercopy: %g\n", t1 - t2);
+        const double copyTime = t1 - t2;
+
+        auto check = [&](const char* name, int side, int destinationBytes, bool transfer, double copy) {
+            return checkKernelSpeed(name, side, side, source, destination, 6, destinationBytes, params, transfer,
+                                    transfer, copy)
+                       ? 1
+                       : 0;
+        };
+
+        params->p[0][0] = 0.5f;
+        params->p[1][0] = 0.5f;
+        forceCPU_MP_calcPixelReExposePicture = check("MP_calcPixelReExposePicture", kSide, 6, false, copyTime);
+        params->p[0][0] = 0.4f;
+        forceCPU_MP_calcPixelSyntheticExposePicture =
+            check("MP_calcPixelSyntheticExposePicture", kSide, 6, false, copyTime);
+        setStandardRows(params);
+        forceCPU_MP_calcPixelColorIntensity = check("MP_calcPixelColorIntensity", kSide, 6, false, copyTime);
+        setStandardRows(params);
+        params->p[0][0] = 0.5f;
+        forceCPU_MP_calcPixelDeNoiseMedian = check("MP_calcPixelDeNoiseMedian", kSide, 6, false, copyTime);
+        setStandardRows(params);
+        params->p[0][0] = 0.5f;
+        forceCPU_MP_calcPixelSharpen = check("MP_calcPixelSharpen", kSide, 6, false, copyTime);
+        for (int i = 0; i < 9; ++i) params->p[0][i] = 0.5f;
+        forceCPU_MP_calcPixelColorSpaceConversion =
+            check("MP_calcPixelColorSpaceConversion", kSide, 6, false, copyTime);
+
+        setMergeRows(params);
+        forceCPU_MP_calcPixelHDRlumentropy = check("MP_calcPixelHDRlumentropy", kSide, 2, true, 0.0);
+        setMergeRows(params);
+        forceCPU_MP_calcPixelHDRlumrgb = check("MP_calcPixelHDRlumrgb", kSide, 2, true, 0.0);
+        setMergeRows(params);
+        forceCPU_MP_calcPixelHDRlinear = check("MP_calcPixelHDRlinear", kSide, 2, true, 0.0);
+        forceCPU_MP_calcPixelHDRloglinear = 0;
+        setMergeRows(params);
+        forceCPU_MP_calcPixelHDRquadriclinear = check("MP_calcPixelHDRquadriclinear", kSide, 2, true, 0.0);
+        setMergeRows(params);
+        forceCPU_MP_calcPixelHDRsatlig = check("MP_calcPixelHDRsatlig", kSide, 2, true, 0.0);
+
+        params->p[0][0] = 0.5f;
+        params->p[1][0] = 0.445f;
+        const float spline[12] = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
+        for (int i = 0; i < 12; ++i) params->p[2][i] = spline[i];
+        params->p[3][0] = 0.0f;
+        params->p[3][1] = 100.0f;
+        for (float& v : params->p[4]) v = 0.0f;
+        const int lumHD = check("MP_calcPixelDeNoiseLumHD", 500, 6, false, copyTime);
+        forceCPU_MP_calcPixelDeNoiseLumHD = lumHD;
+        forceCPU_MP_calcPixelHDLumSharpen = lumHD;
+        delete params;
+    }
+    std::free(source);
+    std::free(destination);
+    // The last runs leave a test picture on the device; later runs start without it.
+    releaseSlotBuffers();
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetShowExecuteKernelOutput(1);
+    std::printf("compareKernelSpeeds: %g ms\n", MP_UI_CalcTimeDifference(t0));
+    std::fflush(stdout);
+}

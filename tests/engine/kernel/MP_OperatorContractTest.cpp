@@ -1,0 +1,172 @@
+// The contract every built row of the kernel table keeps: null arguments give MP_ZEROPOINTER, an
+// idle record leaves the picture as it was, an in-place run equals an out-of-place run, and a
+// cancel gives MP_CANCELLED. A new operator is checked by getting its row.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MP_KernelParams.h"
+#include "MP_KernelRegistry.h"
+#include "MP_KernelTable.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+
+namespace {
+
+constexpr int kW = 37, kH = 150;  // odd sizes: spans, bands and windows do not divide evenly
+
+// Bytes per source and destination pixel: merge weights read an exposure and write a weight map,
+// the weight-map blur works on maps, everything else on 16-bit RGB. The weight-map blur is the one
+// row that is no picture pass: it runs in the caller's thread (nothing to cancel), and its passes
+// compound when source and destination are one map, as the merge expects.
+struct Layout {
+    int source, destination;
+    bool picturePass = true;
+};
+Layout layoutOf(const MP_KernelEntry& row)
+{
+    const std::string name = row.name;
+    if (name == "MP_calcPixelHDRlinBlurHorVer") return {2, 2, false};
+    if (name.rfind("MP_calcPixelHDR", 0) == 0 || name.rfind("MP_calcPixelFastHDR", 0) == 0) return {6, 2};
+    return {6, 6};
+}
+
+std::vector<unsigned short> picture(int bytesPerPixel, std::uint32_t seed)
+{
+    std::vector<unsigned short> p(static_cast<std::size_t>(kW) * kH * static_cast<std::size_t>(bytesPerPixel / 2));
+    for (auto& v : p) {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<unsigned short>(seed >> 16);
+    }
+    return p;
+}
+
+// A record with every control at mid range, completed for the row as a run completes it.
+MP_Params recordFor(const MP_KernelEntry& row)
+{
+    MP_Params params{};
+    for (auto& r : params.p)
+        for (float& v : r) v = 0.5f;
+    params.lumr = 0.299f;
+    params.lumg = 0.587f;
+    params.lumb = 0.114f;
+    params.previewscalingfactor = 0.1f;
+    params.loopstep = 1;
+    if (row.layerRow >= 0) {
+        params.p[row.layerRow][0] = 0.0f;    // normal mode
+        params.p[row.layerRow][1] = 100.0f;  // full opacity
+    }
+    if (row.geometryRow >= 0)
+        for (float& v : params.p[row.geometryRow]) v = 0.0f;  // no selection
+    MP_CompleteKernelParams(&row, kW, kH, &params);
+    return params;
+}
+
+// Sets the record's controls so that every condition of the row's idle rule holds.
+void makeIdle(const MP_KernelEntry& row, MP_Params& params)
+{
+    for (int i = 0; i < row.idle.count; ++i) {
+        const MP_IdleCondition& c = row.idle.conditions[i];
+        float* r = params.p[c.row];
+        switch (c.test) {
+        case MP_IDLE_AT_MOST:
+        case MP_IDLE_AT_LEAST:
+        case MP_IDLE_NEAR: r[0] = c.value; break;
+        case MP_IDLE_NEUTRAL:
+        case MP_IDLE_CENTRED: r[0] = 0.5f; break;
+        case MP_IDLE_DIAGONAL:
+            for (int k = 0; k < 6; ++k) r[2 * k] = r[2 * k + 1] = static_cast<float>(k) / 5.0f;
+            break;
+        case MP_IDLE_GREY: r[2] = r[3] = r[4] = 0.5f; break;
+        }
+    }
+}
+
+std::vector<const MP_KernelEntry*> builtRows()
+{
+    std::vector<const MP_KernelEntry*> rows;
+    for (const MP_KernelEntry& row : MP_kernelTable)
+        if (row.driver) rows.push_back(&row);
+    return rows;
+}
+
+struct CancelRequest {
+    CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(1); }
+    ~CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(0); }
+};
+
+class OperatorContract : public testing::TestWithParam<const MP_KernelEntry*> {};
+
+}  // namespace
+
+TEST_P(OperatorContract, NullArgumentsGiveZeroPointer)
+{
+    const MP_KernelEntry& row = *GetParam();
+    const Layout l = layoutOf(row);
+    std::vector<unsigned short> src = picture(l.source, 1), dst = picture(l.destination, 2);
+    const std::vector<unsigned short> before = dst;
+    MP_Params params = recordFor(row);
+    EXPECT_EQ(row.driver(kW, kH, nullptr, dst.data(), l.source, l.destination, &params), MP_ZEROPOINTER);
+    EXPECT_EQ(row.driver(kW, kH, src.data(), nullptr, l.source, l.destination, &params), MP_ZEROPOINTER);
+    EXPECT_EQ(row.driver(kW, kH, src.data(), dst.data(), l.source, l.destination, nullptr), MP_ZEROPOINTER);
+    EXPECT_EQ(dst, before);
+}
+
+TEST_P(OperatorContract, CancelGivesCancelled)
+{
+    const MP_KernelEntry& row = *GetParam();
+    const Layout l = layoutOf(row);
+    if (!l.picturePass) GTEST_SKIP() << "runs in the caller's thread";
+    std::vector<unsigned short> src = picture(l.source, 3), dst = picture(l.destination, 4);
+    MP_Params params = recordFor(row);
+    CancelRequest cancel;
+    EXPECT_EQ(row.driver(kW, kH, src.data(), dst.data(), l.source, l.destination, &params), MP_CANCELLED);
+}
+
+TEST_P(OperatorContract, InPlaceEqualsOutOfPlace)
+{
+    const MP_KernelEntry& row = *GetParam();
+    const Layout l = layoutOf(row);
+    if (l.source != l.destination || !l.picturePass) GTEST_SKIP() << "not a picture-to-picture pass";
+    const std::vector<unsigned short> src = picture(l.source, 5);
+    std::vector<unsigned short> separate(src.size(), 0), same = src;
+    MP_Params first = recordFor(row), second = recordFor(row);
+    std::vector<unsigned short> input = src;
+    ASSERT_EQ(row.driver(kW, kH, input.data(), separate.data(), l.source, l.destination, &first), MP_SUCCESS);
+    ASSERT_EQ(row.driver(kW, kH, same.data(), same.data(), l.source, l.destination, &second), MP_SUCCESS);
+    EXPECT_EQ(input, src);  // an out-of-place run never writes its source
+    EXPECT_EQ(same, separate);
+}
+
+TEST_P(OperatorContract, IdleRecordLeavesThePicture)
+{
+    const MP_KernelEntry& row = *GetParam();
+    if (row.idle.count == 0) GTEST_SKIP() << "the row has no idle rule";
+    const Layout l = layoutOf(row);
+    MP_Params params = recordFor(row);
+    makeIdle(row, params);
+    ASSERT_EQ(MP_RowExecutionNeeded(&row, &params), 0);
+    if (l.source != l.destination) return;  // a weight map is not the picture: the run is skipped
+    const std::vector<unsigned short> src = picture(l.source, 6);
+    std::vector<unsigned short> dst = src;
+    ASSERT_EQ(row.driver(kW, kH, dst.data(), dst.data(), l.source, l.destination, &params), MP_SUCCESS);
+    EXPECT_EQ(dst, src);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltRows, OperatorContract, testing::ValuesIn(builtRows()),
+                         [](const testing::TestParamInfo<const MP_KernelEntry*>& info) {
+                             return std::string(info.param->name + std::strlen("MP_calcPixel"));
+                         });
+
+// Every built row is the row its driver finds for itself.
+TEST(OperatorRows, EachDriverFindsItsOwnRow)
+{
+    for (const MP_KernelEntry* row : builtRows()) {
+        SCOPED_TRACE(row->name);
+        EXPECT_EQ(&MP_KernelRowOf(row->driver), row);
+    }
+}
