@@ -80,7 +80,8 @@ bool CExposure::CreateBuffer()
 {
     const std::size_t full = std::size_t(m_uiWidth) * m_uiHeight;
     const std::size_t preview = std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
-    if (m_uiWidth == kUnknownSize || m_uiPreviewWidth == kUnknownSize) {
+    if (m_uiWidth == kUnknownSize || m_uiHeight == kUnknownSize || m_uiPreviewWidth == kUnknownSize ||
+        m_uiPreviewHeight == kUnknownSize) {
         SendOutOfMemMessage();
         return false;
     }
