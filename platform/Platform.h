@@ -36,4 +36,30 @@ inline constexpr bool kWindowsToolTips = true;
 // The Lightroom add-on copy has no Linux meaning.
 inline constexpr bool kCopyLightroomAddon = false;
 
+// Constants that differ between the two desktop builds. kBuild is the set this build uses (the
+// Windows values); tests may run the other set through the same code.
+struct SBuildConstants {
+    // Memory reserve a series takes before it loads or synthesises exposures (bytes).
+    long long memoryReserveBytes;
+    // Largest picture a series loads, in megapixels; larger ones are scaled down on loading.
+    double rescaleMaxMegapixels;
+    // Files the image loader decodes at the same time; 0 = the ideal thread count.
+    int loaderThreads;
+    // Jobs the job runner runs at once: the caller's number capped at this, or always this when
+    // the caller's number is ignored.
+    int schedulerLimit;
+    bool schedulerIgnoresCaller;
+    // Translations below the current working folder (true) or below the data folder (false).
+    bool translationsInWorkingFolder;
+};
+inline constexpr SBuildConstants kWindowsBuild{120000000LL, 12.0, 2, 32, false, true};
+inline constexpr SBuildConstants kMacBuild{168000000LL, 715.827882, 0, 32, true, false};
+// Linux takes the Windows values, except that translations live in the data folder like all
+// other read-only data.
+inline constexpr SBuildConstants kBuild{kWindowsBuild.memoryReserveBytes,     kWindowsBuild.rescaleMaxMegapixels,
+                                        kWindowsBuild.loaderThreads,          kWindowsBuild.schedulerLimit,
+                                        kWindowsBuild.schedulerIgnoresCaller, false};
+// Folder of the translation files, below the data folder or the working folder.
+inline constexpr const char* kTranslationsFolder = "/translations/";
+
 }  // namespace Platform
