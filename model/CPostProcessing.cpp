@@ -45,7 +45,7 @@ void CPostProcessing::SetStructureData(int type, float value, float f1, float f2
 
 QString CPostProcessing::GetDisplayName() const
 {
-    if (m_sCategory != QLatin1String("user") && COptions::getInstance()->m_sLocale != QLatin1String("de_DE"))
+    if (m_sCategory != QLatin1String("user") && COptions::getInstance()->GetLocale() != QLatin1String("de_DE"))
         return QCoreApplication::translate("PPPreset", m_sDisplayName.toUtf8().constData());
     return m_sDisplayName;
 }

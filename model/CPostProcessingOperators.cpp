@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CPostProcessing.h"
+#include "CProgress.h"
 #include "IPostProcessingEnvironment.h"
 #include "MP_KernelRegistry.h"
 #include "MP_LuminanceStats.h"
@@ -132,7 +133,7 @@ void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, 
         copyParameters(op, &P);
         const float base = (static_cast<float>(done) + pre) / n;
         const float share = (1.0f - pre) / n;
-        if (full) env.progressMessage(kCategoryStack, op.m_sName, base);
+        if (full) CProgress::AddMessage(kCategoryStack, op.m_sName, 0, base);
         const bool U = op.m_iPrecalcSmooth > 0 ? forcesCpu(kLocalContrast) : IsLastKernelCPU(index);
         const bool D = op.m_bCalcBW ? forcesCpu(kBWPoint) : IsNextKernelCPU(index);
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "MP_Task.h"
 #include "OpenCLManager.h"
 
 namespace {
@@ -27,11 +26,6 @@ bool IPostProcessingEnvironment::filmType(int, float values[25]) const
 {
     for (int i = 0; i < 25; ++i) values[i] = 0.0f;
     return false;
-}
-
-void IPostProcessingEnvironment::progressMessage(int category, const QString&, float position)
-{
-    C_AddMessage(category, position);
 }
 
 void IPostProcessingEnvironment::showCriticalError(const QString& title, const QString& text)

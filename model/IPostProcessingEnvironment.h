@@ -2,7 +2,7 @@
 // What the post-processing pipeline reads of the windows around it and asks of them: the panel
 // state of the post-processing dock (film type, optimiser, grain, painter and colour-space view
 // switches), the options window's luminance setting, the main window's bookkeeping, the selective
-// painter and the clone stencils, progress messages, critical errors and the kernel runs
+// painter and the clone stencils, critical errors and the kernel runs
 // themselves. The windows implement it; every method has the behaviour of a program without those
 // windows (the controls' default values, no painter, no stencils), so the pipeline runs headless.
 // Every call comes from the GUI thread.
@@ -74,8 +74,6 @@ public:
     // A cancelled full-size run: enable the refresh button and ignore its next state change.
     virtual void fullSizeRunCancelled() {}
     virtual void reportStatistic(const QString&, int) {}
-    // Progress of a category with a text, from the GUI thread.
-    virtual void progressMessage(int category, const QString& text, float position);
     // A failure the user must see (title and text, German source texts).
     virtual void showCriticalError(const QString& title, const QString& text);
 

@@ -156,26 +156,26 @@ TEST(CPostProcessingTest, LayerIconFollowsLayerAndShapeAreas)
 
 TEST(CPostProcessingTest, DisplayNamesFollowLocaleAndCategory)
 {
+    TestSupport::TempDir home;  // SetLocale writes language.ini below the home folder
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
     PrefixTranslator translator;
     QCoreApplication::installTranslator(&translator);
     COptions* options = COptions::getInstance();
-    const QString savedLocale = options->m_sLocale;
 
     CPostProcessing preset;
     preset.SetDisplayName("Natürlich");
     preset.SetCategory("Landschaft");
-    options->m_sLocale = "en_GB";
+    options->SetLocale("en_GB");
     EXPECT_EQ(preset.GetDisplayName(), QString("EN Natürlich"));
     EXPECT_EQ(preset.GetDisplayNameWithCategory(), QString("EN Landschaft EN Natürlich"));
-    options->m_sLocale = "de_DE";
+    options->SetLocale("de_DE");
     EXPECT_EQ(preset.GetDisplayName(), QString("Natürlich"));
     preset.SetCategory("user");
-    options->m_sLocale = "en_GB";
+    options->SetLocale("en_GB");
     EXPECT_EQ(preset.GetDisplayName(), QString("Natürlich"));
     preset.SetCategory("");
     EXPECT_EQ(preset.GetDisplayNameWithCategory(), QString("EN Natürlich"));
 
-    options->m_sLocale = savedLocale;
     QCoreApplication::removeTranslator(&translator);
 }
 
