@@ -17,6 +17,11 @@
 #include "MP_HDRWeights.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Prepare.h"
+#include "MP_Retinex.h"
+#include "MP_ToneMapFattal.h"
+#include "MP_ToneMapGradient.h"
+#include "MP_ToneMapIterative.h"
+#include "MP_ToneMapMean.h"
 
 #define MP_BUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = MP_calcPixel##kernel
 #define MP_UNBUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = nullptr
@@ -119,35 +124,35 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(HDRfocusstackvar), .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FOCUSSTACKING,
      .cpu = MP_CPU_NEVER},
     // Tone mapping (16)
-    {MP_UNBUILT(LumRetinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(Retinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMconstgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(LumRetinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_BUILT(Retinex), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_TONEMAPPING},
+    {MP_BUILT(TMconstgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMfattal), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMfattal), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMgradlum), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMintense), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMintense), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING, .cpu = MP_CPU_ADAPTIVELUM},
-    {MP_UNBUILT(TMiterbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMiterbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMitercontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMitercontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMiterHDbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMiterHDbrillance), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMiterHDcontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMiterHDcontrast), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMlummeangrad), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMlummeangrad), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMmeandiff), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
+    {MP_BUILT(TMmeandiff), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMmeanexp), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMmeanexp), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMmeanlin), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMmeanlin), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
-    {MP_UNBUILT(TMmeanlog), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMmeanlog), .multiplier = 0.9f, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING, .cpu = MP_CPU_ADAPTIVELUM},
-    {MP_UNBUILT(TMsigmoid), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(TMsigmoid), .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING},
     // Denoise and sharpen (37)
     {MP_UNBUILT(ArtworkEnhance), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}},

@@ -1,0 +1,358 @@
+#pragma once
+// The local tone-mapping framework: every member gathers range-weighted luminance statistics in a
+// window around each pixel (local mean M, gradient G, contrast A), turns them into a new colour,
+// and the shared per-pixel tail compresses highlights, damps, protects edges and masks the effect
+// through the "Maskierung" curve; the operator frame (MP_OperatorTail.h) then applies the layer
+// blend (row 6) and the shape areas (row 7).
+//
+// A member is a small struct (see MP_ToneMapMember) with the step that makes the new colour; its
+// driver is one call of MP_RunToneMap. Rows read by every member: p[0][0] radius fraction,
+// p[1][0] intensity, p[2][0] light compression, p[3][0] / p[4][0] macro / micro detail (handed
+// on, unused), p[5][0..11] mask spline, row 6 layer, row 7 shape areas; besides loopstep, lumr,
+// lumg, lumb, previewscalingfactor, unit_kernel_multiplier, cpu_loopstep_mulitplier,
+// tmedgeprotectexp, tmedgeprotectmul and the window outline lx (filled by the caller; entries are
+// limited to 0..500 here).
+//
+// Per call:
+//   r0 = trunc(500 * p[0][0] * previewscalingfactor * unit_kernel_multiplier), limited to 0..500
+//   s  = max(1, MP_calcLoopstep(loopstep, r0)); r = r0 - r0 mod s, 1 when that is 0.
+//   Spatial weight of (dx, dy): exp(-min(65535, trunc((dx^2 + dy^2) * scale)) / 65535), with the
+//   flat scale 1 / r^2 or the Gaussian 65535 / (2 r^2) (radius 1: 1, 0.6065, 0.3679).
+//   Range weight of two 16-bit luminances: 1 / (|Lc - Lk| / 65535 + 0.001).
+// Luminance plane: (R wr + G wg + B wb) >> 14 with w = trunc(16384 * lum), at most 65535; with the
+// adaptive luminance mode on, (R m0 + G m1 + B m2) >> 15 with the pixel's colour-map weights.
+//
+// Windows. General: rows dy = -r + k s (the first with y + dy >= 0; in panorama mode from
+// max(-r, -y)) to min(r, height - 1 - y); in each row dx = -h + k s (first with x + dx >= 0) to
+// min(h, width - 1 - x), h = lx[dy + 500]; in panorama mode -h..h with columns wrapped (any
+// half-width). Size-1 (radius 1 without layer blend or shape areas): the 3 x 3 neighbourhood,
+// rows clamped, columns clamped (wrapped in panorama mode). A window whose total weight is 0
+// (possible when the step exceeds the picture) counts as the centre alone: M = l, G = A = 0.
+//
+// Tail, with c the source colour, l = Lc / 65535, e the member's intensity:
+//   t = MP_calcTMtonecompressionfromtable(c, l, p[2][0]); n = member step;
+//   d = MP_calcTMdampdark(t, n, lum, 0.7, l);
+//   d = MP_calcTMedgeprotect_table(t, d, A, e) when tmedgeprotectmul >= 0.001;
+//   m = mask[Lc]; effect = c (1 - m) + d m.
+//
+// Source and destination may be the same buffer (members that read neighbours' colours work from
+// a copy). Results: MP_SUCCESS; MP_ZEROPOINTER / MP_NORESOLUTION for bad arguments;
+// MP_OUTOFMEMORY when the luminance plane, the colour map or a table cannot be had (destination
+// untouched); MP_CANCELLED when a cancel request stopped a pass (no row computed from an
+// incomplete table is written; rows whose bands did not run keep the destination's content).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "MP_Engine.h"
+#include "MP_Maths.h"
+#include "MP_OperatorTail.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+#include "MP_ToneCurves.h"
+
+inline constexpr int MP_TM_LAYER_ROW = 6;
+inline constexpr int MP_TM_GEOMETRY_ROW = 7;
+inline constexpr float MP_TM_DAMP = 0.7f;
+
+// What a member step sees of one pixel.
+struct MP_TMPixel {
+    float3 c;       // source colour 0..1
+    float3 t;       // tone-compressed colour
+    float l;        // centre luminance 0..1
+    int Lc;         // centre luminance, 16-bit
+    float e;        // the member's intensity
+    float M, G, A;  // local mean, gradient (signed), contrast, 0..1
+    float R;        // signed root difference (members with kRootSum)
+    float3 mean;    // local mean colour (members with kColourSum)
+    float S0, S1;   // total weight and weighted luminance sum (16-bit units)
+    bool size1;     // the 3 x 3 window computed the statistics
+};
+
+// Defaults of a member; a member derives from it and hides what it changes.
+struct MP_ToneMapMember {
+    static constexpr bool kGaussian = false;           // Gaussian spatial weights (else flat)
+    static constexpr bool kRootSum = false;            // gathers the signed root difference
+    static constexpr bool kColourSum = false;          // gathers the local mean colour
+    static constexpr bool kCentreFromColour = false;   // general windows take Lc from the colour
+    static constexpr bool kMaskFromLuminance = false;  // general windows index the mask by l
+    static constexpr bool kTable = false;              // fills a member table (fill below)
+    float e = 0.0f;                                    // intensity
+    const float* table = nullptr;                      // the member table once filled
+    void fill(int, int, float*) const {}
+};
+
+// The per-call state shared by the passes; prepared by MP_beginToneMap, read by the band workers.
+struct MP_ToneMapCall {
+    int width = 0, height = 0;
+    int radius = 1, step = 1;
+    float scale = 1.0f;
+    float lightCompression = 0.0f;
+    float3 lum{};
+    bool panorama = false;
+    bool edgeProtect = false;
+    bool adaptive = false;
+    unsigned short* plane = nullptr;   // luminance plane (scratch buffer or the caller's)
+    unsigned short* colmap = nullptr;  // colour map (adaptive mode only)
+    std::unique_ptr<unsigned short[]> ownColmap;
+    std::unique_ptr<float[]> spatial;  // (2r + 1) rows x (2 hmax + 1) columns
+    int hmax = 0;
+    int half[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};  // half-width of row dy at dy + r
+    std::unique_ptr<float[]> mask;                // mask by luminance
+    std::unique_ptr<float[]> member;              // member table
+    const float* range = nullptr;                 // range weights (built once)
+
+    float weight(int dx, int dy) const
+    {
+        return spatial[static_cast<std::size_t>(dy + radius) * static_cast<std::size_t>(2 * hmax + 1) +
+                       static_cast<std::size_t>(dx + hmax)];
+    }
+};
+
+// Radius, step and scale of a call (exposed for tests): r0, s and r as above.
+struct MP_TMGeometry {
+    int r0, step, radius;
+    float scale;
+};
+MP_TMGeometry MP_calcToneMapGeometry(const MP_Params* params, bool gaussian);
+// Spatial weight of the offset (dx, dy) for a kernel scale.
+float MP_calcTMkernelWeight(int dx, int dy, float scale);
+
+// Steps before the band pass: argument check, radius, planes, spatial, range and mask tables, LI
+// and EP tables, and the member table through fill(i0, i1, table) on the task pool.
+using MP_TMTableFill = void (*)(const void* member, int i0, int i1, float* table);
+int MP_beginToneMap(MP_ToneMapCall& call, int width, int height, const unsigned short* src, int srcBpp, int dstBpp,
+                    MP_Params* params, bool gaussian, MP_TMTableFill fill, const void* member, unsigned short* plane,
+                    unsigned short* colmap);
+
+namespace MP_TM {
+
+// Window sums. S2 and S3 in 16-bit units like S1; S4 is the signed root sum, SR..SB colour sums.
+template <bool kRoot, bool kColour>
+struct Sums {
+    float S0 = 0, S1 = 0, S2 = 0, S3 = 0, S4 = 0, SR = 0, SG = 0, SB = 0;
+    inline void add(const MP_ToneMapCall& t, const unsigned short* colours, int stride, float w, int Lc, int Lk,
+                    std::size_t pixel)
+    {
+        const int d = Lc - Lk;
+        const float fd = static_cast<float>(d);
+        S0 += w;
+        S1 += w * static_cast<float>(Lk);
+        S2 += w * fd;
+        S3 += w * std::fabs(fd);
+        if constexpr (kRoot) {
+            const float root = MP_sqrt_table[d < 0 ? -d : d];
+            S4 += d < 0 ? -w * root : w * root;
+        }
+        if constexpr (kColour) {
+            const unsigned short* p = colours + pixel * static_cast<std::size_t>(stride);
+            SR += w * static_cast<float>(p[0]);
+            SG += w * static_cast<float>(p[1]);
+            SB += w * static_cast<float>(p[2]);
+        }
+        (void)t;
+    }
+};
+
+inline int wrapColumn(int x, int width)
+{
+    x %= width;
+    return x < 0 ? x + width : x;
+}
+
+template <class S>
+void walkGeneral(const MP_ToneMapCall& t, const unsigned short* colours, int stride, int x, int y, int Lc, S& sums)
+{
+    const int r = t.radius, s = t.step, w = t.width;
+    const int dyMax = MP_imin(r, t.height - 1 - y);
+    int dy0 = -r;
+    if (t.panorama)
+        dy0 = MP_imax(-r, -y);
+    else if (y + dy0 < 0)
+        dy0 += (-(y + dy0) + s - 1) / s * s;
+    for (int dy = dy0; dy <= dyMax; dy += s) {
+        const int h = t.half[dy + r];
+        const std::size_t rowStart = static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(w);
+        const unsigned short* row = t.plane + rowStart;
+        const float* wrow =
+            t.spatial.get() + static_cast<std::size_t>(dy + r) * static_cast<std::size_t>(2 * t.hmax + 1) + t.hmax;
+        if (!t.panorama) {
+            int dx0 = -h;
+            if (x + dx0 < 0) dx0 += (-(x + dx0) + s - 1) / s * s;
+            const int dx1 = MP_imin(h, w - 1 - x);
+            for (int dx = dx0; dx <= dx1; dx += s) {
+                const int Lk = row[x + dx];
+                const int d = Lc - Lk;
+                sums.add(t, colours, stride, wrow[dx] * t.range[d < 0 ? -d : d], Lc, Lk,
+                         rowStart + static_cast<std::size_t>(x + dx));
+            }
+        } else {
+            for (int dx = -h; dx <= h; dx += s) {
+                const int xx = wrapColumn(x + dx, w);
+                const int Lk = row[xx];
+                const int d = Lc - Lk;
+                sums.add(t, colours, stride, wrow[dx] * t.range[d < 0 ? -d : d], Lc, Lk,
+                         rowStart + static_cast<std::size_t>(xx));
+            }
+        }
+    }
+}
+
+template <class S>
+void walkSize1(const MP_ToneMapCall& t, const unsigned short* colours, int stride, int x, int y, int Lc, S& sums)
+{
+    const int w = t.width;
+    const int rows[3] = {y > 0 ? y - 1 : 0, y, y < t.height - 1 ? y + 1 : t.height - 1};
+    int cols[3];
+    if (t.panorama) {
+        cols[0] = wrapColumn(x - 1, w);
+        cols[2] = wrapColumn(x + 1, w);
+    } else {
+        cols[0] = x > 0 ? x - 1 : 0;
+        cols[2] = x < w - 1 ? x + 1 : w - 1;
+    }
+    cols[1] = x;
+    const float edge = t.weight(0, -1);
+    const float diagonal = t.weight(-1, -1);
+    for (int j = 0; j < 3; ++j) {
+        const std::size_t rowStart = static_cast<std::size_t>(rows[j]) * static_cast<std::size_t>(w);
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t pixel = rowStart + static_cast<std::size_t>(cols[i]);
+            const int Lk = t.plane[pixel];
+            const int d = Lc - Lk;
+            float wk;
+            if (i == 1 && j == 1)
+                wk = t.range[0] * t.weight(0, 0);
+            else
+                wk = (i == 1 || j == 1 ? edge : diagonal) * t.range[d < 0 ? -d : d];
+            sums.add(t, colours, stride, wk, Lc, Lk, pixel);
+        }
+    }
+}
+
+// The statistics of the sums into the pixel record.
+template <class S>
+void statistics(const S& sums, MP_TMPixel& px)
+{
+    px.S0 = sums.S0;
+    px.S1 = sums.S1;
+    if (!(sums.S0 > 0.0f)) {  // no sample carried weight: the centre alone
+        px.M = px.l;
+        px.G = px.A = px.R = 0.0f;
+        px.mean = px.c;
+        px.S0 = 1.0f;
+        px.S1 = static_cast<float>(px.Lc);
+        return;
+    }
+    const float inv = 1.0f / sums.S0;
+    const float q = inv * MP_UNIT;
+    px.M = sums.S1 * q;
+    px.G = sums.S2 * q;
+    px.A = sums.S3 * q;
+    px.R = sums.S4 * inv;
+    px.mean = {sums.SR * q, sums.SG * q, sums.SB * q};
+}
+
+// One span of the band pass.
+template <class Member>
+void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
+{
+    const bool size1 = !s.full && t.radius == 1;
+    for (int i = 0; i < s.count(); ++i) {
+        if (s.opacity && s.opacity[i] <= 0.0f) continue;  // keeps its source
+        const int x = s.x0 + i;
+        const std::size_t pixel =
+            static_cast<std::size_t>(s.y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x);
+        const float* o = s.o + 3 * i;
+        MP_TMPixel px{};
+        px.c = {o[0], o[1], o[2]};
+        px.e = m.e;
+        px.size1 = size1;
+        int Lc = t.plane[pixel];
+        int maskIndex = Lc;
+        float l = static_cast<float>(Lc) * MP_UNIT;
+        if constexpr (Member::kCentreFromColour) {
+            if (!size1) {
+                float Q;
+                if (t.adaptive) {
+                    const unsigned short* cm = t.colmap + pixel * 3;
+                    Q = (static_cast<float>(cm[0]) * px.c.r + static_cast<float>(cm[1]) * px.c.g +
+                         static_cast<float>(cm[2]) * px.c.b) *
+                        (1.0f / 32767.0f);
+                } else {
+                    Q = t.lum.r * px.c.r + t.lum.g * px.c.g + t.lum.b * px.c.b;
+                }
+                const float q = MP_clamp(Q, 0.0f, 1.0f);
+                Lc = static_cast<int>(65535.0f * q);
+                maskIndex = static_cast<int>(65535.0f * Q) & 0xFFFF;
+                l = Q;
+            }
+        }
+        if constexpr (Member::kMaskFromLuminance) {
+            if (!size1) maskIndex = MP_toneIndex(l);
+        }
+        px.Lc = Lc;
+        px.l = l;
+        Sums<Member::kRootSum, Member::kColourSum> sums;
+        if (size1)
+            walkSize1(t, s.source, s.sourceStride, x, s.y, Lc, sums);
+        else
+            walkGeneral(t, s.source, s.sourceStride, x, s.y, Lc, sums);
+        statistics(sums, px);
+        px.t = MP_calcTMtonecompressionfromtable(px.c, l, t.lightCompression);
+        const float3 n = m.step(px);
+        float3 d = MP_calcTMdampdark(px.t, n, t.lum, MP_TM_DAMP, l);
+        if (t.edgeProtect) d = MP_calcTMedgeprotect_table(px.t, d, px.A, m.e);
+        const float k = t.mask[maskIndex];
+        float* e = s.e + 3 * i;
+        e[0] = px.c.r * (1.0f - k) + d.r * k;
+        e[1] = px.c.g * (1.0f - k) + d.g * k;
+        e[2] = px.c.b * (1.0f - k) + d.b * k;
+    }
+}
+
+}  // namespace MP_TM
+
+// Runs a member over the picture (see the top of this file). plane (width x height) and colmap
+// (width x height x 3): work buffers of the caller that the call fills (iterative passes), or null
+// for the scratch buffer and an allocation of the call's own.
+template <class Member>
+int MP_RunToneMap(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                  MP_Params* params, Member member, const MP_OperatorOptions& frame = {},
+                  unsigned short* plane = nullptr, unsigned short* colmap = nullptr)
+{
+    if (!dst) return MP_ZEROPOINTER;
+    MP_ToneMapCall call;
+    MP_TMTableFill fill = nullptr;
+    if constexpr (Member::kTable)
+        fill = [](const void* mm, int i0, int i1, float* table) {
+            static_cast<const Member*>(mm)->fill(i0, i1, table);
+        };
+    int status = MP_beginToneMap(call, width, height, src, srcBpp, dstBpp, params, Member::kGaussian, fill, &member,
+                                 plane, colmap);
+    if (status != MP_SUCCESS) return status;
+    member.table = call.member.get();
+    MP_OperatorOptions options = frame;
+    options.readsNeighbours = Member::kColourSum;
+    status = MP_RunOperator(
+        width, height, src, dst, srcBpp, dstBpp, params, MP_TM_LAYER_ROW, MP_TM_GEOMETRY_ROW,
+        [&](const MP_OperatorSpan& s) { MP_TM::span(call, member, s); }, options);
+    if (status == MP_SUCCESS && MP_UI_GetIsCalculatingCancelRequest() != 0) status = MP_CANCELLED;
+    return status;
+}
+
+// Intensity of most members: p[1][0] + 0.001.
+inline float MP_TMIntensity(float v) { return v + 0.001f; }
+
+// The whole driver of a member whose intensity is a function of p[1][0].
+template <class Member>
+int MP_ToneMapDriver(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                     MP_Params* params, float (*intensity)(float) = MP_TMIntensity)
+{
+    if (!params) return MP_ZEROPOINTER;
+    Member m;
+    m.e = intensity(params->p[1][0]);
+    return MP_RunToneMap(width, height, src, dst, srcBpp, dstBpp, params, m);
+}
