@@ -8,6 +8,7 @@
 
 #include "CExposure.h"
 #include "CLoadThread.h"
+#include "CTiffExifReader.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
 
@@ -74,15 +75,17 @@ void CExposure::LoadExif()
     case FIF_JPEG:
     case FIF_PNG:
     case FIF_TIFF:
-    case FIF_GIF: flags = 0; break;
-    case FIF_RAW: flags = RAW_PREVIEW; break;
+    case FIF_GIF:
+    case FIF_RAW: flags = 0; break;
     default: break;
     }
     if (flags >= 0) {
-        // The tags are all that is wanted: the pixels are not decoded.
+        // The tags are all that is wanted: the pixels are not decoded (for RAW files neither the
+        // picture nor the embedded preview, whose metadata the library leaves out).
         const QByteArray name = QFile::encodeName(m_sFilePath);
         FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), name.constData(), flags | FIF_LOAD_NOPIXELS);
         if (bitmap) {
+            if (format == FIF_TIFF) CTiffExifReader::Apply(m_sFilePath, bitmap);
             ParseExif(bitmap);
             FreeImage_Unload(bitmap);
         }

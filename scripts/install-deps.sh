@@ -9,7 +9,7 @@ build_pkgs=(g++ cmake ninja-build ccache pkg-config
             libgtest-dev libgmock-dev libbenchmark-dev)
 run_pkgs=()
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
-           python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth)
+           python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth qt6-l10n-tools)
 bench_pkgs=(enfuse hugin-tools imagemagick hyperfine pfstools pfstmo)
 
 wanted=("${build_pkgs[@]}")

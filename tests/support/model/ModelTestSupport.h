@@ -3,6 +3,7 @@
 // scoped replacement of the window settings the model reads, and small image files written
 // with the image library.
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "IWindowSettings.h"
 
 struct FIBITMAP;
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ModelTest {
 
