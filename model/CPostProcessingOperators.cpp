@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "CExposureSeries.h"
 #include "CPostProcessing.h"
 #include "CProgress.h"
 #include "IPostProcessingEnvironment.h"
@@ -137,12 +138,12 @@ void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, 
         const bool U = op.m_iPrecalcSmooth > 0 ? forcesCpu(kLocalContrast) : IsLastKernelCPU(index);
         const bool D = op.m_bCalcBW ? forcesCpu(kBWPoint) : IsNextKernelCPU(index);
 
-        // No series in this pipeline carries a depth map: kernels receive 0, 0 and none then.
+        // The series' depth map reaches the kernels; without a series, a single black pixel.
         static unsigned short kNoDepth[3] = {0, 0, 0};
         if (m_pAccordingExposureSeries) {
-            P.depthmapwidth = 0;
-            P.depthmapheight = 0;
-            P.depthmap = nullptr;
+            P.depthmapwidth = m_pAccordingExposureSeries->m_iDepthMapWidth;
+            P.depthmapheight = m_pAccordingExposureSeries->m_iDepthMapHeight;
+            P.depthmap = m_pAccordingExposureSeries->m_pusDepthMap;
         } else {
             P.depthmapwidth = 1;
             P.depthmapheight = 1;

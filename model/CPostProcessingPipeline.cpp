@@ -10,6 +10,7 @@
 #include "CPostProcessing.h"
 #include "IExposure.h"
 #include "IPostProcessingEnvironment.h"
+#include "IWindowSettings.h"
 #include "MP_ColorMap.h"
 #include "MP_KernelRegistry.h"
 #include "MP_Display.h"
@@ -145,10 +146,11 @@ bool CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         }
     }
 
-    if (env.smartColourspaceAdaption())
+    const IWindowSettings& windows = IWindowSettings::Get();
+    if (windows.OptionsWindow().smartColorspace)
         MP_UI_SetLuminanceRGBFromBuffer(buffer, size.width(), size.height(), 1);
     else
-        env.applyLuminanceSliders();
+        windows.SetLuminanceRGBBySliderValues();
 
     if (full && !m_bShowStructureDetection) {
         ProcessOptimizerPass1(fullWidth, fullHeight, false, buffer, size);

@@ -1,10 +1,10 @@
 #pragma once
 // What the post-processing pipeline reads of the windows around it and asks of them: the panel
 // state of the post-processing dock (film type, optimiser, grain, painter and colour-space view
-// switches), the options window's luminance setting, the main window's bookkeeping, the selective
-// painter and the clone stencils, critical errors and the kernel runs
-// themselves. The windows implement it; every method has the behaviour of a program without those
+// switches), the main window's bookkeeping, the selective painter and the clone stencils, critical
+// errors and the kernel runs themselves. The windows implement it; every method has the behaviour of a program without those
 // windows (the controls' default values, no painter, no stencils), so the pipeline runs headless.
+// The options window's state comes through IWindowSettings, as everywhere in the model.
 // Every call comes from the GUI thread.
 #include <QSize>
 #include <QString>
@@ -59,13 +59,6 @@ public:
     virtual GrainState grainState() const { return {}; }
     virtual bool selectivePainterOptimizerOn() const { return false; }
     virtual bool colourSpaceViewOn() const { return false; }
-
-    // ----- Options window ---------------------------------------------------------------------------
-    // Switch "SCA (Smart Colorspace Adaption) verwenden".
-    virtual bool smartColourspaceAdaption() const { return false; }
-    // Makes the options window's luminance sliders the engine's luminance weights; without the
-    // window the engine keeps its current weights.
-    virtual void applyLuminanceSliders() {}
 
     // ----- Main window ------------------------------------------------------------------------------
     // Start of a full-size run: fit the preview once, enable saving, count the run, clear the
