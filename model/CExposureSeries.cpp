@@ -84,6 +84,12 @@ void CExposureSeries::SState::Clear()
 CExposureSeries::CExposureSeries()
 {
     m_vExposures.reserve(kMaxExposures);
+    // An exposure decoded again from its file must come back at the size its series loaded it.
+    CExposure::SetReloadRescaler([](FIBITMAP* bitmap) {
+        const CExposureSeries* s = g_pExposureSeries;
+        if (!s || s->m_uiWidth == kUnknownSize) return bitmap;
+        return commonSize(bitmap, int(s->m_uiWidth), int(s->m_uiHeight), IWindowSettings::Get().LoadOptions());
+    });
     g_liveSeries.append(this);
     g_pExposureSeries = this;
 }

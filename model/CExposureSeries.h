@@ -17,6 +17,7 @@
 
 #include "CExposure.h"
 #include "IExposure.h"
+#include "IWindowSettings.h"
 
 struct FIBITMAP;
 
@@ -163,4 +164,10 @@ private:
     // The last exposure in series order that carries the master flag, or null.
     CExposure* lastFlaggedMaster() const;
     bool mergePass(bool finalPass, double callStart);
+    // One geometry job of the kind per exposure; rotations swap the sizes.
+    void transformAll(int kind, bool swapsSides, const char* name);
+    // RescaleFreeImage with the load options given (a snapshot: may run on any thread).
+    static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options);
+    // A bitmap after the first of a set: brought to the common size when it nearly has it.
+    static FIBITMAP* commonSize(FIBITMAP* bitmap, int fixedWidth, int fixedHeight, const SLoadOptions& options);
 };

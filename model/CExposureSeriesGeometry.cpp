@@ -45,49 +45,27 @@ void reallocate(unsigned short*& buffer, unsigned width, unsigned height)
 
 }  // namespace
 
-void CExposureSeries::RotateLeft()
+void CExposureSeries::transformAll(int kind, bool swapsSides, const char* name)
 {
     const double t0 = MP_UI_GetActualTime();
     MP_ClearBuffer();
     const int limit = MP_UI_getPossibleThreadsFromMemorySize(m_uiWidth + 20, m_uiHeight + 20, 6);
     if (timingOutput()) std::printf("Using up to %d threads at 32BIT\n", limit);
-    runPerExposure(m_vExposures, eROTATE_LEFT, limit);
-    std::swap(m_uiWidth, m_uiHeight);
-    std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
-    std::printf("%11.4f ms RotateLeft\n", MP_UI_CalcTimeDifference(t0));
+    runPerExposure(m_vExposures, EAlignmentType(kind), limit);
+    if (swapsSides) {
+        std::swap(m_uiWidth, m_uiHeight);
+        std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
+    }
+    std::printf("%11.4f ms %s\n", MP_UI_CalcTimeDifference(t0), name);
 }
 
-void CExposureSeries::RotateRight()
-{
-    const double t0 = MP_UI_GetActualTime();
-    MP_ClearBuffer();
-    const int limit = MP_UI_getPossibleThreadsFromMemorySize(m_uiWidth + 20, m_uiHeight + 20, 6);
-    if (timingOutput()) std::printf("Using up to %d threads at 32BIT\n", limit);
-    runPerExposure(m_vExposures, eROTATE_RIGHT, limit);
-    std::swap(m_uiWidth, m_uiHeight);
-    std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
-    std::printf("%11.4f ms RotateRight\n", MP_UI_CalcTimeDifference(t0));
-}
+void CExposureSeries::RotateLeft() { transformAll(eROTATE_LEFT, true, "RotateLeft"); }
 
-void CExposureSeries::Flip()
-{
-    const double t0 = MP_UI_GetActualTime();
-    MP_ClearBuffer();
-    const int limit = MP_UI_getPossibleThreadsFromMemorySize(m_uiWidth + 20, m_uiHeight + 20, 6);
-    if (timingOutput()) std::printf("Using up to %d threads at 32BIT\n", limit);
-    runPerExposure(m_vExposures, eFLIP, limit);
-    std::printf("%11.4f ms Flip\n", MP_UI_CalcTimeDifference(t0));
-}
+void CExposureSeries::RotateRight() { transformAll(eROTATE_RIGHT, true, "RotateRight"); }
 
-void CExposureSeries::Mirror()
-{
-    const double t0 = MP_UI_GetActualTime();
-    MP_ClearBuffer();
-    const int limit = MP_UI_getPossibleThreadsFromMemorySize(m_uiWidth + 20, m_uiHeight + 20, 6);
-    if (timingOutput()) std::printf("Using up to %d threads at 32BIT\n", limit);
-    runPerExposure(m_vExposures, eMIRROR, limit);
-    std::printf("%11.4f ms Mirror\n", MP_UI_CalcTimeDifference(t0));
-}
+void CExposureSeries::Flip() { transformAll(eFLIP, false, "Flip"); }
+
+void CExposureSeries::Mirror() { transformAll(eMIRROR, false, "Mirror"); }
 
 void CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag)
 {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include "CExposureSeries.h"
 #include "CExposureSeriesShared.h"
 #include "CImageLoader.h"
@@ -36,8 +38,12 @@ inline constexpr double kMinimumSide = 500.25;
 
 FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height)
 {
+    return rescale(bitmap, scale, width, height, IWindowSettings::Get().LoadOptions());
+}
+
+FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options)
+{
     if (!bitmap) return nullptr;
-    const SLoadOptions options = IWindowSettings::Get().LoadOptions();
     const double s = scale > 0.0f ? double(scale) : std::sqrt(0.01 * options.scalePercent);
     const long long p = static_cast<long long>(std::trunc(100.0 * s));
     const long long W = FreeImage_GetWidth(bitmap), H = FreeImage_GetHeight(bitmap);
@@ -71,6 +77,24 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int w
     FreeImage_Unload(bitmap);
     std::fflush(stdout);
     return scaled;
+}
+
+FIBITMAP* CExposureSeries::commonSize(FIBITMAP* bitmap, int fixedWidth, int fixedHeight, const SLoadOptions& options)
+{
+    if (!bitmap) return nullptr;
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    const double q = double(fixedWidth) * fixedHeight / (double(w) * h);
+    const double fixedAspect = double(fixedWidth) / std::max(1, fixedHeight);
+    const double aspect = double(w) / std::max(1, h);
+    if (timingOutput()) {
+        std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", fixedWidth, fixedHeight, w, h);
+        std::printf("  Quotient: %f -> Scale: %f -> Aspect fixed: %f - Actual: %f\n", q, -1.0, fixedAspect, aspect);
+    }
+    // Nearly the common size and shape: exactly the common size; otherwise as the options say
+    // (and Add refuses it when the size then differs).
+    if (q >= 0.5 && q <= 2.0 && std::fabs(fixedAspect - aspect) < 0.25)
+        return rescale(bitmap, -1.0f, fixedWidth, fixedHeight, options);
+    return rescale(bitmap, -1.0f, -1, -1, options);
 }
 
 bool CExposureSeries::Add(const SExposure& entry)
@@ -139,7 +163,29 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
 
     CProgress::OpenCategory(2);
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+
+    // Every bitmap is brought to its size first. The first decoded one fixes the common size;
+    // the others depend only on it and on the load options, so they are rescaled in parallel
+    // (with a snapshot of the options taken here, on the calling thread).
+    const SLoadOptions options = IWindowSettings::Get().LoadOptions();
+    QVector<FIBITMAP*>& bitmaps = loader.m_vBitmaps;
     int fixedWidth = -1, fixedHeight = -1;
+    int first = 0;
+    while (first < bitmaps.size() && !bitmaps[first]) ++first;
+    if (first < bitmaps.size()) {
+        bitmaps[first] = rescale(bitmaps[first], -1.0f, -1, -1, options);
+        if (bitmaps[first]) {
+            fixedWidth = int(FreeImage_GetWidth(bitmaps[first]));
+            fixedHeight = int(FreeImage_GetHeight(bitmaps[first]));
+        }
+    }
+    if (fixedWidth > 0) {
+        QVector<FIBITMAP**> rest;
+        for (int i = first + 1; i < bitmaps.size(); ++i)
+            if (bitmaps[i]) rest.append(&bitmaps[i]);
+        QtConcurrent::blockingMap(rest, [&](FIBITMAP** b) { *b = commonSize(*b, fixedWidth, fixedHeight, options); });
+    }
+
     int next = 0;  // the loader's next bitmap
     bool stoppedFull = false, leftOver = false;
     const int entries = list.size();
@@ -148,43 +194,18 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
         if (entry.m_sFilePath.isEmpty()) continue;
         CProgress::AddMessage(2, CExposure::ExtractFileName(entry.m_sFilePath) + ": " + tr("Bild wird vorbereitet"), 0,
                               float(c) / float(entries));
-        FIBITMAP* bitmap = next < loader.m_vBitmaps.size() ? loader.m_vBitmaps[next] : nullptr;
-        const float luminance = next < loader.m_vLuminances.size() ? loader.m_vLuminances[next] : -1.0f;
-        if (next < loader.m_vBitmaps.size()) loader.m_vBitmaps[next] = nullptr;  // handed on
+        entry.m_pBitmap = next < bitmaps.size() ? bitmaps[next] : nullptr;
+        entry.m_fLuminance = next < loader.m_vLuminances.size() ? loader.m_vLuminances[next] : -1.0f;
+        if (next < bitmaps.size()) bitmaps[next] = nullptr;  // handed on
         ++next;
-        if (bitmap) {
-            const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
-            if (fixedWidth > 0) {
-                const double q = double(fixedWidth) * fixedHeight / (double(w) * h);
-                const double fixedAspect = double(fixedWidth) / std::max(1, fixedHeight);
-                const double aspect = double(w) / std::max(1, h);
-                if (timingOutput()) {
-                    std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", fixedWidth, fixedHeight, w, h);
-                    std::printf("  Quotient: %f -> Scale: %f -> Aspect fixed: %f - Actual: %f\n", q, -1.0, fixedAspect,
-                                aspect);
-                }
-                if (q >= 0.5 && q <= 2.0 && std::fabs(fixedAspect - aspect) < 0.25)
-                    bitmap = RescaleFreeImage(bitmap, -1.0f, fixedWidth, fixedHeight);
-                else
-                    bitmap = RescaleFreeImage(bitmap, -1.0f, -1, -1);
-            } else {
-                bitmap = RescaleFreeImage(bitmap, -1.0f, -1, -1);
-                if (bitmap) {
-                    fixedWidth = int(FreeImage_GetWidth(bitmap));
-                    fixedHeight = int(FreeImage_GetHeight(bitmap));
-                }
-            }
-        }
-        entry.m_pBitmap = bitmap;
-        entry.m_fLuminance = luminance;
         const bool full = Add(entry);
         entry.m_pBitmap = nullptr;  // taken by the exposure or unloaded
         if (full) {
             CProgress::AddMessage(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
-            for (int i = next; i < loader.m_vBitmaps.size(); ++i)
-                if (loader.m_vBitmaps[i]) {
-                    FreeImage_Unload(loader.m_vBitmaps[i]);
-                    loader.m_vBitmaps[i] = nullptr;
+            for (int i = next; i < bitmaps.size(); ++i)
+                if (bitmaps[i]) {
+                    FreeImage_Unload(bitmaps[i]);
+                    bitmaps[i] = nullptr;
                     leftOver = true;
                 }
             stoppedFull = true;

@@ -115,32 +115,40 @@ void CExposureSeries::CalcGlobalHDRWeightsMasterDominant()
         m_vExposures[j]->m_fGlobalWeight = 1.0f - std::pow(std::fabs(float(m - j)) / float(n), 0.75f);
 }
 
+namespace {
+
+// The preview luminance of every exposure and their range (hi raised above lo when they meet).
+struct LuminanceRange {
+    QVector<float> L;
+    float lo = 1.0f, hi = 0.0f;
+};
+
+LuminanceRange luminanceRange(const QVector<CExposure*>& exposures, unsigned width, unsigned height)
+{
+    LuminanceRange r;
+    for (const CExposure* e : exposures) {
+        r.L.append(MP_UI_GetAverageLuminance(e->m_pusPreviewBuffer, width, height));
+        r.lo = std::min(r.lo, r.L.back());
+        r.hi = std::max(r.hi, r.L.back());
+    }
+    if (r.lo >= r.hi) r.hi = r.lo + 0.001f;
+    return r;
+}
+
+}  // namespace
+
 void CExposureSeries::CalcGlobalHDRWeightsLightDominant()
 {
-    float lo = 1.0f, hi = 0.0f;
-    QVector<float> L;
-    for (CExposure* e : m_vExposures) {
-        L.append(MP_UI_GetAverageLuminance(e->m_pusPreviewBuffer, m_uiPreviewWidth, m_uiPreviewHeight));
-        lo = std::min(lo, L.back());
-        hi = std::max(hi, L.back());
-    }
-    if (lo >= hi) hi = lo + 0.001f;
+    const LuminanceRange r = luminanceRange(m_vExposures, m_uiPreviewWidth, m_uiPreviewHeight);
     for (int j = 0; j < m_vExposures.size(); ++j)
-        m_vExposures[j]->m_fGlobalWeight = clamp01(std::pow((L[j] - lo) / (hi - lo) * 0.999f + 0.001f, 0.25f));
+        m_vExposures[j]->m_fGlobalWeight = clamp01(std::pow((r.L[j] - r.lo) / (r.hi - r.lo) * 0.999f + 0.001f, 0.25f));
 }
 
 void CExposureSeries::CalcGlobalHDRWeightsDarkDominant()
 {
-    float lo = 1.0f, hi = 0.0f;
-    QVector<float> L;
-    for (CExposure* e : m_vExposures) {
-        L.append(MP_UI_GetAverageLuminance(e->m_pusPreviewBuffer, m_uiPreviewWidth, m_uiPreviewHeight));
-        lo = std::min(lo, L.back());
-        hi = std::max(hi, L.back());
-    }
-    if (lo >= hi) hi = lo + 0.001f;
+    const LuminanceRange r = luminanceRange(m_vExposures, m_uiPreviewWidth, m_uiPreviewHeight);
     for (int j = 0; j < m_vExposures.size(); ++j)
-        m_vExposures[j]->m_fGlobalWeight = clamp01(1.0f - (L[j] - lo) / (hi + 0.1f - lo));
+        m_vExposures[j]->m_fGlobalWeight = clamp01(1.0f - (r.L[j] - r.lo) / (r.hi + 0.1f - r.lo));
 }
 
 void CExposureSeries::CalcDeGhostWeights(float strength)

@@ -399,3 +399,82 @@ TEST_F(LoadedSeries, RotationsAndCropKeepSizesInStep)
     EXPECT_EQ(series.At(1)->m_pusBuffer[0], before[(std::size_t(4) * w + 10) * 3]);
     EXPECT_TRUE(series.HDR(true));
 }
+
+TEST_F(ExposureSeries, GlobalWeightPresets)
+{
+    struct Case {
+        const char* name;
+        int preset;
+        std::vector<float> weights;
+    };
+    // Five exposures without pictures (every luminance reads 0), the master in the middle.
+    const Case cases[] = {
+        {"master dominant", 5, {0.4971f, 0.7009f, 1.0f, 0.7009f, 0.4971f}},
+        {"dark dominant with equal luminances", 7, {1, 1, 1, 1, 1}},
+        {"light dominant with equal luminances", 6, {0.1778f, 0.1778f, 0.1778f, 0.1778f, 0.1778f}},
+        {"equal", 1, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
+        {"preset 0 changes nothing", 0, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
+        {"preset 8 changes nothing", 8, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CExposureSeries series;
+        for (int i = 0; i < 5; ++i) {
+            series.AddExposure(bare(0.1f * i));
+            series.At(i)->m_fGlobalWeight = 0.3f;
+        }
+        series.SetMaster(series.At(2));
+        series.CalcGlobalHDRWeights(c.preset);
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(series.At(i)->m_fGlobalWeight, c.weights[std::size_t(i)], 1e-3f) << i;
+    }
+}
+
+TEST_F(LoadedSeries, CongruenceOfAnOutsideExposure)
+{
+    CExposure* inside = series.At(1);
+    const float same = series.CalcCongruence(inside);
+    EXPECT_GT(same, 0.3f);
+    EXPECT_LE(same, 1.0f);
+
+    // Taken 600 s after the series' last capture: scaled by the square root of one half.
+    for (int i = 0; i < series.Count(); ++i) series.At(i)->m_iCaptureTime = 1000 + i;
+    CExposure outside;
+    outside.m_uiWidth = series.m_uiWidth;
+    outside.m_uiHeight = series.m_uiHeight;
+    outside.m_pusPreviewBuffer = inside->m_pusPreviewBuffer;
+    outside.m_sFileName = "later.png";
+    outside.m_iCaptureTime = 1002 + 600;
+    EXPECT_NEAR(series.CalcCongruence(&outside), same * std::sqrt(0.5f), 1e-4f);
+    // Another extension, case included, or another size does not fit at all.
+    outside.m_sFileName = "later.PNG";
+    EXPECT_EQ(series.CalcCongruence(&outside), 0.0f);
+    outside.m_sFileName = "later.png";
+    outside.m_uiWidth += 1;
+    EXPECT_EQ(series.CalcCongruence(&outside), 0.0f);
+    outside.m_pusPreviewBuffer = nullptr;  // borrowed
+}
+
+TEST_F(ExposureSeries, SyntheticExposureTurnsBackAtTheSizeTheSeriesLoadedIt)
+{
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    options.scalePercent = 25;  // loaded at half the side
+    ModelTest::ScopedWindowSettings scoped(options);
+    TestSupport::TempDir dir;
+    QVector<SExposure> list;
+    for (int i = 0; i < 3; ++i)
+        list.append(
+            {QString::fromStdString(writePicture(dir, "b" + std::to_string(i) + ".png", 1100, 1040, 0.25 + 0.3 * i)),
+             nullptr, -1});
+    CExposureSeries series;
+    series.AddSeries(list);
+    ASSERT_EQ(series.Count(), 3);
+    ASSERT_EQ(series.m_uiWidth, 550u);
+    CExposure* e = series.At(0) == series.Master() ? series.At(2) : series.At(0);
+    series.AddSynthetic(e, -1.0f, true, false);
+    ASSERT_TRUE(e->m_bSynthetic);
+    series.AddSynthetic(e, -1.0f, true, false);  // decoded again from its file
+    ASSERT_TRUE(series.Exists(e));
+    EXPECT_FALSE(e->m_bSynthetic);
+    EXPECT_EQ(e->m_uiWidth, 550u);
+    EXPECT_EQ(series.Count(), 3);
+}
