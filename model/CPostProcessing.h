@@ -1,0 +1,135 @@
+#pragma once
+// CPostProcessing: a post-processing preset (an ordered stack of operators with their parameter
+// values, plus name, category, search tag and time stamp) and the pipeline that applies it to a
+// merged result.
+//
+// - The preset reads and writes itself as an INI file (ToSettings / FromSettings).
+// - The pipeline works in place on one of two work buffers shared by every preset: InitBuffer
+//   fills the full-size or the preview buffer from an image, Process runs the optimiser passes,
+//   the film type, the operator stack, grain, selective painting, stencils and the colour-space
+//   view over it. Callers: SetAccordingExposureSeries, InitBuffer, Process, then GetBuffer.
+// - Everything the pipeline reads of the windows goes through IPostProcessingEnvironment.
+//
+// Threading: every call comes from the GUI thread; one Process runs at a time.
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include "SOperator.h"
+
+class CExposureSeries;
+struct MP_Params;
+
+class CPostProcessing {
+public:
+    CPostProcessing();
+    virtual ~CPostProcessing();
+
+    // ----- Preset data --------------------------------------------------------------------------
+    QVector<SOperator> m_vOperators;  // the stack, index 0 runs first
+    QString m_sDisplayName;
+    QString m_sCategory;  // "user" marks a user preset
+    QString m_sSettingsPath;
+    bool m_bAppendMode = false;
+    bool m_bRecalcRequested = false;
+    bool m_bParametersChanged = false;
+    bool m_bDisplayUpdatePending = false;
+    quint32 m_uiTimeStamp = 0;  // seconds since 1970-01-01 UTC
+    float m_fGreyScaleColor = 0;
+    float m_fGreyScaleSaturation = 0;
+    qint32 m_iStructureType = 0;
+    float m_fStructureValue = 0;
+    float m_afStructureValues[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    qint32 m_aiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    bool m_bShowStructureDetection = false;
+    qint32 m_iFilmTyp = 0;  // 0: none
+    float m_fFilmTypIntensity = 1.0f;
+    float m_fFilmTypGraining = 0.0f;
+    CExposureSeries* m_pAccordingExposureSeries = nullptr;  // not owned
+    QString m_sSearchTagTranslated = QString("");
+    QString m_sSearchTag;
+
+    void SetDisplayName(const QString& name) { m_sDisplayName = name; }
+    void SetCategory(const QString& category) { m_sCategory = category; }
+    void SetSettingsPath(const QString& path) { m_sSettingsPath = path; }
+    void SetFilmTyp(int type) { m_iFilmTyp = type; }
+    void SetGreyScaleColor(float value) { m_fGreyScaleColor = value; }
+    void SetGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }
+    void SetStructureData(int type, float value, float f1, float f2, float f3, float f4, bool showDetection, int c1,
+                          int c2, int c3, int c4);
+    void SetAccordingExposureSeries(CExposureSeries* series) { m_pAccordingExposureSeries = series; }
+
+    // Translated name (context "PPPreset") unless a user preset or the locale is de_DE.
+    QString GetDisplayName() const;
+    // Translated category (context "PPPresetCategory"), a space, the display name.
+    QString GetDisplayNameWithCategory() const;
+    // "Parameter_0" .. "Parameter_9", "Parameter_a" .. "Parameter_f"; empty from 16 on.
+    static QString GetGroupNameByIndex(int index);
+    // Icon of a stack row: 0 plain layer, 1 blended layer, +2 with shape areas, 4 no layer control,
+    // 6 shape areas without a layer control; 4 for a row outside the stack.
+    int GetLayerIconIndex(int row) const;
+
+    // ----- Preset files ---------------------------------------------------------------------------
+    // Writes the preset into m_sSettingsPath (every earlier key of the file is removed). With
+    // asUserPreset a preset of another category is written as category "user" stamped now.
+    // False when the file could not be written.
+    bool ToSettings(bool asUserPreset);
+    bool ToSettings(const QString& path, bool asUserPreset);
+    // Replaces header and stack from m_sSettingsPath. False when an operator was dropped because
+    // the operator catalogue does not offer its kernel ("<path> - Missing Effect: <kernel>").
+    bool FromSettings();
+    // Appends the operators of the file path to the stack; header and settings path stay.
+    void FromSettings(const QString& path);
+
+    // ----- Pipeline -------------------------------------------------------------------------------
+    // Fills the full-size (preview false) or preview work buffer with source rescaled to
+    // targetSize fitted into sourceSize. False (with the critical error shown, the buffers as they
+    // were) when memory cannot be had.
+    static bool InitBuffer(const unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
+                           bool preview);
+    // Copies the film-type settings of the panels into the preset.
+    void SetProcessData();
+    // Runs the preset on the selected work buffer. fullWidth, fullHeight: the size of the image the
+    // buffer was made from. True when the run completed; false when there was no buffer or the run
+    // was cancelled, in which case the buffer holds the input of the run again (a half-processed
+    // picture never stays in it).
+    bool Process(unsigned int fullWidth, unsigned int fullHeight, bool preview);
+    static unsigned short* GetBuffer() { return _s_pusBuffer; }
+    static QSize GetBufferSize() { return _s_Size; }
+    static unsigned short* GetPreviewBuffer() { return _s_pusPreviewBuffer; }
+    static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
+    // Frees both buffers (sizes are kept).
+    static void DeleteBuffer();
+    // Applies the selective painting to image.
+    void ProcessSelectivePainter(unsigned short* image, QSize size);
+
+    // ----- Optimiser and film type passes ------------------------------------------------------------
+    void ProcessOptimizerPass1(unsigned int fullWidth, unsigned int fullHeight, bool preview, unsigned short* buffer,
+                               QSize size);
+    void ProcessOptimizerPass2(unsigned int fullWidth, unsigned int fullHeight, bool preview, unsigned short* buffer,
+                               QSize size);
+    void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool preview, unsigned short* buffer,
+                         QSize size);
+
+    // ----- Operator stack ---------------------------------------------------------------------------
+    // Whether the operator's own kernel changes anything with its parameter values.
+    bool IsMainKernelNeeded(const SOperator& op) const;
+    // Whether the first kernel after operator i runs on the CPU (true past the end).
+    bool IsNextKernelCPU(unsigned int i) const;
+    // Whether the last kernel before operator i ran on the CPU (true before the first).
+    bool IsLastKernelCPU(unsigned int i) const;
+
+private:
+    // The standard record: zeroed, preview scaling factor, luminance weights, exponent, loop step.
+    static void StandardRecord(MP_Params* params, unsigned fullWidth, unsigned fullHeight, QSize size);
+    // Runs the operator stack over buffer (size); original: the unprocessed copy or null.
+    void ProcessOperators(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size,
+                          unsigned short* original);
+    void ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size);
+    void ProcessColourSpaceView(unsigned short* buffer, QSize size);
+
+    static unsigned short* _s_pusBuffer;
+    static QSize _s_Size;
+    static unsigned short* _s_pusPreviewBuffer;
+    static QSize _s_PreviewSize;
+};

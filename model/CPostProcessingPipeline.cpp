@@ -1,0 +1,295 @@
+// CPostProcessing: the pipeline run over a work buffer (InitBuffer, Process, grain, selective
+// painting, stencils and the colour-space view).
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "CPostProcessing.h"
+#include "IExposure.h"
+#include "IPostProcessingEnvironment.h"
+#include "IWindowSettings.h"
+#include "MP_ColorMap.h"
+#include "MP_KernelRegistry.h"
+#include "MP_Display.h"
+#include "MP_LuminanceStats.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Task.h"
+
+namespace {
+
+// Progress categories of the pipeline.
+constexpr int kCategoryStack = 5;
+constexpr int kCategoryOptimizer1 = 12;
+constexpr int kCategoryOptimizer2 = 13;
+
+bool timingOutput() { return MP_UI_GetShowExecuteKernelOutput() != 0; }
+bool animation() { return MP_UI_GetAnimMode() == 1; }
+
+void printLine(const char* text)
+{
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+std::size_t sampleCount(QSize size)
+{
+    return static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 3u;
+}
+
+// A maskings curve of six points at x = 0, 0.2 .. 1.0 into row r.
+void setCurve(MP_Params* p, int r, const float y[6])
+{
+    for (int k = 0; k < 6; ++k) {
+        p->p[r][2 * k] = 0.2f * static_cast<float>(k);
+        p->p[r][2 * k + 1] = y[k];
+    }
+}
+
+}  // namespace
+
+void CPostProcessing::StandardRecord(MP_Params* params, unsigned fullWidth, unsigned fullHeight, QSize size)
+{
+    std::memset(params, 0, sizeof(MP_Params));
+    params->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(
+        static_cast<int>(fullWidth), static_cast<int>(fullHeight), size.width(), size.height());
+    MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+    params->loopstep = MP_UI_GetLoopstep();
+}
+
+bool CPostProcessing::InitBuffer(const unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
+                                 bool preview)
+{
+    if (!source || sourceSize.width() <= 0 || sourceSize.height() <= 0) return false;
+    int width = targetSize.width();
+    int height = targetSize.height();
+    IExposure::GetScaledSize(width, height, static_cast<unsigned>(sourceSize.width()),
+                             static_cast<unsigned>(sourceSize.height()));
+    if (width <= 0 || height <= 0) return false;
+    const QSize size(width, height);
+    unsigned short*& buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
+    QSize& bufferSize = preview ? _s_PreviewSize : _s_Size;
+    if (!buffer || bufferSize != size) {
+        // The new buffer is had before the old one goes, so a failure leaves the last result whole.
+        unsigned short* fresh = new (std::nothrow) unsigned short[sampleCount(size)];
+        if (!fresh) {
+            IPostProcessingEnvironment::current().showCriticalError(
+                QCoreApplication::translate("IExposure", "Kritischer Fehler"),
+                QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+            return false;
+        }
+        delete[] buffer;
+        buffer = fresh;
+    }
+    const double start = MP_UI_GetActualTime();
+    const float sw = static_cast<float>(sourceSize.width());
+    const float sh = static_cast<float>(sourceSize.height());
+    MP_MT_zoomPreviewPicture(source, buffer, static_cast<float>(width), static_cast<float>(height),
+                             static_cast<float>(width), sw, sh, 0.0f, 0.0f, sw, sh);
+    if (MP_UI_GetShowExecuteKernelOutput() == 1) {
+        std::printf("CPostProcessing::InitBuffer - PreScale: %f\n", MP_UI_GetActualTime() - start);
+        std::fflush(stdout);
+    }
+    bufferSize = size;
+    return true;
+}
+
+void CPostProcessing::SetProcessData()
+{
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+    if (!env.hasOperatorCatalogue()) return;  // without the dock nothing changes
+    SetFilmTyp(env.filmTypeIndex());
+    m_fFilmTypIntensity = env.filmTypeIntensity();
+    m_fFilmTypGraining = env.filmTypeGraining();
+}
+
+bool CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, bool preview)
+{
+    unsigned short* buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
+    const QSize size = preview ? _s_PreviewSize : _s_Size;
+    if (!buffer || size.width() <= 0 || size.height() <= 0) return false;
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+    const bool full = !preview;
+    const std::size_t samples = sampleCount(size);
+
+    MP_UI_SetPOIAllowMode(full ? 1 : 0);
+    if (full && timingOutput() && !animation()) printLine("BEGIN");
+    // The input of the run, kept so that a cancelled run can hand it back instead of a half-
+    // processed picture. Without memory for it the run goes on; a cancel then leaves the buffer
+    // as far as it got, and the caller still learns of the cancel from the result.
+    std::unique_ptr<unsigned short[]> input;
+    if (full) {
+        MP_ClearBuffer();
+        MP_UI_SetIsCalculatingMode(1);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        env.fullSizeRunStarted();
+        input.reset(new (std::nothrow) unsigned short[samples]);
+        if (input) std::memcpy(input.get(), buffer, samples * sizeof(unsigned short));
+    }
+    SetProcessData();
+
+    const int panorama = MP_UI_GetPanoramaMode();
+    if (size.width() < 500 || size.height() < 500) MP_UI_SetPanoramaMode(0);
+    const double start = MP_UI_GetActualTime();
+
+    // The unprocessed copy for operators that blend with the original picture.
+    std::unique_ptr<unsigned short[]> original;
+    for (const SOperator& op : m_vOperators) {
+        if (op.m_bActive && MP_UI_checkKernelIsOriginalBlend(op.m_sKernel.toLatin1().constData())) {
+            original.reset(new (std::nothrow) unsigned short[samples]);
+            if (original) std::memcpy(original.get(), buffer, samples * sizeof(unsigned short));
+            break;
+        }
+    }
+
+    const IWindowSettings& windows = IWindowSettings::Get();
+    if (windows.OptionsWindow().smartColorspace)
+        MP_UI_SetLuminanceRGBFromBuffer(buffer, size.width(), size.height(), 1);
+    else
+        windows.SetLuminanceRGBBySliderValues();
+
+    if (full && !m_bShowStructureDetection) {
+        ProcessOptimizerPass1(fullWidth, fullHeight, false, buffer, size);
+        C_AddMessage(kCategoryOptimizer1, 1.0f);
+    }
+    if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
+        if (timingOutput() && !animation() && full)
+            printLine("Prcoess Filmtype (Pre) --------------------------------------------");
+        ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
+    }
+    if (timingOutput() && !animation() && full)
+        printLine("Post-Processing ---------------------------------------------------");
+    ProcessOperators(fullWidth, fullHeight, preview, buffer, size, original.get());
+    if (full) C_AddMessage(kCategoryStack, 1.0f);
+
+    const bool painterOptimizer = env.selectivePainterOptimizerOn();
+    const bool painting = full && MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0;
+    if (painterOptimizer && painting) ProcessSelectivePainter(buffer, size);
+    if (full && !m_bShowStructureDetection) {
+        ProcessOptimizerPass2(fullWidth, fullHeight, false, buffer, size);
+        C_AddMessage(kCategoryOptimizer2, 1.0f);
+    }
+    if (MP_UI_GetFilmTypeAfterPPMode() != 0) {
+        if (timingOutput() && !animation() && full)
+            printLine("Prcoess Filmtype (Post) -------------------------------------------");
+        ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
+    }
+    if (full) ProcessGrain(fullWidth, fullHeight, buffer, size);
+    if (!painterOptimizer && painting) ProcessSelectivePainter(buffer, size);
+    if (MP_UI_GetPPStencilCopyMode() != 0) {
+        const double stencilStart = MP_UI_GetActualTime();
+        env.applyStencils(buffer, size);
+        if (MP_UI_GetShowExecuteKernelOutput() == 1) {
+            std::printf("%11.4f ms Stencil-Paint()\n", MP_UI_GetActualTime() - stencilStart);
+            std::fflush(stdout);
+        }
+    }
+    original.reset();
+    if (env.colourSpaceViewOn()) ProcessColourSpaceView(buffer, size);
+
+    const bool cancelled = full && MP_UI_GetIsCalculatingCancelRequest() == 1;
+    // A cancelled run has not applied the parameters: they stay marked as changed.
+    if (full && !cancelled) m_bParametersChanged = false;
+    MP_UI_SetPanoramaMode(panorama);
+    if (full && timingOutput() && !animation()) printLine("END");
+    const double ms = MP_UI_GetActualTime() - start;
+    if (MP_UI_GetShowExecuteKernelOutput() == 1) {
+        std::printf("%11.4f ms Process()\n", ms);
+        std::fflush(stdout);
+    }
+    env.reportStatistic(QStringLiteral("m_iHighestPPCalcTime"), static_cast<int>(ms));
+    if (full) {
+        MP_UI_SetIsCalculatingMode(0);
+        if (cancelled) {
+            MP_ClearBuffer();
+            if (input) std::memcpy(buffer, input.get(), samples * sizeof(unsigned short));
+            env.fullSizeRunCancelled();
+        }
+        MP_UI_SetIsCalculatingCancelRequest(0);
+    }
+    MP_UI_SetPOIAllowMode(0);
+    return !cancelled;
+}
+
+void CPostProcessing::ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size)
+{
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+    const IPostProcessingEnvironment::GrainState grain = env.grainState();
+    MP_Params params;
+    const unsigned w = static_cast<unsigned>(size.width());
+    const unsigned h = static_cast<unsigned>(size.height());
+    if (grain.analogOn) {
+        StandardRecord(&params, fullWidth, fullHeight, size);
+        int t = 0;
+        for (int button = 1; button < 6; ++button)
+            if (grain.analogFormButtons[button]) t = 3 * button;  // a later button wins
+        params.p[0][0] = static_cast<float>(t) / 17.0f + 0.000001f;
+        params.p[1][0] = grain.analogIso;
+        params.p[2][0] = grain.analogSize;
+        params.p[3][0] = grain.analogRandom;
+        static const float kHighlightsShadows[6] = {1.0f, 0.7f, 0.1f, 0.1f, 0.7f, 1.0f};
+        static const float kShadows[6] = {1.0f, 0.85f, 0.4f, 0.15f, 0.05f, 0.0f};
+        static const float kHighlights[6] = {0.0f, 0.05f, 0.15f, 0.4f, 0.85f, 1.0f};
+        static const float kWhole[6] = {1, 1, 1, 1, 1, 1};
+        setCurve(&params, 4,
+                 grain.areaHighlightsShadows ? kHighlightsShadows
+                 : grain.areaShadows         ? kShadows
+                 : grain.areaHighlights      ? kHighlights
+                                             : kWhole);
+        params.p[5][2] = params.p[5][3] = params.p[5][4] = 1.0f;
+        params.p[6][1] = 100.0f;
+        env.runKernel("MP_calcPixelAnalogGrain", w, h, buffer, buffer, 6, 6, &params, kCategoryStack, 0.25f, 0.25f,
+                      true, true);
+    }
+    if (grain.fractalOn) {
+        StandardRecord(&params, fullWidth, fullHeight, size);
+        params.p[0][0] = grain.fractalIso;
+        params.p[1][0] = grain.fractalRandom;
+        params.p[2][0] = grain.fractalQuality;
+        static const float kFlat[6] = {1, 1, 1, 1, 1, 1};
+        setCurve(&params, 3, kFlat);
+        params.p[4][1] = 100.0f;
+        env.runKernel("MP_calcPixelFractalGrain", w, h, buffer, buffer, 6, 6, &params, kCategoryStack, 0.25f, 0.25f,
+                      true, true);
+    }
+}
+
+void CPostProcessing::ProcessSelectivePainter(unsigned short* image, QSize size)
+{
+    const double start = MP_UI_GetActualTime();
+    IPostProcessingEnvironment::current().applySelectivePainting(image, size);
+    if (MP_UI_GetShowExecuteKernelOutput() != 0) {
+        std::printf("%11.4f ms Selective-Paint()\n", MP_UI_GetActualTime() - start);
+        std::fflush(stdout);
+    }
+}
+
+void CPostProcessing::ProcessColourSpaceView(unsigned short* buffer, QSize size)
+{
+    const std::size_t samples = sampleCount(size);
+    std::unique_ptr<unsigned short[]> scratch(new (std::nothrow) unsigned short[samples]);
+    if (!scratch) return;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() < 1) {
+        float r = 0, g = 0, b = 0;
+        MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+        // The view scales the weights by 65555 (not 65535); kept to 16 bits.
+        const auto scale = [](float v) {
+            const float s = v * 65555.0f;
+            return static_cast<unsigned short>(s <= 0.0f ? 0 : s >= 65535.0f ? 65535 : static_cast<int>(s));
+        };
+        const unsigned short rgb[3] = {scale(r), scale(g), scale(b)};
+        for (std::size_t i = 0; i < samples; i += 3) {
+            buffer[i] = rgb[0];
+            buffer[i + 1] = rgb[1];
+            buffer[i + 2] = rgb[2];
+        }
+    } else {
+        MP_calcTMcalcColmap(buffer, scratch.get(), size.width(), size.height(), 6, 6, 1.0f);
+        for (std::size_t i = 0; i < samples; ++i)
+            buffer[i] = static_cast<unsigned short>(std::min(2u * scratch[i], 65535u));
+    }
+}

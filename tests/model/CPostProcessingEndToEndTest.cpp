@@ -1,0 +1,195 @@
+// A bracket made from a real radiance map is loaded and merged through the series, finished by
+// installed preset files through the pipeline with the real kernels, and written to a file. A
+// recording environment passes every kernel run on to the kernel runner and keeps its name and
+// rows, so the order of the stack and the rows each kernel received are checked.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "CPostProcessing.h"
+#include "IPostProcessingEnvironment.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "ModelTestSupport.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Seen {
+    std::string kernel;
+    float rows[MP_MAX_PARAMETER][2];
+};
+
+class RecordingForwarder : public IPostProcessingEnvironment {
+public:
+    std::vector<Seen> runs;
+    int runKernel(const char* name, unsigned width, unsigned height, void* source, void* destination,
+                  unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
+                  float start, float share, bool upload, bool download) override
+    {
+        Seen s{name, {}};
+        for (int r = 0; r < MP_MAX_PARAMETER; ++r) {
+            s.rows[r][0] = params->p[r][0];
+            s.rows[r][1] = params->p[r][1];
+        }
+        runs.push_back(s);
+        return IPostProcessingEnvironment::runKernel(name, width, height, source, destination, sourceBytesPerPixel,
+                                                     destinationBytesPerPixel, params, category, start, share, upload,
+                                                     download);
+    }
+};
+
+std::vector<std::string> makeBracket(const fs::path& out)
+{
+    const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() + "' '" +
+                            TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" + out.string() +
+                            "' 300 200 -3 0 3 --no-exif > /dev/null 2>&1";
+    if (ModelTest::Run(cmd) != 0) return {};
+    return {(out / "exp_0_-3.0.tif").string(), (out / "exp_1_+0.0.tif").string(), (out / "exp_2_+3.0.tif").string()};
+}
+
+// Captures standard output while alive.
+class StdoutCapture {
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_file = std::tmpfile();
+        m_saved = dup(fileno(stdout));
+        dup2(fileno(m_file), fileno(stdout));
+    }
+    std::string finish()
+    {
+        std::fflush(stdout);
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        std::string text;
+        std::rewind(m_file);
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0) text.append(buf, n);
+        std::fclose(m_file);
+        return text;
+    }
+
+private:
+    std::FILE* m_file;
+    int m_saved;
+};
+
+}  // namespace
+
+TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
+{
+    ModelTest::InitEngine();
+    TestSupport::TempDir dir;
+    const std::vector<std::string> files = makeBracket(dir.path());
+    ASSERT_EQ(files.size(), 3u) << "make_bracket.py needs python3-numpy and python3-opencv";
+    for (const std::string& f : files) ASSERT_TRUE(fs::exists(f)) << f;
+
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    COptions::getInstance()->m_bPreviewBuffer = false;  // merge the full-size result
+    CExposureSeries series;
+    series.m_sKernelName = "MP_calcPixelFastHDRentropy";
+    series.m_afParameters[3][0] = 0.5f;
+    series.m_afParameters[4][0] = 0.2f;
+    QVector<SExposure> list;
+    for (const std::string& f : files) list.append({QString::fromStdString(f), nullptr, -1.0f});
+    series.AddSeries(list);
+    ASSERT_EQ(series.Count(), 3);
+    ASSERT_NE(series.m_pusBuffer, nullptr);
+    const QSize size(static_cast<int>(series.m_uiWidth), static_cast<int>(series.m_uiHeight));
+
+    // Two installed presets, the second appended to the first.
+    const QString settingsFolder = QString(BRELVIO_DATA_DIR) + "/settings/";
+    CPostProcessing preset;
+    preset.SetSettingsPath(settingsFolder + "pp_v2_dramatisch.ini");
+    ASSERT_TRUE(preset.FromSettings());
+    preset.FromSettings(settingsFolder + "pp_v2_natuerlich.ini");
+    ASSERT_EQ(preset.m_vOperators.size(), 3);
+
+    RecordingForwarder env;
+    IPostProcessingEnvironment::install(&env);
+    preset.SetAccordingExposureSeries(&series);
+    ASSERT_TRUE(CPostProcessing::InitBuffer(series.m_pusBuffer, size, size, false));
+    const std::vector<unsigned short> merged(
+        CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + std::size_t(size.width()) * size.height() * 3);
+    MP_UI_SetShowExecuteKernelOutput(1);
+    StdoutCapture capture;
+    const bool done = preset.Process(size.width(), size.height(), false);
+    const std::string log = capture.finish();
+    MP_UI_SetShowExecuteKernelOutput(0);
+    IPostProcessingEnvironment::install(nullptr);
+    ASSERT_TRUE(done);
+
+    // The stack's order, and each kernel's rows as the preset files hold them.
+    ASSERT_EQ(env.runs.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const SOperator& op = preset.m_vOperators[i];
+        EXPECT_EQ(env.runs[i].kernel, op.m_sKernel.toStdString());
+        for (int r = 0; r < op.m_vParameters.size() && r < MP_MAX_PARAMETER; ++r) {
+            EXPECT_FLOAT_EQ(env.runs[i].rows[r][0], op.m_vParameters[r].m_afValues[0]) << r;
+            EXPECT_FLOAT_EQ(env.runs[i].rows[r][1], op.m_vParameters[r].m_afValues[1]) << r;
+        }
+    }
+    // The timing lines frame the run.
+    const auto begin = log.find("BEGIN\n");
+    const auto stack = log.find("Post-Processing ---");
+    const auto end = log.find("END\n");
+    EXPECT_NE(begin, std::string::npos);
+    EXPECT_LT(begin, stack);
+    EXPECT_LT(stack, end);
+    EXPECT_NE(log.find(" ms Process()"), std::string::npos);
+
+    // A finished picture: changed by the stack, spread over the output range.
+    const unsigned short* out = CPostProcessing::GetBuffer();
+    std::vector<unsigned short> luminance;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < merged.size(); i += 3) {
+        luminance.push_back(static_cast<unsigned short>((out[i] + 2 * out[i + 1] + out[i + 2]) / 4));
+        changed += out[i] != merged[i] ? 1 : 0;
+    }
+    std::sort(luminance.begin(), luminance.end());
+    EXPECT_GT(changed, merged.size() / 6);
+    EXPECT_GT(luminance[luminance.size() * 99 / 100] - luminance[luminance.size() / 100], 30000);
+
+    // Written as a 16-bit file and read back.
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, size.width(), size.height());
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, size.height() - 1 - y));
+        for (int x = 0; x < size.width(); ++x) {
+            const unsigned short* p = out + (std::size_t(y) * size.width() + x) * 3;
+            line[x] = {p[0], p[1], p[2]};
+        }
+    }
+    const std::string written = dir.file("result.tif").string();
+    EXPECT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, written.c_str(), TIFF_DEFAULT));
+    FreeImage_Unload(bitmap);
+    FIBITMAP* back = FreeImage_Load(FIF_TIFF, written.c_str(), 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(int(FreeImage_GetWidth(back)), size.width());
+    FreeImage_Unload(back);
+    CPostProcessing::DeleteBuffer();
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,146 @@
+// The shipped post-processing data: the operator definitions, the film types and the system
+// presets agree with each other and with the operators the engine computes.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSet>
+#include <vector>
+
+#include "CPostProcessing.h"
+#include "IPostProcessingEnvironment.h"
+#include "MP_Engine.h"
+#include "MP_KernelDispatcher.h"
+#include "MP_Params.h"
+#include "MP_Status.h"
+#include "ResourcesInit.h"
+
+namespace {
+
+QDomDocument readXml(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QDomDocument doc;
+    const auto result = doc.setContent(&file);
+    EXPECT_TRUE(static_cast<bool>(result)) << path.toStdString();
+    return doc;
+}
+
+// The catalogue of the operator definitions: every offered kernel.
+class Catalogue : public IPostProcessingEnvironment {
+public:
+    QSet<QString> kernels;
+    bool hasOperatorCatalogue() const override { return true; }
+    bool isKernelInCatalogue(const QString& kernel) const override { return kernels.contains(kernel); }
+};
+
+}  // namespace
+
+TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
+{
+    BrelvioInitResources();
+    const QDomDocument doc = readXml(":/operators/PPOperators.xml");
+    const QDomNodeList operators = doc.elementsByTagName("operator");
+    ASSERT_EQ(operators.size(), 88);
+    QSet<QString> kernels;
+    int toneMapping = 0;
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement op = operators.at(i).toElement();
+        const QString kernel = op.attribute("kernel");
+        SCOPED_TRACE(kernel.toStdString());
+        EXPECT_TRUE(kernel.startsWith("MP_calcPixel"));
+        EXPECT_FALSE(kernels.contains(kernel));
+        kernels.insert(kernel);
+        toneMapping += op.attribute("type") == "tonemapping" ? 1 : 0;
+        // Rows go by kind; the layer combo and the shape areas take the last two of at most 11.
+        int controls = 0;
+        for (const char* kind : {"slider", "position", "line", "spline", "color", "combo", "geometry"})
+            controls += op.elementsByTagName(kind).size();
+        EXPECT_LE(controls, 11);
+        EXPECT_EQ(op.elementsByTagName("combo").size(), 1);
+        EXPECT_EQ(op.elementsByTagName("geometry").size(), 1);
+        const QDomNodeList sliders = op.elementsByTagName("slider");
+        for (int s = 0; s < sliders.size(); ++s) {
+            const QDomElement slider = sliders.at(s).toElement();
+            EXPECT_LT(slider.attribute("min").toInt(), slider.attribute("max").toInt());
+            const double d = slider.attribute("default").toDouble();
+            EXPECT_TRUE(d >= 0.0 && d <= 1.0);
+        }
+    }
+    EXPECT_EQ(toneMapping, 9);
+}
+
+TEST(PostProcessingDataTest, FilmTypesHaveTheirValuesAndANeutralFirstEntry)
+{
+    const QDomDocument doc = readXml(QString(BRELVIO_DATA_DIR) + "/settings/filmtypes.xml");
+    const QDomNodeList entries = doc.elementsByTagName("operator");
+    const char* names[25] = {"gradation",   "brightness",    "contrast",   "denoisesharp", "saturation",
+                             "temperature", "grainstrength", "grainsize",  "pal_red",      "pal_ora",
+                             "pal_yel",     "pal_grn",       "pal_cya",    "pal_blu",      "pal_pur",
+                             "pal_mag",     "infrared",      "colorize_i", "colorize_r",   "colorize_g",
+                             "colorize_b",  "aura",          "vignette",   "blackpoint",   "whitepoint"};
+    const float neutral[25] = {0,    0.5f, 0.5f, 0, 0.5f, 0.36f, 0, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                               0.5f, 0.5f, 0.5f, 0, 0,    1,     1, 1,    0,    0,    0,    1};
+    int films = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QDomElement e = entries.at(i).toElement();
+        if (e.attribute("name").contains("Separator")) continue;
+        SCOPED_TRACE(e.attribute("name").toStdString());
+        EXPECT_EQ(e.attribute("visible"), QString("1"));
+        for (int k = 0; k < 25; ++k) {
+            bool ok = false;
+            const float v = e.attribute(names[k]).toFloat(&ok);
+            EXPECT_TRUE(ok) << names[k];
+            if (films == 0) EXPECT_FLOAT_EQ(v, neutral[k]) << names[k];  // index 0 stands for no film type
+        }
+        ++films;
+    }
+    EXPECT_GE(films, 6);
+}
+
+TEST(PostProcessingDataTest, SystemPresetsUseOfferedOperatorsThatCompute)
+{
+    BrelvioInitResources();
+    MP_UI_Init("", 2);
+    Catalogue catalogue;
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i)
+        catalogue.kernels.insert(operators.at(i).toElement().attribute("kernel"));
+    IPostProcessingEnvironment::install(&catalogue);
+
+    const QDir settings(QString(BRELVIO_DATA_DIR) + "/settings");
+    const QStringList files = settings.entryList({"pp_v2_*.ini"}, QDir::Files);
+    EXPECT_GE(files.size(), 3);
+    std::vector<unsigned short> picture(16 * 16 * 3, 30000);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        CPostProcessing preset;
+        preset.SetSettingsPath(settings.filePath(file));
+        EXPECT_TRUE(preset.FromSettings());
+        EXPECT_FALSE(preset.m_sDisplayName.isEmpty());
+        ASSERT_FALSE(preset.m_vOperators.isEmpty());
+        for (const SOperator& op : preset.m_vOperators) {
+            MP_Params params{};
+            for (int r = 0; r < op.m_vParameters.size() && r < MP_MAX_PARAMETER; ++r)
+                std::copy(op.m_vParameters[r].m_afValues, op.m_vParameters[r].m_afValues + 256, params.p[r]);
+            params.width = 16;
+            params.height = 16;
+            params.previewscalingfactor = 1.0f;
+            const int status = MP_UI_executeKernel(op.m_sKernel.toLatin1().constData(), 16, 16, picture.data(),
+                                                   picture.data(), 6, 6, &params, -1, 0.0f, 0.0f);
+            EXPECT_NE(status, MP_KERNELNOTBUILT) << op.m_sKernel.toStdString();
+        }
+    }
+    IPostProcessingEnvironment::install(nullptr);
+    MP_UI_Release();
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
