@@ -21,8 +21,14 @@ CEngineMessages::Sink CEngineMessages::SetSink(Sink sink)
 void CEngineMessages::Post(int category, float progress)
 {
     if (category >= 0) {
-        std::lock_guard<std::mutex> lock(g_sinkMutex);
-        if (g_sink) g_sink(category, progress);
+        // Called outside the lock: the progress window's sink processes events, and a report made
+        // from inside that processing must not wait for this one.
+        Sink sink;
+        {
+            std::lock_guard<std::mutex> lock(g_sinkMutex);
+            sink = g_sink;
+        }
+        if (sink) sink(category, progress);
     }
     MP_UI_SetGlobalCalculationProgress(std::clamp(progress, 0.0f, 1.0f));
 }

@@ -375,6 +375,9 @@ ICONS = {
     "ZoomActual": lambda d: g_number(d, GREY, "1"),
     "ZoomFit": lambda d: g_zoomfit(d, BLUE),
     "Additional": lambda d: g_star(d, YELLOW),
+    "ProgressWait": lambda d: g_clock(d, BLUE),
+    "ProgressContinue": lambda d: g_play(d, GREEN),
+    "ProgressStop": lambda d: g_cross(d, RED),
 }
 
 
