@@ -378,6 +378,10 @@ ICONS = {
     "ProgressWait": lambda d: g_clock(d, BLUE),
     "ProgressContinue": lambda d: g_play(d, GREEN),
     "ProgressStop": lambda d: g_cross(d, RED),
+    "CollapsableArrowUp": lambda d: poly(d, [(3, 11), (8, 5), (13, 11)], GREY),
+    "CollapsableArrowDown": lambda d: poly(d, [(3, 5), (8, 11), (13, 5)], GREY),
+    "CollapsableArrowUp_Changed": lambda d: poly(d, [(3, 11), (8, 5), (13, 11)], YELLOW),
+    "CollapsableArrowDown_Changed": lambda d: poly(d, [(3, 5), (8, 11), (13, 5)], YELLOW),
 }
 
 

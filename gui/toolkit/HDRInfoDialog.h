@@ -25,6 +25,8 @@ public:
     // The information dock's current help text (HTML).
     virtual QString InfoText() const = 0;
     virtual void HideInfoDock() = 0;
+    // Shows a dock's help text in the information dock (nothing without one).
+    virtual void ShowInfoText(const QString&) {}
     virtual QRect MainWindowGeometry() const = 0;
 
     static IInfoHost* Get();

@@ -34,6 +34,8 @@ public:
     void SetInfoShown(bool on) override { shown = on; }
     QString InfoText() const override { return "<b>Hilfe</b> zum Werkzeug"; }
     void HideInfoDock() override { ++hides; }
+    void ShowInfoText(const QString& html) override { text = html; }
+    QString text;
     QRect MainWindowGeometry() const override { return QRect(100, 100, 1000, 700); }
 };
 
