@@ -20,6 +20,9 @@ public:
     void EnableFixedSize(bool on);
     // Default size of a floating tool dock; adjusts it to its contents when asked.
     void SetDefaultSizing(bool adjust);
+    // The magnifier-lock key shown in the post-processing dock's magnifier tool tip.
+    void UpdateRadarTooltip(const QString& key) { m_sRadarTooltip = key; }
+    QString RadarTooltip() const { return m_sRadarTooltip; }
     // Restore points a timeline dock holds: none until the undo timeline exists.
     int GetEntryAmount() const { return 0; }
 
@@ -33,6 +36,7 @@ protected:
 private:
     QTextBrowser* m_pText;
     QString m_sText;
+    QString m_sRadarTooltip;
     bool m_bHighlighted = false;
     bool m_bTitleScreen = false;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -252,6 +253,9 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         StepTimer t("createShortCuts");
         createShortcuts();
     }
+    if (m_pPostProcessingDockWidget && m_pMagnifierLockShortcut)
+        m_pPostProcessingDockWidget->UpdateRadarTooltip(
+            m_pMagnifierLockShortcut->key().toString(QKeySequence::PortableText));
 
     const QString all = tr("Alle Dateien");
     m_sImageFileFilter = all + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +
@@ -294,6 +298,9 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    // The base class destroys the children after this class is gone: docks and tool bars that
+    // hide on the way must no longer reach its slots.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMutex>
-#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QWaitCondition>

@@ -15,6 +15,7 @@
 
 #include "CEngineSession.h"
 #include "CEngineState.h"
+#include "CGlobalState.h"
 #include "COptions.h"
 #include "HDRApplication.h"
 #include "HDRDownloadedTexts.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
     CEngineSession::Release();
     COptions::destroy();
     OpenCLManager::destroy();
+    CGlobalState::DeleteInstance();
     mainWindow.reset();
     splash.reset();
     app.reset();

@@ -80,7 +80,8 @@ bool CExposure::CreateBuffer()
 {
     const std::size_t full = std::size_t(m_uiWidth) * m_uiHeight;
     const std::size_t preview = std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
-    if (m_uiWidth == kUnknownSize || m_uiPreviewWidth == kUnknownSize) {
+    if (m_uiWidth == kUnknownSize || m_uiHeight == kUnknownSize || m_uiPreviewWidth == kUnknownSize ||
+        m_uiPreviewHeight == kUnknownSize) {
         SendOutOfMemMessage();
         return false;
     }
@@ -222,29 +223,18 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool updatePrev
     m_uiHeight = nh;
     SetPreviewSizeFor(MP_UI_GetPreviewSize());
     const std::size_t newPreview = std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
-    if (newPreview > oldPreview) {
-        freeAndNull(m_pusPreviewBuffer);
-        freeAndNull(m_pusAutoWeightPreview);
-        freeAndNull(m_psManualWeightPreview);
-        m_pusPreviewBuffer = allocValues<unsigned short>(newPreview * 3);
-        m_pusAutoWeightPreview = allocValues<unsigned short>(newPreview);
-        m_psManualWeightPreview = allocValues<short>(newPreview);
-    }
+    if (newPreview > oldPreview) AllocatePreviewBuffers();
     if (m_psManualWeightPreview) std::memset(m_psManualWeightPreview, 0, newPreview * 2);
     if (!updatePreview) return;
-    if (m_pusBuffer && m_pusPreviewBuffer)
-        MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
-                                 float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0, 0, float(m_uiWidth),
-                                 float(m_uiHeight));
+    BuildPreviewFromFull();
     if (m_psManualWeight && m_psManualWeightPreview)
         MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(
             m_psManualWeight, m_psManualWeightPreview, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
             float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0, 0, float(m_uiWidth), float(m_uiHeight));
 }
 
-bool CExposure::RecalcPreview()
+bool CExposure::AllocatePreviewBuffers()
 {
-    SetPreviewSizeFor(MP_UI_GetPreviewSize());
     const std::size_t n = std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
     freeAndNull(m_pusPreviewBuffer);
     freeAndNull(m_pusAutoWeightPreview);
@@ -252,8 +242,24 @@ bool CExposure::RecalcPreview()
     m_pusPreviewBuffer = allocValues<unsigned short>(n * 3);
     m_pusAutoWeightPreview = allocValues<unsigned short>(n);
     m_psManualWeightPreview = allocValues<short>(n);
-    if (m_psManualWeightPreview) std::memset(m_psManualWeightPreview, 0, n * 2);
     return m_pusPreviewBuffer && m_pusAutoWeightPreview && m_psManualWeightPreview;
+}
+
+void CExposure::BuildPreviewFromFull()
+{
+    if (!m_pusBuffer || !m_pusPreviewBuffer) return;
+    MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
+                             float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0, 0, float(m_uiWidth),
+                             float(m_uiHeight));
+}
+
+bool CExposure::RecalcPreview()
+{
+    SetPreviewSizeFor(MP_UI_GetPreviewSize());
+    const bool ok = AllocatePreviewBuffers();
+    if (m_psManualWeightPreview)
+        std::memset(m_psManualWeightPreview, 0, std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight * 2);
+    return ok;
 }
 
 // ----- Exposure -----------------------------------------------------------------------------------

@@ -38,7 +38,9 @@ public:
     virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
     // Converts the bitmap into the full buffer, re-exposes a RAW picture towards its preview's
     // luminance (previewLuminance, -1 for other files), applies the RAW development options and
-    // builds the preview (unless an alignment will follow). The bitmap is unloaded on success.
+    // builds the preview (unless an alignment will follow). The bitmap is unloaded once it is
+    // converted or refused, and the caller's pointer set to null; when the buffers cannot be
+    // allocated it is left to the caller.
     virtual bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance);
 
     // Decodes the exposure again from its file; false (exposure unchanged) when the file cannot
@@ -161,4 +163,9 @@ protected:
     void PostFileMessage(int category, const char* text, int level) const;
     // Preview size of the full size for the given megapixels.
     void SetPreviewSizeFor(float megapixels);
+    // Frees and allocates the preview picture and both preview maps at the preview size (not
+    // filled); false when an allocation failed.
+    bool AllocatePreviewBuffers();
+    // Shrinks the full picture into the preview picture.
+    void BuildPreviewFromFull();
 };

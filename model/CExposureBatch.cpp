@@ -6,7 +6,6 @@
 #include <FreeImage.h>
 
 #include "COptions.h"
-#include "MP_Display.h"
 #include "MP_LuminanceStats.h"
 
 namespace {
@@ -69,10 +68,9 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance
         return false;
     if (!own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true)) return false;
     ReExposeRAWPrv(previewLuminance);
+    // The preview is built in both modes: the average luminance of the exposure is taken from it.
+    BuildPreviewFromFull();
     if (mapsAtPreview()) {
-        MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
-                                 float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0, 0, float(m_uiWidth),
-                                 float(m_uiHeight));
         std::free(m_pusBuffer);
         m_pusBuffer = nullptr;
     }

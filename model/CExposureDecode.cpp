@@ -14,7 +14,6 @@
 #include "CImageLoader.h"
 #include "COptions.h"
 #include "CProgress.h"
-#include "MP_Display.h"
 #include "MP_ImageBridge.h"
 #include "MP_LuminanceStats.h"
 #include "MP_OptimizeEstimates.h"
@@ -228,7 +227,10 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
         FreeImage_Unload(bitmap);
         return false;
     }
-    if (!ConvertToExposure(bitmap, previewLuminance)) return false;
+    if (!ConvertToExposure(bitmap, previewLuminance)) {
+        if (bitmap) FreeImage_Unload(bitmap);  // a conversion that could not allocate leaves it
+        return false;
+    }
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     return true;
 }
@@ -247,11 +249,13 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
         // A bitmap the converter refuses would leave a black exposure: refuse the file instead.
         PostFileMessage(1, "Datei konnte nicht geladen werden.", 2);
         FreeImage_Unload(bitmap);
+        bitmap = nullptr;
         return false;
     }
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
     FreeImage_Unload(bitmap);
+    bitmap = nullptr;
 
     ReExposeRAWPrv(previewLuminance, options);
 
@@ -380,8 +384,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     if (options.alignment && (options.alignShift || options.alignRotate || options.alignMicroDetails)) return true;
 
     MP_UI_SetTime();
-    MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
-                             float(m_uiPreviewWidth), float(w), float(h), 0, 0, float(w), float(h));
+    BuildPreviewFromFull();
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w), int(h),
                     int(m_uiPreviewWidth), int(m_uiPreviewHeight));
@@ -419,7 +422,10 @@ bool CExposure::Reload()
         FreeImage_Unload(bitmap);
         return false;
     }
-    if (!ConvertToExposure(bitmap, previewLuminance)) return false;
+    if (!ConvertToExposure(bitmap, previewLuminance)) {
+        if (bitmap) FreeImage_Unload(bitmap);
+        return false;
+    }
     MP_UI_SetTime();
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     if (MP_UI_GetShowExecuteKernelOutput())

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "CProgress.h"
+#include "CTiffExifReader.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -60,21 +61,24 @@ int CLoadThread::ReadableFormat(const QString& path)
     return format;
 }
 
-FIBITMAP* CLoadThread::RotateByExifOrientation(FIBITMAP* bitmap, bool enabled)
+int CLoadThread::ExifOrientation(FIBITMAP* bitmap)
 {
-    if (!bitmap || !enabled) return bitmap;
     FITAG* tag = nullptr;
-    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return bitmap;
-    const QString text = QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, tag));
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return 0;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1) return 0;
+    return *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+}
+
+FIBITMAP* CLoadThread::RotateByOrientation(FIBITMAP* bitmap, int orientation)
+{
     double angle = 0.0;  // counter-clockwise, as the library turns
-    if (text == "right side, top")
-        angle = -90.0;
-    else if (text == "left side, bottom")
-        angle = 90.0;
-    else if (text == "bottom, right side")
-        angle = 180.0;
-    else
-        return bitmap;
+    switch (orientation) {
+    case 6: angle = -90.0; break;
+    case 8: angle = 90.0; break;
+    case 3: angle = 180.0; break;
+    default: return bitmap;
+    }
+    if (!bitmap) return bitmap;
     FIBITMAP* turned = FreeImage_Rotate(bitmap, angle);
     if (!turned) return bitmap;
     FreeImage_CloneMetadata(turned, bitmap);
@@ -119,5 +123,13 @@ void CLoadThread::run()
     }
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("%6.2f ms Load: %s\n", MP_UI_GetActualTime() - start, m_sFilePath.toUtf8().constData());
-    m_pResult = RotateByExifOrientation(bitmap, m_bRotateByOrientation);
+    // The JPEG decoder has turned the picture already and keeps the tag: turning it again by the
+    // tag would lay it on its side. The library does not pass a TIFF's orientation on: it is read
+    // from the file.
+    if (m_bRotateByOrientation && bitmap && format != FIF_JPEG) {
+        int orientation = ExifOrientation(bitmap);
+        if (orientation == 0 && format == FIF_TIFF) orientation = CTiffExifReader::Orientation(m_sFilePath);
+        bitmap = RotateByOrientation(bitmap, orientation);
+    }
+    m_pResult = bitmap;
 }

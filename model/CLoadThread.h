@@ -24,10 +24,12 @@ public:
     // The image format of a file from its content, else from its name; -1 (FIF_UNKNOWN) when
     // neither gives one the library can read.
     static int ReadableFormat(const QString& path);
-    // Turns a bitmap by its EXIF orientation ("right side, top" clockwise, "left side, bottom"
-    // counter-clockwise, "bottom, right side" half a turn) when enabled; returns the bitmap to
-    // keep (the given one is unloaded when a turned copy is returned).
-    static FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap, bool enabled);
+    // The EXIF orientation of a bitmap (1..8), 0 without the tag.
+    static int ExifOrientation(FIBITMAP* bitmap);
+    // Turns a bitmap upright for its orientation (6 "right side, top" clockwise, 8 "left side,
+    // bottom" counter-clockwise, 3 "bottom, right side" half a turn; others unchanged); returns the
+    // bitmap to keep (the given one is unloaded when a turned copy is returned).
+    static FIBITMAP* RotateByOrientation(FIBITMAP* bitmap, int orientation);
 
     QString m_sFilePath;
     bool m_bLoad;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr unsigned kExifIfdTag = 0x8769;
 constexpr unsigned kGpsIfdTag = 0x8825;
+constexpr unsigned kOrientationTag = 0x0112;
 constexpr unsigned kMaxEntries = 1000;  // a directory larger than this is damaged
 
 // GPS tags the library knows by name (it formats a GPS tag by its number).
@@ -172,4 +173,13 @@ bool CTiffExifReader::Apply(const QString& path, FIBITMAP* bitmap)
         }
     }
     return true;
+}
+
+int CTiffExifReader::Orientation(const QString& path)
+{
+    TiffFile file(path);
+    if (!file.open()) return 0;
+    for (const TiffFile::Entry& e : file.directory(file.u32(4)))
+        if (e.tag == kOrientationTag && e.type == 3 && e.count >= 1) return int(file.u16(e.valueOffset));
+    return 0;
 }

@@ -2,28 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "MP_Settings.h"
 
 void MP_UI_calcPreviewResolution(float* previewWidth, float* previewHeight, float* factor, int width, int height,
                                  float megapixels)
 {
-    const double limit = double(megapixels) * 1000000.0;
-    float f = 1.0f;
+    const float budget = megapixels * 1000000.0f;
     float w = float(width);
     float h = float(height);
-    if (double(width) * double(height) > limit) {
-        f = 0.9999f;
-        while (f >= 0.0002f && double(float(width) * f) * double(float(height) * f) > limit) f -= 0.0001f;
-        // The last step may have gone below the floor: stay at the smallest factor allowed.
-        f = std::max(f, 0.0002f);
-        w = std::trunc(float(width) * f);
-        h = std::trunc(float(height) * f);
+    if (float(width) * float(height) > budget) {
+        float f = 0.9999f;
+        for (;;) {
+            w = float(width) * f;
+            h = float(height) * f;
+            if (w * h <= budget) break;
+            f -= 0.0001f;
+            if (f < 0.0002f) break;  // the smallest factor: keep the size just computed
+        }
     }
-    MP_UI_SetPreviewScalingFactor(f);
-    if (previewWidth) *previewWidth = w;
-    if (previewHeight) *previewHeight = h;
-    if (factor) *factor = f;
+    const float scale = width > 0 ? w / float(width) : 1.0f;
+    MP_UI_SetPreviewScalingFactor(scale);
+    if (previewWidth) *previewWidth = std::trunc(w);
+    if (previewHeight) *previewHeight = std::trunc(h);
+    if (factor) *factor = scale;
 }
 
 void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(const short* src, short* dst, float W, float H, float Pd,
@@ -32,23 +35,26 @@ void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(const short* src, short* d
     if (!src || !dst || !(W >= 1) || !(H >= 1) || !(Ps >= 1) || !(Hs >= 1) || Pd < W) return;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     const int w = int(W), h = int(H), pd = int(Pd), ps = int(Ps), hs = int(Hs);
-    const float sx = (x1 - x0) / W;
-    const float sy = (y1 - y0) / H;
-    const int hx = int(sx / 2), hy = int(sy / 2);
+    const float sx = (x1 - x0) / float(w);
+    const float sy = (y1 - y0) / float(h);
+    const int hx = int(sx * 0.5f), hy = int(sy * 0.5f);
+    const int left = int(x0), top = int(y0);
     for (int j = 0; j < h; ++j) {
-        const int cy = int(y0) + int(float(j) * sy);
-        const int ya = std::max(cy - hy, 0), yb = std::min(cy + std::max(hy, 1), hs);
+        const int cy = int(float(j) * sy);
+        const int ys = std::max(0, top - hy + cy), ye = std::min(hs - 1, top + hy + cy);
         for (int i = 0; i < w; ++i) {
-            const int cx = int(x0) + int(float(i) * sx);
-            const int xa = std::max(cx - hx, 0), xb = std::min(cx + std::max(hx, 1), ps);
+            const int cx = int(float(i) * sx);
+            const int xs = std::max(0, left - hx + cx), xe = std::min(ps - 1, left + hx + cx);
+            // A window left of or above the picture (a rectangle outside it) has no samples.
+            if (xe < xs || ye < ys) {
+                dst[std::size_t(j) * pd + i] = 0;
+                continue;
+            }
             long long sum = 0;
-            long long n = 0;
-            for (int y = ya; y < yb; ++y)
-                for (int x = xa; x < xb; ++x) {
-                    sum += src[std::size_t(y) * ps + x];
-                    ++n;
-                }
-            dst[std::size_t(j) * pd + i] = n ? short(sum / n) : short(0);
+            for (int y = ys; y <= ye; ++y)
+                for (int x = xs; x <= xe; ++x) sum += src[std::size_t(y) * ps + x];
+            const float reciprocal = 1.0f / float((xe - xs + 1) * (ye - ys + 1));
+            dst[std::size_t(j) * pd + i] = short(int(float(sum) * reciprocal));
         }
     }
 }

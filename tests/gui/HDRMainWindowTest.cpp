@@ -9,12 +9,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
@@ -24,6 +26,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWidgetAction>
 #include <memory>
 #include <set>
 
@@ -301,6 +304,18 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     EXPECT_TRUE(w->example1Act->shortcut().isEmpty());
     ASSERT_NE(w->m_pZoomInShortcut, nullptr);
     EXPECT_EQ(w->m_pZoomInShortcut->key(), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(w->m_pPostProcessingDockWidget->RadarTooltip(), "Space");
+}
+
+TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
+{
+    HDRMainWindow* w = Make();
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->parent() == w && !qobject_cast<QWidgetAction*>(a))
+            EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    for (QMenu* m : {w->projectMenu, w->stylesMenu, w->fontSizeMenu}) EXPECT_FALSE(m->icon().isNull());
+    EXPECT_FALSE(w->vardalenLogoButton->icon().isNull());
+    EXPECT_EQ(w->paintBrushAct->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
 }
 
 TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
@@ -509,6 +524,16 @@ TEST_F(MainWindowTest, ViewTogglesFollowTheirDocks)
     EXPECT_FALSE(w->compareWindowAct->isChecked());
     w->frameColorAct->toggle();
     EXPECT_EQ(w->frameColorAct->text(), "Rahmenfarbe: Ambient");
+
+    // "Fenster zurücksetzen" brings back the default layout: 80 % of the screen, centred, frame colour off.
+    w->resize(300, 200);
+    w->restoreDefaultWindowStateAct->trigger();
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w->size(), QSize(static_cast<int>(screen.width() * 0.8f), static_cast<int>(screen.height() * 0.8f)));
+    EXPECT_FALSE(w->frameColorAct->isChecked());
+    EXPECT_EQ(w->toolBarArea(w->toolBarPaint), Qt::TopToolBarArea);
+    EXPECT_TRUE(w->toolBarBreak(w->toolBarPaint));
 }
 
 TEST_F(MainWindowTest, FullScreenRoundTrip)
@@ -560,6 +585,18 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
         EXPECT_TRUE(a->isEnabled());
     // Outside full screen Escape is passed on.
     EXPECT_FALSE(w->eventFilter(w->m_pImagePreview, &esc));
+
+    // A maximized window is maximized again afterwards.
+    w->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    w->SetFullscreenTo(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isFullScreen());
+    w->SetFullscreenTo(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_FALSE(w->isFullScreen());
 }
 
 TEST_F(MainWindowTest, EventFilterSwallowsToolTipsWhenOffAndWheelsOnPlainComboBoxes)

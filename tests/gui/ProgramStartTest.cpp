@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "GuiTestMain.h"
+#include "LoopbackHttpServer.h"
 #include "TestSupport.h"
 
 namespace {
@@ -33,7 +34,8 @@ QStringList readLines(const QString& path)
 // One run of the program; killed when the test ends.
 class Program {
 public:
-    Program(const QString& home, const QStringList& arguments, const QString& display = QString())
+    Program(const QString& home, const QStringList& arguments, const QString& display = QString(),
+            const QString& updateServer = QStringLiteral("http://127.0.0.1:9"))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
@@ -43,8 +45,8 @@ public:
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             environment.insert(QStringLiteral("DISPLAY"), display);
         }
-        // Offline: nothing leaves the machine.
-        environment.insert(QStringLiteral("BRELVIO_UPDATE_SERVER"), QStringLiteral("http://127.0.0.1:9"));
+        // Nothing leaves the machine: port 9 refuses, or a loopback server of the test answers.
+        environment.insert(QStringLiteral("BRELVIO_UPDATE_SERVER"), updateServer);
         m_Process.setProcessEnvironment(environment);
         m_Process.start(kProgram, arguments);
     }
@@ -70,7 +72,9 @@ public:
         while (clock.elapsed() < milliseconds) {
             collect();
             if (m_sOut.contains(text) || m_sErr.contains(text)) return true;
-            m_Process.waitForReadyRead(50);
+            // Events of this process run too: a loopback server of the test answers meanwhile.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            m_Process.waitForReadyRead(20);
         }
         collect();
         return m_sOut.contains(text) || m_sErr.contains(text);
@@ -221,6 +225,31 @@ TEST(ProgramStart, LogLinesGoToStandardErrorWhenTheLogCannotBeOpened)
     EXPECT_TRUE(program.waitForOutput("Starting...", 60000));
     EXPECT_TRUE(program.err().contains("Programm-ID: BRELVIO_5_2_3BF7CE82"));
     EXPECT_TRUE(program.err().contains("OpenCL initialisation finished"));
+}
+
+TEST(ProgramStart, TheOnlineTextsComeFromTheUpdateServer)
+{
+    TestSupport::TempDir dir;
+    const QString home = homeOf(dir);
+    ASSERT_EQ(Program(home, {"-InitializeAndExit", "-Lang_EN"}).finish(), 0);
+    LoopbackHttpServer server;
+    const QByteArray versions =
+        "[General]\nBrelvio%205%20Standard_major=5\nBrelvio%205%20Standard_minor=52\n"
+        "Brelvio%205%20Standard_build=2653\nBrelvio%205%20Standard_en_GB=Neue Filter\n";
+    server.set("/Quillon/int/versions.ini", {200, versions, {}, 0});
+    server.set("/Quillon/int/stat/Brelvio 5 Standard_Linux 64-Bit.txt", {200, "status of the day", {}, 0});
+    server.set("/Quillon/int/welcome__en_GB.html", {200, "hello", {}, 0});
+
+    Program program(home, {}, QString(), server.base().toString());
+    ASSERT_TRUE(program.waitForOutput("------ end downloaded stat/*.txt ------------", 60000))
+        << program.out().toStdString();
+    EXPECT_TRUE(program.out().contains("---------- downloaded stat/*.txt ------------\nstatus of the day\n"));
+    EXPECT_TRUE(program.waitForOutput("|Brelvio 5 Standard| act: 505202653 - dwn: 505202653", 10000));
+    EXPECT_EQ(readLines(userFolder(home) + "versiondownload.ini").join('\n') + '\n', QString::fromUtf8(versions));
+    EXPECT_EQ(QSettings(userFolder(home) + "welcome.ini", QSettings::IniFormat).value("Hash").toString(),
+              QStringLiteral("5d41402abc4b2a76b9719d911017c592"));
+    const QStringList log = readLines(userFolder(home) + "startup.log");
+    EXPECT_TRUE(log.contains("Starting Download: " + server.base().toString() + "/Quillon/int/versions.ini"));
 }
 
 BRELVIO_GUI_TEST_MAIN()

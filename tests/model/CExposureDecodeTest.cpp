@@ -67,6 +67,15 @@ std::vector<unsigned short> normalisedReference(const std::vector<double>& value
     return out;
 }
 
+// Decodes a copy of the bitmap into the exposure with the given load options.
+void decodeWith(const SLoadOptions& options, FIBITMAP* source, CExposure& e)
+{
+    ModelTest::ScopedWindowSettings settings(options);
+    FIBITMAP* b = FreeImage_Clone(source);
+    ASSERT_TRUE(e.Load("decoded.tif", b));
+    ASSERT_TRUE(e.Prepare(b, -1.0f));
+}
+
 std::vector<unsigned short> convert(FIBITMAP* b, bool parallel, bool* ok)
 {
     std::vector<unsigned short> out(kW * kH * 3, 4242);
@@ -334,11 +343,8 @@ TEST(ExposureDecode, LoadOptionsColourSpaceChoicesSelectTheirOwnMatrices)
         SLoadOptions o = ModelTest::PlainLoadOptions();
         o.colorSpace = true;
         o.colorSpaceIndex = choice;
-        ModelTest::ScopedWindowSettings settings(o);
         CExposure e;
-        FIBITMAP* b = FreeImage_Clone(source);
-        ASSERT_TRUE(e.Load("c.tif", b));
-        ASSERT_TRUE(e.Prepare(b, -1.0f));
+        decodeWith(o, source, e);
 
         std::vector<unsigned short> plain(kW * kH * 3);
         ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(source, plain.data(), true));
@@ -368,11 +374,8 @@ TEST(ExposureDecode, PreviewWaitsForAnAlignmentThatFollows)
         SCOPED_TRACE(aligned ? "alignment follows" : "no alignment");
         SLoadOptions o = ModelTest::PlainLoadOptions();
         o.alignment = aligned;
-        ModelTest::ScopedWindowSettings settings(o);
         CExposure e;
-        FIBITMAP* b = FreeImage_Clone(source);
-        ASSERT_TRUE(e.Load("p.tif", b));
-        ASSERT_TRUE(e.Prepare(b, -1.0f));
+        decodeWith(o, source, e);
         EXPECT_FLOAT_EQ(e.m_fExposureValue, 0.5f);
         ASSERT_EQ(e.m_uiPreviewWidth, unsigned(kW));  // a small picture is its own preview
         const std::vector<unsigned short> full(e.m_pusBuffer, e.m_pusBuffer + kW * kH * 3);

@@ -10,6 +10,7 @@
 #include "CImageLoader.h"
 #include "CLoadThread.h"
 #include "ModelTestSupport.h"
+#include "Platform.h"
 #include "TestSupport.h"
 
 namespace {
@@ -114,34 +115,40 @@ TEST(ImageLoader, NineteenFilesComeBackInQueueOrderAndATextFileIsRefused)
                                                : "img ") +
                                  std::to_string(i) + "." + formats[i % 3];
         files.push_back(dir.file(name));
-        ASSERT_TRUE(ModelTest::WriteRGB8(files.back().string(), 20 + i, 10, unsigned(i)));
+        // Earlier files are larger, so that later ones tend to finish first.
+        ASSERT_TRUE(ModelTest::WriteRGB8(files.back().string(), 20 + i, 10 + (18 - i) * 40, unsigned(i)));
     }
-    CImageLoader loader(2);
-    for (const auto& f : files) loader.Enqueue(q(f), true);
-    loader.Load();
-    EXPECT_TRUE(loader.m_vThreads.isEmpty());
-    ASSERT_EQ(loader.m_vBitmaps.size(), 19);
-    ASSERT_EQ(loader.m_vLuminances.size(), 19);
-    for (int i = 0; i < 19; ++i) {
-        SCOPED_TRACE(files[std::size_t(i)].filename().string());
-        EXPECT_FLOAT_EQ(loader.m_vLuminances[i], -1.0f);
-        if (i == 6) {
-            EXPECT_EQ(loader.m_vBitmaps[i], nullptr);
-            continue;
+    // The limits of both builds: two files at once, and as many as the machine has threads.
+    for (const Platform::SBuildConstants& build : {Platform::kWindowsBuild, Platform::kMacBuild}) {
+        SCOPED_TRACE(build.loaderThreads);
+        progress.messages.clear();
+        CImageLoader loader(build.loaderThreads > 0 ? build.loaderThreads : QThread::idealThreadCount());
+        for (const auto& f : files) loader.Enqueue(q(f), true);
+        loader.Load();
+        EXPECT_TRUE(loader.m_vThreads.isEmpty());
+        ASSERT_EQ(loader.m_vBitmaps.size(), 19);
+        ASSERT_EQ(loader.m_vLuminances.size(), 19);
+        for (int i = 0; i < 19; ++i) {
+            SCOPED_TRACE(files[std::size_t(i)].filename().string());
+            EXPECT_FLOAT_EQ(loader.m_vLuminances[i], -1.0f);
+            if (i == 6) {
+                EXPECT_EQ(loader.m_vBitmaps[i], nullptr);
+                continue;
+            }
+            ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), unsigned(20 + i));
+            FreeImage_Unload(loader.m_vBitmaps[i]);
         }
-        ASSERT_NE(loader.m_vBitmaps[i], nullptr);
-        EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), unsigned(20 + i));
-        FreeImage_Unload(loader.m_vBitmaps[i]);
+        ASSERT_EQ(progress.Texts(2).size(), 1u);
+        EXPECT_EQ(progress.Texts(2)[0], "Notizen zur Reihe.txt: Datei ist kein Bild");
+        const auto started = progress.Texts(0);
+        EXPECT_EQ(
+            std::count_if(started.begin(), started.end(), [](const QString& t) { return t.startsWith("Lade Bild: "); }),
+            19);
+        EXPECT_EQ(progress.titles.back(), "Bilder laden");
+        ASSERT_FALSE(progress.progress_.empty());
+        EXPECT_FLOAT_EQ(progress.progress_.back(), 1.0f);
     }
-    ASSERT_EQ(progress.Texts(2).size(), 1u);
-    EXPECT_EQ(progress.Texts(2)[0], "Notizen zur Reihe.txt: Datei ist kein Bild");
-    const auto started = progress.Texts(0);
-    EXPECT_EQ(
-        std::count_if(started.begin(), started.end(), [](const QString& t) { return t.startsWith("Lade Bild: "); }),
-        19);
-    EXPECT_EQ(progress.titles.back(), "Bilder laden");
-    ASSERT_FALSE(progress.progress_.empty());
-    EXPECT_FLOAT_EQ(progress.progress_.back(), 1.0f);
 }
 
 TEST(ImageLoader, CheckModeOnlyTellsWhichFilesAreImages)
@@ -262,4 +269,43 @@ TEST(ImageLoader, AFileWhoseThreadCannotStartIsGivenUp)
     }
     ASSERT_EQ(progress.Texts(2).size(), 1u);
     EXPECT_EQ(progress.Texts(2)[0], "1.png: Der Ladevorgang konnte nicht gestartet werden");
+}
+
+TEST(ImageLoader, PicturesAreTurnedUprightOnceByTheirOrientation)
+{
+    ModelTest::InitEngine();
+    TestSupport::TempDir dir;
+    for (const char* name : {"side.jpg", "side.tif"}) {
+        const std::string path = dir.file(name).string();
+        ASSERT_TRUE(ModelTest::WriteRGB8(path, 48, 32, 2));
+        ASSERT_EQ(ModelTest::Run("exiftool -q -overwrite_original -n -Orientation=6 '" + path + "'"), 0);
+    }
+    for (bool rotate : {false, true}) {
+        SLoadOptions o = ModelTest::PlainLoadOptions();
+        o.rotateByOrientation = rotate;
+        ModelTest::ScopedWindowSettings settings(o);
+        CImageLoader loader;
+        loader.Enqueue(q(dir.file("side.jpg")), true);
+        loader.Enqueue(q(dir.file("side.tif")), true);
+        loader.Load();
+        struct Expect {
+            const char* name;
+            unsigned width;
+        };
+        // The JPEG decoder always turns its picture; other files only with the switch.
+        const Expect expect[] = {{"side.jpg", 32u}, {"side.tif", rotate ? 32u : 48u}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(expect[i].name) + (rotate ? " with rotation" : " without"));
+            ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), expect[i].width);
+            if (expect[i].width == 32u) {
+                // Turned clockwise, the top-left pixel is the stored bottom-left one (x 0, y 31),
+                // green 5 * 31 + 34 = 189 (the JPEG within its loss).
+                RGBQUAD px;
+                FreeImage_GetPixelColor(loader.m_vBitmaps[i], 0, FreeImage_GetHeight(loader.m_vBitmaps[i]) - 1, &px);
+                EXPECT_NEAR(px.rgbGreen, 189, 6);
+            }
+            FreeImage_Unload(loader.m_vBitmaps[i]);
+        }
+    }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -33,4 +35,17 @@ inline QPoint SliderHandleCentre(const QSlider* slider)
     return slider->style()
         ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, const_cast<QSlider*>(slider))
         .center();
+}
+
+// Shows panel with an extra line edit below its widgets that takes the keyboard focus, so that the
+// panel's own widgets are shown but unfocused. False when the window did not appear.
+inline bool ShowWithFocusElsewhere(QWidget& panel)
+{
+    auto* other = new QLineEdit(&panel);
+    other->move(0, 40);
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel)) return false;
+    other->setFocus();
+    QApplication::processEvents();
+    return other->hasFocus();
 }

@@ -183,12 +183,7 @@ TEST(CSpinBoxExt, WheelOnlyAfterAClickIntoTheBox)
 {
     QWidget panel;
     auto* box = new CSpinBoxExt(&panel, 0, 100);
-    auto* other = new QLineEdit(&panel);
-    other->move(0, 40);
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    other->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowWithFocusElsewhere(panel));
     EXPECT_FALSE(SendWheel(box, 120));
     EXPECT_EQ(box->GetValue(), 50);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());

@@ -1,4 +1,5 @@
-// The custom cursors: every embedded image loads at 32 x 32 with its hot spot.
+// The custom cursors: every embedded image loads at 32 x 32 with its hot spot; and the other embedded
+// pictures the theme's style sheet names.
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,31 @@ TEST(HDRCursor, InitLoadsEveryCursorWithItsHotSpot)
             true);  // transparent around the picture
     }
     EXPECT_EQ(QImage(":/cursor/Cursor_Fill.png").format(), QImage::Format_Indexed8);
+}
+
+TEST(EmbeddedPictures, IndicatorsArrowsAndSearchIcon)
+{
+    BrelvioInitResources();
+    struct Case {
+        const char* path;
+        QSize size;
+    } cases[] = {{":/checkbox_checked.png", {15, 15}},
+                 {":/checkbox_checked_hover.png", {15, 15}},
+                 {":/checkbox_checked_pressed.png", {15, 15}},
+                 {":/checkbox_checked_disabled.png", {15, 15}},
+                 {":/checkbox_unchecked.png", {15, 15}},
+                 {":/checkbox_unchecked_hover.png", {15, 15}},
+                 {":/checkbox_unchecked_pressed.png", {15, 15}},
+                 {":/checkbox_unchecked_disabled.png", {15, 15}},
+                 {":/combobox_downarrow.png", {9, 9}},
+                 {":/combobox_downarrow_on.png", {9, 9}},
+                 {":/FilterSearch.png", {16, 16}}};
+    for (const Case& c : cases) {
+        const QImage image(c.path);
+        EXPECT_EQ(image.size(), c.size) << c.path;
+    }
+    // The check mark is what tells the two states apart.
+    EXPECT_NE(QImage(":/checkbox_checked.png").pixel(7, 9), QImage(":/checkbox_unchecked.png").pixel(7, 9));
 }
 
 }  // namespace

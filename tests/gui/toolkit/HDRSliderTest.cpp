@@ -132,6 +132,42 @@ TEST(HDRSlider, SettersAreSilentAndUserReleasesAnnounce)
     EXPECT_EQ(finished.count(), 2);
 }
 
+TEST(HDRSlider, GrooveClicksJumpAndLiveDragsReport)
+{
+    HDRSlider slider(nullptr, "Amount", "low", "high", "%", 0, 100, false);
+    slider.m_bResetOnDoubleClick = false;
+    slider.resize(300, 40);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    QSlider* inner = slider.InnerSlider();
+    slider.SetValueInt(50);
+    QSignalSpy updated(&slider, &HDRSlider::valueUpdated), live(&slider, &HDRSlider::controlUpdated),
+        finished(&slider, &HDRSlider::controlFinished);
+    // The groove spans minimum - 1 .. maximum + 1, so both ends are reached before its edges.
+    struct Case {
+        float at;  // fraction of the width
+        int expected;
+    } cases[] = {{0.995f, 100}, {0.0f, 0}, {0.25f, 24}};
+    for (const Case& c : cases) {
+        const int x = int(c.at * inner->width());
+        const QPoint p(x, inner->height() / 2);
+        QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, p);
+        EXPECT_EQ(slider.GetValueInt(), c.expected) << c.at;
+    }
+    EXPECT_EQ(updated.count(), 3);
+    EXPECT_GE(finished.count(), 3);
+    EXPECT_EQ(live.count(), 0);
+
+    slider.m_bUpdateWhileDragging = true;
+    const QPoint start = SliderHandleCentre(inner);
+    QTest::mousePress(inner, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(inner, start + QPoint(60, 0));
+    EXPECT_GT(slider.GetValueInt(), 24);  // the model follows the drag
+    EXPECT_GE(live.count(), 1);
+    QTest::mouseRelease(inner, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
+    EXPECT_EQ(slider.ValueBox()->value(), slider.GetValueInt());
+}
+
 TEST(HDRSlider, DoublePressReturnsToTheCentre)
 {
     ScriptedClock clock;

@@ -131,12 +131,7 @@ TEST(OpacitySlider, WheelOnlyWithFocus)
     QWidget panel;
     auto* slider = new COpacitySlider(0, 100, &panel);
     slider->setPageStep(10);  // a wheel notch moves at most one page
-    auto* other = new QLineEdit(&panel);
-    other->move(0, 40);
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    other->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowWithFocusElsewhere(panel));
     ASSERT_FALSE(slider->hasFocus());
     EXPECT_FALSE(SendWheel(slider, -120));  // left to the panel
     EXPECT_EQ(slider->GetValue(), 50);

@@ -105,12 +105,7 @@ TEST(ComboBox, WheelOnlyWithFocusAndSilentIndex)
     QWidget panel;
     auto* combo = new CComboBox(&panel);
     combo->addItems({"a", "b", "c"});
-    auto* other = new QPushButton("x", &panel);
-    other->move(0, 40);
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    other->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowWithFocusElsewhere(panel));
     testing::internal::CaptureStdout();
     EXPECT_FALSE(SendWheel(combo, -120));
     EXPECT_EQ(combo->currentIndex(), 0);

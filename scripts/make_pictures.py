@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the program's fourteen 32 x 32 mouse cursors into resources/embedded/cursor/.
+"""Draws the program's embedded pictures into resources/embedded/: the fourteen 32 x 32 mouse
+cursors (cursor/), the check-box indicators, the combo-box arrows and the search-field icon.
 
 Shapes are rasterised with 4 x 4 supersampling: each layer is an inside test on sample points,
 painted over the layers before it. Run again after changing a shape; the PNGs are committed.
@@ -12,9 +13,20 @@ import zlib
 
 import numpy as np
 
-SIZE, SS = 32, 4
-_c = (np.arange(SIZE * SS) + 0.5) / SS
-X, Y = np.meshgrid(_c, _c)
+SS = 4
+SIZE = 32
+X = Y = None
+
+
+def set_size(n):
+    """Sample points for an n x n picture."""
+    global SIZE, X, Y
+    SIZE = n
+    c = (np.arange(n * SS) + 0.5) / SS
+    X, Y = np.meshgrid(c, c)
+
+
+set_size(32)
 
 DARK = (24, 24, 24, 255)
 GREY = (200, 200, 200, 255)
@@ -222,10 +234,49 @@ CURSORS = [
     ("Cursor_Fill.png", bucket, True),
 ]
 
+def check_box(checked, state):
+    """15 x 15 indicator on the dark theme: a rounded box, with a check mark when checked."""
+    border = {"normal": (138, 138, 138, 255), "hover": (190, 190, 190, 255), "pressed": (160, 160, 160, 255),
+              "disabled": (85, 85, 85, 255)}[state]
+    fill = {"normal": (58, 58, 58, 255), "hover": (66, 66, 66, 255), "pressed": (84, 84, 84, 255),
+            "disabled": (50, 50, 50, 255)}[state]
+    mark = {"normal": (232, 232, 232, 255), "hover": (255, 255, 255, 255), "pressed": (210, 210, 210, 255),
+            "disabled": (120, 120, 120, 255)}[state]
+    box = rect(1, 1, 14, 14)
+    rounded = poly(box) & ~(circle(1, 1, 1.2) | circle(14, 1, 1.2) | circle(1, 14, 1.2) | circle(14, 14, 1.2))
+    layers = [(rounded, border), (poly(rect(2.2, 2.2, 12.8, 12.8)), fill)]
+    if checked:
+        layers.append((seg(4, 7.8, 6.5, 10.5, 2.2) | seg(6.5, 10.5, 11.2, 4.2, 2.2), mark))
+    return layers
+
+
+def down_arrow(open_):
+    """9 x 9 arrow of the combo box's drop-down; the open form is brighter."""
+    colour = (255, 255, 255, 255) if open_ else (225, 225, 225, 255)
+    tri = [(1, 2.5), (8, 2.5), (4.5, 6.5)]
+    return [(poly(tri) | outline(tri, 0.8), colour)]
+
+
+def magnifier():
+    """16 x 16 search-field icon: a lens with a handle."""
+    return [(ring(6.5, 6.5, 4.2, 1.8), (200, 200, 200, 255)), (seg(9.6, 9.6, 14.2, 14.2, 2.6), (200, 200, 200, 255))]
+
+
+PICTURES = [("checkbox_%s%s.png" % ("checked" if c else "unchecked", "" if st == "normal" else "_" + st), 15,
+             (lambda c=c, st=st: check_box(c, st))) for c in (True, False)
+            for st in ("normal", "hover", "pressed", "disabled")]
+PICTURES += [("combobox_downarrow.png", 9, lambda: down_arrow(False)),
+             ("combobox_downarrow_on.png", 9, lambda: down_arrow(True)),
+             ("FilterSearch.png", 16, magnifier)]
+
 if __name__ == "__main__":
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "embedded",
-                                                                 "cursor")
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "embedded")
+    folder = os.path.join(root, "cursor")
     os.makedirs(folder, exist_ok=True)
+    set_size(32)
     for name, draw, palette in CURSORS:
         img = render(draw())
         (write_palette if palette else write_rgba)(os.path.join(folder, name), img)
+    for name, size, draw in PICTURES:
+        set_size(size)
+        write_rgba(os.path.join(root, name), render(draw()))
