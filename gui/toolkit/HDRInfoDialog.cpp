@@ -36,6 +36,11 @@ HDRInfoDialog::HDRInfoDialog(QWidget* parent)
     m_pRowLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QString HDRInfoDialog::ToolTipFrame(const QString& text)
+{
+    return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
+}
+
 void HDRInfoDialog::CreateInfoArea()
 {
     if (m_pInfoArea) return;
@@ -50,9 +55,7 @@ void HDRInfoDialog::CreateInfoArea()
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
     m_pInfoButton->setIcon(QIcon::fromTheme("help"));
-    const QString tip = QCoreApplication::translate("HDRInfoDialog", "Informationen");
-    m_pInfoButton->setToolTip(Platform::kWindowsToolTips ? "<H4><p>" + tip + "</p></H4><p></p>"
-                                                         : "<H3><p>" + tip + "</p></H3><p></p>");
+    m_pInfoButton->setToolTip(ToolTipFrame(QCoreApplication::translate("HDRInfoDialog", "Informationen")));
     connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
     m_pInfoColumn->addWidget(m_pInfoButton);
     m_pInfoArea = new _QTextBrowser;

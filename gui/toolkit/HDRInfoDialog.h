@@ -26,6 +26,8 @@ public:
     virtual QString InfoText() const = 0;
     virtual void HideInfoDock() = 0;
     virtual QRect MainWindowGeometry() const = 0;
+    // The code put into the home-page address ("CODE_HOMEPAGEURL"); empty until the links are read.
+    virtual QString HomepageCode() const { return {}; }
 
     static IInfoHost* Get();
     static IInfoHost* Set(IInfoHost* host);  // returns the previous one
@@ -42,6 +44,9 @@ public:
     void CreateInfoArea();
     // Fits the size; with centre, centres the dialog on the main window.
     void Resize(bool centre);
+
+    // The program's tool-tip frame around an already translated text.
+    static QString ToolTipFrame(const QString& text);
 
     QHBoxLayout* RowLayout() const { return m_pRowLayout; }
     QPushButton* InfoButton() const { return m_pInfoButton; }
