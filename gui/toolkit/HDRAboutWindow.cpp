@@ -52,7 +52,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     m_pOkButton = new QPushButton(tr("OK"));
-    m_pOkButton->setFixedSize(Platform::kWindowsSizes ? 76 : 106, 34);
+    SetButtonSize(m_pOkButton, Platform::kWindowsSizes ? 76 : 106, 34);
     m_pOkButton->setToolTip(ToolTipFrame(tr("About verlassen")));
     connect(m_pOkButton, &QPushButton::clicked, this, &HDRAboutWindow::confirmClicked);
     row->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignBottom);

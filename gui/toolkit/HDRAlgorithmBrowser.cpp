@@ -103,7 +103,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     m_pCloseButton = new QPushButton(tr("Browser schließen"));
-    m_pCloseButton->setFixedSize(Platform::kWindowsSizes ? 106 : 136, 34);
+    SetButtonSize(m_pCloseButton, Platform::kWindowsSizes ? 106 : 136, 34);
     m_pCloseButton->setToolTip(ToolTipFrame(tr("tooltip VariantenBrowser schließen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);

@@ -34,7 +34,7 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* lastRow = new QHBoxLayout;
     column->addLayout(lastRow);
     m_pCloseButton = new QPushButton(tr("Schließen"));
-    m_pCloseButton->setFixedSize(Platform::kWindowsSizes ? 106 : 136, 34);
+    SetButtonSize(m_pCloseButton, Platform::kWindowsSizes ? 106 : 136, 34);
     m_pCloseButton->setToolTip(ToolTipFrame(tr("Fenster schließen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRGradientWindow::confirmClicked);
     lastRow->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);

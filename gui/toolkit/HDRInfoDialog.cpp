@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "HDRInputDialog.h"
 #include "Platform.h"
@@ -39,6 +40,11 @@ HDRInfoDialog::HDRInfoDialog(QWidget* parent)
 QString HDRInfoDialog::ToolTipFrame(const QString& text)
 {
     return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
+}
+
+void HDRInfoDialog::SetButtonSize(QPushButton* button, int width, int height)
+{
+    button->setFixedSize(std::max(width, button->sizeHint().width()), height);
 }
 
 void HDRInfoDialog::CreateInfoArea()

@@ -47,6 +47,8 @@ public:
 
     // The program's tool-tip frame around an already translated text.
     static QString ToolTipFrame(const QString& text);
+    // Fixes a button's size at width x height, wider when its text needs more room in this font.
+    static void SetButtonSize(QPushButton* button, int width, int height);
 
     QHBoxLayout* RowLayout() const { return m_pRowLayout; }
     QPushButton* InfoButton() const { return m_pInfoButton; }
