@@ -49,13 +49,8 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pCreditsText = addTextBox(column, tr("About Groupbox Credits"), 120, tr("About credits Liste"));
     m_pLicenseText = addTextBox(column, tr("About Groupbox License"), 80, tr("About License Liste"));
 
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
-    m_pOkButton = new QPushButton(tr("OK"));
-    SetButtonSize(m_pOkButton, Platform::kWindowsSizes ? 76 : 106, 34);
-    m_pOkButton->setToolTip(ToolTipFrame(tr("About verlassen")));
+    m_pOkButton = AddButtonRow(column, tr("OK"), Platform::kWindowsSizes ? 76 : 106, tr("About verlassen"));
     connect(m_pOkButton, &QPushButton::clicked, this, &HDRAboutWindow::confirmClicked);
-    row->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void HDRAboutWindow::CloseControlled() { reject(); }

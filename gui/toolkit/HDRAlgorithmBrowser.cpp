@@ -100,13 +100,9 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     m_pPictureLabel->setMouseTracking(true);
     m_pViewArea->setWidget(m_pPictureLabel);
 
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
-    m_pCloseButton = new QPushButton(tr("Browser schließen"));
-    SetButtonSize(m_pCloseButton, Platform::kWindowsSizes ? 106 : 136, 34);
-    m_pCloseButton->setToolTip(ToolTipFrame(tr("tooltip VariantenBrowser schließen")));
+    m_pCloseButton = AddButtonRow(column, tr("Browser schließen"), Platform::kWindowsSizes ? 106 : 136,
+                                  tr("tooltip VariantenBrowser schließen"));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
-    row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
 
     ReferenceIndex = 0;
 }

@@ -31,13 +31,9 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRInfoDialog(parent)
         m_vPresetButtons.append(button);
     }
 
-    auto* lastRow = new QHBoxLayout;
-    column->addLayout(lastRow);
-    m_pCloseButton = new QPushButton(tr("Schließen"));
-    SetButtonSize(m_pCloseButton, Platform::kWindowsSizes ? 106 : 136, 34);
-    m_pCloseButton->setToolTip(ToolTipFrame(tr("Fenster schließen")));
+    m_pCloseButton =
+        AddButtonRow(column, tr("Schließen"), Platform::kWindowsSizes ? 106 : 136, tr("Fenster schließen"));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRGradientWindow::confirmClicked);
-    lastRow->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void HDRGradientWindow::CloseControlled() { reject(); }

@@ -42,9 +42,15 @@ QString HDRInfoDialog::ToolTipFrame(const QString& text)
     return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
 }
 
-void HDRInfoDialog::SetButtonSize(QPushButton* button, int width, int height)
+QPushButton* HDRInfoDialog::AddButtonRow(QBoxLayout* column, const QString& text, int width, const QString& toolTip)
 {
-    button->setFixedSize(std::max(width, button->sizeHint().width()), height);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    auto* button = new QPushButton(text);
+    button->setFixedSize(std::max(width, button->sizeHint().width()), 34);
+    button->setToolTip(ToolTipFrame(toolTip));
+    row->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
+    return button;
 }
 
 void HDRInfoDialog::CreateInfoArea()

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -47,8 +48,9 @@ public:
 
     // The program's tool-tip frame around an already translated text.
     static QString ToolTipFrame(const QString& text);
-    // Fixes a button's size at width x height, wider when its text needs more room in this font.
-    static void SetButtonSize(QPushButton* button, int width, int height);
+    // Appends to column a row with one button, width x 34 pixels (wider when its text needs more
+    // room in this font), aligned right and bottom, with the framed tool tip; the caller connects it.
+    static QPushButton* AddButtonRow(QBoxLayout* column, const QString& text, int width, const QString& toolTip);
 
     QHBoxLayout* RowLayout() const { return m_pRowLayout; }
     QPushButton* InfoButton() const { return m_pInfoButton; }
