@@ -1,5 +1,6 @@
 // The variants browser with twelve drawn variants of one scene, shown for a look under Xvfb (not
-// a test: run by hand with xvfb-run). Arguments: [variant count] [seconds open] [hovered variant].
+// a test: run by hand with xvfb-run). Arguments: [variant count] [seconds open] [hovered variant],
+// or "gradient" / "about" [seconds open] [locale] for the other two small tool windows.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -9,12 +10,16 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTimer>
+#include <QTranslator>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "CStyleSheetCodes.h"
+#include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
+#include "HDRGradientWindow.h"
 #include "HDRCursor.h"
 #include "ResourcesInit.h"
 #include "algorithmviewQScrollArea.h"
@@ -61,6 +66,19 @@ int main(int argc, char** argv)
         t.replace("STYLE_BACKGROUND+1", "3a3a3a").replace("STYLE_BORDERCOLOR", "6a6a6a");
         return t;
     });
+    if (argc > 1 && (std::strcmp(argv[1], "gradient") == 0 || std::strcmp(argv[1], "about") == 0)) {
+        QTranslator translator;
+        if (argc > 3 && translator.load(QString("brelvio_%1").arg(argv[3]), BRELVIO_DATA_DIR "/translations/"))
+            QApplication::installTranslator(&translator);
+        std::unique_ptr<QDialog> window;
+        if (std::strcmp(argv[1], "gradient") == 0)
+            window = std::make_unique<HDRGradientWindow>(nullptr);
+        else
+            window = std::make_unique<HDRAboutWindow>(nullptr);
+        QTimer::singleShot((argc > 2 ? std::atoi(argv[2]) : 6) * 1000, window.get(), &QDialog::reject);
+        window->exec();
+        return 0;
+    }
     const int count = argc > 1 ? std::atoi(argv[1]) : 12;
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 6;
     const int hovered = argc > 3 ? std::atoi(argv[3]) : 5;
