@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "HDRInputDialog.h"
 #include "Platform.h"
@@ -36,6 +37,22 @@ HDRInfoDialog::HDRInfoDialog(QWidget* parent)
     m_pRowLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QString HDRInfoDialog::ToolTipFrame(const QString& text)
+{
+    return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
+}
+
+QPushButton* HDRInfoDialog::AddButtonRow(QBoxLayout* column, const QString& text, int width, const QString& toolTip)
+{
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    auto* button = new QPushButton(text);
+    button->setFixedSize(std::max(width, button->sizeHint().width()), 34);
+    button->setToolTip(ToolTipFrame(toolTip));
+    row->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
+    return button;
+}
+
 void HDRInfoDialog::CreateInfoArea()
 {
     if (m_pInfoArea) return;
@@ -50,9 +67,7 @@ void HDRInfoDialog::CreateInfoArea()
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
     m_pInfoButton->setIcon(QIcon::fromTheme("help"));
-    const QString tip = QCoreApplication::translate("HDRInfoDialog", "Informationen");
-    m_pInfoButton->setToolTip(Platform::kWindowsToolTips ? "<H4><p>" + tip + "</p></H4><p></p>"
-                                                         : "<H3><p>" + tip + "</p></H3><p></p>");
+    m_pInfoButton->setToolTip(ToolTipFrame(QCoreApplication::translate("HDRInfoDialog", "Informationen")));
     connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
     m_pInfoColumn->addWidget(m_pInfoButton);
     m_pInfoArea = new _QTextBrowser;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -28,6 +29,8 @@ public:
     // Shows a dock's help text in the information dock (nothing without one).
     virtual void ShowInfoText(const QString&) {}
     virtual QRect MainWindowGeometry() const = 0;
+    // The code put into the home-page address ("CODE_HOMEPAGEURL"); empty until the links are read.
+    virtual QString HomepageCode() const { return {}; }
 
     static IInfoHost* Get();
     static IInfoHost* Set(IInfoHost* host);  // returns the previous one
@@ -44,6 +47,12 @@ public:
     void CreateInfoArea();
     // Fits the size; with centre, centres the dialog on the main window.
     void Resize(bool centre);
+
+    // The program's tool-tip frame around an already translated text.
+    static QString ToolTipFrame(const QString& text);
+    // Appends to column a row with one button, width x 34 pixels (wider when its text needs more
+    // room in this font), aligned right and bottom, with the framed tool tip; the caller connects it.
+    static QPushButton* AddButtonRow(QBoxLayout* column, const QString& text, int width, const QString& toolTip);
 
     QHBoxLayout* RowLayout() const { return m_pRowLayout; }
     QPushButton* InfoButton() const { return m_pInfoButton; }
