@@ -16,7 +16,9 @@
 //       4-level threshold bitmaps), for judging any aligner's output with one yardstick
 //
 // Prints the time of loading, aligning and writing and the congruence of every exposure before and
-// after. Pictures are read with the image library (converted to 16-bit RGB when needed).
+// after. Pictures are read with the image library (converted to 16-bit RGB when needed). Exit code 0
+// on success; 1, with a message, when a file is missing, damaged or of another size; 2 for bad
+// arguments.
 #include <FreeImage.h>
 #include <sys/mman.h>
 
@@ -31,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchInput.h"
 #include "MP_AlignSettings.h"
 #include "MP_Alignment.h"
 #include "MP_Settings.h"
@@ -75,13 +78,8 @@ struct Picture {
 Picture load(const std::string& path)
 {
     Picture p;
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
-    FIBITMAP* decoded = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, path.c_str(), 0);
-    if (!decoded) {
-        p.error = "cannot read " + path;
-        return p;
-    }
+    FIBITMAP* decoded = BenchInput::LoadPicture(path, 0, p.error);
+    if (!decoded) return p;
     FIBITMAP* rgb16 = FreeImage_GetImageType(decoded) == FIT_RGB16 ? decoded : FreeImage_ConvertToRGB16(decoded);
     if (!rgb16) {
         FreeImage_Unload(decoded);
@@ -176,17 +174,20 @@ int measure(int argc, char** argv)
     }
     const std::vector<unsigned char> refBitmap = referenceBitmap(ref);
     std::vector<unsigned char> scratch(refBitmap.size()), out(refBitmap.size());
+    int result = 0;
     for (int i = 3; i < argc; ++i) {
         const Picture p = load(argv[i]);
         if (!p.error.empty() || p.width != ref.width || p.height != ref.height) {
-            std::printf("congruence %s: size differs or unreadable\n", argv[i]);
+            std::fprintf(stderr, "%s\n",
+                         p.error.empty() ? (std::string(argv[i]) + ": size differs").c_str() : p.error.c_str());
+            result = 1;
             continue;
         }
         const float c = MP_UI_CalcImageCongruenceConstantSrc(refBitmap.data(), scratch.data(), out.data(), p.rgb(),
                                                              p.width, p.height);
         std::printf("congruence %s: %.4f\n", argv[i], c);
     }
-    return 0;
+    return result;
 }
 
 int usage(const char* name)
@@ -204,8 +205,6 @@ int usage(const char* name)
 int main(int argc, char** argv)
 {
     FreeImage_Initialise(FALSE);
-    // Unknown private tags of other writers are no concern here.
-    FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char*) {});
     MP_UI_SetShowExecuteKernelOutput(0);
     if (argc >= 2 && std::strcmp(argv[1], "--measure") == 0) return measure(argc, argv);
 
@@ -213,34 +212,41 @@ int main(int argc, char** argv)
     bool rotate = true, shift = true, zoom = true, mesh = false, micro = false, multipass = true, crop = false,
          serial = false, verbose = false;
     int a = 1;
+    std::string error;
+    const auto number = [&](const char* option, int lo, int hi, int& value) {
+        if (BenchInput::ParseInt(argv[++a], lo, hi, value, error)) return true;
+        std::fprintf(stderr, "%s: %s: %s\n", argv[0], option, error.c_str());
+        return false;
+    };
     for (; a < argc && argv[a][0] == '-'; ++a) {
         const std::string o = argv[a];
-        if (o == "-q" && a + 1 < argc)
-            quality = std::atoi(argv[++a]);
-        else if (o == "-i" && a + 1 < argc)
-            interpolation = std::atoi(argv[++a]);
-        else if (o == "--ref" && a + 1 < argc)
-            refIndex = std::atoi(argv[++a]);
-        else if (o == "--no-rotate")
+        if (o == "-q" && a + 1 < argc) {
+            if (!number("-q", 0, 3, quality)) return 2;
+        } else if (o == "-i" && a + 1 < argc) {
+            if (!number("-i", 0, 6, interpolation)) return 2;
+        } else if (o == "--ref" && a + 1 < argc) {
+            if (!number("--ref", 0, INT_MAX, refIndex)) return 2;
+        } else if (o == "--no-rotate") {
             rotate = false;
-        else if (o == "--no-shift")
+        } else if (o == "--no-shift") {
             shift = false;
-        else if (o == "--no-zoom")
+        } else if (o == "--no-zoom") {
             zoom = false;
-        else if (o == "--mesh")
+        } else if (o == "--mesh") {
             mesh = true;
-        else if (o == "--micro")
+        } else if (o == "--micro") {
             micro = true;
-        else if (o == "--single-pass")
+        } else if (o == "--single-pass") {
             multipass = false;
-        else if (o == "--crop")
+        } else if (o == "--crop") {
             crop = true;
-        else if (o == "--serial")
+        } else if (o == "--serial") {
             serial = true;
-        else if (o == "-v")
+        } else if (o == "-v") {
             verbose = true;
-        else
+        } else {
             return usage(argv[0]);
+        }
     }
     if (argc - a < 3) return usage(argv[0]);
     const std::string prefix = argv[a++];

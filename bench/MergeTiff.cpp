@@ -7,7 +7,9 @@
 //
 // The exposure values come from --ev, else from each file's EXIF exposure bias, else from its
 // exposure time (relative to the middle exposure); without either every exposure counts as 0.
-// -v prints the time of each step. Exit code 0 on success.
+// -v prints the time of each step. Exit code 0 on success; 1, with a message, when a file is missing,
+// damaged or not a 16-bit RGB picture of the first one's size; 2 for bad arguments (an exposure
+// value that is not a finite number included).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,6 +24,7 @@
 
 #include <FreeImage.h>
 
+#include "BenchInput.h"
 #include "MP_Blur.h"
 #include "MP_Engine.h"
 #include "MP_HDRData.h"
@@ -64,6 +67,7 @@ struct Exposure {
     float ev = 0.0f;
     bool hasBias = false;
     double exposureTime = 0.0;
+    std::string error;  // why the file could not be decoded
 };
 
 double rational(FITAG* tag)
@@ -128,17 +132,23 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "-v") == 0) {
             verbose = true;
         } else if (std::strcmp(argv[i], "--ev") == 0 && i + 1 < argc) {
-            for (char* t = std::strtok(argv[++i], ","); t != nullptr; t = std::strtok(nullptr, ","))
-                evs.push_back(std::strtof(t, nullptr));
+            std::string error;
+            if (!BenchInput::ParseNumberList(argv[++i], evs, error)) {
+                std::fprintf(stderr, "bench_MergeTiff: --ev: %s\n", error.c_str());
+                return 2;
+            }
         } else if (argv[i][0] == '-') {
             return usage();
         } else {
-            exposures.push_back(Exposure{argv[i]});
+            exposures.push_back(Exposure{argv[i], nullptr, 0.0f, false, 0.0, {}});
         }
     }
     const int n = static_cast<int>(exposures.size());
-    if (output == nullptr || n < 1 || n > MP_MAX_HDR_IMAGES || (!evs.empty() && static_cast<int>(evs.size()) != n))
-        return usage();
+    if (output == nullptr || n < 1 || n > MP_MAX_HDR_IMAGES) return usage();
+    if (!evs.empty() && static_cast<int>(evs.size()) != n) {
+        std::fprintf(stderr, "bench_MergeTiff: --ev gives %zu values for %d exposures\n", evs.size(), n);
+        return 2;
+    }
 
     Timer timer{verbose};
     const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -151,11 +161,10 @@ int main(int argc, char** argv)
     // The picture size from the first file's header.
     int width = 0, height = 0;
     {
-        const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(exposures[0].path.c_str(), 0);
-        FIBITMAP* header =
-            FreeImage_Load(format == FIF_UNKNOWN ? FIF_TIFF : format, exposures[0].path.c_str(), FIF_LOAD_NOPIXELS);
+        std::string error;
+        FIBITMAP* header = BenchInput::LoadPicture(exposures[0].path, FIF_LOAD_NOPIXELS, error);
         if (header == nullptr) {
-            std::fprintf(stderr, "%s: cannot read\n", exposures[0].path.c_str());
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
         width = static_cast<int>(FreeImage_GetWidth(header));
@@ -163,7 +172,10 @@ int main(int argc, char** argv)
         FreeImage_Unload(header);
     }
     const std::int64_t pixels = MP_HDRPixelCount(width, height);
-    if (pixels < 0) return 1;
+    if (pixels <= 0) {
+        std::fprintf(stderr, "%s: no pixels\n", exposures[0].path.c_str());
+        return 1;
+    }
     const std::size_t count = static_cast<std::size_t>(pixels);
 
     // Decode every file in its own thread; meanwhile the pool allocates the engine buffers and
@@ -171,8 +183,7 @@ int main(int argc, char** argv)
     std::vector<std::thread> loaders;
     for (Exposure& e : exposures)
         loaders.emplace_back([&e] {
-            const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(e.path.c_str(), 0);
-            e.bitmap = FreeImage_Load(format == FIF_UNKNOWN ? FIF_TIFF : format, e.path.c_str(), 0);
+            e.bitmap = BenchInput::LoadPicture(e.path, 0, e.error);
             if (e.bitmap != nullptr) readExif(e);
         });
     std::vector<std::unique_ptr<unsigned short[]>> images(n), maps(n);
@@ -202,7 +213,11 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const Exposure& e : exposures) {
-        if (e.bitmap == nullptr || FreeImage_GetImageType(e.bitmap) != FIT_RGB16) {
+        if (e.bitmap == nullptr) {
+            std::fprintf(stderr, "%s\n", e.error.c_str());
+            return 1;
+        }
+        if (FreeImage_GetImageType(e.bitmap) != FIT_RGB16) {
             std::fprintf(stderr, "%s: not a 16-bit RGB picture\n", e.path.c_str());
             return 1;
         }
@@ -219,8 +234,9 @@ int main(int argc, char** argv)
     } else if (std::none_of(exposures.begin(), exposures.end(), [](const Exposure& e) { return e.hasBias; })) {
         const double reference = exposures[n / 2].exposureTime;
         for (Exposure& e : exposures)
-            e.ev = (e.exposureTime > 0.0 && reference > 0.0) ? static_cast<float>(std::log2(e.exposureTime / reference))
-                                                             : 0.0f;
+            e.ev = (e.exposureTime > 0.0 && reference > 0.0 && std::isfinite(e.exposureTime / reference))
+                       ? static_cast<float>(std::log2(e.exposureTime / reference))
+                       : 0.0f;
     }
 
     // Engine pictures through the image library bridge.

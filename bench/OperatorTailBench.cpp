@@ -20,6 +20,7 @@ constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 constexpr int kLayerRow = 1;
 constexpr int kGeometryRow = 2;
+constexpr MP_KernelEntry kRow{.name = "MP_calcPixelTailBench", .layerRow = kLayerRow, .geometryRow = kGeometryRow};
 
 std::vector<std::uint16_t>& picture()
 {
@@ -82,8 +83,7 @@ void run(benchmark::State& state, float mode, float opacity, int sets)
     static MP_Params params;
     for (auto _ : state) {
         params = prototype;  // the geometry row is rewritten by every run
-        const int status =
-            MP_RunOperator(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &params, kLayerRow, kGeometryRow, invert);
+        const int status = MP_RunOperator(kRow, kWidth, kHeight, pic.data(), pic.data(), 6, 6, &params, invert);
         benchmark::DoNotOptimize(status);
         benchmark::ClobberMemory();
     }

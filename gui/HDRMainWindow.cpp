@@ -9,12 +9,14 @@
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <cstdio>
+#include <iostream>
 
 #include "CEngineState.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
+#include "CStyleSheetCodes.h"
+#include "HDRCursor.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
@@ -26,11 +28,7 @@ namespace {
 class StepTimer {
 public:
     explicit StepTimer(const char* text) : m_text(text), m_start(CEngineState::Now()) {}
-    ~StepTimer()
-    {
-        std::printf("%d ms - %s\n", static_cast<int>(CEngineState::Since(m_start)), m_text);
-        std::fflush(stdout);
-    }
+    ~StepTimer() { std::cout << static_cast<int>(CEngineState::Since(m_start)) << " ms - " << m_text << std::endl; }
 
 private:
     const char* m_text;
@@ -75,6 +73,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         AddonCleanupFiles();
         AddonLoadAllInformation();
     }
+    HDRCursor::Init();
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
     {
         StepTimer t("Create m_pHDRStatistic");
@@ -87,6 +86,8 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         m_bStyleBorder = StyleBorderFromFolderSettings();
         m_iStyleFontSize = StyleFontSizeFromFolderSettings();
         setStyleSheetFromCSS();
+        // Every themed style sheet of the widget kit passes through this window's replacement.
+        GUI::CStyleSheetCodes::SetReplacer([this](const QString& text) { return ReplaceStyleSheetCodes(text); });
         QIcon::setThemeName(QStringLiteral("silk"));
     }
     {
@@ -286,8 +287,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
 
     m_pInfoDockWidget->UpdateText(m_sDefaultWelcomeText);
     m_pInfoDockWidgetStart->UpdateText(m_sDefaultWelcomeText);
-    std::printf("%d ms - MainWindow Init\n", static_cast<int>(CEngineState::Since(t0)));
-    std::fflush(stdout);
+    std::cout << static_cast<int>(CEngineState::Since(t0)) << " ms - MainWindow Init" << std::endl;
     m_dInitDoneTime = CEngineState::Now();
 
     OfferRecoveryAndInterpret(startMessage);
@@ -298,6 +298,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    GUI::CStyleSheetCodes::SetReplacer({});
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);

@@ -16,9 +16,11 @@
 
 class HDRDownloadedTexts;
 
+namespace GUI {
+class CComboBox;
+}
 class CPlaceholderDock;
 class CPlaceholderPreview;
-class QComboBox;
 class QCheckBox;
 class QDialog;
 class QMenu;
@@ -288,7 +290,7 @@ public:
     QAction* sendResultImageToNo4Act = nullptr;
     QAction* sendResultImageToQuillonAct = nullptr;
     QMenu* sendResultImageToMenu = nullptr;
-    QComboBox* selectedQuillonComboBox = nullptr;
+    GUI::CComboBox* selectedQuillonComboBox = nullptr;
     QAction* m_pLogoToolBarAction = nullptr;     // holds vardalenLogoButton on the tool bar
     QAction* m_pQuillonToolBarAction = nullptr;  // holds selectedQuillonComboBox on the tool bar
     QAction* rawModuleAct = nullptr;

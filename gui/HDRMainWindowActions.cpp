@@ -1,5 +1,4 @@
 // HDRMainWindow: the actions, menus, tool bars and keyboard shortcuts.
-#include <QComboBox>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +9,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include "CComboBox.h"
 #include "CPlaceholderPreview.h"
 #include "HDRMainWindow.h"
 
@@ -135,7 +135,7 @@ void HDRMainWindow::createActions()
     SetStylesheetSendResultImageToMenu();
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 
-    selectedQuillonComboBox = new QComboBox();
+    selectedQuillonComboBox = new GUI::CComboBox();
     for (const QString& name : m_slQuillonSeries) selectedQuillonComboBox->addItem(name);
     selectedQuillonComboBox->setToolTip(
         framedToolTip(tr("Wählen Sie eine Anwendung der 'Quillon'-Produktfamilie für die Übertragung.")));

@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QToolBar>
 #include <QToolButton>
-#include <cstdio>
+#include <iostream>
 
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
@@ -217,8 +217,7 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         // Combo boxes of the program's own kit take the wheel only while focused; plain ones never.
         if (qobject_cast<QComboBox*>(watched) && !watched->inherits("GUI::CComboBox")) {
-            std::printf("HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.\n");
-            std::fflush(stdout);
+            std::cout << "HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught." << std::endl;
             return true;
         }
         break;
@@ -302,8 +301,7 @@ void HDRMainWindow::panoramaView()
 void HDRMainWindow::benchmark()
 {
     countUsage("m_iBenchmarkOpened");
-    std::printf("IsPostProcessingModeActive(): %d\n", postProcessingAct->isChecked() ? 1 : 0);
-    std::fflush(stdout);
+    std::cout << "IsPostProcessingModeActive(): " << (postProcessingAct->isChecked() ? 1 : 0) << std::endl;
     pausePreviews();
     m_pBenchmarkWindow->exec();
     resumePreviews();

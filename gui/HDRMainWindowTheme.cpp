@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <cstdio>
+#include <iostream>
 
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
@@ -242,14 +242,14 @@ int readStyleValue(const QString& settingsPath, const char* key, int fileMissing
 int HDRMainWindow::StyleCodeFromFolderSettings() const
 {
     const int v = readStyleValue(m_sSettingsPath, "stylecode", 2);
-    std::printf("StyleCodeFromFolderSettings: %d\n", v);
+    std::cout << "StyleCodeFromFolderSettings: " << v << std::endl;
     return v;
 }
 
 int HDRMainWindow::StyleColorFromFolderSettings() const
 {
     const int v = readStyleValue(m_sSettingsPath, "stylecolor", 0x5F5F5F);
-    std::printf("StyleColorFromFolderSettings: %x\n", static_cast<unsigned>(v));
+    std::cout << "StyleColorFromFolderSettings: " << std::hex << static_cast<unsigned>(v) << std::dec << std::endl;
     return v;
 }
 
@@ -258,15 +258,14 @@ bool HDRMainWindow::StyleBorderFromFolderSettings() const
     const QString path = m_sSettingsPath + "stylecode.ini";
     bool v = false;
     if (QFileInfo::exists(path)) v = QSettings(path, QSettings::IniFormat).value("styleborder", false).toBool();
-    std::printf("StyleBorderFromFolderSettings: %d\n", v ? 1 : 0);
+    std::cout << "StyleBorderFromFolderSettings: " << (v ? 1 : 0) << std::endl;
     return v;
 }
 
 int HDRMainWindow::StyleFontSizeFromFolderSettings() const
 {
     const int v = readStyleValue(m_sSettingsPath, "stylefontsize", 1);
-    std::printf("StyleFontSizeFromFolderSettings: %d\n", v);
-    std::fflush(stdout);
+    std::cout << "StyleFontSizeFromFolderSettings: " << v << std::endl;
     return v;
 }
 

@@ -1,7 +1,6 @@
 // HDRMainWindow: the document workflow, export and add-on slots the shell connects. The shell
 // needs only a few of them to behave (the save question, the restore-point sweep, the paint tool
 // bar's ties); the rest are filled when documents can be loaded and do nothing until then.
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -12,8 +11,9 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QUrl>
-#include <cstdio>
+#include <iostream>
 
+#include "CComboBox.h"
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
@@ -23,15 +23,14 @@
 bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool)
 {
     if (message.isEmpty()) return true;
-    std::printf("InterpretReceivedMessage: nothing can be loaded yet: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stdout);
+    std::cout << "InterpretReceivedMessage: nothing can be loaded yet: " << message.toLocal8Bit().constData()
+              << std::endl;
     return false;
 }
 
 void HDRMainWindow::receiveMessage(const QString& message)
 {
-    std::printf("Message received: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stdout);
+    std::cout << "Message received: " << message.toLocal8Bit().constData() << std::endl;
     InterpretReceivedMessage(message, false);
 }
 

@@ -13,9 +13,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include "CEngineMessages.h"
 #include "CEngineSession.h"
 #include "CEngineState.h"
 #include "CGlobalState.h"
+#include "CKernelThreads.h"
 #include "COptions.h"
 #include "HDRApplication.h"
 #include "HDRDownloadedTexts.h"
@@ -45,6 +47,9 @@ void logLine(const QString& text) { logLine(text.toLocal8Bit().toStdString()); }
 
 int main(int argc, char** argv)
 {
+    // The engine's passes run on the class layer's pool and report through its sink.
+    CKernelThreads::Register();
+    CEngineMessages::Register();
     const double startTime = CEngineState::Now();
     const QString applicationId = HDRStartupFiles::ApplicationId();
     auto app = std::make_unique<HDRApplication>(argc, argv, applicationId);

@@ -1,6 +1,7 @@
 #include "CAlignmentThread.h"
 
 #include "CExposure.h"
+#include "CExposureSeries.h"
 #include "MP_Alignment.h"
 #include "MP_Blur.h"
 #include "MP_DeGhost.h"
@@ -91,6 +92,22 @@ void CAlignmentThread::run()
     case eRECALC_PREVIEW:
     case eRECALC_PREVIEW_LOADED: recalcPreview(); break;
     case eRECALC_PREVIEW_WEIGHTMAP: recalcPreviewWeightmap(); break;
+    case eSAVE_EXPOSURE:
+        m_iResult = CExposureSeries::SaveExposureFiles(m_pExposure, m_sFileName, m_sWeightmapFileName);
+        break;
+    case eLOAD_EXPOSURE:
+        m_iResult = CExposureSeries::LoadExposureFiles(m_pExposure, m_sFileName, m_sWeightmapFileName, &m_sPath);
+        break;
+    case eSAVE_BUFFER:
+        if (CExposureSeries::SaveDataBuffer(reinterpret_cast<const char*>(m_pusImage),
+                                            qint64(m_iWidth) * m_iHeight * m_iBytesPerPixel, m_sPath))
+            m_iResult = MP_NOPATH;
+        break;
+    case eLOAD_BUFFER:
+        if (!CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(m_pusImage),
+                                             qint64(m_iWidth) * m_iHeight * m_iBytesPerPixel, m_sPath))
+            m_iResult = MP_NOPATH;
+        break;
     case eROTATE_LEFT:
         if (m_pExposure) m_pExposure->RotateLeft();
         break;

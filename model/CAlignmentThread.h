@@ -29,9 +29,9 @@ enum EAlignmentType : int {
     eBRUSH_SMOOTH = 12,              // brush smoothing of a weight map (window painting; not run here yet)
     eBRUSH_PAINT = 13,               // brush dab into a weight map
     eRECALC_PREVIEW_WEIGHTMAP = 14,  // rebuild the exposure's preview manual map
-    eSAVE_EXPOSURE = 15,
-    eLOAD_EXPOSURE = 16,
-    eRECALC_PREVIEW_LOADED = 17,  // as eRECALC_PREVIEW
+    eSAVE_EXPOSURE = 15,             // the exposure's image and manual map files (status)
+    eLOAD_EXPOSURE = 16,             // read them back (status; m_sPath names the file that failed)
+    eRECALC_PREVIEW_LOADED = 17,     // as eRECALC_PREVIEW
     eROTATE_LEFT = 18,
     eROTATE_RIGHT = 19,
     eMIRROR = 20,
@@ -44,8 +44,8 @@ enum EAlignmentType : int {
     eLOAD_IMAGE = 27,                // decode an image file
     eALIGN_ROTATE_SCROLL_ZOOM = 28,  // rotation (up to 3), shift (up to 2), zoom (status of the zoom)
     eALIGN_SCROLL_ROTATE_ZOOM = 29,  // shift (up to 3), rotation (2), zoom (status of the zoom)
-    eSAVE_BUFFER = 30,
-    eLOAD_BUFFER = 31,
+    eSAVE_BUFFER = 30,               // m_pusImage, width * height * bytes per pixel, to m_sPath (status)
+    eLOAD_BUFFER = 31,               // the same back from m_sPath (status)
     eSAVE_JPEG = 32,
 };
 

@@ -81,7 +81,7 @@ void CExposureSeries::SState::Clear()
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 
-CExposureSeries::CExposureSeries()
+CExposureSeries::CExposureSeries(bool registerParticipant) : IProject(registerParticipant)
 {
     m_vExposures.reserve(kMaxExposures);
     // An exposure decoded again from its file must come back at the size its series loaded it.

@@ -8,7 +8,7 @@
 // snapshot here (CExposureSeries.cpp); loading a bracket (CExposureSeriesLoad.cpp); geometry and
 // preview rebuilding (CExposureSeriesGeometry.cpp); the merge (CExposureSeriesMerge.cpp); global
 // and de-ghost weights (CExposureSeriesWeights.cpp); alignment and exposure optimisation
-// (CExposureSeriesAlign.cpp).
+// (CExposureSeriesAlign.cpp); the project keys and buffer files (CExposureSeriesProject.cpp).
 //
 // Threading: every operation runs on the GUI thread and blocks it; parallel work goes through the
 // job runner (CAlignmentScheduler), each job on one exposure, map or row band.
@@ -17,6 +17,7 @@
 
 #include "CExposure.h"
 #include "IExposure.h"
+#include "IProject.h"
 #include "IWindowSettings.h"
 
 struct FIBITMAP;
@@ -32,7 +33,7 @@ struct SExposure {
     float m_fLuminance = -1.0f;  // average luminance the loader measured (RAW preview), else -1
 };
 
-class CExposureSeries : public IExposure {
+class CExposureSeries : public IExposure, public IProject {
 public:
     // Exposures a series holds at most: the slots of the merge record.
     static constexpr int kMaxExposures = 19;
@@ -59,8 +60,42 @@ public:
         void Clear();
     };
 
-    CExposureSeries();
+    // registerParticipant false keeps a series that batch processing holds for itself out of the
+    // project registry.
+    explicit CExposureSeries(bool registerParticipant = true);
     ~CExposureSeries() override;
+
+    // ----- Project (CExposureSeriesProject.cpp) -----
+    // Writes the series' keys and one image file (CMap%04i.dat, not for synthetic exposures) and
+    // one manual-map file (MWMap%04i.dat) per exposure. The files are first written under
+    // temporary names and synced; only when every one was written do they replace the old files
+    // (and the stale files of indices beyond the new count go), and only then are the keys
+    // written. Otherwise the old project stays as it was, the file error is posted and the
+    // failure reported to the registry. The pictures in memory never change.
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    // Rebuilds the series (which must hold no exposures) from the keys and files. Sizes read from
+    // the keys are checked; a missing, short or damaged file refuses the whole project: the series
+    // is left empty, the message posted and the failure reported to the registry.
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+
+    // One buffer file. The bytes are stored as they lie in memory when the engine's buffer
+    // compression is off, else as a 4-byte big-endian count of the bytes followed by a zlib stream
+    // at the engine's compression level. SaveDataBuffer writes the file beside the old one,
+    // syncs it and then replaces the old one; it returns true when the file could not be written
+    // (the old file is then kept). LoadDataBuffer finds the form from the data, whatever the
+    // compression mode, and returns true only when the file held exactly the given number of
+    // bytes (on false the buffer's contents are not valid).
+    static bool SaveDataBuffer(const char* data, qint64 bytes, const QString& path);
+    static bool LoadDataBuffer(char* buffer, qint64 bytes, const QString& path);
+    // The pre-coding mode of saved images (the main window's project save mode): the project writer
+    // sets it before saving, the reader from the project's key.
+    static int s_iProjectSaveMode;
+    // Job bodies of the project's save and load kinds; 0 on success, else an engine status
+    // (MP_NOPATH: a file could not be written or was missing, short or damaged). Loading reads the
+    // image file only for an exposure that is not synthetic and names the file it failed on.
+    static int SaveExposureFiles(const CExposure* exposure, const QString& imagePath, const QString& mapPath);
+    static int LoadExposureFiles(CExposure* exposure, const QString& imagePath, const QString& mapPath,
+                                 QString* failedFile = nullptr);
 
     // ----- Snapshot -----
     // True when the series differs from the snapshot; with clear the snapshot is then cleared.

@@ -2,25 +2,25 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "MP_Settings.h"
+thread_local QVarLengthArray<QFuture<void>, 256> CKernelThreads::t_FutureList;
 
-QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
+CKernelThreads& CKernelThreads::Instance()
+{
+    static CKernelThreads pool;
+    return pool;
+}
+
+MP_TaskPool* CKernelThreads::Register() { return MP_RegisterTaskPool(&Instance()); }
 
 void CKernelThreads::AddTask(MP_TaskFunc task, TaskFuncParams params)
 {
-    s_FutureList.append(QtConcurrent::run(task, params));
+    t_FutureList.append(QtConcurrent::run(task, params));
 }
 
 void CKernelThreads::WaitTasks()
 {
-    for (QFuture<void>& future : s_FutureList) future.waitForFinished();
-    s_FutureList.resize(0);
+    for (QFuture<void>& future : t_FutureList) future.waitForFinished();
+    t_FutureList.resize(0);
 }
 
-void C_AddTask(MP_TaskFunc task, TaskFuncParams params)
-{
-    if (MP_UI_GetIsCalculatingCancelRequest() != 0) return;
-    CKernelThreads::AddTask(task, params);
-}
-
-void C_WaitTasks() { CKernelThreads::WaitTasks(); }
+qsizetype CKernelThreads::PendingCount() { return t_FutureList.size(); }

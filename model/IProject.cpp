@@ -1,8 +1,16 @@
 #include "IProject.h"
 
+#include <cstdio>
+
+#include <QCoreApplication>
+
+#include "CProgress.h"
+
 IProject* IProject::s_ppPtr[IProject::kSlots] = {};
 bool IProject::s_bSaving = false;
 bool IProject::s_bLoading = false;
+bool IProject::s_bFailed = false;
+int IProject::s_iLeftOut = 0;
 
 IProject::IProject(bool registerParticipant)
 {
@@ -13,10 +21,14 @@ IProject::IProject(bool registerParticipant)
             return;
         }
     }
+    m_bLeftOut = true;
+    ++s_iLeftOut;
+    std::fprintf(stderr, "Project registry full: a participant of the project is left out\n");
 }
 
 IProject::~IProject()
 {
+    if (m_bLeftOut) --s_iLeftOut;
     for (IProject*& slot : s_ppPtr) {
         if (slot == this) {
             slot = nullptr;
@@ -25,18 +37,32 @@ IProject::~IProject()
     }
 }
 
-void IProject::Save(QSettings& settings, const QString& dataFolder)
+bool IProject::runAll(bool saving, QSettings& settings, const QString& dataFolder)
 {
-    s_bSaving = true;
-    for (IProject* p : s_ppPtr)
-        if (p) p->SaveProject(settings, dataFolder);
-    s_bSaving = false;
+    bool& running = saving ? s_bSaving : s_bLoading;
+    running = true;
+    s_bFailed = false;
+    for (IProject* p : s_ppPtr) {
+        if (!p) continue;
+        if (saving)
+            p->SaveProject(settings, dataFolder);
+        else
+            p->LoadProject(settings, dataFolder);
+    }
+    running = false;
+    if (s_iLeftOut > 0) {
+        // More objects want to take part than the registry holds: the project would be incomplete.
+        CProgress::AddMessage(saving ? 9 : 10,
+                              QCoreApplication::translate("IProject",
+                                                          "Projektfehler: %1 Teil(e) des Projekts "
+                                                          "wurden nicht berücksichtigt")
+                                  .arg(s_iLeftOut),
+                              2);
+        return false;
+    }
+    return !s_bFailed;
 }
 
-void IProject::Load(QSettings& settings, const QString& dataFolder)
-{
-    s_bLoading = true;
-    for (IProject* p : s_ppPtr)
-        if (p) p->LoadProject(settings, dataFolder);
-    s_bLoading = false;
-}
+bool IProject::Save(QSettings& settings, const QString& dataFolder) { return runAll(true, settings, dataFolder); }
+
+bool IProject::Load(QSettings& settings, const QString& dataFolder) { return runAll(false, settings, dataFolder); }

@@ -26,11 +26,25 @@ public:
     virtual void LoadProject(QSettings& settings, const QString& dataFolder) = 0;
 
     // The data folder is the project file's folder, "/", its base name and ".data", without a
-    // trailing separator. s_bSaving / s_bLoading are set while the calls run.
-    static void Save(QSettings& settings, const QString& dataFolder);
-    static void Load(QSettings& settings, const QString& dataFolder);
+    // trailing separator. s_bSaving / s_bLoading are set while the calls run. Both return true
+    // when every participant was registered and none reported a failure (ReportFailure); a left
+    // out participant is also posted as an error of the progress category (9 saving, 10 loading).
+    static bool Save(QSettings& settings, const QString& dataFolder);
+    static bool Load(QSettings& settings, const QString& dataFolder);
+
+    // Called by a participant whose SaveProject / LoadProject failed (it has posted its message).
+    static void ReportFailure() { s_bFailed = true; }
+    // Participants constructed while every slot was taken and still alive.
+    static int LeftOut() { return s_iLeftOut; }
 
     static IProject* s_ppPtr[kSlots];
     static bool s_bSaving;
     static bool s_bLoading;
+
+private:
+    static bool runAll(bool saving, QSettings& settings, const QString& dataFolder);
+
+    bool m_bLeftOut = false;
+    static bool s_bFailed;
+    static int s_iLeftOut;
 };

@@ -16,8 +16,10 @@
 
 #include "MP_KernelDispatcher.h"
 #include "MP_KernelOutline.h"
+#include "MP_KernelParams.h"
 #include "MP_KernelRegistry.h"
 #include "MP_KernelSource.h"
+#include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Spline.h"
@@ -643,10 +645,10 @@ float OpenCLManager::getKernelMultiplier(const char* name)
     return MP_UI_GetCalculationQuality();
 }
 
-int OpenCLManager::chooseMode(const char* name, unsigned width, unsigned height, double need)
+int OpenCLManager::chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    const bool forcesCPU = !g_ignoreKernelForcesCPU && MP_UI_checkKernelForcesCPU(name) != 0;
+    const bool forcesCPU = !g_ignoreKernelForcesCPU && MP_RowForcesCPU(row) != 0;
     if (static_cast<double>(width) * static_cast<double>(height) <= kLargestPixelCount && !forcesCPU) {
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > need) MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > need) MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
@@ -656,22 +658,13 @@ int OpenCLManager::chooseMode(const char* name, unsigned width, unsigned height,
     return MP_UI_GetCalcMode();
 }
 
-int OpenCLManager::kernelRadius(const char* name, MP_Params* params)
-{
-    int ks = MP_UI_getKernelSize(name, params);
-    if (ks <= 0) ks = 1;
-    int radius = static_cast<int>(static_cast<float>(ks) * params->unit_kernel_multiplier);
-    if (radius <= 0) radius = 1;
-    return radius;
-}
-
 int OpenCLManager::runOnCpu(const char* name, unsigned width, unsigned height, void* source, void* destination,
                             unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
                             int category, float progressStart, float progressDelta)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = getKernelMultiplier(name);
-    setKernelSuperquadricTable(kernelRadius(name, params), params);
+    setKernelSuperquadricTable(MP_KernelRunRadius(MP_FindRegistryKernel(name), params), params);
     return MP_UI_executeKernel(name, static_cast<int>(width), static_cast<int>(height),
                                static_cast<unsigned short*>(source), static_cast<unsigned short*>(destination),
                                static_cast<int>(sourceBytesPerPixel), static_cast<int>(destinationBytesPerPixel),
@@ -691,49 +684,21 @@ int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned heig
     if (width == 0 || height == 0 || width > static_cast<unsigned>(INT_MAX) || height > static_cast<unsigned>(INT_MAX))
         return MP_NORESOLUTION;
 
-    if (MP_UI_isKernelExecutionNeeded(localkernelname, params) == 0) return MP_SUCCESS;
+    // The kernel's table row, found once for the whole run.
+    const MP_KernelEntry* row = MP_FindRegistryKernel(localkernelname);
+    if (MP_RowExecutionNeeded(row, params) == 0) return MP_SUCCESS;
 
-    // Geometry count: the 1-based number of the last set in use.
-    params->geometry_needed = 0;
-    const int geometryRow = MP_UI_getKernelGeometryIndex(localkernelname);
-    if (geometryRow >= 0 && geometryRow < MP_MAX_PARAMETER)
-        for (int set = 1; set <= MP_MAX_GEOMETRYSETS; ++set)
-            if (params->p[geometryRow][8 * (set - 1)] != 0.0f) params->geometry_needed = set;
-
-    const int splineRow = MP_UI_getKernelSplineIndex(localkernelname);
-    if (splineRow >= 0 && splineRow < MP_MAX_PARAMETER) {
-        const float* s = params->p[splineRow];
-        MP_cubicSplineCoefficients(params, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11]);
-    }
-
-    params->panoramamode = MP_UI_GetPanoramaMode();
-    params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExponent();
-    params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectExponentSlider();
-    params->width = static_cast<int>(width);
-    params->height = static_cast<int>(height);
-    params->y_offset = 0;
-
-    int ks = MP_UI_getKernelSize(localkernelname, params);
+    const int radius = MP_CompleteKernelParams(row, static_cast<int>(width), static_cast<int>(height), params);
+    int ks = MP_RowKernelSize(row, params);
     if (ks <= 0) ks = 1;
     const double bytesPerPixel = static_cast<double>(sourceBytesPerPixel) + destinationBytesPerPixel;
-    chooseMode(localkernelname, width, height, bytesPerPixel * width * (2.0 * ks + MP_KERNELSTRIPE_HEIGHT));
-
-    params->unit_kernel_multiplier = getKernelMultiplier(localkernelname);
-    params->anim_count = MP_UI_GetAnimCount();
-    const float loopstepMultiplier =
-        MP_UI_getSpecificKernelMultiplier(localkernelname) * MP_UI_GetKernelSampleRate() * 17.5f;
-    params->gpu_loopstep_mulitplier = loopstepMultiplier;
-    params->cpu_loopstep_mulitplier = loopstepMultiplier;
-
-    const int radius = kernelRadius(localkernelname, params);
-    setKernelSuperquadricTable(radius, params);
+    chooseMode(row, width, height, bytesPerPixel * width * (2.0 * ks + MP_KERNELSTRIPE_HEIGHT));
 
     const char* word = "komplett";
     int result;
     const double wholeBytes = static_cast<double>(height) * width * bytesPerPixel;
     if (static_cast<long long>(height) < static_cast<long long>(radius) + MP_KERNELSTRIPE_HEIGHT ||
-        MP_UI_checkKernelNeedFullSize(localkernelname) != 0 ||
-        MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > wholeBytes) {
+        MP_RowHasFlag(row, MP_KFLAG_FULLSIZE) != 0 || MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > wholeBytes) {
         result = executeKernelFull(localkernelname, width, height, source, destination, sourceBytesPerPixel,
                                    destinationBytesPerPixel, params, category, progressStart, progressDelta,
                                    uploadSource, readResult);
@@ -910,8 +875,9 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
     const size_t pixels = static_cast<size_t>(width) * height;
     const size_t sourceBytes = pixels * sourceBytesPerPixel;
     const size_t resultBytes = pixels * destinationBytesPerPixel;
+    const MP_KernelEntry* row = MP_FindRegistryKernel(localkernelname);
     const int mode =
-        chooseMode(localkernelname, width, height,
+        chooseMode(row, width, height,
                    static_cast<double>(pixels) * (static_cast<double>(sourceBytesPerPixel) + destinationBytesPerPixel));
     params->unit_kernel_multiplier = getKernelMultiplier(localkernelname);
 
@@ -968,8 +934,7 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
             if (!checkErr(status, "clSetKernelArg")) result = MP_OPENCLFAILURE;
         }
         if (result == MP_SUCCESS) {
-            const unsigned packPixels =
-                static_cast<unsigned>(std::max(1, MP_UI_getMaxPixelPerKernel(localkernelname, params)));
+            const unsigned packPixels = static_cast<unsigned>(std::max(1, MP_RowMaxPixelPerKernel(row, params)));
             result =
                 partitionLineKernel(kernel, 0, width, height, packPixels, q, category, progressStart, progressDelta);
         }
@@ -986,6 +951,18 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
         }
         if (kernel != nullptr) checkErr(g_api.clReleaseKernel(kernel), "clReleaseKernel");
 
+        // A failed run whose source only the device holds (the previous run's result, kept there)
+        // reads it back first: the host source is stale, and the CPU fall-back computes from it.
+        // When even that fails the fall-back has nothing to compute from and the run fails.
+        if (result != MP_SUCCESS && !uploadSource && !sourceCreated && q != nullptr &&
+            m_pBuffers[m_uiSourceSlot] != nullptr &&
+            !checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[m_uiSourceSlot], CL_TRUE, 0, sourceBytes, source, 0,
+                                                nullptr, nullptr),
+                      "clEnqueueReadBuffer")) {
+            releaseSlotBuffers();
+            if (parameterBuffer != nullptr) checkErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
+            return MP_OPENCLFAILURE;
+        }
         if (readResult || result != MP_SUCCESS) {
             // Read back (or failed): nothing on the device is needed any more.
             releaseSlotBuffers();
@@ -1156,7 +1133,9 @@ bool OpenCLManager::kernelSpeedFromSettings()
     const QString path = kernelIniPath();
     if (!QFileInfo::exists(path)) return false;
     QSettings settings(path, QSettings::IniFormat);
-    const int counter = settings.value(QStringLiteral("forceCPU_MP_loaded"), 0).toInt() + 1;
+    // The stored counter is held to its range first: an edited or damaged file must neither
+    // overflow the increment nor put the next measurement off by billions of starts.
+    const int counter = std::clamp(settings.value(QStringLiteral("forceCPU_MP_loaded"), 0).toInt(), 0, 19) + 1;
     if (counter > 19) {
         forceCPU_MP_loaded = 0;
         return false;

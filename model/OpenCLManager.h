@@ -22,6 +22,7 @@
 
 #include "OpenCLApi.h"
 
+struct MP_KernelEntry;
 struct MP_Params;
 
 // Start counter of kernel.ini (0..19): the kernel speed measurement repeats on every 20th start.
@@ -161,8 +162,7 @@ private:
 
     void releaseModeObjects(unsigned mode);
     void releaseSlot(unsigned slot);
-    int chooseMode(const char* name, unsigned width, unsigned height, double need);
-    int kernelRadius(const char* name, MP_Params* params);
+    int chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need);
     int runOnCpu(const char* name, unsigned width, unsigned height, void* source, void* destination,
                  unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
                  float progressStart, float progressDelta);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [run|test|bench]...
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz]...
 set -euo pipefail
 
 # Tests and benchmarks are part of every build.
@@ -10,7 +10,8 @@ build_pkgs=(g++ cmake ninja-build ccache pkg-config
 run_pkgs=()
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
            python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth qt6-l10n-tools)
-bench_pkgs=(enfuse hugin-tools imagemagick hyperfine luminance-hdr)
+bench_pkgs=(enfuse hugin-tools imagemagick hyperfine luminance-hdr pigz)
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 wanted=("${build_pkgs[@]}")
 for set in "$@"; do
@@ -18,6 +19,7 @@ for set in "$@"; do
     run) wanted+=("${run_pkgs[@]}") ;;
     test) wanted+=("${test_pkgs[@]}") ;;
     bench) wanted+=("${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+    fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
     *) echo "unknown package set: $set" >&2; exit 2 ;;
   esac
 done

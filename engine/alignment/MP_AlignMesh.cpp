@@ -11,6 +11,7 @@
 #include "MP_AlignFrame.h"
 #include "MP_AlignSettings.h"
 #include "MP_Alignment.h"
+#include "MP_Arguments.h"
 #include "MP_Sampling.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
@@ -363,7 +364,7 @@ int MP_findAlignmentMesh(const unsigned char* reference, const unsigned char* bi
                          float quality, float radius, float share, int spacing, int* nodes, float* nodeX, float* nodeY)
 {
     if (!reference || !bitmap || !nodes || !nodeX || !nodeY) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     Mesh mesh;
     std::unique_ptr<unsigned char[]> planes(new (std::nothrow) unsigned char[MP_AlignFrame::pixels(width, height)]);
     const int status = buildMesh(reference, bitmap, width, height, quality, radius, share, spacing, planes.get(), mesh);

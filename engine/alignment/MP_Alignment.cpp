@@ -12,6 +12,7 @@
 
 #include "MP_AlignFrame.h"
 #include "MP_AlignSettings.h"
+#include "MP_Arguments.h"
 #include "MP_Avx2.h"
 #include "MP_Sampling.h"
 #include "MP_Settings.h"
@@ -31,7 +32,7 @@ namespace MP_AlignFrame {
 int begin(Work& work, unsigned char* buffer, const unsigned short* exposure, int width, int height,
           const unsigned char* reference, bool flatTest, float& before, float* beforeOut)
 {
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     const size_t n = pixels(width, height);
     if (n > static_cast<size_t>(PTRDIFF_MAX) / 8) return MP_NORESOLUTION;
 

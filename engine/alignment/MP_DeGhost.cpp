@@ -2,6 +2,7 @@
 // luminance balance after the fusion and the motion map.
 #include "MP_DeGhost.h"
 
+#include "MP_Arguments.h"
 #include "MP_Painting.h"
 
 #include <algorithm>
@@ -382,7 +383,9 @@ void MP_task_CalcDeGhostLuminanceBalance(TaskFuncParams t)
 int MP_CalcDeGhostLuminanceBalance(MP_HDR_DATA* record, int width, int height)
 {
     if (record == nullptr || record->result == nullptr) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
+    // The weight maps, master and result hold the record's pixels: any other size reads past them.
+    if (width != record->width || height != record->height) return MP_NORESOLUTION;
     const std::int64_t count = MP_HDRPixelCount(width, height);
     if (record->master == nullptr || count < 0 || static_cast<std::uint64_t>(count) > SIZE_MAX / sizeof(short))
         return MP_OUTOFMEMORY;

@@ -103,7 +103,8 @@ void MP_DeGhostBrushPaint(int brushType, int width, int height, short* map, floa
 // master pixel's channel sum (channels truncated, 65535 at most).
 // Results: MP_SUCCESS; MP_OUTOFMEMORY when the plane cannot be allocated, the picture size is not
 // representable, or the record has no master image (result unchanged); MP_ZEROPOINTER for a null
-// record or result image; MP_NORESOLUTION for a side below 1; the blur's status when it fails,
+// record or result image; MP_NORESOLUTION for a side below 1 or a size other than the record's
+// (the maps and pictures are the record's size); the blur's status when it fails,
 // and MP_CANCELLED when the cancel request dropped bands (the result may then be partly balanced).
 int MP_CalcDeGhostLuminanceBalance(MP_HDR_DATA* record, int width, int height);
 

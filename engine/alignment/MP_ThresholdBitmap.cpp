@@ -10,6 +10,7 @@
 #include "MP_Avx2.h"
 #include "MP_Maths.h"
 #include "MP_Settings.h"
+#include "MP_Status.h"
 
 #if MP_HAVE_AVX2_PATH
 #include <immintrin.h>
@@ -554,7 +555,8 @@ float MP_MT_calcMTBcongruenceFull(const unsigned char* a, const unsigned char* b
     base.src = const_cast<unsigned char*>(a);
     base.dst = const_cast<unsigned char*>(b);
     base.vparams = &pass;
-    MP_RunBandsOneBatch(MP_task_calcMTBcongruenceFull, base, height);
+    if (MP_RunBandsOneBatch(MP_task_calcMTBcongruenceFull, base, height) != MP_SUCCESS)
+        return static_cast<float>(MP_CANCELLED);
     std::int64_t total = 0;
     for (int k = 0; k < bands; ++k) total += counts[static_cast<size_t>(k)];
     return static_cast<float>(total) / static_cast<float>(pixelCount(width, height));

@@ -60,7 +60,8 @@ float MP_calcMTBcongruence(const unsigned char* a, const unsigned char* b, int w
 // Share of equal levels over every pixel; 0 when a bitmap is null or the size is empty.
 float MP_calcMTBcongruenceFull(const unsigned char* a, const unsigned char* b, int width, int height);
 // The same count in row bands on the task pool (MP_idealThreadCount bands); 0 as above or when the
-// band counters cannot be allocated.
+// band counters cannot be allocated; MP_CANCELLED (-10, below every share) when a cancel request
+// dropped bands, so a cancelled score never wins a comparison.
 float MP_MT_calcMTBcongruenceFull(const unsigned char* a, const unsigned char* b, int width, int height);
 // Task body of the pool form: src = bitmap a, dst = bitmap b, x_end = width, vparams = the pass's
 // counter array; counts the equal levels of rows y_start .. y_end - 1 into slot task_index.

@@ -64,7 +64,7 @@ float MP_hdrgammavalue = 1.0f;
 int MP_hdrnormalizemode = 0;
 int MP_deghostlocalmode = 0;
 int MP_deghostlocalmethod = 0;
-int MP_isHDRLuminanceBalanceNeeded = 0;
+std::atomic<int> MP_isHDRLuminanceBalanceNeeded{0};
 float MP_IntegralHDRMultiplier = 1.0f;
 int MP_IntegralHDRFusionMetric = 0;
 int MP_tm3diterations = 0;
@@ -148,8 +148,11 @@ MP_PLAIN_ACCESSORS(float, MP_highlightopacity, MP_UI_SetHighlightOpacity, MP_UI_
 MP_PLAIN_ACCESSORS(int, MP_loadedishdrmode, MP_UI_SetLoadedIsHDRMode, MP_UI_GetLoadedIsHDRMode)
 MP_PLAIN_ACCESSORS(int, MP_hdrnormalizemode, MP_UI_SetHDRNormalizeMode, MP_UI_GetHDRNormalizeMode)
 MP_PLAIN_ACCESSORS(int, MP_deghostlocalmode, MP_UI_SetDeGhostLocalMode, MP_UI_GetDeGhostLocalMode)
-MP_PLAIN_ACCESSORS(int, MP_isHDRLuminanceBalanceNeeded, MP_UI_SetIsHDRLuminanceBalanceNeeded,
-                   MP_UI_GetIsHDRLuminanceBalanceNeeded)
+void MP_UI_SetIsHDRLuminanceBalanceNeeded(int needed)
+{
+    MP_isHDRLuminanceBalanceNeeded.store(needed, std::memory_order_relaxed);
+}
+int MP_UI_GetIsHDRLuminanceBalanceNeeded() { return MP_isHDRLuminanceBalanceNeeded.load(std::memory_order_relaxed); }
 MP_PLAIN_ACCESSORS(int, MP_IntegralHDRFusionMetric, MP_UI_SetIntegralHDRFusionMetric, MP_UI_GetIntegralHDRFusionMetric)
 MP_PLAIN_ACCESSORS(int, MP_TonemappingMultipleMode, MP_UI_SetTonemappingMultipleMode, MP_UI_GetTonemappingMultipleMode)
 MP_PLAIN_ACCESSORS(float, MP_TMEdgeProtectExponent, MP_UI_SetTMEdgeProtectExponent, MP_UI_GetTMEdgeProtectExponent)

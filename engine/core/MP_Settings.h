@@ -186,7 +186,8 @@ extern float MP_hdrgammavalue;
 extern int MP_hdrnormalizemode;
 extern int MP_deghostlocalmode;
 extern int MP_deghostlocalmethod;
-extern int MP_isHDRLuminanceBalanceNeeded;
+// Set by fusion bands running at the same time, read after they have finished.
+extern std::atomic<int> MP_isHDRLuminanceBalanceNeeded;
 extern float MP_IntegralHDRMultiplier;
 extern int MP_IntegralHDRFusionMetric;
 extern int MP_tm3diterations;

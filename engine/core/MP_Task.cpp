@@ -1,12 +1,45 @@
 #include "MP_Task.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "MP_Params.h"
 #include "MP_Settings.h"
+
+namespace {
+// Registered at start-up and read by every pass: atomics, so a late registration is not a race.
+std::atomic<MP_TaskPool*> g_pool{nullptr};
+std::atomic<MP_MessageSink> g_sink{nullptr};
+}  // namespace
+
+MP_TaskPool* MP_RegisterTaskPool(MP_TaskPool* pool) { return g_pool.exchange(pool); }
+
+MP_MessageSink MP_RegisterMessageSink(MP_MessageSink sink) { return g_sink.exchange(sink); }
+
+bool C_AddTask(MP_TaskFunc task, TaskFuncParams params)
+{
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0) return false;
+    if (MP_TaskPool* pool = g_pool.load(std::memory_order_acquire))
+        pool->AddTask(task, params);
+    else
+        task(params);
+    return true;
+}
+
+void C_WaitTasks()
+{
+    if (MP_TaskPool* pool = g_pool.load(std::memory_order_acquire)) pool->WaitTasks();
+}
+
+void C_AddMessage(int category, float progress)
+{
+    if (category >= 0)
+        if (MP_MessageSink sink = g_sink.load(std::memory_order_acquire)) sink(category, progress);
+    MP_UI_SetGlobalCalculationProgress(std::clamp(progress, 0.0f, 1.0f));
+}
 
 int _category = -1;
 float _progressstart = 0.0f;
@@ -38,63 +71,87 @@ int MP_BandEndBatched(int batch, int batches, int j, int H, int T)
     return std::min(H, end);
 }
 
-void MP_RunBands(MP_TaskFunc task, TaskFuncParams base, int H, int bands)
+namespace {
+// Queues the band [start, end) as band index of count when it is not empty; false when dropped.
+bool queueBand(MP_TaskFunc task, const TaskFuncParams& base, int start, int end, int index, int count, bool columns)
+{
+    if (end <= start) return true;
+    TaskFuncParams p = base;
+    if (columns) {
+        p.x_start = start;
+        p.x_end = end;
+    } else {
+        p.y_start = start;
+        p.y_end = end;
+    }
+    p.task_index = index;
+    p.task_count = count;
+    return C_AddTask(task, p);
+}
+
+int runOneBatch(MP_TaskFunc task, const TaskFuncParams& base, int extent, int bands, int first, bool columns)
 {
     if (bands < 1) bands = 1;
+    bool complete = true;
     int start = 0;
     for (int j = 1; j <= bands; ++j) {
-        const int end = MP_BandEndOneBatch(j, H, bands);
+        const int end = MP_BandEndOneBatch(j, extent, bands);
         if (end > start) {
-            TaskFuncParams p = base;
-            p.y_start = start;
-            p.y_end = end;
-            p.task_index = j - 1;
-            p.task_count = bands;
-            C_AddTask(task, p);
+            complete &= queueBand(task, base, first + start, first + end, j - 1, bands, columns);
             start = end;
         }
     }
     C_WaitTasks();
+    return complete ? MP_SUCCESS : MP_CANCELLED;
 }
+}  // namespace
 
-void MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H)
+int MP_RunBands(MP_TaskFunc task, TaskFuncParams base, int H, int bands, int first)
 {
-    MP_RunBands(task, base, H, MP_UI_GetIdealThreadCount());
+    return runOneBatch(task, base, H, bands, first, false);
 }
 
-void MP_RunBandsInBatches(MP_TaskFunc task, TaskFuncParams base, int H, int batches, MP_BatchDone afterBatch,
-                          void* context)
+int MP_RunColumnBands(MP_TaskFunc task, TaskFuncParams base, int W, int bands)
+{
+    return runOneBatch(task, base, W, bands, 0, true);
+}
+
+int MP_RunBandsOneBatch(MP_TaskFunc task, TaskFuncParams base, int H, int first)
+{
+    return MP_RunBands(task, base, H, MP_UI_GetIdealThreadCount(), first);
+}
+
+int MP_RunBandsInBatches(MP_TaskFunc task, TaskFuncParams base, int H, int batches, MP_BatchDone afterBatch,
+                         void* context)
 {
     int T = MP_UI_GetIdealThreadCount();
     if (T < 1) T = 1;
     if (batches < 1) batches = 1;
     int start = 0;
     for (int i = 0; i < batches; ++i) {
+        bool complete = true;
         for (int j = 1; j <= T; ++j) {
             const int end = MP_BandEndBatched(i, batches, j, H, T);
             if (end > start) {
-                TaskFuncParams p = base;
-                p.y_start = start;
-                p.y_end = end;
-                p.task_index = i * T + j - 1;
-                p.task_count = batches * T;
-                C_AddTask(task, p);
+                complete &= queueBand(task, base, start, end, i * T + j - 1, batches * T, false);
                 start = end;
             }
         }
         C_WaitTasks();
+        if (!complete) return MP_CANCELLED;
         if (afterBatch) afterBatch(i, start, context);
     }
+    return MP_SUCCESS;
 }
 
-void MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress)
+int MP_RunBandsBatched(MP_TaskFunc task, TaskFuncParams base, int H, bool reportProgress)
 {
     const auto report = [](int, int end, void* context) {
         const int rows = *static_cast<const int*>(context);
         if (rows > 0) MP_ReportProgress(static_cast<float>(end) / static_cast<float>(rows));
     };
-    MP_RunBandsInBatches(task, base, H, MP_BatchCount(H, MP_UI_GetIdealThreadCount()),
-                         reportProgress ? +report : nullptr, &H);
+    return MP_RunBandsInBatches(task, base, H, MP_BatchCount(H, MP_UI_GetIdealThreadCount()),
+                                reportProgress ? +report : nullptr, &H);
 }
 
 static void* MP_buffer = nullptr;

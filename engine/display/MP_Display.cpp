@@ -258,90 +258,96 @@ void MP_task_zoomPreviewPictureInterpolateLowQuantize(TaskFuncParams p)
 // The one-channel form shares the interpolation of the RGB form (ZoomArgs::channels is 1).
 void MP_task_zoomWeightBufferInterpolate(TaskFuncParams p) { MP_task_zoomPreviewPictureInterpolate(p); }
 
-void runBands(MP_TaskFunc task, const ZoomArgs& a)
+int runBands(MP_TaskFunc task, const ZoomArgs& a)
 {
     TaskFuncParams base{};
     base.src = const_cast<unsigned short*>(a.src);
     base.dst = a.dst;
     base.vparams = const_cast<ZoomArgs*>(&a);
-    MP_RunBandsOneBatch(task, base, a.H);
+    return MP_RunBandsOneBatch(task, base, a.H);
 }
 
 }  // namespace
 
-void MP_UI_zoomPreviewPictureSimple(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                    float Ps, float Hs, float x0, float y0, float x1, float y1)
+int MP_UI_zoomPreviewPictureSimple(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                                   float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
     if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) copyRows(a);
+    return MP_SUCCESS;
 }
 
-void MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                         float Ps, float Hs, float x0, float y0, float x1, float y1)
+int MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                        float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return;
+    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return MP_SUCCESS;
     Sample* columns = buildColumnTable(a);
-    if (!columns) return;
+    if (!columns) return MP_OUTOFMEMORY;
     interpolateRows(a, columns, 0, a.H);
     std::free(columns);
+    return MP_SUCCESS;
 }
 
-void MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                         float Ps, float Hs, float x0, float y0, float x1, float y1)
+int MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                        float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) runBands(MP_task_zoomPreviewPictureInterpolate, a);
+    return prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)
+               ? runBands(MP_task_zoomPreviewPictureInterpolate, a)
+               : MP_SUCCESS;
 }
 
-void MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
-                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
-                                                    float y1)
+int MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                   float Pd, float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
     if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) averageRows(a, 0, a.H);
+    return MP_SUCCESS;
 }
 
-void MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
-                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
-                                                    float y1)
+int MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                   float Pd, float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a))
-        runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, a);
+    return prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)
+               ? runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, a)
+               : MP_SUCCESS;
 }
 
-void MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
-                              float Hs, float x0, float y0, float x1, float y1)
+int MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                             float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return;
+    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return MP_SUCCESS;
     switch (chooseMethod(a, W, H)) {
     case ZoomMethod::Copy: copyRows(a); break;
     case ZoomMethod::Interpolate:
-        MP_UI_zoomPreviewPictureInterpolate(src, dst, W, H, Pd, Ps, Hs, x0, y0, x1, y1);
-        break;
+        return MP_UI_zoomPreviewPictureInterpolate(src, dst, W, H, Pd, Ps, Hs, x0, y0, x1, y1);
     case ZoomMethod::Average: averageRows(a, 0, a.H); break;
     }
+    return MP_SUCCESS;
 }
 
-void MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
-                              float Hs, float x0, float y0, float x1, float y1)
+int MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                             float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return;
+    if (!prepare(src, dst, 3, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) return MP_SUCCESS;
     switch (chooseMethod(a, W, H)) {
     case ZoomMethod::Copy: copyRows(a); break;
-    case ZoomMethod::Interpolate: runBands(MP_task_zoomPreviewPictureInterpolate, a); break;
-    case ZoomMethod::Average: runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, a); break;
+    case ZoomMethod::Interpolate: return runBands(MP_task_zoomPreviewPictureInterpolate, a);
+    case ZoomMethod::Average: return runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, a);
     }
+    return MP_SUCCESS;
 }
 
-void MP_MT_zoomWeightBufferInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                       float Ps, float Hs, float x0, float y0, float x1, float y1)
+int MP_MT_zoomWeightBufferInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                      float Ps, float Hs, float x0, float y0, float x1, float y1)
 {
     ZoomArgs a;
-    if (prepare(src, dst, 1, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a)) runBands(MP_task_zoomWeightBufferInterpolate, a);
+    return prepare(src, dst, 1, W, H, Pd, Ps, Hs, x0, y0, x1, y1, a) ? runBands(MP_task_zoomWeightBufferInterpolate, a)
+                                                                     : MP_SUCCESS;
 }
 
 void MP_UI_GetRGBFromTemperatur(float* red, float* green, float* blue, float kelvin)

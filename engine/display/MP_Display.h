@@ -11,7 +11,10 @@
 // a rectangle value is not finite.
 //
 // MP_MT_ forms split the destination rows into one band per thread on the task pool and wait;
-// MP_UI_ forms run on the calling thread, use no globals and may run in parallel jobs.
+// they return MP_SUCCESS (also when there was nothing to write) or MP_CANCELLED when a cancel
+// request dropped bands (those rows are not written). MP_UI_ forms run on the calling thread, use
+// no globals and may run in parallel jobs; they return MP_SUCCESS, or MP_OUTOFMEMORY when the
+// bilinear column table cannot be had.
 
 // Colour of the wheel position (x, y) in the unit square: hue from the angle around the centre
 // (red at the top, clockwise), saturation the distance d from the centre (radius 0.5), value
@@ -20,35 +23,35 @@ void MP_UI_PostoRGB(float* red, float* green, float* blue, float x, float y);
 
 // Method choice: the rectangle's size equals W x H -> copy; sx < 2 or sy < 2 -> bilinear
 // interpolation (also every enlargement); otherwise area average.
-void MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
-                              float Hs, float x0, float y0, float x1, float y1);
-void MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
-                              float Hs, float x0, float y0, float x1, float y1);
+int MP_MT_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                             float Hs, float x0, float y0, float x1, float y1);
+int MP_UI_zoomPreviewPicture(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                             float Hs, float x0, float y0, float x1, float y1);
 
 // Row copy of the W x H rectangle starting at (trunc(x0), trunc(y0)); parts of the rectangle
 // outside the source are not written.
-void MP_UI_zoomPreviewPictureSimple(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                    float Ps, float Hs, float x0, float y0, float x1, float y1);
+int MP_UI_zoomPreviewPictureSimple(const unsigned short* src, unsigned short* dst, float W, float H, float Pd, float Ps,
+                                   float Hs, float x0, float y0, float x1, float y1);
 
 // Bilinear rescale with 14-bit fractions, neighbours clamped to the source, results truncated.
-void MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                         float Ps, float Hs, float x0, float y0, float x1, float y1);
-void MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                         float Ps, float Hs, float x0, float y0, float x1, float y1);
+int MP_MT_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                        float Ps, float Hs, float x0, float y0, float x1, float y1);
+int MP_UI_zoomPreviewPictureInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                        float Ps, float Hs, float x0, float y0, float x1, float y1);
 
 // Area average: each destination pixel is the truncated mean of the source box
 // [x0 + trunc(i sx) - trunc(sx / 2), x0 + trunc(i sx) + trunc(sx / 2)) x (likewise for rows),
 // clipped to the source; an empty box gives 0.
-void MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
-                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
-                                                    float y1);
-void MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
-                                                    float Pd, float Ps, float Hs, float x0, float y0, float x1,
-                                                    float y1);
+int MP_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                   float Pd, float Ps, float Hs, float x0, float y0, float x1,
+                                                   float y1);
+int MP_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* src, unsigned short* dst, float W, float H,
+                                                   float Pd, float Ps, float Hs, float x0, float y0, float x1,
+                                                   float y1);
 
 // Bilinear rescale of a one-channel 16-bit map (enlarging or reducing), on the task pool.
-void MP_MT_zoomWeightBufferInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
-                                       float Ps, float Hs, float x0, float y0, float x1, float y1);
+int MP_MT_zoomWeightBufferInterpolate(const unsigned short* src, unsigned short* dst, float W, float H, float Pd,
+                                      float Ps, float Hs, float x0, float y0, float x1, float y1);
 
 // Colour of a light of the given temperature (kelvin) as three factors (clamp(v, 0, 255) / 255)^2;
 // null outputs are skipped.

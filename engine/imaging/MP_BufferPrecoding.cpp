@@ -18,11 +18,11 @@ namespace {
 MP_PrecodingAllocFunc g_allocate = std::malloc;
 MP_PrecodingFreeFunc g_release = std::free;
 
-// Working buffer of one step, released when the step ends.
+// Working buffer of one call, shared by its steps; none is allocated for 0 bytes.
 class WorkBuffer {
 public:
     explicit WorkBuffer(std::size_t bytes)
-        : m_data(static_cast<unsigned short*>(g_allocate(bytes))), m_release(g_release)
+        : m_data(bytes > 0 ? static_cast<unsigned short*>(g_allocate(bytes)) : nullptr), m_release(g_release)
     {}
     ~WorkBuffer()
     {
@@ -193,34 +193,28 @@ void rowDeltaInverse(unsigned short* buffer, const Geometry& g)
 // Plane p holds byte kByteOfPlane[p] of every pixel: the low bytes first, then the high bytes.
 constexpr int kByteOfPlane[6] = {0, 2, 4, 1, 3, 5};
 
-bool bytePlanesForward(unsigned short* buffer, const Geometry& g)
+void bytePlanesForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
-    WorkBuffer work(g.bytes);
-    if (!work.get()) return false;
     unsigned char* out = reinterpret_cast<unsigned char*>(buffer);
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(work.get());
-    std::memcpy(work.get(), buffer, g.bytes);
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(work);
+    std::memcpy(work, buffer, g.bytes);
     for (int p = 0; p < 6; ++p) {
         unsigned char* plane = out + static_cast<std::size_t>(p) * g.pixels;
         const unsigned char* src = in + kByteOfPlane[p];
         for (std::size_t i = 0; i < g.pixels; ++i) plane[i] = src[i * 6];
     }
-    return true;
 }
 
-bool bytePlanesInverse(unsigned short* buffer, const Geometry& g)
+void bytePlanesInverse(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
-    WorkBuffer work(g.bytes);
-    if (!work.get()) return false;
     unsigned char* out = reinterpret_cast<unsigned char*>(buffer);
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(work.get());
-    std::memcpy(work.get(), buffer, g.bytes);
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(work);
+    std::memcpy(work, buffer, g.bytes);
     for (int p = 0; p < 6; ++p) {
         const unsigned char* plane = in + static_cast<std::size_t>(p) * g.pixels;
         unsigned char* dst = out + kByteOfPlane[p];
         for (std::size_t i = 0; i < g.pixels; ++i) dst[i * 6] = plane[i];
     }
-    return true;
 }
 
 void toPlanar(const unsigned short* interleaved, unsigned short* planar, const Geometry& g)
@@ -259,60 +253,48 @@ void coefficientOrder(const Geometry& g, Visit visit)
         for (int x = 0; x < g.width; ++x) visit(pos++, static_cast<std::size_t>(y) * stride + x);
 }
 
-bool blockTransformForward(unsigned short* buffer, const Geometry& g)
+void blockTransformForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
-    WorkBuffer work(g.bytes);
-    if (!work.get()) return false;
-    toPlanar(buffer, work.get(), g);
+    toPlanar(buffer, work, g);
     for (int c = 0; c < 3; ++c) {
-        unsigned short* plane = work.get() + static_cast<std::size_t>(c) * g.pixels;
+        unsigned short* plane = work + static_cast<std::size_t>(c) * g.pixels;
         Dct(plane, plane, g.width, g.height);
     }
-    std::memcpy(buffer, work.get(), g.bytes);
-    return true;
+    std::memcpy(buffer, work, g.bytes);
 }
 
-bool blockTransformInverse(unsigned short* buffer, const Geometry& g)
+void blockTransformInverse(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
-    WorkBuffer work(g.bytes);
-    if (!work.get()) return false;
     for (int c = 0; c < 3; ++c) {
         unsigned short* plane = buffer + static_cast<std::size_t>(c) * g.pixels;
         IDct(plane, plane, g.width, g.height);
     }
-    toInterleaved(buffer, work.get(), g);
-    std::memcpy(buffer, work.get(), g.bytes);
-    return true;
+    toInterleaved(buffer, work, g);
+    std::memcpy(buffer, work, g.bytes);
 }
 
-bool coefficientPlanesForward(unsigned short* buffer, const Geometry& g)
+void coefficientPlanesForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
-    WorkBuffer work(g.bytes);
-    if (!work.get()) return false;
-    toPlanar(buffer, work.get(), g);
+    toPlanar(buffer, work, g);
     for (int c = 0; c < 3; ++c) {
         const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
-        unsigned short* plane = work.get() + offset;
+        unsigned short* plane = work + offset;
         Dct(plane, plane, g.width, g.height);
         unsigned short* region = buffer + offset;
         coefficientOrder(g, [&](std::size_t pos, std::size_t index) { region[pos] = plane[index]; });
     }
-    return true;
 }
 
-bool coefficientPlanesInverse(unsigned short* buffer, const Geometry& g)
+void coefficientPlanesInverse(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
-    WorkBuffer work(g.bytes);
-    if (!work.get()) return false;
     for (int c = 0; c < 3; ++c) {
         const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
-        unsigned short* plane = work.get() + offset;
+        unsigned short* plane = work + offset;
         const unsigned short* region = buffer + offset;
         coefficientOrder(g, [&](std::size_t pos, std::size_t index) { plane[index] = region[pos]; });
         IDct(plane, plane, g.width, g.height);
     }
-    toInterleaved(work.get(), buffer, g);
-    return true;
+    toInterleaved(work, buffer, g);
 }
 
 int checkArguments(const void* buffer, int width, int height, Geometry& g)
@@ -324,6 +306,46 @@ int checkArguments(const void* buffer, int width, int height, Geometry& g)
     g.height = height;
     g.pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     g.bytes = static_cast<std::size_t>(bytes);
+    return MP_SUCCESS;
+}
+
+// Steps 1, 4 and 8 need the working buffer.
+std::size_t workBytes(const Geometry& g, int flags)
+{
+    constexpr int kNeedWork = MP_PRECODE_BYTEPLANES | MP_PRECODE_BLOCKTRANSFORM | MP_PRECODE_COEFFICIENTPLANES;
+    return (flags & kNeedWork) ? g.bytes : 0;
+}
+
+// Forward coding of source into buffer (the same buffer for the in-place form). The working buffer
+// is had before buffer is written, so a failure leaves buffer as it was.
+int encode(const unsigned short* source, unsigned short* buffer, int width, int height, int flags)
+{
+    Geometry g{};
+    if (const int status = checkArguments(buffer, width, height, g); status != MP_SUCCESS) return status;
+    WorkBuffer work(workBytes(g, flags));
+    if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
+    if (source != buffer) std::memcpy(buffer, source, g.bytes);
+    if (flags & MP_PRECODE_ROWDELTA) rowDeltaForward(buffer, g);
+    if (flags & MP_PRECODE_BYTEPLANES) bytePlanesForward(buffer, work.get(), g);
+    if (flags & MP_PRECODE_BLOCKTRANSFORM) blockTransformForward(buffer, work.get(), g);
+    if (flags & MP_PRECODE_COEFFICIENTPLANES) coefficientPlanesForward(buffer, work.get(), g);
+    return MP_SUCCESS;
+}
+
+// The inverse of data into picture; length is checked only when data is not picture itself.
+int decode(const void* data, std::size_t length, unsigned short* picture, int width, int height, int flags)
+{
+    Geometry g{};
+    if (const int status = checkArguments(picture, width, height, g); status != MP_SUCCESS) return status;
+    if (!data) return MP_ZEROPOINTER;
+    if (data != picture && length != g.bytes) return MP_NORESOLUTION;
+    WorkBuffer work(workBytes(g, flags));
+    if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
+    if (data != picture) std::memcpy(picture, data, g.bytes);
+    if (flags & MP_PRECODE_COEFFICIENTPLANES) coefficientPlanesInverse(picture, work.get(), g);
+    if (flags & MP_PRECODE_BLOCKTRANSFORM) blockTransformInverse(picture, work.get(), g);
+    if (flags & MP_PRECODE_BYTEPLANES) bytePlanesInverse(picture, work.get(), g);
+    if (flags & MP_PRECODE_ROWDELTA) rowDeltaInverse(picture, g);
     return MP_SUCCESS;
 }
 
@@ -341,44 +363,25 @@ std::int64_t MP_PrecodedBufferBytes(int width, int height)
 
 int MP_UI_ConvertToCompress(unsigned short* buffer, int width, int height, int flags)
 {
-    Geometry g{};
-    if (const int status = checkArguments(buffer, width, height, g); status != MP_SUCCESS) return status;
-    if (flags & MP_PRECODE_ROWDELTA) rowDeltaForward(buffer, g);
-    if ((flags & MP_PRECODE_BYTEPLANES) && !bytePlanesForward(buffer, g)) return MP_OUTOFMEMORY;
-    if ((flags & MP_PRECODE_BLOCKTRANSFORM) && !blockTransformForward(buffer, g)) return MP_OUTOFMEMORY;
-    if ((flags & MP_PRECODE_COEFFICIENTPLANES) && !coefficientPlanesForward(buffer, g)) return MP_OUTOFMEMORY;
-    return MP_SUCCESS;
+    return encode(buffer, buffer, width, height, flags);
 }
 
 int MP_UI_ConvertFromCompress(unsigned short* buffer, int width, int height, int flags)
 {
-    Geometry g{};
-    if (const int status = checkArguments(buffer, width, height, g); status != MP_SUCCESS) return status;
-    if ((flags & MP_PRECODE_COEFFICIENTPLANES) && !coefficientPlanesInverse(buffer, g)) return MP_OUTOFMEMORY;
-    if ((flags & MP_PRECODE_BLOCKTRANSFORM) && !blockTransformInverse(buffer, g)) return MP_OUTOFMEMORY;
-    if ((flags & MP_PRECODE_BYTEPLANES) && !bytePlanesInverse(buffer, g)) return MP_OUTOFMEMORY;
-    if (flags & MP_PRECODE_ROWDELTA) rowDeltaInverse(buffer, g);
-    return MP_SUCCESS;
+    return decode(buffer, 0, buffer, width, height, flags);
 }
 
 int MP_UI_ConvertToCompressCopy(const unsigned short* picture, unsigned short* coded, int width, int height, int flags)
 {
     Geometry g{};
     if (const int status = checkArguments(picture, width, height, g); status != MP_SUCCESS) return status;
-    if (!coded) return MP_ZEROPOINTER;
-    std::memcpy(coded, picture, g.bytes);
-    return MP_UI_ConvertToCompress(coded, width, height, flags);
+    return encode(picture, coded, width, height, flags);
 }
 
 int MP_UI_DecodeStoredBuffer(const void* data, std::size_t length, unsigned short* picture, int width, int height,
                              int flags)
 {
-    Geometry g{};
-    if (const int status = checkArguments(picture, width, height, g); status != MP_SUCCESS) return status;
-    if (!data) return MP_ZEROPOINTER;
-    if (length != g.bytes) return MP_NORESOLUTION;
-    std::memcpy(picture, data, g.bytes);
-    return MP_UI_ConvertFromCompress(picture, width, height, flags);
+    return decode(data, length, picture, width, height, flags);
 }
 
 void Dct(const unsigned short* source, unsigned short* destination, int width, int height)

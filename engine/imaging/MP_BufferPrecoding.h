@@ -25,10 +25,9 @@
 // are never transformed. Bits 4 and 8 each carry out the whole transform; the save modes in use
 // are 8 (the default) and 3 (row delta, then byte planes). Other bits are ignored.
 //
-// Steps 1, 4 and 8 each need one working buffer of 6 * width * height bytes, allocated and
-// freed inside the call. When it cannot be had the step is left out, the coding stops there
-// and the call reports MP_OUTOFMEMORY: the buffer then no longer matches its flags and must not
-// be stored (and, when decoding, must not be used).
+// Steps 1, 4 and 8 share one working buffer of 6 * width * height bytes, allocated before any
+// output is written and freed inside the call. When it cannot be had the call reports
+// MP_OUTOFMEMORY and every output is left as it was.
 //
 // Every function here runs in the calling thread, uses no engine state apart from the
 // allocator hook below and may run on any thread.
@@ -49,24 +48,21 @@ inline constexpr int MP_PRECODE_LEGACY_SAVEMODE = 3;
 std::int64_t MP_PrecodedBufferBytes(int width, int height);
 
 // Forward coding in place. Results: MP_SUCCESS; MP_ZEROPOINTER for a null buffer;
-// MP_NORESOLUTION for a side of 0 or less or an impossible size (buffer unchanged);
-// MP_OUTOFMEMORY when a step's working buffer could not be allocated (the buffer keeps the state
-// of the step before it: a partial coding that must not be stored).
+// MP_NORESOLUTION for a side of 0 or less or an impossible size; MP_OUTOFMEMORY when the working
+// buffer could not be allocated. The buffer is unchanged on every result but MP_SUCCESS.
 int MP_UI_ConvertToCompress(unsigned short* buffer, int width, int height, int flags);
 // The inverse, in place; same results.
 int MP_UI_ConvertFromCompress(unsigned short* buffer, int width, int height, int flags);
 
 // Forward coding of a copy: picture is only read, coded (6 * width * height bytes, not
 // overlapping picture) receives the bytes to store. This is the form for saving: the picture in
-// memory keeps its pixels whatever the flags. On any result but MP_SUCCESS the contents of coded
-// are not a valid coding and must not be written.
+// memory keeps its pixels whatever the flags. On any result but MP_SUCCESS coded is not touched.
 int MP_UI_ConvertToCompressCopy(const unsigned short* picture, unsigned short* coded, int width, int height, int flags);
 
 // Decodes a stored buffer after decompression: data holds length bytes, picture receives
 // width x height pixels (6 * width * height bytes). The length must equal 6 * width * height;
 // a short or oversized buffer is refused with MP_NORESOLUTION and picture is not touched.
-// Other results as MP_UI_ConvertFromCompress; on any result but MP_SUCCESS the picture's
-// contents are not a valid exposure.
+// Other results as MP_UI_ConvertFromCompress; on any result but MP_SUCCESS picture is not touched.
 int MP_UI_DecodeStoredBuffer(const void* data, std::size_t length, unsigned short* picture, int width, int height,
                              int flags);
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "MP_Arguments.h"
 #include "MP_HDRData.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Settings.h"
@@ -54,7 +55,7 @@ inline unsigned short clampSample(float x)
 
 int checkPicture(const void* buffer, int width, int height)
 {
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) >
         std::numeric_limits<std::size_t>::max() / 6)
         return MP_NORESOLUTION;
@@ -73,11 +74,12 @@ TaskParamsV& startPass(unsigned short* buffer, const unsigned short* other, int 
     return g_vparams;
 }
 
-void runPass(MP_TaskFunc task, int count)
+// MP_SUCCESS, or MP_CANCELLED when bands were dropped.
+int runPass(MP_TaskFunc task, int count)
 {
     TaskFuncParams base{};
     base.vparams = &g_vparams;
-    MP_RunBandsOneBatch(task, base, count);
+    return MP_RunBandsOneBatch(task, base, count);
 }
 
 void printTiming(double start, const char* text)
@@ -372,9 +374,9 @@ int channelPass(MP_TaskFunc task, unsigned short* buffer, int width, int height,
     if (const int status = checkPicture(buffer, width, height); status != MP_SUCCESS) return status;
     const double start = MP_UI_GetActualTime();
     startPass(buffer, nullptr, width, height);
-    runPass(task, height);
+    const int status = runPass(task, height);
     printTiming(start, name);
-    return MP_SUCCESS;
+    return status;
 }
 
 }  // namespace
@@ -415,10 +417,10 @@ int MP_UI_ChannelConvertDifference(unsigned short* buffer, const unsigned short*
     const double start = MP_UI_GetActualTime();
     TaskParamsV& v = startPass(buffer, other, width, height);
     v.exponent = 1.0f - 0.75f * strength;
-    runPass(MP_TaskPre_ChannelConvertDifference, 65536);
-    runPass(MP_task_ChannelConvertDifference, height);
+    int status = runPass(MP_TaskPre_ChannelConvertDifference, 65536);
+    if (status == MP_SUCCESS) status = runPass(MP_task_ChannelConvertDifference, height);
     printTiming(start, "MP_UI_ChannelConvertDifference");
-    return MP_SUCCESS;
+    return status;
 }
 
 int MP_UI_CalibrateFlatFrame(unsigned short* picture, const unsigned short* flat, int width, int height, float strength)
@@ -429,10 +431,10 @@ int MP_UI_CalibrateFlatFrame(unsigned short* picture, const unsigned short* flat
     TaskParamsV& v = startPass(picture, flat, width, height);
     v.v0 = MP_UI_GetAverageLuminanceFull(flat, static_cast<float>(width), static_cast<float>(height));
     v.v1 = strength;
-    runPass(MP_task_CalibrateFlatFrame, height);
+    const int status = runPass(MP_task_CalibrateFlatFrame, height);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("MP_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength, MP_UI_CalcTimeDifference(start));
-    return MP_SUCCESS;
+    return status;
 }
 
 int MP_UI_CalibrateFlatFrameColored(unsigned short* picture, const unsigned short* flat, int width, int height,
@@ -444,9 +446,9 @@ int MP_UI_CalibrateFlatFrameColored(unsigned short* picture, const unsigned shor
     const double start = MP_UI_GetActualTime();
     TaskParamsV& v = startPass(picture, flat, width, height);
     MP_UI_GetAverageRGBFull(flat, &v.v0, &v.v1, &v.v2, static_cast<float>(width), static_cast<float>(height));
-    runPass(MP_task_CalibrateFlatFrameColored, height);
+    const int status = runPass(MP_task_CalibrateFlatFrameColored, height);
     printTiming(start, "MP_UI_CalibrateFlatFrameColored");
-    return MP_SUCCESS;
+    return status;
 }
 
 int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsigned short* dark, int width, int height,
@@ -455,30 +457,36 @@ int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsi
     if (!picture || !dark) return MP_ZEROPOINTER;
     if (const int status = checkPicture(picture, width, height); status != MP_SUCCESS) return status;
     const double start = MP_UI_GetActualTime();
+    const int passes = std::max(1, iterations);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::unique_ptr<unsigned short, decltype(&std::free)> second(static_cast<unsigned short*>(std::malloc(pixels * 6)),
-                                                                 &std::free);
-    std::unique_ptr<unsigned short, decltype(&std::free)> marks(static_cast<unsigned short*>(std::malloc(pixels * 2)),
-                                                                &std::free);
-    if (!second || !marks) return MP_OUTOFMEMORY;
+    using Plane = std::unique_ptr<unsigned short, decltype(&std::free)>;
+    auto allocate = [](std::size_t bytes) {
+        return Plane(static_cast<unsigned short*>(std::malloc(bytes)), &std::free);
+    };
+    // The passes alternate between two work pictures and read the caller's picture only in the
+    // first, so a pass stopped by the cancel request never leaves a half-written picture behind.
+    Plane first = allocate(pixels * 6);
+    Plane second = passes > 1 ? allocate(pixels * 6) : Plane(nullptr, &std::free);
+    Plane marks = allocate(pixels * 2);
+    if (!first || (passes > 1 && !second) || !marks) return MP_OUTOFMEMORY;
 
     TaskParamsV& v = startPass(picture, dark, width, height);
     v.marks = marks.get();
     v.i0 = std::clamp(size, 0, std::max(width, height));
     v.i1 = sigma;
-    runPass(MP_taskpre_CalibrateDarkFrame, height);
+    if (const int status = runPass(MP_taskpre_CalibrateDarkFrame, height); status != MP_SUCCESS) return status;
 
-    const int passes = std::max(1, iterations);
-    unsigned short* from = picture;
-    unsigned short* to = second.get();
     const MP_TaskFunc task = size == 1 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
+    unsigned short* from = picture;
+    unsigned short* to = first.get();
     for (int i = 0; i < passes; ++i) {
         v.buffer = from;
         v.out = to;
-        runPass(task, height);
-        std::swap(from, to);
+        if (const int status = runPass(task, height); status != MP_SUCCESS) return status;
+        from = to;
+        to = to == first.get() ? second.get() : first.get();
     }
-    if (from != picture) std::memcpy(picture, from, pixels * 6);
+    std::memcpy(picture, from, pixels * 6);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", size, passes, sigma,
                     MP_UI_CalcTimeDifference(start));
@@ -495,7 +503,7 @@ int MP_UI_HslBlend(int width, int height, const unsigned short* source, unsigned
     const double start = MP_UI_GetActualTime();
     TaskParamsV& v = startPass(target, source, width, height);
     v.v0 = amount;
-    runPass(tasks[type], height);
+    const int status = runPass(tasks[type], height);
     printTiming(start, "MP_UI_HslBlend");
-    return MP_SUCCESS;
+    return status;
 }

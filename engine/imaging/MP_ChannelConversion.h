@@ -46,8 +46,10 @@ int MP_UI_CalibrateFlatFrameColored(unsigned short* picture, const unsigned shor
 // is mixed from its own value and the mean of the window pixels whose channel is not marked
 // (mean of all window pixels when every one is marked), weighted by the pixel's own luminance F
 // (14-bit): out = (mean * (16384 - F) + own * F) >> 14; other channels are copied. The window is
-// 3 x 3 for size 1, else of radius size. MP_OUTOFMEMORY (picture unchanged) when the second
-// picture or the mark plane cannot be allocated.
+// 3 x 3 for size 1, else of radius size. The passes work on their own copies (two for more than
+// one pass) and the picture receives the last one only when every band of every pass ran.
+// MP_OUTOFMEMORY when a work picture or the mark plane cannot be allocated, MP_CANCELLED when
+// the cancel request dropped bands; the picture is unchanged in both cases.
 int MP_UI_CalibrateDarkFrame(int iterations, unsigned short* picture, const unsigned short* dark, int width, int height,
                              int size, int sigma);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "MP_Arguments.h"
 #include "MP_Blur.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -162,7 +163,7 @@ int MP_MT_BlurColmap(int radius, int passes, int width, int height, const unsign
                      unsigned short* destination, int /*unused*/, int /*bytesPerPixel*/)
 {
     if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     if (passes <= 0) return MP_SUCCESS;
     const int r = std::min(radius / passes, width - 1);
     if (r <= 0) return MP_SUCCESS;

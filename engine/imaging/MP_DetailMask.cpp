@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_Blur.h"
 #include "MP_ColorMap.h"
 #include "MP_Geometry.h"
@@ -122,7 +123,7 @@ float MP_DetailMaskLocalContrastSign(const MP_Params* params)
 int MP_DetailMaskPlanes::allocate(int w, int h, bool withColourMap)
 {
     release();
-    if (w <= 0 || h <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(w, h); status != MP_SUCCESS) return status;
     std::size_t planeSize = 0, mapSize = 0;
     if (!planeBytes(w, h, 2, planeSize) || !planeBytes(w, h, 6, mapSize)) return MP_OUTOFMEMORY;
     luminance = static_cast<unsigned short*>(std::malloc(planeSize));

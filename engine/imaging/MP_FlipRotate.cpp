@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "MP_Arguments.h"
 #include "MP_Engine.h"    // MP_temp_table
 #include "MP_Sampling.h"  // MP_tex2D16intBilinear, MP_tex2D16intBilinearSeemless
 #include "MP_Settings.h"
@@ -198,7 +199,7 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
                        float angle, float twist, float zoom, float centreX, float centreY)
 {
     if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     std::size_t pixels = 0, bytes = 0;
     if (__builtin_mul_overflow(static_cast<std::size_t>(width), static_cast<std::size_t>(height), &pixels) ||
         __builtin_mul_overflow(pixels, std::size_t{6}, &bytes) ||

@@ -232,12 +232,13 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short* picture, float width, 
     } catch (const std::bad_alloc&) {
         return 0.0f;
     }
-    MP_ForEachBand(h, [&](int yStart, int yEnd, int band) {
+    const int status = MP_ForEachBand(h, [&](int yStart, int yEnd, int band) {
         if (band < 0 || static_cast<std::size_t>(band) >= slots.size()) return;
         float s = 0.0f;
         for (int y = yStart; y < yEnd; ++y) s += rowLuminanceSum(rowOf(picture, w, y), w, wt);
         slots[static_cast<std::size_t>(band)] = s;
     });
+    if (status != MP_SUCCESS) return static_cast<float>(status);
     float sum = 0.0f;
     for (float s : slots) sum += s;
     return clamp01(sum * SCALE16 / static_cast<float>(static_cast<std::int64_t>(w) * h));
@@ -483,11 +484,11 @@ void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int* p
 // ---------------------------------------------------------------------------------------------
 // Luminance weights from a picture
 
-void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, int height, int onPool)
+int MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, int height, int onPool)
 {
     if (!picture || width <= 0 || height <= 0) {
         setNeutralWeights();
-        return;
+        return MP_SUCCESS;
     }
     WeightSums s;
     if (onPool == 0) {
@@ -498,14 +499,15 @@ void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, i
             slots.resize(static_cast<std::size_t>(std::max(1, MP_UI_GetIdealThreadCount())));
         } catch (const std::bad_alloc&) {
             setNeutralWeights();
-            return;
+            return MP_SUCCESS;
         }
-        MP_ForEachBand(height, [&](int yStart, int yEnd, int band) {
+        const int status = MP_ForEachBand(height, [&](int yStart, int yEnd, int band) {
             if (band < 0 || static_cast<std::size_t>(band) >= slots.size()) return;
             WeightSums local;
             addWeightSamples(picture, width, yStart, yEnd, 2, local);
             slots[static_cast<std::size_t>(band)] = local;
         });
+        if (status != MP_SUCCESS) return status;  // partial sums: the weights stay as they were
         for (const WeightSums& t : slots) {
             s.w += t.w;
             s.r += t.r;
@@ -536,6 +538,7 @@ void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, i
         MP_UI_SetLuminanzConvRGB(c[0], c[1], c[2]);
     else
         setNeutralWeights();
+    return MP_SUCCESS;
 }
 
 // ---------------------------------------------------------------------------------------------

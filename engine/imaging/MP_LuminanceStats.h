@@ -18,7 +18,8 @@
 float MP_UI_GetAverageLuminance(const unsigned short* picture, float width, float height);
 // Average luminance over every pixel, clamped to 0..1; 0 for a null or empty picture.
 float MP_UI_GetAverageLuminanceFull(const unsigned short* picture, float width, float height);
-// The same on the task pool, one partial-sum slot per band added in band order.
+// The same on the task pool, one partial-sum slot per band added in band order; MP_CANCELLED (-10)
+// when a cancel request dropped bands.
 float MP_MT_GetAverageLuminanceFull(const unsigned short* picture, float width, float height);
 // Average of each channel over every pixel, clamped to 0..1; 0 each for a null or empty picture.
 // Null outputs are skipped.
@@ -70,8 +71,9 @@ void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int* p
 // Derives luminance weights from the mid-tone weighted mean colour of the picture and sets them
 // (MP_UI_SetLuminanzConvRGB); 0.33333334 each when that fails or the picture is null or empty.
 // onPool = 0 samples every 4th pixel of every 4th row here; otherwise every 2nd pixel of every 2nd
-// row of each band on the task pool.
-void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, int height, int onPool);
+// row of each band on the task pool. MP_SUCCESS, or MP_CANCELLED when a cancel request dropped
+// bands of the pool form (the weights then stay as they were).
+int MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, int height, int onPool);
 
 // Draws the histogram picture (ARGB, histW x histH values, rows pitch values apart): background,
 // dotted grid (all lines with grid = 1, else only the frame lines), the luminance histogram as a

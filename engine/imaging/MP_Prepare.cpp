@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "MP_Arguments.h"
 #include "MP_Engine.h"
 #include "MP_Maths.h"
 #include "MP_Status.h"
@@ -120,9 +121,7 @@ namespace {
 int checkDriverArguments(int width, int height, const unsigned short* src, const unsigned short* dst,
                          const MP_Params* params)
 {
-    if (!src || !dst || !params) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
-    return MP_SUCCESS;
+    return MP_CheckPicture(width, height, {src, dst, params});
 }
 
 // Clamps a value of the 16-bit scale into 0..65535 and truncates it (NaN gives 0).
@@ -172,18 +171,19 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short* src, unsi
     auto* table = static_cast<unsigned short*>(std::malloc(65536 * sizeof(unsigned short)));
     if (!table) return MP_OUTOFMEMORY;
 
-    MP_ForEachBand(65536, [table, x](int start, int end, int) {
+    int done = MP_ForEachBand(65536, [table, x](int start, int end, int) {
         for (int i = start; i < end; ++i) table[i] = to16(MP_pow(static_cast<float>(i) / 65535.0f, x) * 65535.0f);
     });
-    MP_ForEachBand(height, [=](int yStart, int yEnd, int) {
-        for (int y = yStart; y < yEnd; ++y) {
-            const std::size_t begin = rowStart(y, width);
-            const std::size_t end = begin + static_cast<std::size_t>(width) * 3;
-            for (std::size_t i = begin; i < end; ++i) dst[i] = table[src[i]];
-        }
-    });
+    if (done == MP_SUCCESS)
+        done = MP_ForEachBand(height, [=](int yStart, int yEnd, int) {
+            for (int y = yStart; y < yEnd; ++y) {
+                const std::size_t begin = rowStart(y, width);
+                const std::size_t end = begin + static_cast<std::size_t>(width) * 3;
+                for (std::size_t i = begin; i < end; ++i) dst[i] = table[src[i]];
+            }
+        });
     std::free(table);
-    return MP_SUCCESS;
+    return done;
 }
 
 int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* src, unsigned short* dst, int /*srcBpp*/,
@@ -207,14 +207,15 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* sr
 
     // L^(k - 1) by table; entries below L = 0.001 are never read.
     const float exponent = k - 1.0f;
-    MP_ForEachBand(65536, [exponent](int start, int end, int) {
+    const int tabled = MP_ForEachBand(65536, [exponent](int start, int end, int) {
         for (int i = start; i < end; ++i) MP_temp_table[i] = MP_pow(static_cast<float>(i) / 65535.0f, exponent);
     });
+    if (tabled != MP_SUCCESS) return tabled;
 
     const float lumr = params->lumr;
     const float lumg = params->lumg;
     const float lumb = params->lumb;
-    MP_ForEachBand(height, [=](int yStart, int yEnd, int) {
+    return MP_ForEachBand(height, [=](int yStart, int yEnd, int) {
         for (int y = yStart; y < yEnd; ++y) {
             const std::size_t begin = rowStart(y, width);
             for (int x = 0; x < width; ++x) {
@@ -232,7 +233,6 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* sr
             }
         }
     });
-    return MP_SUCCESS;
 }
 
 int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* src, unsigned short* dst, int /*srcBpp*/,
@@ -248,7 +248,7 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* src,
         m2[i] = fixed1024(params->p[4][i]);
     }
 
-    MP_ForEachBandBatched(height, true, [&](int yStart, int yEnd, int) {
+    return MP_ForEachBandBatched(height, true, [&](int yStart, int yEnd, int) {
         for (int y = yStart; y < yEnd; ++y) {
             const std::size_t begin = rowStart(y, width);
             for (int x = 0; x < width; ++x) {
@@ -265,7 +265,6 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* src,
             }
         }
     });
-    return MP_SUCCESS;
 }
 
 int MP_calcPixelCombinedPrePass(int width, int height, unsigned short* src, unsigned short* dst, int /*srcBpp*/,
@@ -304,7 +303,7 @@ int MP_calcPixelCombinedPrePass(int width, int height, unsigned short* src, unsi
                65535.0f;
     };
 
-    MP_ForEachBandBatched(height, true, [&](int yStart, int yEnd, int) {
+    const int computed = MP_ForEachBandBatched(height, true, [&](int yStart, int yEnd, int) {
         for (int y = yStart; y < yEnd; ++y) {
             for (int x = 0; x < width; ++x) {
                 const std::size_t i = rowStart(y, width) + static_cast<std::size_t>(x) * 3;
@@ -368,10 +367,11 @@ int MP_calcPixelCombinedPrePass(int width, int height, unsigned short* src, unsi
         }
     });
 
-    MP_ForEachBand(height, [&](int yStart, int yEnd, int) {
+    // An incomplete work picture never reaches the destination.
+    if (computed != MP_SUCCESS) return computed;
+    return MP_ForEachBand(height, [&](int yStart, int yEnd, int) {
         const std::size_t begin = rowStart(yStart, width);
         const std::size_t end = rowStart(yEnd, width);
         for (std::size_t i = begin; i < end; ++i) dst[i] = out[i];
     });
-    return MP_SUCCESS;
 }

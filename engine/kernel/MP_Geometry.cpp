@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "MP_Avx2.h"
 #include "MP_Params.h"
@@ -78,11 +79,11 @@ float shapeExponent(float exponent)
     return q * q + 2.0f;
 }
 
-void computeCurve(int k, float P, float E, float opacity)
+int computeCurve(int k, float P, float E, float opacity)
 {
     float* curve = MP_geo_exponent2[k];
     const double inv = 1.0 / (static_cast<double>(E) * MP_GEOMETRY_SHARPNESS_EXP + (1.0 - MP_GEOMETRY_SHARPNESS_EXP));
-    MP_ForEachBand(MP_GEO_CURVE_SIZE, [&](int i0, int i1, int) {
+    return MP_ForEachBand(MP_GEO_CURVE_SIZE, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) {
             const double L = static_cast<double>(i) * 16385.0 / static_cast<double>(MP_GEO_ONE);
             const double base = 1.0 - std::pow(L, inv);
@@ -310,6 +311,10 @@ int MP_calcPrepareGeometry(int width, int height, int row, MP_Params* params)
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     float* p = params->p[row];
     int count = 0;
+    int passes = MP_SUCCESS;  // MP_CANCELLED once a pass lost bands: the tables are then incomplete
+    const auto keep = [&passes](int passStatus) {
+        if (passStatus != MP_SUCCESS) passes = passStatus;
+    };
     for (int k = 0; k < MP_MAX_GEOMETRYSETS; ++k) {
         float* set = p + kSetFloats * k;
         const float dir = set[0];
@@ -332,28 +337,31 @@ int MP_calcPrepareGeometry(int width, int height, int row, MP_Params* params)
             par[0] = P;
             par[1] = E;
             par[2] = opacity;
-            computeCurve(k, P, E, opacity);
+            if (computeCurve(k, P, E, opacity) != MP_SUCCESS) {
+                par[0] = std::numeric_limits<float>::quiet_NaN();  // an incomplete curve is recomputed next time
+                keep(MP_CANCELLED);
+            }
         }
 
         std::int32_t* t = MP_geo_table[k];
         const double cx = set[6], cy = set[7], rx = set[1], ry = set[2], exponent = E;
         const double w = width;
-        MP_ForEachBand(width, [&](int x0, int x1, int) {
+        keep(MP_ForEachBand(width, [&](int x0, int x1, int) {
             for (int x = x0; x < x1; ++x) {
                 double d = std::fabs(x - cx);
                 if (panorama) d = std::min({d, std::fabs(x - w - cx), std::fabs(x + w - cx)});
                 t[2 * x] = term(d * rx, exponent);
             }
-        });
-        MP_ForEachBand(height, [&](int y0, int y1, int) {
+        }));
+        keep(MP_ForEachBand(height, [&](int y0, int y1, int) {
             for (int y = y0; y < y1; ++y) t[2 * y + 1] = term(std::fabs(y - cy) * ry, exponent);
-        });
+        }));
         computeColumnRuns(k, width);
     }
 
     if (g_valid) {
         const MP_Params* rec = params;
-        MP_ForEachBand(height, [&](int y0, int y1, int) {
+        keep(MP_ForEachBand(height, [&](int y0, int y1, int) {
             for (int y = y0; y < y1; ++y) {
                 unsigned char* add = MP_geo_lineaddidx + 32 * static_cast<std::size_t>(y);
                 unsigned char* sub = MP_geo_linesubidx + 32 * static_cast<std::size_t>(y);
@@ -369,9 +377,13 @@ int MP_calcPrepareGeometry(int width, int height, int row, MP_Params* params)
                 MP_geo_lineaddam[y] = na;
                 MP_geo_linesubam[y] = ns;
             }
-        });
+        }));
     }
     params->geometry_needed = count;
+    if (passes != MP_SUCCESS) {
+        g_valid = false;  // every opacity query answers 0 until a later preparation completes
+        return passes;
+    }
     return status;
 }
 

@@ -66,9 +66,10 @@ void MP_geometryFreeBuffers();
 // - computes the term tables (panorama setting on: the column distance is the shortest way
 //   around the picture's left/right edge), the falloff curves whose P, E, opacity changed and
 //   the per-row set lists, each pass on the task pool.
-// Returns MP_SUCCESS, or MP_OUTOFMEMORY when the tables cannot be allocated; in that case the
-// index fields are still filled, and every opacity query answers 0 (the operator then changes
-// nothing) until a later preparation succeeds. A row outside 0..10, a null record or an empty
+// Returns MP_SUCCESS, MP_OUTOFMEMORY when the tables cannot be allocated, or MP_CANCELLED when a
+// cancel request dropped bands of a table pass; in both failures the index fields are still
+// filled, and every opacity query answers 0 (the operator then changes nothing) until a later
+// preparation succeeds. A row outside 0..10, a null record or an empty
 // picture give geometry_needed = 0 (records fields only when params is not null).
 int MP_calcPrepareGeometry(int width, int height, int row, MP_Params* params);
 

@@ -66,13 +66,11 @@ bool conditionHolds(const MP_IdleCondition& c, const MP_Params& params)
     return false;
 }
 
-int hasFlag(const char* name, unsigned flag)
-{
-    const MP_KernelEntry* k = MP_FindRegistryKernel(name);
-    return (k != nullptr && (k->flags & flag) != 0) ? 1 : 0;
-}
+int hasFlag(const char* name, unsigned flag) { return MP_RowHasFlag(MP_FindRegistryKernel(name), flag); }
 
 }  // namespace
+
+int MP_RowHasFlag(const MP_KernelEntry* k, unsigned flag) { return (k != nullptr && (k->flags & flag) != 0) ? 1 : 0; }
 
 int MP_UI_getKernelImportance(const char* name)
 {
@@ -100,7 +98,11 @@ int MP_UI_getKernelSplineIndex(const char* name)
 
 int MP_UI_getKernelSize(const char* name, const MP_Params* params)
 {
-    const MP_KernelEntry* k = MP_FindRegistryKernel(name);
+    return MP_RowKernelSize(MP_FindRegistryKernel(name), params);
+}
+
+int MP_RowKernelSize(const MP_KernelEntry* k, const MP_Params* params)
+{
     if (k == nullptr) return kUnknownKernelSize;
     const MP_Params& rec = recordOrZeros(params);
     const float slider = rec.p[0][0];
@@ -133,9 +135,10 @@ int MP_UI_checkKernelIsTonemapping(const char* name) { return hasFlag(name, MP_K
 
 int MP_UI_checkKernelNeedFullSize(const char* name) { return hasFlag(name, MP_KFLAG_FULLSIZE); }
 
-int MP_UI_checkKernelForcesCPU(const char* name)
+int MP_UI_checkKernelForcesCPU(const char* name) { return MP_RowForcesCPU(MP_FindRegistryKernel(name)); }
+
+int MP_RowForcesCPU(const MP_KernelEntry* k)
 {
-    const MP_KernelEntry* k = MP_FindRegistryKernel(name);
     if (k == nullptr) return 0;
     switch (k->cpu) {
     case MP_CPU_ALWAYS: return 1;
@@ -148,7 +151,11 @@ int MP_UI_checkKernelForcesCPU(const char* name)
 
 int MP_UI_isKernelExecutionNeeded(const char* name, const MP_Params* params)
 {
-    const MP_KernelEntry* k = MP_FindRegistryKernel(name);
+    return MP_RowExecutionNeeded(MP_FindRegistryKernel(name), params);
+}
+
+int MP_RowExecutionNeeded(const MP_KernelEntry* k, const MP_Params* params)
+{
     if (k == nullptr || k->idle.count == 0) return 1;
     const MP_Params& rec = recordOrZeros(params);
     for (int i = 0; i < k->idle.count; ++i)
@@ -158,7 +165,11 @@ int MP_UI_isKernelExecutionNeeded(const char* name, const MP_Params* params)
 
 int MP_UI_checkKernelForcesSlowGPUExecution(const char* name, const MP_Params* params)
 {
-    const MP_KernelEntry* k = MP_FindRegistryKernel(name);
+    return MP_RowForcesSlowGPU(MP_FindRegistryKernel(name), params);
+}
+
+int MP_RowForcesSlowGPU(const MP_KernelEntry* k, const MP_Params* params)
+{
     if (k == nullptr) return 0;
     switch (k->slowGPU) {
     case MP_SLOWGPU_NONE: return 0;
@@ -177,8 +188,13 @@ int MP_UI_checkKernelForcesSlowGPUExecution(const char* name, const MP_Params* p
 
 int MP_UI_getMaxPixelPerKernel(const char* name, const MP_Params* params)
 {
+    return MP_RowMaxPixelPerKernel(MP_FindRegistryKernel(name), params);
+}
+
+int MP_RowMaxPixelPerKernel(const MP_KernelEntry* row, const MP_Params* params)
+{
     const MP_Params& rec = recordOrZeros(params);
-    const int k = truncToInt(static_cast<float>(MP_UI_getKernelSize(name, &rec)) * rec.unit_kernel_multiplier);
+    const int k = truncToInt(static_cast<float>(MP_RowKernelSize(row, &rec)) * rec.unit_kernel_multiplier);
     int n;
     if (k <= 2)
         n = 128;
@@ -205,7 +221,7 @@ int MP_UI_getMaxPixelPerKernel(const char* name, const MP_Params* params)
     else
         n = 32;
     if (k > 2) n = truncToInt(static_cast<float>(n) * (1.0f + rec.kernel_exponent) * 0.5f);
-    const int slow = MP_UI_checkKernelForcesSlowGPUExecution(name, &rec);
+    const int slow = MP_RowForcesSlowGPU(row, &rec);
     if (slow > 0) n = slow;
     if (n < 2) n = 2;
     if (n > 256) n = 256;

@@ -29,6 +29,16 @@ int MP_UI_checkKernelForcesSlowGPUExecution(const char* name, const MP_Params* p
 // demand, clamped to 2..256, times MP_UI_GetPixelPerKernelPack() (saturated at INT_MAX).
 int MP_UI_getMaxPixelPerKernel(const char* name, const MP_Params* params);
 
+// The same answers for a table row found once at the start of a run (MP_FindRegistryKernel); a
+// null row answers as an unknown name. The name forms above look the row up and call these.
+struct MP_KernelEntry;
+int MP_RowKernelSize(const MP_KernelEntry* row, const MP_Params* params);
+int MP_RowHasFlag(const MP_KernelEntry* row, unsigned flag);  // 1 when the row carries the MP_KFLAG_ flag
+int MP_RowForcesCPU(const MP_KernelEntry* row);
+int MP_RowExecutionNeeded(const MP_KernelEntry* row, const MP_Params* params);
+int MP_RowForcesSlowGPU(const MP_KernelEntry* row, const MP_Params* params);
+int MP_RowMaxPixelPerKernel(const MP_KernelEntry* row, const MP_Params* params);
+
 // Benchmark results: 1 = run the kernel on the CPU, 0 = OpenCL allowed (start value). The
 // registry consults all but the ColorIntensity and Sharpen flags (those kernels are CPU-only).
 extern int forceCPU_MP_calcPixelColorIntensity;

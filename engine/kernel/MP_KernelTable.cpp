@@ -391,7 +391,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(LensFlare), .geometryRow = 8},
     {MP_UNBUILT(LensGlow), .geometryRow = 8},
     {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_BUILT(Mandelbrot), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Moon), .geometryRow = 7},
     {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Oilpaint), .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
@@ -466,4 +466,13 @@ const MP_KernelEntry* MP_FindRegistryKernel(const char* name)
     const MP_KernelEntry* kernel = MP_FindKernel(name);
     if (kernel == nullptr) kernel = MP_FindKernelIn(MP_registryOnlyKernels, MP_REGISTRY_ONLY_KERNEL_COUNT, name);
     return kernel;
+}
+
+const MP_KernelEntry& MP_KernelRowOf(MP_KernelDriver driver)
+{
+    static constexpr MP_KernelEntry kNoRow{};
+    if (driver)
+        for (const MP_KernelEntry& row : MP_kernelTable)
+            if (row.driver == driver) return row;
+    return kNoRow;
 }

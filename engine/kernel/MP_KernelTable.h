@@ -86,6 +86,7 @@ struct MP_KernelEntry {
     MP_KernelDriver driver = nullptr;  // null: the CPU driver is not built yet
     signed char importance = 3;        // catalogue level 1, 2 or 3
     float multiplier = 1.0f;           // factor of the loopstep multipliers
+    signed char layerRow = -1;         // parameter row of the layer mode and opacity, -1 none
     signed char geometryRow = -1;      // parameter row of the selective geometry, -1 none
     signed char splineRow = -1;        // parameter row of the 6-point spline, -1 none
     MP_KernelSize size{};
@@ -109,5 +110,9 @@ extern const MP_KernelEntry MP_registryOnlyKernels[MP_REGISTRY_ONLY_KERNEL_COUNT
 const MP_KernelEntry* MP_FindKernelIn(const MP_KernelEntry* table, int count, const char* name);
 // Row of a name in the dispatcher's table.
 const MP_KernelEntry* MP_FindKernel(const char* name);
+// The dispatcher's row whose CPU driver is driver. A driver finds its own row once and keeps it:
+//   static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelMandelbrot);
+// A driver that has no row gets an empty row (no layer or geometry row).
+const MP_KernelEntry& MP_KernelRowOf(MP_KernelDriver driver);
 // Row of a name in the dispatcher's table or among the registry-only names.
 const MP_KernelEntry* MP_FindRegistryKernel(const char* name);

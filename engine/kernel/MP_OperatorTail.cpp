@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "MP_Arguments.h"
 #include "MP_Avx2.h"
 #include "MP_BlendKernels.h"
 #include "MP_Simd.h"
@@ -257,14 +258,14 @@ void MP_storeSpanFull(const unsigned short* src, int srcStride, const float* o, 
     storeFullStrided(src, srcStride, o, e, opacity, n, dst, dstStride);
 }
 
-int MP_beginOperator(MP_OperatorRun& run, int width, int height, const unsigned short* src, unsigned short* dst,
-                     int srcBpp, int dstBpp, MP_Params* params, int layerRow, int geometryRow,
-                     const MP_OperatorOptions& options)
+int MP_beginOperator(MP_OperatorRun& run, const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                     unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, const MP_OperatorOptions& options)
 {
     run = MP_OperatorRun{};
-    if (!src || !dst || !params) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
-    if (srcBpp < 6 || dstBpp < 6 || srcBpp % 2 != 0 || dstBpp % 2 != 0) return MP_NORESOLUTION;
+    const int layerRow = row.layerRow, geometryRow = row.geometryRow;
+    if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+        status != MP_SUCCESS)
+        return status;
     const int srcStride = srcBpp / 2, dstStride = dstBpp / 2;
     const std::size_t srcBytes = pictureBytes(width, height, srcStride);
     const std::size_t dstBytes = pictureBytes(width, height, dstStride);
@@ -293,12 +294,16 @@ int MP_beginOperator(MP_OperatorRun& run, int width, int height, const unsigned 
         if (!run.copy) return MP_OUTOFMEMORY;
         const std::size_t rowBytes = srcBytes / static_cast<std::size_t>(height);
         unsigned short* copy = run.copy;
-        MP_ForEachBand(height, [&](int y0, int y1, int) {
+        const int copied = MP_ForEachBand(height, [&](int y0, int y1, int) {
             std::memcpy(reinterpret_cast<char*>(copy) + rowBytes * static_cast<std::size_t>(y0),
                         reinterpret_cast<const char*>(src) + rowBytes * static_cast<std::size_t>(y0),
                         rowBytes * static_cast<std::size_t>(y1 - y0));
         });
         run.source = run.copy;
+        if (copied != MP_SUCCESS) {
+            MP_endOperator(run);
+            return copied;
+        }
     }
     return MP_SUCCESS;
 }

@@ -8,10 +8,10 @@
 //   int MP_calcPixelMyOperator(int width, int height, unsigned short* src, unsigned short* dst,
 //                              int srcBpp, int dstBpp, MP_Params* params)
 //   {
+//       static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelMyOperator);
 //       const float amount = params->p[0][0];            // read the operator's rows first
 //       // ... pre-passes (planes, tables) here, before MP_RunOperator ...
-//       return MP_RunOperator(width, height, src, dst, srcBpp, dstBpp, params,
-//                             /*layerRow*/ 1, /*geometryRow*/ 2,
+//       return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params,
 //                             [&](const MP_OperatorSpan& s) {
 //                                 for (int i = 0; i < s.count(); ++i)
 //                                     for (int c = 0; c < 3; ++c)
@@ -19,9 +19,13 @@
 //                             });
 //   }
 //
+// The operator's layer and geometry rows come from its kernel table row (layerRow, geometryRow),
+// so a driver cannot disagree with its row.
+//
 // What MP_RunOperator does:
 // 1. Checks its arguments: null buffer or record -> MP_ZEROPOINTER; width or height <= 0, or
-//    bytes per pixel that are not an even number >= 6 -> MP_NORESOLUTION. Nothing is written then.
+//    more than MP_MAX_PIXELS pixels, bytes per pixel that are not an even number >= 6 ->
+//    MP_NORESOLUTION. Nothing is written then.
 // 2. geometryRow >= 0: MP_calcPrepareGeometry(width, height, geometryRow, params) (which rewrites
 //    that row in place: the record serves this one call); MP_OUTOFMEMORY when its tables cannot
 //    be allocated. A driver that needs geometry_needed before its pre-passes prepares the row
@@ -44,8 +48,9 @@
 //      such pixels; their effect is never read); otherwise l = MP_calcLayerMethodOpacity(mode, o,
 //      e, opacity %), blended with o by MP_calcGeometryMethodBlend when the opacity is below 1,
 //      written as trunc(l * 65535).
-// 5. Returns MP_SUCCESS (also when a cancel request dropped bands: the caller discards the
-//    result then), or MP_OUTOFMEMORY (see 2 and the copy below).
+// 5. Returns MP_SUCCESS, MP_CANCELLED when a cancel request dropped bands (rows of dropped bands
+//    are not written; the caller discards the result), or MP_OUTOFMEMORY (see 2 and the copy
+//    below).
 //
 // In-place runs (src == dst): spans are computed completely before they are written, so an
 // operator that reads only the pixels of its own span (s.o, or s.source at its own span) works in
@@ -66,6 +71,7 @@
 
 #include "MP_BlendModes.h"
 #include "MP_Geometry.h"
+#include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
@@ -136,9 +142,8 @@ struct MP_OperatorRun {
 };
 
 // Steps 1 to 3 and the source copy; MP_SUCCESS or the status to return.
-int MP_beginOperator(MP_OperatorRun& run, int width, int height, const unsigned short* src, unsigned short* dst,
-                     int srcBpp, int dstBpp, MP_Params* params, int layerRow, int geometryRow,
-                     const MP_OperatorOptions& options);
+int MP_beginOperator(MP_OperatorRun& run, const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                     unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, const MP_OperatorOptions& options);
 void MP_endOperator(MP_OperatorRun& run);
 
 // The rows [y0, y1) of a run.
@@ -191,16 +196,14 @@ void MP_runOperatorRows(const MP_OperatorRun& run, int y0, int y1, Kernel& kerne
 
 // The whole frame (see the top of this file). kernel: void(const MP_OperatorSpan&).
 template <class Kernel>
-int MP_RunOperator(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
-                   MP_Params* params, int layerRow, int geometryRow, Kernel&& kernel,
-                   const MP_OperatorOptions& options = {})
+int MP_RunOperator(const MP_KernelEntry& row, int width, int height, const unsigned short* src, unsigned short* dst,
+                   int srcBpp, int dstBpp, MP_Params* params, Kernel&& kernel, const MP_OperatorOptions& options = {})
 {
     MP_OperatorRun run;
-    const int status =
-        MP_beginOperator(run, width, height, src, dst, srcBpp, dstBpp, params, layerRow, geometryRow, options);
+    int status = MP_beginOperator(run, row, width, height, src, dst, srcBpp, dstBpp, params, options);
     if (status != MP_SUCCESS) return status;
-    MP_ForEachBandBatched(height, options.reportProgress,
-                          [&](int y0, int y1, int) { MP_runOperatorRows(run, y0, y1, kernel); });
+    status = MP_ForEachBandBatched(height, options.reportProgress,
+                                   [&](int y0, int y1, int) { MP_runOperatorRows(run, y0, y1, kernel); });
     MP_endOperator(run);
-    return MP_SUCCESS;
+    return status;
 }

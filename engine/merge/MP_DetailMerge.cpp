@@ -11,6 +11,7 @@
 #include <new>
 #include <utility>
 
+#include "MP_Arguments.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 
@@ -228,19 +229,21 @@ int runDetailMerge(DetailKind kind, MP_TaskFunc task, MP_HDR_DATA* record, int K
     if (record == nullptr || n > MP_MAX_HDR_IMAGES) return MP_ZEROPOINTER;
     if (n <= 0) return MP_SUCCESS;
     const int w = record->width, h = record->height;
+    if (const int status = MP_CheckPicture(w, h); status != MP_SUCCESS) return status;
     const std::int64_t count = MP_HDRPixelCount(w, h);
-    if (count <= 0 || static_cast<std::uint64_t>(count) > SIZE_MAX / (2 * sizeof(unsigned short)))
-        return MP_NORESOLUTION;
     for (int e = 0; e < n; ++e)
         if (record->image[e] == nullptr || record->weightmap[e] == nullptr) return MP_ZEROPOINTER;
     K = std::clamp(K, 1, 1000);
     L = std::clamp(L, 0, kMaxRadius);
     const std::size_t pixels = static_cast<std::size_t>(count);
 
-    // Scratch buffer of the smoothing passes; without it they are skipped.
+    // Scratch buffer of the smoothing passes, had before anything is written: unsmoothed maps
+    // are not the merge that was asked for.
     unsigned short* scratch = nullptr;
-    if (kind != DetailKind::Reveal)
+    if (kind != DetailKind::Reveal && L > 0) {
         scratch = static_cast<unsigned short*>(MP_UpdateBuffer(static_cast<std::uint64_t>(pixels) * 2));
+        if (scratch == nullptr) return MP_OUTOFMEMORY;
+    }
 
     int status = MP_calcDetailCompressionTable(compression);
     if (status != MP_SUCCESS) return status;
@@ -612,12 +615,12 @@ int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA* record, int K, int L, int n, int
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short* source, unsigned short* destination,
                                  int /*unused*/, int bytesPerValue, MP_Params* params)
 {
-    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (const int status =
+            MP_CheckDriverArguments(width, height, source, destination, bytesPerValue, bytesPerValue, params, 2);
+        status != MP_SUCCESS)
+        return status;
     const std::int64_t count = MP_HDRPixelCount(width, height);
-    if (count <= 0 || bytesPerValue <= 0 || bytesPerValue % 2 != 0) return MP_NORESOLUTION;
     const int channels = bytesPerValue / 2;
-    if (static_cast<std::uint64_t>(count) > SIZE_MAX / static_cast<std::uint64_t>(bytesPerValue))
-        return MP_NORESOLUTION;
 
     const float p0 = params->p[0][0], p1 = params->p[1][0];
     if (!(p1 >= 1.0f) || !(p0 >= 0.0f) || !(p0 < 2.0e9f) || !(p1 < 2.0e9f)) return MP_SUCCESS;  // no pass

@@ -36,13 +36,14 @@ inline constexpr int MP_DETAIL_THRESHOLD_UNIT = 208;  // the group threshold sta
 // ---------------------------------------------------------------------------------------------
 // Drivers. record: width, height and slots 0..n-1 of images (16-bit RGB) and weight maps (16-bit),
 // which are overwritten; nothing else of the record is read. After the group phase, L smoothing
-// passes (3 x 3 majority vote) run on every weight map when L > 0 and the scratch buffer could be
-// had (the reveal merge does not smooth). Progress: C_AddMessage(progressCategory, ...) after each
+// passes (3 x 3 majority vote) run on every weight map when L > 0 (the reveal merge does not
+// smooth). Progress: C_AddMessage(progressCategory, ...) after each
 // round of the group phase up to start + 0.7 span, then during smoothing up to start + span.
 // Results: MP_SUCCESS (also for n = 0, nothing done); MP_ZEROPOINTER for a null record, n above
 // 19, or a slot below n without image or weight map (nothing written); MP_NORESOLUTION for a side
-// below 1 or a size that is not representable; MP_OUTOFMEMORY when a band task could not allocate
-// its working rows (the maps then hold zeros in that band, the rest is computed; no smoothing);
+// below 1 or a size that is not representable; MP_OUTOFMEMORY when the scratch buffer of the
+// smoothing passes cannot be had (nothing written) or a band task could not allocate its working
+// rows (the maps then hold zeros in that band, the rest is computed; no smoothing);
 // MP_CANCELLED when the cancel request dropped tasks (the maps are then incomplete).
 // K is limited to 1..1000 and L to 0..500.
 int MP_calcPixelHDRDetailMedian(MP_HDR_DATA* record, int K, int L, int n, int progressCategory, float compression,

@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 
+#include "MP_Arguments.h"
 #include "MP_Maths.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
@@ -57,8 +58,7 @@ int MP_HDRCountImages(const MP_HDR_DATA* record)
 
 std::int64_t MP_HDRPixelCount(int width, int height)
 {
-    if (width <= 0 || height <= 0) return -1;
-    // Both factors are below 2^31, so the product fits 63 bits.
+    if (MP_CheckPicture(width, height) != MP_SUCCESS) return -1;
     return static_cast<std::int64_t>(width) * static_cast<std::int64_t>(height);
 }
 

@@ -69,8 +69,8 @@ int MP_HDRCollectParticipants(const MP_HDR_DATA* record, int* slots);
 // Number of slots holding an image.
 int MP_HDRCountImages(const MP_HDR_DATA* record);
 
-// Pixels of a width x height picture, or -1 when a side is not positive or the count does not
-// fit a signed 64-bit size. Every buffer size is derived from it.
+// Pixels of a width x height picture, or -1 when MP_CheckPicture refuses the size (a side below 1
+// or more than MP_MAX_PIXELS pixels). Every buffer size is derived from it.
 std::int64_t MP_HDRPixelCount(int width, int height);
 
 // ---------------------------------------------------------------------------------------------

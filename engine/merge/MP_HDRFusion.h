@@ -49,6 +49,11 @@ void MP_HDRTrackEVRow(const float* values, int count, float* scratch);
 // the same time. Results: MP_SUCCESS; MP_ZEROPOINTER for a null record or result buffer (nothing
 // done, trackers and flag untouched); MP_NORESOLUTION for a side that is not positive;
 // MP_OUTOFMEMORY when the working rows cannot be allocated (the band is then left unwritten).
+// The sigmoid is read from a table of the curve over 0..1 (16,384 steps, linear interpolation),
+// not evaluated per value: the interpolation error is below 1e-8, but where the exact curve lies
+// within that of a 16-bit step boundary the output differs by one step (about 0.2 to 0.6 % of
+// the values). The table makes the sigmoid step about three times faster than the exponential per
+// value, a noticeable share of the fusion of a 24-megapixel picture.
 int MP_UI_calcHDRfusionIntegral(MP_HDR_DATA* record, int firstRow, int endRow);
 
 // The merge's fusion of the whole picture on the task pool: row bands of about 64 rows, each

@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_Blur.h"
 #include "MP_Display.h"
 #include "MP_LuminanceStats.h"
@@ -102,21 +103,24 @@ inline int laplace3(const unsigned short* image, int width, int x, int y)
     return std::abs(8 * grey(image, width, x, y) - ring);
 }
 
+// The value an estimate returns when a cancel request dropped bands of its passes.
+constexpr float kCancelled = static_cast<float>(MP_CANCELLED);
+
 // Runs a summing task over T = min(ideal thread count, 32) bands, each into its own slot, and
-// adds the slots in band order.
-double runSlots(MP_TaskFunc task, int rows)
+// adds the slots in band order into sum. MP_SUCCESS or MP_CANCELLED.
+int runSlots(MP_TaskFunc task, int rows, double& sum)
 {
     TaskParamsV& v = s_taskParamsV;
     std::fill(v.slot, v.slot + kMaxSlots, 0.0);
     std::fill(v.count, v.count + kMaxSlots, 0.0);
+    sum = 0.0;
     const int T = MP_imin(MP_UI_GetIdealThreadCount(), kMaxSlots);
-    if (T < 1 || rows < 1) return 0.0;
+    if (T < 1 || rows < 1) return MP_SUCCESS;
     s_taskParams = TaskParams{};
     s_taskParams.vparams = &s_taskParamsV;
-    MP_RunBands(task, s_taskParams, rows, T);
-    double sum = 0.0;
+    const int status = MP_RunBands(task, s_taskParams, rows, T);
     for (int i = 0; i < T; ++i) sum += v.slot[i];
-    return sum;
+    return status;
 }
 
 // Stores a band's sum and its number of samples in the band's slots.
@@ -297,18 +301,11 @@ float rectanglesMean(int width, int height, const unsigned short* image, int ste
     v.rectStep = step;
     s_taskParams = TaskParams{};
     s_taskParams.vparams = &s_taskParamsV;
-    const int batch = std::max(1, MP_UI_GetIdealThreadCount());
     const int count = std::min(NoiseGridam, MP_NOISEGRID_MAX);
-    int queued = 0;
-    for (int i = 0; i < count; ++i) {
-        NoiseGridv[i] = 0.0f;
-        if (NoiseGridk[i] <= 0) continue;
-        TaskFuncParams p = s_taskParams;
-        p.task_index = i;
-        C_AddTask(MP_MT_CalcOptimizeDeNoiseValuePattern3x3, p);
-        if (++queued % batch == 0) C_WaitTasks();
-    }
-    C_WaitTasks();
+    for (int i = 0; i < count; ++i) NoiseGridv[i] = 0.0f;
+    // One band per rectangle: band i has task_index i.
+    if (MP_RunBands(MP_MT_CalcOptimizeDeNoiseValuePattern3x3, s_taskParams, count, count) != MP_SUCCESS)
+        return kCancelled;
     double num = 0.0, den = 0.0;
     for (int i = 0; i < count; ++i) {
         if (NoiseGridk[i] <= 0) continue;
@@ -404,7 +401,8 @@ float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsi
     v.height = height;
     v.step = std::max(1, step);
     v.image = image;
-    const double S = runSlots(MP_task_CalcOptimizeSharpenValue, height);
+    double S = 0.0;
+    if (runSlots(MP_task_CalcOptimizeSharpenValue, height, S) != MP_SUCCESS) return kCancelled;
     const double d =
         6.0 * positiveProduct(static_cast<double>((width - 2) / 3 - 2), static_cast<double>((height - 2) / 3 - 2));
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird * kInv65535 * kSqrtHalfPi / d) : 0.0f;
@@ -421,7 +419,8 @@ float MP_UI_CalcOptimizeGammaValue(int width, int height, const unsigned short* 
     v.width = width;
     v.height = height;
     v.image = image;
-    const double S = runSlots(MP_task_CalcOptimizeGammaValue, height);
+    double S = 0.0;
+    if (runSlots(MP_task_CalcOptimizeGammaValue, height, S) != MP_SUCCESS) return kCancelled;
     double d = static_cast<double>(static_cast<std::int64_t>(height) * (width / 2) / 2);
     if (d <= 0.0) d = sampleCount();
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird * kInv65535 / d) : 0.0f;
@@ -438,7 +437,8 @@ float MP_UI_CalcOptimizeColorValue(int width, int height, const unsigned short* 
     v.width = width;
     v.height = height;
     v.image = image;
-    const double S = runSlots(MP_task_CalcOptimizeColorValue, height);
+    double S = 0.0;
+    if (runSlots(MP_task_CalcOptimizeColorValue, height, S) != MP_SUCCESS) return kCancelled;
     double d = static_cast<double>(static_cast<std::int64_t>(width) * height / 9);
     if (d <= 0.0) d = sampleCount();
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird / d) : 0.0f;
@@ -457,7 +457,8 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     v.height = height;
     v.step = s;
     v.image = image;
-    const double S = runSlots(MP_task_CalcOptimizeDeNoiseValue, height);
+    double S = 0.0;
+    if (runSlots(MP_task_CalcOptimizeDeNoiseValue, height, S) != MP_SUCCESS) return kCancelled;
     const double d = positiveProduct(6.0 * ((width - 2) / s) - 12.0, static_cast<double>((height - 2) / s - 2));
     const float estimate = d > 0.0 ? static_cast<float>(10.0 * S * kThird * kInv65535 * kSqrtHalfPi / d) : 0.0f;
     if (timingWanted())
@@ -480,9 +481,10 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
     if (wi >= 1 && hi >= 1) {
         auto* reduced = static_cast<unsigned short*>(MP_UpdateBuffer(rowOffset(hi, wi) * 3 * sizeof(unsigned short)));
         if (reduced == nullptr) return 0.01f;
-        MP_MT_zoomPreviewPicture(image, reduced, static_cast<float>(wi), static_cast<float>(hi), static_cast<float>(wi),
-                                 static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f,
-                                 static_cast<float>(width), static_cast<float>(height));
+        if (MP_MT_zoomPreviewPicture(image, reduced, static_cast<float>(wi), static_cast<float>(hi),
+                                     static_cast<float>(wi), static_cast<float>(width), static_cast<float>(height),
+                                     0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)) != MP_SUCCESS)
+            return kCancelled;
         double S = 0.0;
         for (int y = 1; y < hi - 1; ++y)
             for (int x = 1; x < wi - 1; ++x) S += noise3(reduced, wi, x, y);
@@ -502,7 +504,7 @@ int MP_calcOptimizeReExposePicture(int width, int height, const unsigned short* 
                                    MP_Params* params)
 {
     if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     const auto table = exposureCurve(params->p[0][0], params->p[1][0]);
     if (!table) return MP_OUTOFMEMORY;
     applyCurve(table.get(), src, dst, rowOffset(height, width) * 3);
@@ -637,6 +639,7 @@ float MP_CalcOptimizeDeNoiseValuePattern3x3(int width, int height, const unsigne
 void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(TaskFuncParams t)
 {
     const TaskParamsV& v = vars(t);
+    if (t.task_index < 0 || t.task_index >= MP_NOISEGRID_MAX || NoiseGridk[t.task_index] <= 0) return;  // unused
     rectangleEstimate(v.rectWidth, v.rectHeight, v.rectImage, v.rectStep, t.task_index);
 }
 
@@ -654,7 +657,8 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     const MP_TaskFunc task = size == 5   ? MP_task5x5_CalcOptimizeDeNoiseValue
                              : size == 7 ? MP_task7x7_CalcOptimizeDeNoiseValue
                                          : MP_task3x3_CalcOptimizeDeNoiseValue;
-    runSlots(task, height);
+    double slots = 0.0;
+    if (runSlots(task, height, slots) != MP_SUCCESS) return kCancelled;
     const double d = positiveProduct(6.0 * ((width - 6) / s) - 12.0, static_cast<double>((height - 6) / s - 2));
     const float estimate =
         d > 0.0 ? static_cast<float>(10.0 * kThird * VarianceSum.load() * kInv65535 * kSqrtHalfPi / d) : 0.0f;
@@ -672,11 +676,13 @@ float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short*
     int w = 0, h = 0;
     if (NoiseGridam > 0) {
         g = rectanglesMean(width, height, image, step, 1.0f);
+        if (g == kCancelled) return kCancelled;
         if (outputWanted()) std::printf("Estimate DeNoise (100%%) - %f\r\n", static_cast<double>(50.0f * g));
         if (width > 1049 && height > 1050) {
             const auto copy = thirdCopy(width, height, image, w, h);
             if (copy) {
                 const float r = rectanglesMean(w, h, copy.get(), step, 1.25f);
+                if (r == kCancelled) return kCancelled;
                 if (outputWanted()) std::printf("Estimate DeNoise ( 33%%) - %f\r\n", static_cast<double>(r));
                 if (r > 2.0f * g) {
                     if (outputWanted()) std::printf("Adapting Noise value from %f to ", static_cast<double>(g));
@@ -687,9 +693,11 @@ float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short*
         }
     } else {
         g = MP_MT_CalcOptimizeDeNoiseValue(width, height, image, step, 3);
+        if (g == kCancelled) return kCancelled;
         const auto copy = thirdCopy(width, height, image, w, h);
         if (copy) {
             const float r = MP_MT_CalcOptimizeDeNoiseValue(w, h, copy.get(), step, 3);
+            if (r == kCancelled) return kCancelled;
             if (r > g) g = 0.5f * (g + r);
         }
     }
@@ -701,15 +709,15 @@ float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short*
     return result;
 }
 
-void MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* image)
+int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* image)
 {
-    if (!validPicture(width, height, image)) return;
+    if (!validPicture(width, height, image)) return image ? MP_NORESOLUTION : MP_ZEROPOINTER;
     const double t0 = MP_UI_GetActualTime();
     const std::size_t pixels = rowOffset(height, width);
     std::unique_ptr<short[]> mask(new (std::nothrow) short[pixels]);
     std::unique_ptr<unsigned char[]> border(new (std::nothrow) unsigned char[pixels]);
     std::unique_ptr<unsigned char[]> wide(new (std::nothrow) unsigned char[pixels]);
-    if (!mask || !border || !wide) return;
+    if (!mask || !border || !wide) return MP_OUTOFMEMORY;
     std::fill(mask.get(), mask.get() + pixels, static_cast<short>(0));
     const int count = std::min(NoiseGridam, MP_NOISEGRID_MAX);
     for (int i = 0; i < count; ++i) {
@@ -732,10 +740,11 @@ void MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* image)
     v.halfSize = std::max(width, height) / 2000 + 1;
     TaskFuncParams base{};
     base.vparams = &s_taskParamsV;
-    MP_RunBandsOneBatch(MP_task1_ShowDeNoiseRectangles, base, height);
-    MP_RunBandsOneBatch(MP_taskMark_ShowDeNoiseRectangles, base, height);
-    MP_RunBandsOneBatch(MP_task2_ShowDeNoiseRectangles, base, height);
+    int status = MP_RunBandsOneBatch(MP_task1_ShowDeNoiseRectangles, base, height);
+    if (status == MP_SUCCESS) status = MP_RunBandsOneBatch(MP_taskMark_ShowDeNoiseRectangles, base, height);
+    if (status == MP_SUCCESS) status = MP_RunBandsOneBatch(MP_task2_ShowDeNoiseRectangles, base, height);
     if (timingWanted()) std::printf("%11.4f ms MP_UI_ShowDeNoiseRectangles\r\n", MP_UI_CalcTimeDifference(t0));
+    return status;
 }
 
 float MP_UI_CalcDetailValue(int width, int height, const unsigned short* image, int step)

@@ -18,7 +18,8 @@
 // estimate divides by zero. Null pictures and sides below 1 give 0.
 //
 // With kernel output on (MP_UI_GetShowExecuteKernelOutput) and the animation mode not 1 each
-// estimate prints its timing line.
+// estimate prints its timing line. An estimate whose passes lost bands to a cancel request returns
+// MP_CANCELLED (-10), below every real estimate.
 #include <atomic>
 
 struct MP_Params;
@@ -94,7 +95,8 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
 // 0, 1)) g 0.5, 0, 1.999).
 float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short* image, int step);
 // Marks the chosen rectangles in the picture: grey outside them, a light border around them.
-void MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* image);
+// MP_SUCCESS; MP_ZEROPOINTER, MP_NORESOLUTION or MP_OUTOFMEMORY (nothing marked); MP_CANCELLED.
+int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* image);
 // Detail value: mean |N3| / 196605 over every step-th pixel of every step-th interior row;
 // 0 when the picture has no interior pixel.
 float MP_UI_CalcDetailValue(int width, int height, const unsigned short* image, int step);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_Maths.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -143,8 +144,7 @@ void MP_Task_calcPixelAddToStack(TaskFuncParams t)
 
 int MP_UI_calcAddToStack(int width, int height, unsigned int* accumulator, const unsigned short* frame)
 {
-    if (accumulator == nullptr || frame == nullptr) return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height, {accumulator, frame}); status != MP_SUCCESS) return status;
     AddPass& v = s_addPass;
     v.width = width;
     v.accumulator = accumulator;

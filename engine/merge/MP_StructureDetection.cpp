@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "MP_Arguments.h"
 #include "MP_Blur.h"
 #include "MP_Maths.h"
 #include "MP_Params.h"
@@ -51,16 +52,16 @@ inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>
 int checkPicture(int width, int height, const void* a, const void* b)
 {
     if (a == nullptr || b == nullptr) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     return MP_SUCCESS;
 }
 
-// Runs a row-band pass with the file's pass record.
-void runBands(MP_TaskFunc task, int height)
+// Runs a row-band pass with the file's pass record; MP_SUCCESS or MP_CANCELLED.
+int runBands(MP_TaskFunc task, int height)
 {
     s_taskParams = TaskParams{};
     s_taskParams.vparams = &s_taskParamsV;
-    MP_RunBandsOneBatch(task, s_taskParams, height);
+    return MP_RunBandsOneBatch(task, s_taskParams, height);
 }
 
 inline unsigned short clamp16(std::int64_t v)
@@ -477,8 +478,7 @@ int showStructure(MP_TaskFunc task, unsigned short* destination, int width, int 
     s_taskParamsV.height = height;
     s_taskParamsV.destination = destination;
     s_taskParamsV.buffer = const_cast<unsigned short*>(buffer);
-    runBands(task, height);
-    return MP_SUCCESS;
+    return runBands(task, height);
 }
 
 }  // namespace
@@ -493,8 +493,7 @@ int MP_calcStructureBuffer(const unsigned short* image, int width, int height, u
     s_taskParamsV.height = height;
     s_taskParamsV.image = image;
     s_taskParamsV.buffer = buffer;
-    runBands(MP_task_calcStructureBuffer, height);
-    return MP_SUCCESS;
+    return runBands(MP_task_calcStructureBuffer, height);
 }
 
 int MP_calcStructureDetection(int type, const unsigned short* source, const unsigned short*, int width, int height,
@@ -502,7 +501,7 @@ int MP_calcStructureDetection(int type, const unsigned short* source, const unsi
 {
     if (source == nullptr || mask1 == nullptr || mask2 == nullptr || mask3 == nullptr || mask4 == nullptr)
         return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     if (pixels > std::numeric_limits<std::uint64_t>::max() / (2 * kStructureValues * sizeof(unsigned short)))
         return MP_OUTOFMEMORY;
@@ -517,11 +516,15 @@ int MP_calcStructureDetection(int type, const unsigned short* source, const unsi
         return MP_SUCCESS;
     }
 
-    MP_calcStructureBuffer(source, width, height, buffer);
+    int status = MP_calcStructureBuffer(source, width, height, buffer);
     TaskParamsV& v = s_taskParamsV;
     for (int k = 0; k < 4; ++k) v.masks[k] = masks[k];
     v.buffer = buffer;
-    runBands(classify, height);
+    if (status == MP_SUCCESS) status = runBands(classify, height);
+    if (status != MP_SUCCESS) {
+        MP_ClearBuffer();
+        return status;
+    }
 
     // Mask blur: four tasks, one per mask.
     const float radius =
@@ -531,15 +534,10 @@ int MP_calcStructureDetection(int type, const unsigned short* source, const unsi
     v.blur.p[1][0] = 2.0f;
     s_taskParams = TaskParams{};
     s_taskParams.vparams = &s_taskParamsV;
-    for (int k = 0; k < 4; ++k) {
-        v.blurStatus[k].store(MP_SUCCESS);
-        TaskFuncParams p = s_taskParams;
-        p.task_index = k;
-        p.task_count = 4;
-        C_AddTask(MP_task_blurStructureDetection, p);
-    }
-    C_WaitTasks();
+    for (int k = 0; k < 4; ++k) v.blurStatus[k].store(MP_SUCCESS);
+    status = MP_RunBands(MP_task_blurStructureDetection, s_taskParams, 4, 4);  // task k blurs mask k
     MP_ClearBuffer();
+    if (status != MP_SUCCESS) return status;
     for (int k = 0; k < 4; ++k)
         if (v.blurStatus[k].load() != MP_SUCCESS) return v.blurStatus[k].load();
     return MP_SUCCESS;
@@ -565,8 +563,7 @@ int MP_showStructureDetection(const unsigned short*, unsigned short* destination
         v.weights[k] = w[k];
         v.colours[k] = c[k];
     }
-    runBands(MP_task_showStructureDetection, height);
-    return MP_SUCCESS;
+    return runBands(MP_task_showStructureDetection, height);
 }
 
 int MP_blendStructureDetection(const unsigned short* first, unsigned short* second, int width, int height,
@@ -587,8 +584,7 @@ int MP_blendStructureDetection(const unsigned short* first, unsigned short* seco
         v.cmasks[k] = m[k];
         v.weights[k] = w[k];
     }
-    runBands(MP_task_blendStructureDetection, height);
-    return MP_SUCCESS;
+    return runBands(MP_task_blendStructureDetection, height);
 }
 
 int MP_showStructureLuminance(const unsigned short*, unsigned short* destination, int width, int height,
@@ -619,8 +615,7 @@ int MP_blendBufferIntensity(const unsigned short* first, unsigned short* second,
     v.first = first;
     v.second = second;
     v.intensity = static_cast<int>(8192.0f * intensity);
-    runBands(MP_task_blendBufferIntensity, height);
-    return MP_SUCCESS;
+    return runBands(MP_task_blendBufferIntensity, height);
 }
 
 int MP_UI_calcGreyConversion(const unsigned short* source, unsigned short* destination, int width, int height,
@@ -644,6 +639,5 @@ int MP_UI_calcGreyConversion(const unsigned short* source, unsigned short* desti
     v.height = height;
     v.image = source;
     v.destination = destination;
-    runBands(MP_task_calcGreyConversion, height);
-    return MP_SUCCESS;
+    return runBands(MP_task_calcGreyConversion, height);
 }

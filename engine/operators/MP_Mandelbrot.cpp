@@ -75,6 +75,7 @@ inline void mandelbrotPixel(const MandelbrotBlock& b, int x, int y, float* out)
 int MP_calcPixelMandelbrot(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                            MP_Params* params)
 {
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelMandelbrot);
     if (!src || !dst || !params) return MP_ZEROPOINTER;
 
     MandelbrotBlock b{};
@@ -99,7 +100,7 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* src, unsigned 
     MP_OperatorOptions options;
     options.reportProgress = true;
     return MP_RunOperator(
-        width, height, src, dst, srcBpp, dstBpp, params, 5, 6,
+        kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&b](const MP_OperatorSpan& s) {
             for (int i = 0; i < s.count(); ++i) {
                 if (s.opacity && s.opacity[i] <= 0.0f) continue;  // keeps its source

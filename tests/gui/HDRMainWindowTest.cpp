@@ -30,9 +30,11 @@
 #include <memory>
 #include <set>
 
+#include "CComboBox.h"
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
+#include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "MP_Settings.h"
@@ -616,6 +618,8 @@ TEST_F(MainWindowTest, EventFilterSwallowsToolTipsWhenOffAndWheelsOnPlainComboBo
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(plain.currentIndex(), 0);
     EXPECT_NE(out.find("Wheel event of a 'QComboBox' caught."), std::string::npos);
+    GUI::CComboBox own;  // the kit's combo box decides about its wheel itself
+    EXPECT_FALSE(w->eventFilter(&own, &wheel));
 
     // Files may be dropped on the window, plain text may not.
     QMimeData text, files;
@@ -801,6 +805,14 @@ TEST_F(MainWindowTest, ThemeCodesReplaceForTheTheme)
     w->ReplaceStyleSheetCodes(QString());
     EXPECT_EQ(CEngineState::DisplayColors().background, 0x989898);
     EXPECT_EQ(CEngineState::DisplayColors().border, 0x4F4F4F);
+}
+
+TEST_F(MainWindowTest, WidgetKitStylesThroughTheWindowWhileItLives)
+{
+    Make();
+    EXPECT_EQ(GUI::CStyleSheetCodes::Replace("#STYLE_BACKGROUND"), "#282828");
+    m_window.reset();
+    EXPECT_EQ(GUI::CStyleSheetCodes::Replace("#STYLE_BACKGROUND"), "#STYLE_BACKGROUND");
 }
 
 TEST_F(MainWindowTest, StyleSheetLeavesNoCodeBehindInAnyTheme)

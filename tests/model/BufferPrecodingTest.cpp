@@ -391,42 +391,55 @@ TEST_F(BufferPrecoding, ZeroHeightAndMissingBuffersChangeNothing)
     EXPECT_EQ(buffer, before);
 }
 
-TEST_F(BufferPrecoding, AStepWithoutMemoryFailsTheSave)
+TEST_F(BufferPrecoding, WithoutWorkingMemoryNothingIsWritten)
 {
     const int w = 20, h = 12;
     const Samples source = photoLike(w, h, 9);
-    struct Case {
-        int mode;
-        int failFrom;  // working buffer that cannot be had (1 = the first)
-    };
-    // Mode 3: row delta runs, the byte planes cannot; 9: the byte planes run, the coefficient
-    // planes cannot. Either way the coded buffer does not match its mode.
-    const Case cases[] = {{1, 1}, {3, 1}, {4, 1}, {8, 1}, {9, 2}};
-    for (const Case& c : cases) {
-        const std::string what = "mode " + std::to_string(c.mode) + ", buffer " + std::to_string(c.failFrom);
-        failAllocationsFrom(c.failFrom);
+    const Samples sentinel(source.size(), 0xBEEF);
+    // Every mode with a step that needs the working buffer; the buffer is had once, before any
+    // step, so a failure leaves every output as it was.
+    for (int mode : {1, 3, 4, 8, 9, 15}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        failAllocationsFrom(1);
         Samples document = source;
-        Samples coded(source.size());
-        EXPECT_EQ(MP_UI_ConvertToCompressCopy(document.data(), coded.data(), w, h, c.mode), MP_OUTOFMEMORY) << what;
-        EXPECT_EQ(document, source) << what;
-        failAllocationsFrom(c.failFrom);
+        Samples coded = sentinel;
+        EXPECT_EQ(MP_UI_ConvertToCompressCopy(document.data(), coded.data(), w, h, mode), MP_OUTOFMEMORY);
+        EXPECT_EQ(document, source);
+        EXPECT_EQ(coded, sentinel);
+        failAllocationsFrom(1);
         Samples inPlace = source;
-        EXPECT_EQ(MP_UI_ConvertToCompress(inPlace.data(), w, h, c.mode), MP_OUTOFMEMORY) << what;
+        EXPECT_EQ(MP_UI_ConvertToCompress(inPlace.data(), w, h, mode), MP_OUTOFMEMORY);
+        EXPECT_EQ(inPlace, source);
+        MP_SetPrecodingAllocator(nullptr, nullptr);
+
+        // Loading fails the same way instead of returning a half-decoded exposure.
+        Samples stored(source.size());
+        ASSERT_EQ(MP_UI_ConvertToCompressCopy(source.data(), stored.data(), w, h, mode), MP_SUCCESS);
+        failAllocationsFrom(1);
+        Samples loaded = sentinel;
+        EXPECT_EQ(MP_UI_DecodeStoredBuffer(stored.data(), stored.size() * 2, loaded.data(), w, h, mode),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(loaded, sentinel);
+        Samples decodedInPlace = stored;
+        EXPECT_EQ(MP_UI_ConvertFromCompress(decodedInPlace.data(), w, h, mode), MP_OUTOFMEMORY);
+        EXPECT_EQ(decodedInPlace, stored);
         MP_SetPrecodingAllocator(nullptr, nullptr);
     }
 
-    // Loading fails the same way instead of returning a half-decoded exposure.
+    // One working buffer serves every step of a mode; row delta needs none.
+    failAllocationsFrom(2);
     Samples coded(source.size());
-    ASSERT_EQ(MP_UI_ConvertToCompressCopy(source.data(), coded.data(), w, h, 8), MP_SUCCESS);
+    EXPECT_EQ(MP_UI_ConvertToCompressCopy(source.data(), coded.data(), w, h, 15), MP_SUCCESS);
+    EXPECT_EQ(g_allocations, 1);
     failAllocationsFrom(1);
-    Samples loaded(source.size());
-    EXPECT_EQ(MP_UI_DecodeStoredBuffer(coded.data(), coded.size() * 2, loaded.data(), w, h, 8), MP_OUTOFMEMORY);
-    // Row delta needs no memory and still works.
     Samples rowDelta(source.size());
     EXPECT_EQ(MP_UI_ConvertToCompressCopy(source.data(), rowDelta.data(), w, h, 2), MP_SUCCESS);
-    EXPECT_EQ(g_allocations, 1);
+    EXPECT_EQ(g_allocations, 0);
 
     MP_SetPrecodingAllocator(nullptr, nullptr);
-    EXPECT_EQ(MP_UI_DecodeStoredBuffer(coded.data(), coded.size() * 2, loaded.data(), w, h, 8), MP_SUCCESS);
+    Samples stored(source.size());
+    ASSERT_EQ(MP_UI_ConvertToCompressCopy(source.data(), stored.data(), w, h, 8), MP_SUCCESS);
+    Samples loaded(source.size());
+    EXPECT_EQ(MP_UI_DecodeStoredBuffer(stored.data(), stored.size() * 2, loaded.data(), w, h, 8), MP_SUCCESS);
     EXPECT_LE(maxDifference(loaded, source), 256);
 }

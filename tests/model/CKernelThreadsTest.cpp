@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -69,4 +70,50 @@ TEST(TaskPool, BandsReachTheirRowsInParallelPasses)
         for (int y = y0; y < y1; ++y) hits[y].fetch_add(1);
     });
     for (int y = 0; y < H; ++y) ASSERT_EQ(hits[y].load(), 1) << "row " << y;
+}
+
+// Two threads drive passes at once (the GUI and a preview worker): each waits for its own tasks,
+// none empties the other's list or leaves it racing on a shared one.
+TEST(TaskPool, EachDrivingThreadWaitsForItsOwnTasks)
+{
+    std::latch queued(1), othersDone(1);
+    qsizetype pendingAfterOthersWaited = -1;
+    std::atomic<int> slowRan{0};
+    std::thread slowDriver([&] {
+        for (int i = 0; i < 4; ++i)
+            C_AddTask([](TaskFuncParams p) { static_cast<std::atomic<int>*>(p.vparams)->fetch_add(1); },
+                      TaskFuncParams{.vparams = &slowRan});
+        queued.count_down();
+        othersDone.wait();
+        pendingAfterOthersWaited = CKernelThreads::PendingCount();
+        C_WaitTasks();
+        EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+    });
+    queued.wait();
+    g_ran = 0;
+    for (int i = 0; i < 3; ++i) C_AddTask(countTask, TaskFuncParams{});
+    C_WaitTasks();
+    EXPECT_EQ(g_ran.load(), 3);
+    othersDone.count_down();
+    slowDriver.join();
+    EXPECT_EQ(pendingAfterOthersWaited, 4);  // this thread's wait left the other's list alone
+    EXPECT_EQ(slowRan.load(), 4);
+
+    // Many drivers, many rounds: after every wait a driver has seen all of its own tasks finish.
+    constexpr int kDrivers = 4, kRounds = 200, kTasks = 16;
+    std::vector<std::thread> drivers;
+    std::atomic<int> failures{0};
+    for (int d = 0; d < kDrivers; ++d)
+        drivers.emplace_back([&failures] {
+            std::atomic<int> done{0};
+            for (int round = 1; round <= kRounds; ++round) {
+                for (int i = 0; i < kTasks; ++i)
+                    C_AddTask([](TaskFuncParams p) { static_cast<std::atomic<int>*>(p.vparams)->fetch_add(1); },
+                              TaskFuncParams{.vparams = &done});
+                C_WaitTasks();
+                if (done.load() != round * kTasks) failures.fetch_add(1);
+            }
+        });
+    for (std::thread& t : drivers) t.join();
+    EXPECT_EQ(failures.load(), 0);
 }

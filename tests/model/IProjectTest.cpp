@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "IProject.h"
+#include "ModelTestSupport.h"
 #include "TestSupport.h"
 
 namespace {
@@ -60,21 +61,27 @@ TEST(ProjectRegistry, EightSlotsInSlotOrderAndFreedSlotsReused)
     EXPECT_EQ(occupied(), 8);
     EXPECT_EQ(IProject::s_ppPtr[7], all[7].get());
 
-    IProject::Save(settings, "/p.data");
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));  // the ninth is not registered
+    EXPECT_EQ(IProject::LeftOut(), 1);
+    ModelTest::RecordingProgress progress;
+    // The ninth has no slot: the save runs for the others and reports the project incomplete.
+    EXPECT_FALSE(IProject::Save(settings, "/p.data"));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(settings.contains("P8/Folder"));
+    ASSERT_EQ(progress.Texts(2).size(), 1u);
+    EXPECT_TRUE(progress.Texts(2)[0].contains("1 Teil"));
     EXPECT_FALSE(IProject::s_bSaving);
 
     // The ninth leaves without touching the registry; a freed slot goes to the next one made.
     all[8].reset();
     EXPECT_EQ(occupied(), 8);
+    EXPECT_EQ(IProject::LeftOut(), 0);
     all[2].reset();
     Participant late(20, &order);
     EXPECT_EQ(IProject::s_ppPtr[2], &late);
     Participant unregistered(30, &order, false);
 
     order.clear();
-    IProject::Load(settings, "/p.data");
+    EXPECT_TRUE(IProject::Load(settings, "/p.data"));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 20, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(IProject::s_bLoading);
     EXPECT_EQ(all[5]->loaded, "/p.data");

@@ -487,38 +487,86 @@ INSTANTIATE_TEST_SUITE_P(Injected, OpenCLFallback, testing::ValuesIn(kFallbackCa
 // ---------------------------------------------------------------------------------------------
 // Persistent device buffers
 
+// Two kernels in a row, the first keeping its result on the device for the second, and what the
+// CPU code makes of them one after the other.
+struct ChainedRuns {
+    static constexpr int width = 90, height = 70;
+    std::vector<unsigned short> picture = makePicture(width, height, 5);
+    MP_Params first = makeParams(), second = makeParams();
+    std::vector<unsigned short> expected;
+    ChainedRuns()
+    {
+        reExposeParams(first);
+        second.p[0][0] = 0.8f;
+        const KernelRun a = runKernel(kReExpose, width, height, picture, 6, first, Path::CPU);
+        expected = runKernel(kSynthetic, width, height, a.pixels, 6, second, Path::CPU).pixels;
+    }
+    // The first run, on the OpenCL device with the whole picture in its budget, without read-back.
+    int runFirst(std::vector<unsigned short>& out)
+    {
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, measuredBudget());
+        std::vector<unsigned short> input = picture;
+        return OpenCLManager::getInstance()->executeKernel(kReExpose, width, height, input.data(), out.data(), 6, 6,
+                                                           &first, -1, 0.0f, 0.0f, true, false);
+    }
+    // The second run from a stale host source, with read-back.
+    int runSecond(std::vector<unsigned short>& out)
+    {
+        std::vector<unsigned short> stale(picture.size(), 0);
+        return OpenCLManager::getInstance()->executeKernel(kSynthetic, width, height, stale.data(), out.data(), 6, 6,
+                                                           &second, -1, 0.0f, 0.0f, false, true);
+    }
+};
+
 TEST_F(OpenCLManagerTest, ChainedRunsKeepThePictureOnTheDevice)
 {
-    OpenCLManager* cl = OpenCLManager::getInstance();
-    const int width = 90, height = 70;
-    std::vector<unsigned short> picture = makePicture(width, height, 5);
-    MP_Params first = makeParams();
-    reExposeParams(first);
-    MP_Params second = makeParams();
-    second.p[0][0] = 0.8f;
-
-    // Expected: the two kernels one after the other on the CPU code.
-    const KernelRun a = runKernel(kReExpose, width, height, picture, 6, first, Path::CPU);
-    const KernelRun b = runKernel(kSynthetic, width, height, a.pixels, 6, second, Path::CPU);
-
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, measuredBudget());
-    std::vector<unsigned short> untouched(picture.size(), 0x4321);
+    ChainedRuns chain;
+    const std::vector<unsigned short> untouched(chain.picture.size(), 0x4321);
     std::vector<unsigned short> out = untouched;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(cl->executeKernel(kReExpose, width, height, picture.data(), out.data(), 6, 6, &first, -1, 0.0f, 0.0f,
-                                true, false),
-              0);
+    EXPECT_EQ(chain.runFirst(out), 0);
     EXPECT_EQ(out, untouched);  // the result stayed on the device
-    EXPECT_TRUE(cl->hasSlotBuffers());
+    EXPECT_TRUE(OpenCLManager::getInstance()->hasSlotBuffers());
     // The second run reads the device copy, not its (stale) source argument.
-    std::vector<unsigned short> stale(picture.size(), 0);
-    EXPECT_EQ(cl->executeKernel(kSynthetic, width, height, stale.data(), out.data(), 6, 6, &second, -1, 0.0f, 0.0f,
-                                false, true),
-              0);
+    EXPECT_EQ(chain.runSecond(out), 0);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(count(log, "/OCL_CPU/komplett("), 2) << log;
-    EXPECT_FALSE(cl->hasSlotBuffers());
-    EXPECT_LE(compare(out, b.pixels).largest, 24);
+    EXPECT_FALSE(OpenCLManager::getInstance()->hasSlotBuffers());
+    EXPECT_LE(compare(out, chain.expected).largest, 24);
+}
+
+TEST_F(OpenCLManagerTest, AChainedRunThatFailsComputesFromTheDeviceResult)
+{
+    ChainedRuns chain;
+    // The second run fails on the device at each of these calls; only the device holds the first
+    // result, so the CPU fall-back must take it from there.
+    const Injection cases[] = {
+        {"clCreateKernel", CL_INVALID_KERNEL_NAME, 1},
+        {"clEnqueueNDRangeKernel", CL_OUT_OF_RESOURCES, 1},
+        {"clEnqueueReadBuffer", CL_INVALID_MEM_OBJECT, 1},  // the result's read-back
+    };
+    for (const Injection& c : cases) {
+        SCOPED_TRACE(c.call);
+        std::vector<unsigned short> out(chain.picture.size(), 0x4321);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(chain.runFirst(out), 0);
+        ASSERT_TRUE(OpenCLManager::getInstance()->hasSlotBuffers());
+
+        ApiGuard guard;
+        g_real = guard.original();
+        g_injection = c;
+        g_calls = 0;
+        OpenCLApi& api = OpenCLManager::api();
+        api.clCreateKernel = injectCreateKernel;
+        api.clEnqueueReadBuffer = injectRead;
+        api.clEnqueueNDRangeKernel = injectRange;
+        const int status = chain.runSecond(out);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, MP_SUCCESS) << log;
+        EXPECT_GE(g_calls, 1) << "the injected call was not reached";
+        EXPECT_LE(compare(out, chain.expected).largest, 24) << log;
+        EXPECT_FALSE(OpenCLManager::getInstance()->hasSlotBuffers());
+    }
 }
 
 TEST_F(OpenCLManagerTest, BuffersOfAnotherSizeAreReplacedNotReused)
@@ -813,6 +861,31 @@ TEST_F(KernelSettings, MissingAndMalformedKeysReadAsZero)
     EXPECT_EQ(forceCPU_MP_calcPixelHDRlumrgb, 0);
     EXPECT_EQ(forceCPU_MP_calcPixelDeNoiseMedian, 0);
     forceCPU_MP_calcPixelHDRsatlig = 0;
+}
+
+TEST_F(KernelSettings, StoredCounterOutsideItsRangeIsClamped)
+{
+    // A damaged or edited counter: at most 19 more starts before the measurement runs again.
+    struct Case {
+        const char* stored;
+        bool loads;   // the flags are read from the file
+        int counter;  // forceCPU_MP_loaded afterwards
+    };
+    const Case cases[] = {
+        {"2147483647", false, 0},  // would overflow when raised
+        {"100", false, 0},        {"-5", true, 1},
+        {"-2147483648", true, 1},  // would skip the measurement for 2^31 starts
+        {"18", true, 19},
+    };
+    std::filesystem::create_directories(m_dir.path() / "Brelvio 5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream((m_dir.path() / "Brelvio 5" / "kernel.ini").string())
+            << "forceCPU_MP_loaded=" << c.stored << "\n";
+        EXPECT_EQ(OpenCLManager::getInstance()->kernelSpeedFromSettings(), c.loads);
+        EXPECT_EQ(forceCPU_MP_loaded, c.counter);
+    }
+    forceCPU_MP_loaded = 0;
 }
 
 decltype(&::clFinish) g_realFinishSlow = nullptr;

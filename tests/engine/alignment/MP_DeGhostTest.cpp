@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <FreeImage.h>
@@ -827,6 +828,9 @@ TEST_F(DeGhost, LuminanceBalanceFailures)
     EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(&b.rec, 8, 6), MP_ZEROPOINTER);
     b.rec.result = b.result.data();
     EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(&b.rec, 0, 6), MP_NORESOLUTION);
+    // A size other than the record's: the maps and pictures hold 8 x 6 pixels, nothing else is read.
+    for (const auto& [w, h] : {std::pair{9, 6}, std::pair{8, 7}, std::pair{64, 64}, std::pair{4, 3}})
+        EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(&b.rec, w, h), MP_NORESOLUTION) << w << " x " << h;
     g_failNothrowArrays = true;
     EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(&b.rec, 8, 6), MP_OUTOFMEMORY);
     g_failNothrowArrays = false;

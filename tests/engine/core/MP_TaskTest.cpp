@@ -119,3 +119,86 @@ TEST(Timing, DifferencesAreMillisecondsAndNonNegative)
     EXPECT_LT(d, 10000.0);
     EXPECT_GE(MP_UI_GetTimeDifference(), 0.0);
 }
+
+namespace {
+int g_inlineRuns = 0;
+std::vector<std::pair<int, float>> g_sinkMessages;
+void recordMessage(int category, float progress) { g_sinkMessages.emplace_back(category, progress); }
+}  // namespace
+
+TEST(TaskRegistration, SerialDefaultAndRegisteredSink)
+{
+    // Without a pool a task runs inside C_AddTask, on the calling thread; a cancel still drops it.
+    MP_TaskPool* registered = MP_RegisterTaskPool(nullptr);
+    g_inlineRuns = 0;
+    C_AddTask([](TaskFuncParams) { ++g_inlineRuns; }, TaskFuncParams{});
+    EXPECT_EQ(g_inlineRuns, 1);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    C_AddTask([](TaskFuncParams) { ++g_inlineRuns; }, TaskFuncParams{});
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    C_WaitTasks();
+    EXPECT_EQ(g_inlineRuns, 1);
+    EXPECT_EQ(MP_RegisterTaskPool(registered), nullptr);
+
+    // Messages with a category reach the registered sink; every message raises the global progress.
+    g_sinkMessages.clear();
+    MP_UI_ResetGlobalCalculationProgress();
+    const MP_MessageSink previous = MP_RegisterMessageSink(recordMessage);
+    C_AddMessage(2, 0.25f);
+    C_AddMessage(-1, 0.5f);
+    MP_RegisterMessageSink(nullptr);
+    C_AddMessage(3, 0.75f);  // no sink: dropped, progress still raised
+    EXPECT_EQ(MP_RegisterMessageSink(previous), nullptr);
+    ASSERT_EQ(g_sinkMessages.size(), 1u);
+    EXPECT_EQ(g_sinkMessages[0], std::make_pair(2, 0.25f));
+    EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.75f);
+    MP_UI_ResetGlobalCalculationProgress();
+}
+
+namespace {
+// Marks rows (or columns) [start, end) of the pass's hit list.
+struct Hits {
+    std::vector<int> rows;
+    bool columns = false;
+};
+void markTask(TaskFuncParams t)
+{
+    Hits& h = *static_cast<Hits*>(t.vparams);
+    const int start = h.columns ? t.x_start : t.y_start, end = h.columns ? t.x_end : t.y_end;
+    for (int i = start; i < end; ++i) ++h.rows[static_cast<std::size_t>(i)];
+}
+}  // namespace
+
+TEST(BandRunners, ReportWhetherEveryBandRan)
+{
+    struct Case {
+        const char* name;
+        int extent;  // rows or columns covered
+        int first;   // first row covered
+        bool columns;
+        int (*run)(TaskFuncParams base);
+    };
+    const Case cases[] = {
+        {"one batch", 300, 0, false, [](TaskFuncParams b) { return MP_RunBandsOneBatch(markTask, b, 300); }},
+        {"given bands, offset", 200, 50, false, [](TaskFuncParams b) { return MP_RunBands(markTask, b, 200, 7, 50); }},
+        {"columns", 333, 0, true, [](TaskFuncParams b) { return MP_RunColumnBands(markTask, b, 333, 5); }},
+        {"batched", 1000, 0, false, [](TaskFuncParams b) { return MP_RunBandsBatched(markTask, b, 1000, false); }},
+        {"in batches", 640, 0, false,
+         [](TaskFuncParams b) { return MP_RunBandsInBatches(markTask, b, 640, 3, nullptr, nullptr); }},
+    };
+    MP_UI_SetIdealThreadCount(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool cancel : {false, true}) {
+            Hits hits{std::vector<int>(static_cast<std::size_t>(c.first + c.extent), 0), c.columns};
+            TaskFuncParams base{};
+            base.vparams = &hits;
+            MP_UI_SetIsCalculatingCancelRequest(cancel ? 1 : 0);
+            const int status = c.run(base);
+            MP_UI_SetIsCalculatingCancelRequest(0);
+            EXPECT_EQ(status, cancel ? MP_CANCELLED : MP_SUCCESS);
+            for (int i = 0; i < c.first + c.extent; ++i)
+                ASSERT_EQ(hits.rows[static_cast<std::size_t>(i)], cancel || i < c.first ? 0 : 1) << i;
+        }
+    }
+}

@@ -11,8 +11,8 @@
 namespace {
 
 using Picture = std::vector<unsigned short>;
-using Zoom = void (*)(const unsigned short*, unsigned short*, float, float, float, float, float, float, float, float,
-                      float);
+using Zoom = int (*)(const unsigned short*, unsigned short*, float, float, float, float, float, float, float, float,
+                     float);
 
 constexpr unsigned short kSentinel = 4242;
 

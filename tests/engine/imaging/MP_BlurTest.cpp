@@ -1,9 +1,16 @@
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <thread>
@@ -13,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "MP_Blur.h"
+#include "MP_BoxFilter.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -493,3 +501,99 @@ TEST_F(BlurTest, CancelDuringTheCallLeavesWholePasses)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Rows of more values than an int counts
+
+namespace {
+
+// A long stretch of address space made of one small block mapped over and over: every sample at
+// the same offset within the block is the same memory. A constant picture stays constant under a
+// box filter, so a filter run over the stretch writes one value wherever it writes. Guard pages
+// on both sides catch an offset that wrapped around.
+class RepeatedBlock {
+public:
+    static constexpr std::size_t kBlock = std::size_t(12288) * 2048;  // 24 MB, a multiple of 6 and of the page size
+
+    RepeatedBlock(std::size_t bytes, unsigned char fill)
+    {
+        const std::size_t repeats = (bytes + kBlock - 1) / kBlock;
+        m_length = (repeats + 2) * kBlock;
+        m_fd = memfd_create("repeated-block", 0);
+        if (m_fd < 0 || ftruncate(m_fd, static_cast<off_t>(kBlock)) != 0) return;
+        void* area = mmap(nullptr, m_length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (area == MAP_FAILED) return;
+        m_area = static_cast<unsigned char*>(area);
+        for (std::size_t i = 1; i <= repeats; ++i)
+            if (mmap(m_area + i * kBlock, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, m_fd, 0) ==
+                MAP_FAILED)
+                return;
+        std::memset(data(), fill, kBlock);
+        m_ready = true;
+    }
+    ~RepeatedBlock()
+    {
+        if (m_area) munmap(m_area, m_length);
+        if (m_fd >= 0) close(m_fd);
+    }
+    RepeatedBlock(const RepeatedBlock&) = delete;
+    RepeatedBlock& operator=(const RepeatedBlock&) = delete;
+    bool ready() const { return m_ready; }
+    unsigned char* data() const { return m_area + kBlock; }
+
+private:
+    int m_fd = -1;
+    unsigned char* m_area = nullptr;
+    std::size_t m_length = 0;
+    bool m_ready = false;
+};
+
+}  // namespace
+
+// Lanes visited by a vertical pass over `pixels` pixels: their number, the largest lane and offset.
+template <class Layout>
+std::array<std::ptrdiff_t, 3> visitedLanes(std::ptrdiff_t pixels)
+{
+    std::array<std::ptrdiff_t, 3> seen{0, -1, -1};
+    MP_BoxFilter::forLanes<Layout>(pixels, [&seen](std::ptrdiff_t lane, std::ptrdiff_t offset) {
+        ++seen[0];
+        seen[1] = std::max(seen[1], lane);
+        seen[2] = std::max(seen[2], offset);
+    });
+    return seen;
+}
+
+// Every blurred value of a vertical pass is reached by its lane and offset, also past INT_MAX.
+TEST(BoxFilterLongRows, LanesOfMoreThanTwoBillionValues)
+{
+    constexpr std::ptrdiff_t kPixels = 716'000'000;  // 2.148 billion values in RGB
+    static_assert(kPixels * 3 > INT_MAX);
+    using Seen = std::array<std::ptrdiff_t, 3>;
+    EXPECT_EQ(visitedLanes<MP_BoxFilter::LayoutRGB>(kPixels), (Seen{kPixels * 3, kPixels * 3 - 1, kPixels * 3 - 1}));
+    EXPECT_EQ(visitedLanes<MP_BoxFilter::LayoutRB>(kPixels), (Seen{kPixels * 2, kPixels * 2 - 1, kPixels * 3 - 1}));
+}
+
+// A horizontal pass over such a row. It maps gigabytes of address space and takes about a minute,
+// so it runs only when BRELVIO_LARGE_TESTS is set.
+TEST(BoxFilterLongRows, RowsOfMoreThanTwoBillionValues)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the race detector shadows every byte written: gigabytes for this stretch";
+#endif
+    if (std::getenv("BRELVIO_LARGE_TESTS") == nullptr) GTEST_SKIP() << "set BRELVIO_LARGE_TESTS to run";
+    // 716 million RGB pixels: 2.148 billion values, more than INT_MAX.
+    constexpr int kWidth = 716'000'000;
+    constexpr std::size_t kValues = std::size_t(kWidth) * 3;
+    static_assert(kValues > std::size_t(INT_MAX));
+    const RepeatedBlock in(kValues * 2, 0x11);  // every sample 0x1111 = 4369
+    const RepeatedBlock out(kValues * 2, 0);
+    ASSERT_TRUE(in.ready() && out.ready());
+    const auto* src = reinterpret_cast<const unsigned short*>(in.data());
+    auto* dst = reinterpret_cast<unsigned short*>(out.data());
+
+    // Radius 2: every window sums 5 samples, the last pixels' windows included.
+    MP_BoxFilter::blurRow<MP_BoxFilter::LayoutRGB, std::int64_t>(src, dst, kWidth, 2, false,
+                                                                 [](std::int64_t s) { return s / 5; });
+    const std::size_t blockValues = RepeatedBlock::kBlock / 2;
+    EXPECT_TRUE(std::all_of(dst, dst + blockValues, [](unsigned short v) { return v == 4369; }));
+}

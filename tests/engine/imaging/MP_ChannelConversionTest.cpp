@@ -214,6 +214,25 @@ TEST_F(ChannelConversion, DarkFrameRepairsMarkedPixels)
     EXPECT_EQ(picture.pixel(2, 2), (Pixel{32207, 40000, 40000}));
 }
 
+TEST_F(ChannelConversion, CancelledDarkFrameLeavesThePictureAlone)
+{
+    // Every pixel hot, so every pass would change every sample had it run.
+    const Image16 dark = TestImages::Filled(7, kRows, {5000, 5000, 5000});
+    const Image16 original = TestImages::Generated(7, kRows, [](int x, int y) {
+        const unsigned short v = static_cast<unsigned short>(1000 + 2000 * x + 500 * y);
+        return Pixel{v, static_cast<unsigned short>(v / 2), static_cast<unsigned short>(v / 3)};
+    });
+    for (int iterations : {1, 2, 3}) {
+        SCOPED_TRACE("iterations " + std::to_string(iterations));
+        Image16 picture = original;
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        const int status = MP_UI_CalibrateDarkFrame(iterations, picture.data(), dark.data(), 7, kRows, 1, 1000);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_EQ(status, MP_CANCELLED);
+        EXPECT_EQ(picture.pixels, original.pixels);
+    }
+}
+
 TEST_F(ChannelConversion, HslBlendTypes)
 {
     struct Case {

@@ -18,6 +18,15 @@ constexpr int kLayerRow = 1;
 constexpr int kGeometryRow = 2;
 constexpr float kUnit = 1.5259022e-5f;
 
+// A table row with the given layer and geometry rows (the tail reads nothing else from it).
+MP_KernelEntry operatorRow(int layerRow, int geometryRow)
+{
+    MP_KernelEntry row{.name = "MP_calcPixelTailTest"};
+    row.layerRow = static_cast<signed char>(layerRow);
+    row.geometryRow = static_cast<signed char>(geometryRow);
+    return row;
+}
+
 using Picture = std::vector<std::uint16_t>;
 
 Picture makePicture(int w, int h, int stride = 3)
@@ -160,7 +169,8 @@ TEST_F(OperatorTail, ChoosesFullOrReducedTaskAndWritesEveryPixel)
             putGeometry(params, {{c.geometryDirection, 0.3f, 0.4f, 0.5f, 0.3f, 0.9f, 0.4f, 0.5f}});
         fullSpans = reducedSpans = 0;
         Picture dst(src.size(), 0xBEEF);
-        ASSERT_EQ(MP_RunOperator(w, h, src.data(), dst.data(), 6, 6, &params, c.layerRow, c.geometryRow, effect()),
+        ASSERT_EQ(MP_RunOperator(operatorRow(c.layerRow, c.geometryRow), w, h, src.data(), dst.data(), 6, 6, &params,
+                                 effect()),
                   MP_SUCCESS);
         // Spans that the selection leaves out entirely are not computed at all.
         const int spans = 3 * h;
@@ -203,9 +213,9 @@ TEST_F(OperatorTail, FullTaskInPlaceMatchesTheReferenceForEveryMode)
                                      {2, 0.1f, 0.15f, 0.5f, 0.1f, 0.8f, 0.45f, 0.4f}});
                 Picture& pic = results[wide];
                 pic = src;
-                ASSERT_EQ(
-                    MP_RunOperator(w, h, pic.data(), pic.data(), 6, 6, &params, kLayerRow, kGeometryRow, effect()),
-                    MP_SUCCESS);
+                ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, kGeometryRow), w, h, pic.data(), pic.data(), 6, 6,
+                                         &params, effect()),
+                          MP_SUCCESS);
                 ASSERT_EQ(params.geometry_needed, 3);
                 expectSame(pic, reference(src, w, h, params, true, true, mode, opacity * 0.01f), "in place");
                 // Outside every shape the source stays exactly as it was.
@@ -232,7 +242,7 @@ TEST_F(OperatorTail, ReducedTaskClampsTheEffect)
     Picture dst(src.size(), 7);
     MP_Params params{};
     params.p[kLayerRow][1] = 100;
-    ASSERT_EQ(MP_RunOperator(w, h, src.data(), dst.data(), 6, 6, &params, kLayerRow, kGeometryRow,
+    ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, kGeometryRow), w, h, src.data(), dst.data(), 6, 6, &params,
                              [&](const MP_OperatorSpan& s) {
                                  for (int i = 0; i < 3 * s.count(); ++i) s.e[i] = values[i % 6];
                              }),
@@ -269,17 +279,19 @@ TEST_F(OperatorTail, NeighbourReadingKernelsWorkInPlaceAndOnOverlappingBuffers)
         params.p[kLayerRow][1] = 100;
         MP_Params p1 = params, p2 = params, p3 = params;
         Picture separate(src.size());
-        ASSERT_EQ(MP_RunOperator(w, h, src.data(), separate.data(), 6, 6, &p1, kLayerRow, kGeometryRow, blur, options),
+        ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, kGeometryRow), w, h, src.data(), separate.data(), 6, 6, &p1,
+                                 blur, options),
                   MP_SUCCESS);
         Picture same = src;
-        ASSERT_EQ(MP_RunOperator(w, h, same.data(), same.data(), 6, 6, &p2, kLayerRow, kGeometryRow, blur, options),
+        ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, kGeometryRow), w, h, same.data(), same.data(), 6, 6, &p2, blur,
+                                 options),
                   MP_SUCCESS);
         EXPECT_EQ(same, separate);
         // Destination one row below the source in one block: the frame copies the source itself.
         Picture block(src.size() + std::size_t(w) * 3);
         std::copy(src.begin(), src.end(), block.begin());
-        ASSERT_EQ(MP_RunOperator(w, h, block.data(), block.data() + std::size_t(w) * 3, 6, 6, &p3, kLayerRow,
-                                 kGeometryRow, blur),
+        ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, kGeometryRow), w, h, block.data(),
+                                 block.data() + std::size_t(w) * 3, 6, 6, &p3, blur),
                   MP_SUCCESS);
         EXPECT_TRUE(std::equal(separate.begin(), separate.end(), block.begin() + std::ptrdiff_t(w) * 3));
     }
@@ -296,7 +308,8 @@ TEST_F(OperatorTail, WiderPixelsKeepTheirFourthValue)
     auto invert = [](const MP_OperatorSpan& s) {
         for (int i = 0; i < 3 * s.count(); ++i) s.e[i] = 1.0f - s.o[i];
     };
-    ASSERT_EQ(MP_RunOperator(w, h, src.data(), dst.data(), 8, 8, &params, kLayerRow, kGeometryRow, invert), MP_SUCCESS);
+    ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, kGeometryRow), w, h, src.data(), dst.data(), 8, 8, &params, invert),
+              MP_SUCCESS);
     for (std::size_t p = 0; p < std::size_t(w) * h; ++p) {
         EXPECT_EQ(dst[4 * p + 3], 0x1234);
         const float3 o{src[4 * p] * kUnit, src[4 * p + 1] * kUnit, src[4 * p + 2] * kUnit};
@@ -312,13 +325,26 @@ TEST_F(OperatorTail, RefusesBadArgumentsWithoutWriting)
     Picture dst(src.size(), 9);
     MP_Params params{};
     auto none = [](const MP_OperatorSpan&) { FAIL() << "kernel called"; };
-    EXPECT_EQ(MP_RunOperator(4, 4, nullptr, dst.data(), 6, 6, &params, -1, -1, none), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_RunOperator(4, 4, src.data(), nullptr, 6, 6, &params, -1, -1, none), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_RunOperator(4, 4, src.data(), dst.data(), 6, 6, nullptr, -1, -1, none), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_RunOperator(0, 4, src.data(), dst.data(), 6, 6, &params, -1, -1, none), MP_NORESOLUTION);
-    EXPECT_EQ(MP_RunOperator(4, -1, src.data(), dst.data(), 6, 6, &params, -1, -1, none), MP_NORESOLUTION);
-    EXPECT_EQ(MP_RunOperator(4, 4, src.data(), dst.data(), 2, 6, &params, -1, -1, none), MP_NORESOLUTION);
-    EXPECT_EQ(MP_RunOperator(4, 4, src.data(), dst.data(), 6, 7, &params, -1, -1, none), MP_NORESOLUTION);
+    EXPECT_EQ(MP_RunOperator(operatorRow(-1, -1), 4, 4, nullptr, dst.data(), 6, 6, &params, none), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_RunOperator(operatorRow(-1, -1), 4, 4, src.data(), nullptr, 6, 6, &params, none), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_RunOperator(operatorRow(-1, -1), 4, 4, src.data(), dst.data(), 6, 6, nullptr, none), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_RunOperator(operatorRow(-1, -1), 0, 4, src.data(), dst.data(), 6, 6, &params, none), MP_NORESOLUTION);
+    EXPECT_EQ(MP_RunOperator(operatorRow(-1, -1), 4, -1, src.data(), dst.data(), 6, 6, &params, none), MP_NORESOLUTION);
+    EXPECT_EQ(MP_RunOperator(operatorRow(-1, -1), 4, 4, src.data(), dst.data(), 2, 6, &params, none), MP_NORESOLUTION);
+    EXPECT_EQ(MP_RunOperator(operatorRow(-1, -1), 4, 4, src.data(), dst.data(), 6, 7, &params, none), MP_NORESOLUTION);
+    EXPECT_EQ(dst, Picture(src.size(), 9));
+}
+
+TEST_F(OperatorTail, CancelledRunReportsCancelledAndWritesNothing)
+{
+    const Picture src = makePicture(40, 300);
+    Picture dst(src.size(), 9);
+    MP_Params params{};
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    const int status = MP_RunOperator(operatorRow(kLayerRow, -1), 40, 300, src.data(), dst.data(), 6, 6, &params,
+                                      [](const MP_OperatorSpan& s) { std::fill(s.e, s.e + 3 * s.count(), 0.5f); });
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_EQ(status, MP_CANCELLED);
     EXPECT_EQ(dst, Picture(src.size(), 9));
 }
 
@@ -336,9 +362,9 @@ TEST_F(OperatorTail, ReportsProgressUnlessAskedNotTo)
     MP_OperatorOptions quiet;
     quiet.reportProgress = false;
     MP_UI_ResetGlobalCalculationProgress();
-    MP_RunOperator(w, h, src.data(), dst.data(), 6, 6, &params, kLayerRow, -1, copy, quiet);
+    MP_RunOperator(operatorRow(kLayerRow, -1), w, h, src.data(), dst.data(), 6, 6, &params, copy, quiet);
     EXPECT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.0f);
-    MP_RunOperator(w, h, src.data(), dst.data(), 6, 6, &params, kLayerRow, -1, copy);
+    MP_RunOperator(operatorRow(kLayerRow, -1), w, h, src.data(), dst.data(), 6, 6, &params, copy);
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 1.0f);
     MP_UI_ResetGlobalCalculationProgress();
     _progressdelta = 0.0f;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -17,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "FailingAllocations.h"
+#include "RecordedMessages.h"
 
-#include "CEngineMessages.h"
 #include "MP_DetailMerge.h"
 #include "MP_Engine.h"
 #include "MP_HDRData.h"
@@ -106,7 +107,6 @@ protected:
         g_failNothrowArrays = false;
         MP_UI_SetIsCalculatingCancelRequest(0);
         MP_UI_SetPanoramaMode(0);
-        CEngineMessages::SetSink({});
         MP_ClearBuffer();
     }
 };
@@ -451,8 +451,8 @@ TEST_F(DetailMerge, CompressionCurve)
 
 TEST_F(DetailMerge, ProgressRunsThroughGroupAndSmoothingPhases)
 {
-    std::vector<std::pair<int, float>> messages;
-    CEngineMessages::SetSink([&](int category, float progress) { messages.emplace_back(category, progress); });
+    RecordedMessages recorder;
+    std::vector<std::pair<int, float>>& messages = recorder.messages();
     MP_UI_SetIdealThreadCount(2);
     Merge m = movingObjectScene(12, 300, 10, 3u);
     ASSERT_EQ(driverOf(Median)(&m.record, 2, 1, 10, 3, 0.0f, 0.01f, 0.5f), MP_SUCCESS);
@@ -503,6 +503,22 @@ TEST_F(DetailMerge, FailuresAreReportedAndLeaveMapsAlone)
         g_failNothrowArrays = false;
         for (const auto& map : f.maps)
             EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](unsigned short v) { return v == 0; })) << nameOf(k);
+    }
+
+    // No scratch buffer for the smoothing passes: refused before the maps are touched, rather
+    // than returning unsmoothed maps as a success. Without smoothing (L = 0) or for the reveal
+    // merge, which never smooths, the scratch buffer is not needed.
+    for (Kernel k : {Median, RGBMedian, MultiMedian, LumBubble, Reveal}) {
+        Merge f = movingObjectScene(10, 8, 3, 5u);
+        ASSERT_EQ(MP_UpdateBuffer(std::uint64_t(1) << 62), nullptr);  // every later request fails
+        EXPECT_EQ(f.run(k, 2, 1), k == Reveal ? MP_SUCCESS : MP_OUTOFMEMORY) << nameOf(k);
+        if (k != Reveal) {
+            for (const auto& map : f.maps)
+                EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](unsigned short v) { return v == 12345; }))
+                    << nameOf(k);
+        }
+        EXPECT_EQ(f.run(k, 2, 0), MP_SUCCESS) << nameOf(k);
+        MP_ClearBuffer();
     }
 
     // Cancel: the tasks are dropped and the driver does not claim success.

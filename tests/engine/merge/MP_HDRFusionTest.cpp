@@ -18,7 +18,6 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
-#include "CEngineMessages.h"
 #include "MP_Engine.h"
 #include "MP_HDRData.h"
 #include "MP_HDRFusion.h"
@@ -29,6 +28,7 @@
 #include "MP_Task.h"
 
 #include "FailingAllocations.h"
+#include "RecordedMessages.h"
 
 namespace {
 
@@ -776,12 +776,8 @@ TEST_F(HDRFusion, FloatFusionPostsItsProgress)
 {
     // Fusion rows up to 0.4, 0.25 after the first pass, stretch rows from 0.4 up to 0.8, then 0.8;
     // nothing at all without a bitmap.
-    std::vector<std::pair<int, float>> posted;
-    std::mutex lock;
-    auto previous = CEngineMessages::SetSink([&](int category, float progress) {
-        std::lock_guard<std::mutex> guard(lock);
-        posted.emplace_back(category, progress);
-    });
+    RecordedMessages recorder;
+    const std::vector<std::pair<int, float>>& posted = recorder.messages();
     Series s(10, 600, 3, 180);
     FloatBitmap out(10, 600);
     s.record.floatbitmap = out.bitmap;
@@ -789,7 +785,6 @@ TEST_F(HDRFusion, FloatFusionPostsItsProgress)
     const std::size_t count = posted.size();
     s.record.floatbitmap = nullptr;
     MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, 600, 4);
-    CEngineMessages::SetSink(previous);
     ASSERT_EQ(status, MP_SUCCESS);
     EXPECT_EQ(posted.size(), count);
     ASSERT_GE(count, 4u);

@@ -1,0 +1,20 @@
+# Joins the kernel files into one program text: cmake -DOUTPUT=<file> -DPARTS=<a;b;...> -P JoinKernels.cmake
+# Every part after the first starts with a marker line naming its file; the result is written only
+# when it changed.
+set(text "")
+foreach(part ${PARTS})
+  get_filename_component(name ${part} NAME)
+  file(READ ${part} body)
+  if(text STREQUAL "")
+    set(text "${body}")
+  else()
+    string(APPEND text "\n// ======== ${name} ========\n" "${body}")
+  endif()
+endforeach()
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE ${OUTPUT} "${text}")

@@ -1,0 +1,432 @@
+// The series in a project: its keys in the project settings and its buffer files in the data folder.
+#include "CExposureSeries.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <zlib.h>
+
+#include "CAlignmentScheduler.h"
+#include "CExposureSeriesShared.h"
+#include "MP_BufferPrecoding.h"
+#include "MP_Status.h"
+#include "MP_Task.h"
+
+using namespace SeriesShared;
+
+int CExposureSeries::s_iProjectSaveMode = MP_PRECODE_DEFAULT_SAVEMODE;
+
+namespace {
+
+// New files are written under this suffix and renamed over the old ones once all are written.
+constexpr const char* kPendingSuffix = ".saving";
+constexpr qint64 kChunk = qint64(1) << 30;
+
+QString imageFile(const QString& folder, int i)
+{
+    return folder + QDir::separator() + QString::asprintf("CMap%04i.dat", i);
+}
+
+QString mapFile(const QString& folder, int i)
+{
+    return folder + QDir::separator() + QString::asprintf("MWMap%04i.dat", i);
+}
+
+QString exposureKey(int i, const char* name) { return QString::asprintf("Exposure%04i/", i) + name; }
+
+// Writes the bytes to path (truncating), flushes and syncs them to the disk. On any failure the
+// partial file is removed and false returned.
+bool writeAndSync(const QString& path, const char* data, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    qint64 done = 0;
+    while (done < bytes) {
+        const qint64 n = file.write(data + done, std::min(bytes - done, kChunk));
+        if (n <= 0) break;
+        done += n;
+    }
+    bool ok = done == bytes && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok) file.remove();
+    return ok;
+}
+
+// The stored form of a buffer (see SaveDataBuffer) written to path; false when it could not be.
+bool writeBufferFile(const char* data, qint64 bytes, const QString& path)
+{
+    if (!data || bytes < 0) return false;
+    if (MP_UI_GetBufferCompressionMode() == 0) return writeAndSync(path, data, bytes);
+    if (bytes > qint64(0xFFFFFFFF)) return false;  // the count before the stream has 32 bits
+    uLongf streamBytes = compressBound(uLong(bytes));
+    std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[4 + streamBytes]);
+    if (!out) return false;
+    const auto count = quint32(bytes);
+    out[0] = static_cast<unsigned char>(count >> 24);
+    out[1] = static_cast<unsigned char>(count >> 16);
+    out[2] = static_cast<unsigned char>(count >> 8);
+    out[3] = static_cast<unsigned char>(count);
+    if (compress2(out.get() + 4, &streamBytes, reinterpret_cast<const Bytef*>(data), uLong(bytes),
+                  MP_UI_GetCompressionLevel()) != Z_OK)
+        return false;
+    return writeAndSync(path, reinterpret_cast<const char*>(out.get()), qint64(4 + streamBytes));
+}
+
+bool readExactly(QFile& file, char* to, qint64 bytes)
+{
+    qint64 done = 0;
+    while (done < bytes) {
+        const qint64 n = file.read(to + done, std::min(bytes - done, kChunk));
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// Reads a buffer file holding exactly `bytes` bytes into to. A compressed file is recognised by
+// its data: the 4-byte big-endian count equal to bytes, a valid zlib header, and a stream that
+// inflates to exactly that count and ends with the file. Anything else must be the raw bytes, so
+// its size must be exactly bytes. compressed tells which form it was. On false the contents of to
+// are not valid.
+bool readBufferFile(const QString& path, char* to, qint64 bytes, bool* compressed)
+{
+    if (!to || bytes < 0) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    unsigned char head[6] = {};
+    if (size >= 6 && bytes <= qint64(0xFFFFFFFF)) {
+        if (!readExactly(file, reinterpret_cast<char*>(head), 6)) return false;
+        const quint32 count = quint32(head[0]) << 24 | quint32(head[1]) << 16 | quint32(head[2]) << 8 | head[3];
+        const bool zlibHeader = (head[4] & 0x0F) == 8 && (head[4] >> 4) <= 7 && (head[5] & 0x20) == 0 &&
+                                ((unsigned(head[4]) << 8) | head[5]) % 31 == 0;
+        // A stream of `bytes` bytes is never longer than zlib's bound for them.
+        const qint64 bound = 4 + qint64(compressBound(uLong(bytes)));
+        if (zlibHeader && qint64(count) == bytes && size <= bound) {
+            std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[std::size_t(size - 4)]);
+            if (!packed) return false;
+            std::memcpy(packed.get(), head + 4, 2);
+            if (readExactly(file, reinterpret_cast<char*>(packed.get()) + 2, size - 6)) {
+                uLongf outBytes = uLongf(bytes);
+                uLong inBytes = uLong(size - 4);
+                const int rc = uncompress2(reinterpret_cast<Bytef*>(to), &outBytes, packed.get(), &inBytes);
+                if (rc == Z_OK && qint64(outBytes) == bytes && qint64(inBytes) == size - 4) {
+                    if (compressed) *compressed = true;
+                    return true;
+                }
+            }
+        }
+    }
+    if (size != bytes || !file.seek(0)) return false;
+    if (compressed) *compressed = false;
+    return readExactly(file, to, bytes);
+}
+
+// Directory entries (renames) reach the disk only when the folder itself is synced.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool replaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+std::int64_t pictureBytes(const IExposure* e)
+{
+    if (e->m_uiWidth == IExposure::kUnknownSize || e->m_uiHeight == IExposure::kUnknownSize) return -1;
+    if (e->m_uiWidth > unsigned(INT32_MAX) || e->m_uiHeight > unsigned(INT32_MAX)) return -1;
+    return MP_PrecodedBufferBytes(int(e->m_uiWidth), int(e->m_uiHeight));
+}
+
+// Threads for the buffer jobs: as many n-fold image-sized working sets as memory still allows.
+int bufferThreads(unsigned width, unsigned height, unsigned factor)
+{
+    const int n = MP_UI_getPossibleThreadsFromMemorySize(width, height, factor);
+    if (timingOutput()) std::printf("Using up to %i threads at 32BIT\n", n);
+    return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Buffer files
+
+bool CExposureSeries::SaveDataBuffer(const char* data, qint64 bytes, const QString& path)
+{
+    const QString pending = path + kPendingSuffix;
+    if (!writeBufferFile(data, bytes, pending)) return true;
+    if (!replaceFile(pending, path)) {
+        QFile::remove(pending);
+        return true;
+    }
+    syncFolder(QFileInfo(path).absolutePath());
+    return false;
+}
+
+bool CExposureSeries::LoadDataBuffer(char* buffer, qint64 bytes, const QString& path)
+{
+    return readBufferFile(path, buffer, bytes, nullptr);
+}
+
+int CExposureSeries::SaveExposureFiles(const CExposure* e, const QString& imagePath, const QString& mapPath)
+{
+    if (!e) return MP_ZEROPOINTER;
+    const std::int64_t bytes = pictureBytes(e);
+    if (bytes < 0) return MP_NORESOLUTION;
+    if (!e->m_psManualWeight || (!e->m_bSynthetic && !e->m_pusBuffer)) return MP_ZEROPOINTER;
+    if (!e->m_bSynthetic) {
+        bool ok;
+        if (MP_UI_GetBufferCompressionMode() != 0) {
+            // The picture is coded into a copy: whatever the mode, the document's pixels stay.
+            std::unique_ptr<unsigned short[]> coded(new (std::nothrow) unsigned short[std::size_t(bytes / 2)]);
+            if (!coded) return MP_OUTOFMEMORY;
+            const int rc = MP_UI_ConvertToCompressCopy(e->m_pusBuffer, coded.get(), int(e->m_uiWidth),
+                                                       int(e->m_uiHeight), s_iProjectSaveMode);
+            if (rc != MP_SUCCESS) return rc;
+            ok = writeBufferFile(reinterpret_cast<const char*>(coded.get()), bytes, imagePath);
+        } else {
+            ok = writeBufferFile(reinterpret_cast<const char*>(e->m_pusBuffer), bytes, imagePath);
+        }
+        if (!ok) return MP_NOPATH;
+    }
+    return writeBufferFile(reinterpret_cast<const char*>(e->m_psManualWeight), bytes / 3, mapPath) ? MP_SUCCESS
+                                                                                                   : MP_NOPATH;
+}
+
+int CExposureSeries::LoadExposureFiles(CExposure* e, const QString& imagePath, const QString& mapPath,
+                                       QString* failedFile)
+{
+    if (failedFile) *failedFile = imagePath;
+    if (!e) return MP_ZEROPOINTER;
+    const std::int64_t bytes = pictureBytes(e);
+    if (bytes < 0) return MP_NORESOLUTION;
+    if (!e->m_psManualWeight || (!e->m_bSynthetic && !e->m_pusBuffer)) return MP_ZEROPOINTER;
+    if (!e->m_bSynthetic) {
+        // The stored bytes are read aside first: a file that turns out short or damaged leaves
+        // the picture as it was.
+        std::unique_ptr<unsigned short[]> stored(new (std::nothrow) unsigned short[std::size_t(bytes / 2)]);
+        if (!stored) return MP_OUTOFMEMORY;
+        bool compressed = false;
+        if (!readBufferFile(imagePath, reinterpret_cast<char*>(stored.get()), bytes, &compressed)) return MP_NOPATH;
+        if (compressed) {
+            // Only compressed files were pre-coded when they were saved.
+            const int rc = MP_UI_DecodeStoredBuffer(stored.get(), std::size_t(bytes), e->m_pusBuffer, int(e->m_uiWidth),
+                                                    int(e->m_uiHeight), s_iProjectSaveMode);
+            if (rc != MP_SUCCESS) return rc;
+        } else {
+            std::memcpy(e->m_pusBuffer, stored.get(), std::size_t(bytes));
+        }
+    }
+    if (failedFile) *failedFile = mapPath;
+    return readBufferFile(mapPath, reinterpret_cast<char*>(e->m_psManualWeight), bytes / 3, nullptr) ? MP_SUCCESS
+                                                                                                     : MP_NOPATH;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder) const
+{
+    CProgress::AddMessage(9, tr("Speichere Projektdatei."), 0);
+    const double start = MP_UI_GetActualTime();
+    printRule();
+    std::printf("Save Project\n");
+    MP_ClearBuffer();
+
+    QDir().mkpath(dataFolder);
+    const int count = std::min<int>(m_vExposures.size(), kMaxExposures);
+    CAlignmentScheduler scheduler(bufferThreads(m_uiWidth, m_uiHeight, 14));
+    for (int i = 0; i < kMaxExposures; ++i) {
+        // Left behind by a save that did not finish.
+        QFile::remove(imageFile(dataFolder, i) + kPendingSuffix);
+        QFile::remove(mapFile(dataFolder, i) + kPendingSuffix);
+        if (i >= count) continue;
+        CAlignmentThread* job = scheduler.Enqueue(eSAVE_EXPOSURE);
+        job->m_pExposure = m_vExposures[i];
+        job->m_iIndex = i;
+        job->m_sFileName = imageFile(dataFolder, i) + kPendingSuffix;
+        job->m_sWeightmapFileName = mapFile(dataFolder, i) + kPendingSuffix;
+        CProgress::AddMessage(
+            9, tr("Belichtungsreihenbild wird komprimiert") + QString(" ... %1/%2").arg(i + 1).arg(count), 0,
+            0.75f * float(i + 1) / float(count));
+    }
+    CProgress::AddMessage(9, tr("Bitte Geduld"), 1);
+    scheduler.Process();
+
+    int failed = 0;
+    for (const CAlignmentThread* job : scheduler.Jobs())
+        if (job->m_iResult != MP_SUCCESS || job->m_bNotStarted) ++failed;
+
+    // Every new file is complete and on the disk: only now do they replace the old project's.
+    for (int i = 0; i < count && !failed; ++i) {
+        const QString image = imageFile(dataFolder, i), map = mapFile(dataFolder, i);
+        if (m_vExposures[i]->m_bSynthetic)
+            QFile::remove(image);
+        else if (!replaceFile(image + kPendingSuffix, image))
+            ++failed;
+        if (!failed && !replaceFile(map + kPendingSuffix, map)) ++failed;
+    }
+    if (failed) {
+        for (int i = 0; i < count; ++i) {
+            QFile::remove(imageFile(dataFolder, i) + kPendingSuffix);
+            QFile::remove(mapFile(dataFolder, i) + kPendingSuffix);
+        }
+        for (int i = 0; i < failed; ++i)
+            CProgress::AddMessage(9, tr("Dateifehler:") + " " + tr("Eine Datei konnte nicht geschrieben werden"), 2);
+        IProject::ReportFailure();
+    } else {
+        for (int i = count; i < kMaxExposures; ++i) {
+            QFile::remove(imageFile(dataFolder, i));
+            QFile::remove(mapFile(dataFolder, i));
+        }
+        syncFolder(dataFolder);
+
+        // The keys follow the files, so a project whose files could not be replaced keeps its own.
+        settings.setValue("ExposureSeries/Size", unsigned(m_vExposures.size()));
+        settings.setValue("ExposureSeries/Width", m_uiWidth);
+        settings.setValue("ExposureSeries/Height", m_uiHeight);
+        settings.setValue("ExposureSeries/WidthPrev", m_uiPreviewWidth);
+        settings.setValue("ExposureSeries/HeightPrev", m_uiPreviewHeight);
+        settings.setValue("ExposureSeries/ScalingFactor", MP_UI_GetPreviewScalingFactor());
+        for (int i = 0; i < count; ++i) {
+            const CExposure* e = m_vExposures[i];
+            settings.setValue(exposureKey(i, "FileName"), e->m_sFileName);
+            settings.setValue(exposureKey(i, "FilePath"), e->m_sFilePath);
+            settings.setValue(exposureKey(i, "Active"), e->m_bActive);
+            settings.setValue(exposureKey(i, "Master"), e->m_bMaster);
+            settings.setValue(exposureKey(i, "Dark"), e->m_bDark);
+            settings.setValue(exposureKey(i, "Flat"), e->m_bFlat);
+            settings.setValue(exposureKey(i, "Synthetic"), e->m_bSynthetic);
+            settings.setValue(exposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
+            settings.setValue(exposureKey(i, "ExposureValue"), e->m_fExposureValue);
+            settings.setValue(exposureKey(i, "AvgLuminance"), e->m_fAvgLuminance);
+        }
+        for (int i = count; i < 33; ++i) settings.remove(QString::asprintf("Exposure%04i", i));
+        CProgress::AddMessage(9, tr("Projekt gespeichert"), 0);
+    }
+    scheduler.DestroyThreads();
+    std::printf("%11.4f ms Save Project time\n", MP_UI_GetActualTime() - start);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder)
+{
+    CProgress::AddMessage(10, tr("Lade Projektdatei."), 0);
+    const auto refuse = [this](const QString& why) {
+        for (CExposure* e : m_vExposures) delete e;
+        m_vExposures.clear();
+        m_pMaster = nullptr;
+        if (!why.isEmpty()) CProgress::AddMessage(10, why, 2);
+        CProgress::AddMessage(10, tr("Projekt could not be loaded"), 2);
+        IProject::ReportFailure();
+    };
+
+    const unsigned size = settings.value("ExposureSeries/Size").toUInt();
+    const unsigned width = settings.value("ExposureSeries/Width").toUInt();
+    const unsigned height = settings.value("ExposureSeries/Height").toUInt();
+    const unsigned previewWidth = settings.value("ExposureSeries/WidthPrev").toUInt();
+    const unsigned previewHeight = settings.value("ExposureSeries/HeightPrev").toUInt();
+    const int count = int(std::min<unsigned>(size, kMaxExposures));
+    // Sizes come from a file: a picture must have sides, fit the address space and hold its preview.
+    if (count > 0 && (width == 0 || height == 0 || width > unsigned(INT32_MAX) || height > unsigned(INT32_MAX) ||
+                      MP_PrecodedBufferBytes(int(width), int(height)) < 0 || previewWidth == 0 || previewHeight == 0 ||
+                      previewWidth > width || previewHeight > height)) {
+        refuse(tr("Dateifehler:") + " " + tr("Die Bildgröße im Projekt ist ungültig"));
+        return;
+    }
+    m_uiWidth = width;
+    m_uiHeight = height;
+    m_uiPreviewWidth = previewWidth;
+    m_uiPreviewHeight = previewHeight;
+    MP_UI_SetPreviewScalingFactor(settings.value("ExposureSeries/ScalingFactor").toFloat());
+
+    double start = MP_UI_GetActualTime();
+    printRule();
+    std::printf("Load Project\n");
+    MP_ClearBuffer();
+
+    m_pMaster = nullptr;
+    for (int i = 0; i < count; ++i) {
+        auto* e = new CExposure;
+        m_vExposures.append(e);
+        e->m_sFileName = settings.value(exposureKey(i, "FileName")).toString();
+        e->m_sFilePath = settings.value(exposureKey(i, "FilePath")).toString();
+        e->m_bActive = settings.value(exposureKey(i, "Active")).toBool();
+        e->m_bMaster = settings.value(exposureKey(i, "Master")).toBool();
+        e->m_bDark = settings.contains(exposureKey(i, "Dark")) && settings.value(exposureKey(i, "Dark")).toBool();
+        e->m_bFlat = settings.contains(exposureKey(i, "Flat")) && settings.value(exposureKey(i, "Flat")).toBool();
+        e->m_bSynthetic = settings.value(exposureKey(i, "Synthetic")).toBool();
+        e->m_fGlobalWeight = settings.value(exposureKey(i, "GlobalWeight")).toFloat();
+        e->m_fExposureValue = settings.value(exposureKey(i, "ExposureValue")).toFloat();
+        e->m_fAvgLuminance = settings.value(exposureKey(i, "AvgLuminance")).toFloat();
+        e->m_uiWidth = width;
+        e->m_uiHeight = height;
+        e->m_uiPreviewWidth = previewWidth;
+        e->m_uiPreviewHeight = previewHeight;
+        if (!e->CreateBuffer()) {
+            refuse(QString());
+            return;
+        }
+        e->ClearBuffer();
+        if (e->m_bMaster) m_pMaster = e;
+    }
+
+    CAlignmentScheduler loader(bufferThreads(width, height, 14));
+    for (int i = 0; i < count; ++i) {
+        CAlignmentThread* job = loader.Enqueue(eLOAD_EXPOSURE);
+        job->m_pExposure = m_vExposures[i];
+        job->m_iIndex = i;
+        job->m_sFileName = imageFile(dataFolder, i);
+        job->m_sWeightmapFileName = mapFile(dataFolder, i);
+        CProgress::AddMessage(
+            10, tr("Belichtungsreihenbild wird dekomprimiert") + QString(" ... %1/%2").arg(i + 1).arg(size), 0,
+            0.8f * float(i + 1) / float(size));
+    }
+    CProgress::AddMessage(10, tr("Bitte Geduld"), 1);
+    loader.Process();
+    // A missing, short or damaged file would leave a black or garbled exposure: refuse the project.
+    QString damaged;
+    for (const CAlignmentThread* job : loader.Jobs()) {
+        if (job->m_iResult == MP_SUCCESS && !job->m_bNotStarted) continue;
+        damaged = QFileInfo(job->m_sPath.isEmpty() ? job->m_sFileName : job->m_sPath).fileName();
+        break;
+    }
+    loader.DestroyThreads();
+    if (!damaged.isEmpty()) {
+        refuse(damaged + ": " + tr("Die Datei fehlt oder ist beschädigt"));
+        return;
+    }
+
+    CProgress::AddMessage(10, tr("Erzeuge Previewbilder"), 0, 0.8f);
+    std::printf("%11.4f ms time for Load\n", MP_UI_GetActualTime() - start);
+    start = MP_UI_GetActualTime();
+    CAlignmentScheduler previews(bufferThreads(width, height, 1));
+    for (CExposure* e : m_vExposures) previews.Enqueue(eRECALC_PREVIEW_LOADED)->m_pExposure = e;
+    previews.Process();
+    previews.DestroyThreads();
+
+    CProgress::AddMessage(10, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    UpdateSynthetics();
+    CProgress::AddMessage(10, tr("Projekt geladen"), 0, 1.0f);
+    std::printf("%11.4f ms Zoom Previews\n", MP_UI_GetActualTime() - start);
+}

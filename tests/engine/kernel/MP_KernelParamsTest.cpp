@@ -1,0 +1,60 @@
+#include "MP_KernelParams.h"
+
+#include <gtest/gtest.h>
+
+#include "MP_KernelTable.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+
+namespace {
+struct SettingsGuard {
+    float quality = MP_UI_GetCalculationQuality(), rate = MP_UI_GetKernelSampleRate();
+    int panorama = MP_UI_GetPanoramaMode();
+    ~SettingsGuard()
+    {
+        MP_UI_SetCalculationQuality(quality);
+        MP_UI_SetKernelSampleRate(rate);
+        MP_UI_SetPanoramaMode(panorama);
+    }
+};
+}  // namespace
+
+TEST(KernelParams, CompletesTheRecordFromTheRowAndTheSettings)
+{
+    SettingsGuard guard;
+    MP_UI_SetCalculationQuality(1.5f);
+    MP_UI_SetKernelSampleRate(0.5f);
+    MP_UI_SetPanoramaMode(1);
+
+    // A merge weight: kernel size 50 * slider * scale = 50 * 0.4 * 0.5 = 10, radius trunc(10 * 1.5).
+    MP_Params merge{};
+    merge.p[0][0] = 0.4f;
+    merge.previewscalingfactor = 0.5f;
+    merge.y_offset = 77;
+    const MP_KernelEntry* weights = MP_FindKernel("MP_calcPixelHDRlinear");
+    ASSERT_NE(weights, nullptr);
+    EXPECT_EQ(MP_CompleteKernelParams(weights, 640, 480, &merge), 15);
+    EXPECT_EQ(merge.width, 640);
+    EXPECT_EQ(merge.height, 480);
+    EXPECT_EQ(merge.y_offset, 0);
+    EXPECT_EQ(merge.panoramamode, 1);
+    EXPECT_FLOAT_EQ(merge.unit_kernel_multiplier, 1.5f);
+    EXPECT_FLOAT_EQ(merge.cpu_loopstep_mulitplier, weights->multiplier * 0.5f * 17.5f);
+    EXPECT_FLOAT_EQ(merge.gpu_loopstep_mulitplier, merge.cpu_loopstep_mulitplier);
+    EXPECT_GT(merge.lx_max, 0);
+
+    // An operator with a geometry row: the count is the 1-based number of the last set in use, gaps
+    // included; a kernel size of 0 counts as 1.
+    const MP_KernelEntry& fractal = MP_KernelRowOf(MP_FindKernel("MP_calcPixelMandelbrot")->driver);
+    MP_Params op{};
+    op.p[fractal.geometryRow][8 * 1] = 1.0f;
+    op.p[fractal.geometryRow][8 * 4] = 2.0f;
+    EXPECT_EQ(MP_CompleteKernelParams(&fractal, 10, 10, &op), 1);
+    EXPECT_EQ(op.geometry_needed, 5);
+
+    // An unknown kernel: registry defaults (size 500, multiplier 1, no rows).
+    MP_Params unknown{};
+    EXPECT_EQ(MP_CompleteKernelParams(nullptr, 10, 10, &unknown), 750);
+    EXPECT_EQ(unknown.geometry_needed, 0);
+    EXPECT_FLOAT_EQ(unknown.cpu_loopstep_mulitplier, 0.5f * 17.5f);
+}

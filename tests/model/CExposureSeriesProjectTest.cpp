@@ -1,0 +1,463 @@
+// The series in a project: keys and buffer files written and read back in every save mode, a save
+// that fails without touching the old project, damaged projects refused, and the buffer reader
+// fed random and cut-off files.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include "CExposureSeries.h"
+#include "MP_Settings.h"
+#include "ModelTestSupport.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+// A real exposure of the test size: gradient, texture and noise in all 16 bits; a manual map
+// with positive and negative offsets.
+CExposure* makeExposure(unsigned seed, const QString& name)
+{
+    auto* e = new CExposure;
+    e->m_uiWidth = kW;
+    e->m_uiHeight = kH;
+    e->m_uiPreviewWidth = kW / 2;
+    e->m_uiPreviewHeight = kH / 2;
+    e->m_sFileName = name;
+    e->m_sFilePath = "/photos/" + name;
+    if (!e->CreateBuffer()) return e;
+    std::mt19937 rng(seed);
+    for (int i = 0; i < kW * kH * 3; ++i) {
+        const int x = (i / 3) % kW, y = (i / 3) / kW;
+        e->m_pusBuffer[i] = static_cast<unsigned short>((x * 700 + y * 300 + seed * 5000 + rng() % 4096) & 0xFFFF);
+    }
+    for (int i = 0; i < kW * kH; ++i) e->m_psManualWeight[i] = static_cast<short>(int(rng() % 20001) - 10000);
+    e->m_fAvgLuminance = 0.1f * float(seed);
+    e->m_fGlobalWeight = 0.25f + 0.125f * float(seed);
+    e->m_fExposureValue = 0.5f;
+    return e;
+}
+
+// Three decoded exposures, the second the master, and a synthetic one derived from it.
+void fill(CExposureSeries& series, int decoded = 3)
+{
+    series.m_uiWidth = kW;
+    series.m_uiHeight = kH;
+    series.m_uiPreviewWidth = kW / 2;
+    series.m_uiPreviewHeight = kH / 2;
+    for (int i = 0; i < decoded; ++i)
+        series.m_vExposures.append(makeExposure(unsigned(i + 1), QString("img%1.tif").arg(i)));
+    series.m_vExposures[std::min(1, decoded - 1)]->m_bDark = true;
+    series.SetMaster(series.m_vExposures[std::min(1, decoded - 1)]);
+    series.AddSynthetic(nullptr, 0.75f, true, false);
+}
+
+std::vector<unsigned short> pixels(const CExposure* e)
+{
+    return std::vector<unsigned short>(e->m_pusBuffer, e->m_pusBuffer + kW * kH * 3);
+}
+
+std::vector<short> manualMap(const CExposure* e)
+{
+    return std::vector<short>(e->m_psManualWeight, e->m_psManualWeight + kW * kH);
+}
+
+bool posted(const ModelTest::RecordingProgress& p, const QString& text, int level)
+{
+    for (const auto& m : p.messages)
+        if (m.level == level && m.text.contains(text)) return true;
+    return false;
+}
+
+// Engine compression setting and the save mode, restored afterwards.
+struct ScopedStorage {
+    ScopedStorage(int compression, int mode)
+        : m_compression(MP_UI_GetBufferCompressionMode()), m_mode(CExposureSeries::s_iProjectSaveMode)
+    {
+        MP_UI_SetBufferCompressionMode(compression);
+        CExposureSeries::s_iProjectSaveMode = mode;
+    }
+    ~ScopedStorage()
+    {
+        MP_UI_SetBufferCompressionMode(m_compression);
+        CExposureSeries::s_iProjectSaveMode = m_mode;
+    }
+    int m_compression, m_mode;
+};
+
+class Project {
+public:
+    Project() : settings(QString::fromStdString(dir.file("p.brelvio").string()), QSettings::IniFormat) {}
+    QString folder() const { return QString::fromStdString(dir.file("p.data").string()); }
+    fs::path data(const std::string& name) const { return dir.file("p.data") / name; }
+    TestSupport::TempDir dir;
+    QSettings settings;
+};
+
+std::vector<char> readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const fs::path& p, const std::vector<char>& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+}  // namespace
+
+class SeriesProject : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ModelTest::InitEngine(); }
+    ModelTest::RecordingProgress progress;
+    ModelTest::ScopedWindowSettings window{ModelTest::PlainLoadOptions()};
+};
+
+TEST_F(SeriesProject, RoundTripInEverySaveModeKeepsTheDocumentsPixels)
+{
+    struct Case {
+        const char* name;
+        int compressionSaving, compressionLoading, mode;
+        int tolerance;  // largest difference of a sample after loading; 0 = bit for bit
+        double meanTolerance;
+    };
+    const Case cases[] = {
+        {"raw bytes", 0, 0, 8, 0, 0},
+        {"compressed, no pre-coding", 1, 1, 0, 0, 0},
+        {"byte planes", 1, 1, 1, 0, 0},
+        {"row deltas", 1, 1, 2, 1, 1},
+        {"row deltas and byte planes", 1, 1, 3, 1, 1},
+        {"block transform", 1, 1, 4, 160, 16},
+        {"ordered coefficients", 1, 1, 8, 160, 16},
+        {"compressed file opened with compression off", 1, 0, 1, 0, 0},
+        {"ordered coefficients opened with compression off", 1, 0, 8, 160, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project;
+        std::vector<std::vector<unsigned short>> before;
+        std::vector<std::vector<short>> maps;
+        {
+            ScopedStorage storage(c.compressionSaving, c.mode);
+            CExposureSeries series;
+            fill(series);
+            ASSERT_EQ(series.Count(), 4);
+            for (const CExposure* e : series.m_vExposures) {
+                before.push_back(pixels(e));
+                maps.push_back(manualMap(e));
+            }
+            progress.messages.clear();
+            EXPECT_TRUE(IProject::Save(project.settings, project.folder()));
+            EXPECT_TRUE(posted(progress, "Projekt gespeichert", 0));
+            // Saving, lossy or not, leaves the document's pixels alone.
+            for (int i = 0; i < series.Count(); ++i) EXPECT_EQ(pixels(series.At(i)), before[size_t(i)]) << i;
+        }
+        EXPECT_FALSE(fs::exists(project.data("CMap0003.dat")));  // the synthetic one has only its map
+        EXPECT_TRUE(fs::exists(project.data("MWMap0003.dat")));
+        const auto raw = fs::file_size(project.data("CMap0000.dat"));
+        if (c.compressionSaving)
+            EXPECT_NE(raw, uintmax_t(kW * kH * 6));
+        else
+            EXPECT_EQ(raw, uintmax_t(kW * kH * 6));
+
+        ScopedStorage storage(c.compressionLoading, c.mode);
+        CExposureSeries loaded;
+        progress.messages.clear();
+        ASSERT_TRUE(IProject::Load(project.settings, project.folder()));
+        ASSERT_EQ(loaded.Count(), 4);
+        EXPECT_TRUE(posted(progress, "Projekt geladen", 0));
+        EXPECT_EQ(loaded.Master(), loaded.At(1));
+        EXPECT_TRUE(loaded.At(1)->m_bDark);
+        EXPECT_FALSE(loaded.At(0)->m_bDark);
+        EXPECT_TRUE(loaded.At(3)->m_bSynthetic);
+        EXPECT_EQ(loaded.At(2)->m_sFilePath, "/photos/img2.tif");
+        EXPECT_FLOAT_EQ(loaded.At(2)->m_fGlobalWeight, 0.25f + 0.125f * 3);
+        EXPECT_FLOAT_EQ(loaded.At(3)->m_fExposureValue, 0.75f);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(manualMap(loaded.At(i)), maps[size_t(i)]);
+            const std::vector<unsigned short> after = pixels(loaded.At(i));
+            int worst = 0;
+            double sum = 0;
+            for (size_t k = 0; k < after.size(); ++k) {
+                const int d = std::abs(int(after[k]) - before[size_t(i)][k]);
+                worst = std::max(worst, d);
+                sum += d;
+            }
+            if (i == 3) continue;  // recomputed from the master: checked below
+            // Noise of 4,096 units makes the block transform's rounding show; flat areas lose less.
+            EXPECT_LE(worst, c.tolerance);
+            EXPECT_LE(sum / double(after.size()), c.meanTolerance);
+            if (c.mode & 2 && c.compressionSaving) {
+                // Row deltas lose the lowest bit of every sample after a row's first: it becomes
+                // the lowest bit of that first sample.
+                const auto& b = before[size_t(i)];
+                bool exact = true;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 1; x < kW; ++x)
+                        for (int ch = 0; ch < 3; ++ch) {
+                            const size_t k = size_t((y * kW + x) * 3 + ch), first = size_t(y * kW * 3 + ch);
+                            exact &= after[k] == ((b[k] & ~1) | (b[first] & 1));
+                        }
+                EXPECT_TRUE(exact);
+            }
+        }
+        // The synthetic exposure is derived from the loaded master again.
+        CExposure reference;
+        reference.m_uiWidth = kW;
+        reference.m_uiHeight = kH;
+        reference.m_uiPreviewWidth = kW / 2;
+        reference.m_uiPreviewHeight = kH / 2;
+        ASSERT_TRUE(reference.CreateBuffer());
+        ASSERT_TRUE(reference.Synthetic(loaded.At(1), 0.75f));
+        EXPECT_EQ(pixels(loaded.At(3)), pixels(&reference));
+        if (c.tolerance == 0) {
+            EXPECT_EQ(pixels(loaded.At(3)), before[3]);
+        }
+        // Previews are rebuilt from the loaded pictures: each channel's mean is the full picture's.
+        for (int i = 0; i < 3; ++i) {
+            const CExposure* e = loaded.At(i);
+            for (int ch = 0; ch < 3; ++ch) {
+                double full = 0, small = 0;
+                for (int k = ch; k < kW * kH * 3; k += 3) full += e->m_pusBuffer[k];
+                for (int k = ch; k < kW * kH * 3 / 4; k += 3) small += e->m_pusPreviewBuffer[k];
+                EXPECT_NEAR(small * 4 / full, 1.0, 0.03) << i << " " << ch;
+            }
+        }
+    }
+}
+
+TEST_F(SeriesProject, SavingFewerExposuresRemovesTheFilesOfTheOthers)
+{
+    Project project;
+    {
+        CExposureSeries five;
+        fill(five, 4);
+        ASSERT_EQ(five.Count(), 5);
+        ASSERT_TRUE(IProject::Save(project.settings, project.folder()));
+    }
+    ASSERT_TRUE(fs::exists(project.data("MWMap0004.dat")));
+    {
+        CExposureSeries three;
+        fill(three, 2);
+        ASSERT_EQ(three.Count(), 3);
+        ASSERT_TRUE(IProject::Save(project.settings, project.folder()));
+    }
+    for (const char* gone : {"CMap0002.dat", "CMap0003.dat", "CMap0004.dat", "MWMap0003.dat", "MWMap0004.dat"})
+        EXPECT_FALSE(fs::exists(project.data(gone))) << gone;
+    for (const auto& entry : fs::directory_iterator(project.dir.file("p.data")))
+        EXPECT_EQ(entry.path().string().find(".saving"), std::string::npos) << entry.path();
+    {
+        CExposureSeries loaded;
+        ASSERT_TRUE(IProject::Load(project.settings, project.folder()));
+        EXPECT_EQ(loaded.Count(), 3);
+        EXPECT_TRUE(loaded.At(2)->m_bSynthetic);
+    }
+    // An empty series leaves an empty folder and loads as an empty series without complaint.
+    {
+        CExposureSeries empty;
+        progress.messages.clear();
+        ASSERT_TRUE(IProject::Save(project.settings, project.folder()));
+        EXPECT_TRUE(posted(progress, "Projekt gespeichert", 0));
+    }
+    EXPECT_TRUE(fs::is_empty(project.dir.file("p.data")));
+    CExposureSeries loaded;
+    EXPECT_TRUE(IProject::Load(project.settings, project.folder()));
+    EXPECT_EQ(loaded.Count(), 0);
+}
+
+TEST_F(SeriesProject, AFailedSaveLeavesTheOldProjectAsItWas)
+{
+    enum Fault { kFullDisk, kUnwritableFile, kReadOnlyFolder };
+    struct Case {
+        const char* name;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"full disk", kFullDisk}, {"file that cannot be made", kUnwritableFile}, {"read-only folder", kReadOnlyFolder}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Permissions do not stop the superuser; the other two faults do.
+        if (c.fault == kReadOnlyFolder && geteuid() == 0) continue;
+        ScopedStorage lossless(1, 1);
+        Project project;
+        std::vector<std::vector<unsigned short>> old;
+        {
+            CExposureSeries series;
+            fill(series, 2);
+            for (const CExposure* e : series.m_vExposures) old.push_back(pixels(e));
+            ASSERT_TRUE(IProject::Save(project.settings, project.folder()));
+        }
+        const std::vector<char> oldFile = readAll(project.data("CMap0000.dat"));
+        {
+            CExposureSeries bigger;
+            fill(bigger, 4);
+            progress.messages.clear();
+            const fs::path folder = project.dir.file("p.data");
+            rlimit saved{};
+            if (c.fault == kFullDisk) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                getrlimit(RLIMIT_FSIZE, &saved);
+                rlimit small = saved;
+                small.rlim_cur = 4096;
+                setrlimit(RLIMIT_FSIZE, &small);
+            } else if (c.fault == kUnwritableFile) {
+                fs::create_directory(folder / "MWMap0003.dat.saving");
+                fs::create_directory(folder / "MWMap0003.dat.saving" / "keep");
+            } else {
+                fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+            }
+            const bool saved_ok = IProject::Save(project.settings, project.folder());
+            if (c.fault == kFullDisk) setrlimit(RLIMIT_FSIZE, &saved);
+            if (c.fault == kReadOnlyFolder) fs::permissions(folder, fs::perms::owner_all);
+            if (c.fault == kUnwritableFile) fs::remove_all(folder / "MWMap0003.dat.saving");
+            EXPECT_FALSE(saved_ok);
+            EXPECT_TRUE(posted(progress, "Dateifehler: Eine Datei konnte nicht geschrieben werden", 2));
+            EXPECT_FALSE(posted(progress, "Projekt gespeichert", 0));
+        }
+        EXPECT_EQ(readAll(project.data("CMap0000.dat")), oldFile);
+        EXPECT_FALSE(fs::exists(project.data("MWMap0004.dat")));
+        CExposureSeries loaded;
+        ASSERT_TRUE(IProject::Load(project.settings, project.folder()));
+        ASSERT_EQ(loaded.Count(), 3);
+        EXPECT_EQ(pixels(loaded.At(0)), old[0]);
+        EXPECT_EQ(pixels(loaded.At(1)), old[1]);
+    }
+}
+
+TEST_F(SeriesProject, ADamagedProjectIsRefusedWithAMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Project&)> damage;
+    };
+    const auto cut = [](const char* file, long keep) {
+        return [=](Project& p) {
+            std::vector<char> b = readAll(p.data(file));
+            b.resize(size_t(keep < 0 ? long(b.size()) + keep : keep));
+            writeAll(p.data(file), b);
+        };
+    };
+    const auto key = [](const char* name, QVariant value) {
+        return [=](Project& p) { p.settings.setValue(name, value); };
+    };
+    const Case cases[] = {
+        {"missing picture", [](Project& p) { fs::remove(p.data("CMap0001.dat")); }},
+        {"missing map", [](Project& p) { fs::remove(p.data("MWMap0003.dat")); }},
+        {"picture cut short", cut("CMap0001.dat", -100)},
+        {"only the length", cut("CMap0000.dat", 4)},
+        {"empty map", cut("MWMap0000.dat", 0)},
+        {"damaged stream",
+         [](Project& p) {
+             std::vector<char> b = readAll(p.data("CMap0002.dat"));
+             for (size_t i = b.size() / 2; i < b.size() / 2 + 16; ++i) b[i] = char(b[i] ^ 0x5A);
+             writeAll(p.data("CMap0002.dat"), b);
+         }},
+        {"length of another size",
+         [](Project& p) {
+             std::vector<char> b = readAll(p.data("CMap0000.dat"));
+             b[3] = char(b[3] + 2);
+             writeAll(p.data("CMap0000.dat"), b);
+         }},
+        {"width beyond any memory", key("ExposureSeries/Width", 4000000000u)},
+        {"no height", key("ExposureSeries/Height", 0u)},
+        {"preview larger than the picture", key("ExposureSeries/WidthPrev", unsigned(kW + 1))},
+        {"picture larger than its files", key("ExposureSeries/Height", unsigned(kH + 8))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project;
+        {
+            CExposureSeries series;
+            fill(series);
+            ASSERT_TRUE(IProject::Save(project.settings, project.folder()));
+        }
+        c.damage(project);
+        CExposureSeries loaded;
+        progress.messages.clear();
+        EXPECT_FALSE(IProject::Load(project.settings, project.folder()));
+        EXPECT_EQ(loaded.Count(), 0);
+        EXPECT_EQ(loaded.Master(), nullptr);
+        EXPECT_TRUE(posted(progress, "Projekt could not be loaded", 2));
+        EXPECT_FALSE(posted(progress, "Projekt geladen", 0));
+    }
+}
+
+TEST_F(SeriesProject, BufferReaderTakesOnlyExactlyTheBytesAskedFor)
+{
+    TestSupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("b.dat").string());
+    std::mt19937 rng(7);
+    std::vector<char> original(5000);
+    for (size_t i = 0; i < original.size(); ++i) original[i] = char(i % 97 < 60 ? i / 50 : rng());
+    ScopedStorage storage(1, 8);
+    ASSERT_FALSE(CExposureSeries::SaveDataBuffer(original.data(), qint64(original.size()), path));
+    const std::vector<char> good = readAll(dir.file("b.dat"));
+    ASSERT_GT(good.size(), 6u);
+
+    // The buffer sits between guard bytes that no read may touch.
+    constexpr size_t kGuard = 64;
+    std::vector<char> out(original.size() + 2 * kGuard);
+    const auto load = [&](qint64 bytes) {
+        std::fill(out.begin(), out.end(), char(0x3C));
+        const bool ok = CExposureSeries::LoadDataBuffer(out.data() + kGuard, bytes, path);
+        for (size_t i = 0; i < kGuard; ++i) {
+            EXPECT_EQ(out[i], char(0x3C));
+            EXPECT_EQ(out[out.size() - 1 - i], char(0x3C));
+        }
+        return ok;
+    };
+    ASSERT_TRUE(load(qint64(original.size())));
+    EXPECT_TRUE(std::equal(original.begin(), original.end(), out.begin() + kGuard));
+    EXPECT_FALSE(load(qint64(original.size()) - 1));  // the stream holds more than asked for
+    EXPECT_FALSE(CExposureSeries::LoadDataBuffer(out.data(), 10, path + "missing"));
+
+    for (int round = 0; round < 400; ++round) {
+        std::vector<char> b = good;
+        const int kind = round % 4;
+        if (kind == 0) {
+            b.resize(rng() % b.size());  // cut anywhere
+        } else if (kind == 1) {
+            b[rng() % b.size()] ^= char(1 + rng() % 255);  // one damaged byte
+        } else if (kind == 2) {
+            for (size_t i = 6; i < b.size(); ++i) b[i] = char(rng());  // a valid head, then noise
+        } else {
+            b.resize(rng() % 64 + 6);
+            for (char& v : b) v = char(rng());
+            b[0] = b[1] = 0;
+            b[2] = char(original.size() >> 8);
+            b[3] = char(original.size() & 0xFF);
+            b[4] = char(0x78);
+            b[5] = char(0x01);
+        }
+        writeAll(dir.file("b.dat"), b);
+        SCOPED_TRACE(round);
+        if (load(qint64(original.size()))) {
+            // Only an intact stream may be taken, and then it gives back the original bytes.
+            EXPECT_TRUE(std::equal(original.begin(), original.end(), out.begin() + kGuard));
+        }
+        // A buffer as long as the file is read raw whatever it holds.
+        if (!b.empty() && b.size() <= original.size()) {
+            std::fill(out.begin(), out.end(), char(0x3C));
+            ASSERT_TRUE(CExposureSeries::LoadDataBuffer(out.data() + kGuard, qint64(b.size()), path));
+            EXPECT_TRUE(std::equal(b.begin(), b.end(), out.begin() + kGuard));
+        }
+    }
+}
