@@ -16,6 +16,8 @@
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
 #include "CStyleSheetCodes.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
 #include "HDRCursor.h"
 #include "Platform.h"
 
@@ -88,6 +90,11 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         setStyleSheetFromCSS();
         // Every themed style sheet of the widget kit passes through this window's replacement.
         GUI::CStyleSheetCodes::SetReplacer([this](const QString& text) { return ReplaceStyleSheetCodes(text); });
+        // The kit's tool windows and docks reach this window's information switch and dock; long
+        // operations report to progress windows centred on it.
+        GUI::IInfoHost::Set(this);
+        HDRProgressWindow::SetMainWindow(this);
+        HDRProgressThread::InstallAsProgressSink();
         QIcon::setThemeName(QStringLiteral("silk"));
     }
     {
@@ -299,6 +306,8 @@ HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
     GUI::CStyleSheetCodes::SetReplacer({});
+    if (GUI::IInfoHost::Get() == this) GUI::IInfoHost::Set(nullptr);
+    HDRProgressWindow::SetMainWindow(nullptr);
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "HDRInfoDialog.h"
 #include "IPrompt.h"
 
 class HDRDownloadedTexts;
@@ -28,7 +29,7 @@ class QPushButton;
 class QShortcut;
 class QToolBar;
 
-class HDRMainWindow : public QMainWindow {
+class HDRMainWindow : public QMainWindow, public GUI::IInfoHost {
     Q_OBJECT
 public:
     // Which dock pair is shown and which of its docks is highlighted.
@@ -60,6 +61,15 @@ public:
     HDRMainWindow(int openCLStatus, const QString& startMessage, const QString& operatingSystem,
                   IPrompt* prompt = nullptr);
     ~HDRMainWindow() override;
+
+    // What the tool windows and docks of the widget kit ask of the main window.
+    bool InfoShown() const override;
+    void SetInfoShown(bool shown) override { SetShowInfoActChecked(shown); }
+    QString InfoText() const override;
+    void HideInfoDock() override;
+    void ShowInfoText(const QString& html) override;
+    QRect MainWindowGeometry() const override { return geometry(); }
+    QString HomepageCode() const override;
 
     // Theme codes.
     QString ReplaceStyleSheetCodes(QString text, int mask = eSTYLE_ALL) const;

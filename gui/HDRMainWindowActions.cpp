@@ -2,68 +2,19 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaEnum>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QToolBar>
 #include <QWidgetAction>
 
 #include "CComboBox.h"
+#include "CShortcutHelper.h"
 #include "CPlaceholderPreview.h"
 #include "HDRMainWindow.h"
 
 namespace {
 
-// Key sequences from the shortcut file: one INI group per category, one key per action name.
-// A value is "QKeySequence::<standard key>", "Qt::<key name>" or key-sequence text, of which only
-// the first key combination counts.
-class ShortcutFile {
-public:
-    explicit ShortcutFile(const QString& path) : m_settings(path, QSettings::IniFormat) {}
-    void SetCategory(const QString& category) { m_category = category; }
-
-    QKeySequence GetShortcut(const QString& name)
-    {
-        if (m_category.isEmpty()) return {};
-        const QString key = QStringLiteral("%1/%2").arg(m_category, name);
-        if (!m_settings.contains(key)) return {};
-        const QString value = m_settings.value(key).toString();
-        if (value.isEmpty()) return {};
-        if (value.startsWith(QLatin1String("QKeySequence::"))) {
-            bool ok = false;
-            const int k = QMetaEnum::fromType<QKeySequence::StandardKey>().keyToValue(value.mid(14).toLatin1(), &ok);
-            return ok ? QKeySequence(static_cast<QKeySequence::StandardKey>(k)) : QKeySequence();
-        }
-        if (value.startsWith(QLatin1String("Qt::"))) {
-            static const std::pair<const char*, Qt::Key> kKeys[] = {
-                {"Key_Left", Qt::Key_Left},   {"Key_Right", Qt::Key_Right}, {"Key_Up", Qt::Key_Up},
-                {"Key_Down", Qt::Key_Down},   {"Key_Plus", Qt::Key_Plus},   {"Key_Minus", Qt::Key_Minus},
-                {"Key_Space", Qt::Key_Space}, {"Key_Enter", Qt::Key_Enter},
-            };
-            for (const auto& [name, key] : kKeys)
-                if (value.mid(4) == QLatin1String(name)) return QKeySequence(key);
-            return {};
-        }
-        const QKeySequence parsed(value, QKeySequence::PortableText);
-        return parsed.isEmpty() ? QKeySequence() : QKeySequence(parsed[0]);
-    }
-
-    QShortcut* CreateShortcut(QWidget* parent, const QString& name)
-    {
-        const QKeySequence seq = GetShortcut(name);
-        if (seq.isEmpty()) return nullptr;
-        auto* s = new QShortcut(seq, parent);
-        s->setContext(Qt::WindowShortcut);
-        return s;
-    }
-
-private:
-    QSettings m_settings;
-    QString m_category;
-};
-
-ShortcutFile* g_shortcutFile = nullptr;  // lives only while createShortcuts runs
+CShortcutHelper* g_shortcutFile = nullptr;  // lives only while createShortcuts runs
 
 // A horizontal, icons-only tool bar that docks at the top or the bottom.
 QToolBar* makeToolBar(QMainWindow* parent, const char* objectName, const QString& title, bool toggleViewEnabled)
@@ -394,7 +345,7 @@ void HDRMainWindow::setShortcut(QAction* action, const QString& keyName)
 
 void HDRMainWindow::createShortcuts()
 {
-    ShortcutFile file(dataFolder() + "/settings/" + "shortcuts.ini");
+    CShortcutHelper file(dataFolder() + "/settings/" + "shortcuts.ini");
     g_shortcutFile = &file;
 
     file.SetCategory(QStringLiteral("Menu"));

@@ -336,3 +336,19 @@ void HDRMainWindow::showWelcomeWindow()
 void HDRMainWindow::resetInterfaceSettings() {}
 
 void HDRMainWindow::resetGfxCalcSettings() {}
+
+// ----- What the widget kit's tool windows and docks ask of the main window -----------------------
+
+bool HDRMainWindow::InfoShown() const { return showInfoAct && showInfoAct->isChecked(); }
+
+QString HDRMainWindow::InfoText() const { return m_pInfoDockWidget ? m_pInfoDockWidget->Text() : QString(); }
+
+void HDRMainWindow::HideInfoDock()
+{
+    if (m_pInfoDockWidget) m_pInfoDockWidget->hide();
+}
+
+void HDRMainWindow::ShowInfoText(const QString& html)
+{
+    if (m_pInfoDockWidget) m_pInfoDockWidget->UpdateText(html);
+}

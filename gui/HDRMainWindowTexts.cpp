@@ -100,3 +100,10 @@ void HDRMainWindow::getDownloadedWelcomeText() { downloadedTexts()->getDownloade
 void HDRMainWindow::getDownloadedVersionText() { downloadedTexts()->getDownloadedVersionText(); }
 
 void HDRMainWindow::getDownloadedStatText() { downloadedTexts()->getDownloadedStatText(); }
+
+QString HDRMainWindow::HomepageCode() const
+{
+    const auto* texts =
+        findChild<HDRDownloadedTexts*>(QString::fromLatin1(kDownloadedTextsName), Qt::FindDirectChildrenOnly);
+    return texts ? texts->homepageCode() : QString();
+}

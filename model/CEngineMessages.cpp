@@ -18,6 +18,12 @@ CEngineMessages::Sink CEngineMessages::SetSink(Sink sink)
 
 void CEngineMessages::Post(int category, float progress)
 {
-    std::lock_guard<std::mutex> lock(g_sinkMutex);
-    if (g_sink) g_sink(category, progress);
+    // Called outside the lock: the progress window's sink processes events, and a report made from
+    // inside that processing must not wait for this one.
+    Sink sink;
+    {
+        std::lock_guard<std::mutex> lock(g_sinkMutex);
+        sink = g_sink;
+    }
+    if (sink) sink(category, progress);
 }

@@ -15,6 +15,10 @@ void CEngineState::SetAskForSaveProject(bool on) { MP_UI_SetAskForSaveProjectMod
 
 void CEngineState::ClearScratchBuffer() { MP_ClearBuffer(); }
 
+void* CEngineState::ScratchBuffer(std::uint64_t bytes) { return MP_UpdateBuffer(bytes); }
+
+bool CEngineState::TimingOutput() { return MP_UI_GetShowExecuteKernelOutput() != 0; }
+
 void CEngineState::SetDisplayColors(const SEngineDisplayColors& c)
 {
     MP_UI_SetBackgroundColor(c.background);

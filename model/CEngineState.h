@@ -2,6 +2,7 @@
 // The engine state the windows read and set: its millisecond clock, its busy and ask-to-save
 // modes, the scratch buffer and the display colours themes hand to it. Windows reach the engine
 // only through this class.
+#include <cstdint>
 
 struct SEngineDisplayColors {
     int background = 0x2E2E2E;  // 0xRRGGBB
@@ -25,6 +26,11 @@ public:
     static void SetAskForSaveProject(bool on);
     // Frees the engine's scratch buffer; it grows again on its next use.
     static void ClearScratchBuffer();
+    // The engine's scratch buffer grown to at least bytes, or null when memory is short. Only for
+    // the GUI thread while no engine operation runs; the next request may move it.
+    static void* ScratchBuffer(std::uint64_t bytes);
+    // True while the engine writes its timing lines to the console.
+    static bool TimingOutput();
     static void SetDisplayColors(const SEngineDisplayColors& colors);
     static SEngineDisplayColors DisplayColors();
 };

@@ -375,10 +375,82 @@ ICONS = {
     "ZoomActual": lambda d: g_number(d, GREY, "1"),
     "ZoomFit": lambda d: g_zoomfit(d, BLUE),
     "Additional": lambda d: g_star(d, YELLOW),
+    "ProgressWait": lambda d: g_clock(d, BLUE),
+    "ProgressContinue": lambda d: g_play(d, GREEN),
+    "ProgressStop": lambda d: g_cross(d, RED),
+    "CollapsableArrowUp": lambda d: poly(d, [(3, 11), (8, 5), (13, 11)], GREY),
+    "CollapsableArrowDown": lambda d: poly(d, [(3, 5), (8, 11), (13, 5)], GREY),
+    "CollapsableArrowUp_Changed": lambda d: poly(d, [(3, 11), (8, 5), (13, 11)], YELLOW),
+    "CollapsableArrowDown_Changed": lambda d: poly(d, [(3, 5), (8, 11), (13, 5)], YELLOW),
 }
 
 
+# The gradient presets of the geometry masks, drawn as their masks at 64 x 64 ("Gradient01" ..
+# "Gradient56"): direction (1 adds, 2 removes), radius x, radius y, softness, shape exponent,
+# strength, centre x, centre y. The post-processing dock applies the same table.
+GRADIENT_PRESETS = [
+    (1, 1, 1, 0.1, 0.9, 1, 0.5, 0), (1, 1, 0.75, 0.1, 0.8, 1, 0.5, 0), (1, 1, 0.5, 0.1, 0.7, 1, 0.5, 0),
+    (1, 1, 0.25, 0.1, 0.6, 1, 0.5, 0), (1, 1, 0.25, 0.1, 0.6, 1, 0.5, 1), (1, 1, 0.5, 0.1, 0.7, 1, 0.5, 1),
+    (1, 1, 0.75, 0.1, 0.8, 1, 0.5, 1), (1, 1, 1, 0.1, 0.9, 1, 0.5, 1),
+    (1, 1, 1, 0.1, 0.9, 1, 0, 0.5), (1, 0.75, 1, 0.1, 0.8, 1, 0, 0.5), (1, 0.5, 1, 0.1, 0.7, 1, 0, 0.5),
+    (1, 0.25, 1, 0.1, 0.6, 1, 0, 0.5), (1, 0.25, 1, 0.1, 0.6, 1, 1, 0.5), (1, 0.5, 1, 0.1, 0.7, 1, 1, 0.5),
+    (1, 0.75, 1, 0.1, 0.8, 1, 1, 0.5), (1, 1, 1, 0.1, 0.9, 1, 1, 0.5),
+    (1, 1, 1, 0.3, 0.5, 1, 0, 0), (1, 0.85, 0.85, 0.2, 0.4, 1, 0, 0), (1, 0.7, 0.7, 0.1, 0.3, 1, 0, 0),
+    (1, 0.6, 0.6, 0.1, 0.2, 1, 0, 0), (1, 0.6, 0.6, 0.1, 0.2, 1, 1, 0), (1, 0.7, 0.7, 0.1, 0.3, 1, 1, 0),
+    (1, 0.85, 0.85, 0.2, 0.4, 1, 1, 0), (1, 1, 1, 0.3, 0.5, 1, 1, 0),
+    (1, 1, 1, 0.3, 0.5, 1, 0, 1), (1, 0.85, 0.85, 0.2, 0.4, 1, 0, 1), (1, 0.7, 0.7, 0.1, 0.3, 1, 0, 1),
+    (1, 0.6, 0.6, 0.1, 0.2, 1, 0, 1), (1, 0.6, 0.6, 0.1, 0.2, 1, 1, 1), (1, 0.7, 0.7, 0.1, 0.3, 1, 1, 1),
+    (1, 0.85, 0.85, 0.2, 0.4, 1, 1, 1), (1, 1, 1, 0.3, 0.5, 1, 1, 1),
+    (1, 1, 0.5, 0.1, 0.8, 1, 0.5, 0.5), (1, 1, 0.4, 0.1, 0.8, 1, 0.5, 0.5), (1, 1, 0.3, 0.1, 0.8, 1, 0.5, 0.5),
+    (1, 1, 0.2, 0.1, 0.8, 1, 0.5, 0.5), (2, 1, 0.2, 0.1, 0.8, 1, 0.5, 0.5), (2, 1, 0.3, 0.1, 0.8, 1, 0.5, 0.5),
+    (2, 1, 0.4, 0.1, 0.8, 1, 0.5, 0.5), (2, 1, 0.5, 0.1, 0.8, 1, 0.5, 0.5),
+    (1, 0.5, 1, 0.1, 0.8, 1, 0.5, 0.5), (1, 0.4, 1, 0.1, 0.8, 1, 0.5, 0.5), (1, 0.3, 1, 0.1, 0.8, 1, 0.5, 0.5),
+    (1, 0.2, 1, 0.1, 0.8, 1, 0.5, 0.5), (2, 0.2, 1, 0.1, 0.8, 1, 0.5, 0.5), (2, 0.3, 1, 0.1, 0.8, 1, 0.5, 0.5),
+    (2, 0.4, 1, 0.1, 0.8, 1, 0.5, 0.5), (2, 0.5, 1, 0.1, 0.8, 1, 0.5, 0.5),
+    (1, 0.8, 0.8, 0.1, 0.5, 1, 0.5, 0.5), (1, 0.65, 0.65, 0.1, 0.5, 1, 0.5, 0.5),
+    (1, 0.5, 0.5, 0.1, 0.5, 1, 0.5, 0.5), (1, 0.35, 0.35, 0.1, 0.5, 1, 0.5, 0.5),
+    (2, 0.35, 0.35, 0.1, 0.5, 1, 0.5, 0.5), (2, 0.5, 0.5, 0.1, 0.5, 1, 0.5, 0.5),
+    (2, 0.65, 0.65, 0.1, 0.5, 1, 0.5, 0.5), (2, 0.8, 0.8, 0.1, 0.5, 1, 0.5, 0.5),
+]
+GRADIENT_SIZE = 64
+
+
+def gradient_opacity(preset, fx, fy):
+    """The mask's opacity at (fx, fy), fractions of the picture, as the engine computes it."""
+    direction, rx, ry, soft, shape, strength, cx, cy = preset
+    e = 0.999 * shape + 0.001
+    exponent = 2 * e + 1 if e < 0.5 else ((e - 0.5) * 8) ** 2 + 2
+    power = (1 - soft) * 1.999 + 0.001
+    dx = abs(fx - cx) / (0.999 * rx + 0.001)
+    dy = abs(fy - cy) / (0.999 * ry + 0.001)
+    value = 0.0
+    if dx <= 1 and dy <= 1:
+        dist = dx ** exponent + dy ** exponent
+        if dist <= 1:
+            value = (1 - dist ** (1 / (exponent * 0.08 + 0.92))) ** power * strength
+    return value if direction == 1 else 1 - value
+
+
+def draw_gradient(preset):
+    """A 3:2 picture on a transparent square: the selected area light, the rest dark."""
+    n = GRADIENT_SIZE * S
+    big = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    x0, y0, w, h = 2 * S, 11 * S, 60 * S, 42 * S
+    dark, light = (46, 50, 60), (250, 206, 120)
+    px = big.load()
+    for y in range(h):
+        for x in range(w):
+            t = gradient_opacity(preset, (x + 0.5) / w, (y + 0.5) / h)
+            px[x0 + x, y0 + y] = tuple(int(dark[c] + (light[c] - dark[c]) * t + 0.5) for c in range(3)) + (255,)
+    ImageDraw.Draw(big).rectangle([x0, y0, x0 + w - 1, y0 + h - 1], outline=INK, width=W)
+    return big.resize((GRADIENT_SIZE, GRADIENT_SIZE), Image.LANCZOS)
+
+
 def main():
+    gradients = os.path.join(OUT, "%dx%d" % (GRADIENT_SIZE, GRADIENT_SIZE))
+    os.makedirs(gradients, exist_ok=True)
+    for i, preset in enumerate(GRADIENT_PRESETS):
+        draw_gradient(preset).save(os.path.join(gradients, "Gradient%02d.png" % (i + 1)), optimize=True)
     folder = os.path.join(OUT, "16x16")
     os.makedirs(folder, exist_ok=True)
     for key, draw in ICONS.items():
@@ -386,8 +458,8 @@ def main():
         draw(ImageDraw.Draw(big))
         big.resize((16, 16), Image.LANCZOS).save(os.path.join(folder, key + ".png"), optimize=True)
     with open(os.path.join(OUT, "index.theme"), "w") as f:
-        f.write("[Icon Theme]\nName=silk\nComment=Brelvio icons\nDirectories=16x16\n\n"
-                "[16x16]\nSize=16\nType=Fixed\n")
+        f.write("[Icon Theme]\nName=silk\nComment=Brelvio icons\nDirectories=16x16,64x64\n\n"
+                "[16x16]\nSize=16\nType=Fixed\n\n[64x64]\nSize=64\nType=Fixed\n")
     # A contact sheet at 4x for looking at the whole set.
     if len(sys.argv) > 1:
         cols = 12
