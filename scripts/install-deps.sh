@@ -10,7 +10,7 @@ build_pkgs=(g++ cmake ninja-build ccache pkg-config
 run_pkgs=()
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
            python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth)
-bench_pkgs=(enfuse hugin-tools imagemagick hyperfine)
+bench_pkgs=(enfuse hugin-tools imagemagick hyperfine libvips-tools)
 
 wanted=("${build_pkgs[@]}")
 for set in "$@"; do
