@@ -28,22 +28,8 @@ if [ ! -x "$BENCH" ]; then
   exit 1
 fi
 
-# The ImageMagick 6 binary itself (Debian package imagemagick); installed when missing.
-find_convert() {
-  for c in convert-im6.q16 magick convert; do
-    if command -v "$c" >/dev/null 2>&1; then command -v "$c"; return 0; fi
-  done
-  return 1
-}
-if ! CONVERT=$(find_convert); then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-    apt-get install -y --no-install-recommends imagemagick >/dev/null
-    CONVERT=$(find_convert)
-  else
-    echo "ImageMagick not found; install the Debian package imagemagick" >&2
-    exit 1
-  fi
-fi
+# CONVERT: the ImageMagick 6 binary itself.
+source "$(dirname "$0")/imagemagick.sh"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

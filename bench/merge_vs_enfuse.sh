@@ -36,24 +36,7 @@ echo "making the 6000 x 4000 bracket (EV -2, 0, +2) in $work"
 inputs=("$work/exp_0_-2.0.tif" "$work/exp_1_+0.0.tif" "$work/exp_2_+2.0.tif")
 cat "${inputs[@]}" >/dev/null  # both programs read the files from the page cache
 
-now() { date +%s.%N; }
-# best_time OUTPUT COMMAND...: runs the command RUNS times (output removed before each run) and
-# prints the shortest wall-clock time in seconds.
-best_time() {
-    local out="$1" best="" start end t
-    shift
-    for ((r = 0; r < runs; ++r)); do
-        rm -f "$out"
-        sync  # neither program pays for the other's pending writes
-        start=$(now)
-        "$@" >/dev/null 2>&1
-        end=$(now)
-        t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
-        if [[ -z "$best" ]] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best="$t"; fi
-        [[ -s "$out" ]] || { echo "no output from: $*" >&2; exit 1; }
-    done
-    echo "$best"
-}
+source "$here/timing.sh"
 
 t_merge=$(best_time "$work/merge.tif" "$merge" -o "$work/merge.tif" "${inputs[@]}")
 t_enfuse=$(best_time "$work/enfuse.tif" enfuse -o "$work/enfuse.tif" "${inputs[@]}")

@@ -28,6 +28,36 @@ inline constexpr bool kEnableOpenCLGpu = true;
 
 // Single instance through a local socket in a private per-user folder.
 inline constexpr bool kSingleInstance = true;
+// The folder (mode 0700) that holds the instance socket and its lock, below the per-user folder.
+// A per-user folder whose path would make the socket address longer than a local socket allows
+// uses a private folder below the system's temporary folder instead.
+inline constexpr const char* kInstanceFolderName = ".instance";
+// Milliseconds a second start tries to reach the running instance before it gives up.
+inline constexpr int kInstanceConnectTimeoutMs = 3000;
+
+// Identity texts of this build: the operating-system description handed to the main window, the
+// bitness word of the window title and crash text, the version as the title writes it.
+inline constexpr const char* kOperatingSystemDescription = "Linux (x64 Client)";
+inline constexpr const char* kBitnessWord = "64-Bit";
+inline constexpr const char* kVersionText = "V5.52.02653";
+inline constexpr int kVersionBuild = 2653;
+inline constexpr int kVersionMinorNumber = 52;
+// Application identifier and single-instance key.
+inline constexpr const char* kApplicationIdPattern = "BRELVIO_%1_%2_3BF7CE82";
+// Exit code of a run that ended through the crash guard (a normal end is 0).
+inline constexpr int kCrashExitCode = 3;
+
+// The maker's update server (start page, version file, status text). An installation may name
+// another one in the environment variable below; tests point it at a loopback server.
+inline constexpr const char* kUpdateServer = "http://update.brelvio.example";
+inline constexpr const char* kUpdateServerVariable = "BRELVIO_UPDATE_SERVER";
+// The maker's web site, opened by the logo button while there are no news.
+inline constexpr const char* kMakerWebSite = "https://www.brelvio.example";
+// Replies to the start-up requests later than this many milliseconds after the main window was
+// built are not used.
+inline constexpr double kDownloadBudgetMs = 2000.0;
+// Milliseconds start-up waits for the OpenCL checker before it counts as failed.
+inline constexpr int kOpenCLCheckTimeoutMs = 20000;
 // Ask to save the project when the main window closes.
 inline constexpr bool kAskSaveOnClose = true;
 // Window sizes and tool-tip forms of the Windows build.
@@ -35,5 +65,31 @@ inline constexpr bool kWindowsSizes = true;
 inline constexpr bool kWindowsToolTips = true;
 // The Lightroom add-on copy has no Linux meaning.
 inline constexpr bool kCopyLightroomAddon = false;
+
+// Constants that differ between the two desktop builds. kBuild is the set this build uses (the
+// Windows values); tests may run the other set through the same code.
+struct SBuildConstants {
+    // Memory reserve a series takes before it loads or synthesises exposures (bytes).
+    long long memoryReserveBytes;
+    // Largest picture a series loads, in megapixels; larger ones are scaled down on loading.
+    double rescaleMaxMegapixels;
+    // Files the image loader decodes at the same time; 0 = the ideal thread count.
+    int loaderThreads;
+    // Jobs the job runner runs at once: the caller's number capped at this, or always this when
+    // the caller's number is ignored.
+    int schedulerLimit;
+    bool schedulerIgnoresCaller;
+    // Translations below the current working folder (true) or below the data folder (false).
+    bool translationsInWorkingFolder;
+};
+inline constexpr SBuildConstants kWindowsBuild{120000000LL, 12.0, 2, 32, false, true};
+inline constexpr SBuildConstants kMacBuild{168000000LL, 715.827882, 0, 32, true, false};
+// Linux takes the Windows values, except that translations live in the data folder like all
+// other read-only data.
+inline constexpr SBuildConstants kBuild{kWindowsBuild.memoryReserveBytes,     kWindowsBuild.rescaleMaxMegapixels,
+                                        kWindowsBuild.loaderThreads,          kWindowsBuild.schedulerLimit,
+                                        kWindowsBuild.schedulerIgnoresCaller, false};
+// Folder of the translation files, below the data folder or the working folder.
+inline constexpr const char* kTranslationsFolder = "/translations/";
 
 }  // namespace Platform

@@ -5,12 +5,12 @@ set -euo pipefail
 
 # Tests and benchmarks are part of every build.
 build_pkgs=(g++ cmake ninja-build ccache pkg-config
-            qt6-base-dev libfreeimage-dev opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1
+            qt6-base-dev qt6-l10n-tools zlib1g-dev libfreeimage-dev opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1
             libgtest-dev libgmock-dev libbenchmark-dev)
 run_pkgs=()
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
            python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth)
-bench_pkgs=(enfuse hugin-tools imagemagick hyperfine libvips-tools)
+bench_pkgs=(enfuse hugin-tools imagemagick hyperfine libvips-tools luminance-hdr)
 
 wanted=("${build_pkgs[@]}")
 for set in "$@"; do

@@ -2,11 +2,15 @@
 // Helpers shared by the test suites: the shared data folder and temporary folders.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
 // Absolute path of a file below the shared data folder (read-only).
 std::filesystem::path SharedPath(const std::string& relative);
+
+// Pearson correlation of two series of the same length.
+double Correlation(const std::vector<double>& a, const std::vector<double>& b);
 
 // A fresh temporary folder, removed with everything in it when the object goes.
 class TempDir {

@@ -274,22 +274,7 @@ TEST_P(HDRMergeEndToEnd, FusesARealBracketKeepingShadowsAndHighlights)
     EXPECT_LE(blownHighlights, static_cast<int>(highResult.size() / 100)) << c.kernel;
     // Detail: the result follows the exposure that shows it (a result that flattened these regions
     // to a constant would not correlate at all).
-    auto correlation = [](const std::vector<double>& a, const std::vector<double>& b) {
-        double ma = 0, mb = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            ma += a[i];
-            mb += b[i];
-        }
-        ma /= a.size();
-        mb /= b.size();
-        double sab = 0, saa = 0, sbb = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            sab += (a[i] - ma) * (b[i] - mb);
-            saa += (a[i] - ma) * (a[i] - ma);
-            sbb += (b[i] - mb) * (b[i] - mb);
-        }
-        return sab / std::sqrt(saa * sbb);
-    };
+    auto correlation = TestSupport::Correlation;
     EXPECT_GT(correlation(shadowResult, shadowBright), 0.6) << c.kernel;
     EXPECT_GT(correlation(highResult, highDark), 0.6) << c.kernel;
 

@@ -1,0 +1,71 @@
+// Loads a bracket of image files into an exposure series the way the program does (parallel
+// decoding, master, alignment with the load options as they start, de-ghosting off, the merge
+// operator "Entropie" at its defaults, full-size merge) and writes the merged result as a 16-bit
+// TIFF.
+//
+//   bench_SeriesMerge [-q] -o OUT.tif IN IN ...
+//
+// -q drops the console log of the series. Exit code 0 when a result was written.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QVector>
+#include <unistd.h>
+
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "MP_Engine.h"
+
+int main(int argc, char** argv)
+{
+    std::string out;
+    std::vector<std::string> inputs;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "-o") && i + 1 < argc)
+            out = argv[++i];
+        else if (!std::strcmp(argv[i], "-q"))
+            quiet = true;
+        else
+            inputs.emplace_back(argv[i]);
+    }
+    if (out.empty() || inputs.empty()) {
+        std::fprintf(stderr, "usage: bench_SeriesMerge [-q] -o OUT.tif IN IN ...\n");
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    if (quiet && !freopen("/dev/null", "w", stdout)) return 2;
+    const auto start = std::chrono::steady_clock::now();
+    MP_UI_Init("", int(std::thread::hardware_concurrency()));
+    COptions::getInstance()->m_bPreviewBuffer = false;
+
+    CExposureSeries series;
+    series.m_sKernelName = "MP_calcPixelFastHDRentropy";
+    series.m_afParameters[3][0] = 0.5f;
+    series.m_afParameters[4][0] = 0.2f;
+    QVector<SExposure> list;
+    for (const std::string& f : inputs) list.append({QString::fromStdString(f), nullptr, -1.0f});
+    series.AddSeries(list);
+    if (!series.m_pusBuffer) {
+        std::fprintf(stderr, "no merged result\n");
+        return 1;
+    }
+
+    const int w = int(series.m_uiWidth), h = int(series.m_uiHeight);
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<unsigned short*>(FreeImage_GetScanLine(bitmap, h - 1 - y));
+        std::memcpy(line, series.m_pusBuffer + std::size_t(y) * w * 3, std::size_t(w) * 6);
+    }
+    const bool ok = FreeImage_Save(FIF_TIFF, bitmap, out.c_str(), TIFF_NONE);
+    FreeImage_Unload(bitmap);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "%d x %d from %d exposures in %.3f s\n", w, h, series.Count(), seconds);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The program's answer to IPrompt: a modal message box over a parent window.
+#include "IPrompt.h"
+
+class QWidget;
+
+class CMessageBoxPrompt : public IPrompt {
+public:
+    explicit CMessageBoxPrompt(QWidget* parent) : m_pParent(parent) {}
+    int Ask(const SQuestion& question) override;
+
+private:
+    QWidget* m_pParent;
+};

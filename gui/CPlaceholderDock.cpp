@@ -1,0 +1,46 @@
+#include "CPlaceholderDock.h"
+
+#include <QCloseEvent>
+#include <QTextBrowser>
+
+CPlaceholderDock::CPlaceholderDock(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags), m_pText(new QTextBrowser(this))
+{
+    m_pText->setFrameShape(QFrame::NoFrame);
+    setWidget(m_pText);
+}
+
+void CPlaceholderDock::SetHighlighted(bool highlighted)
+{
+    m_bHighlighted = highlighted;
+    setProperty("highlighted", highlighted);
+}
+
+void CPlaceholderDock::UpdateText(const QString& html)
+{
+    m_sText = html;
+    m_pText->setHtml(html);
+}
+
+void CPlaceholderDock::EnableFixedSize(bool on)
+{
+    if (on)
+        setFixedHeight(150);
+    else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void CPlaceholderDock::SetDefaultSizing(bool adjust)
+{
+    resize(320, 240);
+    if (adjust) adjustSize();
+}
+
+void CPlaceholderDock::closeEvent(QCloseEvent* event)
+{
+    QDockWidget::closeEvent(event);
+    emit closeClicked();
+    emit SigClosed();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A dock that stands in for a dock of the program that is not built yet: it carries the object
+// name the stored window layout refers to, the signals the main window connects, and an HTML text
+// area, so that construction, dock switching and layout persistence run in full.
+#include <QDockWidget>
+
+class QTextBrowser;
+
+class CPlaceholderDock : public QDockWidget {
+    Q_OBJECT
+public:
+    CPlaceholderDock(const QString& title, QWidget* parent, Qt::WindowFlags flags = {});
+
+    void SetHighlighted(bool highlighted);
+    bool IsHighlighted() const { return m_bHighlighted; }
+    void UpdateText(const QString& html);
+    QString Text() const { return m_sText; }
+    void SetIsTitleScreen(bool on) { m_bTitleScreen = on; }
+    bool IsTitleScreen() const { return m_bTitleScreen; }
+    void EnableFixedSize(bool on);
+    // Default size of a floating tool dock; adjusts it to its contents when asked.
+    void SetDefaultSizing(bool adjust);
+    // The magnifier-lock key shown in the post-processing dock's magnifier tool tip.
+    void UpdateRadarTooltip(const QString& key) { m_sRadarTooltip = key; }
+    QString RadarTooltip() const { return m_sRadarTooltip; }
+    // Restore points a timeline dock holds: none until the undo timeline exists.
+    int GetEntryAmount() const { return 0; }
+
+signals:
+    void closeClicked();
+    void SigClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTextBrowser* m_pText;
+    QString m_sText;
+    QString m_sRadarTooltip;
+    bool m_bHighlighted = false;
+    bool m_bTitleScreen = false;
+};

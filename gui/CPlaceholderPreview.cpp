@@ -1,0 +1,92 @@
+#include "CPlaceholderPreview.h"
+
+#include <QAction>
+#include <QScrollArea>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "HDRMainWindow.h"
+
+namespace {
+
+// The preview's own frame colour, shown while the frame colour follows the picture.
+constexpr int kOwnFrameRed = 118, kOwnFrameGreen = 118, kOwnFrameBlue = 118;
+
+QToolButton* makeButton(QToolBar* bar, const QString& text, const QString& iconKey, bool checkable)
+{
+    auto* b = new QToolButton(bar);
+    b->setText(text);
+    b->setToolTip(text);
+    b->setIcon(QIcon::fromTheme(iconKey));
+    b->setCheckable(checkable);
+    bar->addWidget(b);
+    return b;
+}
+
+}  // namespace
+
+CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar, QAction* sizeMinus,
+                                         QAction* sizePlus)
+    : QWidget(parent), m_pView(new QScrollArea(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pView);
+
+    m_pRefresh = makeButton(imageBar, tr("Aktualisieren"), QStringLiteral("Refresh"), false);
+    m_pActualSize = makeButton(imageBar, tr("Originalgröße"), QStringLiteral("ZoomActual"), false);
+    m_pFit = makeButton(imageBar, tr("passende Größe"), QStringLiteral("ZoomFit"), true);
+    m_pAdditional = makeButton(imageBar, tr("Zusatzfunktionen ein-/ausblenden"), QStringLiteral("Additional"), true);
+    m_pFit->setChecked(true);
+    connect(m_pActualSize, &QToolButton::clicked, this, &CPlaceholderPreview::actualSizeClicked);
+
+    m_pBrushSize = new QSlider(Qt::Horizontal);
+    m_pBrushSize->setRange(0, 1000);
+    m_pBrushSize->setValue(500);
+    m_pBrushSize->setFixedWidth(120);
+    // Adding an action a bar already holds moves it: the size steps end up around the slider.
+    paintBar->addAction(sizeMinus);
+    paintBar->addWidget(m_pBrushSize);
+    paintBar->addAction(sizePlus);
+}
+
+void CPlaceholderPreview::SetRefreshButtonEnabled(bool on) { m_pRefresh->setEnabled(on); }
+
+void CPlaceholderPreview::OnSwapImage(bool) { m_pView->viewport()->update(); }
+
+void CPlaceholderPreview::zoomInClicked()
+{
+    m_iZoom = (m_iZoom / 25 + 1) * 25;
+    m_pFit->setChecked(false);
+}
+
+void CPlaceholderPreview::zoomOutClicked()
+{
+    m_iZoom = m_iZoom % 25 ? m_iZoom / 25 * 25 : m_iZoom - 25;
+    if (m_iZoom < 25) m_iZoom = 25;
+    m_pFit->setChecked(false);
+}
+
+void CPlaceholderPreview::actualSizeClicked()
+{
+    m_iZoom = 100;
+    m_pFit->setChecked(false);
+}
+
+void CPlaceholderPreview::updateFrameColor(bool own)
+{
+    QString sheet = own ? QStringLiteral(
+                              "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
+                              "rgb(%1, %2, %3); }")
+                              .arg(kOwnFrameRed)
+                              .arg(kOwnFrameGreen)
+                              .arg(kOwnFrameBlue)
+                        : QStringLiteral(
+                              "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
+                              "#STYLE_BACKGROUND; }");
+    if (g_pHDRMainWindow) sheet = g_pHDRMainWindow->ReplaceStyleSheetCodes(sheet);
+    m_pView->setStyleSheet(sheet);
+    m_bFrameMode = own;
+}

@@ -1,0 +1,418 @@
+#include "HDRApplication.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <typeinfo>
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimerEvent>
+#include <QtEndian>
+
+#include "CEngineSession.h"
+#include "HDRStartupFiles.h"
+#include "Platform.h"
+#include "PlatformIpc.h"
+
+namespace {
+
+// A message on the instance socket: its UTF-8 length as 4 bytes, most significant first, then the
+// text.
+constexpr qsizetype kHeaderSize = 4;
+constexpr quint32 kMaxMessageBytes = 64u * 1024u * 1024u;
+constexpr int kDeferPollMs = 10;
+
+QString instanceFolderFor(const QString& requested)
+{
+    if (!requested.isEmpty()) return requested;
+    return HDRStartupFiles::UserFolder() + QString::fromUtf8(Platform::kInstanceFolderName);
+}
+
+// Events that come from the user and are swallowed while input is blocked.
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::FocusAboutToChange:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
+    case QEvent::InputMethod:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::Gesture:
+    case QEvent::NativeGesture: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& id, const QString& instanceFolder)
+    : QApplication(argc, argv)
+{
+    installEventFilter(this);
+    if (Platform::kSingleInstance) setUpSingleInstance(id, instanceFolder);
+    m_sOperatingSystem = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+}
+
+HDRApplication::~HDRApplication()
+{
+    removeEventFilter(this);
+    if (m_pServer != nullptr) m_pServer->close();
+    delete m_pServer;
+    if (m_pInstanceLock != nullptr) m_pInstanceLock->unlock();
+    delete m_pInstanceLock;
+}
+
+// ----- Single instance -------------------------------------------------------------------------
+
+void HDRApplication::setUpSingleInstance(const QString& id, const QString& instanceFolder)
+{
+    // The lock tells whether another instance lives: it is held for the whole run, and a lock left
+    // by a killed instance is recognised as stale by its dead process. The socket is only the
+    // mailbox; a stale socket file is replaced by the instance that holds the lock.
+    QString folder = instanceFolderFor(instanceFolder);
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    m_sSocketPath = folder + QLatin1Char('/') + id;
+    if (static_cast<std::size_t>(m_sSocketPath.toLocal8Bit().size()) > Platform::kMaxLocalSocketPath) {
+        const QByteArray home = QDir::homePath().toUtf8();
+        folder = QDir::tempPath() + QStringLiteral("/brelvio-%1-%2").arg(::getuid()).arg(qHash(home), 0, 16);
+        m_sSocketPath = folder + QLatin1Char('/') + id;
+    }
+    if (!Platform::MakePrivateFolder(folder.toLocal8Bit().toStdString())) {
+        qDebug() << "Unable to create single instance.";
+        return;
+    }
+    m_pInstanceLock = new QLockFile(folder + QLatin1Char('/') + id + QStringLiteral(".lock"));
+    m_pInstanceLock->setStaleLockTime(0);
+    if (!m_pInstanceLock->tryLock(0)) {
+        if (m_pInstanceLock->error() == QLockFile::LockFailedError)
+            m_bIsRunning = true;
+        else
+            qDebug() << "Unable to create single instance.";
+        return;
+    }
+    QLocalServer::removeServer(m_sSocketPath);
+    m_pServer = new QLocalServer();
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_pServer->listen(m_sSocketPath)) {
+        qDebug() << "Unable to create single instance.";
+        delete m_pServer;
+        m_pServer = nullptr;
+        return;
+    }
+    connect(m_pServer, &QLocalServer::newConnection, this, &HDRApplication::onNewConnection);
+}
+
+bool HDRApplication::isListening() const { return m_pServer != nullptr && m_pServer->isListening(); }
+
+bool HDRApplication::sendMessage(const QString& message)
+{
+    if (!m_bIsRunning) return false;
+    QElapsedTimer clock;
+    clock.start();
+    const int timeout = Platform::kInstanceConnectTimeoutMs;
+    // The running instance may hold its lock a moment before it listens: retry until the time-out.
+    QLocalSocket socket;
+    for (;;) {
+        socket.connectToServer(m_sSocketPath);
+        if (socket.waitForConnected(qMax<qint64>(1, timeout - clock.elapsed()))) break;
+        socket.abort();
+        if (clock.elapsed() >= timeout) return false;
+        QThread::msleep(50);
+    }
+    const QByteArray text = message.toUtf8();
+    char header[kHeaderSize];
+    qToBigEndian<quint32>(static_cast<quint32>(text.size()), header);
+    socket.write(header, kHeaderSize);
+    socket.write(text);
+    // Once the whole message is in the connection the running instance reads it, also after this
+    // process has ended; a message larger than the connection's buffer needs it to read along.
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(qMax<qint64>(1, timeout - clock.elapsed()))) return false;
+    socket.disconnectFromServer();
+    return true;
+}
+
+void HDRApplication::onNewConnection()
+{
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+        if (!Platform::PeerIsCurrentUser(static_cast<int>(socket->socketDescriptor()))) {
+            std::fprintf(stderr, "HDRApplication: refused a connection of another user\n");
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_Incoming.insert(socket, QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessages(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            readMessages(socket);
+            m_Incoming.remove(socket);
+            socket->deleteLater();
+        });
+        readMessages(socket);
+    }
+}
+
+void HDRApplication::readMessages(QLocalSocket* socket)
+{
+    auto it = m_Incoming.find(socket);
+    if (it == m_Incoming.end()) return;
+    it->append(socket->readAll());
+    // A connection may carry several messages, and one message may arrive in many pieces.
+    while (it->size() >= kHeaderSize) {
+        const quint32 length = qFromBigEndian<quint32>(it->constData());
+        if (length > kMaxMessageBytes) {
+            std::fprintf(stderr, "HDRApplication: refused a message of %u bytes\n", length);
+            m_Incoming.erase(it);
+            socket->abort();
+            return;
+        }
+        if (it->size() < kHeaderSize + static_cast<qsizetype>(length)) break;
+        const QString message = QString::fromUtf8(it->constData() + kHeaderSize, length);
+        it->remove(0, kHeaderSize + length);
+        takeMessage(message);
+        it = m_Incoming.find(socket);
+        if (it == m_Incoming.end()) return;
+    }
+}
+
+void HDRApplication::takeMessage(const QString& message)
+{
+    // Until something listens (the main window connects once it is built), messages wait in order.
+    m_QueuedMessages.append(message);
+    checkForMessage();
+}
+
+void HDRApplication::checkForMessage()
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable))) return;
+    while (!m_QueuedMessages.isEmpty()) emit messageAvailable(m_QueuedMessages.takeFirst());
+}
+
+void HDRApplication::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&HDRApplication::messageAvailable) && !m_QueuedMessages.isEmpty())
+        QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+}
+
+// ----- Open-document events --------------------------------------------------------------------
+
+bool HDRApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        m_sPendingMessage = static_cast<QFileOpenEvent*>(event)->file();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+// ----- Input blocking --------------------------------------------------------------------------
+
+bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this || !CEngineSession::InputBlocked()) return QApplication::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        CEngineSession::SignalKeyPressed();
+        return true;
+    case QEvent::Timer: deferTimer(watched, static_cast<QTimerEvent*>(event)->timerId()); return true;
+    case QEvent::DeferredDelete: deferDelete(watched); return true;
+    default:
+        // Paint, layout, show and window events keep the windows alive; queued calls pass too,
+        // because a worker thread may wait for one (the pixmap hand-over) while the GUI thread
+        // waits for that worker.
+        return isUserInput(event->type());
+    }
+}
+
+void HDRApplication::deferTimer(QObject* receiver, int timerId)
+{
+    // A repeating timer keeps firing while blocked: its ticks are held as one.
+    for (const SDeferredTimer& held : m_DeferredTimers)
+        if (held.receiver == receiver && held.timerId == timerId) return;
+    m_DeferredTimers.append({receiver, timerId});
+    if (!m_DeferPoll.isActive()) m_DeferPoll.start(kDeferPollMs, this);
+}
+
+void HDRApplication::deferDelete(QObject* receiver)
+{
+    if (!m_DeferredDeletes.contains(receiver)) m_DeferredDeletes.append(receiver);
+    if (!m_DeferPoll.isActive()) m_DeferPoll.start(kDeferPollMs, this);
+}
+
+void HDRApplication::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_DeferPoll.timerId()) {
+        QApplication::timerEvent(event);
+        return;
+    }
+    if (CEngineSession::InputBlocked()) return;
+    m_DeferPoll.stop();
+    deliverDeferred();
+}
+
+void HDRApplication::deliverDeferred()
+{
+    const QList<SDeferredTimer> timers = std::exchange(m_DeferredTimers, {});
+    const QList<QPointer<QObject>> deletes = std::exchange(m_DeferredDeletes, {});
+    for (const SDeferredTimer& held : timers) {
+        if (held.receiver.isNull()) continue;
+        QTimerEvent tick(held.timerId);
+        QCoreApplication::sendEvent(held.receiver.data(), &tick);
+    }
+    for (const QPointer<QObject>& object : deletes)
+        if (!object.isNull()) object->deleteLater();
+}
+
+// ----- Crash guard -----------------------------------------------------------------------------
+
+bool HDRApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc& error) {
+        const QString detail =
+            QString::asprintf("Error %s sending event %s to object %s (%s)", error.what(), typeid(*event).name(),
+                              receiver != nullptr ? receiver->objectName().toLocal8Bit().constData() : "",
+                              receiver != nullptr ? typeid(*receiver).name() : "");
+        handleFatalError(true, detail);
+    } catch (...) {
+        handleFatalError(false, QString());
+    }
+    return false;
+}
+
+void HDRApplication::setRecoverySaver(const QString& folder, ProjectSaver saver)
+{
+    m_sRecoveryFolder = folder;
+    m_RecoverySaver = std::move(saver);
+}
+
+void HDRApplication::setFatalErrorReporter(FatalErrorReporter reporter) { m_FatalErrorReporter = std::move(reporter); }
+
+void HDRApplication::handleFatalError(bool outOfMemory, const QString& detail)
+{
+    if (m_bInFatalError) {
+        // A second failure while the first is being reported (the box runs its own event loop):
+        // end every event loop at once instead of stacking boxes.
+        std::fprintf(stderr, "HDRApplication: a further fatal error while reporting one; ending the program\n");
+        QCoreApplication::exit(Platform::kCrashExitCode);
+        return;
+    }
+    m_bInFatalError = true;
+    m_bFatalErrorOccurred = true;
+    bool saved = false;
+    if (m_RecoverySaver) {
+        try {
+            saved = SaveRecoveryProject(m_sRecoveryFolder, m_RecoverySaver);
+        } catch (...) {
+            saved = false;
+        }
+    }
+    const QString text = FatalErrorText(outOfMemory, saved, m_sOperatingSystem, detail);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    try {
+        if (m_FatalErrorReporter) {
+            m_FatalErrorReporter(text);
+        } else {
+            QMessageBox box;
+            box.setText(text);
+            box.exec();
+        }
+    } catch (...) {
+    }
+    QCoreApplication::exit(Platform::kCrashExitCode);
+    m_bInFatalError = false;
+}
+
+QString HDRApplication::FatalErrorText(bool outOfMemory, bool projectSaved, const QString& operatingSystem,
+                                       const QString& detail)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString version = tr("Client Version") + QStringLiteral(": ") + QString::fromUtf8(Platform::kVersionText) +
+                            QStringLiteral(" (") + QString::fromUtf8(Platform::kBitnessWord) + QStringLiteral(")");
+    const QString savedSentence =
+        tr("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart "
+           "automatisch geladen.");
+    QString text = version + crlf + operatingSystem + crlf + crlf;
+    if (outOfMemory) {
+        text += tr("Ein schwerwiegender Speicherfehler ist aufgetreten") + crlf + crlf;
+        if (projectSaved) text += savedSentence + crlf + crlf;
+        text += detail;
+    } else {
+        text += tr("Ein schwerwiegender Fehler ist aufgetreten");
+        if (projectSaved) text += crlf + crlf + savedSentence + crlf + crlf;
+    }
+    return text;
+}
+
+bool HDRApplication::SaveRecoveryProject(const QString& folder, const ProjectSaver& saver)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder.toStdString());
+    const fs::path finalFile = base / "Recover.brelvio";
+    const fs::path finalData = base / "Recover.data";
+    const fs::path newFile = base / "Recover.saving.brelvio";
+    const fs::path newData = base / "Recover.saving.data";
+    const fs::path oldData = base / "Recover.replaced.data";
+    std::error_code ignored;
+    fs::remove(newFile, ignored);
+    fs::remove_all(newData, ignored);
+    const bool saved = saver(QString::fromStdString(newFile.string()));
+    if (!saved || !fs::is_regular_file(newFile, ignored)) {
+        fs::remove(newFile, ignored);
+        fs::remove_all(newData, ignored);
+        return false;
+    }
+    // Only a complete save replaces the previous recovery project: a failed one leaves it as it
+    // was. The data folder is swapped first and the project file, whose rename is atomic, last.
+    std::error_code error;
+    fs::remove_all(oldData, ignored);
+    if (fs::exists(finalData, ignored)) fs::rename(finalData, oldData, error);
+    if (!error && fs::exists(newData, ignored)) fs::rename(newData, finalData, error);
+    if (!error) fs::rename(newFile, finalFile, error);
+    if (error) return false;
+    fs::remove_all(oldData, ignored);
+    return true;
+}

@@ -1,0 +1,454 @@
+#pragma once
+// The program's one main window: it creates every dock and tool window once, builds the actions,
+// menus, tool bars and shortcuts, applies the theme, keeps the window layout between runs and
+// switches between the dock pairs. Its methods are spread over the HDRMainWindow*.cpp files by
+// concern.
+#include <QAction>
+#include <QMainWindow>
+#include <QMutex>
+#include <QRect>
+#include <QStringList>
+#include <QWaitCondition>
+#include <array>
+#include <memory>
+
+#include "IPrompt.h"
+
+class HDRDownloadedTexts;
+
+class CPlaceholderDock;
+class CPlaceholderPreview;
+class QComboBox;
+class QCheckBox;
+class QDialog;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QToolBar;
+
+class HDRMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Which dock pair is shown and which of its docks is highlighted.
+    enum EDockWidget {
+        eNO_DOCK = 0,
+        eEXPOSURE_DOCK = 1,
+        eOPERATOR_DOCK = 2,
+        ePRESETS_DOCK = 3,
+        ePOSTPROCESSING_DOCK = 4,
+    };
+
+    // Groups of theme codes ReplaceStyleSheetCodes replaces; the font-size codes always are.
+    enum EStyleGroup {
+        eSTYLE_BACKGROUND = 1,
+        eSTYLE_BORDERCOLOR = 2,
+        eSTYLE_BOXCOLOR = 4,
+        eSTYLE_RADIUS = 8,
+        eSTYLE_TEXTCOLOR = 16,
+        eSTYLE_MAINCOLOR = 32,
+        eSTYLE_PROBARTEXT = 64,
+        eSTYLE_SELECTCOLOR = 128,
+        eSTYLE_ENGINECOLORS = 134217728,
+        eSTYLE_ALL = 2147483647,
+    };
+
+    // openCLStatus is not used; startMessage is interpreted at the end of construction (with the
+    // recovery question first when it is empty); operatingSystem is shown by the benchmark window.
+    // Questions go to prompt, or to message boxes over this window when it is null.
+    HDRMainWindow(int openCLStatus, const QString& startMessage, const QString& operatingSystem,
+                  IPrompt* prompt = nullptr);
+    ~HDRMainWindow() override;
+
+    // Theme codes.
+    QString ReplaceStyleSheetCodes(QString text, int mask = eSTYLE_ALL) const;
+    QString ReplaceStyleSheetCodefromColor(QString text, int red, int green, int blue, bool rounded, int mask) const;
+    static QString RGBToHexString(int red, int green, int blue, float factor);
+    void setStyleSheetFromCSS();
+    void SetButtonStyleRed(QPushButton* button) const;
+    void SetButtonStyleGreen(QPushButton* button) const;
+    void SetStylesheetSendResultImageToMenu();
+
+    // Theme settings (stylecode.ini).
+    int StyleCodeFromFolderSettings() const;
+    int StyleColorFromFolderSettings() const;
+    bool StyleBorderFromFolderSettings() const;
+    int StyleFontSizeFromFolderSettings() const;
+    void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
+    void setStyleCodeMenuActTextIcon();
+    void setStyleFontSizeMenuActTextIcon();
+
+    // Entry texts of the theme menus (translation keys of this class's context).
+    static const char* const kStyleSheetNames[7];
+    static const char* const kStyleSheetFreeName;
+    static const char* const kFontSizeNames[3];
+
+    // Tool bars.
+    void setupToolBar(bool documentLoaded);
+
+    // Window layout (window.ini).
+    void restoreDefaultWindowState();
+    void persistentWindowState(bool save);
+
+    // Dock switching and full screen.
+    void updateDockWidgets(EDockWidget which);
+    void hideAllSubWindows();
+    void ClearAllSelectedExposureDockStates();
+    bool IsFullscreen() const;
+    void SetFullscreenTo(bool on);
+    void SetTimelineVisibleByEntryAmount();
+
+    // Recovery and the start message: the last construction step, callable again by tests.
+    void OfferRecoveryAndInterpret(const QString& startMessage);
+
+    // Document workflow entry points the shell calls.
+    virtual bool InterpretReceivedMessage(const QString& message, bool startup);
+    bool SaveProjectFromFilePath(const QString& path);
+    bool newProject();
+    int askToSaveProject(bool ask);
+    bool removeDir(const QString& path);
+    void clearUndo();
+    void updateWindowTitle();
+
+    QString SettingsPath() const { return m_sSettingsPath; }
+    // The start page, version file and status texts of the update server, and the links.
+    HDRDownloadedTexts* downloadedTexts();
+    QString ProjectPath() const { return m_sProjectPath; }
+    IPrompt* Prompt() const { return m_pPrompt; }
+    double InitDoneTime() const { return m_dInitDoneTime; }
+    int getProgressThreadDelay() const { return 0; }
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    // Document workflow.
+    void newProjectFromAction();
+    void openProjectFromAction(const QString& path = QString());
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadImageFromAction(const QString& path = QString(), bool rawDevelopment = false);
+    void loadExposureLatitudeFromAction(const QStringList& paths = QStringList(), bool rawDevelopment = false);
+    void exposureSeriesBrowse();
+    void historyShow();
+    void batchProcessing();
+    void batchProcessingHDR32();
+    void rawDevelopment();
+    void editExposureLatitude();
+    void editWeightMaps(bool fromAction = true);
+    void postProcessing();
+    void setUndo();
+    void getUndo();
+    void receiveMessage(const QString& message);
+    void endPaintMode();
+    void weightColorSelected();
+    void updateHistogram();
+    void showHistogram();
+    void updateCurrentPostProcessing();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+    void weightSliderUpdated();
+    void brushOpacitySliderUpdated();
+    void brushSliderUpdated();
+    void CreatePixmapThreadSafeSlot();
+
+    // Paint tool bar.
+    void paintColorSelect();
+    void paintBrush();
+    void paintSoften();
+    void paintFlat();
+    void paintErase();
+    void paintStamp();
+    void paintSizePlusMinus();
+    void paintSizeSelect();
+    void paintDeGhostFull();
+    void paintEraseFull();
+
+    // Export, hand-off and add-ons.
+    void saveResultImage();
+    void printResultImage();
+    void sendResultImageTo();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageToQuillon();
+    void SelectedQuillonComboBoxChanged(int index);
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+
+    // Dock and tool-window switching.
+    void dockVisibilityChanged(bool visible);
+    void highlightPostProcessingDockWidget();
+    void highlightPresetsDockWidget();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool checked);
+    void SetShowInfoActChecked(bool checked);
+    void infoDockClosed();
+    void showExifClicked();
+    void exifDockClosed();
+    void showHistogramClicked();
+    void histogramDockClosed();
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
+    void frameColorClicked(bool checked);
+    void showFullscreenClicked();
+    void exit();
+    void pushToFront();
+    void rawformat();
+    void shortcut();
+    void statistic();
+    void about();
+    void sequencePlayer();
+    void panoramaView();
+    void benchmark();
+    void rawModule();
+    void properties();
+    void presetCombineClicked();
+    void showWelcomeWindow();
+    void resetWindowState();
+    void resetInterfaceSettings();
+    void resetGfxCalcSettings();
+
+    // Themes.
+    void styleSheetActClicked();
+
+    // Online texts, links and help.
+    void vardalenLogo();
+    void homepage();
+    void help();
+    void updatePage();
+    void getDownloadedWelcomeText();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // The free colour dialog: true and the new colour and rounded design when the user confirmed.
+    virtual bool runStyleSelectWindow(int& color, bool& rounded);
+
+    void createActions();
+    void createActionsPaint();
+    void createMenus();
+    void createToolBar();
+    void createToolBarPaint();
+    void createShortcuts();
+    void setShortcut(QAction* action, const QString& keyName);
+    QString framedToolTip(const QString& text) const;
+    QString dataFolder() const;
+    void countUsage(const char* key, int n = 1);
+    void pausePreviews();
+    void resumePreviews();
+    bool isToolTipsOptionOn() const;
+    bool isResetOperatorsOptionOn() const;
+    bool isUndoBeforeRawOptionOn() const;
+
+    // Online texts and sibling programs, read at construction.
+    void LoadAllQuillonSeriesIniInformation();
+    void LoadSelectedQuillonVersionFromIni();
+    void SaveSelectedQuillonVersionToIni(const QString& text);
+    void LoadAllLinkIniInformation();
+    void setDefaultWelcomeTextWithBackground();
+    void AddonCleanupFiles();
+    void AddonLoadAllInformation();
+    void updateExposureDisplay(bool showSelected, bool refresh, bool dockFlag);
+    void UpdateCompareWindow();
+
+public:
+    // Actions (menus and tool bars only reference them).
+    QPushButton* vardalenLogoButton = nullptr;
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* loadExposureLatitudeAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* historyShowAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* sendResultImageToNo1Act = nullptr;
+    QAction* sendResultImageToNo2Act = nullptr;
+    QAction* sendResultImageToNo3Act = nullptr;
+    QAction* sendResultImageToNo4Act = nullptr;
+    QAction* sendResultImageToQuillonAct = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+    QComboBox* selectedQuillonComboBox = nullptr;
+    QAction* m_pLogoToolBarAction = nullptr;     // holds vardalenLogoButton on the tool bar
+    QAction* m_pQuillonToolBarAction = nullptr;  // holds selectedQuillonComboBox on the tool bar
+    QAction* rawModuleAct = nullptr;
+    QAction* editExposureLatitudeAct = nullptr;
+    QAction* editWeightMapsAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* batchProcessingHDR32Act = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    std::array<QAction*, 7> styleSheetActs{};  // styleSheet1Act .. styleSheet7Act
+    QAction* styleSheetFreeAct = nullptr;
+    std::array<QAction*, 3> fontSizeActs{};  // fontSize1Act .. fontSize3Act
+    QAction* homepageAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* rawformatAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* updatePageAct = nullptr;
+    QAction* statisticAct = nullptr;
+
+    // Paint tool bar actions.
+    QAction* paintColorRedAct = nullptr;
+    QAction* paintColorGreenAct = nullptr;
+    QAction* paintColorBlueAct = nullptr;
+    QAction* paintBrushAct = nullptr;
+    QAction* paintSoftenAct = nullptr;
+    QAction* paintFlatAct = nullptr;
+    QAction* paintStampAct = nullptr;
+    QAction* paintEraseAct = nullptr;
+    QAction* paintSizeMinusAct = nullptr;
+    QAction* paintSizePlusAct = nullptr;
+    QAction* paintSizeSmallAct = nullptr;
+    QAction* paintSizeSmallMediumAct = nullptr;
+    QAction* paintSizeMediumAct = nullptr;
+    QAction* paintSizeMediumLargeAct = nullptr;
+    QAction* paintSizeLargeAct = nullptr;
+    QAction* paintFullDeGhostAct = nullptr;
+    QAction* paintFullEraseAct = nullptr;
+
+    // Menus and tool bars.
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* informationMenu = nullptr;
+    QMenu* addonsMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* stylesMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+    QToolBar* toolBarPaint = nullptr;
+
+    // Shortcuts without an action.
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pMagnifierLockShortcut = nullptr;
+
+    // File dialog filters.
+    QString m_sImageFileFilter;
+    QString m_sSaveFileFilter;
+    QString m_sSaveFileFilter32;
+    QString m_sProjectOpenFileFilter;
+    QString m_sProjectFileFilter;
+
+    // Docks and tool windows, all children of this window. Docks and windows of later parts of
+    // the program are placeholders with their object names until those exist.
+    CPlaceholderDock* m_pExposureSeriesDock = nullptr;
+    CPlaceholderDock* m_pHDROperatorDock = nullptr;
+    CPlaceholderDock* m_pExifDock = nullptr;
+    CPlaceholderDock* m_pHistogramDock = nullptr;
+    CPlaceholderDock* m_pPresetsDockWidget = nullptr;
+    CPlaceholderDock* m_pPostProcessingDockWidget = nullptr;
+    CPlaceholderDock* m_pInfoDockWidget = nullptr;
+    CPlaceholderDock* m_pInfoDockWidgetStart = nullptr;
+    CPlaceholderDock* m_pCompareDock = nullptr;
+    CPlaceholderDock* m_pTimelineDock = nullptr;
+    QDialog* m_pRAWDevelopmentWindow = nullptr;
+    QDialog* m_pOptionsWindow = nullptr;
+    QDialog* m_pBatchWindow = nullptr;
+    QDialog* m_pPresetCombineWindow = nullptr;
+    QDialog* m_pWelcomeWindow = nullptr;
+    QDialog* m_pAboutWindow = nullptr;
+    QDialog* m_pShortcutWindow = nullptr;
+    QDialog* m_pRawformatWindow = nullptr;
+    QDialog* m_pGradientWindow = nullptr;
+    QDialog* m_pStyleSelectWindow = nullptr;
+    QDialog* m_pPanoramaView = nullptr;
+    QDialog* m_pHistoryView = nullptr;
+    QDialog* m_pAlgorithmBrowser = nullptr;
+    QDialog* m_pStatisticWindow = nullptr;
+    QDialog* m_pBenchmarkWindow = nullptr;
+    QDialog* m_pCropWindow = nullptr;
+    QDialog* m_pCropWindowSeries = nullptr;
+    QDialog* m_pGeometryPainter = nullptr;
+    QDialog* m_pStencilPainter = nullptr;
+    QDialog* m_pSequencePlayer = nullptr;
+    QDialog* m_pTextureSelector = nullptr;
+    QDialog* m_pRawModule = nullptr;
+    QDialog* m_pSelectivePainter = nullptr;
+    QDialog* m_pSRCompareWindow = nullptr;
+    CPlaceholderPreview* m_pImagePreview = nullptr;
+
+    // Theme state, read from stylecode.ini at construction.
+    int m_iStyleCode = 2;
+    int m_iStyleColor = 0x5F5F5F;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 1;
+
+protected:
+    IPrompt* m_pPrompt = nullptr;
+    std::unique_ptr<IPrompt> m_pOwnPrompt;
+    QObject* m_pExposureSeries = nullptr;  // the open document; null while none is open
+    void* m_pActualPostProcessing = nullptr;
+    QCheckBox* m_pOptionToolTips = nullptr;
+    QCheckBox* m_pOptionResetOperators = nullptr;
+    QCheckBox* m_pOptionUndoBeforeRaw = nullptr;
+    QStringList m_slQuillonSeries;  // installed sibling programs, for send-to
+    QStringList m_slExternalLabels;
+    QRect m_rNormalGeometry;
+    bool m_bWasMaximized = false;
+    std::array<bool, 11> m_abVisibleBeforeFullscreen{};
+    bool m_bWelcomeShown = false;
+    double m_dInitDoneTime = 0;
+    QString m_sSettingsPath;
+    QString m_sHomePath;
+    QString m_sOperatingSystemText;
+    QString m_sOpenCLDeviceText;
+    QString m_sStartPageText;
+    QString m_sDefaultWelcomeText;
+    QString m_sProjectPath;
+    QString m_sPluginType;
+    int m_iProjectSaveMode = 8;
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapCondition;
+};
+
+// The main window, set first thing by its constructor.
+extern HDRMainWindow* g_pHDRMainWindow;
+// The information dock that shows the help text of the current dock or window.
+extern CPlaceholderDock* g_pInfoDockWidget;

@@ -1,0 +1,102 @@
+// HDRMainWindow: the window title, the start-page texts, the links and the downloaded texts. The
+// online texts live in an HDRDownloadedTexts child of the window.
+#include <iostream>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+
+#include "CEngineState.h"
+#include "COptions.h"
+#include "HDRDownloadedTexts.h"
+#include "HDRMainWindow.h"
+#include "HDRStartupFiles.h"
+#include "HDRWindowTitle.h"
+
+namespace {
+
+const char* const kDownloadedTextsName = "m_pDownloadedTexts";
+
+}  // namespace
+
+HDRDownloadedTexts* HDRMainWindow::downloadedTexts()
+{
+    auto* texts = findChild<HDRDownloadedTexts*>(QString::fromLatin1(kDownloadedTextsName), Qt::FindDirectChildrenOnly);
+    if (texts != nullptr) return texts;
+    texts = new HDRDownloadedTexts(HDRDownloadedTexts::DefaultServer(), m_sSettingsPath, dataFolder(),
+                                   COptions::getInstance()->GetLocale(), this);
+    texts->setObjectName(QString::fromLatin1(kDownloadedTextsName));
+    HDRDownloadedTexts::SHooks hooks;
+    hooks.showInformation = [this](const QString& title, const QString& html) {
+        IPrompt::SQuestion question;
+        question.icon = IPrompt::EIcon::eInformation;
+        question.title = title;
+        question.text = html;
+        question.buttons = {tr("Ok")};
+        question.defaultButton = 0;
+        question.styleSheet =
+            QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}");
+        m_pPrompt->Ask(question);
+    };
+    hooks.setLogoIcon = [this](const QString& icon) {
+        if (vardalenLogoButton != nullptr) vardalenLogoButton->setIcon(QIcon::fromTheme(icon));
+    };
+    hooks.welcomeShowAlways = [this] {
+        return QSettings(m_sSettingsPath + QStringLiteral("welcome.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("ShowAlways"), true)
+            .toBool();
+    };
+    hooks.countUsage = [this](const QString& counter) { countUsage(counter.toLatin1().constData()); };
+    texts->setHooks(hooks);
+    return texts;
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    SWindowTitleInput input = SWindowTitleInput::FromTranslations();
+    input.captionSuffix = downloadedTexts()->captionSuffix();
+    input.pluginType = m_sPluginType;
+    input.projectPath = m_sProjectPath;
+    input.projectModified = saveProjectAct != nullptr && saveProjectAct->isEnabled();
+    // The open series names its reference image and size once the series model is in place.
+    input.hasSeries = m_pExposureSeries != nullptr;
+    setWindowTitle(HDRWindowTitle::Compose(input));
+}
+
+void HDRMainWindow::setDefaultWelcomeTextWithBackground()
+{
+    m_sDefaultWelcomeText =
+        HDRDownloadedTexts::DefaultStartText(static_cast<unsigned>(CEngineState::DisplayColors().background));
+    // The start screen is being built: the welcome page is asked for now (once per run).
+    downloadedTexts()->RequestWelcomePage();
+}
+
+void HDRMainWindow::LoadAllLinkIniInformation() { downloadedTexts()->LoadAllLinkIniInformation(); }
+
+void HDRMainWindow::vardalenLogo() { downloadedTexts()->vardalenLogo(); }
+
+void HDRMainWindow::homepage()
+{
+    countUsage("m_iHomepageOpened");
+    const QString address = HDRWindowTitle::HomepageAddress(tr("Homepage URL"), downloadedTexts()->homepageCode());
+    HDRStartupFiles::OpenWebAddress(QUrl(address));
+}
+
+void HDRMainWindow::help()
+{
+    countUsage("m_iHelpOpened");
+    const QString path = HDRWindowTitle::HelpFilePath(dataFolder(), COptions::getInstance()->GetLocale());
+    std::cout << "Öffne: " << path.toLocal8Bit().constData() << std::endl;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void HDRMainWindow::updatePage() { downloadedTexts()->updatePage(); }
+
+void HDRMainWindow::getDownloadedWelcomeText() { downloadedTexts()->getDownloadedWelcomeText(); }
+
+void HDRMainWindow::getDownloadedVersionText() { downloadedTexts()->getDownloadedVersionText(); }
+
+void HDRMainWindow::getDownloadedStatText() { downloadedTexts()->getDownloadedStatText(); }

@@ -1,0 +1,290 @@
+// HDRMainWindow: the document workflow, export and add-on slots the shell connects. The shell
+// needs only a few of them to behave (the save question, the restore-point sweep, the paint tool
+// bar's ties); the rest are filled when documents can be loaded and do nothing until then.
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSlider>
+#include <QToolBar>
+#include <QUrl>
+#include <cstdio>
+
+#include "CEngineState.h"
+#include "CPlaceholderDock.h"
+#include "CPlaceholderPreview.h"
+#include "HDRMainWindow.h"
+#include "Platform.h"
+
+bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool)
+{
+    if (message.isEmpty()) return true;
+    std::printf("InterpretReceivedMessage: nothing can be loaded yet: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stdout);
+    return false;
+}
+
+void HDRMainWindow::receiveMessage(const QString& message)
+{
+    std::printf("Message received: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stdout);
+    InterpretReceivedMessage(message, false);
+}
+
+void HDRMainWindow::dropEvent(QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    if (files.isEmpty()) return;
+    pushToFront();
+    InterpretReceivedMessage(files.join(QLatin1Char(' ')), false);
+}
+
+int HDRMainWindow::askToSaveProject(bool)
+{
+    IPrompt::SQuestion q;
+    q.icon = IPrompt::EIcon::eQuestion;
+    q.title = tr("Warnung");
+    q.text = tr("Warnung");
+    q.informativeText = tr("Projekt nicht gespeichert. Speichern?");
+    q.buttons = {tr("Ja"), tr("Nein"), tr("Abbrechen")};
+    q.defaultButton = 0;
+    q.styleSheet = ReplaceStyleSheetCodes(QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
+        "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+        "solid #STYLE_MAINCOLOR+3; }"));
+    const int answer = m_pPrompt->Ask(q);
+    if (answer == 0) {
+        saveProject();
+        return 1;
+    }
+    return answer == 2 ? -1 : 0;
+}
+
+bool HDRMainWindow::newProject()
+{
+    if (!m_pExposureSeries) return true;
+    if (CEngineState::AskForSaveProject() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    for (QAction* a :
+         {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct, frameColorAct, showInfoAct})
+        a->setEnabled(false);
+    setupToolBar(false);
+    return true;
+}
+
+bool HDRMainWindow::SaveProjectFromFilePath(const QString&)
+{
+    // Projects cannot be written yet: report that nothing was saved.
+    return false;
+}
+
+bool HDRMainWindow::removeDir(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    QDir dir(path);
+    return !dir.exists() || dir.removeRecursively();
+}
+
+void HDRMainWindow::clearUndo()
+{
+    // Only the restore-point folders "temp<number>" of the per-user folder: never another folder
+    // whose name merely contains "temp" (a user's "templates", say).
+    static const QRegularExpression kRestorePoint(QStringLiteral("^temp\\d+$"));
+    const QDir settings(m_sSettingsPath);
+    if (!settings.exists()) return;
+    for (const QString& name : settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (kRestorePoint.match(name).hasMatch()) removeDir(settings.filePath(name));
+}
+
+void HDRMainWindow::endPaintMode()
+{
+    if (editWeightMapsAct->isChecked()) editWeightMapsAct->trigger();
+}
+
+void HDRMainWindow::editWeightMaps(bool fromAction)
+{
+    if (sender() == toolBarPaint) {
+        // The paint tool bar shows only while weight maps are painted.
+        if (toolBarPaint->isVisible() && !editWeightMapsAct->isChecked()) toolBarPaint->hide();
+        return;
+    }
+    if (!fromAction) {
+        if (toolBarPaint->isVisible()) editWeightMapsAct->setChecked(false);
+        return;
+    }
+    toolBarPaint->setVisible(editWeightMapsAct->isChecked());
+}
+
+void HDRMainWindow::paintColorSelect()
+{
+    QObject* s = sender();
+    for (QAction* a : {paintColorRedAct, paintColorGreenAct, paintColorBlueAct}) a->setChecked(a == s);
+}
+
+namespace {
+
+// Brush, soften and flat share one rule: checking one unchecks the other tools and enables the
+// stamp; unchecking it unchecks and disables the stamp.
+void selectTool(QAction* chosen, QAction* const (&tools)[4], QAction* stamp)
+{
+    if (chosen->isChecked()) {
+        for (QAction* t : tools)
+            if (t != chosen) t->setChecked(false);
+        stamp->setEnabled(true);
+    } else {
+        stamp->setChecked(false);
+        stamp->setEnabled(false);
+    }
+}
+
+}  // namespace
+
+void HDRMainWindow::paintBrush()
+{
+    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
+    selectTool(paintBrushAct, tools, paintStampAct);
+}
+
+void HDRMainWindow::paintSoften()
+{
+    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
+    selectTool(paintSoftenAct, tools, paintStampAct);
+}
+
+void HDRMainWindow::paintFlat()
+{
+    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
+    selectTool(paintFlatAct, tools, paintStampAct);
+}
+
+void HDRMainWindow::paintErase()
+{
+    if (!paintEraseAct->isChecked()) return;
+    for (QAction* a : {paintBrushAct, paintSoftenAct, paintFlatAct, paintStampAct}) a->setChecked(false);
+    paintStampAct->setEnabled(false);
+}
+
+void HDRMainWindow::paintStamp() {}
+
+void HDRMainWindow::paintSizePlusMinus()
+{
+    if (!m_pImagePreview) return;
+    QSlider* slider = m_pImagePreview->BrushSizeSlider();
+    const double step = 0.030303031 * slider->maximum();
+    double v = slider->value();
+    if (sender() == paintSizeMinusAct) v = std::max(0.0, v - step);
+    if (sender() == paintSizePlusAct) v = std::min(static_cast<double>(slider->maximum()), v + step);
+    slider->setValue(static_cast<int>(v + 0.5));
+}
+
+void HDRMainWindow::paintSizeSelect()
+{
+    QObject* s = sender();
+    for (QAction* a :
+         {paintSizeSmallAct, paintSizeSmallMediumAct, paintSizeMediumAct, paintSizeMediumLargeAct, paintSizeLargeAct})
+        a->setChecked(a == s);
+}
+
+void HDRMainWindow::paintDeGhostFull() { paintFullDeGhostAct->setChecked(false); }
+
+void HDRMainWindow::paintEraseFull() { paintFullEraseAct->setChecked(false); }
+
+void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
+
+void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
+{
+    if (!selectedQuillonComboBox) return;
+    const QSettings settings(m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
+    if (!settings.contains("Selected")) return;
+    const QString selected = settings.value("Selected").toString();
+    for (int i = selectedQuillonComboBox->count() - 1; i >= 0; --i)
+        if (selectedQuillonComboBox->itemText(i) == selected) {
+            selectedQuillonComboBox->setCurrentIndex(i);
+            return;
+        }
+}
+
+void HDRMainWindow::SaveSelectedQuillonVersionToIni(const QString& text)
+{
+    QSettings settings(m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
+    settings.setValue("Selected", text);
+}
+
+void HDRMainWindow::SelectedQuillonComboBoxChanged(int index)
+{
+    if (index >= 0 && index < m_slQuillonSeries.size()) SaveSelectedQuillonVersionToIni(m_slQuillonSeries[index]);
+}
+
+void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
+{
+    // One version file per installed program of the family; a program counts while its program
+    // file exists.
+    m_slQuillonSeries.clear();
+    const QDir family(m_sHomePath + "/" + Platform::kFamilyFolderName);
+    for (const QFileInfo& file : family.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
+        const QSettings version(file.filePath(), QSettings::IniFormat);
+        const QString application = version.value("Application").toString();
+        if (application.isEmpty() || !QFileInfo::exists(application)) continue;
+        const QString name = version.value("Display_Name").toString();
+        m_slQuillonSeries << (name.isEmpty() ? file.completeBaseName() : name);
+    }
+}
+
+// Filled when documents can be loaded, exported and handed over.
+void HDRMainWindow::newProjectFromAction() { newProject(); }
+void HDRMainWindow::openProjectFromAction(const QString&) {}
+void HDRMainWindow::exampleProject() {}
+void HDRMainWindow::saveProject() {}
+void HDRMainWindow::saveProjectAs() {}
+void HDRMainWindow::loadImageFromAction(const QString&, bool) {}
+void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList&, bool) {}
+void HDRMainWindow::exposureSeriesBrowse() {}
+void HDRMainWindow::historyShow() {}
+void HDRMainWindow::batchProcessing() {}
+void HDRMainWindow::batchProcessingHDR32() {}
+void HDRMainWindow::editExposureLatitude() {}
+void HDRMainWindow::postProcessing() {}
+void HDRMainWindow::setUndo() {}
+void HDRMainWindow::getUndo() {}
+void HDRMainWindow::weightColorSelected() {}
+void HDRMainWindow::updateHistogram() {}
+void HDRMainWindow::showHistogram() {}
+void HDRMainWindow::updateCurrentPostProcessing() {}
+void HDRMainWindow::showLimitsClicked() {}
+void HDRMainWindow::showHeatmapClicked() {}
+void HDRMainWindow::geometryClicked() {}
+void HDRMainWindow::alignScrollClicked() {}
+void HDRMainWindow::alignRotateClicked() {}
+void HDRMainWindow::alignZoomClicked() {}
+void HDRMainWindow::alignDetailClicked() {}
+void HDRMainWindow::alignMikroClicked() {}
+void HDRMainWindow::weightSliderUpdated() {}
+void HDRMainWindow::brushOpacitySliderUpdated() {}
+void HDRMainWindow::brushSliderUpdated() {}
+void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
+void HDRMainWindow::updateExposureDisplay(bool, bool, bool) {}
+void HDRMainWindow::UpdateCompareWindow() {}
+void HDRMainWindow::saveResultImage() {}
+void HDRMainWindow::printResultImage() {}
+void HDRMainWindow::sendResultImageTo() {}
+void HDRMainWindow::sendResultImageToNo1() {}
+void HDRMainWindow::sendResultImageToNo2() {}
+void HDRMainWindow::sendResultImageToNo3() {}
+void HDRMainWindow::sendResultImageToNo4() {}
+void HDRMainWindow::sendResultImageToQuillon() {}
+void HDRMainWindow::importAddonClicked() {}
+void HDRMainWindow::removeAddonClicked() {}
+void HDRMainWindow::infoAddonClicked() {}
+void HDRMainWindow::AddonCleanupFiles() {}
+void HDRMainWindow::AddonLoadAllInformation() {}

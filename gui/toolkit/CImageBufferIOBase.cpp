@@ -1,0 +1,51 @@
+#include "CImageBufferIOBase.h"
+
+#include "HelperBufferFile.h"
+#include "HelperExceptions.h"
+
+namespace Helper {
+
+void CImageBufferIOBase::ClrIOBuffer()
+{
+    m_vFilePaths.clear();
+    m_vBuffers.clear();
+    m_vWidths.clear();
+    m_vHeights.clear();
+    m_vBytesPerPixel.clear();
+}
+
+void CImageBufferIOBase::AddIOBuffer(const QString& path, unsigned char* buffer, int width, int height,
+                                     int bytesPerPixel)
+{
+    m_vFilePaths.append(path);
+    m_vBuffers.append(buffer);
+    m_vWidths.append(width);
+    m_vHeights.append(height);
+    m_vBytesPerPixel.append(bytesPerPixel);
+}
+
+void CImageBufferIOBase::checkLists() const
+{
+    const qsizetype n = m_vFilePaths.size();
+    if (n <= 0 || m_vBuffers.size() != n || m_vWidths.size() != n || m_vHeights.size() != n ||
+        m_vBytesPerPixel.size() != n)
+        throw CExceptionIOFailure();
+}
+
+void CImageBufferIOBase::tSaveIOBuffer()
+{
+    checkLists();
+    if (SaveBufferFiles(int(m_vFilePaths.size()), m_vFilePaths.constData(), m_vBuffers.constData(),
+                        m_vWidths.constData(), m_vHeights.constData(), m_vBytesPerPixel.constData()) != 0)
+        throw CExceptionIOFailure();
+}
+
+void CImageBufferIOBase::tLoadIOBuffer()
+{
+    checkLists();
+    if (LoadBufferFiles(int(m_vFilePaths.size()), m_vFilePaths.constData(), m_vBuffers.constData(),
+                        m_vWidths.constData(), m_vHeights.constData(), m_vBytesPerPixel.constData()) != 0)
+        throw CExceptionIOFailure();
+}
+
+}  // namespace Helper

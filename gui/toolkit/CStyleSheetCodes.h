@@ -1,0 +1,27 @@
+#pragma once
+// The theme's placeholder codes in style sheets ("#STYLE_BORDERCOLOR", "STYLE_BACKGROUND", ...):
+// the kit passes every themed style sheet through the replacer that the main window registers.
+// Until one is registered texts pass unchanged, so unresolved codes read as no colour.
+#include <functional>
+
+#include <QColor>
+#include <QString>
+
+namespace GUI {
+
+class CStyleSheetCodes {
+public:
+    using Replacer = std::function<QString(const QString&)>;
+    CStyleSheetCodes() = delete;
+
+    // Returns the previous replacer; an empty function restores the pass-through.
+    static Replacer SetReplacer(Replacer replacer);
+    static QString Replace(const QString& text);
+    // The code replaced and read as a hexadecimal 0xRRGGBB colour (opaque); false when it does not read.
+    static bool ReadColor(const QString& code, QColor& color);
+
+private:
+    static Replacer s_Replacer;
+};
+
+}  // namespace GUI

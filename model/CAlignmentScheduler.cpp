@@ -1,0 +1,73 @@
+#include "CAlignmentScheduler.h"
+
+#include <cstdio>
+
+#include "MP_Settings.h"
+#include "MP_Status.h"
+#include "Platform.h"
+
+CAlignmentScheduler::CAlignmentScheduler(int wanted)
+{
+    if (MP_UI_GetUseMultithreadingMode() == 0)
+        m_iMaxRunning = 1;
+    else if (Platform::kBuild.schedulerIgnoresCaller)
+        m_iMaxRunning = Platform::kBuild.schedulerLimit;
+    else
+        m_iMaxRunning = wanted > Platform::kBuild.schedulerLimit ? Platform::kBuild.schedulerLimit : wanted;
+}
+
+CAlignmentScheduler::~CAlignmentScheduler() { DestroyThreads(); }
+
+CAlignmentThread* CAlignmentScheduler::Enqueue(EAlignmentType type)
+{
+    auto* job = new CAlignmentThread;
+    job->m_eType = type;
+    m_vJobs.append(job);
+    return job;
+}
+
+CAlignmentThread* CAlignmentScheduler::Enqueue(CAlignmentThread* job)
+{
+    if (job) m_vJobs.append(job);
+    return job;
+}
+
+bool CAlignmentScheduler::AllFinished() const
+{
+    for (const CAlignmentThread* job : m_vJobs)
+        if (!job->m_bNotStarted && !job->isFinished()) return false;
+    return true;
+}
+
+void CAlignmentScheduler::Process()
+{
+    while (!AllFinished()) {
+        int started = 0;
+        for (CAlignmentThread* job : m_vJobs) {
+            if (job->m_bNotStarted || job->isRunning() || job->isFinished()) continue;
+            job->start();
+            // start() marks the thread running before it returns, or finished when it already
+            // ended; neither means the system refused the thread.
+            if (!job->isRunning() && !job->isFinished()) {
+                job->m_bNotStarted = true;
+                job->m_iResult = MP_OUTOFMEMORY;
+                std::fprintf(stderr, "Job runner: a thread could not be started (kind %d)\n",
+                             static_cast<int>(job->m_eType));
+                continue;
+            }
+            ++started;
+            if (m_iMaxRunning > 0 && started >= m_iMaxRunning) break;
+        }
+        for (CAlignmentThread* job : m_vJobs)
+            if (job->isRunning()) job->wait();
+    }
+}
+
+void CAlignmentScheduler::DestroyThreads()
+{
+    for (CAlignmentThread* job : m_vJobs) {
+        job->wait();  // a no-op for jobs that never ran or have finished
+        delete job;
+    }
+    m_vJobs.clear();
+}

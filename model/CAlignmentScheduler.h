@@ -1,0 +1,41 @@
+#pragma once
+// The document model's job runner: an ordered list of jobs (CAlignmentThread), run in waves of
+// at most a limit of threads at once; Process returns when every job has finished.
+//
+// Use: construct on the stack, Enqueue and fill the jobs, Process, read the results from the
+// jobs, let the scheduler go (it deletes the jobs). Jobs are not reused and a scheduler is not
+// refilled after Process. Jobs of one batch must never write the same memory: there is no lock.
+#include <QVector>
+
+#include "CAlignmentThread.h"
+
+class CAlignmentScheduler {
+public:
+    // wanted: the number of jobs that may run at once (0 or less: no limit). With the engine's
+    // multithreading off the limit is 1; otherwise the platform's maximum caps it.
+    explicit CAlignmentScheduler(int wanted);
+    ~CAlignmentScheduler();
+    CAlignmentScheduler(const CAlignmentScheduler&) = delete;
+    CAlignmentScheduler& operator=(const CAlignmentScheduler&) = delete;
+
+    // A new pending job of the kind, appended to the list; the caller fills its inputs.
+    CAlignmentThread* Enqueue(EAlignmentType type);
+    // Appends a job the caller made (a kind of its own); the scheduler takes ownership.
+    CAlignmentThread* Enqueue(CAlignmentThread* job);
+
+    // Waves: start the pending jobs in list order until the limit is reached, wait for every
+    // running job, repeat until all have finished. A job whose thread the system refuses to start
+    // is given up (m_bNotStarted, status MP_OUTOFMEMORY) instead of being tried again.
+    void Process();
+    // True when the list is empty or every job has finished (or was given up).
+    bool AllFinished() const;
+    // Deletes every job; only after Process has returned.
+    void DestroyThreads();
+
+    int MaxRunning() const { return m_iMaxRunning; }
+    const QVector<CAlignmentThread*>& Jobs() const { return m_vJobs; }
+
+private:
+    int m_iMaxRunning;
+    QVector<CAlignmentThread*> m_vJobs;
+};

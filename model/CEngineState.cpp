@@ -1,0 +1,38 @@
+#include "CEngineState.h"
+
+#include "MP_Settings.h"
+#include "MP_Task.h"
+
+double CEngineState::Now() { return MP_UI_GetActualTime(); }
+
+double CEngineState::Since(double stamp) { return MP_UI_CalcTimeDifference(stamp); }
+
+bool CEngineState::IsBusy() { return MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1; }
+
+bool CEngineState::AskForSaveProject() { return MP_UI_GetAskForSaveProjectMode() != 0; }
+
+void CEngineState::SetAskForSaveProject(bool on) { MP_UI_SetAskForSaveProjectMode(on ? 1 : 0); }
+
+void CEngineState::ClearScratchBuffer() { MP_ClearBuffer(); }
+
+void CEngineState::SetDisplayColors(const SEngineDisplayColors& c)
+{
+    MP_UI_SetBackgroundColor(c.background);
+    MP_UI_SetHighlightColor(c.highlight);
+    MP_UI_SetHighlightOpacity(c.highlightOpacity);
+    MP_UI_SetLineColor(c.line);
+    MP_UI_SetFillColor(c.fill);
+    MP_UI_SetBorderColor(c.border);
+}
+
+SEngineDisplayColors CEngineState::DisplayColors()
+{
+    SEngineDisplayColors c;
+    c.background = MP_UI_GetBackgroundColor();
+    c.highlight = MP_UI_GetHighlightColor();
+    c.highlightOpacity = MP_UI_GetHighlightOpacity();
+    c.line = MP_UI_GetLineColor(1);
+    c.fill = MP_UI_GetFillColor(1);
+    c.border = MP_UI_GetBorderColor(1);
+    return c;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The engine state the windows read and set: its millisecond clock, its busy and ask-to-save
+// modes, the scratch buffer and the display colours themes hand to it. Windows reach the engine
+// only through this class.
+
+struct SEngineDisplayColors {
+    int background = 0x2E2E2E;  // 0xRRGGBB
+    int highlight = 0xFFFFFF;
+    float highlightOpacity = 0.09f;
+    int line = 0xAFAFAF;
+    int fill = 0x9F9F9F;
+    int border = 0x2F2F2F;
+};
+
+class CEngineState {
+public:
+    CEngineState() = delete;
+    // Wall-clock time in milliseconds, and the milliseconds elapsed since such a stamp.
+    static double Now();
+    static double Since(double stamp);
+    // True while an animation or an HDR calculation runs.
+    static bool IsBusy();
+    // True while a changed document is to be offered for saving before it is discarded.
+    static bool AskForSaveProject();
+    static void SetAskForSaveProject(bool on);
+    // Frees the engine's scratch buffer; it grows again on its next use.
+    static void ClearScratchBuffer();
+    static void SetDisplayColors(const SEngineDisplayColors& colors);
+    static SEngineDisplayColors DisplayColors();
+};

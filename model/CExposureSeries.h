@@ -1,0 +1,173 @@
+#pragma once
+// CExposureSeries: the open document. The bracketed exposures of one scene (each a CExposure,
+// owned by the series), the master among them, the merge operator chosen for them (kernel name and
+// parameter rows), the merged 16-bit result (the IExposure part) and a snapshot of everything the
+// merge depends on, so that a merge whose inputs did not change is skipped.
+//
+// The operations live in several files by concern: membership, master, synthetic exposures and the
+// snapshot here (CExposureSeries.cpp); loading a bracket (CExposureSeriesLoad.cpp); geometry and
+// preview rebuilding (CExposureSeriesGeometry.cpp); the merge (CExposureSeriesMerge.cpp); global
+// and de-ghost weights (CExposureSeriesWeights.cpp); alignment and exposure optimisation
+// (CExposureSeriesAlign.cpp).
+//
+// Threading: every operation runs on the GUI thread and blocks it; parallel work goes through the
+// job runner (CAlignmentScheduler), each job on one exposure, map or row band.
+#include <QString>
+#include <QVector>
+
+#include "CExposure.h"
+#include "IExposure.h"
+#include "IWindowSettings.h"
+
+struct FIBITMAP;
+
+class CExposureSeries;
+// The most recently constructed series that still lives (the document); null when none.
+extern CExposureSeries* g_pExposureSeries;
+
+// One loaded image as the workflow hands it to AddSeries.
+struct SExposure {
+    QString m_sFilePath;  // an empty path marks an entry to be skipped
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fLuminance = -1.0f;  // average luminance the loader measured (RAW preview), else -1
+};
+
+class CExposureSeries : public IExposure {
+public:
+    // Exposures a series holds at most: the slots of the merge record.
+    static constexpr int kMaxExposures = 19;
+    static constexpr int kParameterRows = 11;
+    static constexpr int kParameterColumns = 256;
+
+    // The change snapshot: per position the exposure and what the merge reads of it, the kernel
+    // name and the parameter rows.
+    struct SState {
+        CExposure* m_apExposures[kMaxExposures];
+        float m_afAverageLuminance[kMaxExposures];
+        float m_afGlobalWeight[kMaxExposures];
+        bool m_abActive[kMaxExposures];
+        bool m_abMaster[kMaxExposures];
+        bool m_abSynthetic[kMaxExposures];
+        float m_afExposureValue[kMaxExposures];
+        QString m_sKernelName;
+        float m_afParameters[kParameterRows][kParameterColumns];
+
+        SState() { Clear(); }
+        void Remember(const CExposureSeries* series);
+        // True when the series equals the snapshot (floats exactly; NaN never equal).
+        bool Compare(const CExposureSeries* series) const;
+        void Clear();
+    };
+
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // ----- Snapshot -----
+    // True when the series differs from the snapshot; with clear the snapshot is then cleared.
+    bool HasStateChanged(bool clear);
+    void RememberState();
+
+    // ----- Membership (CExposureSeries.cpp, CExposureSeriesLoad.cpp) -----
+    // Decodes, rescales and adds a list of images, chooses the master, adds synthetic exposures on
+    // the first load, aligns, optimises and de-ghosts as the load options say and merges.
+    void AddSeries(QVector<SExposure>& list);
+    // Adds one decoded image; returns whether the series now holds the most it may.
+    bool Add(const SExposure& entry);
+    // The bitmap at the load options' share (scale <= 0) or at a linear scale, or exactly at
+    // width x height when both are above 0; the bitmap itself when nothing changes or rescaling
+    // fails, else a new one with its metadata (the source is unloaded).
+    FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height);
+    // Batch processing's way in: appends and sorts while there is room.
+    void AddExposure(CExposure* exposure);
+    // Turns an exposure into a synthetic one or back, or (no source) adds a new synthetic one
+    // derived from the master. Returns whether the series is full.
+    bool AddSynthetic(CExposure* source, float exposureValue, bool append, bool merge);
+    void Remove(CExposure* exposure, bool destroy, bool evenMaster);
+    bool Exists(const CExposure* exposure) const;
+    void Sort();
+    void ExchangeExposures(int i, int j);
+    int GetNumActive() const;
+    void UpdateMaster();
+    void SetMaster(CExposure* exposure);
+    void UpdateSynthetics();
+    int Count() const { return m_vExposures.size(); }
+    CExposure* At(int i) const { return m_vExposures.at(i); }
+    CExposure* Master() const { return m_pMaster; }
+
+    // ----- Accessors by position (clamped; null or empty on an empty series) -----
+    QString GetFileName(int i) const;
+    unsigned short* GetExposureBuffer(int i) const;
+    unsigned short* GetAWeightBuffer(int i) const;
+    short* GetMWeightBuffer(int i) const;
+    void ClearManualWeightmaps();
+    void RemoveFullSizeBuffer();
+
+    // ----- Memory reserve -----
+    bool CreateDummyBuffer();
+    void ClearDummyBuffer();
+    bool HasMemoryReserve() const { return m_pcMemoryReserve != nullptr; }
+
+    // Luminance weights of the engine from the master (automatic luminance) or the options window.
+    void CreateLuminanceRGBFromMaster();
+
+    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
+    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+
+    // ----- Geometry and previews (CExposureSeriesGeometry.cpp) -----
+    void RotateLeft();
+    void RotateRight();
+    void Flip();
+    void Mirror();
+    void Resize(int left, int top, int right, int bottom, bool flag);
+    void RecalcPreview();
+    void RecalcPreviewSeries();
+
+    // ----- Merge (CExposureSeriesMerge.cpp) -----
+    // Merges the active exposures; without force only when the snapshot reports a change.
+    // True when a merge ran and completed.
+    bool HDR(bool force, bool unused = true);
+
+    // ----- Weights (CExposureSeriesWeights.cpp) -----
+    void CalcGlobalHDRWeights(int preset);
+    void CalcDeGhostWeights(float strength);
+    float CalcCongruence(CExposure* exposure);
+
+    // ----- Alignment (CExposureSeriesAlign.cpp) -----
+    void Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail, float radius,
+               float quality, bool crop, int curveType, bool multiPass, CExposure* exposure);
+    // True when the re-exposure ran (more than two eligible exposures and memory for it).
+    bool OptimizeLatitudeExpose();
+    void AlignAndOptimizeFromDialog(CExposure* exposure);
+
+    bool m_bFirstLoad = true;
+    QVector<CExposure*> m_vExposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_sKernelName;
+    float m_afParameters[kParameterRows][kParameterColumns] = {};
+    unsigned char* m_pcMemoryReserve = nullptr;
+    int m_iMemoryReserveCount = 0;
+    float m_fDynamicRange = 1.0f;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    unsigned short* m_pusDepthMap = nullptr;
+    SState m_State;
+
+private:
+    void CalcGlobalHDRWeightsEqual();
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeightsLuminanceCongruence();
+    void CalcGlobalHDRWeightsMasterDominant();
+    void CalcGlobalHDRWeightsLightDominant();
+    void CalcGlobalHDRWeightsDarkDominant();
+    void congruenceWeights(bool withLuminance);
+    // The last exposure in series order that carries the master flag, or null.
+    CExposure* lastFlaggedMaster() const;
+    bool mergePass(bool finalPass, double callStart);
+    // One geometry job of the kind per exposure; rotations swap the sizes.
+    void transformAll(int kind, bool swapsSides, const char* name);
+    // RescaleFreeImage with the load options given (a snapshot: may run on any thread).
+    static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options);
+    // A bitmap after the first of a set: brought to the common size when it nearly has it.
+    static FIBITMAP* commonSize(FIBITMAP* bitmap, int fixedWidth, int fixedHeight, const SLoadOptions& options);
+};

@@ -1,0 +1,395 @@
+// Alignment of the exposures onto the master (rotation, shift, zoom, mesh and fine mesh searches
+// over one or more passes, with an automatic crop), the spreading of the exposures' brightness,
+// and the run of both and of de-ghosting as the load options say.
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "CAlignmentScheduler.h"
+#include "CExposureSeries.h"
+#include "CExposureSeriesShared.h"
+#include "IWindowSettings.h"
+#include "MP_AlignSettings.h"
+#include "MP_Alignment.h"
+#include "MP_LuminanceStats.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+#include "MP_Task.h"
+#include "MP_ThresholdBitmap.h"
+#include "OpenCLManager.h"
+
+using namespace SeriesShared;
+
+namespace {
+
+// Re-exposes a full-size picture in place from one exposure setting to another (exchanging the
+// two undoes it up to rounding).
+void reExpose(unsigned short* image, unsigned width, unsigned height, float from, float to)
+{
+    if (!image) return;
+    MP_Params params;
+    std::memset(&params, 0, sizeof(params));
+    params.p[0][0] = from;
+    params.p[1][0] = to;
+    OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height, image, image, 6, 6,
+                                                &params, -1, 0.0f, 0.0f, true, true);
+}
+
+// Restores the engine's timing-output switch on every way out.
+struct TimingSwitch {
+    int saved = MP_UI_GetShowExecuteKernelOutput();
+    explicit TimingSwitch(int on) { MP_UI_SetShowExecuteKernelOutput(on); }
+    ~TimingSwitch() { MP_UI_SetShowExecuteKernelOutput(saved); }
+};
+
+struct Step {
+    EAlignmentType kind;
+    const char* message;
+    const char* timing;
+    bool combinesCrop;
+    bool mesh;  // detail and micro detail
+};
+
+const Step kRotation{eALIGN_ROTATE, "Berechne Rotate-Bildausrichtung", "AlignRotate Gesamt", true, false};
+const Step kShift{eALIGN_SCROLL, "Berechne Verschiebungs-Bildausrichtung", "AlignScroll Gesamt", true, false};
+const Step kZoom{eALIGN_ZOOM, "Berechne Zoom-Bildausrichtung", "AlignZoom Gesamt", true, false};
+const Step kDetail{eALIGN_DETAIL, "Berechne Detail-Bildausrichtung", "AlignDetail Gesamt", false, true};
+const Step kMicro{eALIGN_MICRODETAIL, "Berechne Mikrodetail-Bildausrichtung", "AlignMikro Gesamt", false, true};
+
+}  // namespace
+
+void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail,
+                            float radius, float quality, bool crop, int curveType, bool multiPass, CExposure* exposure)
+{
+    CProgress::OpenCategory(6);
+    CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
+    MP_UI_SetAlignQualityValues(unsigned(IWindowSettings::Get().LoadOptions().alignQuality));
+    TimingSwitch timing(1);
+    MP_UI_CalcZoomTable(curveType);
+    unsigned width = m_uiWidth, height = m_uiHeight;
+    printRule();
+    std::printf("Alignment -> Radius: %f Quality: %f\n", radius, quality);
+    float progress = 0.0f;
+    CProgress::AddMessage(6, tr("Berechne Bildausrichtung"), 0, progress);
+
+    CExposure* master = m_pMaster;
+    const int steps = int(shift) + int(rotation) + int(zoom) + int(detail) + int(microDetail);
+    const float stepShare = steps == 0 ? 0.95f : (shift ? 0.85f : 0.95f) / float(steps);
+    MP_ClearBuffer();
+    CreateLuminanceRGBFromMaster();
+    if (!master || !master->m_pusBuffer) return;
+
+    // The reference bitmaps are taken before the master is touched, so that without them the
+    // series stays exactly as it was.
+    const std::size_t pixels = std::size_t(width) * height;
+    std::unique_ptr<unsigned char[]> reference(new (std::nothrow) unsigned char[pixels]);
+    std::unique_ptr<unsigned char[]> referenceScratch(new (std::nothrow) unsigned char[pixels]);
+    if (!reference || !referenceScratch) {
+        postOutOfMemory(6);
+        return;
+    }
+    CProgress::AddMessage(6, tr("Masterbild wird temporär umbelichtet"), 0, progress);
+    const float masterLum = MP_UI_GetAverageLuminance(master->m_pusBuffer, width, height);
+    reExpose(master->m_pusBuffer, width, height, 0.5f, 1.0f - masterLum);
+
+    QVector<CExposure*> candidates;
+    int loadedOthers = 0;
+    for (CExposure* e : m_vExposures) {
+        if (e == master || e->m_bSynthetic) continue;
+        ++loadedOthers;
+        if (!exposure || e == exposure) candidates.append(e);
+    }
+    std::printf("%d Pictures found for alignment\n", int(candidates.size()));
+    const int n = candidates.size();
+    std::vector<float> factor(std::size_t(n), -1.0f);
+    if (steps > 0 && n > 0) {
+        const double t0 = MP_UI_GetActualTime();
+        for (int i = 0; i < n; ++i) {
+            CExposure* e = candidates[i];
+            const float G = e->m_fAvgLuminance;
+            if (G > 0.02f && G < 0.98f) continue;
+            factor[std::size_t(i)] = (1.0f - G) * (1.0f - G);
+            std::printf("Umbelichtung von %f auf %f\n", G, factor[std::size_t(i)]);
+            CProgress::AddMessage(6, e->m_sFileName + " " + tr("wird temporär umbelichtet"), 0, progress);
+            reExpose(e->m_pusBuffer, width, height, 0.5f, factor[std::size_t(i)]);
+        }
+        std::printf("%11.4f ms Umbelichtung\n", MP_UI_CalcTimeDifference(t0));
+    }
+
+    MP_UI_SetAlignMultiPassMode(multiPass ? 1 : 0);
+    const bool multi = MP_UI_GetAlignMultiPassMode() != 0;
+    const int maxPasses = multi ? std::max(2, MP_align_mulitpass_maxpasses) : 1;
+    const int minPasses = multi ? 2 : 1;
+
+    std::vector<bool> excluded(std::size_t(n), false), changed(std::size_t(n), false);
+    const int limit = MP_UI_getPossibleThreadsFromMemorySize(width, height, 8);
+    std::printf("Using up to %d threads at 32BIT\n", limit);
+    std::vector<std::unique_ptr<unsigned char[]>> work;
+    for (int i = 0; i < std::min(32, loadedOthers); ++i)
+        work.emplace_back(new (std::nothrow) unsigned char[pixels * 8]);  // null: the search allocates
+
+    const double alignStart = MP_UI_GetActualTime();
+    float S = 1, R = 1, Z = 1, D = 1, M = 1, total = 0;
+    bool detailIdle = false, microIdle = false;
+    int pass = 0;
+    for (;;) {
+        if (pass >= minPasses && (pass >= maxPasses || !(S + R + Z + D + M > MP_align_multipass_minimumimprove))) break;
+        ++pass;
+        MP_convertToMTB(master->m_pusBuffer, reference.get(), int(width), int(height), nullptr, nullptr, nullptr);
+        MP_smoothMTB(2, int(width), int(height), reference.get(), referenceScratch.get());
+        std::fill(changed.begin(), changed.end(), false);
+        int left = 0, top = 0, right = int(width), bottom = int(height);
+
+        auto runStep = [&](const Step& step, bool runs, float& improvement) {
+            improvement = 0.0f;
+            if (!runs) return;
+            const double t0 = MP_UI_GetActualTime();
+            CAlignmentScheduler scheduler(limit);
+            CProgress::AddMessage(6, tr(step.message), 0, progress);
+            std::vector<int> index;
+            for (int i = 0; i < n; ++i) {
+                if (excluded[std::size_t(i)]) continue;
+                CAlignmentThread* job = scheduler.Enqueue(step.kind);
+                job->m_pExposure = candidates[i];
+                job->m_pusReference = master->m_pusBuffer;
+                job->m_pusImage = candidates[i]->m_pusBuffer;
+                job->m_iWidth = int(width);
+                job->m_iHeight = int(height);
+                if (step.kind != eALIGN_MICRODETAIL) {
+                    job->m_fQuality = quality;
+                    job->m_fRadius = radius;
+                }
+                job->m_pcReferenceMTB = reference.get();
+                job->m_iIndex = m_vExposures.indexOf(candidates[i]);
+                job->m_iZoomTableType = curveType;
+                job->m_iPass = pass;
+                job->m_pcWork = work.empty() ? nullptr : work[index.size() % work.size()].get();
+                if (step.kind == eALIGN_ROTATE || step.kind == eALIGN_ZOOM) job->m_fThreshold = 0.9f;
+                if (step.kind == eALIGN_DETAIL) {
+                    job->m_iMeshCellSize = 64;
+                    job->m_fThreshold = 0.9f;
+                }
+                index.push_back(i);
+            }
+            scheduler.Process();
+            bool& idle = step.kind == eALIGN_DETAIL ? detailIdle : microIdle;
+            if (step.mesh) idle = true;
+            float sum = 0.0f;
+            for (std::size_t j = 0; j < index.size(); ++j) {
+                const CAlignmentThread* job = scheduler.Jobs()[qsizetype(j)];
+                const int i = index[j];
+                const QString name = candidates[i]->m_sFileName + " ";
+                switch (job->m_iResult) {
+                case MP_SUCCESS:
+                    sum += job->m_fCongruenceAfter - job->m_fCongruenceBefore;
+                    changed[std::size_t(i)] = true;
+                    if (step.mesh) idle = false;
+                    CProgress::AddMessage(6, name + tr("wurde erfolgreich ausgerichtet"), 0, progress);
+                    break;
+                case MP_OUTOFMEMORY:
+                    CProgress::AddMessage(6, name + tr("nicht genug freier Speicher verfügbar"), 2, progress);
+                    break;
+                case MP_ZEROPOINTER:
+                    CProgress::AddMessage(6, name + tr("enthält einen Leerzeiger"), 2, progress);
+                    break;
+                case MP_TOOLITTLESTRUCTURE:
+                    CProgress::AddMessage(6, name + tr("enthält zu wenig Information"), 1, progress);
+                    excluded[std::size_t(i)] = true;
+                    break;
+                case MP_ALREADYCONGRUENT:
+                    CProgress::AddMessage(6, name + tr("benötigt keine Ausrichtung"), 1, progress);
+                    if (step.mesh) excluded[std::size_t(i)] = true;
+                    break;
+                case MP_NOTBETTER:
+                    CProgress::AddMessage(6, name + tr("erreichte keine Verbesserung"), 1, progress);
+                    break;
+                default: break;
+                }
+                std::printf("%d to Master - from %f to %f - Error:%d\n", int(j), job->m_fCongruenceBefore,
+                            job->m_fCongruenceAfter, job->m_iResult);
+                if (step.combinesCrop) {
+                    left = std::max(left, job->m_iCropLeft);
+                    top = std::max(top, job->m_iCropTop);
+                    right = std::min(right, job->m_iCropRight);
+                    bottom = std::min(bottom, job->m_iCropBottom);
+                }
+            }
+            improvement = n > 0 ? sum / float(n) : 0.0f;
+            std::printf("%11.4f ms %s\n", MP_UI_CalcTimeDifference(t0), step.timing);
+            progress += stepShare / float(maxPasses);
+            CProgress::AddMessage(6, progress);
+        };
+        const bool meshPass = pass >= firstDetailPass;
+        runStep(kRotation, rotation, R);
+        runStep(kShift, shift, S);
+        runStep(kZoom, zoom, Z);
+        runStep(kDetail, detail && meshPass && !detailIdle, D);
+        runStep(kMicro, microDetail && meshPass && !microIdle, M);
+
+        if (MP_align_skip_on_no_change == 1)
+            for (int i = 0; i < n; ++i)
+                if (!changed[std::size_t(i)]) excluded[std::size_t(i)] = true;
+        if (crop && (left > 0 || top > 0 || right < int(width) || bottom < int(height))) {
+            const double t0 = MP_UI_GetActualTime();
+            CProgress::AddMessage(6, tr("Unnötige Bereiche werden entfernt"), 0, progress);
+            std::printf("Cropping Images\n");
+            std::printf("Old size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
+            std::printf("Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
+            int rounds = 0;
+            // Never crop below 500 pixels a side: widen symmetrically, inside the picture.
+            while (rounds < 1000 && !(right - left > 499 && bottom - top > 499)) {
+                if (right - left <= 499) {
+                    --left;
+                    ++right;
+                }
+                if (bottom - top <= 499) {
+                    --top;
+                    ++bottom;
+                }
+                left = std::clamp(left, 0, int(width));
+                right = std::clamp(right, 0, int(width));
+                top = std::clamp(top, 0, int(height));
+                bottom = std::clamp(bottom, 0, int(height));
+                ++rounds;
+            }
+            std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", rounds, left, top, right, bottom);
+            Resize(left, top, right, bottom, false);
+            width = m_uiWidth;
+            height = m_uiHeight;
+            std::printf("New size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
+            progress += 0.1f / float(maxPasses);
+            CProgress::AddMessage(6, progress);
+            std::printf("%11.4f ms Alignment Rescale\n", MP_UI_CalcTimeDifference(t0));
+        }
+        std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass, S, R, Z, D,
+                    M);
+        total += S + R + Z + D + M;
+    }
+    std::printf("Overall Improvement: %7.5f\n", total);
+    work.clear();
+
+    if (steps > 0 && n > 0) {
+        const double t0 = MP_UI_GetActualTime();
+        for (int i = 0; i < n; ++i)
+            if (factor[std::size_t(i)] >= 0.0f)
+                reExpose(candidates[i]->m_pusBuffer, width, height, factor[std::size_t(i)], 0.5f);
+        std::printf("%11.4f ms Zurückbelichtung\n", MP_UI_CalcTimeDifference(t0));
+    }
+    std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(alignStart));
+    CProgress::AddMessage(6, tr("Masterbild wird wieder hergestellt"), 0, progress);
+    reExpose(master->m_pusBuffer, width, height, 1.0f - masterLum, 0.5f);
+
+    CProgress::AddMessage(6, tr("Erstelle Preview Belichtungsreihe"), 0, progress);
+    const double t0 = MP_UI_GetActualTime();
+    for (CExposure* e : m_vExposures)
+        if (e->m_bSynthetic && e != master && e->m_pusBuffer) {
+            MP_Params params;
+            std::memset(&params, 0, sizeof(params));
+            params.p[0][0] = 0.5f;
+            params.p[1][0] = e->m_fExposureValue;
+            OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height,
+                                                        master->m_pusBuffer, e->m_pusBuffer, 6, 6, &params, -1, 0.0f,
+                                                        0.0f, true, true);
+        }
+    {
+        const int previewLimit = MP_UI_getPossibleThreadsFromMemorySize(width, height, 0);
+        std::printf("Using up to %d threads at 32BIT\n", previewLimit);
+        CAlignmentScheduler scheduler(previewLimit);
+        for (CExposure* e : m_vExposures) scheduler.Enqueue(eRECALC_PREVIEW)->m_pExposure = e;
+        scheduler.Process();
+    }
+    std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(t0));
+    CProgress::AddMessage(6, 1.0f);
+    std::fflush(stdout);
+}
+
+bool CExposureSeries::OptimizeLatitudeExpose()
+{
+    MP_UI_SetShowExecuteKernelOutput(0);
+    const double start = MP_UI_GetActualTime();
+    CProgress::OpenCategory(7);
+    CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsoptimierung"));
+    const float e = MP_UI_GetLatitudeOptimizeExponent();
+    printRule();
+    std::printf("OptimizeLatitude -> Exponent: %f\n", e);
+    CProgress::AddMessage(7, tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
+    CProgress::AddMessage(7, tr("Belichtungen werden ermittelt"), 0);
+
+    const int total = m_vExposures.size();
+    float lo = 1.0f, hi = 0.0f;
+    int count = 0;
+    QVector<float> lum(total, -1.0f);
+    for (int i = 0; i < total; ++i) {
+        CExposure* x = m_vExposures[i];
+        if (!x->m_bSynthetic && x->m_pusPreviewBuffer) {
+            lum[i] = MP_UI_GetAverageLuminanceFull(x->m_pusPreviewBuffer, m_uiPreviewWidth, m_uiPreviewHeight);
+            lo = std::min(lo, lum[i]);
+            hi = std::max(hi, lum[i]);
+            ++count;
+        }
+        CProgress::AddMessage(7, float(i + 1) * 0.1f / float(total));
+    }
+    std::printf("Bilder:%d Min: %f Max:%f\n", count, lo, hi);
+    if (hi - lo < 0.1f) {
+        lo = std::pow(lo, 1.6666666f);
+        hi = std::pow(hi, 0.6f);
+        std::printf("Belichtungsdistanz vergrößern Min: %f Max:%f\n", lo, hi);
+    }
+    const bool runs = count > 2 && MP_UpdateBuffer(std::uint64_t(m_uiPreviewWidth) * m_uiPreviewHeight * 6) != nullptr;
+    if (runs) {
+        CAlignmentScheduler scheduler(MP_UI_getPossibleThreadsFromMemorySize(m_uiPreviewWidth, m_uiPreviewHeight, 7));
+        int k = 0;
+        for (int i = 0; i < total; ++i) {
+            CExposure* x = m_vExposures[i];
+            if (lum[i] < 0.0f) continue;
+            const float h = lum[i];
+            if (h >= lo && h <= hi) {
+                const float target = std::pow(lo + (hi - lo) * (float(k) / float(count - 1)), e);
+                std::printf("%s: %6.4f dlum: %6.4f\n", x->m_sFileName.toLocal8Bit().constData(), h, target);
+                CAlignmentThread* job = scheduler.Enqueue(eOPTIMIZE_EXPOSE);
+                job->m_iWidth = int(m_uiWidth);
+                job->m_iHeight = int(m_uiHeight);
+                job->m_iWidth2 = int(m_uiPreviewWidth);
+                job->m_iHeight2 = int(m_uiPreviewHeight);
+                job->m_pusReference = job->m_pusImage = x->m_pusBuffer;
+                job->m_pusPreviewReference = job->m_pusPreviewImage = x->m_pusPreviewBuffer;
+                job->m_fLuminance = h;
+                job->m_fTargetLuminance = target;
+                job->m_pExposure = x;
+            }
+            ++k;
+            CProgress::AddMessage(7, float(i + 1) * 0.7f / float(total) + 0.1f);
+        }
+        scheduler.Process();
+        CProgress::AddMessage(7, tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
+    } else {
+        // Nothing was re-exposed: the bar ends without a completion message.
+        CProgress::AddMessage(7, 1.0f);
+    }
+    std::printf("%6.2f ms OptimizeLatitude Full\n", MP_UI_CalcTimeDifference(start));
+    MP_UI_SetShowExecuteKernelOutput(1);
+    std::fflush(stdout);
+    return runs;
+}
+
+void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure)
+{
+    const SLoadOptions o = IWindowSettings::Get().LoadOptions();
+    IWindowSettings::Get().SetLuminanceRGBBySliderValues();
+    auto slider = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
+    const bool aligns =
+        o.alignment && (o.alignShift || o.alignRotate || o.alignZoom || o.alignDetail || o.alignMicroDetails);
+    if (aligns) try {
+            Align(2, o.alignShift, o.alignRotate, o.alignZoom, o.alignDetail, o.alignMicroDetails,
+                  slider(o.alignSearchRadius), slider(o.alignAccuracy), o.alignAutoCrop, o.alignCurveType,
+                  o.alignGenetic, exposure);
+        } catch (const std::bad_alloc&) {
+            postOutOfMemory(6);
+        }
+    if (o.optimize && o.optimizeExposure) OptimizeLatitudeExpose();
+    if (aligns || o.optimize) UpdateSynthetics();
+    if (o.deGhost && !exposure) CalcDeGhostWeights(o.deGhostStrength);
+}

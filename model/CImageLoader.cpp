@@ -1,0 +1,108 @@
+#include "CImageLoader.h"
+
+#include <QCoreApplication>
+
+#include "CExposure.h"
+#include "CLoadThread.h"
+#include "CProgress.h"
+#include "Platform.h"
+
+CImageLoader::CImageLoader()
+    : CImageLoader(Platform::kBuild.loaderThreads > 0 ? Platform::kBuild.loaderThreads : QThread::idealThreadCount())
+{}
+
+CImageLoader::CImageLoader(int maxThreads) : m_iMaxThreads(maxThreads) {}
+
+CImageLoader::~CImageLoader()
+{
+    DestroyThreads();
+    m_vBitmaps.clear();
+    m_vLuminances.clear();
+}
+
+void CImageLoader::Enqueue(const QString& filePath, bool load) { m_vThreads.append(new CLoadThread(filePath, load)); }
+
+bool CImageLoader::HasNext() const
+{
+    for (const CLoadThread* t : m_vThreads)
+        if (!t->isRunning() && !t->isFinished() && !t->m_bNotStarted) return true;
+    return false;
+}
+
+bool CImageLoader::AllFinished() const
+{
+    for (const CLoadThread* t : m_vThreads)
+        if (!t->isFinished() && !t->m_bNotStarted) return false;
+    return true;
+}
+
+void CImageLoader::UpdateProgressBar()
+{
+    if (m_vThreads.isEmpty()) return;
+    int done = 0;
+    for (const CLoadThread* t : m_vThreads)
+        if (t->isFinished() || t->m_bNotStarted) ++done;
+    CProgress::AddMessage(1, float(done) / float(m_vThreads.size()));
+}
+
+void CImageLoader::DestroyThreads()
+{
+    for (CLoadThread* t : m_vThreads) {
+        t->wait();
+        delete t;
+    }
+    m_vThreads.clear();
+}
+
+bool CImageLoader::StartThread(CLoadThread* thread)
+{
+    thread->start(QThread::InheritPriority);
+    // A thread the system could not create is neither running nor finished.
+    return thread->isRunning() || thread->isFinished();
+}
+
+void CImageLoader::Load()
+{
+    CProgress::OpenCategory(1, false);
+    CProgress::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
+    CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+
+    // What the threads read of the program's state, taken once here on the calling thread.
+    const bool rotate = IWindowSettings::Get().LoadOptions().rotateByOrientation;
+    const CExposure::SConvertSettings convert = CExposure::SConvertSettings::Current(false);
+    for (CLoadThread* t : m_vThreads) {
+        t->m_bRotateByOrientation = rotate;
+        t->m_Convert = convert;
+    }
+
+    while (!AllFinished()) {
+        int started = 0;
+        for (CLoadThread* t : m_vThreads) {
+            if (t->isRunning() || t->isFinished() || t->m_bNotStarted) continue;
+            const QString text = QCoreApplication::translate("CImageLoader", t->m_bLoad ? "Lade Bild" : "Prüfe Datei");
+            CProgress::AddMessage(1, text + ": " + CExposure::ExtractFileName(t->m_sFilePath), 0);
+            if (!StartThread(t)) {
+                // Trying again would loop for ever: the file is given up.
+                t->m_bNotStarted = true;
+                t->m_pResult = nullptr;
+                CProgress::AddMessage(
+                    1,
+                    CExposure::ExtractFileName(t->m_sFilePath) + ": " +
+                        QCoreApplication::translate("CImageLoader", "Der Ladevorgang konnte nicht gestartet werden"),
+                    2);
+                continue;
+            }
+            if (m_iMaxThreads > 0 && ++started >= m_iMaxThreads) break;
+        }
+        for (CLoadThread* t : m_vThreads) {
+            if (!t->isRunning()) continue;
+            t->wait();
+            UpdateProgressBar();
+        }
+    }
+    for (CLoadThread* t : m_vThreads) {
+        m_vBitmaps.append(t->m_pResult);
+        m_vLuminances.append(t->m_fPreviewLuminance);
+    }
+    DestroyThreads();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// CImageLoader: decodes a list of image files in parallel, one thread per file and at most
+// m_iMaxThreads at a time, inside the caller's progress scope, and hands back the bitmaps in
+// queue order whatever order the threads finish in. The bitmaps are not owned: whoever reads
+// m_vBitmaps unloads them. In check mode a readable image gives CLoadThread::kReadable.
+//
+// Threading: the calling (GUI) thread blocks in Load; each file's thread touches only its own
+// members, the image library and the progress sink.
+#include <QString>
+#include <QVector>
+
+struct FIBITMAP;
+class CLoadThread;
+
+class CImageLoader {
+public:
+    // Limit from the build's constants (0 there: the ideal thread count).
+    CImageLoader();
+    // A given limit; 0 or less means no limit.
+    explicit CImageLoader(int maxThreads);
+    virtual ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    void Enqueue(const QString& filePath, bool load);
+    // Runs all queued files in waves, fills m_vBitmaps and m_vLuminances in queue order and
+    // deletes the threads. A file whose thread cannot be started gets a null result and an error
+    // message.
+    void Load();
+    bool HasNext() const;
+    bool AllFinished() const;
+    void UpdateProgressBar();
+    void DestroyThreads();
+
+    int m_iMaxThreads;
+    QVector<CLoadThread*> m_vThreads;
+    QVector<FIBITMAP*> m_vBitmaps;
+    QVector<float> m_vLuminances;
+
+protected:
+    // Starts a file's thread; false when the system refused it.
+    virtual bool StartThread(CLoadThread* thread);
+};

@@ -1,0 +1,135 @@
+#include "CLoadThread.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QFile>
+
+#include "CProgress.h"
+#include "CTiffExifReader.h"
+#include "MP_LuminanceStats.h"
+#include "MP_Settings.h"
+#include "MP_Task.h"
+
+FIBITMAP* const CLoadThread::kReadable = reinterpret_cast<FIBITMAP*>(std::uintptr_t(1));
+
+namespace {
+
+// Messages of the image library arrive on the thread that decodes; each thread counts its own.
+thread_local int t_libraryMessages = 0;
+
+void libraryMessage(FREE_IMAGE_FORMAT format, const char* message)
+{
+    ++t_libraryMessages;
+    std::printf("Image library (%s): %s\n",
+                FreeImage_GetFormatFromFIF(format) ? FreeImage_GetFormatFromFIF(format) : "-", message ? message : "");
+}
+
+void installMessageHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { FreeImage_SetOutputMessage(libraryMessage); });
+}
+
+}  // namespace
+
+CLoadThread::CLoadThread(const QString& filePath, bool load) : m_sFilePath(filePath), m_bLoad(load) {}
+
+FIBITMAP* CLoadThread::LoadChecked(int format, const QString& path, int flags)
+{
+    installMessageHandler();
+    const QByteArray name = QFile::encodeName(path);
+    t_libraryMessages = 0;
+    FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), name.constData(), flags);
+    if (bitmap && t_libraryMessages > 0) {
+        FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+    }
+    return bitmap;
+}
+
+int CLoadThread::ReadableFormat(const QString& path)
+{
+    installMessageHandler();
+    const QByteArray name = QFile::encodeName(path);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(name.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return FIF_UNKNOWN;
+    return format;
+}
+
+int CLoadThread::ExifOrientation(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return 0;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1) return 0;
+    return *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+}
+
+FIBITMAP* CLoadThread::RotateByOrientation(FIBITMAP* bitmap, int orientation)
+{
+    double angle = 0.0;  // counter-clockwise, as the library turns
+    switch (orientation) {
+    case 6: angle = -90.0; break;
+    case 8: angle = 90.0; break;
+    case 3: angle = 180.0; break;
+    default: return bitmap;
+    }
+    if (!bitmap) return bitmap;
+    FIBITMAP* turned = FreeImage_Rotate(bitmap, angle);
+    if (!turned) return bitmap;
+    FreeImage_CloneMetadata(turned, bitmap);
+    FreeImage_Unload(bitmap);
+    return turned;
+}
+
+void CLoadThread::run()
+{
+    const QString name = CExposure::ExtractFileName(m_sFilePath);
+    const int format = ReadableFormat(m_sFilePath);
+    if (format == FIF_UNKNOWN) {
+        CProgress::AddMessage(1, name + ": " + QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"), 2);
+        m_pResult = nullptr;
+        return;
+    }
+    if (!m_bLoad) {
+        m_pResult = kReadable;
+        return;
+    }
+    FIBITMAP* bitmap = nullptr;
+    double start = 0.0;
+    if (format == FIF_JPEG) {
+        start = MP_UI_GetActualTime();
+        bitmap = LoadChecked(format, m_sFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE);
+    } else if (format == FIF_RAW) {
+        FIBITMAP* preview = LoadChecked(format, m_sFilePath, RAW_PREVIEW);
+        if (preview) {
+            const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+            auto* rgb = static_cast<unsigned short*>(std::malloc(std::size_t(w) * h * 6));
+            // On this thread: no task pool, and the engine-wide settings stay as they are.
+            if (rgb && CExposure::own_FreeImage_ConvertToRGB16(preview, rgb, false, m_Convert))
+                m_fPreviewLuminance = MP_UI_GetAverageLuminance(rgb, float(w), float(h));
+            std::free(rgb);
+            FreeImage_Unload(preview);
+        }
+        start = MP_UI_GetActualTime();
+        bitmap = LoadChecked(format, m_sFilePath, RAW_DEFAULT);
+    } else {
+        start = MP_UI_GetActualTime();
+        bitmap = LoadChecked(format, m_sFilePath, 0);
+    }
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::printf("%6.2f ms Load: %s\n", MP_UI_GetActualTime() - start, m_sFilePath.toUtf8().constData());
+    // The JPEG decoder has turned the picture already and keeps the tag: turning it again by the
+    // tag would lay it on its side. The library does not pass a TIFF's orientation on: it is read
+    // from the file.
+    if (m_bRotateByOrientation && bitmap && format != FIF_JPEG) {
+        int orientation = ExifOrientation(bitmap);
+        if (orientation == 0 && format == FIF_TIFF) orientation = CTiffExifReader::Orientation(m_sFilePath);
+        bitmap = RotateByOrientation(bitmap, orientation);
+    }
+    m_pResult = bitmap;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// CLoadThread: decodes one image file on its own thread for CImageLoader, or in check mode only
+// finds out whether the file is a readable image. Internal to CImageLoader.cpp and
+// CExposureExif.cpp (the damage-checked load).
+#include <QString>
+#include <QThread>
+
+#include "CExposure.h"
+
+struct FIBITMAP;
+
+class CLoadThread : public QThread {
+    Q_OBJECT
+public:
+    // Marker result of check mode: the file is a readable image (never dereferenced).
+    static FIBITMAP* const kReadable;
+
+    CLoadThread(const QString& filePath, bool load);
+
+    // Decodes with the image library and refuses a picture the library reported damage for
+    // while decoding (it reports that only through its message callback): such a picture would
+    // show streaks or garbage. Prints the library's messages. Null on failure.
+    static FIBITMAP* LoadChecked(int format, const QString& path, int flags);
+    // The image format of a file from its content, else from its name; -1 (FIF_UNKNOWN) when
+    // neither gives one the library can read.
+    static int ReadableFormat(const QString& path);
+    // The EXIF orientation of a bitmap (1..8), 0 without the tag.
+    static int ExifOrientation(FIBITMAP* bitmap);
+    // Turns a bitmap upright for its orientation (6 "right side, top" clockwise, 8 "left side,
+    // bottom" counter-clockwise, 3 "bottom, right side" half a turn; others unchanged); returns the
+    // bitmap to keep (the given one is unloaded when a turned copy is returned).
+    static FIBITMAP* RotateByOrientation(FIBITMAP* bitmap, int orientation);
+
+    QString m_sFilePath;
+    bool m_bLoad;
+    FIBITMAP* m_pResult = nullptr;
+    float m_fPreviewLuminance = -1.0f;
+    // Set by the loader on the calling thread before the start.
+    bool m_bRotateByOrientation = false;
+    CExposure::SConvertSettings m_Convert;
+    // The system refused to start the thread: the file is given up.
+    bool m_bNotStarted = false;
+
+protected:
+    void run() override;
+};

@@ -1,0 +1,552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>CPlaceholderPreview</name>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide additional functions</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Enable tool tips</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen zurücksetzen</source>
+        <translation>Reset HDR algorithms</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Automatic restore point before RAW development</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif information</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Brelvio Projektdatei</source>
+        <translation>Brelvio project file</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Load single image...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Load exposure series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Exposure series browser...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Show history...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Quillon'-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the 'Quillon' product family.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der 'Quillon'-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the 'Quillon' product family to send to.</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW adjustment</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Edit exposure series</translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation>Edit weight maps</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung (HDR + Tonemapping)...</source>
+        <translation>Batch processing (HDR + tone mapping)...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung (HDR)...</source>
+        <translation>Batch processing (HDR)...</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW development...</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set restore point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Brelvio Homepage</source>
+        <translation>Brelvio home page</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>Supported RAW cameras...</translation>
+    </message>
+    <message>
+        <source>Über Brelvio...</source>
+        <translation>About Brelvio...</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Go to restore point</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Brelvio updatePage</source>
+        <translation>Brelvio update page</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Paint red weight</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Paint green weight</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Paint blue weight</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Soft brush</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Flat brush</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Small brush</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Small to medium brush</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Medium brush</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Medium to large brush</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Large brush</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Automatic ghost removal for the whole image</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Erase all painted weights</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation>Painting tools</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Free style</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Small font</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Medium font</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Large font</translation>
+    </message>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adjust interface style</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Brelvio 5</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file has been saved - it will be loaded automatically at the next regular start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>HomepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>UpdatepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.brelvio.example/en/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation>https://www.brelvio.example/en/update/CODE_UPDATEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Brelvio Start</source>
+        <translation>&lt;h2&gt;Welcome to Brelvio&lt;/h2&gt;&lt;p&gt;Load an exposure series, a single image or a project.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.brelvio.example/en/CODE_HOMEPAGEURL"&gt;Brelvio on the web&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Click the link to download it</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+</context>
+</TS>

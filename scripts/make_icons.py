@@ -1,0 +1,403 @@
+#!/usr/bin/python3
+"""Draws the program's 16 x 16 icon theme "silk" into resources/embedded/icons/silk/16x16.
+
+Every icon is drawn at 4x on a transparent canvas with the same outline width and palette, then
+reduced to 16 x 16, so that the set looks alike. Run it after adding a key; the PNGs are committed.
+Needs python3-pil and the DejaVu fonts.
+"""
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+S = 4  # supersampling factor
+N = 16 * S
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "embedded", "icons", "silk")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+INK = (40, 40, 44, 255)
+W = 3  # outline width at 4x
+PAPER = (236, 236, 232, 255)
+BLUE = (86, 140, 206, 255)
+GREEN = (96, 170, 96, 255)
+RED = (206, 84, 74, 255)
+ORANGE = (226, 150, 60, 255)
+YELLOW = (232, 200, 80, 255)
+GREY = (150, 150, 156, 255)
+PURPLE = (140, 104, 184, 255)
+TEAL = (70, 164, 164, 255)
+
+
+def box(d, x0, y0, x1, y1, fill, r=3):
+    d.rounded_rectangle([x0 * S, y0 * S, x1 * S - 1, y1 * S - 1], radius=r * S // 2, fill=fill, outline=INK, width=W)
+
+
+def line(d, pts, fill=INK, w=W):
+    d.line([(x * S, y * S) for x, y in pts], fill=fill, width=w, joint="curve")
+
+
+def poly(d, pts, fill):
+    d.polygon([(x * S, y * S) for x, y in pts], fill=fill, outline=INK, width=W)
+
+
+def circle(d, cx, cy, r, fill, outline=INK):
+    d.ellipse([(cx - r) * S, (cy - r) * S, (cx + r) * S, (cy + r) * S], fill=fill, outline=outline, width=W)
+
+
+def text(d, s, cx, cy, size, fill=INK, stroke=0):
+    f = ImageFont.truetype(FONT, size * S)
+    d.text((cx * S, cy * S), s, font=f, fill=fill, anchor="mm", stroke_width=stroke, stroke_fill=INK)
+
+
+def g_page(d, c):
+    poly(d, [(3, 1), (10, 1), (13, 4), (13, 15), (3, 15)], PAPER)
+    line(d, [(10, 1), (10, 4), (13, 4)])
+    if c:
+        d.rectangle([5 * S, 7 * S, 11 * S, 12 * S], fill=c)
+
+
+def g_folder(d, c):
+    poly(d, [(1, 3), (6, 3), (7, 5), (15, 5), (15, 14), (1, 14)], c)
+    line(d, [(1, 7), (15, 7)])
+
+
+def g_disk(d, c):
+    box(d, 2, 2, 14, 14, c, 2)
+    d.rectangle([5 * S, 2 * S + 2, 11 * S, 6 * S], fill=PAPER, outline=INK, width=W)
+    d.rectangle([4 * S, 9 * S, 12 * S, 14 * S - 2], fill=PAPER, outline=INK, width=W)
+
+
+def g_picture(d, c):
+    box(d, 1, 3, 15, 13, (170, 206, 236, 255), 1)
+    poly(d, [(2, 12), (6, 7), (9, 10), (11, 8), (14, 12)], c)
+    circle(d, 11.5, 5.8, 1.3, YELLOW)
+
+
+def g_stack(d, c):
+    box(d, 5, 1, 15, 9, GREY, 1)
+    box(d, 3, 4, 13, 12, (200, 200, 204, 255), 1)
+    box(d, 1, 7, 11, 15, c, 1)
+
+
+def g_clock(d, c):
+    circle(d, 8, 8, 6.5, c)
+    line(d, [(8, 4), (8, 8), (11, 10)])
+
+
+def g_exit(d, c):
+    d.arc([2 * S, 3 * S, 14 * S, 15 * S], start=-50, end=230, fill=c, width=W + 3)
+    line(d, [(8, 1.5), (8, 8)], c, W + 3)
+
+
+def g_send(d, c):
+    box(d, 1, 5, 10, 15, PAPER, 1)
+    poly(d, [(6, 6), (11, 6), (11, 3), (15, 7.5), (11, 12), (11, 9), (6, 9)], c)
+
+
+def g_sliders(d, c):
+    for y, x in ((4, 10), (8, 5), (12, 9)):
+        line(d, [(2, y), (14, y)], GREY, W)
+        circle(d, x, y, 2, c)
+
+
+def g_brush(d, c):
+    poly(d, [(13, 1), (15, 3), (8, 10), (6, 8)], (180, 130, 80, 255))
+    poly(d, [(6, 8), (8, 10), (6, 14), (1, 15), (2, 11)], c)
+
+
+def g_tone(d, c):
+    circle(d, 8, 8, 6.5, PAPER)
+    d.pieslice([1.5 * S, 1.5 * S, 14.5 * S, 14.5 * S], start=90, end=270, fill=c, outline=INK, width=W)
+
+
+def g_bars(d, c):
+    d.rectangle([1 * S, 14 * S, 15 * S, 15 * S - 1], fill=INK)
+    for x, h in ((2, 5), (5, 9), (8, 12), (11, 7)):
+        d.rectangle([x * S, (14 - h) * S, (x + 3) * S - 2, 14 * S], fill=c, outline=INK, width=W - 1)
+
+
+def g_histogram(d, c):
+    pts = [(1, 14)] + [(x, 14 - 10 * math.exp(-((x - 8) / 3.2) ** 2)) for x in range(1, 16)] + [(15, 14)]
+    poly(d, pts, c)
+
+
+def g_window(d, c):
+    box(d, 1, 2, 15, 14, PAPER, 1)
+    d.rectangle([1 * S, 2 * S, 15 * S - 1, 5 * S], fill=c, outline=INK, width=W)
+
+
+def g_reset(d, c):
+    d.arc([2 * S, 2 * S, 14 * S, 14 * S], start=-300, end=10, fill=c, width=W + 2)
+    poly(d, [(14.5, 4), (15, 9), (10, 8)], c)
+
+
+def g_globe(d, c):
+    circle(d, 8, 8, 6.5, c)
+    d.ellipse([5 * S, 1.5 * S, 11 * S, 14.5 * S], outline=INK, width=W - 1)
+    line(d, [(1.5, 8), (14.5, 8)], INK, W - 1)
+
+
+def g_compare(d, c):
+    box(d, 1, 3, 15, 13, c, 1)
+    d.rectangle([8 * S, 3 * S + 2, 15 * S - 3, 13 * S - 3], fill=PAPER)
+    line(d, [(8, 1.5), (8, 14.5)])
+
+
+def g_swatch(d, c, label):
+    box(d, 1, 1, 15, 15, c, 3)
+    if label:
+        lum = sum(c[:3]) / 3
+        text(d, label, 8, 8.3, 10, (250, 250, 250, 255) if lum < 140 else INK)
+
+
+def g_font(d, c, label):
+    text(d, "A", 6 if label else 8, 8.5, 13 if not label else 9 + 2 * int(label), c, W)
+    if label:
+        text(d, label, 13, 12, 6, c, W - 1)
+
+
+def g_info(d, c):
+    circle(d, 8, 8, 6.5, c)
+    text(d, "i", 8, 8.5, 10, (255, 255, 255, 255))
+
+
+def g_question(d, c):
+    circle(d, 8, 8, 6.5, c)
+    text(d, "?", 8, 8.5, 10, (255, 255, 255, 255))
+
+
+def g_keyboard(d, c):
+    box(d, 1, 4, 15, 12, c, 2)
+    for y in (6, 8):
+        for x in range(3, 13, 3):
+            d.rectangle([x * S, y * S, (x + 2) * S - 2, (y + 1) * S], fill=PAPER)
+    d.rectangle([5 * S, 10 * S, 11 * S, 11 * S - 1], fill=PAPER)
+
+
+def g_camera(d, c):
+    box(d, 1, 4, 15, 14, c, 2)
+    d.rectangle([5 * S, 2 * S, 10 * S, 4 * S], fill=INK)
+    circle(d, 8, 9, 3, PAPER)
+
+
+def g_sign(d, c, sign):
+    circle(d, 8, 8, 6.5, c)
+    line(d, [(4.5, 8), (11.5, 8)], (255, 255, 255, 255), W + 2)
+    if sign == "+":
+        line(d, [(8, 4.5), (8, 11.5)], (255, 255, 255, 255), W + 2)
+
+
+def g_cross(d, c):
+    circle(d, 8, 8, 6.5, c)
+    line(d, [(5.5, 5.5), (10.5, 10.5)], (255, 255, 255, 255), W + 2)
+    line(d, [(10.5, 5.5), (5.5, 10.5)], (255, 255, 255, 255), W + 2)
+
+
+def g_gauge(d, c):
+    d.pieslice([1 * S, 3 * S, 15 * S, 17 * S], start=180, end=360, fill=c, outline=INK, width=W)
+    line(d, [(8, 10), (12, 5)], INK, W + 1)
+
+
+def g_timeline(d, c):
+    line(d, [(1, 8), (15, 8)], GREY, W + 1)
+    for x in (3, 8, 13):
+        circle(d, x, 8, 2, c)
+
+
+def g_printer(d, c):
+    d.rectangle([4 * S, 1 * S, 12 * S, 6 * S], fill=PAPER, outline=INK, width=W)
+    box(d, 1, 5, 15, 12, c, 2)
+    d.rectangle([4 * S, 10 * S, 12 * S, 15 * S - 1], fill=PAPER, outline=INK, width=W)
+
+
+def g_play(d, c):
+    box(d, 1, 2, 15, 14, c, 2)
+    poly(d, [(6, 5), (11, 8), (6, 11)], PAPER)
+
+
+def g_dot(d, c, r):
+    circle(d, 8, 8, r, c)
+
+
+def g_drop(d, c):
+    poly(d, [(8, 1), (12, 8), (12, 11), (8, 15), (4, 11), (4, 8)], c)
+
+
+def g_stamp(d, c):
+    d.rectangle([6 * S, 1 * S, 10 * S, 7 * S], fill=(180, 130, 80, 255), outline=INK, width=W)
+    poly(d, [(2, 7), (14, 7), (14, 11), (2, 11)], c)
+    line(d, [(2, 14), (14, 14)], c, W + 1)
+
+
+def g_eraser(d, c):
+    poly(d, [(9, 2), (15, 8), (9, 14), (3, 14), (1, 12)], c)
+    line(d, [(5, 6), (11, 12)])
+
+
+def g_ghost(d, c):
+    poly(d, [(3, 15), (3, 7), (5, 3), (8, 2), (11, 3), (13, 7), (13, 15), (10.5, 13), (8, 15), (5.5, 13)], c)
+    circle(d, 6.2, 7, 0.8, INK)
+    circle(d, 9.8, 7, 0.8, INK)
+
+
+def g_logo(d, c, news):
+    box(d, 1, 1, 15, 15, c, 4)
+    text(d, "B", 8, 8.5, 11, (255, 255, 255, 255))
+    if news:
+        circle(d, 13, 3, 2.5, RED)
+
+
+def g_star(d, c):
+    pts = []
+    for i in range(10):
+        r = 7 if i % 2 == 0 else 3
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append((8 + r * math.cos(a), 8.5 + r * math.sin(a)))
+    poly(d, pts, c)
+
+
+def g_number(d, c, label):
+    box(d, 1, 1, 15, 15, c, 3)
+    text(d, label, 8, 8.3, 10, (255, 255, 255, 255))
+
+
+def g_hide(d, c):
+    box(d, 1, 2, 15, 14, PAPER, 1)
+    line(d, [(4, 11), (12, 5)], c, W + 2)
+    line(d, [(4, 5), (12, 11)], c, W + 2)
+
+
+def g_frame(d, c):
+    box(d, 1, 1, 15, 15, c, 1)
+    box(d, 4, 4, 12, 12, PAPER, 1)
+
+
+def g_zoomfit(d, c):
+    box(d, 1, 1, 15, 15, PAPER, 1)
+    for (x0, y0, dx, dy) in ((3, 3, 1, 1), (13, 3, -1, 1), (3, 13, 1, -1), (13, 13, -1, -1)):
+        line(d, [(x0, y0 + 3 * dy), (x0, y0), (x0 + 3 * dx, y0)], c, W + 1)
+
+
+def g_box(d, c):
+    poly(d, [(2, 5), (8, 2), (14, 5), (14, 12), (8, 15), (2, 12)], c)
+    line(d, [(2, 5), (8, 8), (14, 5)])
+    line(d, [(8, 8), (8, 15)])
+
+
+def g_addon(d, c, sign):
+    g_box(d, ORANGE)
+    if sign:
+        circle(d, 12, 12, 3.5, c)
+        text(d, sign, 12, 12, 6, (255, 255, 255, 255))
+
+
+# key -> drawing (the keys are the icon names the windows ask for)
+ICONS = {
+    "Vardalen": lambda d: g_logo(d, BLUE, False),
+    "VardalenNews": lambda d: g_logo(d, BLUE, True),
+    "newProject": lambda d: g_page(d, None),
+    "openProject": lambda d: g_folder(d, YELLOW),
+    "saveProject": lambda d: g_disk(d, BLUE),
+    "saveProjectAs": lambda d: (g_disk(d, TEAL)),
+    "menuProject": lambda d: g_folder(d, ORANGE),
+    "loadImage": lambda d: g_picture(d, GREEN),
+    "loadExposureLatitude": lambda d: g_stack(d, BLUE),
+    "batchbrowser": lambda d: g_stack(d, TEAL),
+    "History": lambda d: g_clock(d, PAPER),
+    "saveResultImage": lambda d: g_disk(d, GREEN),
+    "ProgramQuit": lambda d: g_exit(d, RED),
+    "sendResultImageTo_menu": lambda d: g_send(d, GREEN),
+    "sendResultImageToQuillon": lambda d: g_send(d, PURPLE),
+    "RAWadjust": lambda d: g_camera(d, GREY),
+    "editExposureLatitude": lambda d: g_stack(d, ORANGE),
+    "editWeightMaps": lambda d: g_brush(d, ORANGE),
+    "postProcessing": lambda d: g_tone(d, BLUE),
+    "batch": lambda d: g_stack(d, PURPLE),
+    "rawdevelopment": lambda d: g_sliders(d, ORANGE),
+    "Benchmark": lambda d: g_gauge(d, GREEN),
+    "properties": lambda d: g_sliders(d, BLUE),
+    "UndoSpeichern": lambda d: g_timeline(d, GREEN),
+    "UndoLaden": lambda d: g_timeline(d, ORANGE),
+    "Timeline": lambda d: g_timeline(d, BLUE),
+    "help": lambda d: g_info(d, BLUE),
+    "showExifInfo": lambda d: g_camera(d, TEAL),
+    "histogramm": lambda d: g_histogram(d, GREY),
+    "HideInterface": lambda d: g_hide(d, RED),
+    "FrameColor": lambda d: g_frame(d, GREY),
+    "ResetWindowPositions": lambda d: g_reset(d, BLUE),
+    "panorama": lambda d: g_globe(d, TEAL),
+    "CompareWindow": lambda d: g_compare(d, BLUE),
+    "StyleMenu": lambda d: g_swatch(d, PURPLE, None),
+    "StyleSheet1": lambda d: g_swatch(d, (88, 85, 101, 255), "1"),
+    "StyleSheet2": lambda d: g_swatch(d, (100, 97, 75, 255), "2"),
+    "StyleSheet3": lambda d: g_swatch(d, (101, 101, 101, 255), "3"),
+    "StyleSheet4": lambda d: g_swatch(d, (191, 191, 191, 255), "4"),
+    "StyleSheet5": lambda d: g_swatch(d, (79, 79, 100, 255), "5"),
+    "StyleSheet6": lambda d: g_swatch(d, (100, 69, 69, 255), "6"),
+    "StyleSheet7": lambda d: g_swatch(d, (100, 84, 70, 255), "7"),
+    "StyleSheetFree": lambda d: g_swatch(d, (180, 120, 200, 255), "F"),
+    "FontMenu": lambda d: g_font(d, PAPER, None),
+    "FontSize1": lambda d: g_font(d, PAPER, "1"),
+    "FontSize2": lambda d: g_font(d, PAPER, "2"),
+    "FontSize3": lambda d: g_font(d, PAPER, "3"),
+    "Web": lambda d: g_globe(d, BLUE),
+    "ShortCutWindow": lambda d: g_keyboard(d, GREY),
+    "RawFormatWindow": lambda d: g_camera(d, BLUE),
+    "About": lambda d: g_question(d, BLUE),
+    "AddonImport": lambda d: g_addon(d, GREEN, "+"),
+    "AddonRemove": lambda d: g_addon(d, RED, "-"),
+    "AddonInfo": lambda d: g_addon(d, BLUE, "i"),
+    "Example1": lambda d: g_number(d, GREEN, "1"),
+    "Example2": lambda d: g_number(d, GREEN, "2"),
+    "Example3": lambda d: g_number(d, GREEN, "3"),
+    "ErgebnisbildDrucken": lambda d: g_printer(d, GREY),
+    "SequencePlayer": lambda d: g_play(d, BLUE),
+    "Statistic": lambda d: g_bars(d, BLUE),
+    "PaintRed": lambda d: g_drop(d, RED),
+    "PaintGreen": lambda d: g_drop(d, GREEN),
+    "PaintBlue": lambda d: g_drop(d, BLUE),
+    "PaintBrush": lambda d: g_brush(d, BLUE),
+    "PaintSoften": lambda d: g_brush(d, (170, 200, 236, 255)),
+    "PaintFlat": lambda d: g_brush(d, GREY),
+    "PaintStamp": lambda d: g_stamp(d, GREY),
+    "PaintErase": lambda d: g_eraser(d, (236, 160, 170, 255)),
+    "PaintMinus": lambda d: g_sign(d, GREY, "-"),
+    "PaintPlus": lambda d: g_sign(d, GREY, "+"),
+    "PaintSmall": lambda d: g_dot(d, PAPER, 1.5),
+    "PaintSmallMedium": lambda d: g_dot(d, PAPER, 2.8),
+    "PaintMedium": lambda d: g_dot(d, PAPER, 4),
+    "PaintMediumLarge": lambda d: g_dot(d, PAPER, 5.3),
+    "PaintLarge": lambda d: g_dot(d, PAPER, 6.5),
+    "PaintDeGhostFull": lambda d: g_ghost(d, PAPER),
+    "PaintEraseFull": lambda d: g_cross(d, RED),
+    "Refresh": lambda d: g_reset(d, GREEN),
+    "ZoomActual": lambda d: g_number(d, GREY, "1"),
+    "ZoomFit": lambda d: g_zoomfit(d, BLUE),
+    "Additional": lambda d: g_star(d, YELLOW),
+}
+
+
+def main():
+    folder = os.path.join(OUT, "16x16")
+    os.makedirs(folder, exist_ok=True)
+    for key, draw in ICONS.items():
+        big = Image.new("RGBA", (N, N), (0, 0, 0, 0))
+        draw(ImageDraw.Draw(big))
+        big.resize((16, 16), Image.LANCZOS).save(os.path.join(folder, key + ".png"), optimize=True)
+    with open(os.path.join(OUT, "index.theme"), "w") as f:
+        f.write("[Icon Theme]\nName=silk\nComment=Brelvio icons\nDirectories=16x16\n\n"
+                "[16x16]\nSize=16\nType=Fixed\n")
+    # A contact sheet at 4x for looking at the whole set.
+    if len(sys.argv) > 1:
+        cols = 12
+        rows = (len(ICONS) + cols - 1) // cols
+        sheet = Image.new("RGBA", (cols * 72, rows * 72), (101, 101, 101, 255))
+        for i, key in enumerate(ICONS):
+            im = Image.open(os.path.join(folder, key + ".png")).resize((64, 64), Image.NEAREST)
+            sheet.alpha_composite(im, ((i % cols) * 72 + 4, (i // cols) * 72 + 4))
+        sheet.save(sys.argv[1])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,271 @@
+// Buffer files and the buffer-file list: the exact raw layout, the compressed form that Qt's
+// compressor also reads, detection of the form from the data, and refusal of missing, short and
+// damaged files without reading or writing past any buffer (fuzzed; run it under AddressSanitizer).
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "CImageBufferIOBase.h"
+#include "HelperBufferFile.h"
+#include "HelperExceptions.h"
+#include "MP_Settings.h"
+
+using namespace Helper;
+
+namespace {
+
+// Sets the engine's compression for one test and restores it afterwards.
+class CompressionSetting {
+public:
+    CompressionSetting(bool on, int level)
+        : m_Mode(MP_UI_GetBufferCompressionMode()), m_Level(MP_UI_GetCompressionLevel())
+    {
+        MP_UI_SetBufferCompressionMode(on ? 1 : 0);
+        MP_UI_SetCompressionLevel(level);
+    }
+    ~CompressionSetting()
+    {
+        MP_UI_SetBufferCompressionMode(m_Mode);
+        MP_UI_SetCompressionLevel(m_Level);
+    }
+
+private:
+    int m_Mode, m_Level;
+};
+
+// A buffer list that tests can also fill unevenly.
+class BufferList : public CImageBufferIOBase {
+public:
+    void AddPathOnly(const QString& path) { m_vFilePaths.append(path); }
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+std::vector<unsigned short> gradientSamples(int width, int height)
+{
+    std::vector<unsigned short> s(std::size_t(width) * height * 3);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<unsigned short>(i * 37 % 4096);
+    return s;
+}
+
+unsigned char* bytesOf(std::vector<unsigned short>& v) { return reinterpret_cast<unsigned char*>(v.data()); }
+
+TEST(BufferFile, RawFileHoldsTheBytesAsInMemory)
+{
+    QTemporaryDir dir;
+    CompressionSetting off(false, 3);
+    std::vector<unsigned short> px = {0x0102, 0x0304, 0x0506, 0xA0B0, 0xC0D0, 0xE0F0};
+    BufferList list;
+    list.AddIOBuffer(dir.filePath("rgb"), bytesOf(px), 2, 1, 6);
+    list.tSaveIOBuffer();
+    const QByteArray file = readFile(dir.filePath("rgb"));
+    ASSERT_EQ(file.size(), 12);
+    EXPECT_EQ(file, QByteArray::fromHex("020104030605b0a0d0c0f0e0"));  // 16-bit little-endian samples
+}
+
+TEST(BufferFile, CompressedFormIsReadableByQtAndOpensWhateverTheSetting)
+{
+    QTemporaryDir dir;
+    std::vector<unsigned short> rgb = gradientSamples(31, 17);
+    std::vector<unsigned short> grey(31 * 17, 0x1234);
+    const std::vector<unsigned short> rgbSaved = rgb, greySaved = grey;
+    struct Case {
+        const char* name;
+        bool saveCompressed, loadCompressed;
+    } cases[] = {{"raw-raw", false, false},
+                 {"packed-packed", true, true},
+                 {"packed, loaded with compression off", true, false},
+                 {"raw, loaded with compression on", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BufferList list;
+        list.AddIOBuffer(dir.filePath("rgb"), bytesOf(rgb), 31, 17, 6);
+        list.AddIOBuffer(dir.filePath("grey"), bytesOf(grey), 31, 17, 2);
+        {
+            CompressionSetting s(c.saveCompressed, 5);
+            list.tSaveIOBuffer();
+        }
+        const QByteArray file = readFile(dir.filePath("rgb"));
+        if (c.saveCompressed) {
+            EXPECT_LT(file.size(), 31 * 17 * 6);
+            EXPECT_EQ(qUncompress(file), QByteArray(reinterpret_cast<const char*>(rgbSaved.data()), 31 * 17 * 6));
+        } else {
+            EXPECT_EQ(file.size(), 31 * 17 * 6);
+        }
+        std::fill(rgb.begin(), rgb.end(), 0);
+        std::fill(grey.begin(), grey.end(), 0);
+        {
+            CompressionSetting s(c.loadCompressed, 5);
+            list.tLoadIOBuffer();
+        }
+        EXPECT_EQ(rgb, rgbSaved);
+        EXPECT_EQ(grey, greySaved);
+    }
+}
+
+TEST(BufferFile, FileWrittenByQtCompressorOpens)
+{
+    QTemporaryDir dir;
+    std::vector<unsigned short> expected = gradientSamples(8, 8);
+    const QByteArray raw(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size() * 2));
+    for (int level : {0, 1, 9}) {
+        writeFile(dir.filePath("q"), qCompress(raw, level));
+        std::vector<unsigned short> got(expected.size(), 7);
+        EXPECT_TRUE(ReadBufferFile(dir.filePath("q"), got.data(), got.size() * 2)) << level;
+        EXPECT_EQ(got, expected) << level;
+    }
+}
+
+TEST(BufferFile, ListErrorsThrowWithoutWriting)
+{
+    QTemporaryDir dir;
+    std::vector<unsigned short> px(6);
+    BufferList empty;
+    EXPECT_THROW(empty.tSaveIOBuffer(), CExceptionIOFailure);
+    EXPECT_THROW(empty.tLoadIOBuffer(), CExceptionIOFailure);
+
+    BufferList uneven;
+    for (int i = 0; i < 3; ++i) uneven.AddIOBuffer(dir.filePath(QString::number(i)), bytesOf(px), 1, 1, 6);
+    uneven.AddPathOnly(dir.filePath("3"));  // four paths, three widths
+    EXPECT_THROW(uneven.tSaveIOBuffer(), CExceptionIOFailure);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    BufferList unwritable;
+    unwritable.AddIOBuffer(dir.filePath("missing-folder/file"), bytesOf(px), 1, 1, 6);
+    EXPECT_THROW(unwritable.tSaveIOBuffer(), CExceptionIOFailure);
+
+    BufferList skipped;  // a null buffer is no job: nothing written, nothing failed
+    skipped.AddIOBuffer(dir.filePath("none"), nullptr, 4, 4, 6);
+    EXPECT_NO_THROW(skipped.tSaveIOBuffer());
+    EXPECT_FALSE(QFile::exists(dir.filePath("none")));
+}
+
+TEST(BufferFile, MissingShortAndDamagedFilesAreRefused)
+{
+    QTemporaryDir dir;
+    std::vector<unsigned short> saved = gradientSamples(16, 16);
+    const std::size_t bytes = saved.size() * 2;
+    ASSERT_TRUE(WriteBufferFile(dir.filePath("packed"), saved.data(), bytes, true, 5));
+    const QByteArray packed = readFile(dir.filePath("packed"));
+    const QByteArray raw(reinterpret_cast<const char*>(saved.data()), qsizetype(bytes));
+
+    QByteArray flipped = packed;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x5A);
+    QByteArray wrongLength = packed;
+    wrongLength[3] = char(wrongLength[3] + 1);
+    struct Case {
+        const char* name;
+        QByteArray content;
+        bool present;
+    } cases[] = {{"missing", {}, false},
+                 {"empty", QByteArray(), true},
+                 {"raw, one byte short", raw.left(raw.size() - 1), true},
+                 {"raw, one byte long", raw + 'x', true},
+                 {"stream cut in the middle", packed.left(packed.size() / 2), true},
+                 {"stream without its last byte", packed.left(packed.size() - 1), true},
+                 {"stream with a trailing byte", packed + 'x', true},
+                 {"stream with a flipped byte", flipped, true},
+                 {"length field disagrees", wrongLength, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("case");
+        QFile::remove(path);
+        if (c.present) writeFile(path, c.content);
+        std::vector<unsigned short> target(saved.size(), 0x7777);
+        BufferList list;
+        list.AddIOBuffer(path, bytesOf(target), 16, 16, 6);
+        EXPECT_THROW(list.tLoadIOBuffer(), CExceptionIOFailure);
+        // Refused files leave the buffer as it was, or cleared when a damaged stream was partly expanded.
+        const bool untouched = std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 0x7777; });
+        const bool cleared = std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 0; });
+        EXPECT_TRUE(untouched || cleared);
+    }
+}
+
+// Random bytes, every truncation of a valid file and random corruptions of it: each decode either
+// yields exactly the buffer's bytes or is refused; the exact-size heap blocks let the sanitizer see
+// any access past the input or the output.
+TEST(BufferFileFuzz, DecoderNeverLeavesItsBuffers)
+{
+    std::mt19937 rng(1234);
+    std::vector<unsigned short> saved = gradientSamples(7, 5);
+    const std::size_t bytes = saved.size() * 2;
+    const QByteArray raw(reinterpret_cast<const char*>(saved.data()), qsizetype(bytes));
+    const QByteArray packed = qCompress(raw, 5);
+
+    auto decode = [&](const QByteArray& input, std::size_t want) {
+        std::unique_ptr<unsigned char[]> in(new unsigned char[std::max<qsizetype>(input.size(), 1)]);
+        std::memcpy(in.get(), input.constData(), std::size_t(input.size()));
+        std::unique_ptr<unsigned char[]> out(new unsigned char[std::max<std::size_t>(want, 1)]);
+        return DecodeBufferFile(in.get(), std::size_t(input.size()), out.get(), want);
+    };
+
+    for (qsizetype n = 0; n < packed.size(); ++n) EXPECT_FALSE(decode(packed.left(n), bytes)) << n;
+    EXPECT_TRUE(decode(packed, bytes));
+    EXPECT_TRUE(decode(raw, bytes));
+
+    int accepted = 0;
+    for (int run = 0; run < 3000; ++run) {
+        QByteArray input;
+        switch (run % 3) {
+        case 0: {
+            input.resize(qsizetype(rng() % 300));
+            for (char& c : input) c = char(rng());
+            if (input.size() >= 6 && rng() % 2) {  // a plausible length field and zlib header
+                input[0] = 0, input[1] = 0, input[2] = char(bytes >> 8), input[3] = char(bytes);
+                input[4] = char(0x78), input[5] = char(0x9C);
+            }
+            break;
+        }
+        case 1: {
+            input = packed;
+            for (int k = 0; k < 1 + int(rng() % 4); ++k) {
+                const qsizetype at = qsizetype(rng() % std::size_t(input.size()));
+                input[at] = char(input[at] ^ (1 << (rng() % 8)));
+            }
+            break;
+        }
+        default:
+            input =
+                packed.left(qsizetype(rng() % std::size_t(packed.size()))) + QByteArray(int(rng() % 8), char(rng()));
+        }
+        const std::size_t want = run % 7 == 0 ? std::size_t(rng() % 400) : bytes;
+        if (decode(input, want)) ++accepted;
+    }
+    EXPECT_LT(accepted, 3000);  // damaged inputs were refused, not silently taken
+}
+
+TEST(BufferFileFuzz, ReaderOnTruncatedFiles)
+{
+    QTemporaryDir dir;
+    std::vector<unsigned short> saved = gradientSamples(9, 3);
+    const std::size_t bytes = saved.size() * 2;
+    ASSERT_TRUE(WriteBufferFile(dir.filePath("f"), saved.data(), bytes, true, 1));
+    const QByteArray packed = readFile(dir.filePath("f"));
+    for (qsizetype n = 0; n <= packed.size(); ++n) {
+        writeFile(dir.filePath("t"), packed.left(n));
+        std::unique_ptr<unsigned short[]> out(new unsigned short[saved.size()]);
+        EXPECT_EQ(ReadBufferFile(dir.filePath("t"), out.get(), bytes), n == packed.size()) << n;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// Brackets made from a real radiance map, loaded, aligned, de-ghosted and merged through the
+// series as the program does it, compared with the radiance the brackets were made from.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "MP_Settings.h"
+#include "ModelTestSupport.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string python()
+{
+    // The tool needs the system's numpy and OpenCV.
+    return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+}
+
+// Runs the bracket tool; the files it wrote, in exposure order.
+std::vector<std::string> makeBracket(const fs::path& out, const std::string& source, int w, int h,
+                                     const std::string& evsAndFlags)
+{
+    const std::string tool = TestSupport::SharedPath("tools/make_bracket.py").string();
+    const std::string cmd = python() + " '" + tool + "' '" + TestSupport::SharedPath("data/hdr/" + source).string() +
+                            "' '" + out.string() + "' " + std::to_string(w) + " " + std::to_string(h) + " " +
+                            evsAndFlags + " > /dev/null";
+    if (ModelTest::Run(cmd) != 0) return {};
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(out))
+        if (entry.path().filename().string().rfind("exp_", 0) == 0) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(fs::path(a).filename().string().substr(4)) <
+               std::stoi(fs::path(b).filename().string().substr(4));
+    });
+    return files;
+}
+
+// The radiance the tool saved: every 4th pixel, float32, blue-green-red.
+struct Truth {
+    int width = 0, height = 0;
+    std::vector<float> bgr;
+    float lum(int x, int y) const
+    {
+        const float* p = &bgr[(std::size_t(y) * width + x) * 3];
+        return (p[0] + p[1] + p[2]) / 3.0f;
+    }
+};
+
+Truth readTruth(const fs::path& file)
+{
+    Truth t;
+    std::ifstream in(file, std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (all.size() < 16) return t;
+    const std::size_t headerLength = std::size_t((unsigned char)all[8]) | (std::size_t((unsigned char)all[9]) << 8);
+    const std::string header = all.substr(10, headerLength);
+    const auto open = header.find("'shape': (");
+    if (open == std::string::npos || header.find("<f4") == std::string::npos) return t;
+    std::sscanf(header.c_str() + open + 10, "%d, %d", &t.height, &t.width);
+    t.bgr.resize(std::size_t(t.width) * t.height * 3);
+    std::memcpy(t.bgr.data(), all.data() + 10 + headerLength, t.bgr.size() * sizeof(float));
+    return t;
+}
+
+struct PreviewFlag {
+    bool saved = COptions::getInstance()->m_bPreviewBuffer;
+    explicit PreviewFlag(bool on) { COptions::getInstance()->m_bPreviewBuffer = on; }
+    ~PreviewFlag() { COptions::getInstance()->m_bPreviewBuffer = saved; }
+};
+
+std::unique_ptr<CExposureSeries> loadSeries(const std::vector<std::string>& files,
+                                            const QString& kernel = "MP_calcPixelFastHDRentropy")
+{
+    auto series = std::make_unique<CExposureSeries>();
+    series->m_sKernelName = kernel;
+    series->m_afParameters[3][0] = 0.5f;  // the operator's defaults
+    series->m_afParameters[4][0] = 0.2f;
+    QVector<SExposure> list;
+    for (const std::string& f : files) list.append({QString::fromStdString(f), nullptr, -1.0f});
+    series->AddSeries(list);
+    return series;
+}
+
+float resultLum(const CExposureSeries& s, int x, int y)
+{
+    const unsigned short* p = s.m_pusBuffer + (std::size_t(y) * s.m_uiWidth + x) * 3;
+    return (float(p[0]) + p[1] + p[2]) / (3.0f * 65535.0f);
+}
+
+// Correlation of the gradient magnitudes of the result and of the log radiance on the truth grid:
+// double edges of a misaligned merge lower it.
+double edgeCorrelation(const CExposureSeries& s, const Truth& t)
+{
+    std::vector<double> a, b;
+    for (int y = 1; y + 1 < t.height && 4 * (y + 1) < int(s.m_uiHeight); ++y)
+        for (int x = 1; x + 1 < t.width && 4 * (x + 1) < int(s.m_uiWidth); ++x) {
+            auto tl = [&](int xx, int yy) { return std::log(t.lum(xx, yy) + 1e-3f); };
+            const double gt = std::hypot(tl(x + 1, y) - tl(x - 1, y), tl(x, y + 1) - tl(x, y - 1));
+            const double gr = std::hypot(resultLum(s, 4 * (x + 1), 4 * y) - resultLum(s, 4 * (x - 1), 4 * y),
+                                         resultLum(s, 4 * x, 4 * (y + 1)) - resultLum(s, 4 * x, 4 * (y - 1)));
+            a.push_back(gt);
+            b.push_back(gr);
+        }
+    return TestSupport::Correlation(a, b);
+}
+
+}  // namespace
+
+// The luminance weights the options window's sliders start with. Every merge makes the sliders'
+// weights the engine's again (decoding may have derived others from a picture), as the program's
+// options window does.
+float g_sliderWeights[3];
+
+class ProgramWindows : public ModelTest::ScopedWindowSettings {
+public:
+    using ModelTest::ScopedWindowSettings::ScopedWindowSettings;
+    void SetLuminanceRGBBySliderValues() const override
+    {
+        MP_UI_SetLuminanzConvRGB(g_sliderWeights[0], g_sliderWeights[1], g_sliderWeights[2]);
+    }
+};
+
+class BracketMerge : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ModelTest::InitEngine();
+        MP_UI_GetLuminanzConvRGB(&g_sliderWeights[0], &g_sliderWeights[1], &g_sliderWeights[2]);
+    }
+};
+
+TEST_F(BracketMerge, HandHeldBracketIsAlignedBeforeTheMerge)
+{
+    TestSupport::TempDir dir;
+    // Exposure 0 (EV 0) is the one the radiance was not moved for; the others drift and turn.
+    const auto files = makeBracket(dir.path(), "mpi_atrium_3.hdr", 680, 512, "0 -2 2 --shift 4,3 --rotate 0.4");
+    ASSERT_EQ(files.size(), 3u);
+    const Truth truth = readTruth(dir.file("truth.npy"));
+    ASSERT_GT(truth.width, 0);
+    PreviewFlag fullSize(false);
+    ModelTest::RecordingProgress progress;
+
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    double unaligned = 0;
+    {
+        ProgramWindows settings(options);
+        auto series = loadSeries(files);
+        ASSERT_EQ(series->Count(), 3);
+        unaligned = edgeCorrelation(*series, truth);
+    }
+    options.alignment = true;
+    options.alignAutoCrop = false;
+    ProgramWindows settings(options);
+    auto series = loadSeries(files);
+    ASSERT_EQ(series->Count(), 3);
+    ASSERT_EQ(series->Master()->m_sFileName.toStdString(), fs::path(files[0]).filename().string());
+    const double aligned = edgeCorrelation(*series, truth);
+    std::printf("edge correlation: unaligned %f aligned %f\n", unaligned, aligned);
+    EXPECT_GT(aligned, 0.85);
+    EXPECT_GT(aligned, unaligned + 0.1);
+}
+
+TEST_F(BracketMerge, MovingObjectLeavesNoGhostAfterDeGhosting)
+{
+    TestSupport::TempDir clean, ghosted;
+    const int w = 680, h = 512;
+    const std::string evs = "0 -2 2";
+    const char* src = "mpi_atrium_3.hdr";
+    const auto cleanFiles = makeBracket(clean.path(), src, w, h, evs);
+    const auto ghostFiles = makeBracket(ghosted.path(), src, w, h, evs + " --ghost");
+    ASSERT_EQ(cleanFiles.size(), 3u);
+    ASSERT_EQ(ghostFiles.size(), 3u);
+    PreviewFlag fullSize(false);
+    ModelTest::RecordingProgress progress;
+
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    std::vector<unsigned short> reference;
+    {
+        ProgramWindows settings(options);
+        auto series = loadSeries(cleanFiles);
+        ASSERT_EQ(series->m_uiWidth, unsigned(w));
+        reference.assign(series->m_pusBuffer, series->m_pusBuffer + std::size_t(w) * h * 3);
+    }
+    // The square of exposure k (the tool's placement); exposure 0, at EV 0, is the master.
+    const int side = std::max(8, std::min(w, h) / 8);
+    auto squareX = [&](int k) { return int((w - side) * (0.15 + 0.7 * k / 2.0)); };
+    const int y0 = (h - side) / 2;
+    // A ghost is the object's outline where it stood in another exposure: the step of the difference
+    // from the clean merge between the inside of such a square and a ring around it (smooth
+    // changes of the tonal mix around painted weights do not count), over both such squares.
+    auto ghostError = [&](const CExposureSeries& s) {
+        double total = 0;
+        for (int k = 1; k < 3; ++k) {
+            double inside = 0, ring = 0;
+            long nInside = 0, nRing = 0;
+            const int x0 = squareX(k);
+            for (int y = y0 - 12; y < y0 + side + 12; ++y)
+                for (int x = x0 - 12; x < x0 + side + 12; ++x) {
+                    const int d =
+                        std::max(std::max(x0 - x, x - (x0 + side - 1)), std::max(y0 - y, y - (y0 + side - 1)));
+                    if (d > -4 && d < 4) continue;  // the edge itself
+                    double diff = 0;
+                    for (int c = 0; c < 3; ++c) {
+                        const std::size_t i = (std::size_t(y) * w + x) * 3 + c;
+                        diff += (double(s.m_pusBuffer[i]) - reference[i]) / (3 * 65535.0);
+                    }
+                    if (d <= -4) {
+                        inside += diff;
+                        ++nInside;
+                    } else {
+                        ring += diff;
+                        ++nRing;
+                    }
+                }
+            total += std::fabs(inside / nInside - ring / nRing);
+        }
+        return total / 2;
+    };
+    double withGhost = 0;
+    {
+        ProgramWindows settings(options);
+        auto series = loadSeries(ghostFiles);
+        withGhost = ghostError(*series);
+    }
+    options.deGhost = true;
+    options.deGhostLocal = false;  // the square's flat inside is uncertain to the local comparison
+    ProgramWindows settings(options);
+    auto series = loadSeries(ghostFiles);
+    ASSERT_EQ(series->Master()->m_sFileName.toStdString(), fs::path(ghostFiles[0]).filename().string());
+    const double deGhosted = ghostError(*series);
+    std::printf("ghost error: merged %f de-ghosted %f\n", withGhost, deGhosted);
+    EXPECT_GT(withGhost, 0.04);
+    EXPECT_LT(deGhosted, 0.3 * withGhost);
+}
+
+TEST_F(BracketMerge, LongBracketKeepsTheDetailOfEveryExposureInAnyLoadOrder)
+{
+    TestSupport::TempDir dir;
+    std::string evs;
+    for (int ev = -7; ev <= 7; ++ev) evs += std::to_string(ev) + " ";
+    const auto files = makeBracket(dir.path(), "mpi_atrium_3.hdr", 680, 512, evs);
+    ASSERT_EQ(files.size(), 15u);
+    PreviewFlag fullSize(false);
+    ModelTest::RecordingProgress progress;
+    ProgramWindows settings;  // the load options as they start
+
+    auto series = loadSeries(files);
+    ASSERT_EQ(series->Count(), 15);
+    const std::size_t pixels = std::size_t(series->m_uiWidth) * series->m_uiHeight;
+    // Where some exposure holds detail: neither black nor blown in it.
+    std::vector<char> detail(pixels, 0);
+    for (int i = 0; i < series->Count(); ++i)
+        for (std::size_t p = 0; p < pixels; ++p) {
+            const unsigned short* v = series->At(i)->m_pusBuffer + p * 3;
+            const int lo = std::min({v[0], v[1], v[2]}), hi = std::max({v[0], v[1], v[2]});
+            if (hi > 1300 && lo < 64200) detail[p] = 1;
+        }
+    long withDetail = 0, black = 0, blown = 0;
+    double mean = 0;
+    for (std::size_t p = 0; p < pixels; ++p) {
+        const unsigned short* v = series->m_pusBuffer + p * 3;
+        mean += (v[0] + v[1] + v[2]) / (3.0 * 65535.0);
+        if (!detail[p]) continue;
+        ++withDetail;
+        if (std::max({v[0], v[1], v[2]}) <= 256) ++black;
+        if (std::min({v[0], v[1], v[2]}) >= 65535 - 256) ++blown;
+    }
+    std::printf("long bracket: %ld pixels with detail, %ld black, %ld blown, mean %f, master %s\n", withDetail, black,
+                blown, mean / double(pixels), series->Master()->m_sFileName.toStdString().c_str());
+    ASSERT_GT(withDetail, long(pixels * 9 / 10));
+    EXPECT_LE(black, withDetail / 100);
+    EXPECT_LE(blown, withDetail / 100);
+
+    // Loaded in another order the series sorts itself into the same one and merges the same.
+    std::vector<std::string> shuffled(files.rbegin(), files.rend());
+    std::rotate(shuffled.begin(), shuffled.begin() + 5, shuffled.end());
+    auto again = loadSeries(shuffled);
+    ASSERT_EQ(again->m_uiWidth, series->m_uiWidth);
+    ASSERT_EQ(again->m_uiHeight, series->m_uiHeight);
+    EXPECT_EQ(std::memcmp(again->m_pusBuffer, series->m_pusBuffer, pixels * 6), 0);
+}

@@ -1,0 +1,311 @@
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include "CExposure.h"
+#include "CImageLoader.h"
+#include "CLoadThread.h"
+#include "ModelTestSupport.h"
+#include "Platform.h"
+#include "TestSupport.h"
+
+namespace {
+
+QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+std::vector<char> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// An uncompressed 8-bit RGB TIFF with its directory before the pixels, so that a copy cut in
+// half still opens and only its pixels are missing.
+std::vector<char> directoryFirstTiff(int width, int height)
+{
+    std::vector<char> out = {'I', 'I', 42, 0};
+    auto u16 = [&](unsigned v) {
+        out.push_back(char(v & 255));
+        out.push_back(char(v >> 8));
+    };
+    auto u32 = [&](unsigned v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    const unsigned entries = 10;
+    const unsigned bpsOffset = 8 + 2 + entries * 12 + 4;
+    const unsigned dataOffset = bpsOffset + 6;
+    const unsigned dataBytes = unsigned(width * height * 3);
+    u32(8);
+    u16(entries);
+    auto entry = [&](unsigned tag, unsigned type, unsigned count, unsigned value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (type == 3 && count == 1) {
+            u16(value);
+            u16(0);
+        } else {
+            u32(value);
+        }
+    };
+    entry(256, 3, 1, unsigned(width));
+    entry(257, 3, 1, unsigned(height));
+    entry(258, 3, 3, bpsOffset);
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 2);
+    entry(273, 4, 1, dataOffset);
+    entry(277, 3, 1, 3);
+    entry(278, 3, 1, unsigned(height));
+    entry(279, 4, 1, dataBytes);
+    entry(284, 3, 1, 1);
+    u32(0);
+    u16(8);
+    u16(8);
+    u16(8);
+    for (unsigned i = 0; i < dataBytes; ++i) out.push_back(char((i * 13) & 255));
+    return out;
+}
+
+class RefusingLoader : public CImageLoader {
+public:
+    using CImageLoader::CImageLoader;
+    int refuse = -1;
+    int calls = 0;
+
+protected:
+    bool StartThread(CLoadThread* thread) override
+    {
+        if (m_vThreads.indexOf(thread) == refuse) {
+            ++calls;
+            return false;
+        }
+        return CImageLoader::StartThread(thread);
+    }
+};
+
+}  // namespace
+
+TEST(ImageLoader, NineteenFilesComeBackInQueueOrderAndATextFileIsRefused)
+{
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    ModelTest::RecordingProgress progress;
+    TestSupport::TempDir dir;
+    // Widths tell the files apart; names with spaces and characters beyond ASCII.
+    const char* formats[] = {"jpg", "tif", "png"};
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 19; ++i) {
+        if (i == 6) {
+            files.push_back(dir.file("Notizen zur Reihe.txt"));
+            std::ofstream(files.back()) << "keine Bilddaten\n";
+            continue;
+        }
+        const std::string name = (i % 4 == 1   ? "Belichtung Ü "
+                                  : i % 4 == 2 ? "曝光_"
+                                               : "img ") +
+                                 std::to_string(i) + "." + formats[i % 3];
+        files.push_back(dir.file(name));
+        // Earlier files are larger, so that later ones tend to finish first.
+        ASSERT_TRUE(ModelTest::WriteRGB8(files.back().string(), 20 + i, 10 + (18 - i) * 40, unsigned(i)));
+    }
+    // The limits of both builds: two files at once, and as many as the machine has threads.
+    for (const Platform::SBuildConstants& build : {Platform::kWindowsBuild, Platform::kMacBuild}) {
+        SCOPED_TRACE(build.loaderThreads);
+        progress.messages.clear();
+        CImageLoader loader(build.loaderThreads > 0 ? build.loaderThreads : QThread::idealThreadCount());
+        for (const auto& f : files) loader.Enqueue(q(f), true);
+        loader.Load();
+        EXPECT_TRUE(loader.m_vThreads.isEmpty());
+        ASSERT_EQ(loader.m_vBitmaps.size(), 19);
+        ASSERT_EQ(loader.m_vLuminances.size(), 19);
+        for (int i = 0; i < 19; ++i) {
+            SCOPED_TRACE(files[std::size_t(i)].filename().string());
+            EXPECT_FLOAT_EQ(loader.m_vLuminances[i], -1.0f);
+            if (i == 6) {
+                EXPECT_EQ(loader.m_vBitmaps[i], nullptr);
+                continue;
+            }
+            ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), unsigned(20 + i));
+            FreeImage_Unload(loader.m_vBitmaps[i]);
+        }
+        ASSERT_EQ(progress.Texts(2).size(), 1u);
+        EXPECT_EQ(progress.Texts(2)[0], "Notizen zur Reihe.txt: Datei ist kein Bild");
+        const auto started = progress.Texts(0);
+        EXPECT_EQ(
+            std::count_if(started.begin(), started.end(), [](const QString& t) { return t.startsWith("Lade Bild: "); }),
+            19);
+        EXPECT_EQ(progress.titles.back(), "Bilder laden");
+        ASSERT_FALSE(progress.progress_.empty());
+        EXPECT_FLOAT_EQ(progress.progress_.back(), 1.0f);
+    }
+}
+
+TEST(ImageLoader, CheckModeOnlyTellsWhichFilesAreImages)
+{
+    ModelTest::RecordingProgress progress;
+    TestSupport::TempDir dir;
+    ASSERT_TRUE(ModelTest::WriteRGB8(dir.file("a.png").string(), 8, 8, 0));
+    std::ofstream(dir.file("b.xyz")) << "text";
+    CImageLoader loader(0);
+    loader.Enqueue(q(dir.file("a.png")), false);
+    loader.Enqueue(q(dir.file("b.xyz")), false);
+    loader.Load();
+    ASSERT_EQ(loader.m_vBitmaps.size(), 2);
+    EXPECT_EQ(loader.m_vBitmaps[0], CLoadThread::kReadable);
+    EXPECT_EQ(loader.m_vBitmaps[1], nullptr);
+    EXPECT_TRUE(progress.Texts(0).back().startsWith("Prüfe Datei: "));
+
+    CImageLoader empty;
+    empty.Load();
+    EXPECT_TRUE(empty.m_vBitmaps.isEmpty());
+}
+
+TEST(ImageLoader, DamagedFilesAreRefusedInsteadOfShownWithStreaks)
+{
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    TestSupport::TempDir dir;
+    const std::string tif = dir.file("whole.tif").string(), jpg = dir.file("whole.jpg").string();
+    writeFile(tif, directoryFirstTiff(64, 48));
+    ASSERT_TRUE(ModelTest::WriteRGB8(jpg, 64, 48, 3));
+
+    std::vector<char> bytes = readFile(tif);
+    bytes.resize(bytes.size() / 2);
+    writeFile(dir.file("half.tif").string(), bytes);
+    bytes = readFile(jpg);
+    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 200; ++i) bytes[i] = char(i * 7919);
+    writeFile(dir.file("garbage.jpg").string(), bytes);
+    bytes = readFile(jpg);
+    bytes.resize(bytes.size() / 2);
+    writeFile(dir.file("half.jpg").string(), bytes);
+
+    struct Case {
+        const char* name;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"whole.tif", true}, {"half.tif", false}, {"whole.jpg", true}, {"garbage.jpg", false}, {"half.jpg", false}};
+    CImageLoader loader;
+    for (const Case& c : cases) loader.Enqueue(q(dir.file(c.name)), true);
+    loader.Load();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(loader.m_vBitmaps[i] != nullptr, cases[i].loads);
+        if (loader.m_vBitmaps[i]) FreeImage_Unload(loader.m_vBitmaps[i]);
+    }
+}
+
+TEST(ImageLoader, RawFilesLoadWithTheirPreviewLuminanceAndMetadata)
+{
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    ModelTest::RecordingProgress progress;
+    const QString crw = q(TestSupport::SharedPath("data/raw/Canon_EOS_D30.CRW"));
+    const QString kdc = q(TestSupport::SharedPath("data/raw/RAW_KODAK_DC50.KDC"));
+    const QString gpr = q(TestSupport::SharedPath("data/raw/GoPro_HERO8.GPR"));
+    CImageLoader loader;
+    loader.Enqueue(crw, true);
+    loader.Enqueue(gpr, true);
+    loader.Enqueue(kdc, true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vBitmaps.size(), 3);
+    EXPECT_EQ(loader.m_vBitmaps[1], nullptr);
+    EXPECT_FLOAT_EQ(loader.m_vLuminances[1], -1.0f);
+    for (int i : {0, 2}) {
+        ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(loader.m_vBitmaps[i]), FIT_RGB16);
+        EXPECT_GT(loader.m_vLuminances[i], 0.0f);
+        EXPECT_LE(loader.m_vLuminances[i], 1.0f);
+    }
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[0]), 2176u);
+
+    // The file that cannot be decoded is refused with the load message; the others become exposures.
+    CExposure refused;
+    EXPECT_FALSE(refused.Load(gpr, loader.m_vBitmaps[1]));
+    ASSERT_FALSE(progress.Texts(2).empty());
+    EXPECT_EQ(progress.Texts(2).back(), "GoPro_HERO8.GPR: Datei konnte nicht geladen werden.");
+
+    CExposure canon;
+    ASSERT_TRUE(canon.Load(crw, loader.m_vBitmaps[0]));
+    ASSERT_TRUE(canon.Prepare(loader.m_vBitmaps[0], loader.m_vLuminances[0]));
+    EXPECT_FLOAT_EQ(canon.m_fExposureValue, 0.5f);
+    EXPECT_GT(canon.m_fAvgLuminance, 0.0f);
+    const CExposure::SExif* exif = canon.GetExif();
+    EXPECT_EQ(canon.m_sCameraMaker, "Canon");
+    EXPECT_TRUE(canon.m_sCameraModel.contains("D30"));
+    EXPECT_EQ(exif->m_mapExifTitle.value(1), "Exif - main info");
+    EXPECT_TRUE(exif->m_mapExifTable.value(1).contains("<TD width=\"125\">Make</TD>"));
+    FreeImage_Unload(loader.m_vBitmaps[2]);
+}
+
+TEST(ImageLoader, AFileWhoseThreadCannotStartIsGivenUp)
+{
+    ModelTest::RecordingProgress progress;
+    TestSupport::TempDir dir;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ModelTest::WriteRGB8(dir.file(std::to_string(i) + ".png").string(), 10 + i, 4, 0));
+    RefusingLoader loader(2);
+    loader.refuse = 1;
+    for (int i = 0; i < 3; ++i) loader.Enqueue(q(dir.file(std::to_string(i) + ".png")), true);
+    loader.Load();
+    EXPECT_EQ(loader.calls, 1);
+    ASSERT_EQ(loader.m_vBitmaps.size(), 3);
+    EXPECT_EQ(loader.m_vBitmaps[1], nullptr);
+    for (int i : {0, 2}) {
+        ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), unsigned(10 + i));
+        FreeImage_Unload(loader.m_vBitmaps[i]);
+    }
+    ASSERT_EQ(progress.Texts(2).size(), 1u);
+    EXPECT_EQ(progress.Texts(2)[0], "1.png: Der Ladevorgang konnte nicht gestartet werden");
+}
+
+TEST(ImageLoader, PicturesAreTurnedUprightOnceByTheirOrientation)
+{
+    ModelTest::InitEngine();
+    TestSupport::TempDir dir;
+    for (const char* name : {"side.jpg", "side.tif"}) {
+        const std::string path = dir.file(name).string();
+        ASSERT_TRUE(ModelTest::WriteRGB8(path, 48, 32, 2));
+        ASSERT_EQ(ModelTest::Run("exiftool -q -overwrite_original -n -Orientation=6 '" + path + "'"), 0);
+    }
+    for (bool rotate : {false, true}) {
+        SLoadOptions o = ModelTest::PlainLoadOptions();
+        o.rotateByOrientation = rotate;
+        ModelTest::ScopedWindowSettings settings(o);
+        CImageLoader loader;
+        loader.Enqueue(q(dir.file("side.jpg")), true);
+        loader.Enqueue(q(dir.file("side.tif")), true);
+        loader.Load();
+        struct Expect {
+            const char* name;
+            unsigned width;
+        };
+        // The JPEG decoder always turns its picture; other files only with the switch.
+        const Expect expect[] = {{"side.jpg", 32u}, {"side.tif", rotate ? 32u : 48u}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(expect[i].name) + (rotate ? " with rotation" : " without"));
+            ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), expect[i].width);
+            if (expect[i].width == 32u) {
+                // Turned clockwise, the top-left pixel is the stored bottom-left one (x 0, y 31),
+                // green 5 * 31 + 34 = 189 (the JPEG within its loss).
+                RGBQUAD px;
+                FreeImage_GetPixelColor(loader.m_vBitmaps[i], 0, FreeImage_GetHeight(loader.m_vBitmaps[i]) - 1, &px);
+                EXPECT_NEAR(px.rgbGreen, 189, 6);
+            }
+            FreeImage_Unload(loader.m_vBitmaps[i]);
+        }
+    }
+}

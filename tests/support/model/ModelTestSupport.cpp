@@ -1,0 +1,51 @@
+#include "ModelTestSupport.h"
+
+#include <cstdlib>
+#include <mutex>
+
+#include <FreeImage.h>
+
+#include "MP_Engine.h"
+
+namespace ModelTest {
+
+SLoadOptions PlainLoadOptions()
+{
+    SLoadOptions o;
+    o.denoise = o.optimize = o.whiteBalance = o.colorSpace = o.alignment = false;
+    o.rawAutoOptimize = o.rotateByOrientation = false;
+    return o;
+}
+
+void InitEngine()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { MP_UI_Init("", 2); });
+}
+
+bool WriteRGB8(const std::string& path, int width, int height, unsigned seed)
+{
+    FIBITMAP* b = FreeImage_Allocate(width, height, 24);
+    if (!b) return false;
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b, height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            line[x * 3 + FI_RGBA_RED] = BYTE((x * 7 + seed * 31) & 255);
+            line[x * 3 + FI_RGBA_GREEN] = BYTE((y * 5 + seed * 17) & 255);
+            line[x * 3 + FI_RGBA_BLUE] = BYTE((x + y + seed) & 255);
+        }
+    }
+    const std::string ext = path.substr(path.find_last_of('.') + 1);
+    const FREE_IMAGE_FORMAT f = ext == "jpg" ? FIF_JPEG : ext == "png" ? FIF_PNG : FIF_TIFF;
+    const bool ok = FreeImage_Save(f, b, path.c_str(), f == FIF_JPEG ? 95 : 0);
+    FreeImage_Unload(b);
+    return ok;
+}
+
+int Run(const std::string& command)
+{
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace ModelTest
