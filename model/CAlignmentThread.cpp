@@ -12,7 +12,7 @@
 #include "MP_Display.h"
 #include "MP_OptimizeEstimates.h"
 #include "MP_Painting.h"
-#include "MP_PreviewSize.h"
+#include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 

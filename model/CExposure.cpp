@@ -12,7 +12,7 @@
 #include "MP_Maths.h"
 #include "MP_Params.h"
 #include "MP_LuminanceStats.h"
-#include "MP_PreviewSize.h"
+#include "MP_DisplayConvert.h"
 #include "MP_Display.h"
 #include "MP_Settings.h"
 #include "OpenCLManager.h"

@@ -19,7 +19,7 @@
 #include "MP_OptimizeEstimates.h"
 #include "MP_Params.h"
 #include "MP_Prepare.h"
-#include "MP_PreviewSize.h"
+#include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
 #include "OpenCLManager.h"

@@ -9,7 +9,7 @@
 #include "CExposureSeriesShared.h"
 #include "ISeriesWindows.h"
 #include "MP_Params.h"
-#include "MP_PreviewSize.h"
+#include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
 #include "OpenCLManager.h"

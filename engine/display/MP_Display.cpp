@@ -376,7 +376,8 @@ int MP_lineToArgbPitchBuffer(unsigned int* picture, int pitch, int width, int he
                                 (static_cast<unsigned int>(blue) & 0xFF);
     float len = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
     if (!(len > 0.0f)) len = 1.0f;
-    const int samples = std::min(height, static_cast<int>(len));
+    // Every sample along the whole length: a line longer than the picture is high is not cut short.
+    const int samples = len < 1e8f ? static_cast<int>(len) : 100000000;
     for (int k = 0; k < samples; ++k) {
         const float t = static_cast<float>(k) + 0.5f;
         const int x = static_cast<int>(x0 + (x1 - x0) / len * t);

@@ -57,7 +57,7 @@ int MP_MT_zoomWeightBufferInterpolate(const unsigned short* src, unsigned short*
 // null outputs are skipped.
 void MP_UI_GetRGBFromTemperatur(float* red, float* green, float* blue, float kelvin);
 
-// Opaque line (red, green, blue) into a 32-bit ARGB picture of pitch values a row, sampled at half
-// steps along its length; points outside the picture are skipped. -2 for a null picture.
+// Opaque line (red, green, blue) into a 32-bit ARGB picture of pitch values a row, one sample per
+// pixel of its length at k + 0.5; points outside the picture are skipped. -2 for a null picture.
 int MP_lineToArgbPitchBuffer(unsigned int* picture, int pitch, int width, int height, int red, int green, float x0,
                              float y0, float x1, float y1, int blue);

@@ -258,11 +258,10 @@ TEST(DisplayServices, TemperatureColourAndArgbLine)
     std::vector<unsigned int> argb(4 * 4, 0);
     EXPECT_EQ(MP_lineToArgbPitchBuffer(argb.data(), 4, 4, 4, 10, 20, 0.0f, 1.0f, 4.0f, 1.0f, 30), MP_SUCCESS);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(argb[i], i / 4 == 1 ? 0xFF0A141Eu : 0u) << i;
-    // The number of samples is capped by the picture height: on a 2-row picture only 2 are drawn.
+    // A line longer than the picture is high is drawn to its end (a 2-row picture, 8 samples).
     std::vector<unsigned int> wide(8 * 2, 0);
     MP_lineToArgbPitchBuffer(wide.data(), 8, 8, 2, 255, 255, 0.0f, 0.0f, 8.0f, 0.0f, 255);
-    EXPECT_EQ(wide[0], 0xFFFFFFFFu);
-    EXPECT_EQ(wide[1], 0xFFFFFFFFu);
-    EXPECT_EQ(wide[2], 0u);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(wide[x], 0xFFFFFFFFu) << x;
+    EXPECT_EQ(wide[8], 0u);
     EXPECT_EQ(MP_lineToArgbPitchBuffer(nullptr, 4, 4, 4, 0, 0, 0, 0, 1, 1, 0), MP_ZEROPOINTER);
 }

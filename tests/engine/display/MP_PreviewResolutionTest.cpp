@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MP_PreviewSize.h"
+#include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
 
 TEST(PreviewSize, ShrinksUntilTheAreaFitsAndSetsTheScalingFactor)

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The display path: a 6000 x 4000 16-bit RGB picture to the 1224 x 816 8-bit display picture.
+# Ours: area-average rescale on the pool and the conversion to display pixels (in memory).
+# Peers on the same picture: ImageMagick "-filter Box -resize" and "vips resize".
+#
+# Neither peer can time its in-memory work alone from the command line, so both are timed as whole
+# processes on the fastest input each reads (ImageMagick: raw RGB; vips: its own .v format, which
+# it maps into memory), and ours is given twice: in memory, and as a whole process on the same raw
+# file. Ratios: the faster peer's process time over ours (in memory and whole process).
+#
+# Usage: bench/display_vs_imagemagick_vips.sh [build folder]   (default: build/release)
+#   REPEAT (default 5): runs per measurement; the median is kept.
+set -euo pipefail
+
+BUILD=${1:-build/release}
+DISPLAY_BENCH=$BUILD/bench/bench_DisplayBench
+MAKER=$BUILD/bench/bench_BlurBench
+REPEAT=${REPEAT:-5}
+W=6000 H=4000 DW=1224 DH=816
+for p in "$DISPLAY_BENCH" "$MAKER"; do
+  [ -x "$p" ] || { echo "bench program not found: $p (build the bench targets first)" >&2; exit 1; }
+done
+if ! command -v convert >/dev/null 2>&1 || ! command -v vips >/dev/null 2>&1; then
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    apt-get install -y -qq --no-install-recommends imagemagick libvips-tools >/dev/null
+  else
+    echo "install the Debian packages imagemagick and libvips-tools" >&2
+    exit 1
+  fi
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+now_ns() { date +%s%N; }
+median_ms() {
+  local n=$1; shift
+  local times=()
+  for ((i = 0; i < n; i++)); do
+    local t0 t1
+    t0=$(now_ns); "$@" >/dev/null 2>&1; t1=$(now_ns)
+    times+=($(( (t1 - t0) / 1000 )))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'
+}
+
+"$MAKER" --make-raw "$WORK/in.raw" $W $H
+RAW=(-size ${W}x${H} -depth 16 -endian LSB)
+convert "${RAW[@]}" "rgb:$WORK/in.raw" "$WORK/in.tif"
+vips copy "$WORK/in.tif" "$WORK/in.v"
+SCALE=$(awk -v a=$DW -v b=$W 'BEGIN { printf "%.6f", a / b }')
+
+OURS_MEM=$("$DISPLAY_BENCH" --display-raw "$WORK/in.raw" $W $H "$WORK/ours.rgb" $DW $DH "$REPEAT" |
+  awk '/^display_ms/ { print $2 }')
+OURS_PROC=$(median_ms "$REPEAT" "$DISPLAY_BENCH" --display-raw "$WORK/in.raw" $W $H "$WORK/ours.rgb" $DW $DH 1)
+IM=$(median_ms "$REPEAT" convert "${RAW[@]}" "rgb:$WORK/in.raw" -filter Box -resize ${DW}x${DH}! -depth 8 \
+  "rgb:$WORK/im.rgb")
+VIPS=$(median_ms "$REPEAT" vips resize "$WORK/in.v" "$WORK/vips.v" "$SCALE")
+FASTEST=$(awk -v a="$IM" -v b="$VIPS" 'BEGIN { print (a < b ? a : b) }')
+
+echo "picture ${W} x ${H} 16-bit RGB -> ${DW} x ${DH} 8-bit; $(nproc) hardware threads; median of $REPEAT"
+echo "ours (in memory):          ${OURS_MEM} ms"
+echo "ours (whole process):      ${OURS_PROC} ms"
+echo "ImageMagick (process):     ${IM} ms"
+echo "vips resize (process):     ${VIPS} ms"
+awk -v f="$FASTEST" -v m="$OURS_MEM" -v p="$OURS_PROC" 'BEGIN {
+  printf "ratio: %.2fx (faster peer process / ours in memory)\n", f / m
+  printf "ratio: %.2fx (faster peer process / ours process)\n", f / p }'
