@@ -427,13 +427,15 @@ TEST_F(LuminanceStats, HistogramTinyPicturesFinish)
 TEST_F(LuminanceStats, HistogramBars)
 {
     // All black: every count in bin 0, which the scale leaves out; E stays 1 and the bar of
-    // column 0 is clipped at the top (grey ramp 0 = black), the rest stays background.
+    // column 0 is clipped at the top. Its outline comes down from far above the picture into
+    // column 0 (lines are drawn to their end, not cut at the picture height), so the clipped bar
+    // shows as its white outline; the rest stays background.
     {
         const Image16 black = grey(64, 64, 0);
         Histogram hist(40, 30, 40);
         ASSERT_EQ(hist.draw(&black, 1, 1, 1, 1, 0, 0), MP_SUCCESS);
-        EXPECT_EQ(hist.at(0, 1), greyArgb(0));
-        EXPECT_EQ(hist.at(0, 15), greyArgb(0));
+        EXPECT_EQ(hist.at(0, 1), 0xFFFFFFFFu);
+        EXPECT_EQ(hist.at(0, 15), 0xFFFFFFFFu);
         EXPECT_EQ(hist.at(20, 15), kBackground);
     }
     // Luminance only, half the pixels in bin 20 = (40 * 32768) >> 16 and half in bin 21: two
