@@ -9,7 +9,7 @@
 # file. Ratios: the faster peer's process time over ours (in memory and whole process).
 #
 # Usage: bench/display_vs_imagemagick_vips.sh [build folder]   (default: build/release)
-#   REPEAT (default 5): runs per measurement; the median is kept.
+#   REPEAT (default 5): runs per measurement; the in-memory time is the median, process times the best.
 set -euo pipefail
 
 BUILD=${1:-build/release}
@@ -31,17 +31,9 @@ fi
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-now_ns() { date +%s%N; }
-median_ms() {
-  local n=$1; shift
-  local times=()
-  for ((i = 0; i < n; i++)); do
-    local t0 t1
-    t0=$(now_ns); "$@" >/dev/null 2>&1; t1=$(now_ns)
-    times+=($(( (t1 - t0) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'
-}
+# shellcheck source=bench/timing.sh
+source "$(dirname "$0")/timing.sh"
+runs=$REPEAT
 
 "$MAKER" --make-raw "$WORK/in.raw" $W $H
 RAW=(-size ${W}x${H} -depth 16 -endian LSB)
@@ -51,13 +43,14 @@ SCALE=$(awk -v a=$DW -v b=$W 'BEGIN { printf "%.6f", a / b }')
 
 OURS_MEM=$("$DISPLAY_BENCH" --display-raw "$WORK/in.raw" $W $H "$WORK/ours.rgb" $DW $DH "$REPEAT" |
   awk '/^display_ms/ { print $2 }')
-OURS_PROC=$(median_ms "$REPEAT" "$DISPLAY_BENCH" --display-raw "$WORK/in.raw" $W $H "$WORK/ours.rgb" $DW $DH 1)
-IM=$(median_ms "$REPEAT" convert "${RAW[@]}" "rgb:$WORK/in.raw" -filter Box -resize ${DW}x${DH}! -depth 8 \
-  "rgb:$WORK/im.rgb")
-VIPS=$(median_ms "$REPEAT" vips resize "$WORK/in.v" "$WORK/vips.v" "$SCALE")
+ms() { awk -v s="$1" 'BEGIN { printf "%.1f", s * 1000 }'; }
+OURS_PROC=$(ms "$(best_time "$WORK/ours.rgb" "$DISPLAY_BENCH" --display-raw "$WORK/in.raw" $W $H "$WORK/ours.rgb" $DW $DH 1)")
+IM=$(ms "$(best_time "$WORK/im.rgb" convert "${RAW[@]}" "rgb:$WORK/in.raw" -filter Box -resize ${DW}x${DH}! \
+  -depth 8 "rgb:$WORK/im.rgb")")
+VIPS=$(ms "$(best_time "$WORK/vips.v" vips resize "$WORK/in.v" "$WORK/vips.v" "$SCALE")")
 FASTEST=$(awk -v a="$IM" -v b="$VIPS" 'BEGIN { print (a < b ? a : b) }')
 
-echo "picture ${W} x ${H} 16-bit RGB -> ${DW} x ${DH} 8-bit; $(nproc) hardware threads; median of $REPEAT"
+echo "picture ${W} x ${H} 16-bit RGB -> ${DW} x ${DH} 8-bit; $(nproc) hardware threads; $REPEAT runs each"
 echo "ours (in memory):          ${OURS_MEM} ms"
 echo "ours (whole process):      ${OURS_PROC} ms"
 echo "ImageMagick (process):     ${IM} ms"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QString>
@@ -61,35 +60,6 @@ std::vector<std::string> makeBracket(const fs::path& out)
     return {(out / "exp_0_-3.0.tif").string(), (out / "exp_1_+0.0.tif").string(), (out / "exp_2_+3.0.tif").string()};
 }
 
-// Captures standard output while alive.
-class StdoutCapture {
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file = std::tmpfile();
-        m_saved = dup(fileno(stdout));
-        dup2(fileno(m_file), fileno(stdout));
-    }
-    std::string finish()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        std::string text;
-        std::rewind(m_file);
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0) text.append(buf, n);
-        std::fclose(m_file);
-        return text;
-    }
-
-private:
-    std::FILE* m_file;
-    int m_saved;
-};
-
 }  // namespace
 
 TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
@@ -128,7 +98,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     const std::vector<unsigned short> merged(
         CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + std::size_t(size.width()) * size.height() * 3);
     MP_UI_SetShowExecuteKernelOutput(1);
-    StdoutCapture capture;
+    TestSupport::StdoutCapture capture;
     const bool done = preset.Process(size.width(), size.height(), false);
     const std::string log = capture.finish();
     MP_UI_SetShowExecuteKernelOutput(0);

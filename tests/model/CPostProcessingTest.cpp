@@ -1,8 +1,6 @@
 // The preset: its data, names, layer icons and the INI file format.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -55,35 +53,6 @@ void writeText(const QString& path, const char* text)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
-
-// Captures what the code under test prints on standard output.
-class StdoutCapture {
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file = std::tmpfile();
-        m_saved = dup(fileno(stdout));
-        dup2(fileno(m_file), fileno(stdout));
-    }
-    std::string finish()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        std::string text;
-        std::rewind(m_file);
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0) text.append(buf, n);
-        std::fclose(m_file);
-        return text;
-    }
-
-private:
-    std::FILE* m_file;
-    int m_saved;
-};
 
 // An operator catalogue that offers every kernel but one.
 class CatalogueWithout : public IPostProcessingEnvironment {
@@ -282,7 +251,7 @@ TEST(CPostProcessingTest, ReaderBoundsWhatTheFileSays)
               "[Operator_000002]\nKernel=MP_calcPixelNegative\nbActive=true\n");
     CPostProcessing preset;
     preset.SetSettingsPath(path);
-    StdoutCapture capture;
+    TestSupport::StdoutCapture capture;
     EXPECT_TRUE(preset.FromSettings());
     const std::string out = capture.finish();
     EXPECT_EQ(preset.m_sDisplayName, QString("Odd"));
@@ -321,7 +290,7 @@ TEST(CPostProcessingTest, MissingEffectsAreDroppedAndReported)
     IPostProcessingEnvironment::install(&catalogue);
     CPostProcessing read;
     read.SetSettingsPath(path);
-    StdoutCapture capture;
+    TestSupport::StdoutCapture capture;
     const bool complete = read.FromSettings();
     const std::string out = capture.finish();
     IPostProcessingEnvironment::install(nullptr);

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -40,6 +42,40 @@ double Correlation(const std::vector<double>& a, const std::vector<double>& b)
         sbb += (b[i] - mb) * (b[i] - mb);
     }
     return sab / std::sqrt(saa * sbb);
+}
+
+StdoutCapture::StdoutCapture()
+{
+    std::fflush(stdout);
+    m_file = std::tmpfile();
+    if (m_file) {
+        m_saved = dup(fileno(stdout));
+        dup2(fileno(m_file), fileno(stdout));
+    }
+}
+
+StdoutCapture::~StdoutCapture()
+{
+    if (m_saved >= 0) finish();
+}
+
+std::string StdoutCapture::finish()
+{
+    std::string text;
+    if (!m_file) return text;
+    std::fflush(stdout);
+    if (m_saved >= 0) {
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        m_saved = -1;
+    }
+    std::rewind(m_file);
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0) text.append(buf, n);
+    std::fclose(m_file);
+    m_file = nullptr;
+    return text;
 }
 
 }  // namespace TestSupport

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the test suites: the shared data folder and temporary folders.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,21 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// Captures what the code under test prints on standard output, from construction until finish().
+class StdoutCapture {
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+    // Restores standard output and returns what was printed.
+    std::string finish();
+
+private:
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
 };
 
 }  // namespace TestSupport
