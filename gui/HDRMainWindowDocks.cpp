@@ -15,6 +15,7 @@
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
 #include "HDRMainWindow.h"
+#include "HDRProgressThread.h"
 #include "Platform.h"
 
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
@@ -246,6 +247,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     endPaintMode();
     clearUndo();
+    HDRProgressThread::ForcedQuit();  // a scope that showed an error waits for Continue here
     event->accept();
     persistentWindowState(true);
     QMainWindow::closeEvent(event);
