@@ -8,8 +8,11 @@
 #include "IPostProcessingEnvironment.h"
 #include "MP_Maths.h"
 #include "MP_Params.h"
+#include "PostProcessingRows.h"
 
 namespace {
+
+using namespace PostProcessingRows;
 
 // Positions of the values of a film type.
 enum FilmValue {
@@ -32,17 +35,6 @@ enum FilmValue {
     kBlackPoint,
     kWhitePoint,
 };
-
-void setFlatCurve(MP_Params* p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p->p[row][2 * k] = 0.2f * static_cast<float>(k);
-        p->p[row][2 * k + 1] = 1.0f;
-    }
-}
-
-// Blend mode normal at 100 %; the row after it stays an empty shape-area row.
-void setLayer(MP_Params* p, int row) { p->p[row][1] = 100.0f; }
 
 }  // namespace
 
@@ -76,7 +68,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         params.p[3][0] = rest + 0.1f * infrared;
         params.p[4][0] = rest;
         params.p[5][0] = rest;
-        setLayer(&params, 6);
+        setLayer(&params, 6, 100.0f);
         run("MP_calcPixelHueExpose");
     }
     // 2. Palette.
@@ -90,7 +82,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     if (paletteChanges) {
         begin();
         for (int k = 0; k < 8; ++k) params.p[k][0] = palette[k];
-        setLayer(&params, 8);
+        setLayer(&params, 8, 100.0f);
         run("MP_calcPixelColorPalette");
     }
     // 3. Colourise.
@@ -101,7 +93,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         params.p[1][2] = F[kColorizeR];
         params.p[1][3] = F[kColorizeG];
         params.p[1][4] = F[kColorizeB];
-        setLayer(&params, 2);
+        setLayer(&params, 2, 100.0f);
         run("MP_calcPixelColorMix");
     }
     // 4. Vignette.
@@ -114,7 +106,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         params.p[3][0] = 0.5f;
         params.p[3][1] = 0.5f;
         params.p[4][2] = params.p[4][3] = params.p[4][4] = 1.0f;
-        setLayer(&params, 5);
+        setLayer(&params, 5, 100.0f);
         run("MP_calcPixelVignette");
     }
     // 5. Gradation.
@@ -128,7 +120,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
                                  0.8f, 0.8f + gradation,
                                  1.0f, 1.0f};
         std::memcpy(params.p[0], curve, sizeof(curve));
-        setLayer(&params, 1);
+        setLayer(&params, 1, 100.0f);
         run("MP_calcPixelGradationLagrange");
     }
     // 6. Brightness and contrast.
@@ -139,8 +131,8 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         params.p[0][0] = brightness;
         params.p[1][0] = contrast;
         params.p[2][0] = 0.5f;
-        setFlatCurve(&params, 3);
-        setLayer(&params, 4);
+        setFlatCurve(&params, 3, 1.0f);
+        setLayer(&params, 4, 100.0f);
         run("MP_calcPixelBasicTools");
     }
     // 7. Softening or sharpening.
@@ -148,8 +140,8 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     if (std::fabs(denoiseSharp) >= 0.001f) {
         begin();
         params.p[0][0] = std::fabs(denoiseSharp);
-        setFlatCurve(&params, 1);
-        setLayer(&params, 2);
+        setFlatCurve(&params, 1, 1.0f);
+        setLayer(&params, 2, 100.0f);
         run(denoiseSharp < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen");
     }
     // 8. Saturation.
@@ -157,8 +149,8 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     if (std::fabs(saturation - 0.5f) >= 0.001f) {
         begin();
         params.p[0][0] = saturation;
-        setFlatCurve(&params, 1);
-        setLayer(&params, 2);
+        setFlatCurve(&params, 1, 1.0f);
+        setLayer(&params, 2, 100.0f);
         run("MP_calcPixelColorIntensity");
     }
     // 9. Temperature.
@@ -166,8 +158,8 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     if (std::fabs(temperature - 0.36f) >= 0.001f) {
         begin();
         params.p[0][0] = temperature;
-        setFlatCurve(&params, 1);
-        setLayer(&params, 2);
+        setFlatCurve(&params, 1, 1.0f);
+        setLayer(&params, 2, 100.0f);
         run("MP_calcPixelColorTemperature");
     }
     // 10. Grain: the preset's graining takes the place of the film's grain strength.
@@ -180,7 +172,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
             params.p[2][2 * k] = 0.2f * static_cast<float>(k);
             params.p[2][2 * k + 1] = y[k];
         }
-        setLayer(&params, 3);
+        setLayer(&params, 3, 100.0f);
         run("MP_calcPixelAddGrain");
     }
     // 11. Aura.
@@ -190,7 +182,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         params.p[0][0] = 0.2f;
         params.p[1][0] = aura;
         params.p[2][0] = 0.25f * aura;
-        setLayer(&params, 3);
+        setLayer(&params, 3, 100.0f);
         run("MP_calcPixelGaussAura");
     }
     // 12. Black and white point.
@@ -198,7 +190,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         begin();
         params.p[0][0] = F[kBlackPoint];
         params.p[1][0] = F[kWhitePoint];
-        setLayer(&params, 2);
+        setLayer(&params, 2, 100.0f);
         run("MP_calcPixelmanualbwpoint");
     }
 }

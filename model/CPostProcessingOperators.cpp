@@ -16,8 +16,11 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "PostProcessingRows.h"
 
 namespace {
+
+using namespace PostProcessingRows;
 
 constexpr int kCategoryStack = 5;
 const char* const kLocalContrast = "MP_calcPixelLocalContrast";
@@ -30,14 +33,6 @@ void copyParameters(const SOperator& op, MP_Params* params)
 {
     const int rows = std::min<int>(static_cast<int>(op.m_vParameters.size()), MP_MAX_PARAMETER);
     for (int r = 0; r < rows; ++r) std::memcpy(params->p[r], op.m_vParameters[r].m_afValues, sizeof(params->p[r]));
-}
-
-void clearRows(MP_Params* params) { std::memset(params->p, 0, sizeof(params->p)); }
-
-void setLayer(MP_Params* params, int row, float opacity)
-{
-    std::memset(params->p[row], 0, sizeof(params->p[row]));
-    params->p[row][1] = opacity;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // kernels with rows derived from the result. Pass 1 (denoise) runs before the operator stack,
 // pass 2 (gamma, contrast, colour, sharpen) after it; full-size runs only.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,8 +14,11 @@
 #include "MP_OptimizeEstimates.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
+#include "PostProcessingRows.h"
 
 namespace {
+
+using namespace PostProcessingRows;
 
 using Env = IPostProcessingEnvironment;
 
@@ -22,34 +26,6 @@ constexpr int kCategoryPass1 = 12;
 constexpr int kCategoryPass2 = 13;
 
 float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-
-void printLine(const char* text)
-{
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-}
-
-// Six-point curve at x = 0, 0.2 .. 1.0.
-void setCurve(MP_Params* p, int row, float y0, float y1, float y2, float y3, float y4, float y5)
-{
-    const float y[6] = {y0, y1, y2, y3, y4, y5};
-    for (int k = 0; k < 6; ++k) {
-        p->p[row][2 * k] = 0.2f * static_cast<float>(k);
-        p->p[row][2 * k + 1] = y[k];
-    }
-}
-
-void setFlatCurve(MP_Params* p, int row, float y) { setCurve(p, row, y, y, y, y, y, y); }
-
-// Layer row: blend mode normal at the given opacity; the row after it: no shape areas.
-void setLayer(MP_Params* p, int row, float opacity)
-{
-    std::memset(p->p[row], 0, sizeof(p->p[row]));
-    p->p[row][1] = opacity;
-    std::memset(p->p[row + 1], 0, sizeof(p->p[row + 1]));
-}
-
-void clearRows(MP_Params* p) { std::memset(p->p, 0, sizeof(p->p)); }
 
 // Shows an estimate on its slider, never in batch mode.
 void show(Env& env, Env::Optimizer which, float estimate)
@@ -140,7 +116,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
             params.p[0][0] = 0.5f;
             params.p[1][0] = 0.5f;
             params.p[2][0] = b;
-            setCurve(&params, 3, 0.0f, 0.8f * a, a, a, 0.8f * a, 0.0f);
+            setCurve(&params, 3, std::array<float, 6>{0.0f, 0.8f * a, a, a, 0.8f * a, 0.0f}.data());
             setLayer(&params, 4, 100.0f);
             run("MP_calcPixelBasicTools", kCategoryPass2, 0.0f, 0.1f / W);
         } else {
@@ -190,7 +166,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
             clearRows(&params);
             params.p[0][0] = radius;
             params.p[1][0] = strength;
-            setCurve(&params, 2, 0.0f, 0.69f * a, 0.95f * a, 0.95f * a, 0.69f * a, 0.0f);
+            setCurve(&params, 2, std::array<float, 6>{0.0f, 0.69f * a, 0.95f * a, 0.95f * a, 0.69f * a, 0.0f}.data());
             setLayer(&params, 3, 100.0f);
             run("MP_calcPixelLocalContrast", kCategoryPass2, pos, share);
         };
@@ -198,7 +174,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
             clearRows(&params);
             params.p[0][0] = 0.5f;
             params.p[1][0] = details;
-            setCurve(&params, 2, a, 0.9f * a, 0.65f * a, 0.35f * a, 0.1f * a, 0.0f);
+            setCurve(&params, 2, std::array<float, 6>{a, 0.9f * a, 0.65f * a, 0.35f * a, 0.1f * a, 0.0f}.data());
             setLayer(&params, 3, 100.0f);
             run("MP_calcPixelSoftDetail", kCategoryPass2, pos, share);
         };

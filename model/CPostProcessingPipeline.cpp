@@ -18,8 +18,11 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "PostProcessingRows.h"
 
 namespace {
+
+using namespace PostProcessingRows;
 
 // Progress categories of the pipeline.
 constexpr int kCategoryStack = 5;
@@ -29,24 +32,9 @@ constexpr int kCategoryOptimizer2 = 13;
 bool timingOutput() { return MP_UI_GetShowExecuteKernelOutput() != 0; }
 bool animation() { return MP_UI_GetAnimMode() == 1; }
 
-void printLine(const char* text)
-{
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-}
-
 std::size_t sampleCount(QSize size)
 {
     return static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 3u;
-}
-
-// A maskings curve of six points at x = 0, 0.2 .. 1.0 into row r.
-void setCurve(MP_Params* p, int r, const float y[6])
-{
-    for (int k = 0; k < 6; ++k) {
-        p->p[r][2 * k] = 0.2f * static_cast<float>(k);
-        p->p[r][2 * k + 1] = y[k];
-    }
 }
 
 }  // namespace
