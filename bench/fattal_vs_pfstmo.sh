@@ -35,28 +35,12 @@ echo "making the $size radiance map in $work"
 "$tool" -k none --resize "$size" -o "$work/input.hdr" "$source_hdr" >/dev/null
 cat "$work/input.hdr" >/dev/null  # both programs read the file from the page cache
 
-now() { date +%s.%N; }
-# best_time OUTPUT COMMAND...: runs the command RUNS times (output removed before each run) and
-# prints the shortest wall-clock time in seconds.
-best_time() {
-    local out="$1" best="" start end t
-    shift
-    for ((r = 0; r < runs; ++r)); do
-        rm -f "$out"
-        sync
-        start=$(now)
-        "$@" >/dev/null 2>&1
-        end=$(now)
-        t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
-        if [[ -z "$best" ]] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best="$t"; fi
-        [[ -s "$out" ]] || { echo "no output from: $*" >&2; exit 1; }
-    done
-    echo "$best"
-}
+# shellcheck source=bench/timing.sh
+source "$(dirname "$0")/timing.sh"
 
 t_ours=$(best_time "$work/ours.png" "$tool" -o "$work/ours.png" "$work/input.hdr")
 t_pfs=$(best_time "$work/pfs.png" bash -c "pfsin '$work/input.hdr' | pfstmo_fattal02 | pfsout '$work/pfs.png'")
-ratio=$(awk -v a="$t_pfs" -v b="$t_ours" 'BEGIN { printf "%.2f", a / b }')
+ratio=$(ratio "$t_pfs" "$t_ours")
 
 echo "bench_ToneMapHdr (MP_calcPixelTMfattal): ${t_ours} s"
 echo "pfsin | pfstmo_fattal02 | pfsout:         ${t_pfs} s"
