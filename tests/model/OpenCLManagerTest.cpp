@@ -877,11 +877,15 @@ TEST_F(KernelSettings, StoredCounterOutsideItsRangeIsClamped)
         {"-2147483648", true, 1},  // would skip the measurement for 2^31 starts
         {"18", true, 19},
     };
-    std::filesystem::create_directories(m_dir.path() / "Brelvio 5");
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        std::ofstream((m_dir.path() / "Brelvio 5" / "kernel.ini").string())
-            << "forceCPU_MP_loaded=" << c.stored << "\n";
+        // A folder of its own per case: a rewritten file of the same size within the file system's
+        // time resolution would otherwise be served from the settings cache.
+        const std::filesystem::path folder = m_dir.path() / ("case" + std::to_string(n++));
+        std::filesystem::create_directories(folder);
+        OpenCLManager::setUserFolder(QString::fromStdString(folder.string()));
+        std::ofstream((folder / "kernel.ini").string()) << "forceCPU_MP_loaded=" << c.stored << "\n";
         EXPECT_EQ(OpenCLManager::getInstance()->kernelSpeedFromSettings(), c.loads);
         EXPECT_EQ(forceCPU_MP_loaded, c.counter);
     }
