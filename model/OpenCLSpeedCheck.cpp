@@ -10,10 +10,8 @@
 #include <vector>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 
+#include "CIniStore.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_KernelOutline.h"
 #include "MP_KernelParams.h"
@@ -43,30 +41,28 @@ QString kernelIniPath() { return QDir(OpenCLManager::userFolder()).filePath(QStr
 bool OpenCLManager::kernelSpeedFromSettings()
 {
     const QString path = kernelIniPath();
-    if (!QFileInfo::exists(path)) return false;
-    QSettings settings(path, QSettings::IniFormat);
+    if (!CIniStore::Exists(path)) return false;
+    CIniStore ini(path);
     // The stored counter is held to its range first: an edited or damaged file must neither
     // overflow the increment nor put the next measurement off by billions of starts.
-    const int counter = std::clamp(settings.value(QStringLiteral("forceCPU_MP_loaded"), 0).toInt(), 0, 19) + 1;
+    const int counter = std::clamp(ini.Int(QStringLiteral("forceCPU_MP_loaded")), 0, 19) + 1;
     if (counter > 19) {
         forceCPU_MP_loaded = 0;
         return false;
     }
     forceCPU_MP_loaded = counter;
-    settings.setValue(QStringLiteral("forceCPU_MP_loaded"), counter);
-    for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags())
-        *f.flag = settings.value(QString::fromLatin1(f.iniKey), 0).toInt();
-    settings.sync();
+    ini.SetValue(QStringLiteral("forceCPU_MP_loaded"), counter);
+    for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) *f.flag = ini.Int(QString::fromLatin1(f.iniKey));
+    ini.Sync();
     return true;
 }
 
 void OpenCLManager::kernelSpeedToSettings()
 {
-    QDir().mkpath(userFolder());
-    QSettings settings(kernelIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
-    for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) settings.setValue(QString::fromLatin1(f.iniKey), *f.flag);
-    settings.sync();
+    CIniStore ini(kernelIniPath());
+    ini.SetValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
+    for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) ini.SetValue(QString::fromLatin1(f.iniKey), *f.flag);
+    ini.Sync();
 }
 
 void OpenCLManager::calcPixelPerKernelPack()
