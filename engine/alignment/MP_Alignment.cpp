@@ -256,18 +256,16 @@ constexpr float kScrollNoiseMargin = 5.0f;
 // exposure scatter by about a hundredth while the true shift gains little more over the identity,
 // so the best of the many candidates is often a fit to the noise. When the best shift does not
 // gain clearly more than the standard error of a score of that sampling, sqrt(p (1 - p) / n), the
-// search is repeated with twice the samples per axis, up to kScrollDenserSamplings times or
-// every pixel; the densest result is returned (what the measurement after then judges). Clear
-// gains, as every well-lit exposure gives, stop at the preset sampling.
-MP_AlignScrollResult findScroll(const unsigned char* reference, const unsigned char* bitmap, int width, int height,
-                                float radius, bool& ok)
+// search is repeated with twice the samples per axis, until a sampling confirms the shift of the
+// one before within a pixel, up to kScrollDenserSamplings times or every pixel; the densest result
+// is returned (what the measurement after then judges). Clear gains, as every well-lit exposure
+// gives, stop at the preset sampling.
+// Offsets up to `half` in each direction are searched.
+MP_AlignScrollResult findScrollWithin(const unsigned char* reference, const unsigned char* bitmap, int width,
+                                      int height, int half, bool& ok)
 {
-    const float span =
-        (static_cast<float>(width) + static_cast<float>(height)) * 0.5f * MP_align_scroll_radius * radius;
-    const int t = span > 0.0f && span < 1.0e9f ? 2 * static_cast<int>(span) : 0;
-    // Offsets beyond the picture leave nothing to compare; they are not visited.
-    const int half = std::min(t / 2, std::max(width, height) - 1);
     int rate = std::max(1, MP_align_scroll_abtastrate);
+    MP_AlignScrollResult previous{0, 0, 0.0f};
     for (int denser = 0;; ++denser) {
         const int xs = sampleStep(width, rate), ys = sampleStep(height, rate);
         const ScrollLevel level = scrollLevel(reference, bitmap, width, height, half, xs, ys, ok);
@@ -276,10 +274,31 @@ MP_AlignScrollResult findScroll(const unsigned char* reference, const unsigned c
         const float p = level.identity;
         const float error = std::sqrt(std::max(p * (1.0f - p), 0.01f) / static_cast<float>(level.samples));
         const bool clear = best.score - level.identity > kScrollNoiseMargin * error;
-        if ((best.dx == 0 && best.dy == 0) || clear || (xs == 1 && ys == 1) || denser == kScrollDenserSamplings)
+        // A denser sampling that confirms the shift of the sparser one within a pixel settles it too.
+        const bool confirmed =
+            denser > 0 && std::abs(best.dx - previous.dx) <= 1 && std::abs(best.dy - previous.dy) <= 1;
+        if ((best.dx == 0 && best.dy == 0) || clear || confirmed || (xs == 1 && ys == 1) ||
+            denser == kScrollDenserSamplings)
             return best;
+        previous = best;
         rate = rate > INT_MAX / 2 ? INT_MAX : 2 * rate;
     }
+}
+
+// Largest offset of the shift search of a radius.
+int scrollHalf(int width, int height, float radius)
+{
+    const float span =
+        (static_cast<float>(width) + static_cast<float>(height)) * 0.5f * MP_align_scroll_radius * radius;
+    const int t = span > 0.0f && span < 1.0e9f ? 2 * static_cast<int>(span) : 0;
+    // Offsets beyond the picture leave nothing to compare; they are not visited.
+    return std::min(t / 2, std::max(width, height) - 1);
+}
+
+MP_AlignScrollResult findScroll(const unsigned char* reference, const unsigned char* bitmap, int width, int height,
+                                float radius, bool& ok)
+{
+    return findScrollWithin(reference, bitmap, width, height, scrollHalf(width, height, radius), ok);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -531,12 +550,23 @@ constexpr int kModelTiles = 8;
 constexpr float kModelNoiseMargin = 3.0f;
 constexpr std::int64_t kModelSamples = 1 << 18;
 
-// Whether `map` (reference (x, y) to exposure position, as floats) beats the best shift clearly.
+// Whether `map` (reference (x, y) to exposure position, as floats; an affine map) beats the best
+// shift clearly.
 template <class Map>
 bool beatsShift(const unsigned char* ref, const unsigned char* bmp, int width, int height, const Map& map)
 {
+    // The competing shifts reach as far as the transform moves any point of the frame (the
+    // largest movement of an affine map lies at a corner), within the shift search's own range.
+    float reach = 0.0f;
+    for (const float cy : {0.0f, static_cast<float>(height)})
+        for (const float cx : {0.0f, static_cast<float>(width)}) {
+            float px, py;
+            map(cx, cy, px, py);
+            reach = std::max({reach, std::fabs(px - cx), std::fabs(py - cy)});
+        }
+    const int half = std::min(scrollHalf(width, height, 1.0f), static_cast<int>(std::min(reach, 1.0e6f)) + 2);
     bool ok = true;
-    const MP_AlignScrollResult shift = findScroll(ref, bmp, width, height, 1.0f, ok);
+    const MP_AlignScrollResult shift = findScrollWithin(ref, bmp, width, height, half, ok);
     if (!ok) return true;  // no comparison possible: the search's own judgement stands
     const std::int64_t pixelCount = static_cast<std::int64_t>(width) * height;
     const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixelCount) / kModelSamples)));
