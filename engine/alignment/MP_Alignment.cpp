@@ -612,6 +612,48 @@ bool beatsShift(const unsigned char* ref, const unsigned char* bmp, int width, i
     return mean > kModelNoiseMargin * error;
 }
 
+// Congruence of the exposure bitmap moved by `map` (nearest pixel; positions whose source lies
+// outside keep their own level, as the resampling keeps their pixels) with the reference, at the
+// positions MP_calcMTBcongruence compares. The rotation and zoom are judged by it rather than by
+// the bitmap of the interpolated picture: interpolation shifts that bitmap's levels on noisy or
+// coarsely quantised pictures (smoothing noise away raises the congruence, values between the
+// 8-bit steps of a dark camera picture fall on other sides of the level thresholds and lower it),
+// so a fit to noise could gain and a true rotation lose.
+template <class Map>
+float movedCongruence(const unsigned char* ref, const unsigned char* bmp, int width, int height, const Map& map)
+{
+    const size_t w = static_cast<size_t>(width);
+    std::int64_t matches = 0;
+    for (int y = 0; y < height; y += 4) {
+        const unsigned char* r = ref + static_cast<size_t>(y) * w;
+        for (int x = 0; x < width; x += 4) {
+            float px, py;
+            map(static_cast<float>(x), static_cast<float>(y), px, py);
+            const int ix = nearest(px), iy = nearest(py);
+            const bool inside = ix >= 0 && ix < width && iy >= 0 && iy < height;
+            const size_t at = inside ? static_cast<size_t>(iy) * w + static_cast<size_t>(ix)
+                                     : static_cast<size_t>(y) * w + static_cast<size_t>(x);
+            matches += r[x] == bmp[at];
+        }
+    }
+    const std::int64_t samples = static_cast<std::int64_t>((width + 3) / 4) * ((height + 3) / 4);
+    return static_cast<float>(matches) / static_cast<float>(samples);
+}
+
+// The acceptance of a rotation or zoom: the resampled picture (work.image) replaces the exposure
+// when the moved congruence improved enough. MP_SUCCESS or MP_NOTBETTER.
+int acceptMoved(MP_AlignFrame::Work& work, unsigned short* exposure, int width, int height, float before, float moved,
+                float& after, float* afterOut)
+{
+    after = moved;
+    if (afterOut) *afterOut = after;
+    if (after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality) {
+        std::memcpy(exposure, work.image, MP_AlignFrame::pixels(width, height) * 3 * sizeof(unsigned short));
+        return MP_SUCCESS;
+    }
+    return MP_NOTBETTER;
+}
+
 MP_AlignZoomResult findZoom(int* table, const unsigned char* ref, const unsigned char* bmp, int width, int height)
 {
     const float hw = static_cast<float>(width) * 0.5f, hh = static_cast<float>(height) * 0.5f;
@@ -915,7 +957,12 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
                 } else {
                     resampleZoom(exposure, areas.image, width, height, best.factor, best.cx, best.cy, interpolation,
                                  tables);
-                    status = MP_AlignFrame::finish(areas, exposure, width, height, reference, b, a, after);
+                    const float moved = movedCongruence(reference, areas.bitmap, width, height,
+                                                        [&best](float x, float y, float& px, float& py) {
+                                                            px = best.cx + (x - best.cx) * best.factor;
+                                                            py = best.cy + (y - best.cy) * best.factor;
+                                                        });
+                    status = acceptMoved(areas, exposure, width, height, b, moved, a, after);
                 }
                 if (status == MP_SUCCESS && best.factor > 1.0f) {
                     const float g = best.factor - 1.0f;
@@ -951,7 +998,12 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, unsigned char* work, const unsigned
             } else {
                 const Rotation rot = rotationOf(best.angle, best.cx, best.cy);
                 resampleRotate(exposure, areas.image, width, height, rot, interpolation);
-                status = MP_AlignFrame::finish(areas, exposure, width, height, reference, b, a, after);
+                const float moved = movedCongruence(reference, areas.bitmap, width, height,
+                                                    [&rot](float x, float y, float& px, float& py) {
+                                                        px = rot.px(x, y);
+                                                        py = rot.py(x, y);
+                                                    });
+                status = acceptMoved(areas, exposure, width, height, b, moved, a, after);
                 if (status == MP_SUCCESS) {
                     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
                     const int l = std::max(0, static_cast<int>(std::max(rot.px(0, fh), rot.px(0, 0))));

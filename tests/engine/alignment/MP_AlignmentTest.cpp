@@ -540,13 +540,16 @@ std::vector<Image16> makeCameraBracket(const CameraBracket& b, const TestSupport
 TEST_F(Alignment, CameraBracketsEndInPlaceAndNoiseIsNotFitted)
 {
     // The default search (rotation, shift and zoom in passes) on brackets as a camera gives them.
-    // In the dark bracket most of the darkest exposure is black noise: a rotation about a far centre
-    // or a zoom about a corner imitates the shift where the structure is, fits the noise a little
-    // better than the true shift and would be kept. Every exposure must end within 2 pixels of its
-    // true place across the frame's inner part; real rotations and zooms must still be found.
+    // In the dark brackets most of the darkest exposure is black noise: a rotation about a far
+    // centre or a zoom about a corner imitates the shift where the structure is, fits the noise a
+    // little better than the true shift and would be kept; and the bitmap of an interpolated dark
+    // camera picture matches worse than its pixels do, which would refuse a true rotation. Every
+    // exposure must end within 2 pixels of its true place across the frame's inner part; real
+    // rotations and zooms must still be found.
     // clang-format off
     const CameraBracket brackets[] = {
         {"dark, noisy, shifted",            600, 400, "-11 -7 -3", 6, 5, 3, 0, 0},
+        {"dark, noisy, shifted and turned", 600, 400, "-11 -7 -3", 6, 5, 3, 0.8, 0},
         {"dim, noisy, shifted and turned",  600, 400, "-6 -3 0",   4, -3, 5, 0.6, 0},
         {"well lit, turned and zoomed",     600, 400, "-2 0 2",    2, -4, 6, 0.5, 1.0},
     };
