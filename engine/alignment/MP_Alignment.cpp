@@ -62,7 +62,14 @@ int finish(Work& work, unsigned short* exposure, int width, int height, const un
            float& after, float* afterOut)
 {
     MP_convertToSmoothedMTB(work.image, work.bitmap, work.scratch, width, height, nullptr, nullptr, nullptr);
-    after = MP_calcMTBcongruence(reference, work.bitmap, width, height);
+    return accept(work, exposure, width, height, before, MP_calcMTBcongruence(reference, work.bitmap, width, height),
+                  after, afterOut);
+}
+
+int accept(Work& work, unsigned short* exposure, int width, int height, float before, float measured, float& after,
+           float* afterOut)
+{
+    after = measured;
     if (afterOut) *afterOut = after;
     if (after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality) {
         std::memcpy(exposure, work.image, pixels(width, height) * 3 * sizeof(unsigned short));
@@ -259,8 +266,7 @@ constexpr float kScrollNoiseMargin = 5.0f;
 // search is repeated with twice the samples per axis, until a sampling confirms the shift of the
 // one before within a pixel, up to kScrollDenserSamplings times or every pixel; the densest result
 // is returned (what the measurement after then judges). Clear gains, as every well-lit exposure
-// gives, stop at the preset sampling.
-// Offsets up to `half` in each direction are searched.
+// gives, stop at the preset sampling. Offsets up to `half` in each direction are searched.
 MP_AlignScrollResult findScrollWithin(const unsigned char* reference, const unsigned char* bitmap, int width,
                                       int height, int half, bool& ok)
 {
@@ -539,8 +545,7 @@ void resampleZoom(const unsigned short* in, unsigned short* out, int width, int 
 // Model selection. A rotation about a far centre, or a zoom about a corner, moves the part of the
 // picture that holds structure much as a shift does; on a dark, noisy exposure the sampled scores
 // of the many rotation and zoom candidates then find one that fits the noise a little better than
-// the shift, and the measurement after the resampling rewards it more still, because interpolation
-// smooths noise away. A rotation or zoom is therefore kept only when it matches the exposure bitmap
+// the shift. A rotation or zoom is therefore kept only when it matches the exposure bitmap
 // better than the best pure shift by more than the noise of that comparison: both are scored at the
 // same reference positions (nearest pixel, about a quarter of a million positions, those that both
 // map inside the picture), and the gain is set against its standard error estimated from how it
@@ -638,20 +643,6 @@ float movedCongruence(const unsigned char* ref, const unsigned char* bmp, int wi
     }
     const std::int64_t samples = static_cast<std::int64_t>((width + 3) / 4) * ((height + 3) / 4);
     return static_cast<float>(matches) / static_cast<float>(samples);
-}
-
-// The acceptance of a rotation or zoom: the resampled picture (work.image) replaces the exposure
-// when the moved congruence improved enough. MP_SUCCESS or MP_NOTBETTER.
-int acceptMoved(MP_AlignFrame::Work& work, unsigned short* exposure, int width, int height, float before, float moved,
-                float& after, float* afterOut)
-{
-    after = moved;
-    if (afterOut) *afterOut = after;
-    if (after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality) {
-        std::memcpy(exposure, work.image, MP_AlignFrame::pixels(width, height) * 3 * sizeof(unsigned short));
-        return MP_SUCCESS;
-    }
-    return MP_NOTBETTER;
 }
 
 MP_AlignZoomResult findZoom(int* table, const unsigned char* ref, const unsigned char* bmp, int width, int height)
@@ -962,7 +953,7 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
                                                             px = best.cx + (x - best.cx) * best.factor;
                                                             py = best.cy + (y - best.cy) * best.factor;
                                                         });
-                    status = acceptMoved(areas, exposure, width, height, b, moved, a, after);
+                    status = MP_AlignFrame::accept(areas, exposure, width, height, b, moved, a, after);
                 }
                 if (status == MP_SUCCESS && best.factor > 1.0f) {
                     const float g = best.factor - 1.0f;
@@ -1003,7 +994,7 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, unsigned char* work, const unsigned
                                                         px = rot.px(x, y);
                                                         py = rot.py(x, y);
                                                     });
-                status = acceptMoved(areas, exposure, width, height, b, moved, a, after);
+                status = MP_AlignFrame::accept(areas, exposure, width, height, b, moved, a, after);
                 if (status == MP_SUCCESS) {
                     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
                     const int l = std::max(0, static_cast<int>(std::max(rot.px(0, fh), rot.px(0, 0))));
