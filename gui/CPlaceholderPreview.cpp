@@ -1,6 +1,7 @@
 #include "CPlaceholderPreview.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolBar>
@@ -29,8 +30,11 @@ QToolButton* makeButton(QToolBar* bar, const QString& text, const QString& iconK
 
 CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar, QAction* sizeMinus,
                                          QAction* sizePlus)
-    : QWidget(parent), m_pView(new QScrollArea(this))
+    : QWidget(parent), m_pView(new QScrollArea(this)), m_pLabel(new QLabel)
 {
+    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pView->setWidget(m_pLabel);
+    m_pView->setWidgetResizable(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pView);
@@ -52,7 +56,31 @@ CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QT
     paintBar->addAction(sizePlus);
 }
 
-void CPlaceholderPreview::SetRefreshButtonEnabled(bool on) { m_pRefresh->setEnabled(on); }
+void CPlaceholderPreview::SetRefreshButtonEnabled(bool on)
+{
+    if (!m_bIgnoreNextRefreshEnable) m_pRefresh->setEnabled(on);
+    m_bIgnoreNextRefreshEnable = false;
+}
+
+bool CPlaceholderPreview::GetRefreshButtonEnabled() const { return m_pRefresh->isEnabled(); }
+
+void CPlaceholderPreview::SetPixmap(const QPixmap& pixmap)
+{
+    if (pixmap.isNull()) return;
+    m_Pixmap = pixmap;
+    m_pLabel->setPixmap(pixmap);
+}
+
+void CPlaceholderPreview::Clear()
+{
+    m_Pixmap = QPixmap();
+    m_pLabel->clear();
+    m_iZoom = 100;
+    m_pFit->setChecked(false);
+    m_bIsHistogram = false;
+}
+
+void CPlaceholderPreview::FitToScreen() { m_pFit->setChecked(true); }
 
 void CPlaceholderPreview::OnSwapImage(bool) { m_pView->viewport()->update(); }
 
