@@ -531,6 +531,8 @@ protected:
     void runFullPostProcessing(CPostProcessing* preset);
     void showPostProcessingResult(CPostProcessing* preset, bool preview);
     void setResultActionsEnabled(bool on);
+    // Copies the merge-operator dock's kernel name and parameter rows into the series.
+    virtual void prepareExposureSeries();
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};

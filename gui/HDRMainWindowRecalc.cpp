@@ -73,6 +73,12 @@ bool seriesHasExposures(const CExposureSeries* series) { return series && series
 
 }  // namespace
 
+void HDRMainWindow::prepareExposureSeries()
+{
+    // The merge-operator dock is still a placeholder: it holds no kernel or parameters to copy, so
+    // the series keeps its own.
+}
+
 void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this); }
 
 bool HDRMainWindow::IsRealTimeMode() const { return COptions::getInstance()->m_bRealTime; }
@@ -124,6 +130,7 @@ void HDRMainWindow::operatorUpdated()
 {
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
+        prepareExposureSeries();
         if (m_pExposureSeries->HasStateChanged(false)) {
             if (IsRealTimeMode()) {
                 HDRProgressThread progress(1, getProgressThreadDelay());
@@ -140,6 +147,7 @@ void HDRMainWindow::operatorUpdatedForced()
 {
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
+        prepareExposureSeries();
         if (IsRealTimeMode()) {
             HDRProgressThread progress(1, getProgressThreadDelay());
             if (m_pExposureSeries->HDR(true, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
