@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "COptions.h"
 #include "HDRMainWindow.h"
 
 namespace {
@@ -39,7 +40,17 @@ CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QT
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pView);
 
+    m_pPreviewMode = makeButton(imageBar, tr("Vorschaumodus an/aus"), QStringLiteral("PreviewMode"), true);
+    m_pRealtimeMode = makeButton(imageBar, tr("Echtzeitberechnung an/aus"), QStringLiteral("RealtimeMode"), true);
     m_pRefresh = makeButton(imageBar, tr("Aktualisieren"), QStringLiteral("Refresh"), false);
+    m_pPreviewMode->setChecked(COptions::getInstance()->m_bPreviewBuffer);
+    m_pRealtimeMode->setChecked(COptions::getInstance()->m_bRealTime);
+    m_pRefresh->setEnabled(!COptions::getInstance()->m_bRealTime);
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+        connect(m_pPreviewMode, &QToolButton::toggled, window, &HDRMainWindow::previewModeToggled);
+        connect(m_pRealtimeMode, &QToolButton::toggled, window, &HDRMainWindow::realTimeModeToggled);
+        connect(m_pRefresh, &QToolButton::clicked, window, &HDRMainWindow::refreshClicked);
+    }
     m_pActualSize = makeButton(imageBar, tr("Originalgröße"), QStringLiteral("ZoomActual"), false);
     m_pFit = makeButton(imageBar, tr("passende Größe"), QStringLiteral("ZoomFit"), true);
     m_pAdditional = makeButton(imageBar, tr("Zusatzfunktionen ein-/ausblenden"), QStringLiteral("Additional"), true);

@@ -17,6 +17,9 @@ class CPlaceholderPreview : public QWidget {
 public:
     CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar, QAction* sizeMinus, QAction* sizePlus);
 
+    QToolButton* PreviewModeButton() const { return m_pPreviewMode; }
+    QToolButton* RealtimeModeButton() const { return m_pRealtimeMode; }
+    QToolButton* RefreshButton() const { return m_pRefresh; }
     QToolButton* ActualSizeButton() const { return m_pActualSize; }
     QToolButton* FitButton() const { return m_pFit; }
     QToolButton* AdditionalButton() const { return m_pAdditional; }
@@ -58,6 +61,8 @@ private:
     bool m_bIsHistogram = false;
     bool m_bShowLimitsEnabled = false;
     float m_fWeightSliderValue = 0.5f;
+    QToolButton* m_pPreviewMode;
+    QToolButton* m_pRealtimeMode;
     QToolButton* m_pRefresh;
     QToolButton* m_pActualSize;
     QToolButton* m_pFit;

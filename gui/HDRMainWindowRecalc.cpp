@@ -19,23 +19,40 @@
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
 #include "ISeriesWindows.h"
+#include "IPostProcessingEnvironment.h"
 #include "IWindowSettings.h"
 
 namespace {
 
 constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
 
-// What the document model tells the main window of its merges. A merge may run on another thread
-// (a batch run): the window's reactions touch widgets and are then queued to the GUI thread.
-class CMainWindowSeriesLink : public QObject, public ISeriesWindows {
+// What the document model tells the main window of its merges and full-size post-processing
+// runs. A merge may run on another thread (a batch run): the window's reactions touch widgets and
+// are then queued to the GUI thread.
+class CMainWindowSeriesLink : public QObject, public ISeriesWindows, public IPostProcessingEnvironment {
 public:
     explicit CMainWindowSeriesLink(HDRMainWindow* window) : QObject(window), m_pWindow(window)
     {
         m_pPrevious = ISeriesWindows::Set(this);
+        IPostProcessingEnvironment::install(this);
     }
     ~CMainWindowSeriesLink() override
     {
         if (&ISeriesWindows::Get() == this) ISeriesWindows::Set(m_pPrevious);
+        if (&IPostProcessingEnvironment::current() == this) IPostProcessingEnvironment::install(nullptr);
+    }
+    void fullSizeRunStarted() override
+    {
+        MergeStarted();
+        FitToScreenOnFirstCalculation();
+    }
+    void fullSizeRunCancelled() override
+    {
+        inGuiThread([w = m_pWindow] {
+            if (!w->m_pImagePreview) return;
+            w->m_pImagePreview->SetRefreshButtonEnabled(true);
+            w->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
+        });
     }
     void MergeStarted() const override
     {

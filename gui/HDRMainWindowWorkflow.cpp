@@ -76,6 +76,10 @@ bool HDRMainWindow::newProject()
     if (CEngineState::AskForSaveProject() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    // Nothing may point into the deleted document; the next document is fitted once again.
+    m_pDisplayedExposure = nullptr;
+    m_apWeightColorExposures.fill(nullptr);
+    m_bFitOnFirstCalculation = true;
     for (QAction* a :
          {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct, frameColorAct, showInfoAct})
         a->setEnabled(false);

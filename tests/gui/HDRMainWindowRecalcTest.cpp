@@ -141,14 +141,16 @@ protected:
 
 TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
 {
-    COptions::getInstance()->m_bRealTime = false;
+    ASSERT_TRUE(m_preview->RealtimeModeButton()->isChecked());
+    m_preview->RealtimeModeButton()->setChecked(false);
+    EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
     const auto before = ResultSum();
     m_window->dockParameter = 0.9f;
     m_window->operatorUpdated();
     EXPECT_TRUE(m_preview->GetRefreshButtonEnabled());
     EXPECT_EQ(ResultSum(), before);
 
-    m_window->refreshClicked();
+    m_preview->RefreshButton()->click();
     const auto merged = ResultSum();
     EXPECT_NE(merged, before);
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
@@ -158,7 +160,7 @@ TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
     m_window->dockParameter = 0.1f;
     m_window->operatorUpdated();
     EXPECT_EQ(ResultSum(), merged);
-    m_window->realTimeModeToggled(true);
+    m_preview->RealtimeModeButton()->setChecked(true);
     EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
     EXPECT_NE(ResultSum(), merged);
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
@@ -279,6 +281,25 @@ TEST_F(Recalc, FitOnFirstCalculationOnlyOnceAndNeverInBatchMode)
     EXPECT_FALSE(m_preview->FitButton()->isChecked());
     m_window->FitToScreenOnFirstCalculation();
     EXPECT_TRUE(m_preview->FitButton()->isChecked());
+
+    // A full-size post-processing run is a calculation too.
+    m_window->NewDocument();
+    m_preview->Clear();
+    CPostProcessing preset;
+    m_window->updateDockWidgets(HDRMainWindow::ePRESETS_DOCK);
+    m_window->updatePostProcessing(&preset, nullptr);
+    EXPECT_TRUE(m_preview->FitButton()->isChecked());
+}
+
+TEST_F(Recalc, NewProjectLeavesNoPointerIntoTheOldDocument)
+{
+    m_window->displayExposureWeightmap(m_series->At(0));
+    m_window->m_apWeightColorExposures = {m_series->At(0), m_series->At(1), nullptr};
+    ASSERT_TRUE(m_window->newProject());
+    m_series = nullptr;  // deleted with the document
+    EXPECT_EQ(m_window->DisplayedExposure(), nullptr);
+    EXPECT_EQ(m_window->m_apWeightColorExposures[0], nullptr);
+    EXPECT_TRUE(m_window->GetResultImage().isNull());
 }
 
 TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
@@ -290,7 +311,9 @@ TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
     const QSize fullSize(int(m_series->m_uiWidth), int(m_series->m_uiHeight));
     ASSERT_LT(w, fullSize.width());
 
-    m_window->previewModeToggled(false);
+    ASSERT_TRUE(m_preview->PreviewModeButton()->isChecked());
+    m_preview->PreviewModeButton()->setChecked(false);
+    EXPECT_FALSE(COptions::getInstance()->m_bPreviewBuffer);
     unsigned short* full = m_window->GetActualResultBuffer(&w, &h);
     EXPECT_EQ(full, m_series->m_pusBuffer);
     EXPECT_EQ(QSize(w, h), fullSize);
