@@ -40,16 +40,16 @@ CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QT
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pView);
 
-    m_pPreviewMode = makeButton(imageBar, tr("Vorschaumodus an/aus"), QStringLiteral("PreviewMode"), true);
-    m_pRealtimeMode = makeButton(imageBar, tr("Echtzeitberechnung an/aus"), QStringLiteral("RealtimeMode"), true);
-    m_pRefresh = makeButton(imageBar, tr("Aktualisieren"), QStringLiteral("Refresh"), false);
-    m_pPreviewMode->setChecked(COptions::getInstance()->m_bPreviewBuffer);
-    m_pRealtimeMode->setChecked(COptions::getInstance()->m_bRealTime);
-    m_pRefresh->setEnabled(!COptions::getInstance()->m_bRealTime);
+    m_pPreviewModeButton = makeButton(imageBar, tr("Vorschaumodus an/aus"), QStringLiteral("PreviewMode"), true);
+    m_pRealtimeModeButton = makeButton(imageBar, tr("Echtzeitberechnung an/aus"), QStringLiteral("RealtimeMode"), true);
+    m_pRefreshButton = makeButton(imageBar, tr("Aktualisieren"), QStringLiteral("Refresh"), false);
+    m_pPreviewModeButton->setChecked(COptions::getInstance()->m_bPreviewBuffer);
+    m_pRealtimeModeButton->setChecked(COptions::getInstance()->m_bRealTime);
+    m_pRefreshButton->setEnabled(!COptions::getInstance()->m_bRealTime);
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-        connect(m_pPreviewMode, &QToolButton::toggled, window, &HDRMainWindow::previewModeToggled);
-        connect(m_pRealtimeMode, &QToolButton::toggled, window, &HDRMainWindow::realTimeModeToggled);
-        connect(m_pRefresh, &QToolButton::clicked, window, &HDRMainWindow::refreshClicked);
+        connect(m_pPreviewModeButton, &QToolButton::toggled, window, &HDRMainWindow::previewModeToggled);
+        connect(m_pRealtimeModeButton, &QToolButton::toggled, window, &HDRMainWindow::realTimeModeToggled);
+        connect(m_pRefreshButton, &QToolButton::clicked, window, &HDRMainWindow::refreshClicked);
     }
     m_pActualSize = makeButton(imageBar, tr("Originalgröße"), QStringLiteral("ZoomActual"), false);
     m_pFit = makeButton(imageBar, tr("passende Größe"), QStringLiteral("ZoomFit"), true);
@@ -69,11 +69,11 @@ CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QT
 
 void CPlaceholderPreview::SetRefreshButtonEnabled(bool on)
 {
-    if (!m_bIgnoreNextRefreshEnable) m_pRefresh->setEnabled(on);
+    if (!m_bIgnoreNextRefreshEnable) m_pRefreshButton->setEnabled(on);
     m_bIgnoreNextRefreshEnable = false;
 }
 
-bool CPlaceholderPreview::GetRefreshButtonEnabled() const { return m_pRefresh->isEnabled(); }
+bool CPlaceholderPreview::GetRefreshButtonEnabled() const { return m_pRefreshButton->isEnabled(); }
 
 void CPlaceholderPreview::SetPixmap(const QPixmap& pixmap)
 {

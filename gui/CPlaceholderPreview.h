@@ -17,9 +17,6 @@ class CPlaceholderPreview : public QWidget {
 public:
     CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar, QAction* sizeMinus, QAction* sizePlus);
 
-    QToolButton* PreviewModeButton() const { return m_pPreviewMode; }
-    QToolButton* RealtimeModeButton() const { return m_pRealtimeMode; }
-    QToolButton* RefreshButton() const { return m_pRefresh; }
     QToolButton* ActualSizeButton() const { return m_pActualSize; }
     QToolButton* FitButton() const { return m_pFit; }
     QToolButton* AdditionalButton() const { return m_pAdditional; }
@@ -35,9 +32,8 @@ public:
     const QPixmap& Pixmap() const { return m_Pixmap; }
     void Clear();
     void FitToScreen();
-    // Whether the shown picture is a histogram.
+    // Whether the shown picture is a histogram (m_bIsHistogram).
     void SetIsHistogram(bool on) { m_bIsHistogram = on; }
-    bool IsHistogram() const { return m_bIsHistogram; }
     // The limit-pixel control, shown in the tone-mapping view only.
     void EnableShowLimits() { m_bShowLimitsEnabled = true; }
     void DisableShowLimits() { m_bShowLimitsEnabled = false; }
@@ -46,6 +42,12 @@ public:
     float GetWeightSliderValue() const { return m_fWeightSliderValue; }
     void OnSwapImage(bool source);
     void SetRadiusText(const QString& text) { m_sRadiusText = text; }
+
+    // Controls and state other windows drive or read directly.
+    QToolButton* m_pPreviewModeButton = nullptr;
+    QToolButton* m_pRealtimeModeButton = nullptr;
+    QToolButton* m_pRefreshButton = nullptr;
+    bool m_bIsHistogram = false;
 
 public slots:
     void zoomInClicked();
@@ -58,12 +60,8 @@ private:
     QLabel* m_pLabel;
     QPixmap m_Pixmap;
     bool m_bIgnoreNextRefreshEnable = false;
-    bool m_bIsHistogram = false;
     bool m_bShowLimitsEnabled = false;
     float m_fWeightSliderValue = 0.5f;
-    QToolButton* m_pPreviewMode;
-    QToolButton* m_pRealtimeMode;
-    QToolButton* m_pRefresh;
     QToolButton* m_pActualSize;
     QToolButton* m_pFit;
     QToolButton* m_pAdditional;

@@ -495,7 +495,6 @@ public:
     void FitToScreenOnFirstCalculation();
     bool IsRealTimeMode() const;
     bool IsPreviewBufferMode() const;
-    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
     CPostProcessing* ShownPostProcessing() const { return m_pShownPostProcessing; }
     CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
     bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
@@ -531,8 +530,9 @@ protected:
     void runFullPostProcessing(CPostProcessing* preset);
     void showPostProcessingResult(CPostProcessing* preset, bool preview);
     void setResultActionsEnabled(bool on);
-    // Copies the merge-operator dock's kernel name and parameter rows into the series.
-    virtual void prepareExposureSeries();
+    // Copies the merge-operator dock's kernel name and parameter rows into the series before a
+    // merge-operator change is compared with the series' snapshot.
+    virtual void copyMergeOperatorToSeries();
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};

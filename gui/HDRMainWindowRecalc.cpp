@@ -90,7 +90,7 @@ bool seriesHasExposures(const CExposureSeries* series) { return series && series
 
 }  // namespace
 
-void HDRMainWindow::prepareExposureSeries()
+void HDRMainWindow::copyMergeOperatorToSeries()
 {
     // The merge-operator dock is still a placeholder: it holds no kernel or parameters to copy, so
     // the series keeps its own.
@@ -147,7 +147,7 @@ void HDRMainWindow::operatorUpdated()
 {
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
-        prepareExposureSeries();
+        copyMergeOperatorToSeries();
         if (m_pExposureSeries->HasStateChanged(false)) {
             if (IsRealTimeMode()) {
                 HDRProgressThread progress(1, getProgressThreadDelay());
@@ -164,7 +164,7 @@ void HDRMainWindow::operatorUpdatedForced()
 {
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
-        prepareExposureSeries();
+        copyMergeOperatorToSeries();
         if (IsRealTimeMode()) {
             HDRProgressThread progress(1, getProgressThreadDelay());
             if (m_pExposureSeries->HDR(true, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);

@@ -40,7 +40,7 @@ class RecalcWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
     void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
-    void prepareExposureSeries() override
+    void copyMergeOperatorToSeries() override
     {
         if (m_pExposureSeries && dockParameter >= 0) m_pExposureSeries->m_afParameters[3][0] = dockParameter;
     }
@@ -141,8 +141,8 @@ protected:
 
 TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
 {
-    ASSERT_TRUE(m_preview->RealtimeModeButton()->isChecked());
-    m_preview->RealtimeModeButton()->setChecked(false);
+    ASSERT_TRUE(m_preview->m_pRealtimeModeButton->isChecked());
+    m_preview->m_pRealtimeModeButton->setChecked(false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
     const auto before = ResultSum();
     m_window->dockParameter = 0.9f;
@@ -150,7 +150,7 @@ TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
     EXPECT_TRUE(m_preview->GetRefreshButtonEnabled());
     EXPECT_EQ(ResultSum(), before);
 
-    m_preview->RefreshButton()->click();
+    m_preview->m_pRefreshButton->click();
     const auto merged = ResultSum();
     EXPECT_NE(merged, before);
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
@@ -160,7 +160,7 @@ TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
     m_window->dockParameter = 0.1f;
     m_window->operatorUpdated();
     EXPECT_EQ(ResultSum(), merged);
-    m_preview->RealtimeModeButton()->setChecked(true);
+    m_preview->m_pRealtimeModeButton->setChecked(true);
     EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
     EXPECT_NE(ResultSum(), merged);
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
@@ -311,8 +311,8 @@ TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
     const QSize fullSize(int(m_series->m_uiWidth), int(m_series->m_uiHeight));
     ASSERT_LT(w, fullSize.width());
 
-    ASSERT_TRUE(m_preview->PreviewModeButton()->isChecked());
-    m_preview->PreviewModeButton()->setChecked(false);
+    ASSERT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
+    m_preview->m_pPreviewModeButton->setChecked(false);
     EXPECT_FALSE(COptions::getInstance()->m_bPreviewBuffer);
     unsigned short* full = m_window->GetActualResultBuffer(&w, &h);
     EXPECT_EQ(full, m_series->m_pusBuffer);
@@ -387,7 +387,7 @@ TEST_F(Recalc, HistogramsFollowTheViewAndTheSwitches)
     m_window->m_abHistogramSwitches = {true, true, true, true, false};
 
     m_window->showHistogram();
-    EXPECT_TRUE(m_preview->IsHistogram());
+    EXPECT_TRUE(m_preview->m_bIsHistogram);
     EXPECT_EQ(m_preview->Pixmap().size(), QSize(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight)));
 
     // Tone-mapping view without an applied preset: nothing is drawn.
