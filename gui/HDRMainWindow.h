@@ -533,6 +533,9 @@ protected:
     // Copies the merge-operator dock's kernel name and parameter rows into the series before a
     // merge-operator change is compared with the series' snapshot.
     virtual void copyMergeOperatorToSeries();
+    // A change of the merge operator: merges in real-time mode (always when forced, else when the
+    // series changed), otherwise enables the refresh button.
+    void mergeOperatorChanged(bool force);
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};

@@ -143,15 +143,15 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
     setResultActionsEnabled(true);
 }
 
-void HDRMainWindow::operatorUpdated()
+void HDRMainWindow::mergeOperatorChanged(bool force)
 {
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         copyMergeOperatorToSeries();
-        if (m_pExposureSeries->HasStateChanged(false)) {
+        if (force || m_pExposureSeries->HasStateChanged(false)) {
             if (IsRealTimeMode()) {
                 HDRProgressThread progress(1, getProgressThreadDelay());
-                if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+                if (m_pExposureSeries->HDR(force, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
             } else if (m_pImagePreview) {
                 m_pImagePreview->SetRefreshButtonEnabled(true);
             }
@@ -160,20 +160,9 @@ void HDRMainWindow::operatorUpdated()
     updateDockWidgets(eOPERATOR_DOCK);
 }
 
-void HDRMainWindow::operatorUpdatedForced()
-{
-    if (m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
-        copyMergeOperatorToSeries();
-        if (IsRealTimeMode()) {
-            HDRProgressThread progress(1, getProgressThreadDelay());
-            if (m_pExposureSeries->HDR(true, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        }
-    }
-    updateDockWidgets(eOPERATOR_DOCK);
-}
+void HDRMainWindow::operatorUpdated() { mergeOperatorChanged(false); }
+
+void HDRMainWindow::operatorUpdatedForced() { mergeOperatorChanged(true); }
 
 void HDRMainWindow::UpdateHDRForced(bool show)
 {
