@@ -15,6 +15,7 @@
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
+#include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
