@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "CEngineState.h"
+#include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
