@@ -92,13 +92,13 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
         settings.setValue("SaveMode", frame.saveMode);
         settings.setValue("IsActualProjectUndo", frame.isActualProjectUndo);
         settings.sync();
-        if (settings.status() != QSettings::NoError || isLink(path)) {
+        if (settings.status() != QSettings::NoError) {
             postError(9, path);
             QFile::remove(pending);
             return false;
         }
         const QFileInfo data(names.dataFolder);
-        if (data.isSymLink() || (!data.isDir() && !QDir().mkpath(names.dataFolder))) {
+        if (!data.isDir() && !QDir().mkpath(names.dataFolder)) {
             postError(9, names.folder);
             QFile::remove(pending);
             return false;
