@@ -16,6 +16,8 @@
 #include "HDRInfoDialog.h"
 #include "IPrompt.h"
 
+class CExposureSeries;
+class CRestorePoints;
 class HDRDownloadedTexts;
 class CExposure;
 class CExposureSeries;
@@ -136,6 +138,38 @@ public:
     IPrompt* Prompt() const { return m_pPrompt; }
     double InitDoneTime() const { return m_dInitDoneTime; }
     int getProgressThreadDelay() const { return 0; }
+
+    // Project files, restore points and buffer files (HDRMainWindowProject.cpp, HDRMainWindowUndo.cpp).
+    // saveProjectFile writes the open document to ProjectPath(): true when the project was written
+    // in full (failures are posted in the progress window, the old project stays readable).
+    // openProjectFile reads the project at ProjectPath() into a new document (none may be open):
+    // true when a document was opened; otherwise the user was told why and the path is cleared.
+    bool saveProjectFile();
+    bool openProjectFile();
+    void setProjectPath(const QString& path) { m_sProjectPath = path; }
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    bool copyDir(const QString& source, const QString& target, bool overwrite);
+    int MT_SaveDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
+                          const int* heights, const int* bytesPerPixel);
+    int MT_LoadDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
+                          const int* heights, const int* bytesPerPixel);
+    void SaveUndo();
+    void SetUndo() { setUndo(); }
+    void RestoreTimeline(int index);
+    void setUndoLevel(int level);
+    int UndoLevel() const { return m_iUndoLevel; }
+    void AutoDeleteTimeline(bool ask);
+    void GetTimeLineImageSize(int& width, int& height) const;
+    CRestorePoints& RestorePoints();
+    // Settings of the options dialog that restore points use: entry of "maximale Undo-Stufen",
+    // "minimal freier Speicherplatz" (GB) and "Sicherheitsabfragen immer anzeigen".
+    int m_iUndoAmountIndex = 5;
+    int m_iUndoSafetyMemGB = 2;
+    bool m_bAutoSafeBox = true;
+    int m_iChangeCount = 0;
+    // The merge operator a document takes until the merge-operator dock provides it.
+    QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
+    void takeMergeOperator(CExposureSeries& series) const;
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -462,6 +496,10 @@ protected:
     QString m_sProjectPath;
     QString m_sPluginType;
     int m_iProjectSaveMode = 8;
+    // Project files and restore points.
+    int m_iUndoLevel = -1;
+    bool m_bIsActualProjectUndo = false;
+    std::unique_ptr<CRestorePoints> m_pRestorePoints;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
 

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QToolBar>
@@ -85,30 +84,6 @@ bool HDRMainWindow::newProject()
         a->setEnabled(false);
     setupToolBar(false);
     return true;
-}
-
-bool HDRMainWindow::SaveProjectFromFilePath(const QString&)
-{
-    // Projects cannot be written yet: report that nothing was saved.
-    return false;
-}
-
-bool HDRMainWindow::removeDir(const QString& path)
-{
-    if (path.isEmpty()) return false;
-    QDir dir(path);
-    return !dir.exists() || dir.removeRecursively();
-}
-
-void HDRMainWindow::clearUndo()
-{
-    // Only the restore-point folders "temp<number>" of the per-user folder: never another folder
-    // whose name merely contains "temp" (a user's "templates", say).
-    static const QRegularExpression kRestorePoint(QStringLiteral("^temp\\d+$"));
-    const QDir settings(m_sSettingsPath);
-    if (!settings.exists()) return;
-    for (const QString& name : settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        if (kRestorePoint.match(name).hasMatch()) removeDir(settings.filePath(name));
 }
 
 void HDRMainWindow::endPaintMode()
@@ -257,8 +232,6 @@ void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::historyShow() {}
 void HDRMainWindow::batchProcessing() {}
 void HDRMainWindow::batchProcessingHDR32() {}
-void HDRMainWindow::setUndo() {}
-void HDRMainWindow::getUndo() {}
 void HDRMainWindow::weightColorSelected() {}
 void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
