@@ -63,6 +63,8 @@ bool HDRMainWindow::newProject()
         a->setEnabled(false);
     m_sProjectPath.clear();
     SetTimelineVisibleByEntryAmount();
+    setUndoLevel(-1);
+    m_iChangeCount = 0;
 
     setupToolBar(false);
     updateDockWidgets(eNO_DOCK);
@@ -141,10 +143,16 @@ void HDRMainWindow::saveProjectAs()
     const QStringList chosen = m_pPrompt->AskFiles(q);
     if (chosen.isEmpty()) return;
     rememberDialogFolder(chosen.first());
+    const QString previous = m_sProjectPath;
     m_sProjectPath = chosen.first();
     if (!m_sProjectPath.endsWith(QLatin1String(".brelvio"))) m_sProjectPath += QLatin1String(".brelvio");
     countUsage("m_iProjectsSaved");
-    saveProjectFile();
+    // A name that could not be written does not become the document's project: the next save
+    // asks again instead of failing on it once more.
+    if (!saveProjectFile()) {
+        m_sProjectPath = previous;
+        updateWindowTitle();
+    }
 }
 
 void HDRMainWindow::saveProjectUndo()

@@ -6,7 +6,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
-#include <QXmlStreamReader>
 #include <iostream>
 
 #include "CComboBox.h"
@@ -22,23 +21,6 @@
 namespace {
 
 constexpr int kMaxImages = CExposureSeries::kMaxExposures;
-
-// The merge operator a new document starts with while there is no merge-operator dock: the first
-// operator of the built-in definitions, whose controls all start at 0.
-QString defaultMergeKernel()
-{
-    static const QString kernel = [] {
-        QFile file(QStringLiteral(":/operators/HDROperators_hdr_2normal.xml"));
-        if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("MP_calcPixelHDRaverage");
-        QXmlStreamReader xml(&file);
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"operator" &&
-                xml.attributes().value("visible") != u"0")
-                return xml.attributes().value("kernel").toString();
-        return QStringLiteral("MP_calcPixelHDRaverage");
-    }();
-    return kernel;
-}
 
 }  // namespace
 
@@ -174,18 +156,15 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
 
 bool HDRMainWindow::prepareExposureSeries()
 {
-    bool result = true;
-    if (!m_pExposureSeries) {
-        // The load-options dialog asks only when it is set to show on loading; until it has that
-        // switch it is opened from its menu entry alone.
-        m_pExposureSeries = new CExposureSeries();
-    }
-    m_pExposureSeries->m_sKernelName = defaultMergeKernel();
+    // The load-options dialog would be asked here when it is set to show on loading; until it has
+    // that switch it opens from its menu entry only, so a new document is always confirmed.
+    if (!m_pExposureSeries) m_pExposureSeries = new CExposureSeries();
+    takeMergeOperator(*m_pExposureSeries);
     std::fill(
         &m_pExposureSeries->m_afParameters[0][0],
         &m_pExposureSeries->m_afParameters[0][0] + CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns,
         0.0f);
-    return result;
+    return true;
 }
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
