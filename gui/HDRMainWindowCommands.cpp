@@ -152,7 +152,10 @@ void HDRMainWindow::saveProjectAs()
     if (!saveProjectFile()) {
         m_sProjectPath = previous;
         updateWindowTitle();
+        return;
     }
+    // A copy of an example is the user's own project: it saves in place from now on.
+    m_bExampleProject = false;
 }
 
 void HDRMainWindow::saveProjectUndo()

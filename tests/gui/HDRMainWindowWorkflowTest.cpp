@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -258,7 +260,10 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     Drop(w, {Image(0)});
     w->loadImageFromAction();
     w->loadExposureLatitudeFromAction();
-    ASSERT_EQ(m_prompt.asked.size(), 4u);
+    w->newProjectFromAction();
+    w->openProjectFromAction();
+    w->example1Act->trigger();
+    ASSERT_EQ(m_prompt.asked.size(), 7u);
     for (const IPrompt::SQuestion& q : m_prompt.asked) {
         EXPECT_EQ(q.title, "Info");
         EXPECT_EQ(q.text, code1);
@@ -442,6 +447,49 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_TRUE(w->ProjectPath().isEmpty());
     EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisibleTo(w));
     EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
+}
+
+TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
+{
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    const struct {
+        QAction* action;
+        const char* file;
+    } examples[] = {{w->example1Act, "1.brelvio"}, {w->example2Act, "2.brelvio"}, {w->example3Act, "3.brelvio"}};
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e.file);
+        const QString path = w->ExamplesFolder() + e.file;
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        const QDateTime stamp = QFileInfo(path).lastModified();
+        // The document before is offered for saving once; an example itself never is.
+        w->saveProjectAct->setEnabled(true);
+        m_prompt = ScriptedPrompt({1});
+        e.action->trigger();
+        EXPECT_EQ(m_prompt.asked.size(), e.action == w->example1Act ? 1u : 0u);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+        EXPECT_TRUE(w->IsExampleProject());
+        EXPECT_EQ(w->ProjectPath(), path);
+
+        m_prompt = ScriptedPrompt();
+        w->saveProjectAct->setEnabled(true);
+        w->saveProject();
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].title, "Projekt überschreiben nicht nöglich");
+        EXPECT_EQ(m_prompt.asked[0].text, "Beispielprojekte können nicht überschrieben werden.");
+        EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
+    }
+    // Save as writes an ordinary project, which then saves in place.
+    m_prompt = ScriptedPrompt();
+    m_prompt.files = {{Temp() + "/mine"}};
+    w->saveProjectAs();
+    EXPECT_TRUE(QFile::exists(Temp() + "/mine.brelvio"));
+    EXPECT_FALSE(w->IsExampleProject());
+    w->saveProjectAct->setEnabled(true);
+    w->saveProject();
+    EXPECT_TRUE(m_prompt.asked.empty());
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
 }
 
 BRELVIO_GUI_TEST_MAIN()
