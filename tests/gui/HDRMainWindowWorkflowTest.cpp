@@ -492,4 +492,27 @@ TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
 }
 
+TEST_F(WorkflowTest, RecoveryProjectLoadsUntitledAndIsRemoved)
+{
+    const QString recover = Temp() + "/Brelvio 5/Recover.brelvio";
+    {
+        TestWindow* w = Make();
+        EXPECT_FALSE(w->SaveProjectFromFilePath(recover));  // no document: nothing is written
+        w->loadExposureLatitude(Bracket(), true);
+        ASSERT_TRUE(w->SaveProjectFromFilePath(recover));
+    }
+    ASSERT_TRUE(QFile::exists(recover));
+    m_prompt = ScriptedPrompt({0});  // "Ja"
+    TestWindow* w = Make();
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Automatisch gespeichertes Projekt");
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+    // It must be saved under a name of the user's choice; the recovery files are gone.
+    EXPECT_TRUE(w->ProjectPath().isEmpty());
+    EXPECT_TRUE(w->saveProjectAct->isEnabled());
+    EXPECT_FALSE(QFile::exists(recover));
+    EXPECT_FALSE(QDir(Temp() + "/Brelvio 5/Recover.data").exists());
+}
+
 BRELVIO_GUI_TEST_MAIN()
