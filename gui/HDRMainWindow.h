@@ -526,6 +526,9 @@ protected:
     QString lastDialogFolder() const;
     void rememberDialogFolder(const QString& file);
     bool askFiles(IPrompt::SFileQuestion question, QStringList* files);
+    // The series browser's and batch commands' common start: refused in filter plug-in mode with
+    // the code, then the open document closed (false on a cancel) and the use counted.
+    bool beginBatchWindow(int refusalCode, const char* counter);
     QString m_sSourcePath;
     QString m_sExportImage;
     QString m_sImportPath;

@@ -209,32 +209,20 @@ void HDRMainWindow::rawDevelopment()
     if (CEngineState::TimingOutput()) std::cout << "rawDevelopment: " << (confirmed ? 1 : 0) << std::endl;
 }
 
-void HDRMainWindow::exposureSeriesBrowse()
+bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
     if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(3);
-        return;
+        ShowFilterPluginModeInformation(refusalCode);
+        return false;
     }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iImageBrowserOpened");
+    if (m_pExposureSeries && !newProject()) return false;
+    countUsage(counter);
+    return true;
 }
 
-void HDRMainWindow::batchProcessing()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iBatchProcessingOpened");
-}
+// The batch window and series browser take over from here once they exist.
+void HDRMainWindow::exposureSeriesBrowse() { beginBatchWindow(3, "m_iImageBrowserOpened"); }
 
-void HDRMainWindow::batchProcessingHDR32()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iBatchProcessingOpened");
-}
+void HDRMainWindow::batchProcessing() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }
+
+void HDRMainWindow::batchProcessingHDR32() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }

@@ -270,6 +270,15 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     }
     EXPECT_EQ(w->ExposureSeries(), document);
     EXPECT_TRUE(m_prompt.fileAsked.empty());
+
+    // The browser and the batch commands have codes of their own.
+    m_prompt = ScriptedPrompt();
+    w->exposureSeriesBrowse();
+    w->batchProcessingHDR32();
+    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    EXPECT_EQ(m_prompt.asked[0].text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
+    EXPECT_EQ(m_prompt.asked[1].text, "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    EXPECT_EQ(w->ExposureSeries(), document);
 }
 
 TEST_F(WorkflowTest, FilterTransferFileLaterIsRefusedAndOtherHandOversAreTaken)
