@@ -523,6 +523,8 @@ protected:
     // the example mark, the options the loaders read and the remembered dialog folder.
     bool readTransferFile(const QString& path, bool startup);
     bool refuseMessage();
+    // In filter plug-in mode: shows the refusal of the code and returns true.
+    bool refusedInFilterMode(int code);
     QString lastDialogFolder() const;
     void rememberDialogFolder(const QString& file);
     bool askFiles(IPrompt::SFileQuestion question, QStringList* files);

@@ -17,10 +17,7 @@ QString HDRMainWindow::ExamplesFolder() const { return dataFolder() + "/examples
 
 void HDRMainWindow::newProjectFromAction()
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     newProject();
 }
 
@@ -168,10 +165,7 @@ void HDRMainWindow::saveProjectUndo()
 
 void HDRMainWindow::openProjectFromAction(const QString& path)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     openProject(path);
 }
 
@@ -200,10 +194,7 @@ void HDRMainWindow::openProject(QString path)
 
 void HDRMainWindow::exampleProject()
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     QObject* s = sender();
     const char* number = s == example2Act ? "2" : s == example3Act ? "3" : "1";
     const QString path = ExamplesFolder() + number + ".brelvio";

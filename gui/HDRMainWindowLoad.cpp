@@ -51,28 +51,19 @@ bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files
 
 void HDRMainWindow::loadImageFromAction(const QString& path, bool)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     loadImage(path, true);
 }
 
 void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& paths, bool)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     loadExposureLatitude(paths, true);
 }
 
 void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     if (newProjectFirst && m_pExposureSeries && !newProject()) return;
     if (path.isEmpty()) {
         IPrompt::SFileQuestion q;
@@ -211,10 +202,7 @@ void HDRMainWindow::rawDevelopment()
 
 bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(refusalCode);
-        return false;
-    }
+    if (refusedInFilterMode(refusalCode)) return false;
     if (m_pExposureSeries && !newProject()) return false;
     countUsage(counter);
     return true;
