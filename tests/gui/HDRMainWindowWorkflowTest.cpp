@@ -93,9 +93,11 @@ protected:
         p.waitForFinished(120000);
         // Upper-case names, as a camera writes them.
         const char* names[] = {"exp_0_-2.0.jpg", "exp_1_+0.0.jpg", "exp_2_+2.0.jpg"};
+        bool complete = true;
         for (int i = 0; i < 3; ++i)
-            QFile::rename(made.path() + "/" + names[i], made.path() + QString("/IMG_%1.JPG").arg(i));
-        if (!QDir().rename(made.path(), s_sBracket)) QDir(made.path()).removeRecursively();
+            complete &= QFile::rename(made.path() + "/" + names[i], made.path() + QString("/IMG_%1.JPG").arg(i));
+        // Only a complete bracket is kept for others; a failed run leaves nothing behind.
+        if (!complete || !QDir().rename(made.path(), s_sBracket)) QDir(made.path()).removeRecursively();
     }
 
     void SetUp() override
