@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "CIniStore.h"
 #include "CImageLoader.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
@@ -26,24 +26,22 @@ constexpr int kMaxImages = CExposureSeries::kMaxExposures;
 
 QString HDRMainWindow::lastDialogFolder() const
 {
-    const QString folder =
-        QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat).value("lastDialogPath").toString();
+    const QString folder = CIniStore(m_sSettingsPath + "lastsaveformat.ini").String("lastDialogPath");
     return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
 }
 
 void HDRMainWindow::rememberDialogFolder(const QString& file)
 {
-    QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat)
-        .setValue("lastDialogPath", QFileInfo(file).absolutePath());
+    CIniStore(m_sSettingsPath + "lastsaveformat.ini").SetValue("lastDialogPath", QFileInfo(file).absolutePath());
 }
 
 bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files)
 {
-    QSettings filters(m_sSettingsPath + "lastfilefilter.ini", QSettings::IniFormat);
-    question.selectedFilter = filters.value("FileFilter").toString();
+    CIniStore filters(m_sSettingsPath + "lastfilefilter.ini");
+    question.selectedFilter = filters.String("FileFilter");
     QString chosenFilter;
     *files = m_pPrompt->AskFiles(question, &chosenFilter);
-    if (!chosenFilter.isEmpty()) filters.setValue("FileFilter", chosenFilter);
+    if (!chosenFilter.isEmpty()) filters.SetValue("FileFilter", chosenFilter);
     if (files->isEmpty()) return false;
     rememberDialogFolder(files->first());
     return true;
