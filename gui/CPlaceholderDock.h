@@ -26,6 +26,14 @@ public:
     // Restore points a timeline dock holds, as the main window tells it.
     int GetEntryAmount() const { return m_iEntryAmount; }
     void SetEntryAmount(int amount) { m_iEntryAmount = amount; }
+    // The compare view's redraw: a placeholder has nothing to redraw and says so (false); it counts
+    // the requests it received.
+    bool Refresh()
+    {
+        ++m_iRefreshRequests;
+        return false;
+    }
+    int RefreshRequests() const { return m_iRefreshRequests; }
 
 signals:
     void closeClicked();
@@ -41,4 +49,5 @@ private:
     bool m_bHighlighted = false;
     bool m_bTitleScreen = false;
     int m_iEntryAmount = 0;
+    int m_iRefreshRequests = 0;
 };

@@ -154,12 +154,7 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 
 // Filled when documents can be loaded, exported and handed over.
 void HDRMainWindow::historyShow() {}
-void HDRMainWindow::editExposureLatitude() {}
-void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::weightColorSelected() {}
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
 void HDRMainWindow::geometryClicked() {}
@@ -171,9 +166,6 @@ void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
-void HDRMainWindow::updateExposureDisplay(bool, bool, bool) {}
-void HDRMainWindow::UpdateCompareWindow() {}
 void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::sendResultImageTo() {}
