@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QRect>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 #include <array>
 #include <atomic>
@@ -30,7 +31,9 @@ class QTimer;
 namespace GUI {
 class CComboBox;
 }
+class CExposureSeries;
 class CPlaceholderDock;
+struct SExposure;
 class CPlaceholderPreview;
 class QCheckBox;
 class QDialog;
@@ -170,6 +173,28 @@ public:
     // The merge operator a document takes until the merge-operator dock provides it.
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     void takeMergeOperator(CExposureSeries& series) const;
+
+    // Message entry, loading and project commands (HDRMainWindowMessages.cpp, HDRMainWindowLoad.cpp,
+    // HDRMainWindowCommands.cpp).
+    void ShowFilterPluginModeInformation(int code);
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+    void loadImage(QString path, bool newProjectFirst);
+    void loadExposureLatitude(QStringList paths, bool newProjectFirst);
+    void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
+    bool prepareExposureSeries();
+    void postLoad(bool fromProject, bool postProcessingStage);
+    void openProject(QString path);
+    void saveProjectUndo();
+    QString PluginType() const { return m_sPluginType; }
+    QString SourcePath() const { return m_sSourcePath; }
+    QString ExportImage() const { return m_sExportImage; }
+    QString ImportPath() const { return m_sImportPath; }
+    QString ExportPath() const { return m_sExportPath; }
+    QString ImportApplication() const { return m_sImportApplication; }
+    bool IsExampleProject() const { return m_bExampleProject; }
+    // The folder of the example projects "1", "2" and "3".
+    QString ExamplesFolder() const;
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -500,6 +525,26 @@ protected:
     int m_iUndoLevel = -1;
     bool m_bIsActualProjectUndo = false;
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
+    // Message entry, loading and project commands: the hand-over members of the transfer file,
+    // the example mark, the options the loaders read and the remembered dialog folder.
+    bool readTransferFile(const QString& path, bool startup);
+    bool refuseMessage();
+    // In filter plug-in mode: shows the refusal of the code and returns true.
+    bool refusedInFilterMode(int code);
+    QString lastDialogFolder() const;
+    void rememberDialogFolder(const QString& file);
+    bool askFiles(IPrompt::SFileQuestion question, QStringList* files);
+    // The series browser's and batch commands' common start: refused in filter plug-in mode with
+    // the code, then the open document closed (false on a cancel) and the use counted.
+    bool beginBatchWindow(int refusalCode, const char* counter);
+    QString m_sSourcePath;
+    QString m_sExportImage;
+    QString m_sImportPath;
+    QString m_sExportPath;
+    QString m_sImportApplication;
+    bool m_bExampleProject = false;
+    QCheckBox* m_pOptionRawDevOnImport = nullptr;   // "Bildvorbereitung bei Import anzeigen"
+    GUI::CComboBox* m_pOptionFirstImage = nullptr;  // "Erste Bildanzeige:"
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
 

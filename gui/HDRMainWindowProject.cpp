@@ -99,10 +99,7 @@ bool HDRMainWindow::openProjectFile()
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(false, true);
     }
-    setupToolBar(true);
-    updateDockWidgets(opened.frame.postProcessing ? ePOSTPROCESSING_DOCK : eEXPOSURE_DOCK);
-    saveProjectAsAct->setEnabled(true);
-    setUndoAct->setEnabled(true);
+    postLoad(true, opened.frame.postProcessing);
     saveProjectAct->setEnabled(false);
 
     if (opened.hasTimeline) {
