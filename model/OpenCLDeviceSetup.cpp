@@ -1,31 +1,19 @@
-#include "OpenCLManager.h"
+#include "OpenCLDeviceSetup.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSettings>
+#include <QString>
 
 #include "MP_KernelDispatcher.h"
-#include "MP_KernelOutline.h"
-#include "MP_KernelParams.h"
-#include "MP_KernelRegistry.h"
-#include "MP_KernelSource.h"
-#include "MP_KernelTable.h"
-#include "MP_Params.h"
 #include "MP_Settings.h"
-#include "MP_Spline.h"
-#include "MP_Status.h"
 #include "MP_Task.h"
+#include "OpenCLKeptBuffers.h"
 #include "OpenCLManagerShared.h"
+#include "OpenCLMessages.h"
 #include "Platform.h"
 
 using namespace OpenCLShared;
@@ -90,12 +78,64 @@ constexpr const char* kPrelude[48] = {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// Object
+
+OpenCLDeviceSetup::OpenCLDeviceSetup(OpenCLKeptBuffers& keptBuffers) : m_keptBuffers(keptBuffers) {}
+
+OpenCLDeviceSetup::~OpenCLDeviceSetup()
+{
+    const OpenCLApi& cl = g_api;
+    for (const ModeObjects* o : {&m_cpu, &m_gpu}) {
+        if (o->program != nullptr && cl.clReleaseProgram != nullptr)
+            OpenCLCheckErr(cl.clReleaseProgram(o->program), "clReleaseProgram");
+        if (o->queue != nullptr && cl.clReleaseCommandQueue != nullptr)
+            OpenCLCheckErr(cl.clReleaseCommandQueue(o->queue), "clReleaseCommandQueue");
+        if (o->context != nullptr && cl.clReleaseContext != nullptr)
+            OpenCLCheckErr(cl.clReleaseContext(o->context), o == &m_gpu ? "clReleaseContext2" : "clReleaseContext");
+    }
+    std::fflush(stdout);
+}
+
+const OpenCLDeviceSetup::ModeObjects* OpenCLDeviceSetup::objects(unsigned mode) const
+{
+    if (mode == MP_CALCMODE_OPENCL_CPU) return &m_cpu;
+    if (mode == MP_CALCMODE_OPENCL_GPU) return &m_gpu;
+    return nullptr;
+}
+
+cl_context OpenCLDeviceSetup::context(unsigned mode) const
+{
+    const ModeObjects* o = objects(mode);
+    return o != nullptr ? o->context : nullptr;
+}
+
+cl_command_queue OpenCLDeviceSetup::queue(unsigned mode) const
+{
+    const ModeObjects* o = objects(mode);
+    return o != nullptr ? o->queue : nullptr;
+}
+
+cl_program OpenCLDeviceSetup::program(unsigned mode) const
+{
+    const ModeObjects* o = objects(mode);
+    return o != nullptr ? o->program : nullptr;
+}
+
+bool OpenCLDeviceSetup::queueIsOutOfOrder(cl_command_queue q) const
+{
+    if (q == nullptr) return false;
+    if (q == m_cpu.queue) return m_cpu.queueOutOfOrder;
+    if (q == m_gpu.queue) return m_gpu.queueOutOfOrder;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Library and device set-up
 
-bool OpenCLManager::LoadOpenCL_DLL()
+bool OpenCLDeviceSetup::loadLibrary()
 {
-    if (m_Library == nullptr) m_Library = OpenCLApi_OpenLibrary(Platform::kOpenCLLibrary);
-    if (m_Library == nullptr) {
+    if (m_library == nullptr) m_library = OpenCLApi_OpenLibrary(Platform::kOpenCLLibrary);
+    if (m_library == nullptr) {
         std::printf("OpenCL.dll could not be loaded\n");
         std::fflush(stdout);
         return false;
@@ -103,35 +143,34 @@ bool OpenCLManager::LoadOpenCL_DLL()
     std::printf("OpenCL.dll loaded\n");
     bool ok = true;
     for (int i = 0; i < OpenCLApi::kEntryCount && ok; ++i) {
-        void* p = OpenCLApi_Resolve(m_Library, OpenCLApi::kEntryNames[i]);
+        void* p = OpenCLApi_Resolve(m_library, OpenCLApi::kEntryNames[i]);
         *g_api.slot(i) = p;
-        ok = checkFuncPtr(p, OpenCLApi::kEntryNames[i]);
+        ok = OpenCLCheckFuncPtr(p, OpenCLApi::kEntryNames[i]);
     }
     std::fflush(stdout);
     return ok;
 }
 
-bool OpenCLManager::firstDevice(cl_device_type type, cl_device_id* device)
+bool OpenCLDeviceSetup::firstDevice(cl_device_type type, cl_device_id* device)
 {
     cl_platform_id platforms[2] = {};
     cl_uint platformCount = 0;
-    m_iError = g_api.clGetPlatformIDs(2, platforms, &platformCount);
-    if (m_iError != CL_SUCCESS || platformCount == 0) return false;
+    if (g_api.clGetPlatformIDs(2, platforms, &platformCount) != CL_SUCCESS || platformCount == 0) return false;
     cl_device_id devices[2] = {};
     cl_uint deviceCount = 0;
-    m_iError = g_api.clGetDeviceIDs(platforms[0], type, 2, devices, &deviceCount);
-    if (m_iError != CL_SUCCESS || deviceCount == 0) return false;
+    if (g_api.clGetDeviceIDs(platforms[0], type, 2, devices, &deviceCount) != CL_SUCCESS || deviceCount == 0)
+        return false;
     *device = devices[0];
     return true;
 }
 
-int OpenCLManager::setMaxMemAllocSize(unsigned mode)
+int OpenCLDeviceSetup::setMaxMemAllocSize(unsigned mode)
 {
     std::printf("%s\n", kSeparator);
     std::printf("OpenCLManager::setMaxMemAllocSize\n");
     MP_UI_SetMaxMemAllocSize(static_cast<int>(mode), 0.0);
     if (g_api.clGetPlatformIDs == nullptr) {
-        checkErr(CL_INVALID_PLATFORM, "clGetPlatformIDs");
+        OpenCLCheckErr(CL_INVALID_PLATFORM, "clGetPlatformIDs");
         return -1;
     }
     const cl_device_type type = deviceType(mode);
@@ -141,13 +180,13 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     cl_uint platformCount = 0;
     m_iError = g_api.clGetPlatformIDs(0, nullptr, &platformCount);
     std::printf("%d - num_platforms:%u\n", m_iError, platformCount);
-    if (!checkErr(m_iError, "clGetPlatformIDs")) return -1;
+    if (!OpenCLCheckErr(m_iError, "clGetPlatformIDs")) return -1;
 
     std::printf("call clGetPlatformIDs(num_entries, platforms, &num_platforms)\n");
     cl_platform_id platforms[2] = {};
     m_iError = g_api.clGetPlatformIDs(2, platforms, &platformCount);
     std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetPlatformIDs")) return -1;
+    if (!OpenCLCheckErr(m_iError, "clGetPlatformIDs")) return -1;
 
     std::printf("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)\n");
     cl_device_id devices[2] = {};
@@ -160,7 +199,7 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     cl_bool available = CL_FALSE;
     m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
     std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE")) return -1;
+    if (!OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE")) return -1;
 
     std::printf(
         "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
@@ -169,7 +208,7 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compilerAvailable),
                                      &compilerAvailable, nullptr);
     std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE ")) return -1;
+    if (!OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE ")) return -1;
 
     if (!available || !compilerAvailable) return 0;
 
@@ -179,7 +218,7 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     cl_ulong maxAlloc = 131072;
     m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
     std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE")) return -1;
+    if (!OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE")) return -1;
 
     std::printf(
         "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
@@ -188,7 +227,7 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     size_t versionSize = 0;
     m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version, &versionSize);
     std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_VERSION")) return -1;
+    if (!OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_VERSION")) return -1;
 
     std::fflush(stdout);
     if (std::strncmp(version, "OpenCL 1.0", 10) == 0) return -1;
@@ -196,7 +235,7 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     return 0;
 }
 
-QByteArray OpenCLManager::programText(bool* ok)
+QByteArray OpenCLDeviceSetup::programText(bool* ok)
 {
     QByteArray text;
     for (const char* symbol : kPrelude) {
@@ -211,26 +250,20 @@ QByteArray OpenCLManager::programText(bool* ok)
     return text;
 }
 
-void OpenCLManager::releaseModeObjects(unsigned mode)
+void OpenCLDeviceSetup::releaseModeObjects(unsigned mode)
 {
-    cl_context* ctx = mode == MP_CALCMODE_OPENCL_GPU ? &m_pGpuContext : &m_pCpuContext;
-    cl_command_queue* q = mode == MP_CALCMODE_OPENCL_GPU ? &m_pGpuQueue : &m_pCpuQueue;
-    cl_program* prog = mode == MP_CALCMODE_OPENCL_GPU ? &m_pGpuProgram : &m_pCpuProgram;
+    ModeObjects& o = mode == MP_CALCMODE_OPENCL_GPU ? m_gpu : m_cpu;
     // Persistent buffers of this context go with it.
-    for (unsigned slot = 0; slot < 2; ++slot)
-        if (m_pBuffers[slot] != nullptr && m_pBufferContext[slot] == *ctx) releaseSlot(slot);
-    if (*prog != nullptr) checkErr(g_api.clReleaseProgram(*prog), "clReleaseProgram");
-    if (*q != nullptr) checkErr(g_api.clReleaseCommandQueue(*q), "clReleaseCommandQueue");
-    if (*ctx != nullptr)
-        checkErr(g_api.clReleaseContext(*ctx),
-                 mode == MP_CALCMODE_OPENCL_GPU ? "clReleaseContext2" : "clReleaseContext");
-    *prog = nullptr;
-    *q = nullptr;
-    *ctx = nullptr;
-    (mode == MP_CALCMODE_OPENCL_GPU ? m_bGpuQueueOutOfOrder : m_bCpuQueueOutOfOrder) = false;
+    m_keptBuffers.releaseOf(o.context);
+    if (o.program != nullptr) OpenCLCheckErr(g_api.clReleaseProgram(o.program), "clReleaseProgram");
+    if (o.queue != nullptr) OpenCLCheckErr(g_api.clReleaseCommandQueue(o.queue), "clReleaseCommandQueue");
+    if (o.context != nullptr)
+        OpenCLCheckErr(g_api.clReleaseContext(o.context),
+                       mode == MP_CALCMODE_OPENCL_GPU ? "clReleaseContext2" : "clReleaseContext");
+    o = ModeObjects{};
 }
 
-int OpenCLManager::init(unsigned mode)
+int OpenCLDeviceSetup::init(unsigned mode)
 {
     const double t0 = MP_UI_GetActualTime();
     const bool gpu = mode == MP_CALCMODE_OPENCL_GPU;
@@ -240,7 +273,7 @@ int OpenCLManager::init(unsigned mode)
     if (mode == MP_CALCMODE_OPENCL_CPU) std::printf("Initializing OpenCL: CPU\n");
     if (gpu) std::printf("Initializing OpenCL: GPU\n");
     if (!g_api.complete()) {
-        checkErr(CL_INVALID_PLATFORM, "clGetPlatformIDs");
+        OpenCLCheckErr(CL_INVALID_PLATFORM, "clGetPlatformIDs");
         std::printf("%d ms - OpenCL Init\n", static_cast<int>(MP_UI_CalcTimeDifference(t0)));
         std::fflush(stdout);
         return -1;
@@ -252,7 +285,7 @@ int OpenCLManager::init(unsigned mode)
     cl_platform_id platforms[2] = {};
     cl_uint platformCount = 0;
     m_iError = g_api.clGetPlatformIDs(2, platforms, &platformCount);
-    checkErr(m_iError, "clGetPlatformIDs");
+    OpenCLCheckErr(m_iError, "clGetPlatformIDs");
 
     char info[512];
     for (int i = 0; i < 5; ++i) {
@@ -262,7 +295,7 @@ int OpenCLManager::init(unsigned mode)
         size_t infoSize = 0;
         m_iError = g_api.clGetPlatformInfo(platforms[0], static_cast<cl_platform_info>(0x0900 + i), sizeof(info), info,
                                            &infoSize);
-        checkErr(m_iError, "clGetPlatformInfo");
+        OpenCLCheckErr(m_iError, "clGetPlatformInfo");
     }
 
     std::printf("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)\n");
@@ -283,7 +316,7 @@ int OpenCLManager::init(unsigned mode)
             "&max_compute_units, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits), &computeUnits,
                                          nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
         std::printf("Compute units: %u\n", computeUnits);
 
         cl_uint dimensions = 0;
@@ -292,7 +325,7 @@ int OpenCLManager::init(unsigned mode)
             "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions),
                                          &dimensions, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
         std::printf("Max. workitem dimensions: %u\n", dimensions);
 
         std::vector<size_t> itemSizes(std::max<cl_uint>(dimensions, 1), 0);
@@ -301,7 +334,7 @@ int OpenCLManager::init(unsigned mode)
             "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, itemSizes.size() * sizeof(size_t),
                                          itemSizes.data(), nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
         std::printf("Max. workitem sizes: ");
         for (size_t i = 0; i < itemSizes.size(); ++i) std::printf(i == 0 ? "%zu" : "/%zu", itemSizes[i]);
         std::printf("\n");
@@ -312,7 +345,7 @@ int OpenCLManager::init(unsigned mode)
             "&max_work_group_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(workGroupSize),
                                          &workGroupSize, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
         std::printf("Max. workgroup size: %zu\n", workGroupSize);
 
         cl_ulong maxAlloc = 0;
@@ -321,7 +354,7 @@ int OpenCLManager::init(unsigned mode)
             "&max_mem_alloc_size, NULL)\n");
         m_iError =
             g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
         std::printf("Max. memory allocsize: %f MB\n", static_cast<float>(maxAlloc) / 1048576.0f);
 
         cl_ulong globalMem = 0;
@@ -329,7 +362,7 @@ int OpenCLManager::init(unsigned mode)
             "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
             "&global_mem_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(globalMem), &globalMem, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
 
         cl_ulong constantBuffer = 0;
         std::printf(
@@ -337,14 +370,14 @@ int OpenCLManager::init(unsigned mode)
             "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(constantBuffer),
                                          &constantBuffer, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
 
         cl_ulong localMem = 0;
         std::printf(
             "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
             "&local_mem_size, NULL)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(localMem), &localMem, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
 
         char deviceName[512] = {};
         size_t nameSize = 0;
@@ -352,7 +385,7 @@ int OpenCLManager::init(unsigned mode)
             "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
             "&device_name_size_ret)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(deviceName) - 1, deviceName, &nameSize);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_NAME");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_NAME");
         std::printf("Device: %s\n", deviceName);
 
         char cVersion[512] = {};
@@ -362,18 +395,18 @@ int OpenCLManager::init(unsigned mode)
             "device_opencl_version, &device_opencl_version_size_ret)\n");
         m_iError = g_api.clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(cVersion) - 1, cVersion,
                                          &cVersionSize);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_OPENCL_C_VERSION");
+        OpenCLCheckErr(m_iError, "clGetDeviceInfo:CL_DEVICE_OPENCL_C_VERSION");
         std::printf("%s\n", cVersion);
-        m_sDeviceVersion = QString::fromLatin1(cVersion);
 
         // Context
         std::printf("call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)\n");
         const cl_context_properties properties[3] = {CL_CONTEXT_PLATFORM,
                                                      reinterpret_cast<cl_context_properties>(platforms[0]), 0};
         cl_context ctx = g_api.clCreateContext(properties, 1, devices, nullptr, nullptr, &m_iError);
-        checkErr(m_iError, "clCreateContext");
+        OpenCLCheckErr(m_iError, "clCreateContext");
         if (m_iError != CL_SUCCESS) ctx = nullptr;
-        (gpu ? m_pGpuContext : m_pCpuContext) = ctx;
+        ModeObjects& o = gpu ? m_gpu : m_cpu;
+        o.context = ctx;
 
         // Command queue: out of order where the device allows it.
         bool outOfOrder = true;
@@ -385,16 +418,16 @@ int OpenCLManager::init(unsigned mode)
                             : "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)\n");
             q = g_api.clCreateCommandQueue(ctx, devices[0], 0, &m_iError);
         }
-        checkErr(m_iError, "clCreateCommandQueue");
+        OpenCLCheckErr(m_iError, "clCreateCommandQueue");
         if (m_iError != CL_SUCCESS) q = nullptr;
-        (gpu ? m_pGpuQueue : m_pCpuQueue) = q;
-        (gpu ? m_bGpuQueueOutOfOrder : m_bCpuQueueOutOfOrder) = q != nullptr && outOfOrder;
+        o.queue = q;
+        o.queueOutOfOrder = q != nullptr && outOfOrder;
 
         // Program: prelude + embedded source.
         bool sourceRead = false;
         const QByteArray text = programText(&sourceRead);
         if (!sourceRead) {
-            checkErr(-1, "MP_calc.cl");
+            OpenCLCheckErr(-1, "MP_calc.cl");
             result = -1;  // nothing to build: no kernel would ever run on this device
         } else {
             std::printf("Creating program from source\n");
@@ -402,9 +435,9 @@ int OpenCLManager::init(unsigned mode)
             const char* strings[1] = {text.constData()};
             const size_t lengths[1] = {static_cast<size_t>(text.size()) + 1};
             cl_program prog = g_api.clCreateProgramWithSource(ctx, 1, strings, lengths, &m_iError);
-            checkErr(m_iError, "clCreateProgramWithSource");
+            OpenCLCheckErr(m_iError, "clCreateProgramWithSource");
             if (m_iError != CL_SUCCESS) prog = nullptr;
-            (gpu ? m_pGpuProgram : m_pCpuProgram) = prog;
+            o.program = prog;
             std::printf("%d ms - clCreateProgramWithSource\n", static_cast<int>(MP_UI_CalcTimeDifference(t0)));
 
             if (gpu) std::printf("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )\n", kBuildOptions);
@@ -414,7 +447,7 @@ int OpenCLManager::init(unsigned mode)
                                      : CL_INVALID_PROGRAM;
             m_iError = built;
             // A program that did not build is reported, never taken for a working device.
-            if (!checkBuildErr(built, "clBuildProgram", devices[0], prog)) result = -1;
+            if (!OpenCLCheckBuildErr(built, "clBuildProgram", devices[0], prog)) result = -1;
         }
     }
 

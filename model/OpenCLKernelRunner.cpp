@@ -1,32 +1,24 @@
-#include "OpenCLManager.h"
+#include "OpenCLKernelRunner.h"
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 
 #include "MP_KernelDispatcher.h"
 #include "MP_KernelOutline.h"
 #include "MP_KernelParams.h"
 #include "MP_KernelRegistry.h"
-#include "MP_KernelSource.h"
 #include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
-#include "MP_Spline.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
+#include "OpenCLDeviceSetup.h"
+#include "OpenCLKeptBuffers.h"
 #include "OpenCLManagerShared.h"
-#include "Platform.h"
+#include "OpenCLMessages.h"
 
 using namespace OpenCLShared;
 
@@ -47,9 +39,6 @@ const char* modeName(int mode)
 
 bool isOpenCLMode(int mode) { return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU; }
 
-// Status of a run from an OpenCL status: allocation failure -1, anything else -6.
-int runStatus(cl_int status) { return status == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : MP_OPENCLFAILURE; }
-
 bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
 }  // namespace
@@ -57,17 +46,28 @@ bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 // ---------------------------------------------------------------------------------------------
 // Kernel runs
 
-void OpenCLManager::setKernelSuperquadricTable(int radius, MP_Params* params)
+OpenCLKernelRunner::OpenCLKernelRunner(const OpenCLDeviceSetup& devices, OpenCLKeptBuffers& keptBuffers)
+    : m_devices(devices), m_keptBuffers(keptBuffers)
 {
-    MP_setKernelSuperquadricTable(radius, params);
+    m_WriteEventList.reserve(2);
+    m_KernelEventList.reserve(1024);
 }
 
-float OpenCLManager::getKernelMultiplier(const char* /*name*/)
+cl_event* OpenCLKernelRunner::writeEventList()
 {
-    return MP_UI_GetCalculationQuality();  // the same whether the kernel allows scaling or not
+    return m_WriteEventList.isEmpty() ? nullptr : m_WriteEventList.data();
 }
 
-int OpenCLManager::chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need)
+int OpenCLKernelRunner::writeEventListSize() const { return static_cast<int>(m_WriteEventList.size()); }
+
+cl_event* OpenCLKernelRunner::kernelEventList()
+{
+    return m_KernelEventList.isEmpty() ? nullptr : m_KernelEventList.data();
+}
+
+int OpenCLKernelRunner::kernelEventListSize() const { return static_cast<int>(m_KernelEventList.size()); }
+
+int OpenCLKernelRunner::chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     const bool forcesCPU = !g_ignoreKernelForcesCPU && MP_RowForcesCPU(row) != 0;
@@ -80,23 +80,23 @@ int OpenCLManager::chooseMode(const MP_KernelEntry* row, unsigned width, unsigne
     return MP_UI_GetCalcMode();
 }
 
-int OpenCLManager::runOnCpu(const MP_KernelEntry* row, unsigned width, unsigned height, void* source, void* destination,
-                            unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
-                            int category, float progressStart, float progressDelta)
+int OpenCLKernelRunner::runOnCpu(const MP_KernelEntry* row, unsigned width, unsigned height, void* source,
+                                 void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
+                                 MP_Params* params, int category, float progressStart, float progressDelta)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = MP_UI_GetCalculationQuality();
-    setKernelSuperquadricTable(MP_KernelRunRadius(row, params), params);
+    MP_setKernelSuperquadricTable(MP_KernelRunRadius(row, params), params);
     return MP_UI_executeKernelRow(row, static_cast<int>(width), static_cast<int>(height),
                                   static_cast<unsigned short*>(source), static_cast<unsigned short*>(destination),
                                   static_cast<int>(sourceBytesPerPixel), static_cast<int>(destinationBytesPerPixel),
                                   params, category, progressStart, progressDelta);
 }
 
-int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned height, void* source, void* destination,
-                                 unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
-                                 int category, float progressStart, float progressDelta, bool uploadSource,
-                                 bool readResult)
+int OpenCLKernelRunner::executeKernel(const char* name, unsigned width, unsigned height, void* source,
+                                      void* destination, unsigned sourceBytesPerPixel,
+                                      unsigned destinationBytesPerPixel, MP_Params* params, int category,
+                                      float progressStart, float progressDelta, bool uploadSource, bool readResult)
 {
     if (cancelRequested()) return MP_SUCCESS;
     MP_UI_SetTime();
@@ -147,16 +147,16 @@ int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned heig
     return result;
 }
 
-int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height,
-                              void* source, void* destination, unsigned sourceBytesPerPixel,
-                              unsigned destinationBytesPerPixel, MP_Params* params, int category, float progressStart,
-                              float progressDelta, int radius)
+int OpenCLKernelRunner::runInBands(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height,
+                                   void* source, void* destination, unsigned sourceBytesPerPixel,
+                                   unsigned destinationBytesPerPixel, MP_Params* params, int category,
+                                   float progressStart, float progressDelta, int radius)
 {
     const int mode = MP_UI_GetCalcMode();
-    cl_context ctx = context(static_cast<unsigned>(mode));
-    cl_command_queue q = queue(static_cast<unsigned>(mode));
-    cl_program prog = program(static_cast<unsigned>(mode));
-    const bool outOfOrder = queueIsOutOfOrder(q);
+    cl_context ctx = m_devices.context(static_cast<unsigned>(mode));
+    cl_command_queue q = m_devices.queue(static_cast<unsigned>(mode));
+    cl_program prog = m_devices.program(static_cast<unsigned>(mode));
+    const bool outOfOrder = m_devices.queueIsOutOfOrder(q);
 
     const size_t srcRow = static_cast<size_t>(width) * sourceBytesPerPixel;
     const size_t dstRow = static_cast<size_t>(width) * destinationBytesPerPixel;
@@ -169,7 +169,7 @@ int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsig
     const size_t sizes[3] = {stripe * srcRow, stripe * dstRow, sizeof(MP_Params)};
     for (int i = 0; i < 3 && result == MP_SUCCESS; ++i) {
         buffers[i] = g_api.clCreateBuffer(ctx, flags[i], sizes[i], nullptr, &m_iError);
-        if (!checkErr(m_iError, "clCreateBuffer")) {
+        if (!OpenCLCheckErr(m_iError, "clCreateBuffer")) {
             buffers[i] = nullptr;
             result = runStatus(m_iError);
         }
@@ -178,7 +178,7 @@ int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsig
     cl_kernel kernel = nullptr;
     if (result == MP_SUCCESS) {
         kernel = g_api.clCreateKernel(prog, name, &m_iError);
-        if (!checkErr(m_iError, "clCreateKernel")) {
+        if (!OpenCLCheckErr(m_iError, "clCreateKernel")) {
             kernel = nullptr;
             result = MP_OPENCLFAILURE;
         }
@@ -200,13 +200,13 @@ int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsig
             cl_int status = g_api.clEnqueueWriteBuffer(q, buffers[0], CL_FALSE, 0, uploaded * srcRow,
                                                        static_cast<const unsigned char*>(source) + first * srcRow, 0,
                                                        nullptr, nullptr);
-            bool ok = checkErr(status, "clEnqueueWriteBuffer");
+            bool ok = OpenCLCheckErr(status, "clEnqueueWriteBuffer");
             if (ok) {
                 status = g_api.clEnqueueWriteBuffer(q, buffers[2], CL_FALSE, 0, sizeof(MP_Params), params, 0, nullptr,
                                                     nullptr);
-                ok = checkErr(status, "clEnqueueWriteBuffer");
+                ok = OpenCLCheckErr(status, "clEnqueueWriteBuffer");
             }
-            if (ok && outOfOrder) ok = checkErr(g_api.clFinish(q), "clFinish");
+            if (ok && outOfOrder) ok = OpenCLCheckErr(g_api.clFinish(q), "clFinish");
             if (ok) {
                 const cl_uint sizex = width;
                 const cl_uint sizey = static_cast<cl_uint>(uploaded);
@@ -215,7 +215,7 @@ int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsig
                 status |= g_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &buffers[0]);
                 status |= g_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &buffers[1]);
                 status |= g_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &buffers[2]);
-                ok = checkErr(status, "clSetKernelArg");
+                ok = OpenCLCheckErr(status, "clSetKernelArg");
             }
             if (ok)
                 ok = partitionLineKernel(kernel, static_cast<unsigned>(outFirst), width,
@@ -224,11 +224,11 @@ int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsig
             if (ok && !cancelRequested()) {
                 status = g_api.clEnqueueReadBuffer(q, buffers[1], CL_FALSE, outFirst * dstRow, bandRows * dstRow,
                                                    staging + bandStart * dstRow, 0, nullptr, nullptr);
-                ok = checkErr(status, "clEnqueueReadBuffer");
+                ok = OpenCLCheckErr(status, "clEnqueueReadBuffer");
                 readEnqueued = ok;
             }
-            const bool flushed = checkErr(g_api.clFlush(q), "clFlush");
-            const bool finished = checkErr(g_api.clFinish(q), "clFinish");
+            const bool flushed = OpenCLCheckErr(g_api.clFlush(q), "clFlush");
+            const bool finished = OpenCLCheckErr(g_api.clFinish(q), "clFinish");
             if (!ok || !flushed || !finished) {
                 result = MP_OPENCLFAILURE;
                 break;
@@ -247,65 +247,32 @@ int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsig
     // Only rows of bands that were read back completely are results; after a cancel the rows of
     // unfinished bands keep what the destination held.
     if (result == MP_SUCCESS && finishedRows > 0) std::memmove(destination, staging, finishedRows * dstRow);
-    if (kernel != nullptr) checkErr(g_api.clReleaseKernel(kernel), "clReleaseKernel");
+    if (kernel != nullptr) OpenCLCheckErr(g_api.clReleaseKernel(kernel), "clReleaseKernel");
     for (cl_mem buffer : buffers)
-        if (buffer != nullptr) checkErr(g_api.clReleaseMemObject(buffer), "clReleaseMemObject");
+        if (buffer != nullptr) OpenCLCheckErr(g_api.clReleaseMemObject(buffer), "clReleaseMemObject");
     return result;
 }
 
-void OpenCLManager::releaseSlot(unsigned slot)
+bool OpenCLKernelRunner::takeBackKeptSource(void* source, size_t sourceBytes, bool uploadSource)
 {
-    if (m_pBuffers[slot] != nullptr && g_api.clReleaseMemObject != nullptr)
-        checkErr(g_api.clReleaseMemObject(m_pBuffers[slot]), "clReleaseMemObject");
-    m_pBuffers[slot] = nullptr;
-    m_uiBufferBytes[slot] = 0;
-    m_pBufferContext[slot] = nullptr;
-}
-
-void OpenCLManager::releaseSlotBuffers()
-{
-    releaseSlot(0);
-    releaseSlot(1);
-}
-
-bool OpenCLManager::takeBackKeptSource(void* source, size_t sourceBytes, bool uploadSource)
-{
-    const unsigned slot = m_uiSourceSlot;
+    const unsigned slot = m_keptBuffers.sourceSlot();
     bool ok = true;
-    if (!uploadSource && m_pBuffers[slot] != nullptr && m_uiBufferBytes[slot] == sourceBytes) {
+    if (!uploadSource && m_keptBuffers.buffer(slot) != nullptr && m_keptBuffers.bytes(slot) == sourceBytes) {
         cl_command_queue q = nullptr;
         for (const unsigned mode : {unsigned{MP_CALCMODE_OPENCL_CPU}, unsigned{MP_CALCMODE_OPENCL_GPU}})
-            if (context(mode) == m_pBufferContext[slot]) q = queue(mode);
-        ok = q != nullptr && checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[slot], CL_TRUE, 0, sourceBytes, source, 0,
-                                                                nullptr, nullptr),
-                                      "clEnqueueReadBuffer");
+            if (m_devices.context(mode) == m_keptBuffers.context(slot)) q = m_devices.queue(mode);
+        ok = q != nullptr && OpenCLCheckErr(g_api.clEnqueueReadBuffer(q, m_keptBuffers.buffer(slot), CL_TRUE, 0,
+                                                                      sourceBytes, source, 0, nullptr, nullptr),
+                                            "clEnqueueReadBuffer");
     }
-    releaseSlotBuffers();
+    m_keptBuffers.releaseAll();
     return ok;
 }
 
-bool OpenCLManager::hasSlotBuffers() const { return m_pBuffers[0] != nullptr || m_pBuffers[1] != nullptr; }
-
-int OpenCLManager::ensureSlot(unsigned slot, size_t bytes, cl_context ctx, bool* created)
-{
-    *created = false;
-    // A buffer left by an earlier run is reused only for the same size on the same device.
-    if (m_pBuffers[slot] != nullptr && (m_uiBufferBytes[slot] != bytes || m_pBufferContext[slot] != ctx))
-        releaseSlot(slot);
-    if (m_pBuffers[slot] != nullptr) return MP_SUCCESS;
-    cl_mem buffer = g_api.clCreateBuffer(ctx, CL_MEM_READ_WRITE, bytes, nullptr, &m_iError);
-    if (!checkErr(m_iError, "clCreateBuffer")) return runStatus(m_iError);
-    m_pBuffers[slot] = buffer;
-    m_uiBufferBytes[slot] = bytes;
-    m_pBufferContext[slot] = ctx;
-    *created = true;
-    return MP_SUCCESS;
-}
-
-int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned height, void* source, void* destination,
-                                     unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
-                                     int category, float progressStart, float progressDelta, bool uploadSource,
-                                     bool readResult)
+int OpenCLKernelRunner::executeKernelFull(const char* name, unsigned width, unsigned height, void* source,
+                                          void* destination, unsigned sourceBytesPerPixel,
+                                          unsigned destinationBytesPerPixel, MP_Params* params, int category,
+                                          float progressStart, float progressDelta, bool uploadSource, bool readResult)
 {
     static char localkernelname[MP_KERNEL_NAME_SIZE];
     MP_CopyKernelName(localkernelname, name);
@@ -317,10 +284,10 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
                     uploadSource, readResult);
 }
 
-int OpenCLManager::runWhole(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height, void* source,
-                            void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
-                            MP_Params* params, int category, float progressStart, float progressDelta,
-                            bool uploadSource, bool readResult)
+int OpenCLKernelRunner::runWhole(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height,
+                                 void* source, void* destination, unsigned sourceBytesPerPixel,
+                                 unsigned destinationBytesPerPixel, MP_Params* params, int category,
+                                 float progressStart, float progressDelta, bool uploadSource, bool readResult)
 {
     const size_t pixels = static_cast<size_t>(width) * height;
     const size_t sourceBytes = pixels * sourceBytesPerPixel;
@@ -331,47 +298,49 @@ int OpenCLManager::runWhole(const MP_KernelEntry* row, const char* name, unsigne
     params->unit_kernel_multiplier = MP_UI_GetCalculationQuality();
 
     int result = MP_SUCCESS;
-    if (!isOpenCLMode(mode) || (m_pBufferContext[m_uiSourceSlot] != nullptr &&
-                                m_pBufferContext[m_uiSourceSlot] != context(static_cast<unsigned>(mode)))) {
+    const unsigned sourceSlot = m_keptBuffers.sourceSlot();
+    const unsigned resultSlot = m_keptBuffers.resultSlot();
+    if (!isOpenCLMode(mode) || (m_keptBuffers.context(sourceSlot) != nullptr &&
+                                m_keptBuffers.context(sourceSlot) != m_devices.context(static_cast<unsigned>(mode)))) {
         if (!takeBackKeptSource(source, sourceBytes, uploadSource)) return MP_OPENCLFAILURE;
     }
     if (isOpenCLMode(mode)) {
-        cl_context ctx = context(static_cast<unsigned>(mode));
-        cl_command_queue q = queue(static_cast<unsigned>(mode));
-        cl_program prog = program(static_cast<unsigned>(mode));
+        cl_context ctx = m_devices.context(static_cast<unsigned>(mode));
+        cl_command_queue q = m_devices.queue(static_cast<unsigned>(mode));
+        cl_program prog = m_devices.program(static_cast<unsigned>(mode));
 
         bool sourceCreated = false;
         bool resultCreated = false;
-        result = ensureSlot(m_uiSourceSlot, sourceBytes, ctx, &sourceCreated);
-        if (result == MP_SUCCESS) result = ensureSlot(m_uiResultSlot, resultBytes, ctx, &resultCreated);
+        result = m_keptBuffers.ensure(sourceSlot, sourceBytes, ctx, &sourceCreated);
+        if (result == MP_SUCCESS) result = m_keptBuffers.ensure(resultSlot, resultBytes, ctx, &resultCreated);
 
         cl_mem parameterBuffer = nullptr;
         if (result == MP_SUCCESS) {
             parameterBuffer = g_api.clCreateBuffer(ctx, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &m_iError);
-            if (!checkErr(m_iError, "clCreateBuffer")) {
+            if (!OpenCLCheckErr(m_iError, "clCreateBuffer")) {
                 parameterBuffer = nullptr;
                 result = runStatus(m_iError);
             }
         }
         // A source buffer created for this run holds nothing yet: it is uploaded whatever the flag says.
         if (result == MP_SUCCESS && (uploadSource || sourceCreated)) {
-            if (!checkErr(g_api.clEnqueueWriteBuffer(q, m_pBuffers[m_uiSourceSlot], CL_FALSE, 0, sourceBytes, source, 0,
-                                                     nullptr, nullptr),
-                          "clEnqueueWriteBuffer"))
+            if (!OpenCLCheckErr(g_api.clEnqueueWriteBuffer(q, m_keptBuffers.buffer(sourceSlot), CL_FALSE, 0,
+                                                           sourceBytes, source, 0, nullptr, nullptr),
+                                "clEnqueueWriteBuffer"))
                 result = MP_OPENCLFAILURE;
         }
         if (result == MP_SUCCESS &&
-            !checkErr(g_api.clEnqueueWriteBuffer(q, parameterBuffer, CL_FALSE, 0, sizeof(MP_Params), params, 0, nullptr,
-                                                 nullptr),
-                      "clEnqueueWriteBuffer"))
+            !OpenCLCheckErr(g_api.clEnqueueWriteBuffer(q, parameterBuffer, CL_FALSE, 0, sizeof(MP_Params), params, 0,
+                                                       nullptr, nullptr),
+                            "clEnqueueWriteBuffer"))
             result = MP_OPENCLFAILURE;
-        if (result == MP_SUCCESS && queueIsOutOfOrder(q) && !checkErr(g_api.clFinish(q), "clFinish"))
+        if (result == MP_SUCCESS && m_devices.queueIsOutOfOrder(q) && !OpenCLCheckErr(g_api.clFinish(q), "clFinish"))
             result = MP_OPENCLFAILURE;
 
         cl_kernel kernel = nullptr;
         if (result == MP_SUCCESS) {
             kernel = g_api.clCreateKernel(prog, name, &m_iError);
-            if (!checkErr(m_iError, "clCreateKernel")) {
+            if (!OpenCLCheckErr(m_iError, "clCreateKernel")) {
                 kernel = nullptr;
                 result = MP_OPENCLFAILURE;
             }
@@ -381,10 +350,12 @@ int OpenCLManager::runWhole(const MP_KernelEntry* row, const char* name, unsigne
             const cl_uint sizey = height;
             cl_int status = g_api.clSetKernelArg(kernel, 0, sizeof(cl_uint), &sizex);
             status |= g_api.clSetKernelArg(kernel, 1, sizeof(cl_uint), &sizey);
-            status |= g_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &m_pBuffers[m_uiSourceSlot]);
-            status |= g_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_pBuffers[m_uiResultSlot]);
+            const cl_mem sourceBuffer = m_keptBuffers.buffer(sourceSlot);
+            const cl_mem resultBuffer = m_keptBuffers.buffer(resultSlot);
+            status |= g_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &sourceBuffer);
+            status |= g_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &resultBuffer);
             status |= g_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &parameterBuffer);
-            if (!checkErr(status, "clSetKernelArg")) result = MP_OPENCLFAILURE;
+            if (!OpenCLCheckErr(status, "clSetKernelArg")) result = MP_OPENCLFAILURE;
         }
         if (result == MP_SUCCESS) {
             const unsigned packPixels = static_cast<unsigned>(std::max(1, MP_RowMaxPixelPerKernel(row, params)));
@@ -392,48 +363,48 @@ int OpenCLManager::runWhole(const MP_KernelEntry* row, const char* name, unsigne
                 partitionLineKernel(kernel, 0, width, height, packPixels, q, category, progressStart, progressDelta);
         }
         if (result == MP_SUCCESS && !cancelRequested() && readResult) {
-            if (!checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[m_uiResultSlot], CL_FALSE, 0, resultBytes,
-                                                    destination, 0, nullptr, nullptr),
-                          "clEnqueueReadBuffer"))
+            if (!OpenCLCheckErr(g_api.clEnqueueReadBuffer(q, m_keptBuffers.buffer(resultSlot), CL_FALSE, 0, resultBytes,
+                                                          destination, 0, nullptr, nullptr),
+                                "clEnqueueReadBuffer"))
                 result = MP_OPENCLFAILURE;
         }
         if (q != nullptr) {
-            const bool flushed = checkErr(g_api.clFlush(q), "clFlush");
-            const bool finished = checkErr(g_api.clFinish(q), "clFinish");
+            const bool flushed = OpenCLCheckErr(g_api.clFlush(q), "clFlush");
+            const bool finished = OpenCLCheckErr(g_api.clFinish(q), "clFinish");
             if (!flushed || !finished) result = MP_OPENCLFAILURE;
         }
-        if (kernel != nullptr) checkErr(g_api.clReleaseKernel(kernel), "clReleaseKernel");
+        if (kernel != nullptr) OpenCLCheckErr(g_api.clReleaseKernel(kernel), "clReleaseKernel");
 
         // A failed run whose source only the device holds (the previous run's result, kept there)
         // reads it back first: the host source is stale, and the CPU fall-back computes from it.
         // When even that fails the fall-back has nothing to compute from and the run fails.
         if (result != MP_SUCCESS && !uploadSource && !sourceCreated && q != nullptr &&
-            m_pBuffers[m_uiSourceSlot] != nullptr &&
-            !checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[m_uiSourceSlot], CL_TRUE, 0, sourceBytes, source, 0,
-                                                nullptr, nullptr),
-                      "clEnqueueReadBuffer")) {
-            releaseSlotBuffers();
-            if (parameterBuffer != nullptr) checkErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
+            m_keptBuffers.buffer(sourceSlot) != nullptr &&
+            !OpenCLCheckErr(g_api.clEnqueueReadBuffer(q, m_keptBuffers.buffer(sourceSlot), CL_TRUE, 0, sourceBytes,
+                                                      source, 0, nullptr, nullptr),
+                            "clEnqueueReadBuffer")) {
+            m_keptBuffers.releaseAll();
+            if (parameterBuffer != nullptr)
+                OpenCLCheckErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
             return MP_OPENCLFAILURE;
         }
         if (readResult || result != MP_SUCCESS) {
             // Read back (or failed): nothing on the device is needed any more.
-            releaseSlotBuffers();
+            m_keptBuffers.releaseAll();
         } else {
             // The result stays on the device as the next run's source.
-            m_uiSourceSlot = 1 - m_uiSourceSlot;
-            m_uiResultSlot = 1 - m_uiResultSlot;
+            m_keptBuffers.swapSlots();
         }
-        if (parameterBuffer != nullptr) checkErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
+        if (parameterBuffer != nullptr) OpenCLCheckErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
         if (result == MP_SUCCESS) return MP_SUCCESS;
     }
     return runOnCpu(row, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
                     category, progressStart, progressDelta);
 }
 
-int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,
-                                       unsigned pixelsPerPack, cl_command_queue q, int category, float progressStart,
-                                       float progressDelta)
+int OpenCLKernelRunner::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,
+                                            unsigned pixelsPerPack, cl_command_queue q, int category,
+                                            float progressStart, float progressDelta)
 {
     if (cancelRequested()) return MP_SUCCESS;
     double lastMessage = MP_UI_GetActualTime();
@@ -442,26 +413,27 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
     const cl_device_type type = deviceType(static_cast<unsigned>(MP_UI_GetCalcMode()));
     cl_platform_id platforms[2] = {};
     cl_uint platformCount = 0;
-    if (!checkErr(g_api.clGetPlatformIDs(2, platforms, &platformCount), "clGetPlatformIDs, num_entries"))
+    if (!OpenCLCheckErr(g_api.clGetPlatformIDs(2, platforms, &platformCount), "clGetPlatformIDs, num_entries"))
         return MP_OPENCLFAILURE;
     cl_device_id devices[2] = {};
     cl_uint deviceCount = 0;
-    if (!checkErr(g_api.clGetDeviceIDs(platforms[0], type, 2, devices, &deviceCount), "clGetDeviceIDs, platforms"))
+    if (!OpenCLCheckErr(g_api.clGetDeviceIDs(platforms[0], type, 2, devices, &deviceCount),
+                        "clGetDeviceIDs, platforms"))
         return MP_OPENCLFAILURE;
     cl_uint dimensions = 0;
-    if (!checkErr(g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions), &dimensions,
-                                        nullptr),
-                  "max_work_item_dimensions"))
+    if (!OpenCLCheckErr(g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions),
+                                              &dimensions, nullptr),
+                        "max_work_item_dimensions"))
         return MP_OPENCLFAILURE;
     std::vector<size_t> itemSizes(std::max<cl_uint>(dimensions, 1), 0);
-    if (!checkErr(g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, itemSizes.size() * sizeof(size_t),
-                                        itemSizes.data(), nullptr),
-                  "max_work_item_sizes"))
+    if (!OpenCLCheckErr(g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES,
+                                              itemSizes.size() * sizeof(size_t), itemSizes.data(), nullptr),
+                        "max_work_item_sizes"))
         return MP_OPENCLFAILURE;
     size_t workGroupSize = 0;
-    if (!checkErr(g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(workGroupSize),
-                                        &workGroupSize, nullptr),
-                  "max_work_group_size"))
+    if (!OpenCLCheckErr(g_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(workGroupSize),
+                                              &workGroupSize, nullptr),
+                        "max_work_group_size"))
         return MP_OPENCLFAILURE;
 
     const size_t group = std::min<size_t>(workGroupSize, 256);
@@ -476,7 +448,7 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
     auto runStrip = [&](size_t x0, size_t stripWidth, size_t local) -> int {
         const size_t packRows = std::min<size_t>(rows, pixelsPerPack / stripWidth);
         if (packRows == 0) {
-            checkErr(CL_INVALID_GLOBAL_WORK_SIZE, "clEnqueueNDRangeKernel");
+            OpenCLCheckErr(CL_INVALID_GLOBAL_WORK_SIZE, "clEnqueueNDRangeKernel");
             return MP_OPENCLFAILURE;
         }
         for (size_t done = 0; done < rows;) {
@@ -485,10 +457,11 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
             const size_t offset[2] = {x0, firstRow + done};
             const size_t global[2] = {stripWidth, n};
             const size_t localSize[2] = {local, 1};
-            if (!checkErr(g_api.clEnqueueNDRangeKernel(q, kernel, 2, offset, global, localSize, 0, nullptr, nullptr),
-                          "clEnqueueNDRangeKernel"))
+            if (!OpenCLCheckErr(
+                    g_api.clEnqueueNDRangeKernel(q, kernel, 2, offset, global, localSize, 0, nullptr, nullptr),
+                    "clEnqueueNDRangeKernel"))
                 return MP_OPENCLFAILURE;
-            if (!checkErr(g_api.clFinish(q), "clFinish")) return MP_OPENCLFAILURE;
+            if (!OpenCLCheckErr(g_api.clFinish(q), "clFinish")) return MP_OPENCLFAILURE;
             done += n;
             pixelsDone += static_cast<double>(stripWidth) * n;
             const float progress = progressStart + static_cast<float>(pixelsDone * progressDelta / totalPixels);
@@ -507,13 +480,13 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
     return result;
 }
 
-bool OpenCLManager::generateKernelLocalSize(unsigned width, unsigned height, size_t* localX, size_t* localY)
+bool OpenCLKernelRunner::generateKernelLocalSize(unsigned width, unsigned height, size_t* localX, size_t* localY)
 {
     if (localX != nullptr) *localX = 1;
     if (localY != nullptr) *localY = 1;
     const int mode = MP_UI_GetCalcMode();
     cl_device_id device = nullptr;
-    if (!firstDevice(deviceType(static_cast<unsigned>(mode)), &device)) return false;
+    if (!OpenCLDeviceSetup::firstDevice(deviceType(static_cast<unsigned>(mode)), &device)) return false;
     cl_uint dimensions = 0;
     if (g_api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions), &dimensions, nullptr) !=
         CL_SUCCESS)
@@ -543,20 +516,20 @@ bool OpenCLManager::generateKernelLocalSize(unsigned width, unsigned height, siz
     return true;
 }
 
-int OpenCLManager::partitionNoneKernel(cl_kernel kernel, unsigned width, unsigned height, cl_command_queue q)
+int OpenCLKernelRunner::partitionNoneKernel(cl_kernel kernel, unsigned width, unsigned height, cl_command_queue q)
 {
     size_t lx = 1, ly = 1;
     if (!generateKernelLocalSize(width, height, &lx, &ly)) return MP_OPENCLFAILURE;
     const size_t global[2] = {width, height};
     const size_t local[2] = {lx, ly};
-    if (!checkErr(g_api.clEnqueueNDRangeKernel(q, kernel, 2, nullptr, global, local, 0, nullptr, nullptr),
-                  "clEnqueueNDRangeKernel"))
+    if (!OpenCLCheckErr(g_api.clEnqueueNDRangeKernel(q, kernel, 2, nullptr, global, local, 0, nullptr, nullptr),
+                        "clEnqueueNDRangeKernel"))
         return MP_OPENCLFAILURE;
-    return checkErr(g_api.clFinish(q), "clFinish") ? MP_SUCCESS : MP_OPENCLFAILURE;
+    return OpenCLCheckErr(g_api.clFinish(q), "clFinish") ? MP_SUCCESS : MP_OPENCLFAILURE;
 }
 
-int OpenCLManager::partitionTileKernel(cl_kernel kernel, unsigned width, unsigned height, unsigned pixelsPerPack,
-                                       cl_command_queue q)
+int OpenCLKernelRunner::partitionTileKernel(cl_kernel kernel, unsigned width, unsigned height, unsigned pixelsPerPack,
+                                            cl_command_queue q)
 {
     if (width == 0 || height == 0) return MP_SUCCESS;
     size_t lx = 1, ly = 1;
@@ -570,10 +543,10 @@ int OpenCLManager::partitionTileKernel(cl_kernel kernel, unsigned width, unsigne
         const size_t offset[2] = {0, row};
         const size_t global[2] = {width, std::min(tile, height - row)};
         const size_t local[2] = {lx, ly};
-        if (!checkErr(g_api.clEnqueueNDRangeKernel(q, kernel, 2, offset, global, local, 0, nullptr, nullptr),
-                      "clEnqueueNDRangeKernel"))
+        if (!OpenCLCheckErr(g_api.clEnqueueNDRangeKernel(q, kernel, 2, offset, global, local, 0, nullptr, nullptr),
+                            "clEnqueueNDRangeKernel"))
             return MP_OPENCLFAILURE;
-        if (!checkErr(g_api.clFinish(q), "clFinish")) return MP_OPENCLFAILURE;
+        if (!OpenCLCheckErr(g_api.clFinish(q), "clFinish")) return MP_OPENCLFAILURE;
     }
     return MP_SUCCESS;
 }

@@ -1,31 +1,15 @@
 #include "OpenCLManager.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#include <vector>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 
-#include "MP_KernelDispatcher.h"
 #include "MP_KernelOutline.h"
-#include "MP_KernelParams.h"
-#include "MP_KernelRegistry.h"
 #include "MP_KernelSource.h"
-#include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
-#include "MP_Spline.h"
-#include "MP_Status.h"
-#include "MP_Task.h"
 #include "OpenCLManagerShared.h"
+#include "OpenCLMessages.h"
 #include "Platform.h"
 
 using namespace OpenCLShared;
@@ -39,37 +23,19 @@ QString OpenCLShared::g_kernelSourcePath = QString::fromLatin1(MP_KernelSourceRe
 bool OpenCLShared::g_ignoreKernelForcesCPU = false;
 
 namespace {
+
 QString g_userFolder;
+
+QString kernelIniPath() { return QDir(OpenCLManager::userFolder()).filePath(QStringLiteral("kernel.ini")); }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Object
 
-OpenCLManager::OpenCLManager()
-{
-    MP_KernelSourceRegister();
-    m_WriteEventList.reserve(2);
-    m_KernelEventList.reserve(1024);
-}
+OpenCLManager::OpenCLManager() { MP_KernelSourceRegister(); }
 
-OpenCLManager::~OpenCLManager()
-{
-    releaseSlotBuffers();
-    OpenCLApi& cl = g_api;
-    if (m_pCpuProgram != nullptr && cl.clReleaseProgram != nullptr)
-        checkErr(cl.clReleaseProgram(m_pCpuProgram), "clReleaseProgram");
-    if (m_pCpuQueue != nullptr && cl.clReleaseCommandQueue != nullptr)
-        checkErr(cl.clReleaseCommandQueue(m_pCpuQueue), "clReleaseCommandQueue");
-    if (m_pCpuContext != nullptr && cl.clReleaseContext != nullptr)
-        checkErr(cl.clReleaseContext(m_pCpuContext), "clReleaseContext");
-    if (m_pGpuProgram != nullptr && cl.clReleaseProgram != nullptr)
-        checkErr(cl.clReleaseProgram(m_pGpuProgram), "clReleaseProgram");
-    if (m_pGpuQueue != nullptr && cl.clReleaseCommandQueue != nullptr)
-        checkErr(cl.clReleaseCommandQueue(m_pGpuQueue), "clReleaseCommandQueue");
-    if (m_pGpuContext != nullptr && cl.clReleaseContext != nullptr)
-        checkErr(cl.clReleaseContext(m_pGpuContext), "clReleaseContext2");
-    std::fflush(stdout);
-}
+OpenCLManager::~OpenCLManager() { m_keptBuffers.releaseAll(); }
 
 OpenCLManager* OpenCLManager::getInstance()
 {
@@ -87,6 +53,9 @@ void OpenCLManager::destroy()
 
 OpenCLApi& OpenCLManager::api() { return g_api; }
 
+// ---------------------------------------------------------------------------------------------
+// Settings
+
 void OpenCLManager::setUserFolder(const QString& folder) { g_userFolder = folder; }
 
 QString OpenCLManager::userFolder()
@@ -101,80 +70,100 @@ QString OpenCLManager::kernelSourcePath() { return g_kernelSourcePath; }
 
 void OpenCLManager::setIgnoreKernelForcesCPU(bool ignore) { g_ignoreKernelForcesCPU = ignore; }
 
-cl_context OpenCLManager::context(unsigned mode) const
-{
-    if (mode == MP_CALCMODE_OPENCL_CPU) return m_pCpuContext;
-    if (mode == MP_CALCMODE_OPENCL_GPU) return m_pGpuContext;
-    return nullptr;
-}
-
-cl_command_queue OpenCLManager::queue(unsigned mode) const
-{
-    if (mode == MP_CALCMODE_OPENCL_CPU) return m_pCpuQueue;
-    if (mode == MP_CALCMODE_OPENCL_GPU) return m_pGpuQueue;
-    return nullptr;
-}
-
-cl_program OpenCLManager::program(unsigned mode) const
-{
-    if (mode == MP_CALCMODE_OPENCL_CPU) return m_pCpuProgram;
-    if (mode == MP_CALCMODE_OPENCL_GPU) return m_pGpuProgram;
-    return nullptr;
-}
-
-bool OpenCLManager::queueIsOutOfOrder(cl_command_queue q) const
-{
-    if (q == nullptr) return false;
-    if (q == m_pCpuQueue) return m_bCpuQueueOutOfOrder;
-    if (q == m_pGpuQueue) return m_bGpuQueueOutOfOrder;
-    return false;
-}
-
 // ---------------------------------------------------------------------------------------------
-// Messages
+// Library, budget and device set-up
 
-bool OpenCLManager::checkErr(int status, const char* name)
-{
-    if (status == CL_SUCCESS) return true;
-    std::printf("ERROR checkErr: %s (%d)\n", name != nullptr ? name : "", status);
-    return false;
-}
+bool OpenCLManager::LoadOpenCL_DLL() { return m_devices.loadLibrary(); }
 
-bool OpenCLManager::checkFuncPtr(const void* pointer, const char* name)
-{
-    std::printf("%scheckFuncPtr: %s %p\n", pointer != nullptr ? "SUCCESS " : "ERROR ", name != nullptr ? name : "",
-                pointer);
-    return pointer != nullptr;
-}
+int OpenCLManager::setMaxMemAllocSize(unsigned mode) { return m_devices.setMaxMemAllocSize(mode); }
+
+int OpenCLManager::init(unsigned mode) { return m_devices.init(mode); }
+
+QByteArray OpenCLManager::programText(bool* ok) { return OpenCLDeviceSetup::programText(ok); }
+
+cl_context OpenCLManager::context(unsigned mode) const { return m_devices.context(mode); }
+
+cl_command_queue OpenCLManager::queue(unsigned mode) const { return m_devices.queue(mode); }
+
+cl_program OpenCLManager::program(unsigned mode) const { return m_devices.program(mode); }
+
+bool OpenCLManager::checkErr(int status, const char* name) { return OpenCLCheckErr(status, name); }
+
+bool OpenCLManager::checkFuncPtr(const void* pointer, const char* name) { return OpenCLCheckFuncPtr(pointer, name); }
 
 bool OpenCLManager::checkBuildErr(int status, const char* name, cl_device_id device, cl_program prog)
 {
-    if (status == CL_SUCCESS) return true;
-    std::printf("ERROR checkBuildErr: %s (%d)\n", name != nullptr ? name : "", status);
-    size_t size = 0;
-    std::vector<char> log;
-    if (g_api.clGetProgramBuildInfo != nullptr &&
-        g_api.clGetProgramBuildInfo(prog, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size) == CL_SUCCESS) {
-        log.assign(size + 1, '\0');
-        if (g_api.clGetProgramBuildInfo(prog, device, CL_PROGRAM_BUILD_LOG, size, log.data(), nullptr) != CL_SUCCESS)
-            log.assign(1, '\0');
-    } else {
-        log.assign(1, '\0');
-    }
-    std::printf("%s\n", log.data());
-    return false;
+    return OpenCLCheckBuildErr(status, name, device, prog);
 }
 
-cl_event* OpenCLManager::getWriteEventList() { return m_WriteEventList.isEmpty() ? nullptr : m_WriteEventList.data(); }
+// ---------------------------------------------------------------------------------------------
+// Kernel runs
 
-int OpenCLManager::getWriteEventListSize() { return static_cast<int>(m_WriteEventList.size()); }
-
-cl_event* OpenCLManager::getKernelEventList()
+int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned height, void* source, void* destination,
+                                 unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
+                                 int category, float progressStart, float progressDelta, bool uploadSource,
+                                 bool readResult)
 {
-    return m_KernelEventList.isEmpty() ? nullptr : m_KernelEventList.data();
+    return m_runner.executeKernel(name, width, height, source, destination, sourceBytesPerPixel,
+                                  destinationBytesPerPixel, params, category, progressStart, progressDelta,
+                                  uploadSource, readResult);
 }
 
-int OpenCLManager::getKernelEventListSize() { return static_cast<int>(m_KernelEventList.size()); }
+int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned height, void* source, void* destination,
+                                     unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
+                                     int category, float progressStart, float progressDelta, bool uploadSource,
+                                     bool readResult)
+{
+    return m_runner.executeKernelFull(name, width, height, source, destination, sourceBytesPerPixel,
+                                      destinationBytesPerPixel, params, category, progressStart, progressDelta,
+                                      uploadSource, readResult);
+}
+
+int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,
+                                       unsigned pixelsPerPack, cl_command_queue q, int category, float progressStart,
+                                       float progressDelta)
+{
+    return m_runner.partitionLineKernel(kernel, firstRow, width, rows, pixelsPerPack, q, category, progressStart,
+                                        progressDelta);
+}
+
+bool OpenCLManager::generateKernelLocalSize(unsigned width, unsigned height, size_t* localX, size_t* localY)
+{
+    return m_runner.generateKernelLocalSize(width, height, localX, localY);
+}
+
+int OpenCLManager::partitionNoneKernel(cl_kernel kernel, unsigned width, unsigned height, cl_command_queue q)
+{
+    return m_runner.partitionNoneKernel(kernel, width, height, q);
+}
+
+int OpenCLManager::partitionTileKernel(cl_kernel kernel, unsigned width, unsigned height, unsigned pixelsPerPack,
+                                       cl_command_queue q)
+{
+    return m_runner.partitionTileKernel(kernel, width, height, pixelsPerPack, q);
+}
+
+void OpenCLManager::setKernelSuperquadricTable(int radius, MP_Params* params)
+{
+    MP_setKernelSuperquadricTable(radius, params);
+}
+
+float OpenCLManager::getKernelMultiplier(const char* /*name*/)
+{
+    return MP_UI_GetCalculationQuality();  // the same whether the kernel allows scaling or not
+}
+
+cl_event* OpenCLManager::getWriteEventList() { return m_runner.writeEventList(); }
+
+int OpenCLManager::getWriteEventListSize() { return m_runner.writeEventListSize(); }
+
+cl_event* OpenCLManager::getKernelEventList() { return m_runner.kernelEventList(); }
+
+int OpenCLManager::getKernelEventListSize() { return m_runner.kernelEventListSize(); }
+
+bool OpenCLManager::hasSlotBuffers() const { return m_keptBuffers.any(); }
+
+void OpenCLManager::releaseSlotBuffers() { m_keptBuffers.releaseAll(); }
 
 void OpenCLManager::SetGeometryToParams(MP_Params* params, int row, int set, float direction, float radiusX,
                                         float radiusY, float softness, float exponent, float opacity, float centerX,
@@ -191,3 +180,22 @@ void OpenCLManager::SetGeometryToParams(MP_Params* params, int row, int set, flo
     s[6] = centerX;
     s[7] = centerY;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Kernel speed flags (kernel.ini)
+
+bool OpenCLManager::kernelSpeedFromSettings() { return OpenCLSpeedCheck::fromSettings(kernelIniPath()); }
+
+void OpenCLManager::kernelSpeedToSettings() { OpenCLSpeedCheck::toSettings(kernelIniPath()); }
+
+void OpenCLManager::compareKernelSpeeds() { m_speedCheck.compareKernelSpeeds(); }
+
+bool OpenCLManager::checkKernelSpeed(const char* name, int width, int height, void* source, void* destination,
+                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
+                                     bool uploadSource, bool readResult, double copyTime)
+{
+    return m_speedCheck.checkKernelSpeed(name, width, height, source, destination, sourceBytesPerPixel,
+                                         destinationBytesPerPixel, params, uploadSource, readResult, copyTime);
+}
+
+void OpenCLManager::calcPixelPerKernelPack() { OpenCLSpeedCheck::calcPixelPerKernelPack(); }

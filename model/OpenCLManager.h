@@ -9,10 +9,12 @@
 // speed flags in kernel.ini.
 //
 // All OpenCL calls go through the table OpenCLManager::api() (22 entry points, OpenCLApi.h).
-// All messages go to standard output. The class is a façade over its jobs, one file each:
-// OpenCLDeviceSetup.cpp (library, budget, context and program build), OpenCLKernelRunner.cpp
-// (whole and striped runs, CPU fall-back), OpenCLSpeedCheck.cpp (speed check and kernel.ini);
-// OpenCLManager.cpp holds the instance and settings, OpenCLManagerShared.h their shared state.
+// All messages go to standard output (OpenCLMessages.h). The class is a thin façade that owns
+// its parts and forwards to them: OpenCLDeviceSetup (library, budget, context, queue and program
+// build), OpenCLKeptBuffers (the whole-picture buffers kept between chained runs),
+// OpenCLKernelRunner (whole and striped runs, packs, CPU fall-back) and OpenCLSpeedCheck (speed
+// check and kernel.ini). OpenCLManager.cpp holds the instance and the settings;
+// OpenCLManagerShared.h the state the parts share.
 //
 // Threading: the manager takes no lock. Start-up and shut-down call LoadOpenCL_DLL,
 // setMaxMemAllocSize, init and destroy on the GUI thread; kernel runs come from one thread at a
@@ -21,11 +23,13 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QVarLengthArray>
 
 #include "OpenCLApi.h"
+#include "OpenCLDeviceSetup.h"
+#include "OpenCLKeptBuffers.h"
+#include "OpenCLKernelRunner.h"
+#include "OpenCLSpeedCheck.h"
 
-struct MP_KernelEntry;
 struct MP_Params;
 
 // Start counter of kernel.ini (0..19): the kernel speed measurement repeats on every 20th start.
@@ -165,52 +169,12 @@ private:
     OpenCLManager(const OpenCLManager&) = delete;
     OpenCLManager& operator=(const OpenCLManager&) = delete;
 
-    void releaseModeObjects(unsigned mode);
-    void releaseSlot(unsigned slot);
-    int chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need);
-    // The run's parts take the kernel's table row found once at the start of the run (null: a name
-    // the table does not hold; name is still the device kernel's).
-    int runWhole(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height, void* source,
-                 void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
-                 int category, float progressStart, float progressDelta, bool uploadSource, bool readResult);
-    int runOnCpu(const MP_KernelEntry* row, unsigned width, unsigned height, void* source, void* destination,
-                 unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
-                 float progressStart, float progressDelta);
-    int runInBands(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height, void* source,
-                   void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
-                   MP_Params* params, int category, float progressStart, float progressDelta, int radius);
-    int ensureSlot(unsigned slot, size_t bytes, cl_context context, bool* created);
-    // For a run that does not compute on the kept whole-picture buffers (bands, the CPU code,
-    // another device): when the caller did not upload its source because the previous run's
-    // result stays on the device, that result is read back into source first; the kept buffers
-    // are then released, since they no longer hold the latest picture. False when the read-back
-    // fails (source may be partly written; the run must fail).
-    bool takeBackKeptSource(void* source, size_t sourceBytes, bool uploadSource);
-    bool queueIsOutOfOrder(cl_command_queue queue) const;
-    bool firstDevice(cl_device_type type, cl_device_id* device);
-
-    int m_iError = 0;
-    cl_context m_pCpuContext = nullptr;
-    cl_command_queue m_pCpuQueue = nullptr;
-    cl_program m_pCpuProgram = nullptr;
-    cl_context m_pGpuContext = nullptr;
-    cl_command_queue m_pGpuQueue = nullptr;
-    cl_program m_pGpuProgram = nullptr;
-    cl_mem m_pBuffers[2] = {nullptr, nullptr};
-    unsigned m_uiSourceSlot = 0;
-    unsigned m_uiResultSlot = 1;
-    QVarLengthArray<cl_event, 256> m_WriteEventList;
-    QVarLengthArray<cl_event, 256> m_KernelEventList;
-    QString m_sDeviceVersion;
-    void* m_Library = nullptr;  // dlopen handle of the OpenCL library; kept for the process
-
-    // Byte size and context of each persistent buffer, so that a buffer left by an earlier run is
-    // reused only for a picture of the same size on the same device.
-    size_t m_uiBufferBytes[2] = {0, 0};
-    cl_context m_pBufferContext[2] = {nullptr, nullptr};
-    // Whether the queue of a mode runs out of order (writes are then finished before kernels run).
-    bool m_bCpuQueueOutOfOrder = false;
-    bool m_bGpuQueueOutOfOrder = false;
+    // The parts, each after those it uses. The destructor releases the kept buffers before the
+    // device set-up releases the contexts they belong to.
+    OpenCLKeptBuffers m_keptBuffers;
+    OpenCLDeviceSetup m_devices{m_keptBuffers};
+    OpenCLKernelRunner m_runner{m_devices, m_keptBuffers};
+    OpenCLSpeedCheck m_speedCheck{m_runner, m_keptBuffers};
 
     static OpenCLManager* m_pInstance;
 };

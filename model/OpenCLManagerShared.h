@@ -1,11 +1,12 @@
 #pragma once
-// State and helpers the OpenCL manager's files share. Internal to OpenCLManager.cpp,
-// OpenCLDeviceSetup.cpp, OpenCLKernelRunner.cpp and OpenCLSpeedCheck.cpp.
+// State and helpers the OpenCL manager's parts share. Internal to the OpenCLManager façade and its
+// parts (OpenCLDeviceSetup, OpenCLKeptBuffers, OpenCLKernelRunner, OpenCLSpeedCheck, OpenCLMessages).
 #include <CL/cl.h>
 
 #include <QString>
 
 #include "MP_Settings.h"
+#include "MP_Status.h"
 #include "OpenCLApi.h"
 
 namespace OpenCLShared {
@@ -22,6 +23,12 @@ inline constexpr const char* kSeparator = "_____________________________________
 inline cl_device_type deviceType(unsigned mode)
 {
     return mode == MP_CALCMODE_OPENCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
+}
+
+// Status of a run from an OpenCL status: allocation failure -1, anything else -6.
+inline int runStatus(cl_int status)
+{
+    return status == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : MP_OPENCLFAILURE;
 }
 
 }  // namespace OpenCLShared

@@ -1,48 +1,43 @@
-#include "OpenCLManager.h"
+#include "OpenCLSpeedCheck.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
-
-#include <QDir>
 
 #include "CIniStore.h"
 #include "MP_KernelDispatcher.h"
-#include "MP_KernelOutline.h"
-#include "MP_KernelParams.h"
-#include "MP_KernelRegistry.h"
 #include "MP_KernelSpeedFlags.h"
-#include "MP_KernelSource.h"
-#include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
-#include "MP_Spline.h"
-#include "MP_Status.h"
 #include "MP_Task.h"
+#include "OpenCLKeptBuffers.h"
+#include "OpenCLKernelRunner.h"
+#include "OpenCLManager.h"
 #include "OpenCLManagerShared.h"
-#include "Platform.h"
 
 using namespace OpenCLShared;
-
-namespace {
-
-QString kernelIniPath() { return QDir(OpenCLManager::userFolder()).filePath(QStringLiteral("kernel.ini")); }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Kernel speed flags
 
-bool OpenCLManager::kernelSpeedFromSettings()
+OpenCLSpeedCheck::OpenCLSpeedCheck(OpenCLKernelRunner& runner, OpenCLKeptBuffers& keptBuffers)
+    : m_runner(runner), m_keptBuffers(keptBuffers)
+{}
+
+int OpenCLSpeedCheck::run(const char* name, unsigned width, unsigned height, void* source, void* destination,
+                          unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
+                          bool uploadSource, bool readResult)
 {
-    const QString path = kernelIniPath();
-    if (!CIniStore::Exists(path)) return false;
-    CIniStore ini(path);
+    return m_runner.executeKernel(name, width, height, source, destination, sourceBytesPerPixel,
+                                  destinationBytesPerPixel, params, -1, 0.0f, 0.0f, uploadSource, readResult);
+}
+
+bool OpenCLSpeedCheck::fromSettings(const QString& iniPath)
+{
+    if (!CIniStore::Exists(iniPath)) return false;
+    CIniStore ini(iniPath);
     // The stored counter is held to its range first: an edited or damaged file must neither
     // overflow the increment nor put the next measurement off by billions of starts.
     const int counter = std::clamp(ini.Int(QStringLiteral("forceCPU_MP_loaded")), 0, 19) + 1;
@@ -57,15 +52,15 @@ bool OpenCLManager::kernelSpeedFromSettings()
     return true;
 }
 
-void OpenCLManager::kernelSpeedToSettings()
+void OpenCLSpeedCheck::toSettings(const QString& iniPath)
 {
-    CIniStore ini(kernelIniPath());
+    CIniStore ini(iniPath);
     ini.SetValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
     for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) ini.SetValue(QString::fromLatin1(f.iniKey), *f.flag);
     ini.Sync();
 }
 
-void OpenCLManager::calcPixelPerKernelPack()
+void OpenCLSpeedCheck::calcPixelPerKernelPack()
 {
     std::printf("%s\n", kSeparator);
     std::printf("Calculating PixelPerKernelPack\n");
@@ -75,9 +70,9 @@ void OpenCLManager::calcPixelPerKernelPack()
     std::fflush(stdout);
 }
 
-bool OpenCLManager::checkKernelSpeed(const char* name, int width, int height, void* source, void* destination,
-                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
-                                     bool uploadSource, bool readResult, double copyTime)
+bool OpenCLSpeedCheck::checkKernelSpeed(const char* name, int width, int height, void* source, void* destination,
+                                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
+                                        bool uploadSource, bool readResult, double copyTime)
 {
     MP_UI_SetShowExecuteKernelOutput(0);
     const unsigned w = static_cast<unsigned>(std::max(width, 0));
@@ -87,12 +82,12 @@ bool OpenCLManager::checkKernelSpeed(const char* name, int width, int height, vo
 
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     double start = MP_UI_GetActualTime();
-    executeKernel(name, w, h, source, destination, sb, db, params, -1, 0.0f, 0.0f, uploadSource, readResult);
+    run(name, w, h, source, destination, sb, db, params, uploadSource, readResult);
     const double tCPU = MP_UI_CalcTimeDifference(start);
 
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     start = MP_UI_GetActualTime();
-    executeKernel(name, w, h, source, destination, sb, db, params, -1, 0.0f, 0.0f, uploadSource, readResult);
+    run(name, w, h, source, destination, sb, db, params, uploadSource, readResult);
     const double tCL = MP_UI_CalcTimeDifference(start);
 
     const double ratio = (tCPU + copyTime) / tCL;
@@ -165,7 +160,7 @@ void setSpeedRows(MP_SpeedCheck check, MP_Params* params)
 
 }  // namespace
 
-void OpenCLManager::compareKernelSpeeds()
+void OpenCLSpeedCheck::compareKernelSpeeds()
 {
     const double t0 = MP_UI_GetActualTime();
     std::printf("%s\n", kSeparator);
@@ -192,17 +187,17 @@ void OpenCLManager::compareKernelSpeeds()
         std::printf("Calulating GPU buffer copy time ...\n");
         const char* copyKernel = "MP_calcPixelColorIntensity";
         setStandardRows(params);
-        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, true);
+        run(copyKernel, kSide, kSide, source, destination, 6, 6, params, true, true);
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         setStandardRows(params);
         double start = MP_UI_GetActualTime();
-        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, true);
+        run(copyKernel, kSide, kSide, source, destination, 6, 6, params, true, true);
         const double t1 = MP_UI_CalcTimeDifference(start);
         setStandardRows(params);
-        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, false);
+        run(copyKernel, kSide, kSide, source, destination, 6, 6, params, true, false);
         setStandardRows(params);
         start = MP_UI_GetActualTime();
-        executeKernel(copyKernel, kSide, kSide, source, destination, 6, 6, params, -1, 0.0f, 0.0f, false, false);
+        run(copyKernel, kSide, kSide, source, destination, 6, 6, params, false, false);
         const double t2 = MP_UI_CalcTimeDifference(start);
         std::printf("Time with Buffercopy: %g\n", t1);
         std::printf("Time without Buffercopy: %g\n", t2);
@@ -243,7 +238,7 @@ void OpenCLManager::compareKernelSpeeds()
     std::free(source);
     std::free(destination);
     // The last runs leave a test picture on the device; later runs start without it.
-    releaseSlotBuffers();
+    m_keptBuffers.releaseAll();
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetShowExecuteKernelOutput(1);
     std::printf("compareKernelSpeeds: %g ms\n", MP_UI_CalcTimeDifference(t0));
