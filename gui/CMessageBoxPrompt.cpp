@@ -1,5 +1,6 @@
 #include "CMessageBoxPrompt.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,4 +23,11 @@ int CMessageBoxPrompt::Ask(const SQuestion& q)
     if (q.defaultButton >= 0 && q.defaultButton < buttons.size()) box.setDefaultButton(buttons[q.defaultButton]);
     box.exec();
     return static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+}
+
+QString CMessageBoxPrompt::AskFile(SFileRequest& r)
+{
+    QString* selected = r.selectedFilter.isEmpty() ? nullptr : &r.selectedFilter;
+    return r.save ? QFileDialog::getSaveFileName(m_pParent, r.caption, r.folder, r.filter, selected)
+                  : QFileDialog::getOpenFileName(m_pParent, r.caption, r.folder, r.filter, selected);
 }

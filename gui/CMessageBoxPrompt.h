@@ -8,6 +8,7 @@ class CMessageBoxPrompt : public IPrompt {
 public:
     explicit CMessageBoxPrompt(QWidget* parent) : m_pParent(parent) {}
     int Ask(const SQuestion& question) override;
+    QString AskFile(SFileRequest& request) override;
 
 private:
     QWidget* m_pParent;

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QRect>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QWaitCondition>
 #include <array>
 #include <memory>
@@ -16,6 +17,9 @@
 #include "IPrompt.h"
 
 class HDRDownloadedTexts;
+class CExposureSeries;
+class ICropDialog;
+struct SCropData;
 
 namespace GUI {
 class CComboBox;
@@ -458,6 +462,75 @@ protected:
     int m_iProjectSaveMode = 8;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
+
+    // History store, remembered folders and file dialogs, weight painting, geometry commands.
+public:
+    QString GetHistoryPath() const { return m_sSettingsPath + QStringLiteral("History/"); }
+    int GetHistoryIndex() const;
+    void SetHistoryIndex(int n);
+    void HistoryCreateEntry(bool isProject);
+    bool IsHistoryEntryValid(int n) const;
+    bool IsHistoryEntryValid(const QString& entryPath) const;
+    bool IsHistoryEntryProject(int n) const;
+    void CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
+                            bool showProgress) const;
+    void CleanupHistoryEntries() const;
+    void HistoryRemoveDoubleEntriesByIndex(int n) const;
+    void HistoryClearAll() const;
+    void LoadFromHistoryEntry(const QString& entryPath);
+
+    QString pathfromFolderSettings(const QString& key) const;
+    void pathToFolderSettings(QString path, const QString& key, bool isFile);
+    QString fileFilterFromSettings() const;
+    void fileFilterToSettings(const QString& filter);
+    // The options window's default folder of a kind (0 projects, 1 series, 2 single images,
+    // 3 results, 4 presets): empty when none is configured, the current folder when it is gone.
+    QString GetOptionsPath(int kind) const;
+    QString ImageFileDialog();
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+
+    // Which exposure (index in the document) carries weight colour 0 red, 1 green, 2 blue; -1 none.
+    std::array<int, 3> m_aiWeightColorExposure{-1, -1, -1};
+    void AutoSelectWeightColors();
+    float m_fZoomSlider = 0.095477f;  // the preview's zoom slider 0..1 (this value: 100 %)
+    void DeGhostHDROnly();
+    void DeGhostErase(bool recalc);
+    void DeGhostFull(bool recalc);
+
+    int CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top, int& bottom) const;
+    void CropExposureSeriesFromCropData(const SCropData* data);
+    ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
+    ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series
+    QString m_sSourcePath;  // folder of the image the host plug-in handed over; empty when none
+
+public slots:
+    void weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity);
+    void OnImageCrop();
+    void RotateLeft();
+    void RotateRight();
+    void Flip();
+    void Mirror();
+
+protected:
+    // A file dialog through the prompt that starts in the remembered folder, or in the options'
+    // default folder of the kind when one is configured, else in fallback; a non-empty override
+    // wins over all. The chosen file's folder is remembered only without a default folder.
+    // Returns the chosen path, empty when cancelled.
+    QString rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,
+                                  const QString& caption, const QString& filter, QString* selectedFilter = nullptr);
+    // Opens a history entry's project or images; the loaders decide what to show.
+    virtual void openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images);
+    // The result the history thumbnail shows (16-bit RGB), or null.
+    const unsigned short* historyResultBuffer(int& width, int& height) const;
+    // True (after telling the user) when filter plug-in mode forbids the command.
+    bool refusedInFilterMode(int code);
+    void remergeDocument(bool force);
+    void resetCropDialogs();
+    void afterGeometryChange(bool merge);
+    void transformDocument(int category, const char* title, const char* counter, void (CExposureSeries::*op)());
+    void alignDocument(const char* counter, bool shift, bool rotation, bool zoom);
+    int selectedWeightExposure() const;
 };
 
 // The main window, set first thing by its constructor.

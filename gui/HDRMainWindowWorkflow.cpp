@@ -195,10 +195,6 @@ void HDRMainWindow::paintSizeSelect()
         a->setChecked(a == s);
 }
 
-void HDRMainWindow::paintDeGhostFull() { paintFullDeGhostAct->setChecked(false); }
-
-void HDRMainWindow::paintEraseFull() { paintFullEraseAct->setChecked(false); }
-
 void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
 
 void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
@@ -249,7 +245,6 @@ void HDRMainWindow::saveProjectAs() {}
 void HDRMainWindow::loadImageFromAction(const QString&, bool) {}
 void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList&, bool) {}
 void HDRMainWindow::exposureSeriesBrowse() {}
-void HDRMainWindow::historyShow() {}
 void HDRMainWindow::batchProcessing() {}
 void HDRMainWindow::batchProcessingHDR32() {}
 void HDRMainWindow::editExposureLatitude() {}
@@ -260,12 +255,7 @@ void HDRMainWindow::weightColorSelected() {}
 void HDRMainWindow::updateHistogram() {}
 void HDRMainWindow::showHistogram() {}
 void HDRMainWindow::updateCurrentPostProcessing() {}
-void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::geometryClicked() {}
-void HDRMainWindow::alignScrollClicked() {}
-void HDRMainWindow::alignRotateClicked() {}
-void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}

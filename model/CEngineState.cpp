@@ -40,3 +40,9 @@ SEngineDisplayColors CEngineState::DisplayColors()
     c.border = MP_UI_GetBorderColor(1);
     return c;
 }
+
+int CEngineState::CreateHistoryMode() { return MP_UI_GetCreateHistoryMode(); }
+
+void CEngineState::SetCreateHistoryMode(int mode) { MP_UI_SetCreateHistoryMode(mode); }
+
+void CEngineState::SetDisplayGammaHDRMode(int mode) { MP_UI_SetDisplayGammaHDRMode(mode); }

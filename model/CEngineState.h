@@ -33,4 +33,9 @@ public:
     static bool TimingOutput();
     static void SetDisplayColors(const SEngineDisplayColors& colors);
     static SEngineDisplayColors DisplayColors();
+    // Whether loading and saving add entries to the history store (1 on, 0 off).
+    static int CreateHistoryMode();
+    static void SetCreateHistoryMode(int mode);
+    // The engine's display gamma mode for HDR pictures (weight painting shows them with it).
+    static void SetDisplayGammaHDRMode(int mode);
 };

@@ -19,7 +19,22 @@ public:
         QString styleSheet;     // already free of theme codes
     };
 
+    // A file dialog: open one existing file, or name a file to save.
+    struct SFileRequest {
+        bool save = false;
+        QString caption;
+        QString folder;          // where the dialog starts
+        QString filter;          // "Name (*.a *.b);;Other (*.c)"
+        QString selectedFilter;  // preselected on the way in, the user's choice on the way out
+    };
+
     virtual ~IPrompt() = default;
     // The index of the chosen button; -1 when the question was closed without a choice.
     virtual int Ask(const SQuestion& question) = 0;
+    // The chosen path; empty when the dialog was cancelled. A prompt without file dialogs cancels.
+    virtual QString AskFile(SFileRequest& request)
+    {
+        (void)request;
+        return QString();
+    }
 };

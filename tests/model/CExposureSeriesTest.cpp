@@ -12,6 +12,7 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "FailingAllocations.h"
+#include "MP_Status.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
 
@@ -477,4 +478,25 @@ TEST_F(ExposureSeries, SyntheticExposureTurnsBackAtTheSizeTheSeriesLoadedIt)
     EXPECT_FALSE(e->m_bSynthetic);
     EXPECT_EQ(e->m_uiWidth, 550u);
     EXPECT_EQ(series.Count(), 3);
+}
+
+TEST_F(LoadedSeries, CropIsAllOrNothing)
+{
+    const unsigned w = series.m_uiWidth, h = series.m_uiHeight;
+    // Rectangles the document cannot take, and one that an exposure of another size cannot:
+    // nothing may change, or the merge would read past the smaller buffers.
+    EXPECT_EQ(series.Resize(0, 0, int(w) + 80, int(h), true), MP_NORESOLUTION);
+    EXPECT_EQ(series.Resize(20, 0, 10, int(h), true), MP_NORESOLUTION);
+    series.At(2)->m_uiWidth = w - 40;  // as if this exposure had failed an earlier cut
+    EXPECT_NE(series.Resize(10, 0, int(w) - 10, int(h), true), MP_SUCCESS);
+    series.At(2)->m_uiWidth = w;
+    EXPECT_EQ(series.m_uiWidth, w);
+    EXPECT_EQ(series.m_uiHeight, h);
+    for (const CExposure* e : series.m_vExposures) {
+        EXPECT_EQ(e->m_uiWidth, w);
+        EXPECT_EQ(e->m_uiPreviewWidth, series.m_uiPreviewWidth);
+    }
+    EXPECT_EQ(series.Resize(0, 2, int(w), int(h) - 2, true), MP_SUCCESS);
+    for (const CExposure* e : series.m_vExposures) EXPECT_EQ(e->m_uiHeight, h - 4);
+    EXPECT_TRUE(series.HDR(true));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <QString>
 #include <vector>
 
 #include "IPrompt.h"
@@ -20,7 +21,22 @@ public:
         return a;
     }
 
+    // File dialogs take their answers from fileAnswers (an empty string cancels; an empty list
+    // cancels) and record each request.
+    QString AskFile(SFileRequest& request) override
+    {
+        fileRequests.push_back(request);
+        if (fileAnswers.empty()) return QString();
+        const QString a = fileAnswers.front();
+        fileAnswers.pop_front();
+        if (!a.isEmpty() && !chosenFilter.isEmpty()) request.selectedFilter = chosenFilter;
+        return a;
+    }
+
     std::vector<SQuestion> asked;
+    std::deque<QString> fileAnswers;
+    QString chosenFilter;  // the filter the scripted user picks, when not empty
+    std::vector<SFileRequest> fileRequests;
 
 private:
     std::deque<int> m_answers;

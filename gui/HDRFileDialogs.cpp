@@ -1,0 +1,97 @@
+// HDRMainWindow: the remembered dialog folder and image filter (lastsaveformat.ini,
+// lastfilefilter.ini in the settings folder) and the ready-made image and curve file dialogs.
+// Every dialog goes through the prompt, so tests choose the files.
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "HDRMainWindow.h"
+
+namespace {
+
+constexpr const char* kFolderFile = "lastsaveformat.ini";
+constexpr const char* kFilterFile = "lastfilefilter.ini";
+constexpr int kPathSingle = 2;
+constexpr int kPathPresets = 4;
+
+}  // namespace
+
+QString HDRMainWindow::pathfromFolderSettings(const QString& key) const
+{
+    const QString file = m_sSettingsPath + kFolderFile;
+    if (!QFileInfo::exists(file)) return QString();
+    return QSettings(file, QSettings::IniFormat).value(key, QString()).toString();
+}
+
+void HDRMainWindow::pathToFolderSettings(QString path, const QString& key, bool isFile)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (isFile) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0) path.truncate(slash);
+    }
+    QSettings(m_sSettingsPath + kFolderFile, QSettings::IniFormat).setValue(key, path);
+}
+
+QString HDRMainWindow::fileFilterFromSettings() const
+{
+    const QString file = m_sSettingsPath + kFilterFile;
+    if (!QFileInfo::exists(file)) return QString();
+    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter"), QString()).toString();
+}
+
+void HDRMainWindow::fileFilterToSettings(const QString& filter)
+{
+    QSettings(m_sSettingsPath + kFilterFile, QSettings::IniFormat).setValue(QStringLiteral("FileFilter"), filter);
+}
+
+QString HDRMainWindow::GetOptionsPath(int kind) const
+{
+    static const char* const kKeys[] = {"paths/projects", "paths/series", "paths/single", "paths/results",
+                                        "paths/presets"};
+    if (kind < 0 || kind > 4) return QString();
+    const QString file = m_sSettingsPath + QStringLiteral("options.ini");
+    if (!QFileInfo::exists(file)) return QString();
+    const QString folder = QSettings(file, QSettings::IniFormat).value(kKeys[kind]).toString();
+    if (folder.isEmpty()) return folder;
+    return QDir(folder).exists() ? folder : QDir::currentPath();
+}
+
+QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,
+                                             const QString& caption, const QString& filter, QString* selectedFilter)
+{
+    const QString fixed = GetOptionsPath(kind);
+    QString start = fixed.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : fixed;
+    if (start.isEmpty()) start = fallback;
+    if (!override.isEmpty()) start = override;
+    IPrompt::SFileRequest request;
+    request.save = save;
+    request.caption = caption;
+    request.folder = start;
+    request.filter = filter;
+    if (selectedFilter) request.selectedFilter = *selectedFilter;
+    const QString path = m_pPrompt->AskFile(request);
+    if (path.isEmpty()) return path;
+    if (selectedFilter) *selectedFilter = request.selectedFilter;
+    if (fixed.isEmpty()) pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
+    return path;
+}
+
+QString HDRMainWindow::ImageFileDialog()
+{
+    return rememberingFileDialog(kPathSingle, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                 m_sSourcePath, false, tr("Bild einladen"), m_sImageFileFilter);
+}
+
+QString HDRMainWindow::SplineSaveFileDialog()
+{
+    return rememberingFileDialog(kPathPresets, m_sSettingsPath, QString(), true, tr("Kurvendatei speichern"),
+                                 tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+}
+
+QString HDRMainWindow::SplineLoadFileDialog()
+{
+    return rememberingFileDialog(kPathPresets, m_sSettingsPath, QString(), false, tr("Kurvendatei einladen"),
+                                 tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+}

@@ -1,0 +1,158 @@
+// HDRMainWindow: painting the manual weight maps of the exposures (a finished stroke, the weight
+// colours of the exposures), the full de-ghost and erase actions and the de-ghost commands of the
+// merge-operator dock. The painting itself is CWeightStroke's.
+#include <QFileInfo>
+#include <QSettings>
+#include <iostream>
+
+#include "CExposureSeries.h"
+#include "CWeightStroke.h"
+#include "HDRMainWindow.h"
+#include "HDRProgressThread.h"
+#include "IWindowSettings.h"
+
+namespace {
+
+// "Sicherheitsabfragen immer anzeigen" of the options (on when nothing is stored).
+bool safetyQuestionsOn(const QString& settingsPath)
+{
+    const QString file = settingsPath + QStringLiteral("options.ini");
+    if (!QFileInfo::exists(file)) return true;
+    return QSettings(file, QSettings::IniFormat)
+        .value(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"), true)
+        .toBool();
+}
+
+}  // namespace
+
+void HDRMainWindow::AutoSelectWeightColors()
+{
+    m_aiWeightColorExposure = {-1, -1, -1};
+    const CExposureSeries* series = g_pExposureSeries;
+    if (!series || series->Count() == 0) return;
+    int master = int(series->m_vExposures.indexOf(series->Master()));
+    if (master < 0) master = 0;
+    int green = -1;
+    for (int i = master; i < series->Count() && green < 0; ++i)
+        if (series->At(i)->m_bActive) green = i;
+    if (green < 0) return;
+    m_aiWeightColorExposure[1] = green;
+    for (int i = green - 1; i >= 0; --i)
+        if (series->At(i)->m_bActive) {
+            m_aiWeightColorExposure[0] = i;
+            break;
+        }
+    for (int i = green + 1; i < series->Count(); ++i)
+        if (series->At(i)->m_bActive) {
+            m_aiWeightColorExposure[2] = i;
+            break;
+        }
+}
+
+int HDRMainWindow::selectedWeightExposure() const
+{
+    // Blue before green before red.
+    const QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
+    for (int c = 2; c >= 0; --c)
+        if (colours[c] && colours[c]->isChecked()) return m_aiWeightColorExposure[std::size_t(c)];
+    return -1;
+}
+
+void HDRMainWindow::remergeDocument(bool force)
+{
+    CExposureSeries* series = g_pExposureSeries;
+    if (!series) return;
+    {
+        HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
+        if (scope.IsRefused()) return;
+        series->HasStateChanged(true);
+        series->HDR(force, true);
+    }
+    updateExposureDisplay(true, true, true);
+}
+
+void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity)
+{
+    std::cout << "Size: " << diameter << " - Opacity: " << opacity << std::endl;
+    CExposureSeries* series = g_pExposureSeries;
+    const int selected = selectedWeightExposure();
+    if (!series || selected < 0 || selected >= series->Count()) return;
+    CWeightStroke::SStroke stroke;
+    if (paintSoftenAct->isChecked())
+        stroke.tool = CWeightStroke::eSoften;
+    else if (paintFlatAct->isChecked())
+        stroke.tool = CWeightStroke::eFlat;
+    else if (paintEraseAct->isChecked())
+        stroke.tool = CWeightStroke::eErase;
+    else if (paintBrushAct->isChecked())
+        stroke.tool = CWeightStroke::eBrush;
+    else
+        return;
+    stroke.stamp = paintStampAct->isChecked() && stroke.tool != CWeightStroke::eErase;
+    stroke.points = QVector<QPoint>(points.begin(), points.end());
+    stroke.diameter = diameter;
+    stroke.opacity = opacity;
+    CWeightStroke::Apply(*series, selected, stroke, CWeightStroke::SView::Current(m_fZoomSlider));
+    remergeDocument(false);
+}
+
+namespace {
+
+// The question before replacing or clearing all manual weights; true for "Ja".
+bool confirmed(IPrompt* prompt, const QString& title, const QString& text)
+{
+    IPrompt::SQuestion q;
+    q.icon = IPrompt::EIcon::eQuestion;
+    q.title = title;
+    q.text = text;
+    q.buttons = {HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein")};
+    q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+    return prompt->Ask(q) == 0;
+}
+
+}  // namespace
+
+void HDRMainWindow::paintDeGhostFull()
+{
+    if (!paintFullDeGhostAct->isChecked()) return;
+    if (!safetyQuestionsOn(m_sSettingsPath) ||
+        confirmed(m_pPrompt, tr("automatische Geisterbildkorrektur"),
+                  tr("Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
+                     "Geisterbildkorrektur ersetzt werden?")))
+        DeGhostFull(true);
+    paintFullDeGhostAct->setChecked(false);
+}
+
+void HDRMainWindow::paintEraseFull()
+{
+    if (!paintFullEraseAct->isChecked()) return;
+    if (!safetyQuestionsOn(m_sSettingsPath) ||
+        confirmed(m_pPrompt, tr("Weightmaps löschen"), tr("Sollen die aktuellen Gewichte wirklich gelöscht werden?")))
+        DeGhostErase(true);
+    paintFullEraseAct->setChecked(false);
+}
+
+void HDRMainWindow::DeGhostHDROnly()
+{
+    if (g_pExposureSeries) remergeDocument(true);
+}
+
+void HDRMainWindow::DeGhostErase(bool recalc)
+{
+    if (!g_pExposureSeries) return;
+    g_pExposureSeries->ClearManualWeightmaps();
+    if (recalc) remergeDocument(true);
+}
+
+void HDRMainWindow::DeGhostFull(bool recalc)
+{
+    CExposureSeries* series = g_pExposureSeries;
+    if (!series) return;
+    {
+        HDRProgressThread scope(1, 0);
+        if (scope.IsRefused()) return;
+        series->ClearManualWeightmaps();
+        series->CalcDeGhostWeights(IWindowSettings::Get().LoadOptions().deGhostStrength);
+    }
+    if (recalc) remergeDocument(true);
+}
