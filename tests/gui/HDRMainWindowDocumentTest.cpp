@@ -1,0 +1,284 @@
+// The main window's document commands on the offscreen platform with scripted answers: the file
+// dialogs and their remembered folder, the crop command with a scripted crop window, the history
+// entries of the document and re-opening one, and a weight stroke through the window.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+#include <memory>
+
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "GuiTestMain.h"
+#include "HDRMainWindow.h"
+#include "ICropDialog.h"
+#include "IWindowSettings.h"
+#include "MP_Engine.h"
+#include "MP_Settings.h"
+#include "ResourcesInit.h"
+#include "ScriptedPrompt.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class TestWindow : public HDRMainWindow {
+public:
+    using HDRMainWindow::HDRMainWindow;
+    void openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images) override
+    {
+        opened = images;
+        openedProject = isProject;
+        (void)projectPath;
+        HistoryCreateEntry(false);  // what a loader does after loading
+    }
+    void EnterFilterMode() { m_sPluginType = "FILTER"; }
+    QStringList opened;
+    bool openedProject = true;
+};
+
+class ScriptedCrop : public ICropDialog {
+public:
+    SCropResult Show() override
+    {
+        ++shown;
+        return result;
+    }
+    void Reset() override { ++resets; }
+    SCropResult result;
+    int shown = 0;
+    int resets = 0;
+};
+
+// Load options without alignment, development or de-ghosting, so that a bracket loads as it is.
+class PlainSettings : public IWindowSettings {
+public:
+    PlainSettings() { m_previous = IWindowSettings::Set(this); }
+    ~PlainSettings() override { IWindowSettings::Set(m_previous); }
+    SLoadOptions LoadOptions() const override
+    {
+        SLoadOptions o;
+        o.denoise = o.optimize = o.whiteBalance = o.colorSpace = o.alignment = false;
+        o.rawAutoOptimize = o.rotateByOrientation = false;
+        return o;
+    }
+
+private:
+    IWindowSettings* m_previous = nullptr;
+};
+
+QString writePicture(const QDir& dir, const QString& name, int w, int h, double level)
+{
+    FIBITMAP* b = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b, h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const double t = 0.5 + 0.5 * std::sin(x * 0.05) * std::cos(y * 0.07);
+            const BYTE v = BYTE(std::min(255.0, 255.0 * level * (0.3 + 0.7 * t)));
+            line[x * 3 + FI_RGBA_RED] = line[x * 3 + FI_RGBA_GREEN] = line[x * 3 + FI_RGBA_BLUE] = v;
+        }
+    }
+    const QString path = dir.filePath(name);
+    FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), PNG_Z_BEST_SPEED);
+    FreeImage_Unload(b);
+    return path;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BrelvioInitResources();
+        MP_UI_Init("", 2);
+    }
+    void SetUp() override
+    {
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QDir().mkpath(settings());
+        CEngineState::SetAskForSaveProject(false);
+        CEngineState::SetCreateHistoryMode(1);
+        window = std::make_unique<TestWindow>(0, QString(), QStringLiteral("Linux"), &prompt);
+        window->m_pCropDialogSeries = &crop;
+    }
+    void TearDown() override
+    {
+        document.reset();
+        window.reset();
+        qputenv("HOME", m_oldHome);
+        COptions::getInstance()->m_bPreviewBuffer = m_savedPreview;
+    }
+    QString settings() const { return m_home.path() + "/Brelvio 5/"; }
+
+    // A bracket of three pictures of w x h as the open document.
+    void LoadDocument(int w, int h)
+    {
+        COptions::getInstance()->m_bPreviewBuffer = false;
+        document = std::make_unique<CExposureSeries>();
+        QVector<SExposure> list;
+        for (int i = 0; i < 3; ++i)
+            list.append(
+                {writePicture(QDir(m_home.path()), QString("e%1.png").arg(i), w, h, 0.25 + 0.3 * i), nullptr, -1});
+        document->m_sKernelName = "MP_calcPixelFastHDRentropy";
+        document->m_afParameters[4][0] = 0.2f;
+        document->AddSeries(list);
+        ASSERT_EQ(document->Count(), 3);
+    }
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    bool m_savedPreview = COptions::getInstance()->m_bPreviewBuffer;
+    PlainSettings plain;
+    ScriptedPrompt prompt;
+    ScriptedCrop crop;
+    std::unique_ptr<TestWindow> window;
+    std::unique_ptr<CExposureSeries> document;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
+{
+    HDRMainWindow* w = window.get();
+    const QString folderFile = settings() + "lastsaveformat.ini";
+    // Path forms of the remembered folder.
+    w->pathToFolderSettings("C:\\Bilder\\Urlaub\\a.jpg", "lastDialogPath", true);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "C:/Bilder/Urlaub");
+    w->pathToFolderSettings("bild.jpg", "lastDialogPath", true);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "bild.jpg");
+    QFile::remove(folderFile);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "");
+    EXPECT_EQ(w->fileFilterFromSettings(), "");
+    w->fileFilterToSettings("PNG (*.png)");
+    EXPECT_EQ(QSettings(settings() + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString(),
+              "PNG (*.png)");
+
+    // Nothing remembered: the pictures folder; the chosen file's folder is remembered.
+    prompt.fileAnswers = {"/data/shoot/img.tif"};
+    EXPECT_EQ(w->ImageFileDialog(), "/data/shoot/img.tif");
+    ASSERT_EQ(prompt.fileRequests.size(), 1u);
+    EXPECT_EQ(prompt.fileRequests[0].folder, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(prompt.fileRequests[0].caption, "Bild einladen");
+    EXPECT_EQ(prompt.fileRequests[0].filter, w->m_sImageFileFilter);
+    EXPECT_FALSE(prompt.fileRequests[0].save);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/data/shoot");
+
+    // Cancelled: nothing changes.
+    const QByteArray before = contents(folderFile);
+    prompt.fileAnswers = {""};
+    EXPECT_EQ(w->SplineLoadFileDialog(), "");
+    EXPECT_EQ(prompt.fileRequests.back().folder, "/data/shoot");
+    EXPECT_EQ(prompt.fileRequests.back().filter, "Kuvendatei (*.ini)");
+    EXPECT_EQ(contents(folderFile), before);
+
+    // A default folder for single images wins and is never remembered; the curve dialogs keep
+    // using the remembered folder.
+    const QString fixed = m_home.path() + "/fixed";
+    QDir().mkpath(fixed);
+    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("paths/single", fixed);
+    prompt.fileAnswers = {"/elsewhere/b.jpg", "/curves/c.ini"};
+    EXPECT_EQ(w->ImageFileDialog(), "/elsewhere/b.jpg");
+    EXPECT_EQ(prompt.fileRequests.back().folder, fixed);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/data/shoot");
+    EXPECT_EQ(w->SplineSaveFileDialog(), "/curves/c.ini");
+    EXPECT_TRUE(prompt.fileRequests.back().save);
+    EXPECT_EQ(prompt.fileRequests.back().caption, "Kurvendatei speichern");
+    EXPECT_EQ(prompt.fileRequests.back().folder, "/data/shoot");
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/curves");
+
+    // The folder of a hand-over from the host plug-in wins even over the default folder.
+    w->m_sSourcePath = "/host/source/";
+    prompt.fileAnswers = {""};
+    w->ImageFileDialog();
+    EXPECT_EQ(prompt.fileRequests.back().folder, "/host/source/");
+}
+
+TEST_F(DocumentTest, CropBelowTheMinimumWarnsAndCropsAllExposures)
+{
+    LoadDocument(1000, 560);
+    crop.result.bCancelled = true;
+    window->OnImageCrop();
+    EXPECT_EQ(document->m_uiWidth, 1000u);
+    EXPECT_TRUE(prompt.asked.empty());
+
+    // 0.1-0.9 x 0.2-0.8 of 1000 x 560 is 800 x 336: the height grows to 500 with a warning.
+    crop.result.bCancelled = false;
+    crop.result.cropData.rectRel = {0.1f, 0.2f, 0.9f, 0.8f};
+    window->OnImageCrop();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "Warnung");
+    EXPECT_EQ(prompt.asked[0].icon, IPrompt::EIcon::eWarning);
+    EXPECT_EQ(document->m_uiWidth, 800u);
+    EXPECT_EQ(document->m_uiHeight, 500u);
+    for (const CExposure* e : document->m_vExposures) {
+        EXPECT_EQ(e->m_uiWidth, 800u);
+        EXPECT_EQ(e->m_uiHeight, 500u);
+    }
+    EXPECT_EQ(crop.resets, 1);
+
+    // Filter plug-in mode refuses the crop and rotations, but mirrors.
+    window->EnterFilterMode();
+    const int shownBefore = crop.shown;
+    window->OnImageCrop();
+    window->RotateLeft();
+    EXPECT_EQ(crop.shown, shownBefore);
+    EXPECT_EQ(document->m_uiWidth, 800u);
+    EXPECT_EQ(prompt.asked.size(), 3u);
+    EXPECT_EQ(prompt.asked.back().title, "Info");
+    window->Mirror();
+    EXPECT_EQ(prompt.asked.size(), 3u);
+}
+
+TEST_F(DocumentTest, HistoryEntriesOfTheDocumentAndReopeningAddsNone)
+{
+    LoadDocument(1000, 500);
+    window->HistoryCreateEntry(false);
+    EXPECT_EQ(window->GetHistoryIndex(), 1);
+    const QString entry = window->GetHistoryPath() + "hist_000000001.ini";
+    EXPECT_TRUE(window->IsHistoryEntryValid(entry));
+    FIBITMAP* thumb =
+        FreeImage_Load(FIF_PNG, QFile::encodeName(window->GetHistoryPath() + "image_000000001.png").constData());
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(thumb), 316u);
+    EXPECT_EQ(FreeImage_GetHeight(thumb), 158u);
+    FreeImage_Unload(thumb);
+
+    window->LoadFromHistoryEntry(entry);
+    EXPECT_FALSE(window->openedProject);
+    EXPECT_EQ(window->opened.size(), 3);
+    EXPECT_EQ(window->GetHistoryIndex(), 1);
+    EXPECT_EQ(CEngineState::CreateHistoryMode(), 1);
+}
+
+TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
+{
+    LoadDocument(600, 520);
+    window->AutoSelectWeightColors();
+    const int green = window->m_aiWeightColorExposure[1];
+    ASSERT_GE(green, 0);
+    window->paintColorGreenAct->setChecked(true);
+    window->paintBrushAct->setChecked(true);
+    const std::size_t n = std::size_t(document->m_uiWidth) * document->m_uiHeight * 3;
+    const std::vector<unsigned short> merged(document->m_pusBuffer, document->m_pusBuffer + n);
+    QVarLengthArray<QPoint, 256> points;
+    points.append(QPoint(100, 100));
+    window->weightDrawEnded(points, 60.0f, 2.0f);
+    EXPECT_GT(document->At(green)->m_psManualWeight[100 * document->m_uiWidth + 100], 0);
+    EXPECT_NE(std::vector<unsigned short>(document->m_pusBuffer, document->m_pusBuffer + n), merged);
+}
+
+BRELVIO_GUI_TEST_MAIN()
