@@ -151,13 +151,13 @@ public slots:
     void batchProcessingHDR32();
     void rawDevelopment();
     void editExposureLatitude();
-    void editWeightMaps(bool fromAction = true);
+    void editWeightMaps(bool on = true);
     void postProcessing();
     void setUndo();
     void getUndo();
     void receiveMessage(const QString& message);
     void endPaintMode();
-    void weightColorSelected();
+    void weightColorSelected(bool openView = true);
     void updateHistogram();
     void showHistogram();
     void updateCurrentPostProcessing();
@@ -527,7 +527,8 @@ protected:
     bool refusedInFilterMode(int code);
     void remergeDocument(bool force);
     void resetCropDialogs();
-    void afterGeometryChange(bool merge);
+    // Re-merges (with merge) and refreshes the shown view after a geometry change.
+    void afterGeometryChange(bool merge, bool dockFlag = true);
     void transformDocument(int category, const char* title, const char* counter, void (CExposureSeries::*op)());
     void alignDocument(const char* counter, bool shift, bool rotation, bool zoom);
     int selectedWeightExposure() const;

@@ -139,7 +139,7 @@ void HDRMainWindow::Mirror()
     transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror);
 }
 
-void HDRMainWindow::afterGeometryChange(bool merge)
+void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
 {
     CExposureSeries* series = g_pExposureSeries;
     if (!series) return;
@@ -150,7 +150,7 @@ void HDRMainWindow::afterGeometryChange(bool merge)
         series->HDR(true, false);
     }
     const bool mergeView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
-    updateExposureDisplay(true, mergeView, true);
+    updateExposureDisplay(true, mergeView, dockFlag);
     if (mergeView) return;
     updateCurrentPostProcessing();
     resumePreviews();
@@ -193,5 +193,5 @@ void HDRMainWindow::alignZoomClicked() { alignDocument("m_iAlignZoomClicked", fa
 void HDRMainWindow::showLimitsClicked()
 {
     if (!g_pExposureSeries) return;
-    afterGeometryChange(false);
+    afterGeometryChange(false, false);
 }

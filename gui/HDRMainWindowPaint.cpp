@@ -2,10 +2,14 @@
 // colours of the exposures), the full de-ghost and erase actions and the de-ghost commands of the
 // merge-operator dock. The painting itself is CWeightStroke's.
 #include <QFileInfo>
+#include <QSignalBlocker>
+#include <QToolBar>
 #include <QSettings>
 #include <iostream>
 
+#include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "CPlaceholderDock.h"
 #include "CWeightStroke.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
@@ -13,17 +17,103 @@
 
 namespace {
 
-// "Sicherheitsabfragen immer anzeigen" of the options (on when nothing is stored).
-bool safetyQuestionsOn(const QString& settingsPath)
+// A check box of the options' automatics page as stored in options.ini.
+bool automaticsOption(const QString& settingsPath, const char* name, bool fallback)
 {
     const QString file = settingsPath + QStringLiteral("options.ini");
-    if (!QFileInfo::exists(file)) return true;
-    return QSettings(file, QSettings::IniFormat)
-        .value(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"), true)
-        .toBool();
+    if (!QFileInfo::exists(file)) return fallback;
+    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("automatics/") + name, fallback).toBool();
+}
+
+// "Sicherheitsabfragen immer anzeigen" (on when nothing is stored).
+bool safetyQuestionsOn(const QString& settingsPath)
+{
+    return automaticsOption(settingsPath, "m_pAutoSafeBoxCheckBox", true);
 }
 
 }  // namespace
+
+void HDRMainWindow::editWeightMaps(bool on)
+{
+    CEngineState::SetDisplayGammaHDRMode(1);
+    const bool fromBar = sender() == toolBarPaint;
+    const bool fromAction = sender() == editWeightMapsAct;
+    if (fromBar && toolBarPaint->isVisible() != on) return;
+    if (!fromBar && on != toolBarPaint->isVisible()) {
+        if (automaticsOption(m_sSettingsPath, "m_pAutoUndoHDRpaintCheckBox", false)) setUndo();
+        countUsage("m_iHDRPainterOpened");
+    }
+    updateExposureDisplay(false, true, false);
+    if (fromBar && !toolBarPaint->isVisible()) {
+        // The bar's own close control leaves the view.
+        editWeightMapsAct->setChecked(false);
+    } else if (editWeightMapsAct->isChecked() || !fromAction) {
+        if (m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden()) editExposureLatitude();
+        if (fromAction) AutoSelectWeightColors();
+        weightColorSelected(false);
+    }
+    {
+        const QSignalBlocker block(toolBarPaint);
+        toolBarPaint->setVisible(editWeightMapsAct->isChecked());
+    }
+    if (!toolBarPaint->isVisible()) m_aiWeightColorExposure = {-1, -1, -1};
+    if (!postProcessingAct->isChecked()) {
+        updateExposureDisplay(true, true, false);
+        if (m_pExposureSeriesDock) {
+            m_pExposureSeriesDock->raise();
+            m_pExposureSeriesDock->show();
+        }
+        UpdateCompareWindow();
+    }
+}
+
+void HDRMainWindow::weightColorSelected(bool openView)
+{
+    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
+    const int count = g_pExposureSeries ? g_pExposureSeries->Count() : 0;
+    bool anyEnabled = false, anyChecked = false, lostChecked = false;
+    for (int c = 0; c < 3; ++c) {
+        const int e = m_aiWeightColorExposure[std::size_t(c)];
+        const bool has = e >= 0 && e < count;
+        if (colours[c]->isChecked() && !has) {
+            colours[c]->setChecked(false);
+            lostChecked = true;
+        }
+        colours[c]->setEnabled(has);
+        anyEnabled = anyEnabled || has;
+        anyChecked = anyChecked || colours[c]->isChecked();
+    }
+    if (!anyChecked || lostChecked)
+        for (QAction* c : colours)
+            if (c->isEnabled()) {
+                c->trigger();
+                break;
+            }
+    if (!anyEnabled) {
+        for (QAction* a : {paintBrushAct, paintStampAct, paintSoftenAct, paintFlatAct, paintEraseAct}) {
+            a->setChecked(false);
+            a->setEnabled(false);
+        }
+        return;
+    }
+    if (!paintBrushAct->isChecked() && !paintSoftenAct->isChecked() && !paintFlatAct->isChecked() &&
+        !paintEraseAct->isChecked()) {
+        for (QAction* a : {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct}) a->setEnabled(true);
+        paintStampAct->setEnabled(false);
+    } else if (paintBrushAct->isChecked()) {
+        paintBrush();
+    } else if (paintSoftenAct->isChecked()) {
+        paintSoften();
+    } else if (paintEraseAct->isChecked()) {
+        paintErase();
+    } else {
+        paintFlat();
+    }
+    if (openView && !editWeightMapsAct->isChecked()) {
+        editWeightMapsAct->setChecked(true);
+        editWeightMaps(true);
+    }
+}
 
 void HDRMainWindow::AutoSelectWeightColors()
 {

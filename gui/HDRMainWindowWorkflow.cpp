@@ -111,20 +111,6 @@ void HDRMainWindow::endPaintMode()
     if (editWeightMapsAct->isChecked()) editWeightMapsAct->trigger();
 }
 
-void HDRMainWindow::editWeightMaps(bool fromAction)
-{
-    if (sender() == toolBarPaint) {
-        // The paint tool bar shows only while weight maps are painted.
-        if (toolBarPaint->isVisible() && !editWeightMapsAct->isChecked()) toolBarPaint->hide();
-        return;
-    }
-    if (!fromAction) {
-        if (toolBarPaint->isVisible()) editWeightMapsAct->setChecked(false);
-        return;
-    }
-    toolBarPaint->setVisible(editWeightMapsAct->isChecked());
-}
-
 void HDRMainWindow::paintColorSelect()
 {
     QObject* s = sender();
@@ -251,7 +237,6 @@ void HDRMainWindow::editExposureLatitude() {}
 void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
-void HDRMainWindow::weightColorSelected() {}
 void HDRMainWindow::updateHistogram() {}
 void HDRMainWindow::showHistogram() {}
 void HDRMainWindow::updateCurrentPostProcessing() {}

@@ -54,42 +54,6 @@ std::int64_t truncCoordinate(float v)
     return static_cast<std::int64_t>(v);
 }
 
-// Type 0: the circular soft brush, a paraboloid over the disc of radius trunc(radius).
-void paintDisc(int width, int height, short* map, float x, float y, float radius, float value)
-{
-    if (!(radius >= 0.0f) || radius > 1.0e6f)  // negative (or NaN) radius: an empty disc
-        return;
-    const std::int64_t R = static_cast<std::int64_t>(radius);
-    const std::int64_t cx = truncCoordinate(x);
-    const std::int64_t cy = truncCoordinate(y);
-    // The brush square must meet the map.
-    if (cx + R < 0 || cx - R >= width || cy + R < 0 || cy - R >= height) return;
-
-    const float v = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
-    const float k = radius > 0.0f ? v * 32767.0f / (radius * radius) : v * 32767.0f;
-    const std::int64_t R2 = R * R;
-
-    const std::int64_t yFirst = cy - R < 0 ? 0 : cy - R;
-    const std::int64_t yLast = cy + R >= height ? height - 1 : cy + R;
-    for (std::int64_t py = yFirst; py <= yLast; ++py) {
-        const std::int64_t dy = py - cy;
-        const std::int64_t reach = static_cast<std::int64_t>(std::sqrt(static_cast<double>(R2 - dy * dy)));
-        const std::int64_t xFirst = cx - reach < 0 ? 0 : cx - reach;
-        const std::int64_t xLast = cx + reach >= width ? width - 1 : cx + reach;
-        short* row = map + py * static_cast<std::int64_t>(width);
-        for (std::int64_t px = xFirst; px <= xLast; ++px) {
-            const std::int64_t dx = px - cx;
-            const int delta = static_cast<int>(static_cast<float>(R2 - dx * dx - dy * dy) * k);
-            int sum = row[px] + delta;
-            if (sum < -32767)
-                sum = -32767;
-            else if (sum > 32767)
-                sum = 32767;
-            row[px] = static_cast<short>(sum);
-        }
-    }
-}
-
 // Calls visit(row, column) for every map pixel of the disc of radius trunc(radius) around the
 // truncated centre, the disc MP_UI_BrushPaint paints.
 template <class Visit>
@@ -112,6 +76,29 @@ void forEachDiscPixel(int width, int height, float x, float y, float radius, Vis
     }
 }
 
+// Type 0: the circular soft brush, a paraboloid over the disc of radius trunc(radius).
+void paintDisc(int width, int height, short* map, float x, float y, float radius, float value)
+{
+    if (!(radius >= 0.0f) || radius > 1.0e6f)  // negative (or NaN) radius: an empty disc
+        return;
+    const float v = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+    const float k = radius > 0.0f ? v * 32767.0f / (radius * radius) : v * 32767.0f;
+    const std::int64_t R = static_cast<std::int64_t>(radius);
+    const std::int64_t R2 = R * R;
+    const std::int64_t cx = truncCoordinate(x);
+    const std::int64_t cy = truncCoordinate(y);
+    forEachDiscPixel(width, height, x, y, radius, [&](std::int64_t py, std::int64_t px) {
+        const std::int64_t dx = px - cx, dy = py - cy;
+        short& m = map[py * static_cast<std::int64_t>(width) + px];
+        int sum = m + static_cast<int>(static_cast<float>(R2 - dx * dx - dy * dy) * k);
+        if (sum < -32767)
+            sum = -32767;
+        else if (sum > 32767)
+            sum = 32767;
+        m = static_cast<short>(sum);
+    });
+}
+
 constexpr int kSmoothMargin = 35;  // blur radius, and the margin of the copied window on each side
 
 }  // namespace
@@ -128,8 +115,7 @@ void MP_UI_BrushSmooth(int width, int height, short* map, float x, float y, floa
     MP_BrushSmoothType(MP_UI_GetBrushTypeMode(), MP_UI_GetPainterPanoramaMode(), width, height, map, x, y, radius);
 }
 
-void MP_BrushSmoothType(int brushType, int panorama, int width, int height, short* map, float x, float y,
-                        float radius)
+void MP_BrushSmoothType(int brushType, int panorama, int width, int height, short* map, float x, float y, float radius)
 {
     if (!map || width < 1 || height < 1 || brushType != 0) return;
     if (!(radius >= 1.0f) || radius > 1.0e5f) return;

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -279,6 +281,83 @@ TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
     window->weightDrawEnded(points, 60.0f, 2.0f);
     EXPECT_GT(document->At(green)->m_psManualWeight[100 * document->m_uiWidth + 100], 0);
     EXPECT_NE(std::vector<unsigned short>(document->m_pusBuffer, document->m_pusBuffer + n), merged);
+}
+
+TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
+{
+    LoadDocument(600, 520);
+    window->show();
+    QApplication::processEvents();
+    window->editWeightMapsAct->setEnabled(true);
+    window->editWeightMapsAct->trigger();
+    EXPECT_TRUE(window->toolBarPaint->isVisible());
+    // Green on the master (first active at or after it), red and blue on its active neighbours.
+    const int master = int(document->m_vExposures.indexOf(document->Master()));
+    ASSERT_GE(master, 0);
+    const std::array<int, 3> expected{master - 1, master, master + 1 < 3 ? master + 1 : -1};
+    EXPECT_EQ(window->m_aiWeightColorExposure, expected);
+    EXPECT_EQ(window->paintColorRedAct->isEnabled(), expected[0] >= 0);
+    EXPECT_TRUE(window->paintColorGreenAct->isEnabled());
+    // The first colour with an exposure is chosen; the tools are offered, the stamp is not.
+    EXPECT_EQ(window->paintColorRedAct->isChecked(), expected[0] >= 0);
+    EXPECT_EQ(window->paintColorGreenAct->isChecked(), expected[0] < 0);
+    EXPECT_TRUE(window->paintBrushAct->isEnabled());
+    EXPECT_TRUE(window->paintEraseAct->isEnabled());
+    EXPECT_FALSE(window->paintStampAct->isEnabled());
+
+    // The chosen colour loses its exposure: the next colour takes over and the tool stays.
+    window->paintBrushAct->trigger();
+    window->paintColorGreenAct->trigger();
+    window->m_aiWeightColorExposure[1] = -1;
+    window->weightColorSelected(false);
+    EXPECT_FALSE(window->paintColorGreenAct->isEnabled());
+    EXPECT_FALSE(window->paintColorGreenAct->isChecked());
+    EXPECT_TRUE(window->paintColorRedAct->isChecked() || window->paintColorBlueAct->isChecked());
+    EXPECT_TRUE(window->paintBrushAct->isChecked());
+    EXPECT_TRUE(window->paintStampAct->isEnabled());
+
+    // No colour left: no tool either.
+    window->m_aiWeightColorExposure = {-1, -1, -1};
+    window->weightColorSelected(false);
+    for (QAction* a : {window->paintBrushAct, window->paintStampAct, window->paintEraseAct}) {
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_FALSE(a->isChecked());
+    }
+
+    // Closing the bar by its own control leaves the view.
+    window->m_aiWeightColorExposure = expected;
+    window->toolBarPaint->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->editWeightMapsAct->isChecked());
+    EXPECT_EQ(window->m_aiWeightColorExposure, (std::array<int, 3>{-1, -1, -1}));
+}
+
+TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
+{
+    LoadDocument(600, 520);
+    const std::size_t n = std::size_t(document->m_uiWidth) * document->m_uiHeight;
+    auto anyWeight = [&] {
+        for (const CExposure* e : document->m_vExposures)
+            for (std::size_t i = 0; i < n; ++i)
+                if (e->m_psManualWeight[i] != 0) return true;
+        return false;
+    };
+    for (const CExposure* e : document->m_vExposures) std::fill_n(e->m_psManualWeight, n, short(500));
+
+    prompt.Script({1});  // "Nein"
+    window->paintFullEraseAct->setChecked(true);
+    window->paintEraseFull();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "Weightmaps löschen");
+    EXPECT_TRUE(anyWeight());
+    EXPECT_FALSE(window->paintFullEraseAct->isChecked());
+
+    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    window->paintFullEraseAct->setChecked(true);
+    window->paintEraseFull();
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    EXPECT_FALSE(anyWeight());
+    EXPECT_FALSE(window->paintFullEraseAct->isChecked());
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -12,6 +12,9 @@ public:
     // Each answer is the index of a button; -1 closes the question. An empty script closes it.
     explicit ScriptedPrompt(std::deque<int> answers = {}) : m_answers(std::move(answers)) {}
 
+    // Replaces the remaining answers.
+    void Script(std::deque<int> answers) { m_answers = std::move(answers); }
+
     int Ask(const SQuestion& question) override
     {
         asked.push_back(question);
