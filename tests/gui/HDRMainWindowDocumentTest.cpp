@@ -23,12 +23,10 @@
 #include "HDRMainWindow.h"
 #include "ICropDialog.h"
 #include "IWindowSettings.h"
-#include "MP_Engine.h"
+#include "ModelTestSupport.h"
 #include "MP_Settings.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -60,46 +58,12 @@ public:
     int resets = 0;
 };
 
-// Load options without alignment, development or de-ghosting, so that a bracket loads as it is.
-class PlainSettings : public IWindowSettings {
-public:
-    PlainSettings() { m_previous = IWindowSettings::Set(this); }
-    ~PlainSettings() override { IWindowSettings::Set(m_previous); }
-    SLoadOptions LoadOptions() const override
-    {
-        SLoadOptions o;
-        o.denoise = o.optimize = o.whiteBalance = o.colorSpace = o.alignment = false;
-        o.rawAutoOptimize = o.rotateByOrientation = false;
-        return o;
-    }
-
-private:
-    IWindowSettings* m_previous = nullptr;
-};
-
-QString writePicture(const QDir& dir, const QString& name, int w, int h, double level)
-{
-    FIBITMAP* b = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        BYTE* line = FreeImage_GetScanLine(b, h - 1 - y);
-        for (int x = 0; x < w; ++x) {
-            const double t = 0.5 + 0.5 * std::sin(x * 0.05) * std::cos(y * 0.07);
-            const BYTE v = BYTE(std::min(255.0, 255.0 * level * (0.3 + 0.7 * t)));
-            line[x * 3 + FI_RGBA_RED] = line[x * 3 + FI_RGBA_GREEN] = line[x * 3 + FI_RGBA_BLUE] = v;
-        }
-    }
-    const QString path = dir.filePath(name);
-    FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), PNG_Z_BEST_SPEED);
-    FreeImage_Unload(b);
-    return path;
-}
-
 class DocumentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         BrelvioInitResources();
-        MP_UI_Init("", 2);
+        ModelTest::InitEngine();
     }
     void SetUp() override
     {
@@ -126,9 +90,11 @@ protected:
         COptions::getInstance()->m_bPreviewBuffer = false;
         document = std::make_unique<CExposureSeries>();
         QVector<SExposure> list;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            const std::string path = QDir(m_home.path()).filePath(QString("e%1.png").arg(i)).toStdString();
             list.append(
-                {writePicture(QDir(m_home.path()), QString("e%1.png").arg(i), w, h, 0.25 + 0.3 * i), nullptr, -1});
+                {QString::fromStdString(ModelTest::WriteBracketPicture(path, w, h, 0.25 + 0.3 * i)), nullptr, -1});
+        }
         document->m_sKernelName = "MP_calcPixelFastHDRentropy";
         document->m_afParameters[4][0] = 0.2f;
         document->AddSeries(list);
@@ -138,7 +104,7 @@ protected:
     QTemporaryDir m_home;
     QByteArray m_oldHome;
     bool m_savedPreview = COptions::getInstance()->m_bPreviewBuffer;
-    PlainSettings plain;
+    ModelTest::ScopedWindowSettings plain{ModelTest::PlainLoadOptions()};
     ScriptedPrompt prompt;
     ScriptedCrop crop;
     std::unique_ptr<TestWindow> window;

@@ -21,21 +21,7 @@ namespace {
 // A textured picture whose brightness scales with `level` (0..1), as a 24-bit file.
 std::string writePicture(const TestSupport::TempDir& dir, const std::string& name, int w, int h, double level)
 {
-    FIBITMAP* b = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        BYTE* line = FreeImage_GetScanLine(b, h - 1 - y);
-        for (int x = 0; x < w; ++x) {
-            const double t = 0.5 + 0.5 * std::sin(x * 0.05) * std::cos(y * 0.07);
-            const BYTE v = BYTE(std::min(255.0, 255.0 * level * (0.3 + 0.7 * t)));
-            line[x * 3 + FI_RGBA_RED] = v;
-            line[x * 3 + FI_RGBA_GREEN] = BYTE(v * 0.9);
-            line[x * 3 + FI_RGBA_BLUE] = BYTE(v * 0.8);
-        }
-    }
-    const std::string path = dir.file(name).string();
-    FreeImage_Save(FIF_PNG, b, path.c_str(), PNG_Z_BEST_SPEED);
-    FreeImage_Unload(b);
-    return path;
+    return ModelTest::WriteBracketPicture(dir.file(name).string(), w, h, level);
 }
 
 FIBITMAP* bitmapOf(int w, int h) { return FreeImage_Allocate(w, h, 24); }
