@@ -25,9 +25,25 @@ int CMessageBoxPrompt::Ask(const SQuestion& q)
     return static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
 }
 
-QString CMessageBoxPrompt::AskFile(SFileRequest& r)
+QStringList CMessageBoxPrompt::AskFiles(const SFileQuestion& q, QString* selectedFilter)
 {
-    QString* selected = r.selectedFilter.isEmpty() ? nullptr : &r.selectedFilter;
-    return r.save ? QFileDialog::getSaveFileName(m_pParent, r.caption, r.folder, r.filter, selected)
-                  : QFileDialog::getOpenFileName(m_pParent, r.caption, r.folder, r.filter, selected);
+    QString filter = q.selectedFilter;
+    QStringList files;
+    switch (q.mode) {
+    case EFileMode::eOpenFile: {
+        const QString file = QFileDialog::getOpenFileName(m_pParent, q.title, q.path, q.filter, &filter);
+        if (!file.isEmpty()) files << file;
+        break;
+    }
+    case EFileMode::eOpenFiles:
+        files = QFileDialog::getOpenFileNames(m_pParent, q.title, q.path, q.filter, &filter);
+        break;
+    case EFileMode::eSaveFile: {
+        const QString file = QFileDialog::getSaveFileName(m_pParent, q.title, q.path, q.filter, &filter);
+        if (!file.isEmpty()) files << file;
+        break;
+    }
+    }
+    if (selectedFilter) *selectedFilter = filter;
+    return files;
 }

@@ -65,15 +65,16 @@ QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, 
     QString start = fixed.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : fixed;
     if (start.isEmpty()) start = fallback;
     if (!override.isEmpty()) start = override;
-    IPrompt::SFileRequest request;
-    request.save = save;
-    request.caption = caption;
-    request.folder = start;
-    request.filter = filter;
-    if (selectedFilter) request.selectedFilter = *selectedFilter;
-    const QString path = m_pPrompt->AskFile(request);
+    IPrompt::SFileQuestion question;
+    question.mode = save ? IPrompt::EFileMode::eSaveFile : IPrompt::EFileMode::eOpenFile;
+    question.title = caption;
+    question.path = start;
+    question.filter = filter;
+    if (selectedFilter) question.selectedFilter = *selectedFilter;
+    QString chosenFilter;
+    const QString path = m_pPrompt->AskFiles(question, &chosenFilter).value(0);
     if (path.isEmpty()) return path;
-    if (selectedFilter) *selectedFilter = request.selectedFilter;
+    if (selectedFilter) *selectedFilter = chosenFilter;
     if (fixed.isEmpty()) pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     return path;
 }

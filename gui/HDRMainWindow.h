@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <QVector>
 #include <QWaitCondition>
 #include <array>
 #include <memory>
@@ -24,7 +25,9 @@ struct SCropData;
 namespace GUI {
 class CComboBox;
 }
+class CExposureSeries;
 class CPlaceholderDock;
+struct SExposure;
 class CPlaceholderPreview;
 class QCheckBox;
 class QDialog;
@@ -132,6 +135,32 @@ public:
     IPrompt* Prompt() const { return m_pPrompt; }
     double InitDoneTime() const { return m_dInitDoneTime; }
     int getProgressThreadDelay() const { return 0; }
+
+    // Message entry, loading and project commands (HDRMainWindowMessages.cpp, HDRMainWindowLoad.cpp,
+    // HDRMainWindowCommands.cpp).
+    void ShowFilterPluginModeInformation(int code);
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+    void loadImage(QString path, bool newProjectFirst);
+    void loadExposureLatitude(QStringList paths, bool newProjectFirst);
+    void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
+    bool prepareExposureSeries();
+    void postLoad(bool fromProject, bool postProcessingStage);
+    void openProject(QString path);
+    void saveProjectUndo();
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    QString PluginType() const { return m_sPluginType; }
+    QString SourcePath() const { return m_sSourcePath; }
+    QString ExportImage() const { return m_sExportImage; }
+    QString ImportPath() const { return m_sImportPath; }
+    QString ExportPath() const { return m_sExportPath; }
+    QString ImportApplication() const { return m_sImportApplication; }
+    bool IsExampleProject() const { return m_bExampleProject; }
+    // The folder of the example projects "1", "2" and "3".
+    QString ExamplesFolder() const;
+    // The project file of ProjectPath(): true when written in full / when a document was opened.
+    bool saveProjectFile();
+    bool openProjectFile();
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -439,7 +468,7 @@ public:
 protected:
     IPrompt* m_pPrompt = nullptr;
     std::unique_ptr<IPrompt> m_pOwnPrompt;
-    QObject* m_pExposureSeries = nullptr;  // the open document; null while none is open
+    CExposureSeries* m_pExposureSeries = nullptr;  // the open document; null while none is open
     void* m_pActualPostProcessing = nullptr;
     QCheckBox* m_pOptionToolTips = nullptr;
     QCheckBox* m_pOptionResetOperators = nullptr;
@@ -460,6 +489,21 @@ protected:
     QString m_sProjectPath;
     QString m_sPluginType;
     int m_iProjectSaveMode = 8;
+    // Message entry, loading and project commands: the hand-over members of the transfer file,
+    // the example mark, the options the loaders read and the remembered dialog folder.
+    bool readTransferFile(const QString& path, bool startup);
+    bool refuseMessage();
+    QString lastDialogFolder() const;
+    void rememberDialogFolder(const QString& file);
+    bool askFiles(IPrompt::SFileQuestion question, QStringList* files);
+    QString m_sSourcePath;
+    QString m_sExportImage;
+    QString m_sImportPath;
+    QString m_sExportPath;
+    QString m_sImportApplication;
+    bool m_bExampleProject = false;
+    QCheckBox* m_pOptionRawDevOnImport = nullptr;      // "Bildvorbereitung bei Import anzeigen"
+    GUI::CComboBox* m_pOptionFirstImage = nullptr;     // "Erste Bildanzeige:"
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
 
@@ -502,7 +546,6 @@ public:
     void CropExposureSeriesFromCropData(const SCropData* data);
     ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
     ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series
-    QString m_sSourcePath;  // folder of the image the host plug-in handed over; empty when none
 
 public slots:
     void weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity);

@@ -23,29 +23,22 @@ float alignmentSliderValue(float v) { return v >= 0.5f ? v : 0.6f * v + 0.2f; }
 
 bool HDRMainWindow::refusedInFilterMode(int code)
 {
-    if (m_sPluginType != QLatin1String("FILTER")) return false;
-    IPrompt::SQuestion q;
-    q.icon = IPrompt::EIcon::eInformation;
-    q.title = tr("Info");
-    q.text = code == 0 ? tr("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.")
-                       : tr("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
-    q.buttons = {tr("Ok")};
-    q.styleSheet = QStringLiteral("QPushButton {min-width:50px; min-height: 20px}");
-    m_pPrompt->Ask(q);
+    if (!IsFilterPluginMode()) return false;
+    ShowFilterPluginModeInformation(code);
     return true;
 }
 
 int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top,
                                                   int& bottom) const
 {
-    const CExposureSeries* series = g_pExposureSeries;
+    const CExposureSeries* series = m_pExposureSeries;
     if (!series) return CCropBounds::Calc(nullptr, 0, 0, left, right, top, bottom);
     return CCropBounds::Calc(data, int(series->m_uiWidth), int(series->m_uiHeight), left, right, top, bottom);
 }
 
 void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* data)
 {
-    CExposureSeries* series = g_pExposureSeries;
+    CExposureSeries* series = m_pExposureSeries;
     if (!data || !series) return;
     int left = 0, right = 0, top = 0, bottom = 0;
     const int bounds = CalcCropRectCoordsFromCropData(data, left, right, top, bottom);
@@ -107,7 +100,7 @@ void HDRMainWindow::transformDocument(int category, const char* title, const cha
         HDRProgressThread::SetTitle(tr(title));
         HDRProgressThread::AddMessage(quint32(category), 0.01f);
         countUsage(counter);
-        if (g_pExposureSeries && g_pExposureSeries->Count() > 0) (g_pExposureSeries->*op)();
+        if (m_pExposureSeries && m_pExposureSeries->Count() > 0) (m_pExposureSeries->*op)();
         HDRProgressThread::AddMessage(quint32(category), 0.5f);
         HDRProgressThread::AddMessage(quint32(category), 1.0f);
     }
@@ -116,32 +109,32 @@ void HDRMainWindow::transformDocument(int category, const char* title, const cha
 
 void HDRMainWindow::RotateLeft()
 {
-    if (refusedInFilterMode(0) || !g_pExposureSeries) return;
+    if (refusedInFilterMode(0) || !m_pExposureSeries) return;
     transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
 }
 
 void HDRMainWindow::RotateRight()
 {
-    if (refusedInFilterMode(0) || !g_pExposureSeries) return;
+    if (refusedInFilterMode(0) || !m_pExposureSeries) return;
     transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateRightClicked",
                       &CExposureSeries::RotateRight);
 }
 
 void HDRMainWindow::Flip()
 {
-    if (!g_pExposureSeries) return;
+    if (!m_pExposureSeries) return;
     transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip);
 }
 
 void HDRMainWindow::Mirror()
 {
-    if (!g_pExposureSeries) return;
+    if (!m_pExposureSeries) return;
     transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror);
 }
 
 void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
 {
-    CExposureSeries* series = g_pExposureSeries;
+    CExposureSeries* series = m_pExposureSeries;
     if (!series) return;
     if (merge) {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
@@ -159,7 +152,7 @@ void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
 
 void HDRMainWindow::geometryClicked()
 {
-    if (!g_pExposureSeries) return;
+    if (!m_pExposureSeries) return;
     resetCropDialogs();
     afterGeometryChange(true);
 }
@@ -167,7 +160,7 @@ void HDRMainWindow::geometryClicked()
 void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation, bool zoom)
 {
     if (refusedInFilterMode(0)) return;
-    CExposureSeries* series = g_pExposureSeries;
+    CExposureSeries* series = m_pExposureSeries;
     if (!series) return;
     if (postProcessingAct->isChecked()) pausePreviews();
     resetCropDialogs();
@@ -192,6 +185,6 @@ void HDRMainWindow::alignZoomClicked() { alignDocument("m_iAlignZoomClicked", fa
 
 void HDRMainWindow::showLimitsClicked()
 {
-    if (!g_pExposureSeries) return;
+    if (!m_pExposureSeries) return;
     afterGeometryChange(false, false);
 }

@@ -14,7 +14,7 @@ void HDRMainWindow::SetHistoryIndex(int n) { CHistoryStore(GetHistoryPath()).Set
 const unsigned short* HDRMainWindow::historyResultBuffer(int& width, int& height) const
 {
     // The merged picture of the open document.
-    const CExposureSeries* series = g_pExposureSeries;
+    const CExposureSeries* series = m_pExposureSeries;
     if (!series || !series->m_pusBuffer || series->m_uiWidth == IExposure::kUnknownSize) return nullptr;
     width = int(series->m_uiWidth);
     height = int(series->m_uiHeight);
@@ -25,7 +25,7 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
     int w = 0, h = 0;
     const unsigned short* result = historyResultBuffer(w, h);
-    CHistoryStore(GetHistoryPath()).CreateEntry(isProject, m_sProjectPath, g_pExposureSeries, result, w, h);
+    CHistoryStore(GetHistoryPath()).CreateEntry(isProject, m_sProjectPath, m_pExposureSeries, result, w, h);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(int n) const { return CHistoryStore(GetHistoryPath()).IsEntryValid(n); }
@@ -55,9 +55,9 @@ void HDRMainWindow::HistoryClearAll() const { CHistoryStore(GetHistoryPath()).Cl
 void HDRMainWindow::openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images)
 {
     if (isProject)
-        openProjectFromAction(projectPath);
+        openProject(projectPath);
     else
-        loadExposureLatitudeFromAction(images, true);
+        loadExposureLatitude(images, true);
 }
 
 void HDRMainWindow::LoadFromHistoryEntry(const QString& entryPath)

@@ -70,7 +70,7 @@ void HDRMainWindow::editWeightMaps(bool on)
 void HDRMainWindow::weightColorSelected(bool openView)
 {
     QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    const int count = g_pExposureSeries ? g_pExposureSeries->Count() : 0;
+    const int count = m_pExposureSeries ? m_pExposureSeries->Count() : 0;
     bool anyEnabled = false, anyChecked = false, lostChecked = false;
     for (int c = 0; c < 3; ++c) {
         const int e = m_aiWeightColorExposure[std::size_t(c)];
@@ -118,7 +118,7 @@ void HDRMainWindow::weightColorSelected(bool openView)
 void HDRMainWindow::AutoSelectWeightColors()
 {
     m_aiWeightColorExposure = {-1, -1, -1};
-    const CExposureSeries* series = g_pExposureSeries;
+    const CExposureSeries* series = m_pExposureSeries;
     if (!series || series->Count() == 0) return;
     int master = int(series->m_vExposures.indexOf(series->Master()));
     if (master < 0) master = 0;
@@ -150,7 +150,7 @@ int HDRMainWindow::selectedWeightExposure() const
 
 void HDRMainWindow::remergeDocument(bool force)
 {
-    CExposureSeries* series = g_pExposureSeries;
+    CExposureSeries* series = m_pExposureSeries;
     if (!series) return;
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
@@ -164,7 +164,7 @@ void HDRMainWindow::remergeDocument(bool force)
 void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity)
 {
     std::cout << "Size: " << diameter << " - Opacity: " << opacity << std::endl;
-    CExposureSeries* series = g_pExposureSeries;
+    CExposureSeries* series = m_pExposureSeries;
     const int selected = selectedWeightExposure();
     if (!series || selected < 0 || selected >= series->Count()) return;
     CWeightStroke::SStroke stroke;
@@ -224,19 +224,19 @@ void HDRMainWindow::paintEraseFull()
 
 void HDRMainWindow::DeGhostHDROnly()
 {
-    if (g_pExposureSeries) remergeDocument(true);
+    if (m_pExposureSeries) remergeDocument(true);
 }
 
 void HDRMainWindow::DeGhostErase(bool recalc)
 {
-    if (!g_pExposureSeries) return;
-    g_pExposureSeries->ClearManualWeightmaps();
+    if (!m_pExposureSeries) return;
+    m_pExposureSeries->ClearManualWeightmaps();
     if (recalc) remergeDocument(true);
 }
 
 void HDRMainWindow::DeGhostFull(bool recalc)
 {
-    CExposureSeries* series = g_pExposureSeries;
+    CExposureSeries* series = m_pExposureSeries;
     if (!series) return;
     {
         HDRProgressThread scope(1, 0);

@@ -33,16 +33,8 @@ namespace {
 class TestWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
-    void openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images) override
-    {
-        opened = images;
-        openedProject = isProject;
-        (void)projectPath;
-        HistoryCreateEntry(false);  // what a loader does after loading
-    }
     void EnterFilterMode() { m_sPluginType = "FILTER"; }
-    QStringList opened;
-    bool openedProject = true;
+    void SetSourcePath(const QString& path) { m_sSourcePath = path; }
 };
 
 class ScriptedCrop : public ICropDialog {
@@ -77,27 +69,24 @@ protected:
     }
     void TearDown() override
     {
-        document.reset();
         window.reset();
         qputenv("HOME", m_oldHome);
         COptions::getInstance()->m_bPreviewBuffer = m_savedPreview;
     }
     QString settings() const { return m_home.path() + "/Brelvio 5/"; }
 
-    // A bracket of three pictures of w x h as the open document.
+    // A bracket of three pictures of w x h loaded as the window's document.
     void LoadDocument(int w, int h)
     {
         COptions::getInstance()->m_bPreviewBuffer = false;
-        document = std::make_unique<CExposureSeries>();
-        QVector<SExposure> list;
+        QStringList paths;
         for (int i = 0; i < 3; ++i) {
             const std::string path = QDir(m_home.path()).filePath(QString("e%1.png").arg(i)).toStdString();
-            list.append(
-                {QString::fromStdString(ModelTest::WriteBracketPicture(path, w, h, 0.25 + 0.3 * i)), nullptr, -1});
+            paths << QString::fromStdString(ModelTest::WriteBracketPicture(path, w, h, 0.25 + 0.3 * i));
         }
-        document->m_sKernelName = "MP_calcPixelFastHDRentropy";
-        document->m_afParameters[4][0] = 0.2f;
-        document->AddSeries(list);
+        window->loadExposureLatitude(paths, true);
+        document = window->ExposureSeries();
+        ASSERT_NE(document, nullptr);
         ASSERT_EQ(document->Count(), 3);
     }
 
@@ -108,7 +97,7 @@ protected:
     ScriptedPrompt prompt;
     ScriptedCrop crop;
     std::unique_ptr<TestWindow> window;
-    std::unique_ptr<CExposureSeries> document;
+    CExposureSeries* document = nullptr;
 };
 
 QByteArray contents(const QString& path)
@@ -136,21 +125,21 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
               "PNG (*.png)");
 
     // Nothing remembered: the pictures folder; the chosen file's folder is remembered.
-    prompt.fileAnswers = {"/data/shoot/img.tif"};
+    prompt.files = {QStringList{"/data/shoot/img.tif"}};
     EXPECT_EQ(w->ImageFileDialog(), "/data/shoot/img.tif");
-    ASSERT_EQ(prompt.fileRequests.size(), 1u);
-    EXPECT_EQ(prompt.fileRequests[0].folder, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    EXPECT_EQ(prompt.fileRequests[0].caption, "Bild einladen");
-    EXPECT_EQ(prompt.fileRequests[0].filter, w->m_sImageFileFilter);
-    EXPECT_FALSE(prompt.fileRequests[0].save);
+    ASSERT_EQ(prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(prompt.fileAsked[0].path, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(prompt.fileAsked[0].title, "Bild einladen");
+    EXPECT_EQ(prompt.fileAsked[0].filter, w->m_sImageFileFilter);
+    EXPECT_EQ(prompt.fileAsked[0].mode, IPrompt::EFileMode::eOpenFile);
     EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/data/shoot");
 
     // Cancelled: nothing changes.
     const QByteArray before = contents(folderFile);
-    prompt.fileAnswers = {""};
+    prompt.files = {QStringList()};
     EXPECT_EQ(w->SplineLoadFileDialog(), "");
-    EXPECT_EQ(prompt.fileRequests.back().folder, "/data/shoot");
-    EXPECT_EQ(prompt.fileRequests.back().filter, "Kuvendatei (*.ini)");
+    EXPECT_EQ(prompt.fileAsked.back().path, "/data/shoot");
+    EXPECT_EQ(prompt.fileAsked.back().filter, "Kuvendatei (*.ini)");
     EXPECT_EQ(contents(folderFile), before);
 
     // A default folder for single images wins and is never remembered; the curve dialogs keep
@@ -158,21 +147,21 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
     const QString fixed = m_home.path() + "/fixed";
     QDir().mkpath(fixed);
     QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("paths/single", fixed);
-    prompt.fileAnswers = {"/elsewhere/b.jpg", "/curves/c.ini"};
+    prompt.files = {QStringList{"/elsewhere/b.jpg"}, QStringList{"/curves/c.ini"}};
     EXPECT_EQ(w->ImageFileDialog(), "/elsewhere/b.jpg");
-    EXPECT_EQ(prompt.fileRequests.back().folder, fixed);
+    EXPECT_EQ(prompt.fileAsked.back().path, fixed);
     EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/data/shoot");
     EXPECT_EQ(w->SplineSaveFileDialog(), "/curves/c.ini");
-    EXPECT_TRUE(prompt.fileRequests.back().save);
-    EXPECT_EQ(prompt.fileRequests.back().caption, "Kurvendatei speichern");
-    EXPECT_EQ(prompt.fileRequests.back().folder, "/data/shoot");
+    EXPECT_EQ(prompt.fileAsked.back().mode, IPrompt::EFileMode::eSaveFile);
+    EXPECT_EQ(prompt.fileAsked.back().title, "Kurvendatei speichern");
+    EXPECT_EQ(prompt.fileAsked.back().path, "/data/shoot");
     EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/curves");
 
     // The folder of a hand-over from the host plug-in wins even over the default folder.
-    w->m_sSourcePath = "/host/source/";
-    prompt.fileAnswers = {""};
+    window->SetSourcePath("/host/source/");
+    prompt.files = {QStringList()};
     w->ImageFileDialog();
-    EXPECT_EQ(prompt.fileRequests.back().folder, "/host/source/");
+    EXPECT_EQ(prompt.fileAsked.back().path, "/host/source/");
 }
 
 TEST_F(DocumentTest, CropBelowTheMinimumWarnsAndCropsAllExposures)
@@ -211,10 +200,9 @@ TEST_F(DocumentTest, CropBelowTheMinimumWarnsAndCropsAllExposures)
     EXPECT_EQ(prompt.asked.size(), 3u);
 }
 
-TEST_F(DocumentTest, HistoryEntriesOfTheDocumentAndReopeningAddsNone)
+TEST_F(DocumentTest, LoadingAddsAHistoryEntryAndReopeningItAddsNone)
 {
     LoadDocument(1000, 500);
-    window->HistoryCreateEntry(false);
     EXPECT_EQ(window->GetHistoryIndex(), 1);
     const QString entry = window->GetHistoryPath() + "hist_000000001.ini";
     EXPECT_TRUE(window->IsHistoryEntryValid(entry));
@@ -226,8 +214,8 @@ TEST_F(DocumentTest, HistoryEntriesOfTheDocumentAndReopeningAddsNone)
     FreeImage_Unload(thumb);
 
     window->LoadFromHistoryEntry(entry);
-    EXPECT_FALSE(window->openedProject);
-    EXPECT_EQ(window->opened.size(), 3);
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    EXPECT_EQ(window->ExposureSeries()->Count(), 3);
     EXPECT_EQ(window->GetHistoryIndex(), 1);
     EXPECT_EQ(CEngineState::CreateHistoryMode(), 1);
 }

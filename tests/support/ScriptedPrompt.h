@@ -24,22 +24,20 @@ public:
         return a;
     }
 
-    // File dialogs take their answers from fileAnswers (an empty string cancels; an empty list
-    // cancels) and record each request.
-    QString AskFile(SFileRequest& request) override
+    // File dialogs answer from their own script; an empty script cancels.
+    QStringList AskFiles(const SFileQuestion& question, QString* selectedFilter) override
     {
-        fileRequests.push_back(request);
-        if (fileAnswers.empty()) return QString();
-        const QString a = fileAnswers.front();
-        fileAnswers.pop_front();
-        if (!a.isEmpty() && !chosenFilter.isEmpty()) request.selectedFilter = chosenFilter;
-        return a;
+        fileAsked.push_back(question);
+        if (selectedFilter) *selectedFilter = question.selectedFilter;
+        if (files.empty()) return {};
+        QStringList chosen = files.front();
+        files.pop_front();
+        return chosen;
     }
 
     std::vector<SQuestion> asked;
-    std::deque<QString> fileAnswers;
-    QString chosenFilter;  // the filter the scripted user picks, when not empty
-    std::vector<SFileRequest> fileRequests;
+    std::deque<QStringList> files;
+    std::vector<SFileQuestion> fileAsked;
 
 private:
     std::deque<int> m_answers;
