@@ -80,6 +80,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     }
     HDRCursor::Init();
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
+    installSeriesLink();
     {
         StepTimer t("Create m_pHDRStatistic");
         countUsage("m_iProgramStarted");

@@ -51,6 +51,10 @@ bool HDRMainWindow::newProject()
 
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    // Nothing may point into the deleted document; the next document is fitted once again.
+    m_pDisplayedExposure = nullptr;
+    m_apWeightColorExposures.fill(nullptr);
+    m_bFitOnFirstCalculation = true;
 
     editExposureLatitude();
     updateExposureDisplay(false, true, false);

@@ -11,20 +11,10 @@ int HDRMainWindow::GetHistoryIndex() const { return CHistoryStore(GetHistoryPath
 
 void HDRMainWindow::SetHistoryIndex(int n) { CHistoryStore(GetHistoryPath()).SetIndex(n); }
 
-const unsigned short* HDRMainWindow::historyResultBuffer(int& width, int& height) const
-{
-    // The merged picture of the open document.
-    const CExposureSeries* series = m_pExposureSeries;
-    if (!series || !series->m_pusBuffer || series->m_uiWidth == IExposure::kUnknownSize) return nullptr;
-    width = int(series->m_uiWidth);
-    height = int(series->m_uiHeight);
-    return series->m_pusBuffer;
-}
-
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
     int w = 0, h = 0;
-    const unsigned short* result = historyResultBuffer(w, h);
+    const unsigned short* result = GetActualResultBuffer(&w, &h);
     CHistoryStore(GetHistoryPath()).CreateEntry(isProject, m_sProjectPath, m_pExposureSeries, result, w, h);
 }
 

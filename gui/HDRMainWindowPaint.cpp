@@ -35,7 +35,7 @@ bool safetyQuestionsOn(const QString& settingsPath)
 
 void HDRMainWindow::editWeightMaps(bool on)
 {
-    CEngineState::SetDisplayGammaHDRMode(1);
+    CEngineState::SetDisplayGammaHDRMode(true);
     const bool fromBar = sender() == toolBarPaint;
     const bool fromAction = sender() == editWeightMapsAct;
     if (fromBar && toolBarPaint->isVisible() != on) return;
@@ -56,7 +56,7 @@ void HDRMainWindow::editWeightMaps(bool on)
         const QSignalBlocker block(toolBarPaint);
         toolBarPaint->setVisible(editWeightMapsAct->isChecked());
     }
-    if (!toolBarPaint->isVisible()) m_aiWeightColorExposure = {-1, -1, -1};
+    if (!toolBarPaint->isVisible()) m_apWeightColorExposures.fill(nullptr);
     if (!postProcessingAct->isChecked()) {
         updateExposureDisplay(true, true, false);
         if (m_pExposureSeriesDock) {
@@ -70,11 +70,10 @@ void HDRMainWindow::editWeightMaps(bool on)
 void HDRMainWindow::weightColorSelected(bool openView)
 {
     QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    const int count = m_pExposureSeries ? m_pExposureSeries->Count() : 0;
     bool anyEnabled = false, anyChecked = false, lostChecked = false;
     for (int c = 0; c < 3; ++c) {
-        const int e = m_aiWeightColorExposure[std::size_t(c)];
-        const bool has = e >= 0 && e < count;
+        CExposure* e = m_apWeightColorExposures[std::size_t(c)];
+        const bool has = e && m_pExposureSeries && m_pExposureSeries->Exists(e);
         if (colours[c]->isChecked() && !has) {
             colours[c]->setChecked(false);
             lostChecked = true;
@@ -117,7 +116,7 @@ void HDRMainWindow::weightColorSelected(bool openView)
 
 void HDRMainWindow::AutoSelectWeightColors()
 {
-    m_aiWeightColorExposure = {-1, -1, -1};
+    m_apWeightColorExposures.fill(nullptr);
     const CExposureSeries* series = m_pExposureSeries;
     if (!series || series->Count() == 0) return;
     int master = int(series->m_vExposures.indexOf(series->Master()));
@@ -126,29 +125,31 @@ void HDRMainWindow::AutoSelectWeightColors()
     for (int i = master; i < series->Count() && green < 0; ++i)
         if (series->At(i)->m_bActive) green = i;
     if (green < 0) return;
-    m_aiWeightColorExposure[1] = green;
+    m_apWeightColorExposures[1] = series->At(green);
     for (int i = green - 1; i >= 0; --i)
         if (series->At(i)->m_bActive) {
-            m_aiWeightColorExposure[0] = i;
+            m_apWeightColorExposures[0] = series->At(i);
             break;
         }
     for (int i = green + 1; i < series->Count(); ++i)
         if (series->At(i)->m_bActive) {
-            m_aiWeightColorExposure[2] = i;
+            m_apWeightColorExposures[2] = series->At(i);
             break;
         }
 }
 
 int HDRMainWindow::selectedWeightExposure() const
 {
+    if (!m_pExposureSeries) return -1;
     // Blue before green before red.
     const QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
     for (int c = 2; c >= 0; --c)
-        if (colours[c] && colours[c]->isChecked()) return m_aiWeightColorExposure[std::size_t(c)];
+        if (colours[c] && colours[c]->isChecked())
+            return int(m_pExposureSeries->m_vExposures.indexOf(m_apWeightColorExposures[std::size_t(c)]));
     return -1;
 }
 
-void HDRMainWindow::remergeDocument(bool force)
+void HDRMainWindow::remergeDocument()
 {
     CExposureSeries* series = m_pExposureSeries;
     if (!series) return;
@@ -156,7 +157,7 @@ void HDRMainWindow::remergeDocument(bool force)
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         if (scope.IsRefused()) return;
         series->HasStateChanged(true);
-        series->HDR(force, true);
+        series->HDR(false, true);
     }
     updateExposureDisplay(true, true, true);
 }
@@ -183,7 +184,7 @@ void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, 
     stroke.diameter = diameter;
     stroke.opacity = opacity;
     CWeightStroke::Apply(*series, selected, stroke, CWeightStroke::SView::Current(m_fZoomSlider));
-    remergeDocument(false);
+    remergeDocument();
 }
 
 namespace {
@@ -224,14 +225,14 @@ void HDRMainWindow::paintEraseFull()
 
 void HDRMainWindow::DeGhostHDROnly()
 {
-    if (m_pExposureSeries) remergeDocument(true);
+    if (m_pExposureSeries) operatorUpdatedForced();
 }
 
 void HDRMainWindow::DeGhostErase(bool recalc)
 {
     if (!m_pExposureSeries) return;
     m_pExposureSeries->ClearManualWeightmaps();
-    if (recalc) remergeDocument(true);
+    if (recalc) operatorUpdatedForced();
 }
 
 void HDRMainWindow::DeGhostFull(bool recalc)
@@ -244,5 +245,5 @@ void HDRMainWindow::DeGhostFull(bool recalc)
         series->ClearManualWeightmaps();
         series->CalcDeGhostWeights(IWindowSettings::Get().LoadOptions().deGhostStrength);
     }
-    if (recalc) remergeDocument(true);
+    if (recalc) operatorUpdatedForced();
 }

@@ -161,22 +161,14 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 }
 
 // Filled when documents can be loaded, exported and handed over.
-void HDRMainWindow::editExposureLatitude() {}
-void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::showHeatmapClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
-void HDRMainWindow::updateExposureDisplay(bool, bool, bool) {}
-void HDRMainWindow::UpdateCompareWindow() {}
 void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::sendResultImageTo() {}

@@ -51,4 +51,12 @@ int CEngineState::CreateHistoryMode() { return MP_UI_GetCreateHistoryMode(); }
 
 void CEngineState::SetCreateHistoryMode(int mode) { MP_UI_SetCreateHistoryMode(mode); }
 
-void CEngineState::SetDisplayGammaHDRMode(int mode) { MP_UI_SetDisplayGammaHDRMode(mode); }
+void CEngineState::SetDisplayGammaHDRMode(bool hdr) { MP_UI_SetDisplayGammaHDRMode(hdr ? 1 : 0); }
+
+bool CEngineState::DisplayGammaHDRMode() { return MP_UI_GetDisplayGammaHDRMode() != 0; }
+
+bool CEngineState::HeatmapMode() { return MP_UI_GetHeatmapMode() != 0; }
+
+bool CEngineState::IsBatchMode() { return MP_UI_GetIsBatchMode() != 0; }
+
+bool CEngineState::IsAnimating() { return MP_UI_GetAnimMode() != 0; }

@@ -41,6 +41,14 @@ public:
     // Whether loading and saving add entries to the history store (1 on, 0 off).
     static int CreateHistoryMode();
     static void SetCreateHistoryMode(int mode);
-    // The engine's display gamma mode for HDR pictures (weight painting shows them with it).
-    static void SetDisplayGammaHDRMode(int mode);
+
+    // Display gamma of the merge view (HDR, true) or the tone-mapping view (false).
+    static void SetDisplayGammaHDRMode(bool hdr);
+    static bool DisplayGammaHDRMode();
+    // The merge result is shown with its depth heat map.
+    static bool HeatmapMode();
+    // A batch run processes series.
+    static bool IsBatchMode();
+    // A slider animation of the post-processing dock plays.
+    static bool IsAnimating();
 };

@@ -224,7 +224,7 @@ TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
 {
     LoadDocument(600, 520);
     window->AutoSelectWeightColors();
-    const int green = window->m_aiWeightColorExposure[1];
+    const int green = int(document->m_vExposures.indexOf(window->m_apWeightColorExposures[1]));
     ASSERT_GE(green, 0);
     window->paintColorGreenAct->setChecked(true);
     window->paintBrushAct->setChecked(true);
@@ -248,13 +248,14 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     // Green on the master (first active at or after it), red and blue on its active neighbours.
     const int master = int(document->m_vExposures.indexOf(document->Master()));
     ASSERT_GE(master, 0);
-    const std::array<int, 3> expected{master - 1, master, master + 1 < 3 ? master + 1 : -1};
-    EXPECT_EQ(window->m_aiWeightColorExposure, expected);
-    EXPECT_EQ(window->paintColorRedAct->isEnabled(), expected[0] >= 0);
+    auto exposureAt = [&](int i) { return i >= 0 && i < 3 ? document->At(i) : nullptr; };
+    const std::array<CExposure*, 3> expected{exposureAt(master - 1), exposureAt(master), exposureAt(master + 1)};
+    EXPECT_EQ(window->m_apWeightColorExposures, expected);
+    EXPECT_EQ(window->paintColorRedAct->isEnabled(), expected[0] != nullptr);
     EXPECT_TRUE(window->paintColorGreenAct->isEnabled());
     // The first colour with an exposure is chosen; the tools are offered, the stamp is not.
-    EXPECT_EQ(window->paintColorRedAct->isChecked(), expected[0] >= 0);
-    EXPECT_EQ(window->paintColorGreenAct->isChecked(), expected[0] < 0);
+    EXPECT_EQ(window->paintColorRedAct->isChecked(), expected[0] != nullptr);
+    EXPECT_EQ(window->paintColorGreenAct->isChecked(), expected[0] == nullptr);
     EXPECT_TRUE(window->paintBrushAct->isEnabled());
     EXPECT_TRUE(window->paintEraseAct->isEnabled());
     EXPECT_FALSE(window->paintStampAct->isEnabled());
@@ -262,7 +263,7 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     // The chosen colour loses its exposure: the next colour takes over and the tool stays.
     window->paintBrushAct->trigger();
     window->paintColorGreenAct->trigger();
-    window->m_aiWeightColorExposure[1] = -1;
+    window->m_apWeightColorExposures[1] = nullptr;
     window->weightColorSelected(false);
     EXPECT_FALSE(window->paintColorGreenAct->isEnabled());
     EXPECT_FALSE(window->paintColorGreenAct->isChecked());
@@ -271,7 +272,7 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     EXPECT_TRUE(window->paintStampAct->isEnabled());
 
     // No colour left: no tool either.
-    window->m_aiWeightColorExposure = {-1, -1, -1};
+    window->m_apWeightColorExposures.fill(nullptr);
     window->weightColorSelected(false);
     for (QAction* a : {window->paintBrushAct, window->paintStampAct, window->paintEraseAct}) {
         EXPECT_FALSE(a->isEnabled());
@@ -279,11 +280,11 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     }
 
     // Closing the bar by its own control leaves the view.
-    window->m_aiWeightColorExposure = expected;
+    window->m_apWeightColorExposures = expected;
     window->toolBarPaint->hide();
     QApplication::processEvents();
     EXPECT_FALSE(window->editWeightMapsAct->isChecked());
-    EXPECT_EQ(window->m_aiWeightColorExposure, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(window->m_apWeightColorExposures, (std::array<CExposure*, 3>{}));
 }
 
 TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
