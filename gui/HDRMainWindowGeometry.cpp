@@ -65,11 +65,10 @@ void HDRMainWindow::resetCropDialogs()
 
 void HDRMainWindow::OnImageCrop()
 {
-    if (refusedInFilterMode(0)) return;
+    if (refusedInFilterMode(0) || !m_pCropDialogSeries) return;
     countUsage("m_iOriginalImageCropOpened");
     const bool toneMapping = postProcessingAct->isChecked();
     if (toneMapping) pausePreviews();
-    if (!m_pCropDialogSeries) return;
     const SCropResult result = m_pCropDialogSeries->Show();
     if (result.bCancelled) {
         if (toneMapping) resumePreviews();
