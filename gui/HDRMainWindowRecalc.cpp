@@ -143,37 +143,31 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
     setResultActionsEnabled(true);
 }
 
-void HDRMainWindow::operatorUpdated()
+void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshOnly)
+{
+    if (IsRealTimeMode()) {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        if (m_pExposureSeries->HDR(force, true)) updateExposureDisplay(keepExposure, true, refreshOnly);
+    } else if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+    }
+}
+
+void HDRMainWindow::mergeOperatorChanged(bool force)
 {
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         copyMergeOperatorToSeries();
-        if (m_pExposureSeries->HasStateChanged(false)) {
-            if (IsRealTimeMode()) {
-                HDRProgressThread progress(1, getProgressThreadDelay());
-                if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
-            } else if (m_pImagePreview) {
-                m_pImagePreview->SetRefreshButtonEnabled(true);
-            }
+        if (force || m_pExposureSeries->HasStateChanged(false)) {
+            mergeNowOrLater(force, !m_bDisplayedExposureColour, true);
         }
     }
     updateDockWidgets(eOPERATOR_DOCK);
 }
 
-void HDRMainWindow::operatorUpdatedForced()
-{
-    if (m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
-        copyMergeOperatorToSeries();
-        if (IsRealTimeMode()) {
-            HDRProgressThread progress(1, getProgressThreadDelay());
-            if (m_pExposureSeries->HDR(true, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        }
-    }
-    updateDockWidgets(eOPERATOR_DOCK);
-}
+void HDRMainWindow::operatorUpdated() { mergeOperatorChanged(false); }
+
+void HDRMainWindow::operatorUpdatedForced() { mergeOperatorChanged(true); }
 
 void HDRMainWindow::UpdateHDRForced(bool show)
 {
@@ -280,12 +274,7 @@ void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight)
         m_pExposureSeries->RememberState();
         exposure->m_fGlobalWeight = weight;
         if (m_pExposureSeries->HasStateChanged(false)) {
-            if (IsRealTimeMode()) {
-                HDRProgressThread progress(1, getProgressThreadDelay());
-                if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(true, true, true);
-            } else if (m_pImagePreview) {
-                m_pImagePreview->SetRefreshButtonEnabled(true);
-            }
+            mergeNowOrLater(false, true, true);
         }
     }
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -296,12 +285,7 @@ void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
     if (exposure && m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         exposure->m_bActive = active;
-        if (IsRealTimeMode()) {
-            HDRProgressThread progress(1, getProgressThreadDelay());
-            if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(false, true, false);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        }
+        mergeNowOrLater(false, false, false);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
 }

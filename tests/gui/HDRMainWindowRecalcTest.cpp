@@ -10,12 +10,15 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
 
 #include "CExposureSeries.h"
+#include "FreeImage.h"
+#include "TestImages.h"
 #include "COptions.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
@@ -71,6 +74,41 @@ unsigned long long checksum(const unsigned short* buffer, int w, int h)
     return sum;
 }
 
+// A bracket of 16-bit TIFF files made from a real radiance map (about 480 pixels wide): exposure k
+// is the radiance scaled so that the mean sits at 18 % grey, times 2^EV, gamma 1/2.2, clipped.
+std::vector<std::string> writeBracket(const fs::path& folder, const std::vector<float>& evs)
+{
+    TestImages::Bitmap radiance = TestImages::LoadSharedFloatRGB("data/hdr/mpi_atrium_3.hdr", 480);
+    if (!radiance) return {};
+    const unsigned w = FreeImage_GetWidth(radiance.get()), h = FreeImage_GetHeight(radiance.get());
+    double sum = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
+        for (unsigned x = 0; x < w; ++x) sum += (row[x].red + row[x].green + row[x].blue) / 3.0;
+    }
+    const double scale = 0.18 / std::max(sum / (double(w) * h), 1e-9);
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < evs.size(); ++k) {
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, int(w), int(h));
+        if (!b) return {};
+        const double gain = scale * std::pow(2.0, double(evs[k]));
+        auto encode = [gain](float v) {
+            return static_cast<WORD>(std::pow(std::clamp(double(v) * gain, 0.0, 1.0), 1.0 / 2.2) * 65535.0);
+        };
+        for (unsigned y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
+            auto* out = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, int(y)));
+            for (unsigned x = 0; x < w; ++x) out[x] = {encode(in[x].red), encode(in[x].green), encode(in[x].blue)};
+        }
+        const std::string path = (folder / ("exp_" + std::to_string(k) + ".tif")).string();
+        const bool saved = FreeImage_Save(FIF_TIFF, b, path.c_str(), TIFF_NONE) != 0;
+        FreeImage_Unload(b);
+        if (!saved) return {};
+        files.push_back(path);
+    }
+    return files;
+}
+
 class Recalc : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -79,13 +117,7 @@ protected:
         ModelTest::InitEngine();
         MP_UI_SetPreviewSize(0.1f);  // the preview picture is smaller than the full one
         g_bracketDir = new TestSupport::TempDir;
-        const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() +
-                                "' '" + TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" +
-                                g_bracketDir->path().string() + "' 480 320 -1 1 > /dev/null";
-        if (ModelTest::Run(cmd) != 0) return;
-        for (const auto& e : fs::directory_iterator(g_bracketDir->path()))
-            if (e.path().filename().string().rfind("exp_", 0) == 0) g_files.push_back(e.path().string());
-        std::sort(g_files.begin(), g_files.end());
+        g_files = writeBracket(g_bracketDir->path(), {-1.0f, 1.0f});
     }
     static void TearDownTestSuite()
     {
