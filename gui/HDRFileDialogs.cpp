@@ -2,10 +2,9 @@
 // lastfilefilter.ini in the settings folder) and the ready-made image and curve file dialogs.
 // Every dialog goes through the prompt, so tests choose the files.
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
+#include "CIniStore.h"
 #include "HDRMainWindow.h"
 
 namespace {
@@ -20,8 +19,8 @@ constexpr int kPathPresets = 4;
 QString HDRMainWindow::pathfromFolderSettings(const QString& key) const
 {
     const QString file = m_sSettingsPath + kFolderFile;
-    if (!QFileInfo::exists(file)) return QString();
-    return QSettings(file, QSettings::IniFormat).value(key, QString()).toString();
+    if (!CIniStore::Exists(file)) return QString();
+    return CIniStore(file).String(key);
 }
 
 void HDRMainWindow::pathToFolderSettings(QString path, const QString& key, bool isFile)
@@ -31,19 +30,19 @@ void HDRMainWindow::pathToFolderSettings(QString path, const QString& key, bool 
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         if (slash >= 0) path.truncate(slash);
     }
-    QSettings(m_sSettingsPath + kFolderFile, QSettings::IniFormat).setValue(key, path);
+    CIniStore(m_sSettingsPath + kFolderFile).SetValue(key, path);
 }
 
 QString HDRMainWindow::fileFilterFromSettings() const
 {
     const QString file = m_sSettingsPath + kFilterFile;
-    if (!QFileInfo::exists(file)) return QString();
-    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter"), QString()).toString();
+    if (!CIniStore::Exists(file)) return QString();
+    return CIniStore(file).String(QStringLiteral("FileFilter"));
 }
 
 void HDRMainWindow::fileFilterToSettings(const QString& filter)
 {
-    QSettings(m_sSettingsPath + kFilterFile, QSettings::IniFormat).setValue(QStringLiteral("FileFilter"), filter);
+    CIniStore(m_sSettingsPath + kFilterFile).SetValue(QStringLiteral("FileFilter"), filter);
 }
 
 QString HDRMainWindow::GetOptionsPath(int kind) const
@@ -52,8 +51,8 @@ QString HDRMainWindow::GetOptionsPath(int kind) const
                                         "paths/presets"};
     if (kind < 0 || kind > 4) return QString();
     const QString file = m_sSettingsPath + QStringLiteral("options.ini");
-    if (!QFileInfo::exists(file)) return QString();
-    const QString folder = QSettings(file, QSettings::IniFormat).value(kKeys[kind]).toString();
+    if (!CIniStore::Exists(file)) return QString();
+    const QString folder = CIniStore(file).String(QString::fromLatin1(kKeys[kind]));
     if (folder.isEmpty()) return folder;
     return QDir(folder).exists() ? folder : QDir::currentPath();
 }

@@ -1,13 +1,12 @@
 // HDRMainWindow: painting the manual weight maps of the exposures (a finished stroke, the weight
 // colours of the exposures), the full de-ghost and erase actions and the de-ghost commands of the
 // merge-operator dock. The painting itself is CWeightStroke's.
-#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <QSettings>
 #include <iostream>
 
 #include "CEngineState.h"
+#include "CIniStore.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "CWeightStroke.h"
@@ -21,8 +20,8 @@ namespace {
 bool automaticsOption(const QString& settingsPath, const char* name, bool fallback)
 {
     const QString file = settingsPath + QStringLiteral("options.ini");
-    if (!QFileInfo::exists(file)) return fallback;
-    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("automatics/") + name, fallback).toBool();
+    if (!CIniStore::Exists(file)) return fallback;
+    return CIniStore(file).Value(QStringLiteral("automatics/") + name, fallback).toBool();
 }
 
 // "Sicherheitsabfragen immer anzeigen" (on when nothing is stored).

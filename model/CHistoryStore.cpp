@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTime>
 
 #include "CExposureSeries.h"
+#include "CIniStore.h"
 #include "CProgress.h"
 #include "CResultNames.h"
 #include "MP_Display.h"
@@ -47,14 +47,12 @@ void applyLimit(const QStringList& entries, int limit)
 
 int CHistoryStore::GetIndex() const
 {
-    QSettings s(m_sFolder + QStringLiteral("index.ini"), QSettings::IniFormat);
-    return s.value(QStringLiteral("Index"), 0).toInt();
+    return CIniStore(m_sFolder + QStringLiteral("index.ini")).Int(QStringLiteral("Index"), 0);
 }
 
 void CHistoryStore::SetIndex(int n)
 {
-    QSettings s(m_sFolder + QStringLiteral("index.ini"), QSettings::IniFormat);
-    s.setValue(QStringLiteral("Index"), n);
+    CIniStore(m_sFolder + QStringLiteral("index.ini")).SetValue(QStringLiteral("Index"), n);
 }
 
 QString CHistoryStore::EntryPath(int n) const
@@ -84,25 +82,25 @@ int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const
     const int n = GetIndex() + 1;
     SetIndex(n);
     {
-        QSettings s(EntryPath(n), QSettings::IniFormat);
-        s.setValue(QStringLiteral("IsProject"), isProject);
-        if (isProject) s.setValue(QStringLiteral("ProjectPath"), projectPath);
+        CIniStore s(EntryPath(n));
+        s.SetValue(QStringLiteral("IsProject"), isProject);
+        if (isProject) s.SetValue(QStringLiteral("ProjectPath"), projectPath);
         const QDate today = QDate::currentDate();
-        s.setValue(QStringLiteral("Date"), QLocale::system().toString(today, QLocale::LongFormat));
-        s.setValue(QStringLiteral("Time"), QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
-        s.setValue(QStringLiteral("NumberOfDay"), unsigned(today.toJulianDay()));
-        s.setValue(QStringLiteral("ProductFamily"), 0);
+        s.SetValue(QStringLiteral("Date"), QLocale::system().toString(today, QLocale::LongFormat));
+        s.SetValue(QStringLiteral("Time"), QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+        s.SetValue(QStringLiteral("NumberOfDay"), unsigned(today.toJulianDay()));
+        s.SetValue(QStringLiteral("ProductFamily"), 0);
         if (series) {
             int images = 0;
             for (int i = 0; i < series->Count(); ++i)
-                if (!series->At(i)->m_bSynthetic) s.setValue(imageKey(images++), series->At(i)->m_sFilePath);
-            s.setValue(QStringLiteral("Images"), images);
+                if (!series->At(i)->m_bSynthetic) s.SetValue(imageKey(images++), series->At(i)->m_sFilePath);
+            s.SetValue(QStringLiteral("Images"), images);
             if (const CExposure* master = series->Master()) {
                 QVector<const CExposure*> exposures;
                 for (const CExposure* e : series->m_vExposures) exposures.append(e);
-                s.setValue(QStringLiteral("CameraData"), CResultNames::GetProfileName(exposures, false));
-                s.setValue(QStringLiteral("Width"), int(master->m_uiWidth));
-                s.setValue(QStringLiteral("Height"), int(master->m_uiHeight));
+                s.SetValue(QStringLiteral("CameraData"), CResultNames::GetProfileName(exposures, false));
+                s.SetValue(QStringLiteral("Width"), int(master->m_uiWidth));
+                s.SetValue(QStringLiteral("Height"), int(master->m_uiHeight));
             }
         }
     }
@@ -145,19 +143,19 @@ bool CHistoryStore::IsEntryValid(int n) const { return IsEntryValid(EntryPath(n)
 bool CHistoryStore::IsEntryValid(const QString& entryPath) const
 {
     if (!QFileInfo::exists(entryPath)) return false;
-    QSettings s(entryPath, QSettings::IniFormat);
-    if (!s.contains(QStringLiteral("IsProject"))) return false;
-    if (!s.contains(QStringLiteral("ProductFamily")) || s.value(QStringLiteral("ProductFamily")).toInt() != 0)
+    const CIniStore s(entryPath);
+    if (!s.Value(QStringLiteral("IsProject")).isValid()) return false;
+    if (!s.Value(QStringLiteral("ProductFamily")).isValid() || s.Value(QStringLiteral("ProductFamily")).toInt() != 0)
         return false;
-    if (s.value(QStringLiteral("IsProject")).toBool()) {
-        const QString project = s.value(QStringLiteral("ProjectPath")).toString();
+    if (s.Value(QStringLiteral("IsProject")).toBool()) {
+        const QString project = s.Value(QStringLiteral("ProjectPath")).toString();
         return !project.isEmpty() && QFileInfo(project).isFile();
     }
-    if (!s.contains(QStringLiteral("Images"))) return false;
-    const int images = s.value(QStringLiteral("Images")).toInt();
+    if (!s.Value(QStringLiteral("Images")).isValid()) return false;
+    const int images = s.Value(QStringLiteral("Images")).toInt();
     for (int i = 0; i < images; ++i) {
-        if (!s.contains(imageKey(i))) return false;
-        const QString path = s.value(imageKey(i)).toString();
+        if (!s.Value(imageKey(i)).isValid()) return false;
+        const QString path = s.Value(imageKey(i)).toString();
         if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     }
     return true;
@@ -167,7 +165,7 @@ bool CHistoryStore::IsEntryProject(int n) const { return IsEntryFileProject(Entr
 
 bool CHistoryStore::IsEntryFileProject(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("IsProject"), false).toBool();
+    return CIniStore(entryPath).Value(QStringLiteral("IsProject"), false).toBool();
 }
 
 void CHistoryStore::CreateLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
@@ -213,21 +211,21 @@ void CHistoryStore::RemoveDoubleEntriesByIndex(int n) const
 {
     const int last = GetIndex();
     const QString self = EntryPath(n);
-    QSettings mine(self, QSettings::IniFormat);
-    const QString isProject = mine.value(QStringLiteral("IsProject")).toString();
-    const QString images = mine.value(QStringLiteral("Images")).toString();
-    const QString project = mine.value(QStringLiteral("ProjectPath")).toString();
+    const CIniStore mine(self);
+    const QString isProject = mine.Value(QStringLiteral("IsProject")).toString();
+    const QString images = mine.Value(QStringLiteral("Images")).toString();
+    const QString project = mine.Value(QStringLiteral("ProjectPath")).toString();
     const int count = images.toInt();
     for (int i = 0; i <= last; ++i) {
         if (i == n || !QFileInfo::exists(EntryPath(i))) continue;
-        QSettings other(EntryPath(i), QSettings::IniFormat);
-        if (other.value(QStringLiteral("IsProject")).toString() != isProject ||
-            other.value(QStringLiteral("Images")).toString() != images ||
-            other.value(QStringLiteral("ProjectPath")).toString() != project)
+        const CIniStore other(EntryPath(i));
+        if (other.Value(QStringLiteral("IsProject")).toString() != isProject ||
+            other.Value(QStringLiteral("Images")).toString() != images ||
+            other.Value(QStringLiteral("ProjectPath")).toString() != project)
             continue;
         bool same = true;
         for (int k = 0; same && k < count; ++k)
-            same = other.value(imageKey(k)).toString() == mine.value(imageKey(k)).toString();
+            same = other.Value(imageKey(k)).toString() == mine.Value(imageKey(k)).toString();
         if (same) QFile::remove(EntryPath(i));
     }
 }
@@ -240,47 +238,47 @@ void CHistoryStore::ClearAll() const
 
 int CHistoryStore::GetEntryImages(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Images"), 1).toInt();
+    return CIniStore(entryPath).Value(QStringLiteral("Images"), 1).toInt();
 }
 
 int CHistoryStore::GetEntryWidth(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Width"), -1).toInt();
+    return CIniStore(entryPath).Value(QStringLiteral("Width"), -1).toInt();
 }
 
 int CHistoryStore::GetEntryHeight(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Height"), -1).toInt();
+    return CIniStore(entryPath).Value(QStringLiteral("Height"), -1).toInt();
 }
 
 unsigned CHistoryStore::GetEntryJulianDay(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("NumberOfDay"), kNoJulianDay).toUInt();
+    return CIniStore(entryPath).Value(QStringLiteral("NumberOfDay"), kNoJulianDay).toUInt();
 }
 
 QString CHistoryStore::GetEntryCameraData(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("CameraData")).toString();
+    return CIniStore(entryPath).Value(QStringLiteral("CameraData")).toString();
 }
 
 QString CHistoryStore::GetEntryProjectPath(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("ProjectPath")).toString();
+    return CIniStore(entryPath).Value(QStringLiteral("ProjectPath")).toString();
 }
 
 QString CHistoryStore::GetEntryTimeDate(const QString& entryPath)
 {
-    QSettings s(entryPath, QSettings::IniFormat);
-    return s.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
-           s.value(QStringLiteral("Time")).toString();
+    const CIniStore s(entryPath);
+    return s.Value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
+           s.Value(QStringLiteral("Time")).toString();
 }
 
 QStringList CHistoryStore::GetEntryFilePaths(const QString& entryPath)
 {
-    QSettings s(entryPath, QSettings::IniFormat);
+    const CIniStore s(entryPath);
     QStringList paths;
-    if (!s.contains(QStringLiteral("Images"))) return paths;
-    const int images = s.value(QStringLiteral("Images")).toInt();
-    for (int i = 0; i < images; ++i) paths.append(s.value(imageKey(i)).toString());
+    if (!s.Value(QStringLiteral("Images")).isValid()) return paths;
+    const int images = s.Value(QStringLiteral("Images")).toInt();
+    for (int i = 0; i < images; ++i) paths.append(s.Value(imageKey(i)).toString());
     return paths;
 }
