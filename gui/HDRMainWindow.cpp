@@ -18,6 +18,7 @@
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
+#include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"

@@ -17,10 +17,7 @@ QString HDRMainWindow::ExamplesFolder() const { return dataFolder() + "/examples
 
 void HDRMainWindow::newProjectFromAction()
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     newProject();
 }
 
@@ -67,6 +64,8 @@ bool HDRMainWindow::newProject()
         a->setEnabled(false);
     m_sProjectPath.clear();
     SetTimelineVisibleByEntryAmount();
+    setUndoLevel(-1);
+    m_iChangeCount = 0;
 
     setupToolBar(false);
     updateDockWidgets(eNO_DOCK);
@@ -146,10 +145,19 @@ void HDRMainWindow::saveProjectAs()
     const QStringList chosen = m_pPrompt->AskFiles(q);
     if (chosen.isEmpty()) return;
     rememberDialogFolder(chosen.first());
+    const QString previous = m_sProjectPath;
     m_sProjectPath = chosen.first();
     if (!m_sProjectPath.endsWith(QLatin1String(".brelvio"))) m_sProjectPath += QLatin1String(".brelvio");
     countUsage("m_iProjectsSaved");
-    saveProjectFile();
+    // A name that could not be written does not become the document's project: the next save
+    // asks again instead of failing on it once more.
+    if (!saveProjectFile()) {
+        m_sProjectPath = previous;
+        updateWindowTitle();
+        return;
+    }
+    // A copy of an example is the user's own project: it saves in place from now on.
+    m_bExampleProject = false;
     HistoryCreateEntry(true);
 }
 
@@ -163,10 +171,7 @@ void HDRMainWindow::saveProjectUndo()
 
 void HDRMainWindow::openProjectFromAction(const QString& path)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     openProject(path);
 }
 
@@ -195,10 +200,7 @@ void HDRMainWindow::openProject(QString path)
 
 void HDRMainWindow::exampleProject()
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     QObject* s = sender();
     const char* number = s == example2Act ? "2" : s == example3Act ? "3" : "1";
     const QString path = ExamplesFolder() + number + ".brelvio";

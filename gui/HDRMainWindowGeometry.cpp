@@ -21,13 +21,6 @@ float alignmentSliderValue(float v) { return v >= 0.5f ? v : 0.6f * v + 0.2f; }
 
 }  // namespace
 
-bool HDRMainWindow::refusedInFilterMode(int code)
-{
-    if (!IsFilterPluginMode()) return false;
-    ShowFilterPluginModeInformation(code);
-    return true;
-}
-
 int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top,
                                                   int& bottom) const
 {

@@ -3,15 +3,14 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
-#include <QXmlStreamReader>
 #include <iostream>
 
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "CIniStore.h"
 #include "CImageLoader.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
@@ -23,45 +22,26 @@ namespace {
 
 constexpr int kMaxImages = CExposureSeries::kMaxExposures;
 
-// The merge operator a new document starts with while there is no merge-operator dock: the first
-// operator of the built-in definitions, whose controls all start at 0.
-QString defaultMergeKernel()
-{
-    static const QString kernel = [] {
-        QFile file(QStringLiteral(":/operators/HDROperators_hdr_2normal.xml"));
-        if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("MP_calcPixelHDRaverage");
-        QXmlStreamReader xml(&file);
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"operator" &&
-                xml.attributes().value("visible") != u"0")
-                return xml.attributes().value("kernel").toString();
-        return QStringLiteral("MP_calcPixelHDRaverage");
-    }();
-    return kernel;
-}
-
 }  // namespace
 
 QString HDRMainWindow::lastDialogFolder() const
 {
-    const QString folder =
-        QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat).value("lastDialogPath").toString();
+    const QString folder = CIniStore(m_sSettingsPath + "lastsaveformat.ini").String("lastDialogPath");
     return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
 }
 
 void HDRMainWindow::rememberDialogFolder(const QString& file)
 {
-    QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat)
-        .setValue("lastDialogPath", QFileInfo(file).absolutePath());
+    CIniStore(m_sSettingsPath + "lastsaveformat.ini").SetValue("lastDialogPath", QFileInfo(file).absolutePath());
 }
 
 bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files)
 {
-    QSettings filters(m_sSettingsPath + "lastfilefilter.ini", QSettings::IniFormat);
-    question.selectedFilter = filters.value("FileFilter").toString();
+    CIniStore filters(m_sSettingsPath + "lastfilefilter.ini");
+    question.selectedFilter = filters.String("FileFilter");
     QString chosenFilter;
     *files = m_pPrompt->AskFiles(question, &chosenFilter);
-    if (!chosenFilter.isEmpty()) filters.setValue("FileFilter", chosenFilter);
+    if (!chosenFilter.isEmpty()) filters.SetValue("FileFilter", chosenFilter);
     if (files->isEmpty()) return false;
     rememberDialogFolder(files->first());
     return true;
@@ -69,28 +49,19 @@ bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files
 
 void HDRMainWindow::loadImageFromAction(const QString& path, bool)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     loadImage(path, true);
 }
 
 void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& paths, bool)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     loadExposureLatitude(paths, true);
 }
 
 void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     if (newProjectFirst && m_pExposureSeries && !newProject()) return;
     if (path.isEmpty()) {
         IPrompt::SFileQuestion q;
@@ -175,18 +146,15 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
 
 bool HDRMainWindow::prepareExposureSeries()
 {
-    bool result = true;
-    if (!m_pExposureSeries) {
-        // The load-options dialog asks only when it is set to show on loading; until it has that
-        // switch it is opened from its menu entry alone.
-        m_pExposureSeries = new CExposureSeries();
-    }
-    m_pExposureSeries->m_sKernelName = defaultMergeKernel();
+    // The load-options dialog would be asked here when it is set to show on loading; until it has
+    // that switch it opens from its menu entry only, so a new document is always confirmed.
+    if (!m_pExposureSeries) m_pExposureSeries = new CExposureSeries();
+    takeMergeOperator(*m_pExposureSeries);
     std::fill(
         &m_pExposureSeries->m_afParameters[0][0],
         &m_pExposureSeries->m_afParameters[0][0] + CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns,
         0.0f);
-    return result;
+    return true;
 }
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
@@ -231,32 +199,17 @@ void HDRMainWindow::rawDevelopment()
     if (CEngineState::TimingOutput()) std::cout << "rawDevelopment: " << (confirmed ? 1 : 0) << std::endl;
 }
 
-void HDRMainWindow::exposureSeriesBrowse()
+bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(3);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iImageBrowserOpened");
+    if (refusedInFilterMode(refusalCode)) return false;
+    if (m_pExposureSeries && !newProject()) return false;
+    countUsage(counter);
+    return true;
 }
 
-void HDRMainWindow::batchProcessing()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iBatchProcessingOpened");
-}
+// The batch window and series browser take over from here once they exist.
+void HDRMainWindow::exposureSeriesBrowse() { beginBatchWindow(3, "m_iImageBrowserOpened"); }
 
-void HDRMainWindow::batchProcessingHDR32()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iBatchProcessingOpened");
-}
+void HDRMainWindow::batchProcessing() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }
+
+void HDRMainWindow::batchProcessingHDR32() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QToolBar>
@@ -20,30 +19,6 @@
 #include "CPlaceholderPreview.h"
 #include "HDRMainWindow.h"
 #include "Platform.h"
-
-bool HDRMainWindow::SaveProjectFromFilePath(const QString&)
-{
-    // Projects cannot be written yet: report that nothing was saved.
-    return false;
-}
-
-bool HDRMainWindow::removeDir(const QString& path)
-{
-    if (path.isEmpty()) return false;
-    QDir dir(path);
-    return !dir.exists() || dir.removeRecursively();
-}
-
-void HDRMainWindow::clearUndo()
-{
-    // Only the restore-point folders "temp<number>" of the per-user folder: never another folder
-    // whose name merely contains "temp" (a user's "templates", say).
-    static const QRegularExpression kRestorePoint(QStringLiteral("^temp\\d+$"));
-    const QDir settings(m_sSettingsPath);
-    if (!settings.exists()) return;
-    for (const QString& name : settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        if (kRestorePoint.match(name).hasMatch()) removeDir(settings.filePath(name));
-}
 
 void HDRMainWindow::endPaintMode()
 {
@@ -161,8 +136,6 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 }
 
 // Filled when documents can be loaded, exported and handed over.
-void HDRMainWindow::setUndo() {}
-void HDRMainWindow::getUndo() {}
 void HDRMainWindow::showHeatmapClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -15,7 +17,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "CEngineState.h"
 #include "CExposureSeries.h"
@@ -75,18 +79,26 @@ protected:
     {
         BrelvioInitResources();
         MP_UI_Init("", 2);
-        s_bracket = std::make_unique<QTemporaryDir>();
+        // The bracket is made once and kept in the temporary folder for the suite's other test
+        // programs (CTest runs each case in a process of its own): made under a private name,
+        // then renamed into place, so parallel runs never see half of it.
+        s_sBracket = QDir::tempPath() + "/brelvio-workflow-bracket-v1";
+        if (QFile::exists(Image(2))) return;
+        QTemporaryDir made(QDir::tempPath() + "/brelvio-workflow-bracket-XXXXXX");
+        made.setAutoRemove(false);
         const QString tool = QString::fromStdString(TestSupport::SharedPath("tools/make_bracket.py").string());
         const QString hdr = QString::fromStdString(TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string());
         QProcess p;
-        p.start("/usr/bin/python3", {tool, hdr, s_bracket->path(), "96", "64", "-2", "0", "2", "--jpeg"});
+        p.start("/usr/bin/python3", {tool, hdr, made.path(), "96", "64", "-2", "0", "2", "--jpeg"});
         p.waitForFinished(120000);
         // Upper-case names, as a camera writes them.
-        const char* made[] = {"exp_0_-2.0.jpg", "exp_1_+0.0.jpg", "exp_2_+2.0.jpg"};
+        const char* names[] = {"exp_0_-2.0.jpg", "exp_1_+0.0.jpg", "exp_2_+2.0.jpg"};
+        bool complete = true;
         for (int i = 0; i < 3; ++i)
-            QFile::rename(s_bracket->path() + "/" + made[i], s_bracket->path() + QString("/IMG_%1.JPG").arg(i));
+            complete &= QFile::rename(made.path() + "/" + names[i], made.path() + QString("/IMG_%1.JPG").arg(i));
+        // Only a complete bracket is kept for others; a failed run leaves nothing behind.
+        if (!complete || !QDir().rename(made.path(), s_sBracket)) QDir(made.path()).removeRecursively();
     }
-    static void TearDownTestSuite() { s_bracket.reset(); }
 
     void SetUp() override
     {
@@ -104,7 +116,7 @@ protected:
         CEngineState::SetAskForSaveProject(true);
     }
 
-    static QString Image(int i) { return s_bracket->path() + QString("/IMG_%1.JPG").arg(i); }
+    static QString Image(int i) { return s_sBracket + QString("/IMG_%1.JPG").arg(i); }
     static QStringList Bracket() { return {Image(0), Image(1), Image(2)}; }
     QString Temp() const { return m_home.path(); }
 
@@ -112,6 +124,7 @@ protected:
     {
         m_window.reset();
         m_window = std::make_unique<TestWindow>(0, startMessage, QStringLiteral("Linux"), &m_prompt);
+        m_window->show();  // shown, so that the saved stage is the one on screen
         return m_window.get();
     }
 
@@ -145,14 +158,14 @@ protected:
         w->dropEvent(&drop);
     }
 
-    static std::unique_ptr<QTemporaryDir> s_bracket;
+    static QString s_sBracket;
     QTemporaryDir m_home;
     QByteArray m_oldHome;
     ScriptedPrompt m_prompt;
     std::unique_ptr<TestWindow> m_window;
 };
 
-std::unique_ptr<QTemporaryDir> WorkflowTest::s_bracket;
+QString WorkflowTest::s_sBracket;
 
 }  // namespace
 
@@ -239,7 +252,7 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     EXPECT_EQ(w->ImportApplication(), "Photoshop");
     EXPECT_EQ(w->ExportImage(), "out.tif");
     EXPECT_EQ(w->ExportPath(), Temp() + "/transfer");
-    EXPECT_TRUE(w->SourcePath().isEmpty());  // "NA"
+    EXPECT_TRUE(w->SourcePath().isEmpty());                                                // "NA"
     EXPECT_FALSE(w->windowTitle().contains("in0.jpg")) << w->windowTitle().toStdString();  // filter mode names no file
 
     // Filter mode refuses every new load with code 1.
@@ -249,13 +262,25 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     Drop(w, {Image(0)});
     w->loadImageFromAction();
     w->loadExposureLatitudeFromAction();
-    ASSERT_EQ(m_prompt.asked.size(), 4u);
+    w->newProjectFromAction();
+    w->openProjectFromAction();
+    w->example1Act->trigger();
+    ASSERT_EQ(m_prompt.asked.size(), 7u);
     for (const IPrompt::SQuestion& q : m_prompt.asked) {
         EXPECT_EQ(q.title, "Info");
         EXPECT_EQ(q.text, code1);
     }
     EXPECT_EQ(w->ExposureSeries(), document);
     EXPECT_TRUE(m_prompt.fileAsked.empty());
+
+    // The browser and the batch commands have codes of their own.
+    m_prompt = ScriptedPrompt();
+    w->exposureSeriesBrowse();
+    w->batchProcessingHDR32();
+    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    EXPECT_EQ(m_prompt.asked[0].text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
+    EXPECT_EQ(m_prompt.asked[1].text, "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    EXPECT_EQ(w->ExposureSeries(), document);
 }
 
 TEST_F(WorkflowTest, FilterTransferFileLaterIsRefusedAndOtherHandOversAreTaken)
@@ -333,6 +358,172 @@ TEST_F(WorkflowTest, MessagesAreRefusedDuringBatchAndCalculations)
     EXPECT_FALSE(w->InterpretReceivedMessage("-rawdevelopment " + Temp(), false));
     EXPECT_FALSE(CEngineState::RawDevOnLoad());
     EXPECT_TRUE(CEngineState::AskForSaveProject());
+}
+
+TEST_F(WorkflowTest, SaveQuestionNeverLosesTheDocumentUnlessTold)
+{
+    QFile blocker(Temp() + "/blocker");  // a file where a folder would have to be made
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Case {
+        const char* name;
+        int answer;          // 0 "Ja", 1 "Nein", 2 "Abbrechen"
+        QStringList saveAs;  // the save dialog's answer; empty cancels it
+        bool discarded;
+        const char* written;  // project file that must exist afterwards
+    };
+    const Case cases[] = {
+        {"Abbrechen", 2, {}, false, nullptr},
+        {"Nein", 1, {}, true, nullptr},
+        {"Ja, save dialog cancelled", 0, {}, false, nullptr},
+        {"Ja, save failed", 0, {Temp() + "/blocker/p"}, false, nullptr},
+        {"Ja, saved", 0, {Temp() + "/saved"}, true, "/saved.brelvio"},
+    };
+    TestWindow* w = Make();
+    ContinueClicker clicker;  // a failed save waits for the user in its progress window
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!w->ExposureSeries()) w->loadExposureLatitude(Bracket(), true);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        w->saveProjectAct->setEnabled(true);
+        m_prompt = ScriptedPrompt({c.answer});
+        if (!c.saveAs.isEmpty()) m_prompt.files = {c.saveAs};
+        w->newProjectFromAction();
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].buttons, QStringList({"Ja", "Nein", "Abbrechen"}));
+        EXPECT_EQ(m_prompt.fileAsked.size(), c.answer == 0 ? 1u : 0u);
+        EXPECT_EQ(w->ExposureSeries() == nullptr, c.discarded);
+        if (c.written) {
+            EXPECT_TRUE(QFile::exists(Temp() + c.written));
+            EXPECT_TRUE(QFile::exists(Temp() + "/saved.data/CMap0000.dat"));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(Temp() + "/blocker/p.brelvio"));
+
+    // Closing the window: a cancelled save keeps it open with the document.
+    w->loadExposureLatitude(Bracket(), true);
+    w->saveProjectAct->setEnabled(true);
+    m_prompt = ScriptedPrompt({0});
+    EXPECT_FALSE(w->close());
+    EXPECT_NE(w->ExposureSeries(), nullptr);
+}
+
+TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
+{
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    CExposureSeries* s = w->ExposureSeries();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->m_pusBuffer, nullptr);
+    const std::vector<unsigned short> merged(s->m_pusBuffer,
+                                             s->m_pusBuffer + std::size_t(s->m_uiWidth) * s->m_uiHeight * 3);
+
+    // Save as: the extension is added unless the name already ends with it (in this case).
+    struct Case {
+        const char* chosen;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/trip", "/trip.brelvio"}, {"/b.brelvio", "/b.brelvio"}, {"/C.BRELVIO", "/C.BRELVIO.brelvio"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        m_prompt.files = {{Temp() + c.chosen}};
+        w->saveProjectAct->setEnabled(true);
+        w->saveProjectAs();
+        EXPECT_EQ(w->ProjectPath(), Temp() + c.path);
+        EXPECT_TRUE(QFile::exists(Temp() + c.path));
+        EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    }
+    EXPECT_EQ(m_prompt.fileAsked.back().title, "Projekt speichern");
+    EXPECT_EQ(m_prompt.fileAsked.back().filter, "Brelvio Projektdatei(*.brelvio)");
+    EXPECT_TRUE(m_prompt.fileAsked.back().path.startsWith(Temp() + "/"));  // the remembered folder
+
+    // Opening asks nothing for a saved document and gives the same merged picture.
+    w->openProject(Temp() + "/trip.brelvio");
+    EXPECT_TRUE(m_prompt.asked.empty());
+    s = w->ExposureSeries();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(realExposures(s), 3);
+    EXPECT_EQ(w->ProjectPath(), Temp() + "/trip.brelvio");
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisibleTo(w));
+    ASSERT_NE(s->m_pusBuffer, nullptr);
+    ASSERT_EQ(std::size_t(s->m_uiWidth) * s->m_uiHeight * 3, merged.size());
+    EXPECT_TRUE(std::equal(merged.begin(), merged.end(), s->m_pusBuffer));
+
+    // The open dialog cancelled: the document is already closed and the start page shows.
+    w->openProjectFromAction();
+    EXPECT_EQ(m_prompt.fileAsked.back().title, "Projekt laden");
+    EXPECT_EQ(w->ExposureSeries(), nullptr);
+    EXPECT_TRUE(w->ProjectPath().isEmpty());
+    EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisibleTo(w));
+    EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
+}
+
+TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
+{
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    const struct {
+        QAction* action;
+        const char* file;
+    } examples[] = {{w->example1Act, "1.brelvio"}, {w->example2Act, "2.brelvio"}, {w->example3Act, "3.brelvio"}};
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e.file);
+        const QString path = w->ExamplesFolder() + e.file;
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        const QDateTime stamp = QFileInfo(path).lastModified();
+        // The document before is offered for saving once; an example itself never is.
+        w->saveProjectAct->setEnabled(true);
+        m_prompt = ScriptedPrompt({1});
+        e.action->trigger();
+        EXPECT_EQ(m_prompt.asked.size(), e.action == w->example1Act ? 1u : 0u);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+        EXPECT_TRUE(w->IsExampleProject());
+        EXPECT_EQ(w->ProjectPath(), path);
+
+        m_prompt = ScriptedPrompt();
+        w->saveProjectAct->setEnabled(true);
+        w->saveProject();
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].title, "Projekt überschreiben nicht nöglich");
+        EXPECT_EQ(m_prompt.asked[0].text, "Beispielprojekte können nicht überschrieben werden.");
+        EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
+    }
+    // Save as writes an ordinary project, which then saves in place.
+    m_prompt = ScriptedPrompt();
+    m_prompt.files = {{Temp() + "/mine"}};
+    w->saveProjectAs();
+    EXPECT_TRUE(QFile::exists(Temp() + "/mine.brelvio"));
+    EXPECT_FALSE(w->IsExampleProject());
+    w->saveProjectAct->setEnabled(true);
+    w->saveProject();
+    EXPECT_TRUE(m_prompt.asked.empty());
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+}
+
+TEST_F(WorkflowTest, RecoveryProjectLoadsUntitledAndIsRemoved)
+{
+    const QString recover = Temp() + "/Brelvio 5/Recover.brelvio";
+    {
+        TestWindow* w = Make();
+        EXPECT_FALSE(w->SaveProjectFromFilePath(recover));  // no document: nothing is written
+        w->loadExposureLatitude(Bracket(), true);
+        ASSERT_TRUE(w->SaveProjectFromFilePath(recover));
+    }
+    ASSERT_TRUE(QFile::exists(recover));
+    m_prompt = ScriptedPrompt({0});  // "Ja"
+    TestWindow* w = Make();
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Automatisch gespeichertes Projekt");
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+    // It must be saved under a name of the user's choice; the recovery files are gone.
+    EXPECT_TRUE(w->ProjectPath().isEmpty());
+    EXPECT_TRUE(w->saveProjectAct->isEnabled());
+    EXPECT_FALSE(QFile::exists(recover));
+    EXPECT_FALSE(QDir(Temp() + "/Brelvio 5/Recover.data").exists());
 }
 
 BRELVIO_GUI_TEST_MAIN()
