@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kFolderFile = "lastsaveformat.ini";
 constexpr const char* kFilterFile = "lastfilefilter.ini";
-constexpr int kPathSingle = 2;
-constexpr int kPathPresets = 4;
 
 }  // namespace
 
@@ -57,6 +55,18 @@ QString HDRMainWindow::GetOptionsPath(int kind) const
     return QDir(folder).exists() ? folder : QDir::currentPath();
 }
 
+QString HDRMainWindow::lastDialogFolder(int kind) const
+{
+    QString folder = GetOptionsPath(kind);
+    if (folder.isEmpty()) folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
+}
+
+void HDRMainWindow::rememberDialogFolder(int kind, const QString& file)
+{
+    if (GetOptionsPath(kind).isEmpty()) pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
+}
+
 QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,
                                              const QString& caption, const QString& filter, QString* selectedFilter)
 {
@@ -80,18 +90,18 @@ QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, 
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    return rememberingFileDialog(kPathSingle, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    return rememberingFileDialog(kDialogSingle, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                                  m_sSourcePath, false, tr("Bild einladen"), m_sImageFileFilter);
 }
 
 QString HDRMainWindow::SplineSaveFileDialog()
 {
-    return rememberingFileDialog(kPathPresets, m_sSettingsPath, QString(), true, tr("Kurvendatei speichern"),
+    return rememberingFileDialog(kDialogPresets, m_sSettingsPath, QString(), true, tr("Kurvendatei speichern"),
                                  tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
 }
 
 QString HDRMainWindow::SplineLoadFileDialog()
 {
-    return rememberingFileDialog(kPathPresets, m_sSettingsPath, QString(), false, tr("Kurvendatei einladen"),
+    return rememberingFileDialog(kDialogPresets, m_sSettingsPath, QString(), false, tr("Kurvendatei einladen"),
                                  tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
 }

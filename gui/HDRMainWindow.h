@@ -534,9 +534,11 @@ protected:
     bool refuseMessage();
     // In filter plug-in mode: shows the refusal of the code and returns true.
     bool refusedInFilterMode(int code);
-    QString lastDialogFolder() const;
-    void rememberDialogFolder(const QString& file);
-    bool askFiles(IPrompt::SFileQuestion question, QStringList* files);
+    // The folder a dialog for this kind of file (kDialog...) starts in: the configured default
+    // folder, else the remembered one, else the pictures folder; remembered only without a default.
+    QString lastDialogFolder(int kind) const;
+    void rememberDialogFolder(int kind, const QString& file);
+    bool askFiles(int kind, IPrompt::SFileQuestion question, QStringList* files);
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
@@ -657,8 +659,10 @@ public:
     void pathToFolderSettings(QString path, const QString& key, bool isFile);
     QString fileFilterFromSettings() const;
     void fileFilterToSettings(const QString& filter);
-    // The options window's default folder of a kind (0 projects, 1 series, 2 single images,
-    // 3 results, 4 presets): empty when none is configured, the current folder when it is gone.
+    // Kinds of file a dialog asks for, each with its own default folder in the options window.
+    enum { kDialogProjects = 0, kDialogSeries = 1, kDialogSingle = 2, kDialogResults = 3, kDialogPresets = 4 };
+    // The options window's default folder of a kind: empty when none is configured, the current
+    // folder when it is gone.
     QString GetOptionsPath(int kind) const;
     QString ImageFileDialog();
     QString SplineSaveFileDialog();

@@ -157,6 +157,17 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
     EXPECT_EQ(prompt.fileAsked.back().path, "/data/shoot");
     EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/curves");
 
+    // The project and series commands follow the same rule with their own kinds.
+    const QString projects = m_home.path() + "/projects";
+    QDir().mkpath(projects);
+    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("paths/projects", projects);
+    prompt.files = {QStringList(), QStringList()};
+    w->openProjectFromAction();
+    EXPECT_EQ(prompt.fileAsked.back().path, projects);
+    w->loadExposureLatitudeFromAction();
+    EXPECT_EQ(prompt.fileAsked.back().path, "/curves");
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/curves");
+
     // The folder of a hand-over from the host plug-in wins even over the default folder.
     window->SetSourcePath("/host/source/");
     prompt.files = {QStringList()};
