@@ -17,6 +17,7 @@
 #include "MP_HDRWeights.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Prepare.h"
+#include "MP_RAWGeometry.h"
 #include "MP_Retinex.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
@@ -368,7 +369,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Perspective), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(RadialBlur), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur)},
-    {MP_UNBUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Rotate), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(SoftRGBContrast), .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleSoftRGBContrast)},
