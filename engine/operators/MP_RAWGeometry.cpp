@@ -25,7 +25,9 @@ struct Mapping {
     float F = 10.0f;          // 10 - k
     float c = 1.0f;           // zoom compensation
     float m = 1.0f;           // min(width, height)
-    float Dv = 0.0f, Dh = 0.0f, A = 0.0f, Z = 1.0f, aspect = 0.0f, gx = 0.0f, gy = 0.0f;
+    float Dv = 0.0f, Dh = 0.0f, aspect = 0.0f, gx = 0.0f, gy = 0.0f;
+    float cosA = 1.0f, sinA = 0.0f;  // rotation angle A
+    float shrink = 0.9995f;          // 0.9995 / Z, Z the zoom
     float S = 0.0f, O = 0.0f;
     float h = 0.0f, v = 0.0f, sx = 0.0f, sy = 0.0f;
 
@@ -41,7 +43,9 @@ struct Mapping {
         m = static_cast<float>(width < height ? width : height);
         Dv = p.p[1][0] - 0.5f;
         Dh = p.p[2][0] - 0.5f;
-        A = ((p.p[3][0] - 0.5f) / -18.0f + 1.0f + 0.5f - 0.75f) * kTwoPi;
+        const float A = ((p.p[3][0] - 0.5f) / -18.0f + 1.0f + 0.5f - 0.75f) * kTwoPi;
+        cosA = std::cos(A);
+        sinA = std::sin(A);
         aspect = (p.p[5][0] - 0.5f) * 0.4f;
         gx = (p.p[6][0] - 0.5f) * 0.4f;
         gy = (p.p[6][1] - 0.5f) * 0.4f;
@@ -53,6 +57,8 @@ struct Mapping {
         sx = ((1.0f - p.p[9][3]) - 0.5f) * 2.0f;
     }
 
+    void setZoom(float Z) { shrink = 0.9995f / Z; }
+
     void map(float x, float y, float* outX, float* outY) const
     {
         float U = x, V = y;
@@ -63,18 +69,18 @@ struct Mapping {
             U = (x - W * 0.5f) * L * c + W * 0.5f;
             V = (y - H * 0.5f) * L * c + H * 0.5f;
         }
-        // Perspective about the centre.
-        const float f = std::log(Dv / H * (V - O) + 1.0f);
+        // Perspective about the centre (ln 1 = 0: nothing to do at a neutral value).
+        const float f = Dv != 0.0f ? std::log(Dv / H * (V - O) + 1.0f) : 0.0f;
         const float U1 = U - (U - S) * f;
         const float V1 = V - (V - O) * f;
-        const float g = std::log(Dh / W * (U1 - S) + 1.0f);
+        const float g = Dh != 0.0f ? std::log(Dh / W * (U1 - S) + 1.0f) : 0.0f;
         const float px = U1 - (U1 - S) * g - S;
         const float py = V1 - (V1 - O) * g - O;
-        // Rotation and zoom.
-        const float phi = std::atan2(py, px) + A;
-        const float rho = std::sqrt(px * px + py * py) * 0.9995f / Z;
-        float Y = rho * std::cos(phi) + O;
-        float X = S - std::sin(phi) * rho;
+        // Rotation by A and zoom: with phi the angle and rho the length of (px, py) shrunk by
+        // 0.9995 / Z, X = S - rho sin(phi + A) and Y = O + rho cos(phi + A), expanded so that no
+        // angle is computed per pixel.
+        float X = S - shrink * (py * cosA + px * sinA);
+        float Y = O + shrink * (px * cosA - py * sinA);
         // Keystone: rows first, then columns.
         if (h < 0.0f) {
             Y = (2.0f / (2.0f - Y / H) - 1.0f) * -h * H + (1.0f + h) * Y;
@@ -129,7 +135,7 @@ float fittedZoom(Mapping mapping, int width, int height)
 {
     float J = kFitStart, K = kFitStep, best = kFitStart;
     for (int i = 0; i < kFitIterations; ++i) {
-        mapping.Z = J;
+        mapping.setZoom(J);
         if (mapping.borderInside(width, height)) {
             best = J;
             J -= K;
@@ -157,7 +163,7 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short* src, unsigned
     Mapping mapping(width, height, *params);
     const float zoomOffset = (1.0f + params->p[4][0]) - 1.0f;
     const bool autofit = static_cast<int>(params->p[8][0]) != 0;
-    mapping.Z = zoomOffset + (autofit ? fittedZoom(mapping, width, height) : 1.0f);
+    mapping.setZoom(zoomOffset + (autofit ? fittedZoom(mapping, width, height) : 1.0f));
 
     const int done = MP_ForEachBandBatched(height, true, [&](int y0, int y1, int) {
         float X = 0.0f, Y = 0.0f;
