@@ -11,6 +11,7 @@
 #include "MP_KernelRegistry.h"
 
 // Kernel drivers built so far.
+#include "MP_ColorBalance.h"
 #include "MP_DetailMerge.h"
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
@@ -23,6 +24,7 @@
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
 #include "MP_ToneMapMean.h"
+#include "MP_WhiteBalance.h"
 
 #define MP_BUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = MP_calcPixel##kernel
 #define MP_UNBUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = nullptr
@@ -293,7 +295,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ChromaticAberration), .importance = 1, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
      .cpu = MP_CPU_NEVER},
     {MP_UNBUILT(ChromaticZoom), .importance = 2, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ColorBalance), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
+    {MP_BUILT(ColorBalance), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
     {MP_UNBUILT(ColorExchange), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorGradation), .importance = 1, .geometryRow = 4, .splineRow = 0},
@@ -321,7 +323,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Polfilter), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(RedEyes), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
     {MP_UNBUILT(RGBTransform), .importance = 1, .geometryRow = 10},
-    {MP_UNBUILT(Sepia), .importance = 1, .geometryRow = 3, .splineRow = 0},
+    {MP_BUILT(Sepia), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_UNBUILT(SigmoidColor), .geometryRow = 7},
     {MP_UNBUILT(StyleButtercream), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
     {MP_UNBUILT(StyleCross), .geometryRow = 7, .size = {MP_KSIZE_SCALED, 500}},
@@ -336,7 +338,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StyleOrton), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
     {MP_UNBUILT(TiltColor), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(WeighedRGB), .importance = 2, .geometryRow = 4},
-    {MP_UNBUILT(Whitebalance), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
+    {MP_BUILT(Whitebalance), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
     {MP_UNBUILT(Yeartime), .geometryRow = 2},
     // Smoothing and geometry (35)
     {MP_UNBUILT(AddFrame), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
