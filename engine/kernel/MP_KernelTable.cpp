@@ -11,7 +11,9 @@
 #include "MP_KernelRegistry.h"
 
 // Kernel drivers built so far.
+#include "MP_BlackWhitePoint.h"
 #include "MP_ColorBalance.h"
+#include "MP_ColorTemperature.h"
 #include "MP_DetailMerge.h"
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
@@ -253,7 +255,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(LogGradationLagrange), .importance = 2, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
-    {MP_UNBUILT(manualbwpoint), .importance = 1, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
+    {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_UNBUILT(MaskLocalContrast), .importance = 1, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(Motiv), .geometryRow = 3},
@@ -305,7 +307,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ColorPalette), .importance = 2, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_UNBUILT(ColorSolarize), .geometryRow = 2},
     {MP_UNBUILT(ColorSpectrum), .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
-    {MP_UNBUILT(ColorTemperature), .importance = 1, .geometryRow = 3, .splineRow = 1,
+    {MP_BUILT(ColorTemperature), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .idle = MP_Idle(kIdleColorTemperature)},
     {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
     {MP_UNBUILT(ColorVibrance), .importance = 1, .geometryRow = 3, .splineRow = 1},

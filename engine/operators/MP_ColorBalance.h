@@ -20,3 +20,14 @@ int MP_calcPixelColorBalance(int width, int height, unsigned short* src, unsigne
 // exceed 1 and are clamped when stored. Bytes per pixel 6 and 6; in place allowed.
 int MP_calcPixelSepia(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                       MP_Params* params);
+
+// The exponents of coupled per-channel power curves (colour balance, colour temperature) from
+// channel factors k: with d_c = |1 - k_c|, p_r = k_r - (d_g - d_b) / 2, p_g = k_g - (d_r - d_b) / 2,
+// p_b = k_b - (d_r - d_g) / 2, each limited to 0..4.
+void MP_coupledExponents(const float k[3], float exponent[3]);
+// Three 65,536-entry tables, one after another: entry i of table c is (i * 1.52590219e-5)^p_c.
+// Filled on the pool; the runner's status.
+int MP_powerTables(const float exponent[3], float* tables);
+// A mask curve's 65,536-entry table from a spline row (x0, y0 ... x5, y5): entry i is the curve at
+// i / 65535, clamped to 0..1. Filled on the pool; the runner's status.
+int MP_curveTable(const float* splineRow, float* table);
