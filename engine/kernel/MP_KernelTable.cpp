@@ -11,6 +11,7 @@
 #include "MP_KernelRegistry.h"
 
 // Kernel drivers built so far.
+#include "MP_BasicTools.h"
 #include "MP_BlackWhitePoint.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorTemperature.h"
@@ -224,7 +225,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(AdjustLuminance), .geometryRow = 9},
     {MP_UNBUILT(AnalogGrain), .importance = 2, .geometryRow = 7},
     {MP_UNBUILT(automaticbwpoint), .importance = 2, .geometryRow = 1},
-    {MP_UNBUILT(BasicTools), .importance = 1, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
+    {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_UNBUILT(BlackWhite), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(BleachBypass), .geometryRow = 4, .splineRow = 2},
     {MP_UNBUILT(Border), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
