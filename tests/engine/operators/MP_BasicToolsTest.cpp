@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MP_BasicTools.h"
+#include "KernelRecords.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -37,11 +38,7 @@ TEST(BasicTools, BrightnessContrastAndGammaFollowTheMask)
     for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>((i * 4099) % 65536);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto p = std::make_unique<MP_Params>();
-        std::memset(p.get(), 0, sizeof(MP_Params));
-        p->lumr = 0.299f;
-        p->lumg = 0.587f;
-        p->lumb = 0.114f;
+        auto p = KernelRecords::CpuRecord();
         p->p[0][0] = c.brightness;
         p->p[1][0] = c.contrast;
         p->p[2][0] = c.gammaSlider;

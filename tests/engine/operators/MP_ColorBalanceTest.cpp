@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "KernelRecords.h"
 #include "MP_ColorBalance.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_Params.h"
@@ -31,15 +32,7 @@ Picture testPicture()
     return p;
 }
 
-std::unique_ptr<MP_Params> record()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    return p;
-}
+std::unique_ptr<MP_Params> record() { return KernelRecords::CpuRecord(); }
 
 Picture run(const char* kernel, MP_Params params, const Picture& source)
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MP_ColorTemperature.h"
+#include "KernelRecords.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -36,11 +37,7 @@ TEST(ColorTemperature, WarmsAndCoolsThroughCoupledPowerCurves)
     for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>((i * 4099) % 65536);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto p = std::make_unique<MP_Params>();
-        std::memset(p.get(), 0, sizeof(MP_Params));
-        p->lumr = 0.299f;
-        p->lumg = 0.587f;
-        p->lumb = 0.114f;
+        auto p = KernelRecords::CpuRecord();
         p->p[0][0] = c.temperature;
         for (int k = 0; k < 6; ++k) {
             p->p[1][2 * k] = 0.2f * static_cast<float>(k);
