@@ -20,6 +20,7 @@
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_Mandelbrot.h"
+#include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
 #include "MP_Retinex.h"
@@ -284,7 +285,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StructureTone), .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(StructureVignette), .geometryRow = 5},
     {MP_UNBUILT(StructureWave), .geometryRow = 5},
-    {MP_UNBUILT(TiltGamma), .importance = 2, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(TiltGamma), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
     {MP_UNBUILT(VeilingGlare), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},

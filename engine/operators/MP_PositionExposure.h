@@ -1,0 +1,15 @@
+#pragma once
+// Exposure operators whose effect depends on where a pixel lies: "Helligkeitsverlauf", a graduated
+// brightness filter whose gamma grows with the distance from a line.
+#include "MP_Params.h"
+
+// Controls: p[0][0] brightness (g = (1 - v) * 1.8 + 0.1, gamma = g^3 when g > 1, else g; 0.5
+// keeps the picture), p[1][0] softness (distance exponent e = v + 0.5), p[2][0..3] the line
+// (x1, y1, x2, y2 in fractions of width and height), row 3 layer blend (mode, opacity %), row 4
+// selective geometry. With d^2 the squared distance of (x / width, y / height) from the infinite
+// line through both points (from the point when they coincide), F = min(1, (d^2)^e) and each
+// channel c becomes F c^gamma + (1 - F) c: pixels on the line keep their value, pixels 1 or more
+// away get the full gamma. Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS, or the frame's
+// argument statuses.
+int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                          MP_Params* params);
