@@ -289,7 +289,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
     {MP_UNBUILT(VeilingGlare), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(Vignette), .importance = 1, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(WeighedBW), .importance = 1, .geometryRow = 2},
     // Colour and photo styles (49)
     {MP_UNBUILT(AdjustHSL), .importance = 2, .geometryRow = 6},

@@ -1,6 +1,7 @@
 #pragma once
-// Exposure operators whose effect depends on where a pixel lies: "Helligkeitsverlauf", a graduated
-// brightness filter whose gamma grows with the distance from a line.
+// Exposure operators whose effect depends on where a pixel lies: "Vignettierung", darkening or
+// brightening towards the edges, and "Helligkeitsverlauf", a graduated brightness filter whose
+// gamma grows with the distance from a line.
 #include "MP_Params.h"
 
 // Controls: p[0][0] brightness (g = (1 - v) * 1.8 + 0.1, gamma = g^3 when g > 1, else g; 0.5
@@ -13,3 +14,15 @@
 // argument statuses.
 int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                           MP_Params* params);
+
+// Controls: p[0][0] intensity (c = 3.9 (v - 0.5); 0.5 keeps the picture, below darkens, above
+// brightens the edges), p[1][0] sharpness (falloff exponent k = 3 (1 + 5 v)^2), p[2][0] aspect a
+// (0 a circle in units of the shorter side, 1 following the picture's sides), p[3][0..1] centre,
+// p[4][2..4] tint, row 5 layer blend (mode, opacity %), row 6 selective geometry. With (X, Y) the
+// aspect-corrected offset from the centre, J = 2 - |c| and Q = (J / sqrt(X^2 + Y^2 + J^2))^k, the
+// effect per channel is ch (1 - W) + S W f with W = sqrt(|2c|), f = 1 / Q when c > 0 else Q, and S
+// the colour, or towards the edges the tint times the luminance when the tint is not grey
+// (S = R ch + (1 - R) tint l, R = clamp(2 (Q - 0.25), 0, 1)). Bytes per pixel 6 and 6; in place
+// allowed. MP_SUCCESS, or the frame's argument statuses.
+int MP_calcPixelVignette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                         MP_Params* params);
