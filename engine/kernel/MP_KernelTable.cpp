@@ -14,6 +14,7 @@
 #include "MP_BasicTools.h"
 #include "MP_BlackWhitePoint.h"
 #include "MP_ColorBalance.h"
+#include "MP_ColorFilter.h"
 #include "MP_ColorTemperature.h"
 #include "MP_DetailMerge.h"
 #include "MP_FocusStack.h"
@@ -304,7 +305,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorGradation), .importance = 1, .geometryRow = 4, .splineRow = 0},
     {MP_UNBUILT(ColorIntensity), .importance = 1, .geometryRow = 3, .splineRow = 1},
-    {MP_UNBUILT(ColorLightShadow), .importance = 1, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
+    {MP_BUILT(ColorLightShadow), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
     {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
     {MP_UNBUILT(ColorPalette), .importance = 2, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_UNBUILT(ColorSolarize), .geometryRow = 2},
