@@ -16,6 +16,7 @@
 #include "MP_ColorBalance.h"
 #include "MP_ColorFilter.h"
 #include "MP_ColorTemperature.h"
+#include "MP_ColorVibrance.h"
 #include "MP_DetailMerge.h"
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
@@ -304,7 +305,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ColorExchange), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorGradation), .importance = 1, .geometryRow = 4, .splineRow = 0},
-    {MP_UNBUILT(ColorIntensity), .importance = 1, .geometryRow = 3, .splineRow = 1},
+    {MP_BUILT(ColorIntensity), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
     {MP_BUILT(ColorLightShadow), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
     {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
     {MP_UNBUILT(ColorPalette), .importance = 2, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
@@ -313,7 +314,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ColorTemperature), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .idle = MP_Idle(kIdleColorTemperature)},
     {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
-    {MP_UNBUILT(ColorVibrance), .importance = 1, .geometryRow = 3, .splineRow = 1},
+    {MP_BUILT(ColorVibrance), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(Daytime), .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(GammaColor), .geometryRow = 4},
     {MP_UNBUILT(HSL), .importance = 1, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
