@@ -21,6 +21,7 @@
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
+#include "MP_LightShadow.h"
 #include "MP_Mandelbrot.h"
 #include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
@@ -250,7 +251,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(HistogramEqualize), .geometryRow = 2},
     {MP_UNBUILT(HWMotiv), .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(LightShadow), .importance = 1, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
+    {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
     {MP_UNBUILT(LightTuner), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(LocalContour), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleContrastAtHalf)},
