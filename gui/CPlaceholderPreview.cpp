@@ -1,12 +1,14 @@
 #include "CPlaceholderPreview.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "COptions.h"
 #include "HDRMainWindow.h"
 
 namespace {
@@ -29,13 +31,26 @@ QToolButton* makeButton(QToolBar* bar, const QString& text, const QString& iconK
 
 CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar, QAction* sizeMinus,
                                          QAction* sizePlus)
-    : QWidget(parent), m_pView(new QScrollArea(this))
+    : QWidget(parent), m_pView(new QScrollArea(this)), m_pLabel(new QLabel)
 {
+    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pView->setWidget(m_pLabel);
+    m_pView->setWidgetResizable(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pView);
 
-    m_pRefresh = makeButton(imageBar, tr("Aktualisieren"), QStringLiteral("Refresh"), false);
+    m_pPreviewModeButton = makeButton(imageBar, tr("Vorschaumodus an/aus"), QStringLiteral("PreviewMode"), true);
+    m_pRealtimeModeButton = makeButton(imageBar, tr("Echtzeitberechnung an/aus"), QStringLiteral("RealtimeMode"), true);
+    m_pRefreshButton = makeButton(imageBar, tr("Aktualisieren"), QStringLiteral("Refresh"), false);
+    m_pPreviewModeButton->setChecked(COptions::getInstance()->m_bPreviewBuffer);
+    m_pRealtimeModeButton->setChecked(COptions::getInstance()->m_bRealTime);
+    m_pRefreshButton->setEnabled(!COptions::getInstance()->m_bRealTime);
+    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+        connect(m_pPreviewModeButton, &QToolButton::toggled, window, &HDRMainWindow::previewModeToggled);
+        connect(m_pRealtimeModeButton, &QToolButton::toggled, window, &HDRMainWindow::realTimeModeToggled);
+        connect(m_pRefreshButton, &QToolButton::clicked, window, &HDRMainWindow::refreshClicked);
+    }
     m_pActualSize = makeButton(imageBar, tr("Originalgröße"), QStringLiteral("ZoomActual"), false);
     m_pFit = makeButton(imageBar, tr("passende Größe"), QStringLiteral("ZoomFit"), true);
     m_pAdditional = makeButton(imageBar, tr("Zusatzfunktionen ein-/ausblenden"), QStringLiteral("Additional"), true);
@@ -52,7 +67,31 @@ CPlaceholderPreview::CPlaceholderPreview(QWidget* parent, QToolBar* imageBar, QT
     paintBar->addAction(sizePlus);
 }
 
-void CPlaceholderPreview::SetRefreshButtonEnabled(bool on) { m_pRefresh->setEnabled(on); }
+void CPlaceholderPreview::SetRefreshButtonEnabled(bool on)
+{
+    if (!m_bIgnoreNextRefreshEnable) m_pRefreshButton->setEnabled(on);
+    m_bIgnoreNextRefreshEnable = false;
+}
+
+bool CPlaceholderPreview::GetRefreshButtonEnabled() const { return m_pRefreshButton->isEnabled(); }
+
+void CPlaceholderPreview::SetPixmap(const QPixmap& pixmap)
+{
+    if (pixmap.isNull()) return;
+    m_Pixmap = pixmap;
+    m_pLabel->setPixmap(pixmap);
+}
+
+void CPlaceholderPreview::Clear()
+{
+    m_Pixmap = QPixmap();
+    m_pLabel->clear();
+    m_iZoom = 100;
+    m_pFit->setChecked(false);
+    m_bIsHistogram = false;
+}
+
+void CPlaceholderPreview::FitToScreen() { m_pFit->setChecked(true); }
 
 void CPlaceholderPreview::OnSwapImage(bool) { m_pView->viewport()->update(); }
 

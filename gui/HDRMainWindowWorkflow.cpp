@@ -15,6 +15,7 @@
 
 #include "CComboBox.h"
 #include "CEngineState.h"
+#include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "CPlaceholderPreview.h"
 #include "HDRMainWindow.h"
@@ -75,6 +76,10 @@ bool HDRMainWindow::newProject()
     if (CEngineState::AskForSaveProject() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    // Nothing may point into the deleted document; the next document is fitted once again.
+    m_pDisplayedExposure = nullptr;
+    m_apWeightColorExposures.fill(nullptr);
+    m_bFitOnFirstCalculation = true;
     for (QAction* a :
          {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct, frameColorAct, showInfoAct})
         a->setEnabled(false);
@@ -252,14 +257,9 @@ void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::historyShow() {}
 void HDRMainWindow::batchProcessing() {}
 void HDRMainWindow::batchProcessingHDR32() {}
-void HDRMainWindow::editExposureLatitude() {}
-void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
 void HDRMainWindow::weightColorSelected() {}
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
 void HDRMainWindow::geometryClicked() {}
@@ -271,9 +271,6 @@ void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
-void HDRMainWindow::updateExposureDisplay(bool, bool, bool) {}
-void HDRMainWindow::UpdateCompareWindow() {}
 void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::sendResultImageTo() {}
