@@ -21,7 +21,7 @@ namespace GUI {
 class CComboBox;
 }
 class CPlaceholderDock;
-class CPlaceholderPreview;
+class HDRImagePreview;
 class QCheckBox;
 class QDialog;
 class QMenu;
@@ -424,7 +424,7 @@ public:
     QDialog* m_pRawModule = nullptr;
     QDialog* m_pSelectivePainter = nullptr;
     QDialog* m_pSRCompareWindow = nullptr;
-    CPlaceholderPreview* m_pImagePreview = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
 
     // Theme state, read from stylecode.ini at construction.
     int m_iStyleCode = 2;
