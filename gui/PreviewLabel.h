@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
+#include <QStringList>
+#include <QVector>
 #include <QVarLengthArray>
 
 class _QScrollArea;
@@ -24,6 +26,13 @@ public:
     // Paints the picture and its overlays with painter onto a device of the label's size; the
     // paint event calls it, tests draw into an image. cursor is the label position of the mouse.
     void PaintView(QPainter& painter, const QPoint& cursor);
+    // The three lines of the preview-generation overlay for its mode (1 previews, 2 a gallery),
+    // progress p (0..1) and milliseconds t since the start; the third is empty until p and t
+    // exist.
+    static QStringList PreviewGenerationLines(int mode, float p, float t);
+    // The stroke points that get a brush stamp: each point 3 or more pixels away (in x or y) from
+    // the last stamped one, starting from (-10, -10).
+    static QVector<QPoint> StrokeStamps(const QVarLengthArray<QPoint, 256>& points);
 
     _QScrollArea* m_pParentArea;
     QLabel* m_pMagnifierLabel;  // the pipette's magnifier: a frameless top-level label of 105 x 105

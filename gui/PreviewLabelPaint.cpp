@@ -6,16 +6,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdlib>
 
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "CPlaceholderDock.h"
 #include "CViewEngineLink.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "IExposure.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
-#include "CPlaceholderDock.h"
 
 namespace {
 
@@ -220,51 +221,64 @@ void _QPreviewLabel::paintBusyText(QPainter& painter)
     drawBandText(painter, QPoint(0, 30), 30, text);
 }
 
-void _QPreviewLabel::paintPreviewGeneration(QPainter& painter)
+QStringList _QPreviewLabel::PreviewGenerationLines(int mode, float p, float t)
 {
-    const int mode = CViewEngineLink::ShowPreviewGenerationMode();
-    if (mode <= 0) return;
-    const float p = CViewEngineLink::PreviewGenerationProgress();
-    const float t = CViewEngineLink::PreviewGenerationProgressTime();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-
     QString line1;
     if (mode == 1) line1 = tr("Vorschaubilder werden erzeugt");
     if (mode == 2) line1 = tr("Galerie wird erstellt");
     if (mode == 1 || mode == 2) line1 += QString::asprintf(" ... %3.0f%%", p * 100.0f);
-    painter.setFont(arial(18));
-    setPenColour(painter, Qt::black);
-    drawBandText(painter, QPoint(2, 32), 30, line1);
-    setPenColour(painter, Qt::white);
-    drawBandText(painter, QPoint(0, 30), 30, line1);
-
-    painter.setFont(arial(12));
     QString line2;
     if (mode == 1) line2 = tr("Bitte einen Moment Geduld");
     if (mode == 2) line2 = tr("ESC zum abbrechen");
     for (int i = 0; i < static_cast<int>(p * 10.0f); ++i) line2 = ". " + line2 + " .";
-    setPenColour(painter, Qt::black);
-    drawBandText(painter, QPoint(2, 32), 72, line2);
-    setPenColour(painter, kCream);
-    drawBandText(painter, QPoint(0, 30), 72, line2);
-
+    QString line3;
     if (p > 0.0f && t > 0.0f) {
         const int s = static_cast<int>(t * 1.1f / 1000.0f * (1.0f - p) / p) + 1;
         const int m = s / 60, q = s % 60;
-        QString line3 = tr("verbleibende Berechnungszeit") + ": ";
         const QString seconds = QString::asprintf("%d", q) + " " + tr("Sekunden");
+        line3 = tr("verbleibende Berechnungszeit") + ": ";
         if (m >= 2)
             line3 += QString::asprintf("%d", m) + " " + tr("Minuten") + " " + seconds;
         else if (m == 1)
             line3 += "1 " + tr("Minute") + " " + seconds;
         else
             line3 += seconds;
-        painter.setFont(arial(11));
-        setPenColour(painter, Qt::black);
-        drawBandText(painter, QPoint(2, 32), 114, line3);
-        setPenColour(painter, Qt::white);
-        drawBandText(painter, QPoint(0, 30), 114, line3);
     }
+    return {line1, line2, line3};
+}
+
+void _QPreviewLabel::paintPreviewGeneration(QPainter& painter)
+{
+    const int mode = CViewEngineLink::ShowPreviewGenerationMode();
+    if (mode <= 0) return;
+    const QStringList lines = PreviewGenerationLines(mode, CViewEngineLink::PreviewGenerationProgress(),
+                                                     CViewEngineLink::PreviewGenerationProgressTime());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const struct {
+        int pointSize, bandHeight;
+        QColor colour;
+    } styles[] = {{18, 30, Qt::white}, {12, 72, kCream}, {11, 114, Qt::white}};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2 && lines[2].isEmpty()) break;
+        painter.setFont(arial(styles[i].pointSize));
+        setPenColour(painter, Qt::black);
+        drawBandText(painter, QPoint(2, 32), styles[i].bandHeight, lines[i]);
+        setPenColour(painter, styles[i].colour);
+        drawBandText(painter, QPoint(0, 30), styles[i].bandHeight, lines[i]);
+    }
+}
+
+QVector<QPoint> _QPreviewLabel::StrokeStamps(const QVarLengthArray<QPoint, 256>& points)
+{
+    QVector<QPoint> stamps;
+    QPoint last(-10, -10);
+    for (const QPoint& p : points) {
+        if (std::abs(p.x() - last.x()) >= 3 || std::abs(p.y() - last.y()) >= 3) {
+            stamps.append(p);
+            last = p;
+        }
+    }
+    return stamps;
 }
 
 void _QPreviewLabel::paintBrush(QPainter& painter, const QPoint& cursor)
@@ -299,13 +313,7 @@ void _QPreviewLabel::paintBrush(QPainter& painter, const QPoint& cursor)
         }
     };
     if (!m_aPointList.isEmpty()) {
-        QPoint last(-10, -10);
-        for (const QPoint& p : m_aPointList) {
-            if (std::abs(p.x() - last.x()) >= 3 || std::abs(p.y() - last.y()) >= 3) {
-                stamp(static_cast<float>(p.x()), static_cast<float>(p.y()));
-                last = p;
-            }
-        }
+        for (const QPoint& p : StrokeStamps(m_aPointList)) stamp(static_cast<float>(p.x()), static_cast<float>(p.y()));
     } else {
         for (int i = 0; i < 3; ++i) stamp(static_cast<float>(cursor.x()), static_cast<float>(cursor.y()));
     }
