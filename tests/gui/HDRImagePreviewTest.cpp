@@ -5,19 +5,24 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
 #include <memory>
 
 #include "CComboBox.h"
+#include "CEngineState.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "CPlaceholderDock.h"
 #include "COptions.h"
 #include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
+#include "HDRMainWindow.h"
 #include "HDRPositionPicker.h"
 #include "HDRSlider.h"
 #include "MP_Painting.h"
@@ -25,6 +30,7 @@
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
 #include "ResourcesInit.h"
+#include "ScriptedPrompt.h"
 #include "WidgetEvents.h"
 
 namespace {
@@ -443,9 +449,10 @@ TEST_F(ImagePreview, RefreshAndModeButtons)
     EXPECT_TRUE(m_preview->m_pAdditionalSpacerAction->isVisible());
     m_preview->m_pAdditionalButton->setChecked(true);
     EXPECT_FALSE(m_preview->m_pAdditionalSpacerAction->isVisible());
-    for (QAction* a : m_imageBar->actions()) {
-        if (m_imageBar->widgetForAction(a) == m_preview->m_pMirrorButton) EXPECT_TRUE(a->isVisible());
-    }
+    int shown = 0;
+    for (QAction* a : m_imageBar->actions())
+        if (m_imageBar->widgetForAction(a) == m_preview->m_pMirrorButton) shown += a->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ImagePreview, PaintToolBarControls)
@@ -596,6 +603,78 @@ TEST_F(PreviewOverlays, BrushStampsWrapInPanoramaMode)
     EXPECT_GT(QColor(wrapped.pixel(90, 25)).red(), 200);
     EXPECT_EQ(QColor(wrapped.pixel(60, 25)).red(), 0);
     MP_UI_SetBrushTypeMode(0);
+}
+
+// The view as the main window builds it: its central widget, the tool bars it fills and the
+// radius gauge, which shows only beside the post-processing dock.
+TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
+{
+    BrelvioInitResources();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    CEngineState::SetAskForSaveProject(false);
+    ScriptedPrompt prompt;
+    {
+        HDRMainWindow w(0, QString(), QStringLiteral("Linux"), &prompt);
+        HDRImagePreview* preview = w.m_pImagePreview;
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(w.centralWidget(), preview);
+        EXPECT_EQ(g_pHDRImagePreview, preview);
+        EXPECT_EQ(g_pPreviewImage, preview->m_pPreviewLabel);
+        EXPECT_EQ(w.toolBarImage->widgetForAction(preview->m_pPreviewModeAction), preview->m_pPreviewModeButton);
+        // The size steps stand either side of the brush-size slider.
+        const QList<QAction*> paint = w.toolBarPaint->actions();
+        const qsizetype minus = paint.indexOf(w.paintSizeMinusAct);
+        ASSERT_GE(minus, 0);
+        EXPECT_EQ(w.toolBarPaint->widgetForAction(paint[minus + 1]), preview->m_pBrushSlider);
+        EXPECT_EQ(paint[minus + 2], w.paintSizePlusAct);
+        // The zoom shortcuts reach the view.
+        preview->SetPixmap(filled(400, 400, Qt::black));
+        emit w.m_pZoomInShortcut->activated();
+        EXPECT_EQ(preview->m_pZoomSlider->GetValueInt(), 125);
+
+        w.show();
+        preview->show();
+        preview->m_pScrollArea->setFixedSize(300, 300);
+        preview->actualSizeClicked();
+        QApplication::processEvents();
+        MP_UI_SetRadiusDisplayMode(1);
+        MP_UI_SetActualRadiusSize(40.0f);
+        preview->m_pPreviewModeButton->setChecked(false);
+        const auto paintLabel = [preview] {
+            QImage target(preview->m_pPreviewLabel->size(), QImage::Format_ARGB32);
+            target.fill(Qt::black);
+            QPainter painter(&target);
+            preview->m_pPreviewLabel->PaintView(painter, QPoint());
+            return target;
+        };
+        const auto ringPixels = [](const QImage& image, QPoint centre, int radius) {
+            int light = 0;
+            for (int dx = -2; dx <= 2; ++dx)  // across the ring on the left of the centre
+                light += QColor(image.pixel(centre.x() - radius + dx, centre.y())).red() > 150 ? 1 : 0;
+            return light;
+        };
+        // Without the post-processing dock no gauge.
+        const QPoint centre = preview->m_pPreviewLabel->mapFrom(
+            preview->m_pScrollArea->viewport(),
+            QPoint(preview->m_pScrollArea->width() / 2, preview->m_pScrollArea->height() / 2));
+        EXPECT_EQ(ringPixels(paintLabel(), centre, 20), 0);
+        w.updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+        // Radius 40 at 100 %: a circle of diameter 40 around the middle of the visible area.
+        const QImage gauge = paintLabel();
+        EXPECT_GT(ringPixels(gauge, centre, 20), 0);
+        EXPECT_EQ(QColor(gauge.pixel(centre.x() - 10, centre.y() + 5)).red(), 0);  // inside the ring: the picture
+        // A radius below 1 draws nothing.
+        MP_UI_SetActualRadiusSize(0.5f);
+        EXPECT_EQ(ringPixels(paintLabel(), centre, 20), 0);
+        MP_UI_SetRadiusDisplayMode(0);
+        MP_UI_SetActualRadiusSize(0.0f);
+    }
+    qputenv("HOME", oldHome);
 }
 
 }  // namespace
