@@ -118,6 +118,17 @@ protected:
         return m_series.get();
     }
 
+    // Shows a w x h picture of one colour with one pixel marked in another, at the given zoom.
+    void ShowMarked(int w, int h, QColor fill, QPoint at, QColor mark, int zoom)
+    {
+        QImage picture(w, h, QImage::Format_RGB32);
+        picture.fill(fill);
+        picture.setPixelColor(at, mark);
+        m_preview->SetPixmap(QPixmap::fromImage(picture));
+        m_preview->m_pZoomSlider->SetValueInt(zoom);
+        m_preview->resizeLabel(false);
+    }
+
     int Zoom() const { return m_preview->m_pZoomSlider->GetValueInt(); }
     _QPreviewLabel* Label() const { return m_preview->m_pPreviewLabel; }
     QScrollBar* HBar() const { return m_preview->m_pScrollArea->horizontalScrollBar(); }
@@ -323,12 +334,7 @@ TEST_F(ImagePreview, PaintModeCollectsOneStrokePerPress)
 
 TEST_F(ImagePreview, MouseReportsThePixmapPixelAndItsColour)
 {
-    QImage picture(2000, 1000, QImage::Format_RGB32);
-    picture.fill(QColor(10, 20, 30));
-    picture.setPixelColor(404, 100, QColor(200, 100, 50));
-    m_preview->SetPixmap(QPixmap::fromImage(picture));
-    m_preview->m_pZoomSlider->SetValueInt(25);
-    m_preview->resizeLabel(false);
+    ShowMarked(2000, 1000, QColor(10, 20, 30), QPoint(404, 100), QColor(200, 100, 50), 25);
     ASSERT_EQ(Label()->width(), 500);
     QSignalSpy moved(Label(), &_QPreviewLabel::moveSignal);
     sendMouse(Label(), QEvent::MouseMove, QPoint(101, 25), Qt::NoButton, Qt::NoButton);
@@ -518,12 +524,7 @@ protected:
 
 TEST_F(PreviewOverlays, PictureScaledToTheLabel)
 {
-    QImage picture(4, 2, QImage::Format_RGB32);
-    picture.fill(QColor(0, 0, 255));
-    picture.setPixelColor(0, 0, QColor(255, 0, 0));
-    m_preview->SetPixmap(QPixmap::fromImage(picture));
-    m_preview->m_pZoomSlider->SetValueInt(1000);
-    m_preview->resizeLabel(false);
+    ShowMarked(4, 2, QColor(0, 0, 255), QPoint(0, 0), QColor(255, 0, 0), 1000);
     m_preview->m_pDisplayQualityButton->setChecked(false);
     m_preview->updateDisplayQuality();
     const QImage out = Paint();
