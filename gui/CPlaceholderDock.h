@@ -25,6 +25,14 @@ public:
     QString RadarTooltip() const { return m_sRadarTooltip; }
     // Restore points a timeline dock holds: none until the undo timeline exists.
     int GetEntryAmount() const { return 0; }
+    // The compare view's redraw: a placeholder has nothing to redraw and says so (false); it counts
+    // the requests it received.
+    bool Refresh()
+    {
+        ++m_iRefreshRequests;
+        return false;
+    }
+    int RefreshRequests() const { return m_iRefreshRequests; }
 
 signals:
     void closeClicked();
@@ -39,4 +47,5 @@ private:
     QString m_sRadarTooltip;
     bool m_bHighlighted = false;
     bool m_bTitleScreen = false;
+    int m_iRefreshRequests = 0;
 };

@@ -198,10 +198,12 @@ void HDRImagePreview::SetIsHistogram(bool isHistogram)
     m_bIsHistogram = isHistogram;
 }
 
+QPixmap HDRImagePreview::Pixmap() const { return m_pPreviewLabel->pixmap(); }
+
 void HDRImagePreview::OnSwapImage(bool bSource)
 {
-    QPixmap pixmap;
-    if (PreviewHost::Image(bSource ? "GetSourceImage" : "GetResultImage", pixmap)) SetPixmap(pixmap);
+    if (!g_pHDRMainWindow) return;
+    SetPixmap(bSource ? g_pHDRMainWindow->GetSourceImage() : g_pHDRMainWindow->GetResultImage());
 }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)

@@ -40,6 +40,9 @@ public:
     void FitToScreen();
     // Marks the shown pixmap as a histogram; a change refits.
     void SetIsHistogram(bool isHistogram);
+    bool IsHistogram() const { return m_bIsHistogram; }
+    // The shown pixmap (null when the view is empty).
+    QPixmap Pixmap() const;
 
     // Refresh button: enabled while the shown result is out of date. Enabling also marks the
     // project changed. After SetNextRefreshButtonEnabledIgnore(true) the next call leaves the

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "CEngineState.h"
+#include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
@@ -77,6 +78,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     }
     HDRCursor::Init();
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
+    installSeriesLink();
     {
         StepTimer t("Create m_pHDRStatistic");
         countUsage("m_iProgramStarted");

@@ -10,12 +10,20 @@
 #include <QStringList>
 #include <QWaitCondition>
 #include <array>
+#include <atomic>
 #include <memory>
 
 #include "HDRInfoDialog.h"
 #include "IPrompt.h"
 
 class HDRDownloadedTexts;
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class HDRPixmapCreator;
+class IExposure;
+class QPixmap;
+class QTimer;
 
 namespace GUI {
 class CComboBox;
@@ -277,8 +285,6 @@ protected:
     void setDefaultWelcomeTextWithBackground();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
-    void updateExposureDisplay(bool showSelected, bool refresh, bool dockFlag);
-    void UpdateCompareWindow();
 
 public:
     // Actions (menus and tool bars only reference them).
@@ -435,7 +441,7 @@ public:
 protected:
     IPrompt* m_pPrompt = nullptr;
     std::unique_ptr<IPrompt> m_pOwnPrompt;
-    QObject* m_pExposureSeries = nullptr;  // the open document; null while none is open
+    CExposureSeries* m_pExposureSeries = nullptr;  // the open document; null while none is open
     void* m_pActualPostProcessing = nullptr;
     QCheckBox* m_pOptionToolTips = nullptr;
     QCheckBox* m_pOptionResetOperators = nullptr;
@@ -458,6 +464,86 @@ protected:
     int m_iProjectSaveMode = 8;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
+
+    // ----- Pixmaps, recalculation, result display and post-processing recalculation -----
+public:
+    // Makes the creator's pixmap from its image in the GUI thread; callable from any thread.
+    // Worker requests are served one at a time; a GUI-thread request converts at once and never
+    // touches a pending worker request.
+    void CreatePixmapThreadSafe(HDRPixmapCreator* creator);
+    // The display pixmap of a 16-bit RGB buffer at its own size; pixmap is kept for a null
+    // buffer or a size that is not positive.
+    void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const;
+
+    // The current pictures (interleaved 16-bit RGB, owned by their producers) and their sizes;
+    // null and 0 x 0 when there is none.
+    unsigned short* GetActualMasterBuffer(int* width, int* height) const;
+    unsigned short* GetActualHDRBuffer(int* width, int* height) const;
+    unsigned short* GetActualPPBuffer(int* width, int* height) const;
+    unsigned short* GetActualResultBuffer(int* width, int* height) const;
+    QPixmap GetSourceImage() const;
+    QPixmap GetResultImage() const;
+    void showResultImage();
+    // Draws the histogram of image (or of the post-processing work buffer when image is null
+    // and postProcessing is set) at width x height into the histogram dock (toDock) or the
+    // preview, and a 32 x 28 one onto the histogram action.
+    void updateHistogramDisplay(IExposure* image, bool postProcessing, int width, int height, bool toDock);
+    void UpdateHDRForced(bool show);
+    void updateExposureDisplay(bool keepExposure, bool redraw, bool refreshOnly);
+    // Refreshes the compare view; from another thread the refresh is queued to the GUI thread.
+    void UpdateCompareWindow();
+    void FitToScreenOnFirstCalculation();
+    bool IsRealTimeMode() const;
+    bool IsPreviewBufferMode() const;
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    CPostProcessing* ShownPostProcessing() const { return m_pShownPostProcessing; }
+    CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
+    bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
+    // What the histogram dock shows, and its switches: luminance, red, green, blue, cumulative.
+    const QPixmap& HistogramDockPixmap() const;
+    std::array<bool, 5> m_abHistogramSwitches{true, true, true, true, false};
+    // The exposures the exposure dock assigns to the weight colours red, green and blue.
+    std::array<CExposure*, 3> m_apWeightColorExposures{};
+    // The presets dock's tile-preview timer, paused around every post-processing recalculation.
+    QTimer* m_pPresetPreviewTimer = nullptr;
+
+public slots:
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void refreshClicked();
+    void realTimeModeToggled(bool on);
+    void previewModeToggled(bool on);
+    void synExposureValueChanged(CExposure* exposure, float exposureValue);
+    void globalWeightChanged(CExposure* exposure, float weight);
+    void activateExposure(CExposure* exposure, bool active);
+    void deleteExposure(CExposure* exposure);
+    void syntheticExposure(CExposure* exposure);
+    void displayExposureWeightmap(CExposure* exposure);
+    void displayExposureColour(CExposure* exposure);
+    void updatePostProcessing(CPostProcessing* preset, QWidget* tile);
+    void updatePostProcessing(CPostProcessing* preset, QWidget* tile, bool preview);
+    void SetPaintPanoramaActionByMode() {}
+    void SetPaintPanoramaButtonState(bool) {}
+    void paintPanoramaClicked() {}
+
+protected:
+    void showWeightedOrResult();
+    void runFullPostProcessing(CPostProcessing* preset);
+    void showPostProcessingResult(CPostProcessing* preset, bool preview);
+    void setResultActionsEnabled(bool on);
+    // Copies the merge-operator dock's kernel name and parameter rows into the series.
+    virtual void prepareExposureSeries();
+
+    HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
+    std::atomic<bool> m_bPixmapCreated{false};
+    QMutex m_PixmapRequestMutex;  // serialises worker requests
+    CPostProcessing* m_pShownPostProcessing = nullptr;
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedExposureColour = false;
+    bool m_bFitOnFirstCalculation = true;
+    std::unique_ptr<QPixmap> m_pHistogramDockPixmap;
+    // Installs the window as what the document model tells of its merges.
+    void installSeriesLink();
 };
 
 // The main window, set first thing by its constructor.

@@ -15,6 +15,7 @@
 
 #include "CComboBox.h"
 #include "CEngineState.h"
+#include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
@@ -253,14 +254,9 @@ void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::historyShow() {}
 void HDRMainWindow::batchProcessing() {}
 void HDRMainWindow::batchProcessingHDR32() {}
-void HDRMainWindow::editExposureLatitude() {}
-void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
 void HDRMainWindow::weightColorSelected() {}
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
 void HDRMainWindow::geometryClicked() {}
@@ -272,9 +268,6 @@ void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
-void HDRMainWindow::updateExposureDisplay(bool, bool, bool) {}
-void HDRMainWindow::UpdateCompareWindow() {}
 void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::sendResultImageTo() {}

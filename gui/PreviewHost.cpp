@@ -32,12 +32,6 @@ bool Call(const char* name)
     return QMetaObject::invokeMethod(g_pHDRMainWindow, name, Qt::DirectConnection);
 }
 
-bool Image(const char* name, QPixmap& pixmap)
-{
-    if (hostMethod(name) < 0) return false;
-    return QMetaObject::invokeMethod(g_pHDRMainWindow, name, Qt::DirectConnection, Q_RETURN_ARG(QPixmap, pixmap));
-}
-
 void MarkResultStale()
 {
     if (!g_pHDRMainWindow) return;

@@ -1,11 +1,9 @@
 #pragma once
 // What the central image view asks of the main window. The document workflow's entry points
-// (the mode and refresh slots, crop and geometry commands, the stroke receiver and the before and
-// after pictures) are reached by name through Qt's meta-object system, so the view works whether
-// or not the main window offers them yet: a call or connection to a method it lacks does nothing.
+// (the mode and refresh slots, crop and geometry commands, the stroke receiver) are reached by
+// name through Qt's meta-object system, so the view works whether or not the main window offers
+// them yet: a call or connection to a method it lacks does nothing.
 // Internal to HDRImagePreview*.cpp.
-#include <QPixmap>
-
 class QObject;
 
 namespace PreviewHost {
@@ -15,8 +13,6 @@ namespace PreviewHost {
 bool Connect(QObject* sender, const char* signal, const char* slotSignature);
 // Calls the main window's slot or invokable method name() directly; false when there is none.
 bool Call(const char* name);
-// The pixmap the main window's method name() returns; false when there is none.
-bool Image(const char* name, QPixmap& pixmap);
 // The shown result is out of date: the project can be saved and the title says it changed.
 void MarkResultStale();
 

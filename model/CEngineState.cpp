@@ -40,3 +40,13 @@ SEngineDisplayColors CEngineState::DisplayColors()
     c.border = MP_UI_GetBorderColor(1);
     return c;
 }
+
+void CEngineState::SetDisplayGammaHDRMode(bool hdr) { MP_UI_SetDisplayGammaHDRMode(hdr ? 1 : 0); }
+
+bool CEngineState::DisplayGammaHDRMode() { return MP_UI_GetDisplayGammaHDRMode() != 0; }
+
+bool CEngineState::HeatmapMode() { return MP_UI_GetHeatmapMode() != 0; }
+
+bool CEngineState::IsBatchMode() { return MP_UI_GetIsBatchMode() != 0; }
+
+bool CEngineState::IsAnimating() { return MP_UI_GetAnimMode() != 0; }

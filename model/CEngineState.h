@@ -33,4 +33,14 @@ public:
     static bool TimingOutput();
     static void SetDisplayColors(const SEngineDisplayColors& colors);
     static SEngineDisplayColors DisplayColors();
+
+    // Display gamma of the merge view (HDR, true) or the tone-mapping view (false).
+    static void SetDisplayGammaHDRMode(bool hdr);
+    static bool DisplayGammaHDRMode();
+    // The merge result is shown with its depth heat map.
+    static bool HeatmapMode();
+    // A batch run processes series.
+    static bool IsBatchMode();
+    // A slider animation of the post-processing dock plays.
+    static bool IsAnimating();
 };

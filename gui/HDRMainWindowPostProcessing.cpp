@@ -1,0 +1,166 @@
+// HDRMainWindow: the tone-mapping view's recalculation. The applied preset is calculated at the
+// series' actual size for the central preview; a preset tile gets a small preview of its own.
+// Every recalculation pauses the presets dock's tile-preview timer, since tiles and the applied
+// preset share the post-processing work buffers.
+#include <QAction>
+#include <QCoreApplication>
+
+#include "CDisplayPicture.h"
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "CPlaceholderDock.h"
+#include "HDRImagePreview.h"
+#include "CPostProcessing.h"
+#include "HDRMainWindow.h"
+#include "HDRPixmapCreator.h"
+#include "HDRPresetTimerStopHelper.h"
+#include "HDRProgressThread.h"
+
+// Flags of a preset as this window uses them: m_bRecalcRequested forces the next recalculation,
+// m_bParametersChanged reports a change of the stack or a panel (a full run clears it) and
+// m_bDisplayUpdatePending marks a change that came from a panel of the post-processing dock.
+
+namespace {
+
+constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
+
+// Opens the post-processing categories of the live progress scope.
+void openPostProcessingProgress()
+{
+    HDRProgressThread::OpenCategory(5, false);
+    HDRProgressThread::OpenCategory(12, false);
+    HDRProgressThread::OpenCategory(13, false);
+    HDRProgressThread::AddMessage(5, QCoreApplication::translate("HDRMainWindow", "Berechne Post Processing"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+}
+
+// The small preview of a preset in a tile, from a w x h picture.
+void tilePreview(CPostProcessing* preset, QWidget* tile, CExposureSeries* series, const unsigned short* buffer, int w,
+                 int h)
+{
+    if (!tile || !buffer) return;
+    preset->SetAccordingExposureSeries(series);
+    if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), tile->size(), true)) return;
+    preset->Process(series->m_uiWidth, series->m_uiHeight, true);
+}
+
+}  // namespace
+
+void HDRMainWindow::runFullPostProcessing(CPostProcessing* preset)
+{
+    int w = 0, h = 0;
+    const unsigned short* buffer = GetActualHDRBuffer(&w, &h);
+    if (!preset || !buffer) return;
+    preset->SetAccordingExposureSeries(m_pExposureSeries);
+    if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), false)) return;
+    preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, false);
+}
+
+void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
+{
+    const unsigned short* buffer = preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer();
+    const QSize size = preview ? CPostProcessing::GetPreviewBufferSize() : CPostProcessing::GetBufferSize();
+    const CDisplayPicture picture = CDisplayPicture::Colour(buffer, size.width(), size.height(), -1, -1);
+    picture.TakeBorderColour();
+    const QPixmap pixmap = HDRPixmapCreator::FromPicture(picture);
+    if (!pixmap.isNull() && m_pImagePreview) m_pImagePreview->SetPixmap(pixmap);
+    updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
+}
+
+void HDRMainWindow::updateCurrentPostProcessing()
+{
+    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
+    CPostProcessing* preset = m_pShownPostProcessing;
+    int w = 0, h = 0;
+    if (!preset || !m_pExposureSeries || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview) return;
+    updateDockWidgets(ePOSTPROCESSING_DOCK);
+    if (!IsRealTimeMode()) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+        return;
+    }
+    if (preset->m_bParametersChanged || preset->m_bRecalcRequested) {
+        HDRProgressThread progress(3, getProgressThreadDelay());
+        openPostProcessingProgress();
+        runFullPostProcessing(preset);
+        showPostProcessingResult(preset, false);
+    }
+    UpdateCompareWindow();
+    preset->m_bDisplayUpdatePending = false;
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile, bool preview)
+{
+    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
+    if (preset && m_pExposureSeries) {
+        int w = 0, h = 0;
+        const unsigned short* buffer = nullptr;
+        if (preview) {
+            buffer = m_pExposureSeries->m_pusPreviewBuffer;
+            w = int(m_pExposureSeries->m_uiPreviewWidth);
+            h = int(m_pExposureSeries->m_uiPreviewHeight);
+        } else {
+            buffer = GetActualHDRBuffer(&w, &h);
+        }
+        if (buffer) {
+            if (preview || preset->m_bRecalcRequested) tilePreview(preset, tile, m_pExposureSeries, buffer, w, h);
+            if (!preview || preset->m_bRecalcRequested) {
+                if (preset != m_pShownPostProcessing || preset->m_bRecalcRequested) {
+                    preset->SetAccordingExposureSeries(m_pExposureSeries);
+                    if (CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview))
+                        preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, preview);
+                }
+                showPostProcessingResult(preset, preview);
+                m_pShownPostProcessing = preset;
+            }
+        }
+        UpdateCompareWindow();
+        if (!preview && m_pImagePreview && m_pImagePreview->IsHistogram()) {
+            QPixmap pixmap;
+            const QSize size = CPostProcessing::GetBufferSize();
+            CreatePixmap(pixmap, CPostProcessing::GetBuffer(), size.width(), size.height());
+            m_pImagePreview->SetPixmap(pixmap);
+        }
+        preset->m_bRecalcRequested = false;
+    }
+    ClearAllSelectedExposureDockStates();
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
+{
+    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
+    updateDockWidgets(ePRESETS_DOCK);
+    if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (!preset) return;
+    HDRProgressThread progress(3, getProgressThreadDelay());
+    openPostProcessingProgress();
+    if (!IsRealTimeMode()) preset->m_bRecalcRequested = true;
+    updatePostProcessing(preset, tile, false);
+}
+
+void HDRMainWindow::postProcessing()
+{
+    if (sender() == postProcessingAct && !postProcessingAct->isChecked()) {
+        updateDockWidgets(ePRESETS_DOCK);
+        postProcessingAct->setChecked(true);
+        return;
+    }
+    endPaintMode();
+    CEngineState::SetDisplayGammaHDRMode(false);
+    const bool heatmap = CEngineState::HeatmapMode();
+    if (m_pImagePreview) m_pImagePreview->EnableShowLimits();
+    if (!IsRealTimeMode() && m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) refreshClicked();
+    if (heatmap && m_pExposureSeries) {
+        bool merged = false;
+        {
+            HDRProgressThread progress(1, getProgressThreadDelay());
+            m_pExposureSeries->HasStateChanged(true);
+            merged = m_pExposureSeries->HDR(true, true);
+        }
+        if (merged) updateExposureDisplay(false, true, false);
+    }
+    HDRProgressThread progress(3, getProgressThreadDelay());
+    openPostProcessingProgress();
+    if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
+    updateDockWidgets(ePRESETS_DOCK);
+    UpdateCompareWindow();
+}

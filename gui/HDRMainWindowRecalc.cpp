@@ -1,0 +1,372 @@
+// HDRMainWindow: the merge view's recalculation. Every change the merge depends on (operator,
+// exposure value, weight, activation, deletion, synthetic exposures, preview mode) merges at once
+// in real-time mode and otherwise only enables the preview's refresh button; the display slots
+// then bring the preview, the histogram and the actions up to date.
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QThread>
+#include <QToolBar>
+#include <iostream>
+
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "CPlaceholderDock.h"
+#include "HDRImagePreview.h"
+#include "CPostProcessing.h"
+#include "HDRMainWindow.h"
+#include "HDRPresetTimerStopHelper.h"
+#include "HDRProgressThread.h"
+#include "ISeriesWindows.h"
+#include "IWindowSettings.h"
+
+namespace {
+
+constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
+
+// What the document model tells the main window of its merges. A merge may run on another thread
+// (a batch run): the window's reactions touch widgets and are then queued to the GUI thread.
+class CMainWindowSeriesLink : public QObject, public ISeriesWindows {
+public:
+    explicit CMainWindowSeriesLink(HDRMainWindow* window) : QObject(window), m_pWindow(window)
+    {
+        m_pPrevious = ISeriesWindows::Set(this);
+    }
+    ~CMainWindowSeriesLink() override
+    {
+        if (&ISeriesWindows::Get() == this) ISeriesWindows::Set(m_pPrevious);
+    }
+    void MergeStarted() const override
+    {
+        inGuiThread([w = m_pWindow] {
+            w->saveProjectAct->setEnabled(true);
+            w->updateWindowTitle();
+        });
+    }
+    void FitToScreenOnFirstCalculation() const override
+    {
+        inGuiThread([w = m_pWindow] { w->FitToScreenOnFirstCalculation(); });
+    }
+    void MergeFinished() const override
+    {
+        inGuiThread([w = m_pWindow] {
+            if (w->m_pPostProcessingDockWidget && w->m_pPostProcessingDockWidget->isHidden()) w->UpdateCompareWindow();
+        });
+    }
+
+private:
+    template <class F>
+    void inGuiThread(F f) const
+    {
+        if (QThread::currentThread() == m_pWindow->thread())
+            f();
+        else
+            QMetaObject::invokeMethod(m_pWindow, f, Qt::QueuedConnection);
+    }
+
+    HDRMainWindow* m_pWindow;
+    ISeriesWindows* m_pPrevious = nullptr;
+};
+
+bool seriesHasExposures(const CExposureSeries* series) { return series && series->Count() > 0; }
+
+}  // namespace
+
+void HDRMainWindow::prepareExposureSeries()
+{
+    // The merge-operator dock is still a placeholder: it holds no kernel or parameters to copy, so
+    // the series keeps its own.
+}
+
+void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this); }
+
+bool HDRMainWindow::IsRealTimeMode() const { return COptions::getInstance()->m_bRealTime; }
+
+bool HDRMainWindow::IsPreviewBufferMode() const { return COptions::getInstance()->m_bPreviewBuffer; }
+
+void HDRMainWindow::setResultActionsEnabled(bool on)
+{
+    for (QAction* a : {rawModuleAct, editExposureLatitudeAct, saveResultImageAct, sendResultImageToAct,
+                       sendResultImageToQuillonAct, printResultImageAct, editWeightMapsAct, postProcessingAct,
+                       showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+        if (a) a->setEnabled(on);
+}
+
+void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
+{
+    if (!seriesHasExposures(m_pExposureSeries)) {
+        if (m_pImagePreview) m_pImagePreview->Clear();
+        ClearAllSelectedExposureDockStates();
+        setResultActionsEnabled(false);
+        if (toolBarPaint) toolBarPaint->hide();
+        showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
+        return;
+    }
+    if (keepExposure && m_pDisplayedExposure) {
+        if (redraw) {
+            CExposure* e = m_pDisplayedExposure;
+            const bool colour = m_bDisplayedExposureColour;
+            // Shown again, not toggled back: the display slots toggle on a second click.
+            m_pDisplayedExposure = nullptr;
+            if (colour) {
+                displayExposureColour(e);
+            } else {
+                displayExposureWeightmap(e);
+            }
+        }
+    } else {
+        if (redraw) {
+            showWeightedOrResult();
+            updateHistogramDisplay(m_pExposureSeries, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+        }
+        m_pDisplayedExposure = nullptr;
+        ClearAllSelectedExposureDockStates();
+    }
+    setResultActionsEnabled(true);
+}
+
+void HDRMainWindow::operatorUpdated()
+{
+    if (m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        prepareExposureSeries();
+        if (m_pExposureSeries->HasStateChanged(false)) {
+            if (IsRealTimeMode()) {
+                HDRProgressThread progress(1, getProgressThreadDelay());
+                if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+            } else if (m_pImagePreview) {
+                m_pImagePreview->SetRefreshButtonEnabled(true);
+            }
+        }
+    }
+    updateDockWidgets(eOPERATOR_DOCK);
+}
+
+void HDRMainWindow::operatorUpdatedForced()
+{
+    if (m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        prepareExposureSeries();
+        if (IsRealTimeMode()) {
+            HDRProgressThread progress(1, getProgressThreadDelay());
+            if (m_pExposureSeries->HDR(true, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+        } else if (m_pImagePreview) {
+            m_pImagePreview->SetRefreshButtonEnabled(true);
+        }
+    }
+    updateDockWidgets(eOPERATOR_DOCK);
+}
+
+void HDRMainWindow::UpdateHDRForced(bool show)
+{
+    if (!m_pExposureSeries) return;
+    {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        m_pExposureSeries->HDR(true, true);
+    }
+    if (!show) return;
+    updateExposureDisplay(false, true, false);
+    updateDockWidgets(eEXPOSURE_DOCK);
+}
+
+void HDRMainWindow::refreshClicked()
+{
+    const bool mergeView = m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden();
+    if (mergeView) {
+        if (seriesHasExposures(m_pExposureSeries) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
+            {
+                HDRProgressThread progress(1, getProgressThreadDelay());
+                m_pExposureSeries->HDR(false, true);
+            }
+            updateExposureDisplay(true, true, true);
+        }
+    } else {
+        COptions* options = COptions::getInstance();
+        const bool realTime = options->m_bRealTime;
+        options->m_bRealTime = true;
+        if (m_pShownPostProcessing) m_pShownPostProcessing->m_bRecalcRequested = true;
+        updateCurrentPostProcessing();
+        options->m_bRealTime = realTime;
+        if (m_pShownPostProcessing) m_pShownPostProcessing->m_bRecalcRequested = false;
+    }
+    if (m_pImagePreview) {
+        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+}
+
+void HDRMainWindow::realTimeModeToggled(bool on)
+{
+    COptions::getInstance()->m_bRealTime = on;
+    if (on)
+        refreshClicked();
+    else if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void HDRMainWindow::previewModeToggled(bool on)
+{
+    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
+    COptions::getInstance()->m_bPreviewBuffer = on;
+    if (!seriesHasExposures(m_pExposureSeries)) return;
+    const bool toneMapping = m_pShownPostProcessing && m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden();
+    {
+        HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+        if (toneMapping) {
+            HDRProgressThread::OpenCategory(5, false);
+            HDRProgressThread::OpenCategory(12, false);
+            HDRProgressThread::OpenCategory(13, false);
+            HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
+            HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+            runFullPostProcessing(m_pShownPostProcessing);
+            UpdateCompareWindow();
+        }
+    }
+    if (toneMapping)
+        showPostProcessingResult(m_pShownPostProcessing, false);
+    else
+        updateExposureDisplay(true, true, true);
+    if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+        m_pImagePreview->actualSizeClicked();
+    }
+}
+
+void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float exposureValue)
+{
+    if (exposure && m_pExposureSeries && exposureValue != exposure->m_fExposureValue) {
+        bool merged = false;
+        {
+            m_pExposureSeries->RememberState();
+            HDRProgressThread progress(2, getProgressThreadDelay());
+            if (exposure->m_bSynthetic) {
+                exposure->Synthetic(m_pExposureSeries->Master(), exposureValue);
+            } else {
+                exposure->ReExpose(exposureValue);
+                if (exposure == m_pExposureSeries->Master()) m_pExposureSeries->UpdateSynthetics();
+            }
+            if (IsRealTimeMode()) merged = m_pExposureSeries->HDR(false, true);
+        }
+        if (merged || !IsRealTimeMode()) updateExposureDisplay(true, true, true);
+        if (m_pDisplayedExposure) updateHistogram();
+        if (!IsRealTimeMode() && m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(true);
+    }
+    updateDockWidgets(eEXPOSURE_DOCK);
+}
+
+void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight)
+{
+    if (exposure && m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        exposure->m_fGlobalWeight = weight;
+        if (m_pExposureSeries->HasStateChanged(false)) {
+            if (IsRealTimeMode()) {
+                HDRProgressThread progress(1, getProgressThreadDelay());
+                if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(true, true, true);
+            } else if (m_pImagePreview) {
+                m_pImagePreview->SetRefreshButtonEnabled(true);
+            }
+        }
+    }
+    updateDockWidgets(eEXPOSURE_DOCK);
+}
+
+void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
+{
+    if (exposure && m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        exposure->m_bActive = active;
+        if (IsRealTimeMode()) {
+            HDRProgressThread progress(1, getProgressThreadDelay());
+            if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(false, true, false);
+        } else if (m_pImagePreview) {
+            m_pImagePreview->SetRefreshButtonEnabled(true);
+        }
+    }
+    updateDockWidgets(eEXPOSURE_DOCK);
+}
+
+void HDRMainWindow::deleteExposure(CExposure* exposure)
+{
+    if (exposure && m_pExposureSeries && m_pExposureSeries->Exists(exposure)) {
+        m_apWeightColorExposures.fill(nullptr);
+        weightColorSelected();
+        if (m_pDisplayedExposure == exposure) m_pDisplayedExposure = nullptr;
+        {
+            HDRProgressThread progress(1, getProgressThreadDelay());
+            m_pExposureSeries->Remove(exposure, true, false);
+        }
+        updateExposureDisplay(false, true, false);
+        if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+    updateDockWidgets(eEXPOSURE_DOCK);
+}
+
+void HDRMainWindow::syntheticExposure(CExposure* exposure)
+{
+    if (m_pExposureSeries && (!exposure || m_pExposureSeries->Exists(exposure))) {
+        const int count = m_pExposureSeries->Count();
+        const bool realign = exposure && exposure->m_bSynthetic && !exposure->m_sFilePath.isEmpty();
+        const bool clearWeights = exposure && exposure->m_bSynthetic && exposure->m_sFilePath.isEmpty();
+        int categories = 1;
+        if (realign) {
+            const SLoadOptions o = IWindowSettings::Get().LoadOptions();
+            categories =
+                2 + (o.alignment && (o.alignShift || o.alignRotate || o.alignZoom || o.alignMicroDetails) ? 1 : 0) +
+                (o.optimize ? 1 : 0) + (o.deGhost ? 1 : 0);
+        }
+        if (clearWeights && m_pDisplayedExposure == exposure) m_pDisplayedExposure = nullptr;
+        {
+            HDRProgressThread progress(categories, 0);
+            m_pExposureSeries->AddSynthetic(exposure, -1.0f, true, true);
+            if (realign) {
+                m_pExposureSeries->AlignAndOptimizeFromDialog(exposure);
+                m_pExposureSeries->HDR(false, true);
+            }
+            if (clearWeights) {
+                m_apWeightColorExposures.fill(nullptr);
+                weightColorSelected();
+            }
+        }
+        const bool sameCount = m_pExposureSeries->Count() == count;
+        updateExposureDisplay(sameCount, true, false);
+        if (!IsRealTimeMode() && !sameCount && m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(true);
+    }
+    updateDockWidgets(eEXPOSURE_DOCK);
+}
+
+void HDRMainWindow::editExposureLatitude()
+{
+    CEngineState::SetDisplayGammaHDRMode(true);
+    if (m_pImagePreview) m_pImagePreview->DisableShowLimits();
+    updateExposureDisplay(false, true, false);
+    if (m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden()) showResultImage();
+    m_pShownPostProcessing = nullptr;
+    updateDockWidgets(eEXPOSURE_DOCK);
+    UpdateCompareWindow();
+}
+
+void HDRMainWindow::UpdateCompareWindow()
+{
+    // The compare view is a widget: a merge on another thread (a batch run) asks the GUI thread
+    // to refresh it instead of touching it itself.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateCompareWindow(); }, Qt::QueuedConnection);
+        return;
+    }
+    const bool operatorDock = m_pHDROperatorDock && !m_pHDROperatorDock->isHidden();
+    const bool postDock = m_pPostProcessingDockWidget && !m_pPostProcessingDockWidget->isHidden();
+    if (!(operatorDock || postDock) || !m_pCompareDock) return;
+    if (m_pCompareDock->Refresh()) std::cout << "m_pCompareDock->Refresh()" << std::endl;
+}
+
+void HDRMainWindow::FitToScreenOnFirstCalculation()
+{
+    if (CEngineState::IsBatchMode() || !m_bFitOnFirstCalculation || !m_pImagePreview) return;
+    m_pImagePreview->FitToScreen();
+    m_bFitOnFirstCalculation = false;
+}

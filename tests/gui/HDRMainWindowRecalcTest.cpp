@@ -1,0 +1,495 @@
+// The main window with a loaded bracket on the offscreen platform: merge recalculation with
+// real-time mode on and off, the refresh button, the exposure slots, the preview-mode switch, the
+// result buffers and displays, the histograms, the tone-mapping view's recalculation and the
+// tile-preview timer pause.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "CPlaceholderDock.h"
+#include "HDRImagePreview.h"
+#include "CPostProcessing.h"
+#include "GuiTestMain.h"
+#include "HDRMainWindow.h"
+#include "HDRPresetTimerStopHelper.h"
+#include "ISeriesWindows.h"
+#include "MP_Settings.h"
+#include "ModelTestSupport.h"
+#include "ResourcesInit.h"
+#include "ScopedMainWindow.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The window with the document set from outside and the merge-operator dock simulated: a
+// parameter the test sets is copied into the series as the dock's would be.
+class RecalcWindow : public HDRMainWindow {
+public:
+    using HDRMainWindow::HDRMainWindow;
+    void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
+    void prepareExposureSeries() override
+    {
+        if (m_pExposureSeries && dockParameter >= 0) m_pExposureSeries->m_afParameters[3][0] = dockParameter;
+    }
+    // What a new document does to the first-calculation fit.
+    void NewDocument() { m_bFitOnFirstCalculation = true; }
+    float dockParameter = -1;  // the merge's noise reduction
+};
+
+// Two exposures made from a real radiance map; the series adds a synthetic third.
+std::vector<std::string> g_files;
+TestSupport::TempDir* g_bracketDir = nullptr;
+
+struct Options {
+    bool preview = COptions::getInstance()->m_bPreviewBuffer;
+    bool realTime = COptions::getInstance()->m_bRealTime;
+    ~Options()
+    {
+        COptions::getInstance()->m_bPreviewBuffer = preview;
+        COptions::getInstance()->m_bRealTime = realTime;
+    }
+};
+
+unsigned long long checksum(const unsigned short* buffer, int w, int h)
+{
+    if (!buffer) return 0;
+    unsigned long long sum = 0;
+    for (std::size_t i = 0; i < std::size_t(w) * h * 3; ++i) sum = sum * 31 + buffer[i];
+    return sum;
+}
+
+class Recalc : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BrelvioInitResources();
+        ModelTest::InitEngine();
+        MP_UI_SetPreviewSize(0.1f);  // the preview picture is smaller than the full one
+        g_bracketDir = new TestSupport::TempDir;
+        const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() +
+                                "' '" + TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" +
+                                g_bracketDir->path().string() + "' 480 320 -1 1 > /dev/null";
+        if (ModelTest::Run(cmd) != 0) return;
+        for (const auto& e : fs::directory_iterator(g_bracketDir->path()))
+            if (e.path().filename().string().rfind("exp_", 0) == 0) g_files.push_back(e.path().string());
+        std::sort(g_files.begin(), g_files.end());
+    }
+    static void TearDownTestSuite()
+    {
+        delete g_bracketDir;
+        g_bracketDir = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(g_files.size(), 2u);
+        COptions::getInstance()->m_bPreviewBuffer = true;
+        COptions::getInstance()->m_bRealTime = true;
+        if (m_series) {  // a table case starts again with a fresh document
+            m_window->SetSeries(nullptr);
+            delete m_series;
+        }
+        m_series = new CExposureSeries;
+        m_series->m_sKernelName = "MP_calcPixelFastHDRentropy";
+        m_series->m_afParameters[3][0] = 0.5f;
+        m_series->m_afParameters[4][0] = 0.2f;
+        QVector<SExposure> list;
+        for (const std::string& f : g_files) list.append({QString::fromStdString(f), nullptr, -1.0f});
+        m_series->AddSeries(list);
+        ASSERT_EQ(m_series->Count(), 3);
+        m_window->SetSeries(m_series);
+        m_window->updateDockWidgets(HDRMainWindow::eEXPOSURE_DOCK);
+        m_window->updateExposureDisplay(false, true, false);  // as the loading workflow ends
+        m_preview = m_window->m_pImagePreview;
+    }
+    void TearDown() override { CPostProcessing::DeleteBuffer(); }
+
+    unsigned long long ResultSum() const
+    {
+        int w = 0, h = 0;
+        const unsigned short* b = m_window->GetActualHDRBuffer(&w, &h);
+        return checksum(b, w, h);
+    }
+    CExposure* Synthetic() const
+    {
+        for (CExposure* e : m_series->m_vExposures)
+            if (e->m_bSynthetic) return e;
+        return nullptr;
+    }
+
+    Options m_options;
+    ModelTest::ScopedWindowSettings m_settings{ModelTest::PlainLoadOptions()};
+    ScopedMainWindow<RecalcWindow> m_window;  // deletes the series
+    CExposureSeries* m_series = nullptr;
+    HDRImagePreview* m_preview = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
+{
+    COptions::getInstance()->m_bRealTime = false;
+    const auto before = ResultSum();
+    m_window->dockParameter = 0.9f;
+    m_window->operatorUpdated();
+    EXPECT_TRUE(m_preview->GetRefreshButtonEnabled());
+    EXPECT_EQ(ResultSum(), before);
+
+    m_window->refreshClicked();
+    const auto merged = ResultSum();
+    EXPECT_NE(merged, before);
+    EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
+    EXPECT_EQ(m_preview->Pixmap().width(), int(m_series->m_uiPreviewWidth));
+
+    // Switching real-time mode on calculates what is pending.
+    m_window->dockParameter = 0.1f;
+    m_window->operatorUpdated();
+    EXPECT_EQ(ResultSum(), merged);
+    m_window->realTimeModeToggled(true);
+    EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
+    EXPECT_NE(ResultSum(), merged);
+    EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
+}
+
+TEST_F(Recalc, RealTimeChangeMergesAndShowsResultAndHistogram)
+{
+    m_preview->SetRefreshButtonEnabled(false);
+    const auto before = ResultSum();
+    m_window->dockParameter = 0.9f;
+    m_window->operatorUpdated();
+    EXPECT_NE(ResultSum(), before);
+    EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
+    EXPECT_EQ(m_preview->Pixmap().size(), QSize(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight)));
+    EXPECT_EQ(m_window->HistogramDockPixmap().size(), QSize(270, 160));
+    EXPECT_TRUE(m_window->saveProjectAct->isEnabled());
+
+    // An unchanged operator does not merge again.
+    const auto merged = ResultSum();
+    const qint64 shown = m_preview->Pixmap().cacheKey();
+    m_window->operatorUpdated();
+    EXPECT_EQ(m_preview->Pixmap().cacheKey(), shown);
+    EXPECT_EQ(ResultSum(), merged);
+}
+
+TEST_F(Recalc, ReMergeShowsTheWeightMapAgainButLeavesTheColourImage)
+{
+    CExposure* e = m_series->At(0);
+    m_window->displayExposureWeightmap(e);
+    m_window->operatorUpdatedForced();
+    EXPECT_EQ(m_window->DisplayedExposure(), e);
+    EXPECT_FALSE(m_window->DisplayedExposureColour());
+
+    m_window->displayExposureColour(e);
+    EXPECT_TRUE(m_window->DisplayedExposureColour());
+    m_window->operatorUpdatedForced();
+    EXPECT_EQ(m_window->DisplayedExposure(), nullptr);
+}
+
+TEST_F(Recalc, ExposureSlotsMergeInRealTimeOnlyWhenSomethingChanged)
+{
+    struct Case {
+        const char* name;
+        bool realTime;
+        std::function<void(RecalcWindow*, CExposure*)> change;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"weight, real time", true, [](RecalcWindow* w, CExposure* e) { w->globalWeightChanged(e, 0.9f); }, true},
+        {"weight, no real time", false, [](RecalcWindow* w, CExposure* e) { w->globalWeightChanged(e, 0.1f); }, true},
+        {"same weight", true, [](RecalcWindow* w, CExposure* e) { w->globalWeightChanged(e, e->m_fGlobalWeight); },
+         false},
+        {"deactivate, real time", true, [](RecalcWindow* w, CExposure* e) { w->activateExposure(e, false); }, true},
+        {"deactivate, no real time", false, [](RecalcWindow* w, CExposure* e) { w->activateExposure(e, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        COptions::getInstance()->m_bRealTime = c.realTime;
+        m_preview->SetRefreshButtonEnabled(false);
+        const auto before = ResultSum();
+        c.change(m_window.get(), m_series->At(m_series->Count() - 1));
+        EXPECT_EQ(ResultSum() != before, c.realTime && c.changes);
+        EXPECT_EQ(m_preview->GetRefreshButtonEnabled(), !c.realTime && c.changes);
+    }
+}
+
+TEST_F(Recalc, MasterExposureValueDerivesTheSyntheticExposureAgain)
+{
+    CExposure* synthetic = Synthetic();
+    ASSERT_NE(synthetic, nullptr);
+    CExposure* master = m_series->Master();
+    const auto syntheticBefore =
+        checksum(synthetic->m_pusPreviewBuffer, int(synthetic->m_uiPreviewWidth), int(synthetic->m_uiPreviewHeight));
+    const auto result = ResultSum();
+    m_window->synExposureValueChanged(master, master->m_fExposureValue + 0.1f);
+    EXPECT_NE(
+        checksum(synthetic->m_pusPreviewBuffer, int(synthetic->m_uiPreviewWidth), int(synthetic->m_uiPreviewHeight)),
+        syntheticBefore);
+    EXPECT_NE(ResultSum(), result);
+}
+
+TEST_F(Recalc, NewSyntheticExposureWithoutRealTimeEnablesRefresh)
+{
+    COptions::getInstance()->m_bRealTime = false;
+    m_window->syntheticExposure(nullptr);
+    EXPECT_EQ(m_series->Count(), 4);
+    EXPECT_TRUE(m_preview->GetRefreshButtonEnabled());
+}
+
+TEST_F(Recalc, EmptySeriesDisablesTheResultActionsAndHidesThePaintBar)
+{
+    m_window->toolBarPaint->show();
+    while (m_series->Count() > 0) m_series->Remove(m_series->At(0), true, true);
+    m_window->updateExposureDisplay(false, true, false);
+    for (QAction* a :
+         {m_window->rawModuleAct, m_window->editExposureLatitudeAct, m_window->saveResultImageAct,
+          m_window->sendResultImageToAct, m_window->sendResultImageToQuillonAct, m_window->printResultImageAct,
+          m_window->editWeightMapsAct, m_window->postProcessingAct, m_window->showExifAct, m_window->showHistogramAct,
+          m_window->showHistogramMenuAct, m_window->showFullscreenAct})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(m_window->toolBarPaint->isHidden());
+    EXPECT_TRUE(m_preview->Pixmap().isNull());
+}
+
+TEST_F(Recalc, FitOnFirstCalculationOnlyOnceAndNeverInBatchMode)
+{
+    // The load's merge was the first calculation of the document.
+    EXPECT_TRUE(m_preview->FitButton()->isChecked());
+    m_preview->Clear();
+    m_window->operatorUpdatedForced();
+    EXPECT_FALSE(m_preview->FitButton()->isChecked());
+
+    m_window->NewDocument();
+    MP_UI_SetIsBatchMode(1);
+    m_window->FitToScreenOnFirstCalculation();
+    MP_UI_SetIsBatchMode(0);
+    EXPECT_FALSE(m_preview->FitButton()->isChecked());
+    m_window->FitToScreenOnFirstCalculation();
+    EXPECT_TRUE(m_preview->FitButton()->isChecked());
+}
+
+TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
+{
+    int w = 0, h = 0;
+    unsigned short* preview = m_window->GetActualResultBuffer(&w, &h);
+    EXPECT_EQ(preview, m_series->m_pusPreviewBuffer);
+    EXPECT_EQ(QSize(w, h), QSize(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight)));
+    const QSize fullSize(int(m_series->m_uiWidth), int(m_series->m_uiHeight));
+    ASSERT_LT(w, fullSize.width());
+
+    m_window->previewModeToggled(false);
+    unsigned short* full = m_window->GetActualResultBuffer(&w, &h);
+    EXPECT_EQ(full, m_series->m_pusBuffer);
+    EXPECT_EQ(QSize(w, h), fullSize);
+    EXPECT_EQ(m_preview->Pixmap().size(), fullSize);
+    EXPECT_NE(checksum(full, w, h), 0u);
+    EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
+
+    // The accessors follow the flag without any other call.
+    COptions::getInstance()->m_bPreviewBuffer = true;
+    EXPECT_EQ(m_window->GetActualMasterBuffer(&w, &h), m_series->Master()->m_pusPreviewBuffer);
+    EXPECT_EQ(w, int(m_series->m_uiPreviewWidth));
+}
+
+TEST_F(Recalc, ResultBufferIsNeverAStaleWorkBufferOfAnotherSize)
+{
+    int w = 0, h = 0;
+    unsigned short* merged = m_window->GetActualHDRBuffer(&w, &h);
+    const QSize size(w, h);
+    m_window->updateDockWidgets(HDRMainWindow::ePRESETS_DOCK);
+
+    // No preset applied: no post-processed picture, yet the work buffer is the result.
+    ASSERT_TRUE(CPostProcessing::InitBuffer(merged, size, size, false));
+    EXPECT_EQ(m_window->GetActualPPBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(0, 0));
+    EXPECT_EQ(m_window->GetActualResultBuffer(&w, &h), CPostProcessing::GetBuffer());
+    EXPECT_EQ(QSize(w, h), size);
+
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"work buffer of another size",
+         [&] { ASSERT_TRUE(CPostProcessing::InitBuffer(merged, size, size / 2, false)); }},
+        {"no work buffer", [] { CPostProcessing::DeleteBuffer(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        EXPECT_EQ(m_window->GetActualResultBuffer(&w, &h), merged);
+        EXPECT_EQ(QSize(w, h), size);
+    }
+
+    // Without a document nothing at all.
+    m_window->SetSeries(nullptr);
+    EXPECT_EQ(m_window->GetActualResultBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(0, 0));
+    EXPECT_TRUE(m_window->GetResultImage().isNull());
+    m_window->SetSeries(m_series);
+}
+
+TEST_F(Recalc, SecondClickReturnsToTheResultAndTheOtherButtonSwitches)
+{
+    CExposure* e = m_series->At(1);
+    m_window->displayExposureWeightmap(e);
+    EXPECT_EQ(m_window->DisplayedExposure(), e);
+    m_window->displayExposureColour(e);  // the other button: switches, stays on e
+    EXPECT_EQ(m_window->DisplayedExposure(), e);
+    EXPECT_TRUE(m_window->DisplayedExposureColour());
+    EXPECT_EQ(m_window->GetResultImage().toImage().pixel(5, 5), m_preview->Pixmap().toImage().pixel(5, 5));
+    m_window->displayExposureColour(e);  // the same button again: back to the result
+    EXPECT_EQ(m_window->DisplayedExposure(), nullptr);
+}
+
+TEST_F(Recalc, HistogramsFollowTheViewAndTheSwitches)
+{
+    // All switches off: the renderer still draws the frame.
+    m_window->m_abHistogramSwitches = {false, false, false, false, false};
+    m_window->updateHistogram();
+    EXPECT_EQ(m_window->HistogramDockPixmap().size(), QSize(270, 160));
+    m_window->m_abHistogramSwitches = {true, true, true, true, false};
+
+    m_window->showHistogram();
+    EXPECT_TRUE(m_preview->IsHistogram());
+    EXPECT_EQ(m_preview->Pixmap().size(), QSize(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight)));
+
+    // Tone-mapping view without an applied preset: nothing is drawn.
+    m_window->updateDockWidgets(HDRMainWindow::ePRESETS_DOCK);
+    const qint64 dock = m_window->HistogramDockPixmap().cacheKey();
+    const qint64 shown = m_preview->Pixmap().cacheKey();
+    m_window->updateHistogram();
+    EXPECT_EQ(m_window->HistogramDockPixmap().cacheKey(), dock);
+    EXPECT_EQ(m_preview->Pixmap().cacheKey(), shown);
+}
+
+TEST_F(Recalc, ToneMappingWithoutRealTimeCalculatesOnlyOnRefresh)
+{
+    CPostProcessing preset;
+    m_window->postProcessingAct->trigger();
+    EXPECT_TRUE(m_window->postProcessingAct->isChecked());
+    EXPECT_TRUE(m_window->m_pExposureSeriesDock->isHidden());
+    m_window->updatePostProcessing(&preset, nullptr);
+    ASSERT_EQ(m_window->ShownPostProcessing(), &preset);
+    int w = 0, h = 0;
+    ASSERT_NE(m_window->GetActualPPBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight)));
+
+    COptions::getInstance()->m_bRealTime = false;
+    preset.m_bParametersChanged = true;
+    m_window->updateCurrentPostProcessing();
+    EXPECT_TRUE(m_preview->GetRefreshButtonEnabled());
+    EXPECT_TRUE(preset.m_bParametersChanged);
+
+    m_window->refreshClicked();
+    EXPECT_FALSE(preset.m_bParametersChanged);  // the full calculation ran
+    EXPECT_FALSE(preset.m_bRecalcRequested);
+    EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
+    EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
+
+    // Clicking the checked view action again keeps the view.
+    m_window->postProcessingAct->trigger();
+    EXPECT_TRUE(m_window->postProcessingAct->isChecked());
+}
+
+TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
+{
+    CPostProcessing applied, other;
+    m_window->postProcessingAct->trigger();
+    m_window->updatePostProcessing(&applied, nullptr);
+    int w = 0, h = 0;
+    unsigned short* work = m_window->GetActualPPBuffer(&w, &h);
+    ASSERT_NE(work, nullptr);
+    auto scribble = [&] { std::fill(work, work + 30, 0x1234); };
+    auto scribbled = [&] { return work[0] == 0x1234 && work[29] == 0x1234; };
+
+    scribble();
+    m_window->updatePostProcessing(&applied, nullptr);  // real time: no force, no recalculation
+    EXPECT_TRUE(scribbled());
+    COptions::getInstance()->m_bRealTime = false;
+    m_window->updatePostProcessing(&applied, nullptr);  // the click forces it
+    work = CPostProcessing::GetBuffer();
+    EXPECT_FALSE(scribbled());
+    COptions::getInstance()->m_bRealTime = true;
+
+    scribble();
+    m_window->updatePostProcessing(&other, nullptr);  // another preset is always applied
+    EXPECT_EQ(m_window->ShownPostProcessing(), &other);
+    work = CPostProcessing::GetBuffer();
+    EXPECT_FALSE(scribbled());
+
+    // A tile preview without force leaves the central preview alone.
+    QWidget tile;
+    tile.resize(80, 60);
+    const qint64 shown = m_preview->Pixmap().cacheKey();
+    m_window->updatePostProcessing(&applied, &tile, true);
+    EXPECT_EQ(m_preview->Pixmap().cacheKey(), shown);
+    EXPECT_EQ(m_window->ShownPostProcessing(), &other);
+    const QSize tileBuffer = CPostProcessing::GetPreviewBufferSize();
+    EXPECT_LE(tileBuffer.width(), 80);
+    EXPECT_LE(tileBuffer.height(), 60);
+}
+
+TEST_F(Recalc, CompareViewIsRefreshedOnlyFromTheGuiThread)
+{
+    m_window->updateDockWidgets(HDRMainWindow::eOPERATOR_DOCK);
+    QApplication::processEvents();
+    auto* compare = m_window->m_pCompareDock;
+    const int before = compare->RefreshRequests();
+    m_window->UpdateCompareWindow();
+    EXPECT_EQ(compare->RefreshRequests(), before + 1);
+
+    // A merge on a batch thread reports its end there: the refresh waits for the GUI thread.
+    std::thread batch([&] {
+        m_window->UpdateCompareWindow();
+        ISeriesWindows::Get().MergeFinished();
+        ISeriesWindows::Get().FitToScreenOnFirstCalculation();
+    });
+    batch.join();
+    EXPECT_EQ(compare->RefreshRequests(), before + 1);
+    QApplication::processEvents();
+    EXPECT_EQ(compare->RefreshRequests(), before + 2 + 1);
+}
+
+TEST(PresetTimerPause, NestedPausesRestartTheTimerOnceAtTheOutermostEnd)
+{
+    QTimer timer;
+    timer.start(500);
+    {
+        HDRPresetTimerStopHelper outer(&timer);
+        EXPECT_FALSE(timer.isActive());
+        {
+            HDRPresetTimerStopHelper inner(&timer);
+        }
+        EXPECT_FALSE(timer.isActive());
+        EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 1u);
+    }
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+    EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+
+    // Leaving by an exception ends the pause too.
+    timer.stop();
+    try {
+        HDRPresetTimerStopHelper pause(&timer);
+        throw std::runtime_error("calculation failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+}
+
+BRELVIO_GUI_TEST_MAIN()
