@@ -1,17 +1,25 @@
-// Shows a picture in the main window's central view for a look under Xvfb:
-// brelvio_imagepreview_demo <picture> [fit|actual|paint|drag] [seconds]. The picture becomes a
-// one-exposure document, so that the status line fills when the mouse moves over it; "paint"
-// switches weight painting on with the paint tool bar, "drag" holds the left button down on a
-// picture larger than the view (navigator box). Writes the window's picture to $DEMO_GRAB when set.
+// Shows pictures in the main window's central view for a look under Xvfb:
+// brelvio_imagepreview_demo <fit|actual|paint|drag> <seconds> <picture> [<picture> ...]
+// One picture becomes a one-exposure document shown as it is, so that the status line fills when
+// the mouse moves over it; several are loaded and merged by the document model as a bracket and the
+// main window shows the merged result, as the loading workflow ends. "paint" switches weight
+// painting on with the paint tool bar, "drag" holds the left button down at 100 % (navigator box).
+// Writes the window's picture to $DEMO_GRAB when set.
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
+#include <memory>
 
+#include "CEngineMessages.h"
+#include "CEngineState.h"
+#include "CEngineSession.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "CKernelThreads.h"
 #include "CPlaceholderDock.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
@@ -20,6 +28,13 @@
 #include "ResourcesInit.h"
 
 namespace {
+
+// The main window with its document set from outside, as a finished load leaves it.
+class DemoWindow : public HDRMainWindow {
+public:
+    using HDRMainWindow::HDRMainWindow;
+    void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
+};
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
 {
@@ -31,38 +46,52 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button
 
 int main(int argc, char** argv)
 {
+    CKernelThreads::Register();
+    CEngineMessages::Register();
     QApplication app(argc, argv);
     BrelvioInitResources();
-    if (argc < 2) return 2;
-    const QString file = QString::fromLocal8Bit(argv[1]);
-    const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray("fit");
-    const int seconds = argc > 3 ? QByteArray(argv[3]).toInt() : 3;
+    if (argc < 4) return 2;
+    const QByteArray mode(argv[1]);
+    const int seconds = QByteArray(argv[2]).toInt();
+    QStringList files;
+    for (int i = 3; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
     QTranslator translator;
     if (translator.load(QStringLiteral("brelvio_de_DE"), QStringLiteral(BRELVIO_DATA_DIR "/translations/")))
         app.installTranslator(&translator);
-    const QPixmap picture(file);
-    if (picture.isNull()) return 3;
+    CEngineSession::Start(QStringLiteral(BRELVIO_DATA_DIR "/textures/"), QThread::idealThreadCount());
 
-    auto* w = new HDRMainWindow(0, QString(), QStringLiteral("Linux"));
+    auto* w = new DemoWindow(0, QString(), QStringLiteral("Linux"));
     w->resize(1280, 860);
     w->show();
-    CExposureSeries series(false);
-    auto* e = new CExposure();
-    e->m_uiWidth = e->m_uiPreviewWidth = static_cast<unsigned>(picture.width());
-    e->m_uiHeight = e->m_uiPreviewHeight = static_cast<unsigned>(picture.height());
-    e->m_sFilePath = file;
-    e->m_iISOSpeedRatings = 100;
-    e->m_sCameraModel = QStringLiteral("Synthetic Bracket");
-    series.AddExposure(e);
-    series.SetMaster(e);
-
+    auto* series = new CExposureSeries(files.size() > 1);
+    if (files.size() > 1) {
+        QVector<SExposure> list;
+        for (const QString& f : files) list.append({f, nullptr, -1.0f});
+        series->AddSeries(list);
+    } else {
+        const QPixmap picture(files[0]);
+        if (picture.isNull()) return 3;
+        auto* e = new CExposure();
+        e->m_uiWidth = e->m_uiPreviewWidth = static_cast<unsigned>(picture.width());
+        e->m_uiHeight = e->m_uiPreviewHeight = static_cast<unsigned>(picture.height());
+        e->m_sFilePath = files[0];
+        e->m_iISOSpeedRatings = 100;
+        e->m_sCameraModel = QStringLiteral("Synthetic Bracket");
+        series->AddExposure(e);
+        series->SetMaster(e);
+        w->m_pImagePreview->SetPixmap(picture);
+    }
     // What a loaded document shows: the view instead of the start page.
     w->m_pInfoDockWidgetStart->hide();
     HDRImagePreview* preview = w->m_pImagePreview;
     preview->show();
     w->toolBarImage->show();
-    preview->SetPixmap(picture);
-    QTimer::singleShot(400, w, [=] {
+    if (files.size() > 1) {
+        w->SetSeries(series);
+        w->updateDockWidgets(HDRMainWindow::eEXPOSURE_DOCK);
+        w->updateExposureDisplay(false, true, false);
+    }
+    QTimer::singleShot(600, w, [=] {
         if (mode == "actual") preview->actualSizeClicked();
         if (mode == "fit" || mode == "paint") preview->FitToScreen();
         if (mode == "paint") {
@@ -84,8 +113,12 @@ int main(int argc, char** argv)
         const QByteArray grab = qgetenv("DEMO_GRAB");
         if (!grab.isEmpty()) w->grab().save(QString::fromLocal8Bit(grab));
     });
+    CEngineState::SetAskForSaveProject(false);  // a look, nothing to save: quit without the question
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     const int rc = app.exec();
+    w->SetSeries(nullptr);
     delete w;
+    delete series;
+    CEngineSession::Release();
     return rc;
 }
