@@ -1,7 +1,6 @@
 #include "HDRImagePreview.h"
 
 #include <QHBoxLayout>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -13,9 +12,9 @@
 #include "HDRSlider.h"
 #include "IExposure.h"
 #include "Platform.h"
+#include "PreviewHost.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
-#include "PreviewHost.h"
 
 HDRImagePreview* g_pHDRImagePreview = nullptr;
 _QPreviewLabel* g_pPreviewImage = nullptr;
@@ -25,7 +24,7 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* 
     g_pHDRImagePreview = this;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(Platform::kWindowsToolTips ? 4 : 0);
+    layout->setSpacing(Platform::kWindowsSizes ? 4 : 0);
 
     m_pScrollArea = new _QScrollArea(this);
     m_pScrollArea->setAlignment(Qt::AlignCenter);
