@@ -1,5 +1,6 @@
 #include "CMessageBoxPrompt.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,4 +23,27 @@ int CMessageBoxPrompt::Ask(const SQuestion& q)
     if (q.defaultButton >= 0 && q.defaultButton < buttons.size()) box.setDefaultButton(buttons[q.defaultButton]);
     box.exec();
     return static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+}
+
+QStringList CMessageBoxPrompt::AskFiles(const SFileQuestion& q, QString* selectedFilter)
+{
+    QString filter = q.selectedFilter;
+    QStringList files;
+    switch (q.mode) {
+    case EFileMode::eOpenFile: {
+        const QString file = QFileDialog::getOpenFileName(m_pParent, q.title, q.path, q.filter, &filter);
+        if (!file.isEmpty()) files << file;
+        break;
+    }
+    case EFileMode::eOpenFiles:
+        files = QFileDialog::getOpenFileNames(m_pParent, q.title, q.path, q.filter, &filter);
+        break;
+    case EFileMode::eSaveFile: {
+        const QString file = QFileDialog::getSaveFileName(m_pParent, q.title, q.path, q.filter, &filter);
+        if (!file.isEmpty()) files << file;
+        break;
+    }
+    }
+    if (selectedFilter) *selectedFilter = filter;
+    return files;
 }

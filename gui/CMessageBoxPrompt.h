@@ -1,5 +1,5 @@
 #pragma once
-// The program's answer to IPrompt: a modal message box over a parent window.
+// The program's answer to IPrompt: a modal message box or file dialog over a parent window.
 #include "IPrompt.h"
 
 class QWidget;
@@ -8,6 +8,7 @@ class CMessageBoxPrompt : public IPrompt {
 public:
     explicit CMessageBoxPrompt(QWidget* parent) : m_pParent(parent) {}
     int Ask(const SQuestion& question) override;
+    QStringList AskFiles(const SFileQuestion& question, QString* selectedFilter) override;
 
 private:
     QWidget* m_pParent;

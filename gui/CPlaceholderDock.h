@@ -23,8 +23,9 @@ public:
     // The magnifier-lock key shown in the post-processing dock's magnifier tool tip.
     void UpdateRadarTooltip(const QString& key) { m_sRadarTooltip = key; }
     QString RadarTooltip() const { return m_sRadarTooltip; }
-    // Restore points a timeline dock holds: none until the undo timeline exists.
-    int GetEntryAmount() const { return 0; }
+    // Restore points a timeline dock holds, as the main window tells it.
+    int GetEntryAmount() const { return m_iEntryAmount; }
+    void SetEntryAmount(int amount) { m_iEntryAmount = amount; }
     // The compare view's redraw: a placeholder has nothing to redraw and says so (false); it counts
     // the requests it received.
     bool Refresh()
@@ -48,4 +49,5 @@ private:
     bool m_bHighlighted = false;
     bool m_bTitleScreen = false;
     int m_iRefreshRequests = 0;
+    int m_iEntryAmount = 0;
 };

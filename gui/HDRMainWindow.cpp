@@ -6,20 +6,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
-#include "HDRImagePreview.h"
+#include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRCursor.h"
+#include "HDRImagePreview.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
@@ -111,6 +114,12 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         layout->addWidget(m_pOptionToolTips);
         layout->addWidget(m_pOptionResetOperators);
         layout->addWidget(m_pOptionUndoBeforeRaw);
+        m_pOptionRawDevOnImport = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), m_pOptionsWindow);
+        m_pOptionFirstImage = new GUI::CComboBox(m_pOptionsWindow);
+        m_pOptionFirstImage->addItems({tr("HDR-Bild"), tr("Tonemapping/Post-Processing")});
+        layout->addWidget(m_pOptionRawDevOnImport);
+        layout->addWidget(new QLabel(tr("Erste Bildanzeige:"), m_pOptionsWindow));
+        layout->addWidget(m_pOptionFirstImage);
         for (const char* label : {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),

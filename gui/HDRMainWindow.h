@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QRect>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 #include <array>
 #include <atomic>
@@ -16,6 +17,8 @@
 #include "HDRInfoDialog.h"
 #include "IPrompt.h"
 
+class CExposureSeries;
+class CRestorePoints;
 class HDRDownloadedTexts;
 class CExposure;
 class CExposureSeries;
@@ -28,8 +31,10 @@ class QTimer;
 namespace GUI {
 class CComboBox;
 }
+class CExposureSeries;
 class CPlaceholderDock;
 class HDRImagePreview;
+struct SExposure;
 class QCheckBox;
 class QDialog;
 class QMenu;
@@ -136,6 +141,62 @@ public:
     IPrompt* Prompt() const { return m_pPrompt; }
     double InitDoneTime() const { return m_dInitDoneTime; }
     int getProgressThreadDelay() const { return 0; }
+
+    // Project files, restore points and buffer files (HDRMainWindowProject.cpp, HDRMainWindowUndo.cpp).
+    // saveProjectFile writes the open document to ProjectPath(): true when the project was written
+    // in full (failures are posted in the progress window, the old project stays readable).
+    // openProjectFile reads the project at ProjectPath() into a new document (none may be open):
+    // true when a document was opened; otherwise the user was told why and the path is cleared.
+    bool saveProjectFile();
+    bool openProjectFile();
+    void setProjectPath(const QString& path) { m_sProjectPath = path; }
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    bool copyDir(const QString& source, const QString& target, bool overwrite);
+    int MT_SaveDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
+                          const int* heights, const int* bytesPerPixel);
+    int MT_LoadDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
+                          const int* heights, const int* bytesPerPixel);
+    void SaveUndo();
+    void SetUndo() { setUndo(); }
+    void RestoreTimeline(int index);
+    void setUndoLevel(int level);
+    int UndoLevel() const { return m_iUndoLevel; }
+    void AutoDeleteTimeline(bool ask);
+    void GetTimeLineImageSize(int& width, int& height) const;
+    CRestorePoints& RestorePoints();
+    // Settings of the options dialog that restore points use: entry of "maximale Undo-Stufen",
+    // "minimal freier Speicherplatz" (GB) and "Sicherheitsabfragen immer anzeigen".
+    int m_iUndoAmountIndex = 5;
+    int m_iUndoSafetyMemGB = 2;
+    bool m_bAutoSafeBox = true;
+    int m_iChangeCount = 0;
+    // The merge operator a document takes until the merge-operator dock provides it.
+    QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
+    void takeMergeOperator(CExposureSeries& series) const;
+
+    // Message entry, loading and project commands (HDRMainWindowMessages.cpp, HDRMainWindowLoad.cpp,
+    // HDRMainWindowCommands.cpp).
+    void ShowFilterPluginModeInformation(int code);
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+    void loadImage(QString path, bool newProjectFirst);
+    void loadExposureLatitude(QStringList paths, bool newProjectFirst);
+    void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
+    // Makes sure a document exists and gives it the current merge operator (also before every
+    // merge); false when the user left the load options without confirming.
+    virtual bool prepareExposureSeries();
+    void postLoad(bool fromProject, bool postProcessingStage);
+    void openProject(QString path);
+    void saveProjectUndo();
+    QString PluginType() const { return m_sPluginType; }
+    QString SourcePath() const { return m_sSourcePath; }
+    QString ExportImage() const { return m_sExportImage; }
+    QString ImportPath() const { return m_sImportPath; }
+    QString ExportPath() const { return m_sExportPath; }
+    QString ImportApplication() const { return m_sImportApplication; }
+    bool IsExampleProject() const { return m_bExampleProject; }
+    // The folder of the example projects "1", "2" and "3".
+    QString ExamplesFolder() const;
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -462,6 +523,25 @@ protected:
     QString m_sProjectPath;
     QString m_sPluginType;
     int m_iProjectSaveMode = 8;
+    // Project files and restore points.
+    int m_iUndoLevel = -1;
+    bool m_bIsActualProjectUndo = false;
+    std::unique_ptr<CRestorePoints> m_pRestorePoints;
+    // Message entry, loading and project commands: the hand-over members of the transfer file,
+    // the example mark, the options the loaders read and the remembered dialog folder.
+    bool readTransferFile(const QString& path, bool startup);
+    bool refuseMessage();
+    QString lastDialogFolder() const;
+    void rememberDialogFolder(const QString& file);
+    bool askFiles(IPrompt::SFileQuestion question, QStringList* files);
+    QString m_sSourcePath;
+    QString m_sExportImage;
+    QString m_sImportPath;
+    QString m_sExportPath;
+    QString m_sImportApplication;
+    bool m_bExampleProject = false;
+    QCheckBox* m_pOptionRawDevOnImport = nullptr;   // "Bildvorbereitung bei Import anzeigen"
+    GUI::CComboBox* m_pOptionFirstImage = nullptr;  // "Erste Bildanzeige:"
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
 
@@ -495,7 +575,6 @@ public:
     void FitToScreenOnFirstCalculation();
     bool IsRealTimeMode() const;
     bool IsPreviewBufferMode() const;
-    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
     CPostProcessing* ShownPostProcessing() const { return m_pShownPostProcessing; }
     CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
     bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
@@ -531,8 +610,6 @@ protected:
     void runFullPostProcessing(CPostProcessing* preset);
     void showPostProcessingResult(CPostProcessing* preset, bool preview);
     void setResultActionsEnabled(bool on);
-    // Copies the merge-operator dock's kernel name and parameter rows into the series.
-    virtual void prepareExposureSeries();
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};

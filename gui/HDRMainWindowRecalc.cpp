@@ -73,12 +73,6 @@ bool seriesHasExposures(const CExposureSeries* series) { return series && series
 
 }  // namespace
 
-void HDRMainWindow::prepareExposureSeries()
-{
-    // The merge-operator dock is still a placeholder: it holds no kernel or parameters to copy, so
-    // the series keeps its own.
-}
-
 void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this); }
 
 bool HDRMainWindow::IsRealTimeMode() const { return COptions::getInstance()->m_bRealTime; }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "CEngineState.h"
+#include "CExposureSeries.h"
 #include "COptions.h"
 #include "HDRDownloadedTexts.h"
 #include "HDRMainWindow.h"
@@ -61,8 +62,13 @@ void HDRMainWindow::updateWindowTitle()
     input.pluginType = m_sPluginType;
     input.projectPath = m_sProjectPath;
     input.projectModified = saveProjectAct != nullptr && saveProjectAct->isEnabled();
-    // The open series names its reference image and size once the series model is in place.
+    // The open series names its reference image and how many images it holds.
     input.hasSeries = m_pExposureSeries != nullptr;
+    if (m_pExposureSeries) {
+        if (m_pExposureSeries->Master()) input.masterPath = m_pExposureSeries->Master()->m_sFilePath;
+        for (int i = 0; i < m_pExposureSeries->Count(); ++i)
+            input.exposureCount += m_pExposureSeries->At(i)->m_bSynthetic ? 0 : 1;
+    }
     setWindowTitle(HDRWindowTitle::Compose(input));
 }
 

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QToolBar>
@@ -21,92 +20,6 @@
 #include "HDRSlider.h"
 #include "HDRMainWindow.h"
 #include "Platform.h"
-
-bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool)
-{
-    if (message.isEmpty()) return true;
-    std::cout << "InterpretReceivedMessage: nothing can be loaded yet: " << message.toLocal8Bit().constData()
-              << std::endl;
-    return false;
-}
-
-void HDRMainWindow::receiveMessage(const QString& message)
-{
-    std::cout << "Message received: " << message.toLocal8Bit().constData() << std::endl;
-    InterpretReceivedMessage(message, false);
-}
-
-void HDRMainWindow::dropEvent(QDropEvent* event)
-{
-    QStringList files;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
-    if (files.isEmpty()) return;
-    pushToFront();
-    InterpretReceivedMessage(files.join(QLatin1Char(' ')), false);
-}
-
-int HDRMainWindow::askToSaveProject(bool)
-{
-    IPrompt::SQuestion q;
-    q.icon = IPrompt::EIcon::eQuestion;
-    q.title = tr("Warnung");
-    q.text = tr("Warnung");
-    q.informativeText = tr("Projekt nicht gespeichert. Speichern?");
-    q.buttons = {tr("Ja"), tr("Nein"), tr("Abbrechen")};
-    q.defaultButton = 0;
-    q.styleSheet = ReplaceStyleSheetCodes(QStringLiteral(
-        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-        "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-        "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-        "solid #STYLE_MAINCOLOR+3; }"));
-    const int answer = m_pPrompt->Ask(q);
-    if (answer == 0) {
-        saveProject();
-        return 1;
-    }
-    return answer == 2 ? -1 : 0;
-}
-
-bool HDRMainWindow::newProject()
-{
-    if (!m_pExposureSeries) return true;
-    if (CEngineState::AskForSaveProject() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
-    for (QAction* a :
-         {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct, frameColorAct, showInfoAct})
-        a->setEnabled(false);
-    setupToolBar(false);
-    return true;
-}
-
-bool HDRMainWindow::SaveProjectFromFilePath(const QString&)
-{
-    // Projects cannot be written yet: report that nothing was saved.
-    return false;
-}
-
-bool HDRMainWindow::removeDir(const QString& path)
-{
-    if (path.isEmpty()) return false;
-    QDir dir(path);
-    return !dir.exists() || dir.removeRecursively();
-}
-
-void HDRMainWindow::clearUndo()
-{
-    // Only the restore-point folders "temp<number>" of the per-user folder: never another folder
-    // whose name merely contains "temp" (a user's "templates", say).
-    static const QRegularExpression kRestorePoint(QStringLiteral("^temp\\d+$"));
-    const QDir settings(m_sSettingsPath);
-    if (!settings.exists()) return;
-    for (const QString& name : settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        if (kRestorePoint.match(name).hasMatch()) removeDir(settings.filePath(name));
-}
 
 void HDRMainWindow::endPaintMode()
 {
@@ -201,8 +114,6 @@ void HDRMainWindow::paintDeGhostFull() { paintFullDeGhostAct->setChecked(false);
 
 void HDRMainWindow::paintEraseFull() { paintFullEraseAct->setChecked(false); }
 
-void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
-
 void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
 {
     if (!selectedQuillonComboBox) return;
@@ -243,19 +154,7 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 }
 
 // Filled when documents can be loaded, exported and handed over.
-void HDRMainWindow::newProjectFromAction() { newProject(); }
-void HDRMainWindow::openProjectFromAction(const QString&) {}
-void HDRMainWindow::exampleProject() {}
-void HDRMainWindow::saveProject() {}
-void HDRMainWindow::saveProjectAs() {}
-void HDRMainWindow::loadImageFromAction(const QString&, bool) {}
-void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList&, bool) {}
-void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::historyShow() {}
-void HDRMainWindow::batchProcessing() {}
-void HDRMainWindow::batchProcessingHDR32() {}
-void HDRMainWindow::setUndo() {}
-void HDRMainWindow::getUndo() {}
 void HDRMainWindow::weightColorSelected() {}
 void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}

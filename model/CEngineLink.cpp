@@ -15,6 +15,16 @@ bool CEngineLink::BufferCompression() { return MP_UI_GetBufferCompressionMode() 
 
 int CEngineLink::CompressionLevel() { return MP_UI_GetCompressionLevel(); }
 
+void CEngineLink::SetBufferCompression(bool on) { MP_UI_SetBufferCompressionMode(on ? 1 : 0); }
+
+bool CEngineLink::SaveTimeline() { return MP_UI_GetSaveTimeLineMode() != 0; }
+
+void CEngineLink::SetSaveTimeline(bool on) { MP_UI_SetSaveTimeLineMode(on ? 1 : 0); }
+
+bool CEngineLink::Multithreading() { return MP_UI_GetUseMultithreadingMode() != 0; }
+
+void CEngineLink::SetMultithreading(bool on) { MP_UI_SetUseMultithreadingMode(on ? 1 : 0); }
+
 int CEngineLink::PossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel)
 {
     return MP_UI_getPossibleThreadsFromMemorySize(width, height, bytesPerPixel);

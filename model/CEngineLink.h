@@ -16,6 +16,13 @@ public:
     // Buffer-file compression: on/off and the level 0..5 handed to the compressor.
     static bool BufferCompression();
     static int CompressionLevel();
+    static void SetBufferCompression(bool on);
+    // Whether a saved project carries the restore points ("Undo Stufen in Projekten speichern").
+    static bool SaveTimeline();
+    static void SetSaveTimeline(bool on);
+    // Whether the engine and the job runner use more than one thread.
+    static bool Multithreading();
+    static void SetMultithreading(bool on);
     // Jobs (1..32) of width x height x bytesPerPixel bytes that the available memory holds at once.
     static int PossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel);
 };

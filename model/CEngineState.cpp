@@ -13,6 +13,12 @@ bool CEngineState::AskForSaveProject() { return MP_UI_GetAskForSaveProjectMode()
 
 void CEngineState::SetAskForSaveProject(bool on) { MP_UI_SetAskForSaveProjectMode(on ? 1 : 0); }
 
+bool CEngineState::RawDevOnLoad() { return MP_UI_GetRawDevOnLoadMode() != 0; }
+
+void CEngineState::SetRawDevOnLoad(bool on) { MP_UI_SetRawDevOnLoadMode(on ? 1 : 0); }
+
+void CEngineState::SetDisplayGammaHDR(bool on) { MP_UI_SetDisplayGammaHDRMode(on ? 1 : 0); }
+
 void CEngineState::ClearScratchBuffer() { MP_ClearBuffer(); }
 
 void* CEngineState::ScratchBuffer(std::uint64_t bytes) { return MP_UpdateBuffer(bytes); }

@@ -1,7 +1,7 @@
 #pragma once
 // The one way the program asks the user a question: windows hand an SQuestion to an IPrompt and
 // get the chosen button back. The program answers through message boxes; tests answer through a
-// scripted prompt, so every question runs headless.
+// scripted prompt, so every question runs headless. File dialogs go the same way.
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +19,25 @@ public:
         QString styleSheet;     // already free of theme codes
     };
 
+    // A file dialog: open one file, open several, or name a file to save.
+    enum class EFileMode { eOpenFile, eOpenFiles, eSaveFile };
+    struct SFileQuestion {
+        EFileMode mode = EFileMode::eOpenFile;
+        QString title;
+        QString path;    // start folder, or folder + "/" + proposed name
+        QString filter;  // ";;"-separated filter list
+        QString selectedFilter;
+    };
+
     virtual ~IPrompt() = default;
     // The index of the chosen button; -1 when the question was closed without a choice.
     virtual int Ask(const SQuestion& question) = 0;
+    // The chosen files in the dialog's order; empty when the dialog was cancelled. The filter the
+    // user ended with goes to selectedFilter when it is given.
+    virtual QStringList AskFiles(const SFileQuestion& question, QString* selectedFilter = nullptr)
+    {
+        (void)question;
+        (void)selectedFilter;
+        return {};
+    }
 };

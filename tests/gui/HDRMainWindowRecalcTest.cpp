@@ -40,9 +40,10 @@ class RecalcWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
     void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
-    void prepareExposureSeries() override
+    bool prepareExposureSeries() override
     {
         if (m_pExposureSeries && dockParameter >= 0) m_pExposureSeries->m_afParameters[3][0] = dockParameter;
+        return true;
     }
     // What a new document does to the first-calculation fit.
     void NewDocument() { m_bFitOnFirstCalculation = true; }

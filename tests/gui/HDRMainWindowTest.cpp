@@ -57,8 +57,11 @@ public:
     QStringList& SiblingPrograms() { return m_slQuillonSeries; }
     bool InterpretReceivedMessage(const QString& message, bool startup) override
     {
+        // The recovery offer is tested here, not the loading: a real load of a missing file would
+        // wait for the user in its progress window.
+        (void)startup;
         messages << message;
-        return loadSucceeds || HDRMainWindow::InterpretReceivedMessage(message, startup);
+        return loadSucceeds;
     }
     bool runStyleSelectWindow(int& color, bool& rounded) override
     {

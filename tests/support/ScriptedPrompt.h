@@ -20,7 +20,20 @@ public:
         return a;
     }
 
+    // File dialogs answer from their own script; an empty script cancels.
+    QStringList AskFiles(const SFileQuestion& question, QString* selectedFilter) override
+    {
+        fileAsked.push_back(question);
+        if (selectedFilter) *selectedFilter = question.selectedFilter;
+        if (files.empty()) return {};
+        QStringList chosen = files.front();
+        files.pop_front();
+        return chosen;
+    }
+
     std::vector<SQuestion> asked;
+    std::deque<QStringList> files;
+    std::vector<SFileQuestion> fileAsked;
 
 private:
     std::deque<int> m_answers;

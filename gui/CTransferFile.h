@@ -1,0 +1,28 @@
+#pragma once
+// The transfer file ("Data.lif") in which the host plug-in hands its image over: an XML text whose
+// elements are recognised by name wherever they stand. Its paths are outside input: the import and
+// export folders must lie in the transfer folder (the folder that holds the transfer file; a
+// relative folder is taken from there), every image must lie in the import folder and the export
+// image in the export folder. Whatever leaves them is refused and listed in m_slRefused.
+#include <QString>
+#include <QStringList>
+
+class CTransferFile {
+public:
+    // Reads the file; a file that cannot be opened or parsed gives what was read up to there (at
+    // worst the defaults and no images).
+    static CTransferFile Read(const QString& path);
+    // The same from a text, as if it had been read from path.
+    static CTransferFile Parse(const QString& text, const QString& path);
+
+    QString m_sSourceApplication;
+    int m_iImageCount = 19;
+    QString m_sImportPath;
+    QString m_sExportPath;
+    QString m_sPluginType;
+    QString m_sExportImage;
+    QString m_sSourcePath;  // with "/" appended; empty for "NA"
+    QStringList m_slImages;
+    QStringList m_slRefused;
+    bool m_bInvalidToken = false;
+};

@@ -1,0 +1,213 @@
+// HDRMainWindow: the project commands: the start page (new project), open, the example projects,
+// save, save as and the question whether to save the open document before it is discarded.
+#include <QDialog>
+#include <QFileInfo>
+#include <iostream>
+
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "CPlaceholderDock.h"
+#include "CResultNames.h"
+#include "HDRMainWindow.h"
+#include "IWindowSettings.h"
+#include "Platform.h"
+
+QString HDRMainWindow::ExamplesFolder() const { return dataFolder() + "/examples/hdr/"; }
+
+void HDRMainWindow::newProjectFromAction()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    newProject();
+}
+
+bool HDRMainWindow::newProject()
+{
+    const double start = CEngineState::Now();
+    for (QDialog* w : {m_pPanoramaView, m_pAboutWindow, m_pShortcutWindow, m_pRawformatWindow, m_pGradientWindow,
+                       m_pHistoryView, m_pPresetCombineWindow, m_pBenchmarkWindow, m_pOptionsWindow,
+                       m_pAlgorithmBrowser, m_pRawModule, m_pSequencePlayer, m_pSelectivePainter, m_pCropWindow,
+                       m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter})
+        if (w && w->isVisible()) w->close();
+    if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+    if (!m_pExposureSeries) return true;
+
+    IWindowSettings::Get().SetLuminanceRGBBySliderValues();
+    CEngineState::SetDisplayGammaHDR(false);
+    endPaintMode();
+    if (CEngineState::AskForSaveProject() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
+
+    m_bExampleProject = false;
+    m_sSourcePath.clear();
+    m_sExportImage.clear();
+    m_sPluginType.clear();
+    m_sImportPath.clear();
+    m_sExportPath.clear();
+    SetImportApplication(QStringLiteral("none"), QString());
+    ClearAllSelectedExposureDockStates();
+
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+
+    editExposureLatitude();
+    updateExposureDisplay(false, true, false);
+    hideAllSubWindows();
+    CEngineState::ClearScratchBuffer();
+    COptions::getInstance()->init();
+    frameColorAct->setEnabled(false);
+
+    for (QAction* a : {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct})
+        a->setEnabled(false);
+    m_sProjectPath.clear();
+    SetTimelineVisibleByEntryAmount();
+    setUndoLevel(-1);
+    m_iChangeCount = 0;
+
+    setupToolBar(false);
+    updateDockWidgets(eNO_DOCK);
+    m_pInfoDockWidget->EnableFixedSize(false);
+    m_pInfoDockWidget->hide();
+    m_pInfoDockWidget->UpdateText(m_sDefaultWelcomeText);
+    showInfoAct->setEnabled(false);
+    m_pInfoDockWidgetStart->UpdateText(m_sDefaultWelcomeText);
+    m_pInfoDockWidgetStart->setVisible(true);
+
+    updateWindowTitle();
+    if (CEngineState::TimingOutput())
+        std::cout << "newProject() - " << CEngineState::Since(start) << " ms" << std::endl;
+    return true;
+}
+
+int HDRMainWindow::askToSaveProject(bool)
+{
+    if (m_bExampleProject) return 0;
+    IPrompt::SQuestion q;
+    q.icon = IPrompt::EIcon::eQuestion;
+    q.title = tr("Warnung");
+    q.text = tr("Warnung");
+    q.informativeText = tr("Projekt nicht gespeichert. Speichern?");
+    q.buttons = {tr("Ja"), tr("Nein"), tr("Abbrechen")};
+    q.defaultButton = 0;
+    q.styleSheet = ReplaceStyleSheetCodes(QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
+        "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+        "solid #STYLE_MAINCOLOR+3; }"));
+    const int answer = m_pPrompt->Ask(q);
+    if (answer == 2) return -1;
+    if (answer != 0) return 0;
+    saveProject();
+    // A written project disables the save action. Still enabled, the save was cancelled in its
+    // dialog or failed: the document must not be discarded, so the caller stops as on "Abbrechen".
+    return saveProjectAct->isEnabled() ? -1 : 1;
+}
+
+void HDRMainWindow::saveProject()
+{
+    if (m_sProjectPath.isEmpty()) {
+        saveProjectAs();
+        return;
+    }
+    if (m_bExampleProject) {
+        IPrompt::SQuestion q;
+        q.icon = IPrompt::EIcon::eInformation;
+        q.title = tr("Projekt überschreiben nicht nöglich");
+        q.text = tr("Beispielprojekte können nicht überschrieben werden.");
+        q.buttons = {tr("Ok")};
+        q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
+        m_pPrompt->Ask(q);
+        return;
+    }
+    saveProjectFile();
+}
+
+void HDRMainWindow::saveProjectAs()
+{
+    if (!m_pExposureSeries) return;
+    QVector<const CExposure*> exposures;
+    for (int i = 0; i < m_pExposureSeries->Count(); ++i) exposures << m_pExposureSeries->At(i);
+    QString name = CResultNames::GetMergedFilename(exposures, 30, false, m_sImportApplication);
+    if (name.isEmpty()) name = tr("MyProject");
+
+    IPrompt::SFileQuestion q;
+    q.mode = IPrompt::EFileMode::eSaveFile;
+    q.title = tr("Projekt speichern");
+    q.path = lastDialogFolder() + "/" + name;
+    q.filter = m_sProjectFileFilter;
+    const QStringList chosen = m_pPrompt->AskFiles(q);
+    if (chosen.isEmpty()) return;
+    rememberDialogFolder(chosen.first());
+    const QString previous = m_sProjectPath;
+    m_sProjectPath = chosen.first();
+    if (!m_sProjectPath.endsWith(QLatin1String(".brelvio"))) m_sProjectPath += QLatin1String(".brelvio");
+    countUsage("m_iProjectsSaved");
+    // A name that could not be written does not become the document's project: the next save
+    // asks again instead of failing on it once more.
+    if (!saveProjectFile()) {
+        m_sProjectPath = previous;
+        updateWindowTitle();
+        return;
+    }
+    // A copy of an example is the user's own project: it saves in place from now on.
+    m_bExampleProject = false;
+}
+
+void HDRMainWindow::saveProjectUndo()
+{
+    if (!m_sProjectPath.isEmpty())
+        saveProjectFile();
+    else
+        saveProjectAs();
+}
+
+void HDRMainWindow::openProjectFromAction(const QString& path)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    openProject(path);
+}
+
+void HDRMainWindow::openProject(QString path)
+{
+    if (m_pExposureSeries && !newProject()) return;
+    if (path.isEmpty()) {
+        IPrompt::SFileQuestion q;
+        q.mode = IPrompt::EFileMode::eOpenFile;
+        q.title = tr("Projekt laden");
+        q.path = lastDialogFolder();
+        q.filter = m_sProjectOpenFileFilter;
+        const QStringList chosen = m_pPrompt->AskFiles(q);
+        if (!chosen.isEmpty()) {
+            path = chosen.first();
+            rememberDialogFolder(path);
+        }
+        countUsage("m_iProjectsLoaded");
+        if (path.isEmpty()) return;
+    }
+    m_sProjectPath = path;
+    openProjectFile();
+    // An example that could not be opened must not mark the next, ordinary document.
+    if (!m_pExposureSeries) m_bExampleProject = false;
+}
+
+void HDRMainWindow::exampleProject()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    QObject* s = sender();
+    const char* number = s == example2Act ? "2" : s == example3Act ? "3" : "1";
+    const QString path = ExamplesFolder() + number + ".brelvio";
+    if (m_pExposureSeries && !newProject()) return;
+    m_bExampleProject = true;
+    openProject(path);
+}

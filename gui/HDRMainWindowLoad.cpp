@@ -1,0 +1,240 @@
+// HDRMainWindow: loading single images and exposure series, from the file dialogs, messages and
+// drops, into a new document, and setting up the window for the first view.
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <iostream>
+
+#include "CComboBox.h"
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "CImageLoader.h"
+#include "CPlaceholderDock.h"
+#include "HDRImagePreview.h"
+#include "HDRMainWindow.h"
+#include "HDRProgressThread.h"
+#include "IWindowSettings.h"
+
+namespace {
+
+constexpr int kMaxImages = CExposureSeries::kMaxExposures;
+
+}  // namespace
+
+QString HDRMainWindow::lastDialogFolder() const
+{
+    const QString folder =
+        QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat).value("lastDialogPath").toString();
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
+}
+
+void HDRMainWindow::rememberDialogFolder(const QString& file)
+{
+    QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat)
+        .setValue("lastDialogPath", QFileInfo(file).absolutePath());
+}
+
+bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files)
+{
+    QSettings filters(m_sSettingsPath + "lastfilefilter.ini", QSettings::IniFormat);
+    question.selectedFilter = filters.value("FileFilter").toString();
+    QString chosenFilter;
+    *files = m_pPrompt->AskFiles(question, &chosenFilter);
+    if (!chosenFilter.isEmpty()) filters.setValue("FileFilter", chosenFilter);
+    if (files->isEmpty()) return false;
+    rememberDialogFolder(files->first());
+    return true;
+}
+
+void HDRMainWindow::loadImageFromAction(const QString& path, bool)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadImage(path, true);
+}
+
+void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& paths, bool)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadExposureLatitude(paths, true);
+}
+
+void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (newProjectFirst && m_pExposureSeries && !newProject()) return;
+    if (path.isEmpty()) {
+        IPrompt::SFileQuestion q;
+        q.mode = IPrompt::EFileMode::eOpenFile;
+        q.title = tr("Einzelbild laden");
+        q.path = lastDialogFolder();
+        q.filter = m_sImageFileFilter;
+        QStringList files;
+        if (!askFiles(q, &files)) return;
+        path = files.first();
+    }
+    countUsage("m_iSingleImagesLoaded");
+    loadExposureLatitude({path}, newProjectFirst);
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst)
+{
+    if (newProjectFirst && m_pExposureSeries && !newProject()) return;
+    if (paths.isEmpty()) {
+        IPrompt::SFileQuestion q;
+        q.mode = IPrompt::EFileMode::eOpenFiles;
+        q.title = tr("Belichtungsreihe laden");
+        q.path = lastDialogFolder();
+        q.filter = m_sImageFileFilter;
+        if (askFiles(q, &paths)) {
+            countUsage("m_iExposureSeriesLoaded");
+            countUsage("m_iExposureSeriesImagesLoaded", static_cast<int>(paths.size()));
+        }
+    }
+    if (paths.isEmpty()) return;
+    if (paths.size() > kMaxImages) {
+        IPrompt::SQuestion q;
+        q.icon = IPrompt::EIcon::eWarning;
+        q.title = tr("Hinweis");
+        q.text = tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages);
+        q.buttons = {tr("Ok")};
+        q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+        m_pPrompt->Ask(q);
+        paths = paths.mid(0, kMaxImages);
+    }
+
+    QVector<SExposure> list;
+    {
+        HDRProgressThread scope(1, 1000);
+        CImageLoader loader;
+        for (const QString& p : paths) loader.Enqueue(p, false);
+        loader.Load();
+        for (int i = 0; i < paths.size() && i < loader.m_vBitmaps.size(); ++i)
+            if (loader.m_vBitmaps[i]) {
+                SExposure e;
+                e.m_sFilePath = paths[i];
+                list << e;
+            }
+    }
+    if (!list.isEmpty()) loadExposureLatitudeVecSExp(list);
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
+{
+    if (!prepareExposureSeries()) {
+        newProject();
+        return;
+    }
+    const SLoadOptions options = IWindowSettings::Get().LoadOptions();
+    int categories = 3;
+    if (options.alignment && (options.alignShift || options.alignRotate || options.alignMicroDetails)) ++categories;
+    if (options.optimize) ++categories;
+    if (options.deGhost) ++categories;
+    {
+        HDRProgressThread scope(categories, 0);
+        m_pExposureSeries->RememberState();
+        m_pExposureSeries->AddSeries(list);
+    }
+    if (m_pExposureSeries->Count() == 0) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+        return;
+    }
+    postLoad(false, false);
+}
+
+bool HDRMainWindow::prepareExposureSeries()
+{
+    // The load-options dialog would be asked here when it is set to show on loading; until it has
+    // that switch it opens from its menu entry only, so a new document is always confirmed.
+    if (!m_pExposureSeries) m_pExposureSeries = new CExposureSeries();
+    takeMergeOperator(*m_pExposureSeries);
+    std::fill(
+        &m_pExposureSeries->m_afParameters[0][0],
+        &m_pExposureSeries->m_afParameters[0][0] + CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns,
+        0.0f);
+    return true;
+}
+
+void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
+{
+    const int firstImage = m_pOptionFirstImage ? m_pOptionFirstImage->currentIndex() : 0;
+    CEngineState::SetDisplayGammaHDR(firstImage == 0);
+    updateExposureDisplay(false, true, false);
+
+    const bool stage = fromProject ? postProcessingStage : firstImage != 0;
+    m_pExposureSeriesDock->setVisible(!stage);
+    m_pHDROperatorDock->setVisible(!stage);
+    m_pPresetsDockWidget->setVisible(stage);
+    m_pPostProcessingDockWidget->setVisible(stage);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+
+    m_pImagePreview->setVisible(true);
+    toolBarImage->setVisible(true);
+    if (m_pExposureSeries && m_pExposureSeries->HasStateChanged(true)) m_pImagePreview->SetRefreshButtonEnabled(false);
+
+    m_pInfoDockWidget->EnableFixedSize(true);
+    m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
+    showInfoAct->setEnabled(true);
+    m_pInfoDockWidgetStart->setVisible(false);
+
+    for (QAction* a : {saveProjectAsAct, frameColorAct, setUndoAct, timelineWindowAct}) a->setEnabled(true);
+    setupToolBar(true);
+    if (stage) {
+        postProcessingAct->setChecked(true);
+        postProcessing();
+    } else {
+        updateDockWidgets(eEXPOSURE_DOCK);
+    }
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+    updateWindowTitle();
+}
+
+void HDRMainWindow::rawDevelopment()
+{
+    const bool confirmed = m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
+    if (CEngineState::TimingOutput()) std::cout << "rawDevelopment: " << (confirmed ? 1 : 0) << std::endl;
+}
+
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(3);
+        return;
+    }
+    if (m_pExposureSeries && !newProject()) return;
+    countUsage("m_iImageBrowserOpened");
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(2);
+        return;
+    }
+    if (m_pExposureSeries && !newProject()) return;
+    countUsage("m_iBatchProcessingOpened");
+}
+
+void HDRMainWindow::batchProcessingHDR32()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(2);
+        return;
+    }
+    if (m_pExposureSeries && !newProject()) return;
+    countUsage("m_iBatchProcessingOpened");
+}

@@ -1,0 +1,223 @@
+// HDRMainWindow: the message entry (start message, second start, dropped transfer file), the
+// transfer file of the host plug-in, the drop dispatch and the filter-mode refusals.
+#include <QCheckBox>
+#include <QDialog>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <iostream>
+
+#include "CEngineState.h"
+#include "CMessagePaths.h"
+#include "CTransferFile.h"
+#include "HDRMainWindow.h"
+#include "HDRProgressThread.h"
+
+namespace {
+
+const char* const kDashes = "---------------------------------------------------------------";
+
+void log(const QString& text) { std::cout << text.toLocal8Bit().constData() << std::endl; }
+
+}  // namespace
+
+void HDRMainWindow::ShowFilterPluginModeInformation(int code)
+{
+    static const char* const kTexts[] = {
+        QT_TR_NOOP("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."),
+        QT_TR_NOOP("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+        QT_TR_NOOP("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+        QT_TR_NOOP("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+        QT_TR_NOOP("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
+                   "schließen Sie den Stand-Alone-Modus."),
+    };
+    if (code < 0 || code >= static_cast<int>(std::size(kTexts))) return;
+    IPrompt::SQuestion q;
+    q.icon = IPrompt::EIcon::eInformation;
+    q.title = tr("Info");
+    q.text = tr(kTexts[code]);
+    q.buttons = {tr("Ok")};
+    q.styleSheet = QStringLiteral("QPushButton {min-width:50px; min-height: 20px}");
+    m_pPrompt->Ask(q);
+}
+
+void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
+{
+    m_sImportApplication = application;
+    // The docks show the host's send-back button and, for a filter hand-over, the cancel button;
+    // they take the two values once they exist.
+    (void)pluginType;
+    log("Set ImportApplication: " + application);
+}
+
+bool HDRMainWindow::refuseMessage()
+{
+    const char* text = nullptr;
+    if (m_pBatchWindow && m_pBatchWindow->isVisible())
+        text = QT_TR_NOOP("Der Ladevorgang konnte nicht während des Batch ausgeführt werden.");
+    else if (HDRProgressThread::Live())
+        text = QT_TR_NOOP("Während einer Berechnung können keine neue Bilddaten geladen werden.");
+    if (text) {
+        IPrompt::SQuestion q;
+        q.icon = IPrompt::EIcon::eInformation;
+        q.title = tr("Ladevorgang abgelehnt");
+        q.text = tr(text);
+        q.buttons = {tr("Ok")};
+        q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
+        m_pPrompt->Ask(q);
+        return true;
+    }
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return true;
+    }
+    return false;
+}
+
+bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool startup)
+{
+    const double start = CEngineState::Now();
+    if (refuseMessage()) return false;
+
+    const bool askBefore = CEngineState::AskForSaveProject();
+    const bool rawBefore = CEngineState::RawDevOnLoad();
+    // The start message replaces nothing the user has worked on, so its loads skip the save
+    // question. A message from another process or a drop may replace a changed document: the
+    // question stays as the user has it.
+    if (startup) CEngineState::SetAskForSaveProject(false);
+
+    bool loaded = true;
+    QString message = received;
+    if (!message.isEmpty()) {
+        const bool showOnImport = m_pOptionRawDevOnImport && m_pOptionRawDevOnImport->isChecked();
+        const QString rawFlag = QStringLiteral("-rawdevelopment ");
+        if (message.contains(rawFlag)) {
+            message.remove(rawFlag);
+            CEngineState::SetRawDevOnLoad(true);
+        } else {
+            CEngineState::SetRawDevOnLoad(showOnImport);
+        }
+        log(message);
+
+        if (message.endsWith(QLatin1String(".brelvio"))) {
+            CEngineState::SetAskForSaveProject(true);
+            message.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            log("OpenProject: " + message);
+            pushToFront();
+            m_bWelcomeShown = true;
+            openProject(message);
+            loaded = m_pExposureSeries != nullptr;
+            message.clear();
+        }
+        if (!message.isEmpty()) {
+            log("Command Line Load:" + message);
+            log("Command Line Lower:" + message.toLower());
+        }
+        if (message.endsWith(QLatin1String(".lif"))) {
+            loaded = readTransferFile(message, startup);
+            message.clear();
+        }
+        if (!message.isEmpty()) {
+            QStringList extensions;
+            const QStringList paths = CMessagePaths::Split(message, &extensions);
+            loaded = !paths.isEmpty();
+            if (loaded) {
+                pushToFront();
+                m_bWelcomeShown = true;
+                if (paths.size() == 1) {
+                    if (extensions[0] == QLatin1String(".ppm") || extensions[0] == QLatin1String(".pfm"))
+                        countUsage("m_iImagesFromPlugin");
+                    loadImage(paths[0], true);
+                } else {
+                    loadExposureLatitude(paths, true);
+                }
+                loaded = m_pExposureSeries != nullptr;
+            }
+        }
+    }
+    CEngineState::SetAskForSaveProject(askBefore);
+    CEngineState::SetRawDevOnLoad(rawBefore);
+    std::cout << "InterpretReceivedMessage: " << CEngineState::Since(start) << " ms" << std::endl;
+    return loaded;
+}
+
+bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
+{
+    log(kDashes);
+    log("Open .lif File: " + path);
+    const CTransferFile t = CTransferFile::Read(path);
+    if (t.m_bInvalidToken) log(QStringLiteral("Invalid token found"));
+    log("SourceApplication: " + t.m_sSourceApplication);
+    log("ImageCount: " + QString::number(t.m_iImageCount));
+    log("ImportPath: " + t.m_sImportPath);
+    log("ExportPath: " + t.m_sExportPath);
+    log("SourcePath: " + t.m_sSourcePath);
+    log("PluginType: " + t.m_sPluginType);
+    log("ExportFile: " + t.m_sExportImage);
+    for (int i = 0; i < t.m_slImages.size(); ++i) log("Path of Image " + QString::number(i) + ": " + t.m_slImages[i]);
+    for (const QString& refused : t.m_slRefused) log("Refused path outside the transfer folder: " + refused);
+    log(kDashes);
+    pushToFront();
+
+    // Filter data are taken only at start-up, when the plug-in has started a program of its own
+    // and waits for it.
+    if (t.m_sPluginType == QLatin1String("FILTER") && !startup) {
+        ShowFilterPluginModeInformation(4);
+        return false;
+    }
+    m_bWelcomeShown = true;
+    countUsage("m_iLIFImports");
+    countUsage("m_iLIFImagesLoaded", static_cast<int>(t.m_slImages.size()));
+    loadExposureLatitude(t.m_slImages, true);
+    m_sPluginType = t.m_sPluginType;
+    m_sSourcePath = t.m_sSourcePath;
+    m_sExportImage = t.m_sExportImage;
+    m_sImportPath = t.m_sImportPath;
+    m_sExportPath = t.m_sExportPath;
+    SetImportApplication(t.m_sSourceApplication, t.m_sPluginType);
+    updateWindowTitle();
+    return m_pExposureSeries != nullptr;
+}
+
+void HDRMainWindow::receiveMessage(const QString& message)
+{
+    std::cout << "Message received: " << message.toLocal8Bit().constData() << std::endl;
+    InterpretReceivedMessage(message, false);
+}
+
+void HDRMainWindow::dropEvent(QDropEvent* event)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (!event->mimeData()->hasUrls()) return;
+    event->acceptProposedAction();
+    pushToFront();
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) files << url.toLocalFile();
+    if (files.size() == 1) {
+        const QString& path = files[0];
+        log(path);
+        if (path.endsWith(QLatin1String(".brelvio"))) {
+            countUsage("m_iDragDropLoadProject");
+            openProject(path);
+        } else if (path.endsWith(QLatin1String(".qladdon"))) {
+            log(QStringLiteral("Add-on packages cannot be imported in this build."));
+        } else if (path.endsWith(QLatin1String(".lif"))) {
+            InterpretReceivedMessage(path, false);
+        } else if (QFileInfo(path).isDir()) {
+            countUsage("m_iDragDropLoadFolder");
+            QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
+        } else {
+            countUsage("m_iDragDropLoadImage");
+            loadImage(path, true);
+        }
+        return;
+    }
+    countUsage("m_iDragDropLoadSeries");
+    countUsage("m_iExposureSeriesImagesLoaded", static_cast<int>(files.size()));
+    loadExposureLatitude(files, true);
+}

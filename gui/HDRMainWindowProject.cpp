@@ -1,0 +1,156 @@
+// HDRMainWindow: the project file's writer and reader, the recovery save, the folder helpers and
+// the parallel buffer files.
+#include <iostream>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "CBufferFiles.h"
+#include "CEngineLink.h"
+#include "CExposureSeries.h"
+#include "CPlaceholderDock.h"
+#include "CProjectFile.h"
+#include "CRestorePoints.h"
+#include "HDRMainWindow.h"
+#include "HDRProgressThread.h"
+
+namespace {
+
+const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+
+}  // namespace
+
+void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { series.m_sKernelName = m_sMergeKernelName; }
+
+bool HDRMainWindow::saveProjectFile()
+{
+    m_iProjectSaveMode = CProjectFile::kSaveMode;
+    CExposureSeries::s_iProjectSaveMode = m_iProjectSaveMode;
+    bool written;
+    {
+        HDRProgressThread scope(1, 0);
+        CProjectFile::SFrame frame;
+        frame.postProcessing = m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible();
+        frame.saveMode = m_iProjectSaveMode;
+        frame.isActualProjectUndo = m_bIsActualProjectUndo;
+        CProjectFile::STimeline timeline;
+        timeline.carry = CEngineLink::SaveTimeline();
+        timeline.undoLevel = m_iUndoLevel;
+        timeline.settingsPath = m_sSettingsPath;
+        written = CProjectFile::Write(m_sProjectPath, frame, timeline);
+    }
+    // A project that was not written in full still has unsaved changes.
+    if (written) {
+        saveProjectAct->setEnabled(false);
+        updateWindowTitle();
+    }
+    return written;
+}
+
+bool HDRMainWindow::openProjectFile()
+{
+    const SProjectPaths names(m_sProjectPath);
+    const CProjectFile::SOpened opened = CProjectFile::ReadFrame(m_sProjectPath);
+    IPrompt::SQuestion warning;
+    warning.icon = IPrompt::EIcon::eWarning;
+    warning.title = tr("Warnung");
+    warning.buttons = {tr("Ok")};
+    warning.styleSheet = kButtonStyle;
+    switch (opened.status) {
+    case CProjectFile::EStatus::eIncomplete:
+        warning.text = tr("Projektdateien unvollständig.");
+        warning.buttons = {QCoreApplication::translate("QPlatformTheme", "Cancel")};
+        warning.styleSheet.clear();
+        break;
+    case CProjectFile::EStatus::eIncompatible: warning.text = tr("Projektdateien sind nicht kompatibel."); break;
+    case CProjectFile::EStatus::eDamaged: warning.text = tr("Projektdatei ist beschädigt."); break;
+    case CProjectFile::EStatus::eOk: break;
+    }
+    if (opened.status != CProjectFile::EStatus::eOk) {
+        m_pPrompt->Ask(warning);
+        m_sProjectPath.clear();
+        updateWindowTitle();
+        return false;
+    }
+    m_iProjectSaveMode = opened.frame.saveMode;
+    CExposureSeries::s_iProjectSaveMode = m_iProjectSaveMode;
+
+    m_pExposureSeries = new CExposureSeries;
+    bool loaded;
+    {
+        HDRProgressThread scope(1, 0);
+        loaded = CProjectFile::LoadParticipants(m_sProjectPath);
+    }
+    takeMergeOperator(*m_pExposureSeries);
+    if (!loaded || m_pExposureSeries->m_vExposures.isEmpty()) {
+        // Nothing of a damaged project is kept: the window returns to the start page.
+        if (!loaded) {
+            warning.text = tr("Projektdatei ist beschädigt.");
+            m_pPrompt->Ask(warning);
+        }
+        saveProjectAct->setEnabled(false);
+        newProject();
+        m_sProjectPath.clear();
+        updateWindowTitle();
+        return false;
+    }
+    {
+        HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+    }
+    postLoad(true, opened.frame.postProcessing);
+    saveProjectAct->setEnabled(false);
+
+    if (opened.hasTimeline) {
+        setUndoLevel(opened.undoLevel);
+        if (m_iUndoLevel >= 0 && !timelineWindowAct->isChecked()) {
+            timelineWindowAct->setEnabled(true);
+            timelineWindowAct->trigger();
+        }
+        HDRProgressThread scope(1, 0);
+        CProjectFile::RestoreTimelineFolders(names.dataFolder, m_sSettingsPath, m_iUndoLevel);
+        CRestorePoints& points = RestorePoints();
+        points.Reset();
+        // One buffer for all entries: an entry without its thumbnail shows the one before it.
+        std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0);
+        for (int i = 0; i <= m_iUndoLevel; ++i) {
+            const QString folder = names.dataFolder + QString::asprintf("/temp%d", i);
+            CRestorePoints::ReadThumbnail(folder, thumbnail.data());
+            points.AddItem(thumbnail.data(), i, CRestorePoints::ReadDateTime(folder));
+            HDRProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
+        }
+        HDRProgressThread::AddMessage(16, 1.0f);
+        m_pTimelineDock->SetEntryAmount(points.EntryAmount());
+        AutoDeleteTimeline(false);
+    }
+    updateWindowTitle();
+    return true;
+}
+
+bool HDRMainWindow::SaveProjectFromFilePath(const QString& path)
+{
+    // The crash guard's save: no dialog and no question, the document as it is.
+    if (!saveProjectAsAct->isEnabled() || !m_pExposureSeries) return false;
+    m_sProjectPath = path;
+    return saveProjectFile();
+}
+
+bool HDRMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
+{
+    return CProjectFile::CopyDir(source, target, overwrite);
+}
+
+bool HDRMainWindow::removeDir(const QString& path) { return CProjectFile::RemoveDir(path); }
+
+int HDRMainWindow::MT_SaveDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
+                                     const int* heights, const int* bytesPerPixel)
+{
+    return CBufferFiles::Save(count, names, buffers, widths, heights, bytesPerPixel);
+}
+
+int HDRMainWindow::MT_LoadDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
+                                     const int* heights, const int* bytesPerPixel)
+{
+    return CBufferFiles::Load(count, names, buffers, widths, heights, bytesPerPixel);
+}

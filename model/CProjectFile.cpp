@@ -1,0 +1,264 @@
+#include "CProjectFile.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "CProgress.h"
+#include "IProject.h"
+
+namespace {
+
+QString restorePointName(int i) { return QString::asprintf("temp%d", i); }
+
+QString timelineFile(const QString& dataFolder) { return dataFolder + "/timeline.ini"; }
+
+bool renamePath(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool isLink(const QString& path) { return QFileInfo(path).isSymLink(); }
+
+// Writes one INI key into path through a temporary file that replaces it when complete.
+bool writeIniValue(const QString& path, const QString& key, int value)
+{
+    const QString pending = path + CProjectFile::kPendingSuffix;
+    QFile::remove(pending);
+    {
+        QSettings ini(pending, QSettings::IniFormat);
+        ini.setValue(key, value);
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            QFile::remove(pending);
+            return false;
+        }
+    }
+    if (!CProjectFile::SyncPath(pending) || !renamePath(pending, path)) {
+        QFile::remove(pending);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SProjectPaths::SProjectPaths(const QString& projectPath)
+{
+    const int slash = projectPath.lastIndexOf('/');
+    folder = slash >= 0 ? projectPath.left(slash) : QString();
+    fileName = slash >= 0 ? projectPath.mid(slash + 1) : projectPath;
+    const int dot = fileName.lastIndexOf('.');
+    baseName = dot >= 0 ? fileName.left(dot) : fileName;
+    dataFolder = (slash >= 0 ? folder + "/" : QString()) + baseName + ".data";
+}
+
+void CProjectFile::postError(int category, const QString& what)
+{
+    CProgress::AddMessage(category, tr("Dateifehler:") + " " + what + " " + tr("konnte nicht erstellt werden"), 2);
+}
+
+bool CProjectFile::SyncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeline& timeline)
+{
+    CProgress::OpenCategory(9);
+    CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+    CProgress::AddMessage(9, 0.001f);
+
+    const SProjectPaths names(path);
+    const QString pending = path + kPendingSuffix;
+    QFile::remove(pending);
+    bool ok = true;
+    {
+        QSettings settings(pending, QSettings::IniFormat);
+        settings.clear();
+        settings.setValue("Version", kVersion);
+        settings.setValue("PostProcessing", frame.postProcessing);
+        settings.setValue("SaveMode", frame.saveMode);
+        settings.setValue("IsActualProjectUndo", frame.isActualProjectUndo);
+        settings.sync();
+        if (settings.status() != QSettings::NoError || isLink(path)) {
+            postError(9, path);
+            QFile::remove(pending);
+            return false;
+        }
+        const QFileInfo data(names.dataFolder);
+        if (data.isSymLink() || (!data.isDir() && !QDir().mkpath(names.dataFolder))) {
+            postError(9, names.folder);
+            QFile::remove(pending);
+            return false;
+        }
+        ok = IProject::Save(settings, names.dataFolder);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) ok = false;
+    }
+    // The old project file stays until the new one is complete and on the disk.
+    if (!ok || !SyncPath(pending) || !renamePath(pending, path)) {
+        QFile::remove(pending);
+        postError(9, path);
+        return false;
+    }
+    SyncPath(names.folder.isEmpty() ? QStringLiteral(".") : names.folder);
+
+    if (timeline.carry) {
+        const int level = std::min(timeline.undoLevel, kMaxUndoLevel);
+        for (int i = 0; i <= level; ++i) {
+            const QString source = timeline.settingsPath + restorePointName(i);
+            const QString target = names.dataFolder + "/" + restorePointName(i);
+            std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> " << target.toLocal8Bit().constData()
+                      << std::endl;
+            // Copied beside the old copy, which it replaces only when complete.
+            const QString fresh = target + kPendingSuffix;
+            RemoveDir(fresh);
+            if (!QDir().mkpath(fresh) || !CopyDir(source, fresh, true) || !RemoveDir(target) ||
+                !renamePath(fresh, target)) {
+                RemoveDir(fresh);
+                postError(9, target);
+                ok = false;
+            }
+            CProgress::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
+        }
+        // Restore points of an earlier save of this project beyond the new newest one.
+        for (int i = level + 1; i <= kMaxUndoLevel; ++i) {
+            const QString stale = names.dataFolder + "/" + restorePointName(i);
+            if (!QFileInfo(stale).isDir() || isLink(stale)) break;
+            std::cout << "removeDir: " << stale.toLocal8Bit().constData() << std::endl;
+            RemoveDir(stale);
+        }
+        if (!writeIniValue(timelineFile(names.dataFolder), "undolevel", level)) {
+            postError(9, timelineFile(names.dataFolder));
+            ok = false;
+        }
+        SyncPath(names.dataFolder);
+    }
+    CProgress::AddMessage(9, 1.0f);
+    return ok;
+}
+
+CProjectFile::SOpened CProjectFile::ReadFrame(const QString& path)
+{
+    SOpened opened;
+    const SProjectPaths names(path);
+    if (!QFileInfo(path).isFile() || !QFileInfo(names.dataFolder).isDir()) return opened;
+
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        opened.status = EStatus::eDamaged;
+        return opened;
+    }
+    bool okNumber = true;
+    opened.frame.saveMode = kLegacySaveMode;
+    if (settings.contains("SaveMode")) opened.frame.saveMode = settings.value("SaveMode").toInt(&okNumber);
+    std::cout << "Loading with Mode: " << opened.frame.saveMode << std::endl;
+    opened.version = settings.value("Version", 0).toInt();
+    if (opened.version > kVersion) {
+        opened.status = EStatus::eIncompatible;
+        return opened;
+    }
+    opened.frame.postProcessing = settings.value("PostProcessing", false).toBool();
+    if (!okNumber || opened.frame.saveMode < 0 || opened.frame.saveMode > kMaxSaveMode) {
+        opened.status = EStatus::eDamaged;
+        return opened;
+    }
+
+    opened.hasTimeline = QFileInfo(timelineFile(names.dataFolder)).isFile();
+    if (opened.hasTimeline) {
+        const QSettings timeline(timelineFile(names.dataFolder), QSettings::IniFormat);
+        okNumber = true;
+        const int level = timeline.contains("undolevel") ? timeline.value("undolevel").toInt(&okNumber) : 0;
+        if (!okNumber || level < -1 || level > kMaxUndoLevel) {
+            opened.status = EStatus::eDamaged;
+            return opened;
+        }
+        // Only the restore points that are there, without a gap, can be restored.
+        int present = 0;
+        while (present <= level && QFileInfo(names.dataFolder + "/" + restorePointName(present)).isDir()) ++present;
+        opened.undoLevel = present - 1;
+    }
+    opened.status = EStatus::eOk;
+    return opened;
+}
+
+bool CProjectFile::LoadParticipants(const QString& path)
+{
+    CProgress::OpenCategory(10);
+    CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+    CProgress::AddMessage(10, 0.001f);
+    QSettings settings(path, QSettings::IniFormat);
+    return IProject::Load(settings, SProjectPaths(path).dataFolder);
+}
+
+bool CProjectFile::RestoreTimelineFolders(const QString& dataFolder, const QString& settingsPath, int undoLevel)
+{
+    CProgress::OpenCategory(16);
+    CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo recovery"));
+    CProgress::AddMessage(16, 0.0f);
+    bool ok = true;
+    const int level = std::min(undoLevel, kMaxUndoLevel);
+    for (int i = 0; i <= level; ++i) {
+        const QString source = dataFolder + "/" + restorePointName(i);
+        const QString target = settingsPath + restorePointName(i);
+        std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> " << target.toLocal8Bit().constData()
+                  << std::endl;
+        if (!RemoveDir(target) || !QDir().mkpath(target) || !CopyDir(source, target, true)) ok = false;
+        CProgress::AddMessage(16, 0.8f * float(i + 1) / float(level + 1));
+    }
+    return ok;
+}
+
+bool CProjectFile::CopyDir(const QString& source, const QString& target, bool overwrite)
+{
+    const QDir from(source);
+    if (source.isEmpty() || !from.exists() || isLink(source)) return false;
+    bool ok = true;
+    const QDir::Filters common = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (const QString& name : from.entryList(QDir::Dirs | common, QDir::Unsorted)) {
+        const QString to = target + "/" + name;
+        if (!QDir().mkpath(to) || !CopyDir(source + "/" + name, to, overwrite)) ok = false;
+    }
+    for (const QString& name : from.entryList(QDir::Files | common, QDir::Unsorted)) {
+        const QString to = target + "/" + name;
+        if (QFileInfo(to).exists() || isLink(to)) {
+            if (!overwrite || !QFile::remove(to)) {
+                ok = false;
+                continue;
+            }
+        }
+        if (!QFile::copy(source + "/" + name, to)) ok = false;
+    }
+    return ok;
+}
+
+bool CProjectFile::RemoveDir(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    if (info.isSymLink()) return false;  // never delete through a link
+    if (!info.exists()) return true;
+    if (!info.isDir()) return false;
+    QDir dir(path);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        // A link is an entry of this folder: it goes, what it points at stays.
+        const bool removed = entry.isSymLink() || !entry.isDir() ? QFile::remove(entry.absoluteFilePath())
+                                                                 : RemoveDir(entry.absoluteFilePath());
+        if (!removed) return false;
+    }
+    return QDir().rmdir(path);
+}

@@ -1,0 +1,172 @@
+// The host plug-in's transfer file: its elements wherever they stand, its defaults, and the paths
+// it may name (inside the folder that holds it).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "CTransferFile.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class TransferFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_root = QDir(m_dir.path()).canonicalPath();
+        ASSERT_TRUE(QDir().mkpath(m_root + "/transfer/in"));
+        ASSERT_TRUE(QDir().mkpath(m_root + "/outside"));
+    }
+    QString Lif() const { return m_root + "/transfer/Data.lif"; }
+    CTransferFile Parse(const QString& body) const { return CTransferFile::Parse(body, Lif()); }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+}  // namespace
+
+TEST_F(TransferFileTest, ReadsEveryElementWhereverItStands)
+{
+    const QString in = m_root + "/transfer/in";
+    QFile f(Lif());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QString("<?xml version=\"1.0\"?><Root><General><SourceApplication>Photo &amp; Co</SourceApplication>"
+                    "<PluginType>FILTER</PluginType><ImageCount>2</ImageCount><ImportPath>" +
+                    in +
+                    "</ImportPath><SourcePath>/docs</SourcePath></General><ImageList><Image0000>a.ppm</Image0000>"
+                    "<Deep><Image0001>b &amp;amp; &lt;i&gt;c&lt;/i&gt;.ppm</Image0001></Deep><Image0002>c.ppm</Image0002></ImageList>"
+                    "<ExportPath>" +
+                    in + "</ExportPath><ExportImage>result.ppm</ExportImage><Other>x</Other></Root>")
+                .toUtf8());
+    f.close();
+    const CTransferFile t = CTransferFile::Read(Lif());
+    EXPECT_EQ(t.m_sSourceApplication, "Photo & Co");
+    EXPECT_EQ(t.m_sPluginType, "FILTER");
+    EXPECT_EQ(t.m_iImageCount, 2);
+    EXPECT_EQ(t.m_sImportPath, in);
+    EXPECT_EQ(t.m_sExportPath, in);
+    EXPECT_EQ(t.m_sSourcePath, "/docs/");
+    EXPECT_EQ(t.m_sExportImage, "result.ppm");
+    EXPECT_EQ(t.m_slImages, QStringList({in + "/a.ppm", in + "/b & c.ppm"}));  // Image0002 is beyond the count
+    EXPECT_TRUE(t.m_slRefused.isEmpty());
+    EXPECT_FALSE(t.m_bInvalidToken);
+}
+
+TEST_F(TransferFileTest, DefaultsAndCounts)
+{
+    struct Case {
+        const char* name;
+        QString body;
+        int count;
+        QStringList images;
+        QString sourcePath;
+    };
+    const QString in = m_root + "/transfer/in";
+    const Case cases[] = {
+        {"missing file", QString(), 19, {}, QString()},
+        {"entries before the count use the default of 19",
+         "<L><ImportPath>in</ImportPath><Image0000>a.jpg</Image0000><Image0001>b.jpg</Image0001>"
+         "<ImageCount>1</ImageCount><Image0002>c.jpg</Image0002><SourcePath>NA</SourcePath></L>",
+         1,
+         {in + "/a.jpg", in + "/b.jpg"},
+         QString()},
+        {"count that is no number",
+         "<L><ImageCount>many</ImageCount><Image0000>a.jpg</Image0000></L>",
+         0,
+         {},
+         QString()},
+        {"huge count",
+         "<L><ImageCount>2000000000</ImageCount><Image12345>a.jpg</Image12345></L>",
+         2000000000,
+         {m_root + "/transfer/a.jpg"},
+         QString()},
+        {"name not in the %04d form", "<L><Image00001>a.jpg</Image00001><Image1>b.jpg</Image1></L>", 19, {}, QString()},
+        {"damaged text keeps what came before",
+         "<L><ImageCount>1</ImageCount><Image0000>a.jpg</Image0000><<",
+         1,
+         {m_root + "/transfer/a.jpg"},
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTransferFile t = c.body.isNull() ? CTransferFile::Read(m_root + "/none.lif") : Parse(c.body);
+        EXPECT_EQ(t.m_iImageCount, c.count);
+        EXPECT_EQ(t.m_slImages, c.images);
+        EXPECT_EQ(t.m_sSourcePath, c.sourcePath);
+    }
+}
+
+TEST_F(TransferFileTest, PathsLeavingTheTransferFolderAreRefused)
+{
+    ASSERT_TRUE(QFile::link(m_root + "/outside", m_root + "/transfer/in/link"));
+    struct Case {
+        const char* name;
+        QString body;
+        QStringList images;
+        QString importPath;
+        QString exportPath;
+        QString exportImage;
+        int refused;
+    };
+    const QString in = m_root + "/transfer/in";
+    const Case cases[] = {
+        {"relative folders inside",
+         "<L><ImportPath>in</ImportPath><ExportPath>in</ExportPath><ExportImage>r.tif</ExportImage>"
+         "<Image0000>a.jpg</Image0000></L>",
+         {in + "/a.jpg"},
+         in,
+         in,
+         "r.tif",
+         0},
+        {"import folder outside",
+         "<L><ImportPath>" + m_root + "/outside</ImportPath><Image0000>a.jpg</Image0000></L>",
+         {m_root + "/transfer/a.jpg"},
+         QString(),
+         QString(),
+         QString(),
+         1},
+        {"dot-dot image names",
+         "<L><ImportPath>in</ImportPath><Image0000>../../outside/a.jpg</Image0000>"
+         "<Image0001>..\\..\\outside\\b.jpg</Image0001><Image0002>c.jpg</Image0002></L>",
+         {in + "/c.jpg"},
+         in,
+         QString(),
+         QString(),
+         2},
+        {"absolute image name",
+         "<L><ImportPath>in</ImportPath><Image0000>/etc/passwd</Image0000></L>",
+         {},
+         in,
+         QString(),
+         QString(),
+         1},
+        {"link out of the import folder",
+         "<L><ImportPath>in</ImportPath><Image0000>link/a.jpg</Image0000></L>",
+         {},
+         in,
+         QString(),
+         QString(),
+         1},
+        {"export folder and image outside",
+         "<L><ExportPath>../outside</ExportPath><ImportPath>in</ImportPath><ExportImage>../r.tif</ExportImage></L>",
+         {},
+         in,
+         QString(),
+         QString(),
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTransferFile t = Parse(c.body);
+        EXPECT_EQ(t.m_slImages, c.images);
+        EXPECT_EQ(t.m_sImportPath, c.importPath);
+        EXPECT_EQ(t.m_sExportPath, c.exportPath);
+        EXPECT_EQ(t.m_sExportImage, c.exportImage);
+        EXPECT_EQ(t.m_slRefused.size(), c.refused);
+    }
+}

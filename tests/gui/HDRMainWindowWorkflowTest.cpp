@@ -1,0 +1,518 @@
+// The main window's document workflow on the offscreen platform: messages, transfer files and
+// drops, loading images and series, and the project commands with their save question. Real
+// bracket JPEGs are made once per run from a radiance map of the shared data.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "CPlaceholderDock.h"
+#include "GuiTestMain.h"
+#include "HDRMainWindow.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
+#include "MP_Engine.h"
+#include "MP_Settings.h"
+#include "ResourcesInit.h"
+#include "ScriptedPrompt.h"
+#include "TestSupport.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class TestWindow : public HDRMainWindow {
+public:
+    using HDRMainWindow::dropEvent;
+    using HDRMainWindow::HDRMainWindow;
+};
+
+// Counts the exposures that came from files (not the synthetic ones the first load adds).
+int realExposures(const CExposureSeries* s)
+{
+    int n = 0;
+    for (int i = 0; s && i < s->Count(); ++i) n += s->At(i)->m_bSynthetic ? 0 : 1;
+    return n;
+}
+
+// Clicks Continue of every progress window that waits for it and keeps what its log said.
+class ContinueClicker {
+public:
+    ContinueClicker()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            HDRProgressThread* live = HDRProgressThread::Live();
+            if (!live || !live->m_pProgressWindow) return;
+            QPushButton* c = live->m_pProgressWindow->ContinueButton();
+            if (!c->isEnabled() || !c->isVisible()) return;
+            log += live->m_pProgressWindow->Log()->toPlainText();
+            c->click();
+        });
+        m_timer.start(20);
+    }
+    QString log;
+
+private:
+    QTimer m_timer;
+};
+
+class WorkflowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BrelvioInitResources();
+        MP_UI_Init("", 2);
+        // The bracket is made once and kept in the temporary folder for the suite's other test
+        // programs (CTest runs each case in a process of its own): made under a private name,
+        // then renamed into place, so parallel runs never see half of it.
+        s_sBracket = QDir::tempPath() + "/brelvio-workflow-bracket-v1";
+        if (QFile::exists(Image(2))) return;
+        QTemporaryDir made(QDir::tempPath() + "/brelvio-workflow-bracket-XXXXXX");
+        made.setAutoRemove(false);
+        const QString tool = QString::fromStdString(TestSupport::SharedPath("tools/make_bracket.py").string());
+        const QString hdr = QString::fromStdString(TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string());
+        QProcess p;
+        p.start("/usr/bin/python3", {tool, hdr, made.path(), "96", "64", "-2", "0", "2", "--jpeg"});
+        p.waitForFinished(120000);
+        // Upper-case names, as a camera writes them.
+        const char* names[] = {"exp_0_-2.0.jpg", "exp_1_+0.0.jpg", "exp_2_+2.0.jpg"};
+        for (int i = 0; i < 3; ++i)
+            QFile::rename(made.path() + "/" + names[i], made.path() + QString("/IMG_%1.JPG").arg(i));
+        if (!QDir().rename(made.path(), s_sBracket)) QDir(made.path()).removeRecursively();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(QFile::exists(Image(i))) << "bracket tool failed";
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        ASSERT_TRUE(QDir().mkpath(m_home.path() + "/Brelvio 5"));
+        CEngineState::SetAskForSaveProject(true);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        qputenv("HOME", m_oldHome);
+        CEngineState::SetAskForSaveProject(true);
+    }
+
+    static QString Image(int i) { return s_sBracket + QString("/IMG_%1.JPG").arg(i); }
+    static QStringList Bracket() { return {Image(0), Image(1), Image(2)}; }
+    QString Temp() const { return m_home.path(); }
+
+    TestWindow* Make(const QString& startMessage = QString())
+    {
+        m_window.reset();
+        m_window = std::make_unique<TestWindow>(0, startMessage, QStringLiteral("Linux"), &m_prompt);
+        m_window->show();  // shown, so that the saved stage is the one on screen
+        return m_window.get();
+    }
+
+    // A FILTER or EXPORT transfer file naming the bracket, copied into a transfer folder.
+    QString WriteTransfer(const QString& type)
+    {
+        const QString folder = Temp() + "/transfer";
+        QDir().mkpath(folder);
+        QString images;
+        for (int i = 0; i < 3; ++i) {
+            QFile::copy(Image(i), folder + QString("/in%1.jpg").arg(i));
+            images += QString("<Image%1>in%2.jpg</Image%1>").arg(i, 4, 10, QChar('0')).arg(i);
+        }
+        QFile f(folder + "/Data.lif");
+        f.open(QIODevice::WriteOnly);
+        f.write(("<Data><General><SourceApplication>Photoshop</SourceApplication><PluginType>" + type +
+                 "</PluginType><ImageCount>3</ImageCount><ImportPath>" + folder +
+                 "</ImportPath><SourcePath>NA</SourcePath></General><ImageList>" + images + "</ImageList><ExportPath>" +
+                 folder + "</ExportPath><ExportImage>out.tif</ExportImage>")
+                    .toUtf8());
+        return folder + "/Data.lif";
+    }
+
+    void Drop(TestWindow* w, const QStringList& files)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+        data.setUrls(urls);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        w->dropEvent(&drop);
+    }
+
+    static QString s_sBracket;
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<TestWindow> m_window;
+};
+
+QString WorkflowTest::s_sBracket;
+
+}  // namespace
+
+TEST_F(WorkflowTest, ThreeImagesOnTheCommandLineLoadOneSeries)
+{
+    CEngineState::SetAskForSaveProject(false);
+    const QString message = Bracket().join(' ');
+    ::testing::internal::CaptureStdout();
+    TestWindow* w = Make(message);
+    const QString out = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+    for (const QString& line : {"Command Line Load:" + message, "Command Line Lower:" + message.toLower(),
+                                QString("InterpretReceivedMessage: ")})
+        EXPECT_TRUE(out.contains(line)) << line.toStdString();
+    EXPECT_TRUE(m_prompt.asked.empty());
+    EXPECT_FALSE(CEngineState::AskForSaveProject());  // the mode is back at its earlier value
+    EXPECT_TRUE(w->windowTitle().contains("IMG_1.JPG (+2)")) << w->windowTitle().toStdString();
+    // The first view: the merge stage with the document's commands.
+    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisibleTo(w));
+    EXPECT_FALSE(w->m_pPostProcessingDockWidget->isVisibleTo(w));
+    EXPECT_FALSE(w->m_pInfoDockWidgetStart->isVisibleTo(w));
+    for (QAction* a : {w->saveProjectAsAct, w->setUndoAct, w->frameColorAct, w->timelineWindowAct})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(WorkflowTest, SeriesDialogLoadsAtMostNineteenAndLeavesOutNonImages)
+{
+    TestWindow* w = Make();
+    // Twenty chosen files: the warning, then the first nineteen.
+    QStringList twenty;
+    for (int i = 0; i < 20; ++i) {
+        const QString copy = Temp() + QString("/img%1.jpg").arg(i, 2, 10, QChar('0'));
+        QFile::copy(Image(i % 3), copy);
+        twenty << copy;
+    }
+    m_prompt.files = {twenty};
+    w->loadExposureLatitudeFromAction();
+    ASSERT_EQ(m_prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(m_prompt.fileAsked[0].title, "Belichtungsreihe laden");
+    EXPECT_EQ(m_prompt.fileAsked[0].mode, IPrompt::EFileMode::eOpenFiles);
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Hinweis");
+    EXPECT_EQ(m_prompt.asked[0].text, "Es können maximal 19 Bilder geladen werden.");
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 19);
+    // The dialog's folder is remembered for the next one.
+    EXPECT_EQ(QSettings(Temp() + "/Brelvio 5/lastsaveformat.ini", QSettings::IniFormat).value("lastDialogPath"),
+              Temp());
+
+    // A text file among the images is reported and left out; the new series replaces the old one
+    // (its save question answered "Nein").
+    const QString text = Temp() + "/notes.txt";
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no picture here");
+    f.close();
+    w->saveProjectAct->setEnabled(true);
+    m_prompt = ScriptedPrompt({1});
+    {
+        ContinueClicker clicker;
+        w->loadExposureLatitude({Image(1), text}, true);
+        EXPECT_TRUE(clicker.log.contains("notes.txt: Datei ist kein Bild")) << clicker.log.toStdString();
+        EXPECT_FALSE(clicker.log.isEmpty());
+    }
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 1);
+
+    // Nothing readable: nothing is loaded, and the document open before is gone.
+    w->saveProjectAct->setEnabled(false);
+    {
+        ContinueClicker clicker;
+        w->loadImage(text, true);
+    }
+    EXPECT_EQ(w->ExposureSeries(), nullptr);
+}
+
+TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
+{
+    const QString lif = WriteTransfer("FILTER");
+    TestWindow* w = Make(lif);
+    ASSERT_TRUE(w->IsFilterPluginMode());
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+    EXPECT_EQ(w->ImportApplication(), "Photoshop");
+    EXPECT_EQ(w->ExportImage(), "out.tif");
+    EXPECT_EQ(w->ExportPath(), Temp() + "/transfer");
+    EXPECT_TRUE(w->SourcePath().isEmpty());                                                // "NA"
+    EXPECT_FALSE(w->windowTitle().contains("in0.jpg")) << w->windowTitle().toStdString();  // filter mode names no file
+
+    // Filter mode refuses every new load with code 1.
+    const QString code1 = "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.";
+    CExposureSeries* document = w->ExposureSeries();
+    w->receiveMessage(Image(0));
+    Drop(w, {Image(0)});
+    w->loadImageFromAction();
+    w->loadExposureLatitudeFromAction();
+    w->newProjectFromAction();
+    w->openProjectFromAction();
+    w->example1Act->trigger();
+    ASSERT_EQ(m_prompt.asked.size(), 7u);
+    for (const IPrompt::SQuestion& q : m_prompt.asked) {
+        EXPECT_EQ(q.title, "Info");
+        EXPECT_EQ(q.text, code1);
+    }
+    EXPECT_EQ(w->ExposureSeries(), document);
+    EXPECT_TRUE(m_prompt.fileAsked.empty());
+}
+
+TEST_F(WorkflowTest, FilterTransferFileLaterIsRefusedAndOtherHandOversAreTaken)
+{
+    TestWindow* w = Make();
+    const QString lif = WriteTransfer("FILTER");
+    Drop(w, {lif});
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].text,
+              "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen "
+              "werden. Bitte schließen Sie den Stand-Alone-Modus.");
+    EXPECT_FALSE(w->IsFilterPluginMode());
+    EXPECT_EQ(w->ExposureSeries(), nullptr);
+    EXPECT_TRUE(w->ExportImage().isEmpty());
+
+    // An export hand-over from a second start is taken like images.
+    QFile::remove(lif);
+    w->receiveMessage(WriteTransfer("EXPORT"));
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+    EXPECT_EQ(w->PluginType(), "EXPORT");
+    EXPECT_FALSE(w->IsFilterPluginMode());
+}
+
+TEST_F(WorkflowTest, MessagesFromOutsideKeepTheSaveQuestion)
+{
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    CExposureSeries* first = w->ExposureSeries();
+    ASSERT_NE(first, nullptr);
+    w->saveProjectAct->setEnabled(true);  // the document has changes
+
+    // A second start names other images: the user is asked and may keep the document.
+    m_prompt = ScriptedPrompt({2});  // "Abbrechen"
+    w->receiveMessage(Image(0) + " " + Image(1));
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].informativeText, "Projekt nicht gespeichert. Speichern?");
+    EXPECT_EQ(w->ExposureSeries(), first);
+    EXPECT_TRUE(CEngineState::AskForSaveProject());
+
+    // "Nein" lets the message replace it; the drop of two files does the same.
+    m_prompt = ScriptedPrompt({1});
+    Drop(w, {Image(0), Image(2)});
+    EXPECT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 2);
+}
+
+TEST_F(WorkflowTest, MessagesAreRefusedDuringBatchAndCalculations)
+{
+    TestWindow* w = Make();
+    struct Case {
+        const char* name;
+        std::function<void()> begin, end;
+        const char* text;
+    };
+    std::unique_ptr<HDRProgressThread> scope;
+    const Case cases[] = {
+        {"batch", [&] { w->m_pBatchWindow->show(); }, [&] { w->m_pBatchWindow->hide(); },
+         "Der Ladevorgang konnte nicht während des Batch ausgeführt werden."},
+        {"calculation", [&] { scope = std::make_unique<HDRProgressThread>(1, 100000); }, [&] { scope.reset(); },
+         "Während einer Berechnung können keine neue Bilddaten geladen werden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_prompt = ScriptedPrompt();
+        c.begin();
+        EXPECT_FALSE(w->InterpretReceivedMessage(Image(0), false));
+        c.end();
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].title, "Ladevorgang abgelehnt");
+        EXPECT_EQ(m_prompt.asked[0].text, c.text);
+        EXPECT_EQ(w->ExposureSeries(), nullptr);
+    }
+    // A message that names no image loads nothing and restores the modes.
+    CEngineState::SetRawDevOnLoad(false);
+    EXPECT_FALSE(w->InterpretReceivedMessage("-rawdevelopment " + Temp(), false));
+    EXPECT_FALSE(CEngineState::RawDevOnLoad());
+    EXPECT_TRUE(CEngineState::AskForSaveProject());
+}
+
+TEST_F(WorkflowTest, SaveQuestionNeverLosesTheDocumentUnlessTold)
+{
+    QFile blocker(Temp() + "/blocker");  // a file where a folder would have to be made
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Case {
+        const char* name;
+        int answer;          // 0 "Ja", 1 "Nein", 2 "Abbrechen"
+        QStringList saveAs;  // the save dialog's answer; empty cancels it
+        bool discarded;
+        const char* written;  // project file that must exist afterwards
+    };
+    const Case cases[] = {
+        {"Abbrechen", 2, {}, false, nullptr},
+        {"Nein", 1, {}, true, nullptr},
+        {"Ja, save dialog cancelled", 0, {}, false, nullptr},
+        {"Ja, save failed", 0, {Temp() + "/blocker/p"}, false, nullptr},
+        {"Ja, saved", 0, {Temp() + "/saved"}, true, "/saved.brelvio"},
+    };
+    TestWindow* w = Make();
+    ContinueClicker clicker;  // a failed save waits for the user in its progress window
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!w->ExposureSeries()) w->loadExposureLatitude(Bracket(), true);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        w->saveProjectAct->setEnabled(true);
+        m_prompt = ScriptedPrompt({c.answer});
+        if (!c.saveAs.isEmpty()) m_prompt.files = {c.saveAs};
+        w->newProjectFromAction();
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].buttons, QStringList({"Ja", "Nein", "Abbrechen"}));
+        EXPECT_EQ(m_prompt.fileAsked.size(), c.answer == 0 ? 1u : 0u);
+        EXPECT_EQ(w->ExposureSeries() == nullptr, c.discarded);
+        if (c.written) {
+            EXPECT_TRUE(QFile::exists(Temp() + c.written));
+            EXPECT_TRUE(QFile::exists(Temp() + "/saved.data/CMap0000.dat"));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(Temp() + "/blocker/p.brelvio"));
+
+    // Closing the window: a cancelled save keeps it open with the document.
+    w->loadExposureLatitude(Bracket(), true);
+    w->saveProjectAct->setEnabled(true);
+    m_prompt = ScriptedPrompt({0});
+    EXPECT_FALSE(w->close());
+    EXPECT_NE(w->ExposureSeries(), nullptr);
+}
+
+TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
+{
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    CExposureSeries* s = w->ExposureSeries();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->m_pusBuffer, nullptr);
+    const std::vector<unsigned short> merged(s->m_pusBuffer,
+                                             s->m_pusBuffer + std::size_t(s->m_uiWidth) * s->m_uiHeight * 3);
+
+    // Save as: the extension is added unless the name already ends with it (in this case).
+    struct Case {
+        const char* chosen;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/trip", "/trip.brelvio"}, {"/b.brelvio", "/b.brelvio"}, {"/C.BRELVIO", "/C.BRELVIO.brelvio"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        m_prompt.files = {{Temp() + c.chosen}};
+        w->saveProjectAct->setEnabled(true);
+        w->saveProjectAs();
+        EXPECT_EQ(w->ProjectPath(), Temp() + c.path);
+        EXPECT_TRUE(QFile::exists(Temp() + c.path));
+        EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    }
+    EXPECT_EQ(m_prompt.fileAsked.back().title, "Projekt speichern");
+    EXPECT_EQ(m_prompt.fileAsked.back().filter, "Brelvio Projektdatei(*.brelvio)");
+    EXPECT_TRUE(m_prompt.fileAsked.back().path.startsWith(Temp() + "/"));  // the remembered folder
+
+    // Opening asks nothing for a saved document and gives the same merged picture.
+    w->openProject(Temp() + "/trip.brelvio");
+    EXPECT_TRUE(m_prompt.asked.empty());
+    s = w->ExposureSeries();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(realExposures(s), 3);
+    EXPECT_EQ(w->ProjectPath(), Temp() + "/trip.brelvio");
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisibleTo(w));
+    ASSERT_NE(s->m_pusBuffer, nullptr);
+    ASSERT_EQ(std::size_t(s->m_uiWidth) * s->m_uiHeight * 3, merged.size());
+    EXPECT_TRUE(std::equal(merged.begin(), merged.end(), s->m_pusBuffer));
+
+    // The open dialog cancelled: the document is already closed and the start page shows.
+    w->openProjectFromAction();
+    EXPECT_EQ(m_prompt.fileAsked.back().title, "Projekt laden");
+    EXPECT_EQ(w->ExposureSeries(), nullptr);
+    EXPECT_TRUE(w->ProjectPath().isEmpty());
+    EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisibleTo(w));
+    EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
+}
+
+TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
+{
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    const struct {
+        QAction* action;
+        const char* file;
+    } examples[] = {{w->example1Act, "1.brelvio"}, {w->example2Act, "2.brelvio"}, {w->example3Act, "3.brelvio"}};
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e.file);
+        const QString path = w->ExamplesFolder() + e.file;
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        const QDateTime stamp = QFileInfo(path).lastModified();
+        // The document before is offered for saving once; an example itself never is.
+        w->saveProjectAct->setEnabled(true);
+        m_prompt = ScriptedPrompt({1});
+        e.action->trigger();
+        EXPECT_EQ(m_prompt.asked.size(), e.action == w->example1Act ? 1u : 0u);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+        EXPECT_TRUE(w->IsExampleProject());
+        EXPECT_EQ(w->ProjectPath(), path);
+
+        m_prompt = ScriptedPrompt();
+        w->saveProjectAct->setEnabled(true);
+        w->saveProject();
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].title, "Projekt überschreiben nicht nöglich");
+        EXPECT_EQ(m_prompt.asked[0].text, "Beispielprojekte können nicht überschrieben werden.");
+        EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
+    }
+    // Save as writes an ordinary project, which then saves in place.
+    m_prompt = ScriptedPrompt();
+    m_prompt.files = {{Temp() + "/mine"}};
+    w->saveProjectAs();
+    EXPECT_TRUE(QFile::exists(Temp() + "/mine.brelvio"));
+    EXPECT_FALSE(w->IsExampleProject());
+    w->saveProjectAct->setEnabled(true);
+    w->saveProject();
+    EXPECT_TRUE(m_prompt.asked.empty());
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+}
+
+TEST_F(WorkflowTest, RecoveryProjectLoadsUntitledAndIsRemoved)
+{
+    const QString recover = Temp() + "/Brelvio 5/Recover.brelvio";
+    {
+        TestWindow* w = Make();
+        EXPECT_FALSE(w->SaveProjectFromFilePath(recover));  // no document: nothing is written
+        w->loadExposureLatitude(Bracket(), true);
+        ASSERT_TRUE(w->SaveProjectFromFilePath(recover));
+    }
+    ASSERT_TRUE(QFile::exists(recover));
+    m_prompt = ScriptedPrompt({0});  // "Ja"
+    TestWindow* w = Make();
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Automatisch gespeichertes Projekt");
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
+    // It must be saved under a name of the user's choice; the recovery files are gone.
+    EXPECT_TRUE(w->ProjectPath().isEmpty());
+    EXPECT_TRUE(w->saveProjectAct->isEnabled());
+    EXPECT_FALSE(QFile::exists(recover));
+    EXPECT_FALSE(QDir(Temp() + "/Brelvio 5/Recover.data").exists());
+}
+
+BRELVIO_GUI_TEST_MAIN()
