@@ -72,7 +72,8 @@ struct Params {
     short lx_max;
     int depthmapwidth;
     int depthmapheight;
-    uint depthmapalign;  // the host's pointer below sits on an 8-byte boundary
+    short hdr_radius;    // the neighbourhood merge walk's R' and s, computed on the host
+    short hdr_loopstep;  // (they also fill the 4 bytes before the host's 8-byte aligned pointer)
     uint depthmap[2];
 };
 
@@ -367,7 +368,7 @@ void MP_operatorTail(__global const ushort* source, __global ushort* dest, size_
 }
 
 // ---------------------------------------------------------------------------------------------
-// Layout check: the record's size and the offsets of p and lx as this compiler lays them out.
+// Layout check: the record's size and the offsets of p, lx and hdr_radius as this compiler lays them out.
 // The host compares them with its own MP_Params, so the two layouts cannot drift apart.
 __kernel void MP_reportParamsLayout(__global const struct Params* params, __global uint* out)
 {
@@ -375,4 +376,5 @@ __kernel void MP_reportParamsLayout(__global const struct Params* params, __glob
     out[0] = (uint)sizeof(struct Params);
     out[1] = (uint)((__global const char*)&params->p[0][0] - (__global const char*)params);
     out[2] = (uint)((__global const char*)&params->lx[0] - (__global const char*)params);
+    out[3] = (uint)((__global const char*)&params->hdr_radius - (__global const char*)params);
 }

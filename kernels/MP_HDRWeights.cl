@@ -126,13 +126,10 @@ struct MP_HDRWalk {
 struct MP_HDRWalk MP_hdrWalk(uint x, uint y, uint sizey, __global const struct Params* params)
 {
     struct MP_HDRWalk walk;
-    int R = (int)(50.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier);
-    if (R < 0) R = 0;
-    int s = MP_calcLoopstep(params->loopstep, R, params->gpu_loopstep_mulitplier);
-    if (s < 1) s = 1;
-    R = R - R % s;
-    walk.radius = clamp(R, 1, MP_MAX_KERNEL_HEIGHT);
-    walk.step = s;
+    // R' and s come with the record (computed on the host by the CPU drivers' own function); held
+    // to their range so that a record never completed can neither index outside lx nor stall.
+    walk.radius = clamp((int)params->hdr_radius, 1, MP_MAX_KERNEL_HEIGHT);
+    walk.step = max((int)params->hdr_loopstep, 1);
     const int row = (int)y + params->y_offset;
     walk.rowFirst = max(-walk.radius, -row);
     walk.rowLast = min(walk.radius, params->height - 1 - row);

@@ -4,10 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 
+#include "CIniStore.h"
 #include "Platform.h"
 
 COptions* COptions::m_pInstance = nullptr;
@@ -86,9 +85,8 @@ void COptions::init(const QString& systemLocale)
     m_bRealTime = true;
 
     QString locale;
-    if (QFileInfo::exists(LanguageFilePath())) {
-        QSettings settings(LanguageFilePath(), QSettings::IniFormat);
-        locale = settings.value("locale").toString();
+    if (CIniStore::Exists(LanguageFilePath())) {
+        locale = CIniStore(LanguageFilePath()).String(QStringLiteral("locale"));
     } else {
         locale = MapRegionalLocale(systemLocale);
     }
@@ -113,9 +111,8 @@ void COptions::init(const QString& systemLocale)
 void COptions::SetLocale(const QString& locale)
 {
     if (!CheckValidLocale(locale)) return;
-    QDir().mkpath(QFileInfo(LanguageFilePath()).absolutePath());
-    QSettings settings(LanguageFilePath(), QSettings::IniFormat);
-    settings.setValue("locale", locale);
-    settings.sync();
+    CIniStore ini(LanguageFilePath());
+    ini.SetValue(QStringLiteral("locale"), locale);
+    ini.Sync();
     m_sLocale = locale;
 }

@@ -62,10 +62,9 @@ void OpenCLManager::setKernelSuperquadricTable(int radius, MP_Params* params)
     MP_setKernelSuperquadricTable(radius, params);
 }
 
-float OpenCLManager::getKernelMultiplier(const char* name)
+float OpenCLManager::getKernelMultiplier(const char* /*name*/)
 {
-    (void)MP_UI_checkKernelAllowsScaling(name);  // asked, but the multiplier is the same either way
-    return MP_UI_GetCalculationQuality();
+    return MP_UI_GetCalculationQuality();  // the same whether the kernel allows scaling or not
 }
 
 int OpenCLManager::chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need)
@@ -81,17 +80,17 @@ int OpenCLManager::chooseMode(const MP_KernelEntry* row, unsigned width, unsigne
     return MP_UI_GetCalcMode();
 }
 
-int OpenCLManager::runOnCpu(const char* name, unsigned width, unsigned height, void* source, void* destination,
+int OpenCLManager::runOnCpu(const MP_KernelEntry* row, unsigned width, unsigned height, void* source, void* destination,
                             unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
                             int category, float progressStart, float progressDelta)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    params->unit_kernel_multiplier = getKernelMultiplier(name);
-    setKernelSuperquadricTable(MP_KernelRunRadius(MP_FindRegistryKernel(name), params), params);
-    return MP_UI_executeKernel(name, static_cast<int>(width), static_cast<int>(height),
-                               static_cast<unsigned short*>(source), static_cast<unsigned short*>(destination),
-                               static_cast<int>(sourceBytesPerPixel), static_cast<int>(destinationBytesPerPixel),
-                               params, category, progressStart, progressDelta);
+    params->unit_kernel_multiplier = MP_UI_GetCalculationQuality();
+    setKernelSuperquadricTable(MP_KernelRunRadius(row, params), params);
+    return MP_UI_executeKernelRow(row, static_cast<int>(width), static_cast<int>(height),
+                                  static_cast<unsigned short*>(source), static_cast<unsigned short*>(destination),
+                                  static_cast<int>(sourceBytesPerPixel), static_cast<int>(destinationBytesPerPixel),
+                                  params, category, progressStart, progressDelta);
 }
 
 int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned height, void* source, void* destination,
@@ -122,20 +121,20 @@ int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned heig
     const double wholeBytes = static_cast<double>(height) * width * bytesPerPixel;
     if (static_cast<long long>(height) < static_cast<long long>(radius) + MP_KERNELSTRIPE_HEIGHT ||
         MP_RowHasFlag(row, MP_KFLAG_FULLSIZE) != 0 || MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > wholeBytes) {
-        result = executeKernelFull(localkernelname, width, height, source, destination, sourceBytesPerPixel,
-                                   destinationBytesPerPixel, params, category, progressStart, progressDelta,
-                                   uploadSource, readResult);
+        result = runWhole(row, localkernelname, width, height, source, destination, sourceBytesPerPixel,
+                          destinationBytesPerPixel, params, category, progressStart, progressDelta, uploadSource,
+                          readResult);
     } else {
         result = MP_OPENCLFAILURE;
         const bool openCL = isOpenCLMode(MP_UI_GetCalcMode());
         if (openCL) {
-            result = runInBands(localkernelname, width, height, source, destination, sourceBytesPerPixel,
+            result = runInBands(row, localkernelname, width, height, source, destination, sourceBytesPerPixel,
                                 destinationBytesPerPixel, params, category, progressStart, progressDelta, radius);
             if (result == MP_SUCCESS) word = "zerlegt";
         }
         if (!openCL || result != MP_SUCCESS)
-            result = runOnCpu(localkernelname, width, height, source, destination, sourceBytesPerPixel,
-                              destinationBytesPerPixel, params, category, progressStart, progressDelta);
+            result = runOnCpu(row, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                              params, category, progressStart, progressDelta);
     }
 
     if (MP_UI_GetShowExecuteKernelOutput() != 0) {
@@ -146,9 +145,10 @@ int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned heig
     return result;
 }
 
-int OpenCLManager::runInBands(const char* name, unsigned width, unsigned height, void* source, void* destination,
-                              unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
-                              int category, float progressStart, float progressDelta, int radius)
+int OpenCLManager::runInBands(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height,
+                              void* source, void* destination, unsigned sourceBytesPerPixel,
+                              unsigned destinationBytesPerPixel, MP_Params* params, int category, float progressStart,
+                              float progressDelta, int radius)
 {
     const int mode = MP_UI_GetCalcMode();
     cl_context ctx = context(static_cast<unsigned>(mode));
@@ -185,7 +185,7 @@ int OpenCLManager::runInBands(const char* name, unsigned width, unsigned height,
     // Rows of the picture whose band has been read back completely into the staging buffer.
     size_t finishedRows = 0;
     if (result == MP_SUCCESS) {
-        const unsigned packPixels = static_cast<unsigned>(std::max(1, MP_UI_getMaxPixelPerKernel(name, params)));
+        const unsigned packPixels = static_cast<unsigned>(std::max(1, MP_RowMaxPixelPerKernel(row, params)));
         for (size_t bandStart = 0; bandStart < height; bandStart += MP_KERNELSTRIPE_HEIGHT) {
             if (cancelRequested()) break;
             const size_t bandRows = std::min<size_t>(MP_KERNELSTRIPE_HEIGHT, height - bandStart);
@@ -294,15 +294,23 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width == 0 || height == 0 || width > static_cast<unsigned>(INT_MAX) || height > static_cast<unsigned>(INT_MAX))
         return MP_NORESOLUTION;
+    return runWhole(MP_FindRegistryKernel(localkernelname), localkernelname, width, height, source, destination,
+                    sourceBytesPerPixel, destinationBytesPerPixel, params, category, progressStart, progressDelta,
+                    uploadSource, readResult);
+}
 
+int OpenCLManager::runWhole(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height, void* source,
+                            void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
+                            MP_Params* params, int category, float progressStart, float progressDelta,
+                            bool uploadSource, bool readResult)
+{
     const size_t pixels = static_cast<size_t>(width) * height;
     const size_t sourceBytes = pixels * sourceBytesPerPixel;
     const size_t resultBytes = pixels * destinationBytesPerPixel;
-    const MP_KernelEntry* row = MP_FindRegistryKernel(localkernelname);
     const int mode =
         chooseMode(row, width, height,
                    static_cast<double>(pixels) * (static_cast<double>(sourceBytesPerPixel) + destinationBytesPerPixel));
-    params->unit_kernel_multiplier = getKernelMultiplier(localkernelname);
+    params->unit_kernel_multiplier = MP_UI_GetCalculationQuality();
 
     int result = MP_SUCCESS;
     if (isOpenCLMode(mode)) {
@@ -340,7 +348,7 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
 
         cl_kernel kernel = nullptr;
         if (result == MP_SUCCESS) {
-            kernel = g_api.clCreateKernel(prog, localkernelname, &m_iError);
+            kernel = g_api.clCreateKernel(prog, name, &m_iError);
             if (!checkErr(m_iError, "clCreateKernel")) {
                 kernel = nullptr;
                 result = MP_OPENCLFAILURE;
@@ -397,8 +405,8 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
         if (parameterBuffer != nullptr) checkErr(g_api.clReleaseMemObject(parameterBuffer), "clReleaseMemObject");
         if (result == MP_SUCCESS) return MP_SUCCESS;
     }
-    return runOnCpu(localkernelname, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
-                    params, category, progressStart, progressDelta);
+    return runOnCpu(row, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
+                    category, progressStart, progressDelta);
 }
 
 int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,

@@ -166,12 +166,17 @@ private:
     void releaseModeObjects(unsigned mode);
     void releaseSlot(unsigned slot);
     int chooseMode(const MP_KernelEntry* row, unsigned width, unsigned height, double need);
-    int runOnCpu(const char* name, unsigned width, unsigned height, void* source, void* destination,
+    // The run's parts take the kernel's table row found once at the start of the run (null: a name
+    // the table does not hold; name is still the device kernel's).
+    int runWhole(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height, void* source,
+                 void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params,
+                 int category, float progressStart, float progressDelta, bool uploadSource, bool readResult);
+    int runOnCpu(const MP_KernelEntry* row, unsigned width, unsigned height, void* source, void* destination,
                  unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
                  float progressStart, float progressDelta);
-    int runInBands(const char* name, unsigned width, unsigned height, void* source, void* destination,
-                   unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
-                   float progressStart, float progressDelta, int radius);
+    int runInBands(const MP_KernelEntry* row, const char* name, unsigned width, unsigned height, void* source,
+                   void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
+                   MP_Params* params, int category, float progressStart, float progressDelta, int radius);
     int ensureSlot(unsigned slot, size_t bytes, cl_context context, bool* created);
     bool queueIsOutOfOrder(cl_command_queue queue) const;
     bool firstDevice(cl_device_type type, cl_device_id* device);

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 
+#include "CIniStore.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_KernelOutline.h"
 #include "MP_KernelParams.h"
 #include "MP_KernelRegistry.h"
+#include "MP_KernelSpeedFlags.h"
 #include "MP_KernelSource.h"
 #include "MP_KernelTable.h"
 #include "MP_Params.h"
@@ -32,28 +31,6 @@ using namespace OpenCLShared;
 
 namespace {
 
-// The kernel speed flags in the order of kernel.ini.
-struct SpeedFlag {
-    const char* key;
-    int* flag;
-};
-const SpeedFlag kSpeedFlags[14] = {
-    {"forceCPU_MP_calcPixelReExposePicture", &forceCPU_MP_calcPixelReExposePicture},
-    {"forceCPU_MP_calcPixelSyntheticExposePicture", &forceCPU_MP_calcPixelSyntheticExposePicture},
-    {"forceCPU_MP_calcPixelColorIntensity", &forceCPU_MP_calcPixelColorIntensity},
-    {"forceCPU_MP_calcPixelDeNoiseMedian", &forceCPU_MP_calcPixelDeNoiseMedian},
-    {"forceCPU_MP_calcPixelSharpen", &forceCPU_MP_calcPixelSharpen},
-    {"forceCPU_MP_calcPixelColorSpaceConversion", &forceCPU_MP_calcPixelColorSpaceConversion},
-    {"forceCPU_MP_calcPixelDeNoiseLumHD", &forceCPU_MP_calcPixelDeNoiseLumHD},
-    {"forceCPU_MP_calcPixelHDLumSharpen", &forceCPU_MP_calcPixelHDLumSharpen},
-    {"forceCPU_MP_calcPixelHDRlumentropy", &forceCPU_MP_calcPixelHDRlumentropy},
-    {"forceCPU_MP_calcPixelHDRlumrgb", &forceCPU_MP_calcPixelHDRlumrgb},
-    {"forceCPU_MP_calcPixelHDRlinear", &forceCPU_MP_calcPixelHDRlinear},
-    {"forceCPU_MP_calcPixelHDRloglinear", &forceCPU_MP_calcPixelHDRloglinear},
-    {"forceCPU_MP_calcPixelHDRquadriclinear", &forceCPU_MP_calcPixelHDRquadriclinear},
-    {"forceCPU_MP_calcPixelHDRsatlig", &forceCPU_MP_calcPixelHDRsatlig},
-};
-
 QString kernelIniPath() { return QDir(OpenCLManager::userFolder()).filePath(QStringLiteral("kernel.ini")); }
 
 }  // namespace
@@ -64,29 +41,28 @@ QString kernelIniPath() { return QDir(OpenCLManager::userFolder()).filePath(QStr
 bool OpenCLManager::kernelSpeedFromSettings()
 {
     const QString path = kernelIniPath();
-    if (!QFileInfo::exists(path)) return false;
-    QSettings settings(path, QSettings::IniFormat);
+    if (!CIniStore::Exists(path)) return false;
+    CIniStore ini(path);
     // The stored counter is held to its range first: an edited or damaged file must neither
     // overflow the increment nor put the next measurement off by billions of starts.
-    const int counter = std::clamp(settings.value(QStringLiteral("forceCPU_MP_loaded"), 0).toInt(), 0, 19) + 1;
+    const int counter = std::clamp(ini.Int(QStringLiteral("forceCPU_MP_loaded")), 0, 19) + 1;
     if (counter > 19) {
         forceCPU_MP_loaded = 0;
         return false;
     }
     forceCPU_MP_loaded = counter;
-    settings.setValue(QStringLiteral("forceCPU_MP_loaded"), counter);
-    for (const SpeedFlag& f : kSpeedFlags) *f.flag = settings.value(QString::fromLatin1(f.key), 0).toInt();
-    settings.sync();
+    ini.SetValue(QStringLiteral("forceCPU_MP_loaded"), counter);
+    for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) *f.flag = ini.Int(QString::fromLatin1(f.iniKey));
+    ini.Sync();
     return true;
 }
 
 void OpenCLManager::kernelSpeedToSettings()
 {
-    QDir().mkpath(userFolder());
-    QSettings settings(kernelIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
-    for (const SpeedFlag& f : kSpeedFlags) settings.setValue(QString::fromLatin1(f.key), *f.flag);
-    settings.sync();
+    CIniStore ini(kernelIniPath());
+    ini.SetValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
+    for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) ini.SetValue(QString::fromLatin1(f.iniKey), *f.flag);
+    ini.Sync();
 }
 
 void OpenCLManager::calcPixelPerKernelPack()
@@ -133,11 +109,13 @@ bool OpenCLManager::checkKernelSpeed(const char* name, int width, int height, vo
 namespace {
 
 // The standard rows of the speed measurement.
+// The straight 6-point spline (x, y pairs).
+constexpr float kStraightSpline[12] = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
+
 void setStandardRows(MP_Params* params)
 {
     params->p[0][0] = 0.4f;
-    const float spline[12] = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
-    for (int i = 0; i < 12; ++i) params->p[1][i] = spline[i];
+    for (int i = 0; i < 12; ++i) params->p[1][i] = kStraightSpline[i];
     params->p[2][0] = 0.0f;
     params->p[2][1] = 100.0f;
     for (float& v : params->p[3]) v = 0.0f;
@@ -152,6 +130,37 @@ void setMergeRows(MP_Params* params)
     params->p[2][0] = 0.5f;
     params->p[3][0] = 0.5f;
     params->p[5][0] = 0.5f;
+}
+
+// The rows a kernel is measured with: the standard rows and those of its check (as the sequence
+// of measurements has always left them).
+void setSpeedRows(MP_SpeedCheck check, MP_Params* params)
+{
+    std::memset(params->p, 0, sizeof params->p);
+    setStandardRows(params);
+    switch (check) {
+    case MP_SPEED_REEXPOSE:
+        params->p[0][0] = 0.5f;
+        params->p[1][0] = 0.5f;
+        break;
+    case MP_SPEED_SYNTHETIC: params->p[1][0] = 0.5f; break;
+    case MP_SPEED_HALF: params->p[0][0] = 0.5f; break;
+    case MP_SPEED_COLORSPACE:
+    case MP_SPEED_MERGE:
+    case MP_SPEED_DETAIL:
+        for (int i = 0; i < 9; ++i) params->p[0][i] = 0.5f;
+        if (check == MP_SPEED_COLORSPACE) break;
+        setMergeRows(params);
+        if (check == MP_SPEED_MERGE) break;
+        params->p[0][0] = 0.5f;
+        params->p[1][0] = 0.445f;
+        for (int i = 0; i < 12; ++i) params->p[2][i] = kStraightSpline[i];
+        params->p[3][0] = 0.0f;
+        params->p[3][1] = 100.0f;
+        for (float& v : params->p[4]) v = 0.0f;
+        break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -207,46 +216,28 @@ void OpenCLManager::compareKernelSpeeds()
                        : 0;
         };
 
-        params->p[0][0] = 0.5f;
-        params->p[1][0] = 0.5f;
-        forceCPU_MP_calcPixelReExposePicture = check("MP_calcPixelReExposePicture", kSide, 6, false, copyTime);
-        params->p[0][0] = 0.4f;
-        forceCPU_MP_calcPixelSyntheticExposePicture =
-            check("MP_calcPixelSyntheticExposePicture", kSide, 6, false, copyTime);
-        setStandardRows(params);
-        forceCPU_MP_calcPixelColorIntensity = check("MP_calcPixelColorIntensity", kSide, 6, false, copyTime);
-        setStandardRows(params);
-        params->p[0][0] = 0.5f;
-        forceCPU_MP_calcPixelDeNoiseMedian = check("MP_calcPixelDeNoiseMedian", kSide, 6, false, copyTime);
-        setStandardRows(params);
-        params->p[0][0] = 0.5f;
-        forceCPU_MP_calcPixelSharpen = check("MP_calcPixelSharpen", kSide, 6, false, copyTime);
-        for (int i = 0; i < 9; ++i) params->p[0][i] = 0.5f;
-        forceCPU_MP_calcPixelColorSpaceConversion =
-            check("MP_calcPixelColorSpaceConversion", kSide, 6, false, copyTime);
-
-        setMergeRows(params);
-        forceCPU_MP_calcPixelHDRlumentropy = check("MP_calcPixelHDRlumentropy", kSide, 2, true, 0.0);
-        setMergeRows(params);
-        forceCPU_MP_calcPixelHDRlumrgb = check("MP_calcPixelHDRlumrgb", kSide, 2, true, 0.0);
-        setMergeRows(params);
-        forceCPU_MP_calcPixelHDRlinear = check("MP_calcPixelHDRlinear", kSide, 2, true, 0.0);
-        forceCPU_MP_calcPixelHDRloglinear = 0;
-        setMergeRows(params);
-        forceCPU_MP_calcPixelHDRquadriclinear = check("MP_calcPixelHDRquadriclinear", kSide, 2, true, 0.0);
-        setMergeRows(params);
-        forceCPU_MP_calcPixelHDRsatlig = check("MP_calcPixelHDRsatlig", kSide, 2, true, 0.0);
-
-        params->p[0][0] = 0.5f;
-        params->p[1][0] = 0.445f;
-        const float spline[12] = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
-        for (int i = 0; i < 12; ++i) params->p[2][i] = spline[i];
-        params->p[3][0] = 0.0f;
-        params->p[3][1] = 100.0f;
-        for (float& v : params->p[4]) v = 0.0f;
-        const int lumHD = check("MP_calcPixelDeNoiseLumHD", 500, 6, false, copyTime);
-        forceCPU_MP_calcPixelDeNoiseLumHD = lumHD;
-        forceCPU_MP_calcPixelHDLumSharpen = lumHD;
+        int previous = 0;
+        for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) {
+            int result = 0;
+            switch (f.check) {
+            case MP_SPEED_NOT_MEASURED: break;
+            case MP_SPEED_SAME_AS_ABOVE: result = previous; break;
+            case MP_SPEED_MERGE:
+                setSpeedRows(f.check, params);
+                result = check(f.kernel, kSide, 2, true, 0.0);
+                break;
+            case MP_SPEED_DETAIL:
+                setSpeedRows(f.check, params);
+                result = check(f.kernel, 500, 6, false, copyTime);
+                break;
+            default:
+                setSpeedRows(f.check, params);
+                result = check(f.kernel, kSide, 6, false, copyTime);
+                break;
+            }
+            *f.flag = result;
+            previous = result;
+        }
         delete params;
     }
     std::free(source);

@@ -45,6 +45,10 @@ struct MP_Params {
     short lx_max;
     int depthmapwidth;
     int depthmapheight;
+    // Neighbourhood merge walk of the run: effective radius R' and loop step s as
+    // MP_HDRCalcKernelGeometry gives them, stored by MP_CompleteKernelParams for the device kernels.
+    short hdr_radius;
+    short hdr_loopstep;
     void* depthmap;
 };
 
@@ -85,4 +89,6 @@ static_assert(offsetof(MP_Params, lx) == 11744);
 static_assert(offsetof(MP_Params, lx_max) == 13746);
 static_assert(offsetof(MP_Params, depthmapwidth) == 13748);
 static_assert(offsetof(MP_Params, depthmapheight) == 13752);
+static_assert(offsetof(MP_Params, hdr_radius) == 13756);
+static_assert(offsetof(MP_Params, hdr_loopstep) == 13758);
 static_assert(offsetof(MP_Params, depthmap) == 13760);

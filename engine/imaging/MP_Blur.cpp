@@ -1,7 +1,6 @@
 #include "MP_Blur.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -198,7 +197,7 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
 }
 
 // ---------------------------------------------------------------------------------------------
-// Pool driver and its published pass record.
+// Pool driver and its per-call pass record.
 
 struct TaskParamsV {
     int width = 0;
@@ -208,11 +207,7 @@ struct TaskParamsV {
     void* dst = nullptr;
     void* acc = nullptr;                // column accumulators, 8 bytes per blurred value of a row
     unsigned char* bandDone = nullptr;  // one flag per column band of the vertical half
-    std::atomic<int> rowsDone{0};       // rows finished by the horizontal half
 };
-
-TaskParamsV s_blurParamsV;
-TaskParams s_blurParams;
 
 template <class K>
 void horTask(TaskFuncParams t)
@@ -224,7 +219,6 @@ void horTask(TaskFuncParams t)
     T* out = static_cast<T*>(v.dst);
     const std::size_t rowStride = static_cast<std::size_t>(v.width) * L::stride;
     for (int y = t.y_start; y < t.y_end; ++y) K::row(in + y * rowStride, out + y * rowStride, v.width, v.radius, false);
-    v.rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 template <class K>
@@ -268,13 +262,13 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
         return MP_OUTOFMEMORY;
     }
 
-    TaskParamsV& v = s_blurParamsV;
+    TaskParamsV v;
     v.width = W;
     v.height = H;
     v.acc = block;
     v.bandDone = block + accBytes;
-    s_blurParams = TaskParams{};
-    s_blurParams.vparams = &v;
+    TaskFuncParams base{};
+    base.vparams = &v;
 
     int status = MP_SUCCESS;
     while (passes.next(r)) {
@@ -283,56 +277,34 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
             status = MP_CANCELLED;
             break;
         }
-        // Horizontal half: source rows into the temporary.
+        // Horizontal half: source rows into the temporary. A dropped row band leaves the temporary
+        // incomplete: stop before the destination is touched by this pass.
         v.src = src;
         v.dst = temp;
-        v.rowsDone.store(0);
-        MP_RunBandsOneBatch(hor, s_blurParams, H);
-        // A dropped row band leaves the temporary incomplete: stop before the destination is
-        // touched by this pass.
-        if (v.rowsDone.load() != H || cancelRequested()) {
-            status = MP_CANCELLED;
-            break;
-        }
+        status = MP_RunBandsOneBatch(hor, base, H);
+        if (status == MP_SUCCESS && cancelRequested()) status = MP_CANCELLED;
+        if (status != MP_SUCCESS) break;
         // Vertical half: columns of the temporary into the destination.
         v.src = temp;
         v.dst = dst;
         std::memset(v.bandDone, 0, static_cast<std::size_t>(bands));
-        for (int k = 0; k < bands; ++k) {
-            TaskFuncParams p = s_blurParams;
-            p.x_start = static_cast<int>(static_cast<long long>(k) * W / bands);
-            p.x_end = std::min(W, static_cast<int>(static_cast<long long>(k + 1) * W / bands));
-            p.task_index = k;
-            p.task_count = bands;
-            if (p.x_end > p.x_start)
-                C_AddTask(vert, p);
-            else
-                v.bandDone[k] = 1;
-        }
-        C_WaitTasks();
-        // A cancel that came while the bands were being queued drops the rest of them; finish
-        // those here so the destination never holds a half-written pass, then stop.
-        bool dropped = false;
-        for (int k = 0; k < bands; ++k) {
-            if (v.bandDone[k]) continue;
-            TaskFuncParams p = s_blurParams;
-            p.x_start = static_cast<int>(static_cast<long long>(k) * W / bands);
-            p.x_end = std::min(W, static_cast<int>(static_cast<long long>(k + 1) * W / bands));
-            p.task_index = k;
-            p.task_count = bands;
-            vert(p);
-            dropped = true;
-        }
-        if (dropped) {
-            status = MP_CANCELLED;
+        status = MP_RunColumnBands(vert, base, W, bands);
+        if (status != MP_SUCCESS) {
+            // A cancel that came while the bands were being queued dropped the rest of them; finish
+            // those here so the destination never holds a half-written pass, then stop.
+            for (int k = 0; k < bands; ++k) {
+                if (v.bandDone[k]) continue;
+                TaskFuncParams p = base;
+                p.x_start = MP_BandEndOneBatch(k, W, bands);
+                p.x_end = MP_BandEndOneBatch(k + 1, W, bands);
+                p.task_index = k;
+                p.task_count = bands;
+                if (p.x_end > p.x_start) vert(p);
+            }
             break;
         }
     }
 
-    v.src = nullptr;
-    v.dst = nullptr;
-    v.acc = nullptr;
-    v.bandDone = nullptr;
     std::free(block);
     if (!useScratch) std::free(temp);
     return status;

@@ -5,7 +5,8 @@
 //
 // Members:
 //  - MP_MT_... run on the task pool (horizontal half split into row bands, vertical half into
-//    column bands) and use this file's static pass record: one at a time, from one thread.
+//    column bands) on a pass record of their own; those that take the engine's scratch buffer for
+//    their temporary run one at a time, from one thread.
 //  - the others run in the caller's thread on their own allocations and may run in several pool
 //    tasks at once on different buffers.
 //  - ...NoClip members wrap around at the picture edges (panorama pictures); all others clamp
@@ -102,7 +103,7 @@ int MP_BlurUnsignedShortBufferKernelSize(int kernelsize, int passes, int width, 
 
 // ---------------------------------------------------------------------------------------------
 // Task bodies of the pool members: the horizontal ones take a row band (y_start..y_end), the
-// vertical ones a column band (x_start..x_end); both read the file's published pass record.
+// vertical ones a column band (x_start..x_end); both read the pass record in vparams.
 void MP_hor_BlurUnsignedShort3BufferKernelSize(TaskFuncParams t);
 void MP_hor_BlurUnsignedShort3RBBufferKernelSize(TaskFuncParams t);
 void MP_hor_BlurUnsignedShortBufferKernelSize(TaskFuncParams t);

@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kToUnit = 1.0f / 65535.0f;
 
-MP_ColmapVars s_colmapPass;
-
 inline MP_ColmapVars& vars(const TaskFuncParams& t) { return *static_cast<MP_ColmapVars*>(t.vparams); }
 
 inline float powN(float c, int n)
@@ -124,7 +122,7 @@ void MP_calcTMcalcColmap(const unsigned short* source, unsigned short* colourMap
     const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
     const int exponent = MP_ColmapExponent(mode);
     if (exponent > 0) {
-        MP_ColmapVars& v = s_colmapPass;
+        MP_ColmapVars v;
         v.width = width;
         v.height = height;
         v.exponent = exponent;
@@ -141,22 +139,20 @@ void MP_calcTMcalcColmap(const unsigned short* source, unsigned short* colourMap
 
 void MP_hor_BlurColmap(TaskFuncParams t)
 {
-    MP_ColmapVars& v = vars(t);
+    const MP_ColmapVars& v = vars(t);
     for (int y = t.y_start; y < t.y_end; ++y) {
         const std::size_t o = pixelIndex(0, y, v.width) * 3;
         boxLine(v.src + o, v.dst + o, v.width, 3, v.radius);
     }
-    v.rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 void MP_vert_BlurColmap(TaskFuncParams t)
 {
-    MP_ColmapVars& v = vars(t);
+    const MP_ColmapVars& v = vars(t);
     const std::size_t step = static_cast<std::size_t>(v.width) * 3;
     for (int x = t.x_start; x < t.x_end; ++x)
         boxLine(v.src + static_cast<std::size_t>(x) * 3, v.dst + static_cast<std::size_t>(x) * 3, v.height, step,
                 v.radius);
-    v.columnsDone.fetch_add(t.x_end - t.x_start);
 }
 
 int MP_MT_BlurColmap(int radius, int passes, int width, int height, const unsigned short* source,
@@ -173,7 +169,7 @@ int MP_MT_BlurColmap(int radius, int passes, int width, int height, const unsign
     auto* temp = static_cast<unsigned short*>(std::malloc(static_cast<std::size_t>(pixels) * 6));
     if (temp == nullptr) return MP_OUTOFMEMORY;
 
-    MP_ColmapVars& v = s_colmapPass;
+    MP_ColmapVars v;
     v.width = width;
     v.height = height;
     v.radius = r;
@@ -185,25 +181,12 @@ int MP_MT_BlurColmap(int radius, int passes, int width, int height, const unsign
     for (int pass = 0; pass < passes && status == MP_SUCCESS; ++pass) {
         v.src = source;
         v.dst = temp;
-        v.rowsDone.store(0);
-        MP_RunBandsOneBatch(MP_hor_BlurColmap, base, height);
-        if (v.rowsDone.load() != height || cancelRequested()) {
-            status = MP_CANCELLED;
-            break;
-        }
+        status = MP_RunBandsOneBatch(MP_hor_BlurColmap, base, height);
+        if (status == MP_SUCCESS && cancelRequested()) status = MP_CANCELLED;  // no vertical half after a cancel
+        if (status != MP_SUCCESS) break;
         v.src = temp;
         v.dst = destination;
-        v.columnsDone.store(0);
-        for (int k = 0; k < bands; ++k) {
-            TaskFuncParams p = base;
-            p.x_start = static_cast<int>(static_cast<std::int64_t>(k) * width / bands);
-            p.x_end = static_cast<int>(static_cast<std::int64_t>(k + 1) * width / bands);
-            p.task_index = k;
-            p.task_count = bands;
-            if (p.x_end > p.x_start) C_AddTask(MP_vert_BlurColmap, p);
-        }
-        C_WaitTasks();
-        if (v.columnsDone.load() != width) status = MP_CANCELLED;
+        status = MP_RunColumnBands(MP_vert_BlurColmap, base, width, bands);
     }
     std::free(temp);
     return status;

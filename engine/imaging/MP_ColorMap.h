@@ -13,8 +13,7 @@
 //   0x1000, 0x2000              smoothing radius 0.05 or 0.1 of the smaller side (0x2000 first;
 //                               else 0.2), times the caller's size factor.
 //
-// Both pool functions use this file's static pass record: one at a time, from one thread.
-#include <atomic>
+// Both pool functions keep their pass record per call.
 
 #include "MP_Status.h"
 
@@ -28,8 +27,6 @@ struct MP_ColmapVars {
     int radius = 0;    // box blur: r
     const unsigned short* src = nullptr;
     unsigned short* dst = nullptr;
-    std::atomic<int> rowsDone{0};     // box blur: rows finished by the horizontal half
-    std::atomic<int> columnsDone{0};  // box blur: columns finished by the vertical half
 };
 
 inline constexpr int MP_COLMAP_WEIGHT_ONE = 32767;  // sum of the three weights of a pixel

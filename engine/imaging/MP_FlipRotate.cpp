@@ -1,7 +1,6 @@
 #include "MP_FlipRotate.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +32,6 @@ struct TaskParamsV {
     float cy = 0.0f;
     const unsigned short* source = nullptr;
     unsigned short* output = nullptr;
-    std::atomic<int> entriesDone{0};
-    std::atomic<int> rowsDone{0};
 };
 
 TaskParamsV s_flipParamsV;
@@ -109,7 +106,7 @@ inline unsigned short toUShort(float sample)
 template <bool WRAP>
 void rotateBand(const TaskFuncParams& t)
 {
-    TaskParamsV& v = *static_cast<TaskParamsV*>(t.vparams);
+    const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.vparams);
     const int W = v.width;
     const int H = v.height;
     const float d = v.angleOffset;
@@ -148,7 +145,6 @@ void rotateBand(const TaskFuncParams& t)
             out[2] = toUShort(p.b);
         }
     }
-    v.rowsDone.fetch_add(t.y_end - t.y_start);
 }
 
 }  // namespace
@@ -186,10 +182,8 @@ void MP_MT_MirrorImageBuffer_uchar(unsigned char* buffer, int width, int height)
 
 void MP_TaskPre1_RotateBuffer(TaskFuncParams t)
 {
-    TaskParamsV& v = *static_cast<TaskParamsV*>(t.vparams);
     for (int i = t.y_start; i < t.y_end; ++i)
         MP_temp_table[i] = std::sin((static_cast<float>(i) * 1.5259022e-5f) * 2.0f * 3.1415927f);
-    v.entriesDone.fetch_add(t.y_end - t.y_start);
 }
 
 void MP_Task_RotateBuffer(TaskFuncParams t) { rotateBand<false>(t); }
@@ -213,8 +207,7 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
     s_flipParams = TaskParams{};
     s_flipParams.vparams = &v;
 
-    v.entriesDone.store(0);
-    MP_RunBandsOneBatch(MP_TaskPre1_RotateBuffer, s_flipParams, kSineEntries);
+    int status = MP_RunBandsOneBatch(MP_TaskPre1_RotateBuffer, s_flipParams, kSineEntries);
 
     v.width = width;
     v.height = height;
@@ -225,12 +218,11 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
     v.cy = static_cast<float>(height) * centreY;
     v.source = source;
     v.output = work;
-    v.rowsDone.store(0);
     // A cancel during the sine pass leaves the table incomplete: no rotation with it.
-    if (v.entriesDone.load() == kSineEntries)
-        MP_RunBandsBatched(wrap != 0 ? MP_Task_RotateBufferSeemless : MP_Task_RotateBuffer, s_flipParams, height,
-                           false);
-    const bool complete = v.entriesDone.load() == kSineEntries && v.rowsDone.load() == height;
+    if (status == MP_SUCCESS)
+        status = MP_RunBandsBatched(wrap != 0 ? MP_Task_RotateBufferSeemless : MP_Task_RotateBuffer, s_flipParams,
+                                    height, false);
+    const bool complete = status == MP_SUCCESS;
     v.source = nullptr;
     v.output = nullptr;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -40,10 +39,11 @@ struct AddReversePass {
     const unsigned short* pairTable;
     const unsigned char* carryTable;
     const unsigned char* packedTable;
+    MP_TaskFunc body;  // the task body the bands run
+    int unit;          // digits per band unit: bands start at multiples of it
     unsigned char carries[MP_ADDREVERSE_BANDS];
-    std::atomic<int> bandsRun;
+    int ends[MP_ADDREVERSE_BANDS];  // first digit after each band that ran
 };
-AddReversePass g_pass;
 
 inline AddReversePass& passOf(const TaskFuncParams& p) { return *static_cast<AddReversePass*>(p.vparams); }
 
@@ -84,7 +84,6 @@ unsigned bytePairsBand(const AddReversePass& a, int j, int end)
 void finishBand(AddReversePass& a, const TaskFuncParams& p, unsigned carry)
 {
     a.carries[p.task_index] = static_cast<unsigned char>(carry);
-    a.bandsRun.fetch_add(1, std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,43 +153,34 @@ int rippleCarry(unsigned char* result, int n, int pos, bool packed)
     return 1;
 }
 
-int runBands(MP_TaskFunc body, int n, bool packed)
+// The runner's bands are in units; the body gets them in digits.
+void unitBand(TaskFuncParams p)
 {
-    AddReversePass& a = g_pass;
-    std::memset(a.carries, 0, sizeof a.carries);
-    a.bandsRun.store(0);
-    int ends[MP_ADDREVERSE_BANDS];
-    bool ran[MP_ADDREVERSE_BANDS] = {};
-    int queued = 0;
-    int start = 0;
-    for (int b = 0; b < MP_ADDREVERSE_BANDS; ++b) {
-        int end = n;
-        if (b < MP_ADDREVERSE_BANDS - 1) {
-            end = static_cast<int>(
-                std::min<std::int64_t>(n, (static_cast<std::int64_t>(b) + 1) * n / MP_ADDREVERSE_BANDS));
-            if (packed) end = end / 16 * 16;
-        }
-        ends[b] = std::max(start, end);
-        if (end > start) {
-            TaskFuncParams p{};
-            p.y_start = start;
-            p.y_end = end;
-            p.task_index = b;
-            p.task_count = MP_ADDREVERSE_BANDS;
-            p.vparams = &a;
-            C_AddTask(body, p);
-            ran[b] = true;
-            ++queued;
-            start = end;
-        }
-    }
-    C_WaitTasks();
-    if (a.bandsRun.load() != queued) return MP_CANCELLED;
+    AddReversePass& a = passOf(p);
+    p.y_start *= a.unit;
+    p.y_end = static_cast<int>(std::min<std::int64_t>(a.n, static_cast<std::int64_t>(p.y_end) * a.unit));
+    a.ends[p.task_index] = p.y_end;
+    a.body(p);
+}
 
-    setTopDigit(a.result, n, packed, 0);
+// Runs the bands of one addition; the carry out of each band then ripples into the next from the
+// top band down. Returns 1 when the sum grew by a digit, 0 when not, MP_CANCELLED when bands were
+// dropped.
+int runBands(AddReversePass& a, MP_TaskFunc body, bool packed)
+{
+    a.body = body;
+    // Packed bands start at multiples of 16 digits, so whole result bytes belong to one band.
+    a.unit = packed ? 16 : 1;
+    std::memset(a.carries, 0, sizeof a.carries);
+    TaskFuncParams base{};
+    base.vparams = &a;
+    const int units = static_cast<int>((static_cast<std::int64_t>(a.n) + a.unit - 1) / a.unit);
+    if (MP_RunBands(unitBand, base, units, MP_ADDREVERSE_BANDS) != MP_SUCCESS) return MP_CANCELLED;
+
+    setTopDigit(a.result, a.n, packed, 0);
     int grew = 0;
     for (int b = MP_ADDREVERSE_BANDS - 1; b >= 0; --b)
-        if (ran[b] && a.carries[b]) grew |= rippleCarry(a.result, n, ends[b], packed);
+        if (a.carries[b]) grew |= rippleCarry(a.result, a.n, a.ends[b], packed);
     return grew;
 }
 
@@ -264,13 +254,13 @@ int MP_MT_AddReverseBands(MP_TaskFunc body, const unsigned char* digits, unsigne
 {
     if (!body || !digits || !result || !pairTable || !carryTable) return MP_ZEROPOINTER;
     if (n <= 0) return 0;
-    g_pass.digits = digits;
-    g_pass.result = result;
-    g_pass.n = n;
-    g_pass.pairTable = pairTable;
-    g_pass.carryTable = carryTable;
-    g_pass.packedTable = nullptr;
-    return runBands(body, n, false);
+    AddReversePass a{};
+    a.digits = digits;
+    a.result = result;
+    a.n = n;
+    a.pairTable = pairTable;
+    a.carryTable = carryTable;
+    return runBands(a, body, false);
 }
 
 int MP_MT_AddReverse4BitBands(MP_TaskFunc body, const unsigned char* digits, unsigned char* result, int n,
@@ -278,13 +268,12 @@ int MP_MT_AddReverse4BitBands(MP_TaskFunc body, const unsigned char* digits, uns
 {
     if (!body || !digits || !result || !table) return MP_ZEROPOINTER;
     if (n <= 0) return 0;
-    g_pass.digits = digits;
-    g_pass.result = result;
-    g_pass.n = n;
-    g_pass.pairTable = nullptr;
-    g_pass.carryTable = nullptr;
-    g_pass.packedTable = table;
-    return runBands(body, n, true);
+    AddReversePass a{};
+    a.digits = digits;
+    a.result = result;
+    a.n = n;
+    a.packedTable = table;
+    return runBands(a, body, true);
 }
 
 // ---------------------------------------------------------------------------------------------

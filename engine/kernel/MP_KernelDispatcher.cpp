@@ -1,21 +1,22 @@
 #include "MP_KernelDispatcher.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "MP_Status.h"
 #include "MP_Task.h"
 
-int MP_DispatchKernel(const MP_KernelEntry* table, int count, const char* name, int width, int height,
-                      unsigned short* source, unsigned short* destination, int sourceBytesPerPixel,
-                      int destinationBytesPerPixel, MP_Params* params, int category, float progressStart,
-                      float progressDelta)
+namespace {
+
+// Runs a row found in the dispatcher's table (null: no such kernel).
+int runRow(const MP_KernelEntry* kernel, int width, int height, unsigned short* source, unsigned short* destination,
+           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int category, float progressStart,
+           float progressDelta)
 {
     _category = category;
     _progressstart = progressStart;
     _progressdelta = progressDelta;
     if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
-
-    const MP_KernelEntry* kernel = MP_FindKernelIn(table, count, name);
     if (kernel == nullptr) return MP_SUCCESS;
     if (kernel->driver == nullptr) {
         std::printf("MP_UI_executeKernel: no CPU driver built for %s\n", kernel->name);
@@ -25,11 +26,34 @@ int MP_DispatchKernel(const MP_KernelEntry* table, int count, const char* name, 
     return kernel->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
 }
 
+}  // namespace
+
+int MP_DispatchKernel(const MP_KernelEntry* table, int count, const char* name, int width, int height,
+                      unsigned short* source, unsigned short* destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params* params, int category, float progressStart,
+                      float progressDelta)
+{
+    return runRow(MP_FindKernelIn(table, count, name), width, height, source, destination, sourceBytesPerPixel,
+                  destinationBytesPerPixel, params, category, progressStart, progressDelta);
+}
+
+int MP_UI_executeKernelRow(const MP_KernelEntry* row, int width, int height, unsigned short* source,
+                           unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                           MP_Params* params, int category, float progressStart, float progressDelta)
+{
+    // Rows outside the dispatcher's table (the registry-only names) have nothing to run, as their
+    // names have not.
+    const std::less<const MP_KernelEntry*> before;
+    const bool dispatched =
+        row != nullptr && !before(row, MP_kernelTable) && before(row, MP_kernelTable + MP_KERNEL_COUNT);
+    return runRow(dispatched ? row : nullptr, width, height, source, destination, sourceBytesPerPixel,
+                  destinationBytesPerPixel, params, category, progressStart, progressDelta);
+}
+
 int MP_UI_executeKernel(const char* name, int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int category,
                         float progressStart, float progressDelta)
 {
-    return MP_DispatchKernel(MP_kernelTable, MP_KERNEL_COUNT, name, width, height, source, destination,
-                             sourceBytesPerPixel, destinationBytesPerPixel, params, category, progressStart,
-                             progressDelta);
+    return runRow(MP_FindKernel(name), width, height, source, destination, sourceBytesPerPixel,
+                  destinationBytesPerPixel, params, category, progressStart, progressDelta);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// CPU kernel dispatcher: runs one kernel by name with the CPU driver of that name.
+// CPU kernel dispatcher: runs one kernel by name, or by its table row, with its CPU driver.
 #include "MP_KernelTable.h"
 #include "MP_Status.h"
 
@@ -17,6 +17,13 @@ struct MP_Params;
 int MP_UI_executeKernel(const char* name, int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int category,
                         float progressStart, float progressDelta);
+
+// The same for a row found once at the start of a run (MP_FindRegistryKernel): no name is looked
+// up again. A null row, or one that is not in the dispatcher's table (the registry-only names),
+// counts as an unknown name.
+int MP_UI_executeKernelRow(const MP_KernelEntry* row, int width, int height, unsigned short* source,
+                           unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                           MP_Params* params, int category, float progressStart, float progressDelta);
 
 // The same over a given table of count rows; MP_UI_executeKernel uses the kernel table.
 int MP_DispatchKernel(const MP_KernelEntry* table, int count, const char* name, int width, int height,

@@ -1,5 +1,9 @@
 #include "MP_KernelParams.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "MP_HDRData.h"
 #include "MP_KernelOutline.h"
 #include "MP_KernelRegistry.h"
 #include "MP_KernelTable.h"
@@ -41,6 +45,10 @@ int MP_CompleteKernelParams(const MP_KernelEntry* row, int width, int height, MP
     const float multiplier = (row ? row->multiplier : 1.0f) * MP_UI_GetKernelSampleRate() * 17.5f;
     params->gpu_loopstep_mulitplier = multiplier;
     params->cpu_loopstep_mulitplier = multiplier;
+
+    const MP_HDRKernelGeometry walk = MP_HDRCalcKernelGeometry(params);
+    params->hdr_radius = static_cast<short>(walk.effective);
+    params->hdr_loopstep = static_cast<short>(std::min(walk.loopstep, static_cast<int>(SHRT_MAX)));
 
     const int radius = MP_KernelRunRadius(row, params);
     MP_setKernelSuperquadricTable(radius, params);

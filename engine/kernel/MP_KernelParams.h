@@ -12,6 +12,8 @@ struct MP_Params;
 // - width, height and y_offset 0 (a striped run sets its own offset);
 // - unit_kernel_multiplier (the calculation quality), anim_count, and both loopstep multipliers
 //   (row multiplier * kernel sample rate * 17.5);
+// - hdr_radius / hdr_loopstep: the neighbourhood merge walk (MP_HDRCalcKernelGeometry, the function
+//   the CPU drivers call), read by the device kernels; the step is held to 32,767;
 // - lx / lx_max: the superquadric outline of the run's radius.
 // Returns the radius (MP_KernelRunRadius).
 int MP_CompleteKernelParams(const MP_KernelEntry* row, int width, int height, MP_Params* params);

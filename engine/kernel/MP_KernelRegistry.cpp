@@ -5,25 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "MP_KernelSpeedFlags.h"
 #include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
-
-int forceCPU_MP_calcPixelColorIntensity = 0;
-int forceCPU_MP_calcPixelColorSpaceConversion = 0;
-int forceCPU_MP_calcPixelDeNoiseLumHD = 0;
-int forceCPU_MP_calcPixelDeNoiseMedian = 0;
-int forceCPU_MP_calcPixelHDLumSharpen = 0;
-int forceCPU_MP_calcPixelHDRlinear = 0;
-int forceCPU_MP_calcPixelHDRloglinear = 0;
-int forceCPU_MP_calcPixelHDRlumentropy = 0;
-int forceCPU_MP_calcPixelHDRlumrgb = 0;
-int forceCPU_MP_calcPixelHDRquadriclinear = 0;
-int forceCPU_MP_calcPixelHDRsatlig = 0;
-int forceCPU_MP_calcPixelReExposePicture = 0;
-int forceCPU_MP_calcPixelSharpen = 0;
-int forceCPU_MP_calcPixelSyntheticExposePicture = 0;
 
 namespace {
 
@@ -144,7 +130,10 @@ int MP_RowForcesCPU(const MP_KernelEntry* k)
     case MP_CPU_ALWAYS: return 1;
     case MP_CPU_NEVER: return 0;
     case MP_CPU_ADAPTIVELUM: return MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? 1 : 0;
-    case MP_CPU_BENCHMARK: return (k->benchmarkFlag != nullptr && *k->benchmarkFlag != 0) ? 1 : 0;
+    case MP_CPU_BENCHMARK: {
+        const MP_KernelSpeedFlag* f = MP_FindKernelSpeedFlag(k->name);
+        return (f != nullptr && *f->flag != 0) ? 1 : 0;
+    }
     }
     return 1;
 }

@@ -8,6 +8,8 @@
 // Any thread may call them.
 #include <cstddef>
 
+#include "MP_KernelSpeedFlags.h"  // the forceCPU_ flags of MP_CPU_BENCHMARK rows
+
 struct MP_Params;
 
 int MP_UI_getKernelImportance(const char* name);
@@ -38,23 +40,6 @@ int MP_RowForcesCPU(const MP_KernelEntry* row);
 int MP_RowExecutionNeeded(const MP_KernelEntry* row, const MP_Params* params);
 int MP_RowForcesSlowGPU(const MP_KernelEntry* row, const MP_Params* params);
 int MP_RowMaxPixelPerKernel(const MP_KernelEntry* row, const MP_Params* params);
-
-// Benchmark results: 1 = run the kernel on the CPU, 0 = OpenCL allowed (start value). The
-// registry consults all but the ColorIntensity and Sharpen flags (those kernels are CPU-only).
-extern int forceCPU_MP_calcPixelColorIntensity;
-extern int forceCPU_MP_calcPixelColorSpaceConversion;
-extern int forceCPU_MP_calcPixelDeNoiseLumHD;
-extern int forceCPU_MP_calcPixelDeNoiseMedian;
-extern int forceCPU_MP_calcPixelHDLumSharpen;
-extern int forceCPU_MP_calcPixelHDRlinear;
-extern int forceCPU_MP_calcPixelHDRloglinear;
-extern int forceCPU_MP_calcPixelHDRlumentropy;
-extern int forceCPU_MP_calcPixelHDRlumrgb;
-extern int forceCPU_MP_calcPixelHDRquadriclinear;
-extern int forceCPU_MP_calcPixelHDRsatlig;
-extern int forceCPU_MP_calcPixelReExposePicture;
-extern int forceCPU_MP_calcPixelSharpen;
-extern int forceCPU_MP_calcPixelSyntheticExposePicture;
 
 // Kernel names are read from definition, preset and project files. Every fixed-size copy of one
 // is MP_KERNEL_NAME_SIZE bytes (255 characters and the terminator) and goes through

@@ -35,7 +35,7 @@ enum MP_KernelCPURule : unsigned char {
     MP_CPU_ALWAYS,       // CPU only
     MP_CPU_NEVER,        // OpenCL allowed
     MP_CPU_ADAPTIVELUM,  // CPU only while the adaptive luminance-per-pixel mode is on
-    MP_CPU_BENCHMARK,    // the kernel's benchmark flag decides
+    MP_CPU_BENCHMARK,    // the kernel's speed flag decides (MP_KernelSpeedFlags.h)
 };
 
 // One condition on the first value of a parameter row; a kernel is idle (its run would not change
@@ -92,7 +92,6 @@ struct MP_KernelEntry {
     MP_KernelSize size{};
     unsigned flags = 0;  // MP_KFLAG_...
     MP_KernelCPURule cpu = MP_CPU_ALWAYS;
-    const int* benchmarkFlag = nullptr;  // with MP_CPU_BENCHMARK
     MP_IdleRule idle{};
     MP_SlowGPURule slowGPU = MP_SLOWGPU_NONE;
 };

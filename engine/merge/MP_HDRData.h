@@ -100,6 +100,8 @@ struct MP_HDRKernelGeometry {
     int loopstep;   // s = MP_calcLoopstep(loopstep, R, params), at least 1
     int effective;  // R' = max(R, 1), at most MP_MAX_KERNEL_HEIGHT
 };
+// The one merge-walk geometry: the CPU drivers call it per run, and MP_CompleteKernelParams stores
+// it in the record (hdr_radius, hdr_loopstep) for the device kernels.
 MP_HDRKernelGeometry MP_HDRCalcKernelGeometry(const MP_Params* params);
 
 // Integer luminance weights: trunc(lum * one) per channel, one = 16383 (L14) or 16384 (L16).

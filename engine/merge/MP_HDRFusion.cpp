@@ -655,14 +655,12 @@ struct BandRun {
     int slots;
     int rows;
     ProgressRange progress;
-    std::atomic<std::int64_t> done{0};
 };
 
 void bandTrampoline(TaskFuncParams t)
 {
     auto* run = static_cast<BandRun*>(t.vparams);
     run->call(run->body, t.y_start + run->offset, t.y_end + run->offset, t.task_index % run->slots);
-    run->done.fetch_add(t.y_end - t.y_start, std::memory_order_relaxed);
 }
 
 void bandProgress(int, int end, void* context)
@@ -686,9 +684,8 @@ int runRowBands(int rowFirst, int rowEnd, Body& body, ProgressRange progress)
     run.progress = progress;
     TaskFuncParams base{};
     base.vparams = &run;
-    MP_RunBandsInBatches(bandTrampoline, base, run.rows, MP_BatchCount(run.rows, run.slots),
-                         progress.post ? bandProgress : nullptr, &run);
-    return run.done.load() == run.rows ? MP_SUCCESS : MP_CANCELLED;
+    return MP_RunBandsInBatches(bandTrampoline, base, run.rows, MP_BatchCount(run.rows, run.slots),
+                                progress.post ? bandProgress : nullptr, &run);
 }
 
 // ---------------------------------------------------------------------------------------------

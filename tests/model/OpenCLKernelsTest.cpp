@@ -188,6 +188,24 @@ TEST_P(OpenCLPerPixelKernels, DeviceMatchesCpuTwinWholeAndInStripes)
                                       << r.cpu.pixels[d.where] << ", device " << r.whole.pixels[d.where];
 }
 
+// A record whose radius reaches past the largest kernel: the device walks the neighbourhood the CPU
+// driver walks (radius held to 500 before it is rounded to the step), not one of its own.
+class OpenCLMergeWalk : public OpenCLKernels {};
+TEST_F(OpenCLMergeWalk, DeviceWalksTheCpuGeometryBeyondTheLargestKernel)
+{
+    const std::vector<unsigned short> picture = makePicture(48, kHeight, 7);
+    MP_Params params = makeParams();
+    mergeWeights(params);
+    params.p[0][0] = 30.0f;  // 50 * 30 * 0.5 = 750 before the cap
+    const KernelRun cpu = runKernel("MP_calcPixelHDRlinear", 48, kHeight, picture, 2, params, Path::CPU);
+    const KernelRun device = runKernel("MP_calcPixelHDRlinear", 48, kHeight, picture, 2, params, Path::Whole);
+    ASSERT_EQ(cpu.status, 0);
+    ASSERT_EQ(device.status, 0);
+    const Difference d = compare(cpu.pixels, device.pixels);
+    EXPECT_LE(d.largest, 4) << d.count << " weights differ; largest at " << d.where << ": CPU " << cpu.pixels[d.where]
+                            << ", device " << device.pixels[d.where];
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLPerPixelKernels, testing::ValuesIn(kPerPixelCases),
                          [](const testing::TestParamInfo<KernelCase>& info) { return info.param.label; });
 
@@ -505,13 +523,14 @@ TEST_F(OpenCLHelpers, GradationSplineMatchesCpuTable)
 TEST_F(OpenCLHelpers, ParamsLayoutMatchesTheHost)
 {
     MP_Params params = makeParams();
-    cl_uint layout[3] = {0, 0, 0};
+    cl_uint layout[4] = {0, 0, 0, 0};
     cl_mem p = buffer(&params, sizeof(params), CL_MEM_READ_ONLY);
     cl_mem out = buffer(nullptr, sizeof(layout), CL_MEM_WRITE_ONLY);
     run("MP_reportParamsLayout", 1, 0, out, layout, sizeof(layout), p, out);
     EXPECT_EQ(layout[0], sizeof(MP_Params));
     EXPECT_EQ(layout[1], offsetof(MP_Params, p));
     EXPECT_EQ(layout[2], offsetof(MP_Params, lx));
+    EXPECT_EQ(layout[3], offsetof(MP_Params, hdr_radius));
 }
 
 // The device tail (layer blend, geometry mix, store) against the CPU frame on the same effect.

@@ -222,6 +222,15 @@ TEST_F(KernelDispatcher, NamesOutsideTheListChangeNothing)
         EXPECT_EQ(status, 0) << (name ? name : "(null)");
         EXPECT_EQ(out, "") << (name ? name : "(null)");
         expectProgress(3, 0.125f, 0.0625f);
+
+        // The row form: a registry-only row (3D and detail names) or no row runs nothing either.
+        setProgressSentinel();
+        testing::internal::CaptureStdout();
+        const int rowStatus = MP_UI_executeKernelRow(MP_FindRegistryKernel(name), W, H, m_source.data(),
+                                                     m_destination.data(), 6, 6, &m_params, 3, 0.125f, 0.0625f);
+        EXPECT_EQ(rowStatus, 0) << (name ? name : "(null)");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << (name ? name : "(null)");
+        expectProgress(3, 0.125f, 0.0625f);
     }
     EXPECT_TRUE(destinationUntouched());
 }
@@ -251,4 +260,11 @@ TEST_F(KernelDispatcher, MergeWeightKernelWritesAGreyMap)
               MP_SUCCESS);
     for (int i = 0; i < W * H; ++i) ASSERT_EQ(m_destination[i], 32768) << i;  // trunc(0.5 * 65534 + 1)
     for (int i = W * H; i < W * H * 3; ++i) ASSERT_EQ(m_destination[i], 4242) << "written beyond the map at " << i;
+
+    // The same through the row found once.
+    m_destination.assign(W * H * 3, 4242);
+    EXPECT_EQ(MP_UI_executeKernelRow(MP_FindRegistryKernel("MP_calcPixelHDRaverage"), W, H, m_source.data(),
+                                     m_destination.data(), 6, 2, &m_params, -1, 0.0f, 0.0f),
+              MP_SUCCESS);
+    for (int i = 0; i < W * H; ++i) ASSERT_EQ(m_destination[i], 32768) << i;
 }

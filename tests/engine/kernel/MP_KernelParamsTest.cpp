@@ -1,5 +1,7 @@
 #include "MP_KernelParams.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "MP_KernelTable.h"
@@ -57,4 +59,40 @@ TEST(KernelParams, CompletesTheRecordFromTheRowAndTheSettings)
     EXPECT_EQ(MP_CompleteKernelParams(nullptr, 10, 10, &unknown), 750);
     EXPECT_EQ(unknown.geometry_needed, 0);
     EXPECT_FLOAT_EQ(unknown.cpu_loopstep_mulitplier, 0.5f * 17.5f);
+}
+
+// The merge walk the record carries for the device: R = trunc(50 * slider * scale * quality) held to
+// 500, s = loopstep + R / trunc(multiplier) (at least 1), R rounded down to a multiple of s, R' =
+// max(R, 1). Quality 1.5 and sample rate 0.5 give the loopstep divisor trunc(8.75) = 8.
+TEST(KernelParams, StoresTheMergeWalkOfTheCpuDrivers)
+{
+    SettingsGuard guard;
+    MP_UI_SetCalculationQuality(1.5f);
+    MP_UI_SetKernelSampleRate(0.5f);
+    const MP_KernelEntry* weights = MP_FindKernel("MP_calcPixelHDRlinear");
+    ASSERT_NE(weights, nullptr);
+    ASSERT_FLOAT_EQ(weights->multiplier, 1.0f);
+    struct Case {
+        const char* name;
+        float slider, scale;
+        int loopstep;
+        int radius, step;
+    };
+    const Case cases[] = {
+        {"R 15, s 2", 0.4f, 0.5f, 1, 14, 2},
+        {"loop step 0", 0.4f, 0.5f, 0, 15, 1},
+        {"past the largest kernel: 1500 held to 500 first", 20.0f, 1.0f, 1, 441, 63},
+        {"negative", -1.0f, 1.0f, 1, 1, 1},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 1.0f, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_Params p{};
+        p.p[0][0] = c.slider;
+        p.previewscalingfactor = c.scale;
+        p.loopstep = c.loopstep;
+        MP_CompleteKernelParams(weights, 64, 64, &p);
+        EXPECT_EQ(p.hdr_radius, c.radius);
+        EXPECT_EQ(p.hdr_loopstep, c.step);
+    }
 }

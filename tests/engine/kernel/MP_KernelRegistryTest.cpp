@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "MP_KernelRegistry.h"
+#include "MP_KernelSpeedFlags.h"
 #include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -237,6 +238,34 @@ TEST_F(KernelRegistry, ForcesCPU)
     for (const char* op : {"HDRfocusstackpyramidmce", "HDRaverage", "FastHDRentropy", "bwpoint", "ColorIntensity",
                            "DeNoiseLumIterHD", "ManualRGBpoint"})
         EXPECT_EQ(forces(op), 1) << op;
+}
+
+// Each benchmark row is steered by its own entry of the speed-flag table, and each entry names a
+// kernel the registry knows under the key kernel.ini stores it with.
+TEST_F(KernelRegistry, EveryBenchmarkRowReadsItsOwnSpeedFlag)
+{
+    std::set<std::string> keys;
+    for (const MP_KernelSpeedFlag& f : MP_KernelSpeedFlags()) {
+        SCOPED_TRACE(f.kernel);
+        EXPECT_NE(MP_FindRegistryKernel(f.kernel), nullptr);
+        EXPECT_EQ(std::string(f.iniKey), std::string("forceCPU_") + f.kernel);
+        EXPECT_TRUE(keys.insert(f.iniKey).second) << "listed twice";
+    }
+    EXPECT_EQ(keys.size(), 14u);
+
+    int benchmarkRows = 0;
+    for (const MP_KernelEntry& row : MP_kernelTable) {
+        if (row.cpu != MP_CPU_BENCHMARK) continue;
+        SCOPED_TRACE(row.name);
+        ++benchmarkRows;
+        const MP_KernelSpeedFlag* f = MP_FindKernelSpeedFlag(row.name);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(MP_RowForcesCPU(&row), 0);
+        *f->flag = 1;
+        EXPECT_EQ(MP_RowForcesCPU(&row), 1);
+        *f->flag = 0;
+    }
+    EXPECT_EQ(benchmarkRows, 12);
 }
 
 TEST_F(KernelRegistry, ExecutionNeeded)
