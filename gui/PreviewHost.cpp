@@ -36,6 +36,9 @@ void MarkResultStale()
 {
     if (!g_pHDRMainWindow) return;
     if (g_pHDRMainWindow->saveProjectAct) g_pHDRMainWindow->saveProjectAct->setEnabled(true);
+    // Changes since the last restore point; beyond two the timeline's selection no longer matches,
+    // which the undo timeline will show once it exists.
+    ++g_pHDRMainWindow->m_iChangeCount;
     g_pHDRMainWindow->updateWindowTitle();
 }
 

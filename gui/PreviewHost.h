@@ -13,7 +13,8 @@ namespace PreviewHost {
 bool Connect(QObject* sender, const char* signal, const char* slotSignature);
 // Calls the main window's slot or invokable method name() directly; false when there is none.
 bool Call(const char* name);
-// The shown result is out of date: the project can be saved and the title says it changed.
+// The shown result is out of date: the project can be saved, counts one more change and the
+// title says it changed.
 void MarkResultStale();
 
 }  // namespace PreviewHost

@@ -631,6 +631,14 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
         ASSERT_GE(minus, 0);
         EXPECT_EQ(w.toolBarPaint->widgetForAction(paint[minus + 1]), preview->m_pBrushSlider);
         EXPECT_EQ(paint[minus + 2], w.paintSizePlusAct);
+        // A stale result makes the project savable and counts a change.
+        w.saveProjectAct->setEnabled(false);
+        const int changes = w.m_iChangeCount;
+        preview->SetRefreshButtonEnabled(true);
+        EXPECT_TRUE(w.saveProjectAct->isEnabled());
+        EXPECT_EQ(w.m_iChangeCount, changes + 1);
+        preview->SetRefreshButtonEnabled(false);
+        EXPECT_EQ(w.m_iChangeCount, changes + 1);
         // The zoom shortcuts reach the view.
         preview->SetPixmap(filled(400, 400, Qt::black));
         emit w.m_pZoomInShortcut->activated();
