@@ -610,6 +610,15 @@ protected:
     void runFullPostProcessing(CPostProcessing* preset);
     void showPostProcessingResult(CPostProcessing* preset, bool preview);
     void setResultActionsEnabled(bool on);
+    // Copies the merge-operator dock's kernel name and parameter rows into the series before a
+    // merge-operator change is compared with the series' snapshot.
+    virtual void copyMergeOperatorToSeries();
+    // A change of the merge operator: merges in real-time mode (always when forced, else when the
+    // series changed), otherwise enables the refresh button.
+    void mergeOperatorChanged(bool force);
+    // Real-time mode: merges inside a progress scope and, when it merged, updates the display;
+    // otherwise enables the refresh button.
+    void mergeNowOrLater(bool force, bool keepExposure, bool refreshOnly);
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};

@@ -114,7 +114,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
             }
         }
         UpdateCompareWindow();
-        if (!preview && m_pImagePreview && m_pImagePreview->IsHistogram()) {
+        if (!preview && m_pImagePreview && m_pImagePreview->m_bIsHistogram) {
             QPixmap pixmap;
             const QSize size = CPostProcessing::GetBufferSize();
             CreatePixmap(pixmap, CPostProcessing::GetBuffer(), size.width(), size.height());

@@ -19,23 +19,40 @@
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
 #include "ISeriesWindows.h"
+#include "IPostProcessingEnvironment.h"
 #include "IWindowSettings.h"
 
 namespace {
 
 constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
 
-// What the document model tells the main window of its merges. A merge may run on another thread
-// (a batch run): the window's reactions touch widgets and are then queued to the GUI thread.
-class CMainWindowSeriesLink : public QObject, public ISeriesWindows {
+// What the document model tells the main window of its merges and full-size post-processing
+// runs. A merge may run on another thread (a batch run): the window's reactions touch widgets and
+// are then queued to the GUI thread.
+class CMainWindowSeriesLink : public QObject, public ISeriesWindows, public IPostProcessingEnvironment {
 public:
     explicit CMainWindowSeriesLink(HDRMainWindow* window) : QObject(window), m_pWindow(window)
     {
         m_pPrevious = ISeriesWindows::Set(this);
+        IPostProcessingEnvironment::install(this);
     }
     ~CMainWindowSeriesLink() override
     {
         if (&ISeriesWindows::Get() == this) ISeriesWindows::Set(m_pPrevious);
+        if (&IPostProcessingEnvironment::current() == this) IPostProcessingEnvironment::install(nullptr);
+    }
+    void fullSizeRunStarted() override
+    {
+        MergeStarted();
+        FitToScreenOnFirstCalculation();
+    }
+    void fullSizeRunCancelled() override
+    {
+        inGuiThread([w = m_pWindow] {
+            if (!w->m_pImagePreview) return;
+            w->m_pImagePreview->SetRefreshButtonEnabled(true);
+            w->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
+        });
     }
     void MergeStarted() const override
     {
@@ -72,6 +89,12 @@ private:
 bool seriesHasExposures(const CExposureSeries* series) { return series && series->Count() > 0; }
 
 }  // namespace
+
+void HDRMainWindow::copyMergeOperatorToSeries()
+{
+    // The merge-operator dock is still a placeholder: it holds no kernel or parameters to copy, so
+    // the series keeps its own.
+}
 
 void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this); }
 
@@ -120,37 +143,31 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
     setResultActionsEnabled(true);
 }
 
-void HDRMainWindow::operatorUpdated()
+void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshOnly)
+{
+    if (IsRealTimeMode()) {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        if (m_pExposureSeries->HDR(force, true)) updateExposureDisplay(keepExposure, true, refreshOnly);
+    } else if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+    }
+}
+
+void HDRMainWindow::mergeOperatorChanged(bool force)
 {
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
-        prepareExposureSeries();
-        if (m_pExposureSeries->HasStateChanged(false)) {
-            if (IsRealTimeMode()) {
-                HDRProgressThread progress(1, getProgressThreadDelay());
-                if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
-            } else if (m_pImagePreview) {
-                m_pImagePreview->SetRefreshButtonEnabled(true);
-            }
+        copyMergeOperatorToSeries();
+        if (force || m_pExposureSeries->HasStateChanged(false)) {
+            mergeNowOrLater(force, !m_bDisplayedExposureColour, true);
         }
     }
     updateDockWidgets(eOPERATOR_DOCK);
 }
 
-void HDRMainWindow::operatorUpdatedForced()
-{
-    if (m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
-        prepareExposureSeries();
-        if (IsRealTimeMode()) {
-            HDRProgressThread progress(1, getProgressThreadDelay());
-            if (m_pExposureSeries->HDR(true, true)) updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        }
-    }
-    updateDockWidgets(eOPERATOR_DOCK);
-}
+void HDRMainWindow::operatorUpdated() { mergeOperatorChanged(false); }
+
+void HDRMainWindow::operatorUpdatedForced() { mergeOperatorChanged(true); }
 
 void HDRMainWindow::UpdateHDRForced(bool show)
 {
@@ -257,12 +274,7 @@ void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight)
         m_pExposureSeries->RememberState();
         exposure->m_fGlobalWeight = weight;
         if (m_pExposureSeries->HasStateChanged(false)) {
-            if (IsRealTimeMode()) {
-                HDRProgressThread progress(1, getProgressThreadDelay());
-                if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(true, true, true);
-            } else if (m_pImagePreview) {
-                m_pImagePreview->SetRefreshButtonEnabled(true);
-            }
+            mergeNowOrLater(false, true, true);
         }
     }
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -273,12 +285,7 @@ void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
     if (exposure && m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         exposure->m_bActive = active;
-        if (IsRealTimeMode()) {
-            HDRProgressThread progress(1, getProgressThreadDelay());
-            if (m_pExposureSeries->HDR(false, true)) updateExposureDisplay(false, true, false);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        }
+        mergeNowOrLater(false, false, false);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
 }

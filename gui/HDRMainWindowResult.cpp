@@ -218,5 +218,5 @@ void HDRMainWindow::updateHistogram()
     } else if (m_pShownPostProcessing) {
         updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
     }
-    if (m_pImagePreview && m_pImagePreview->IsHistogram()) showHistogram();
+    if (m_pImagePreview && m_pImagePreview->m_bIsHistogram) showHistogram();
 }

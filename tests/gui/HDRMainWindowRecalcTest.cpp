@@ -10,12 +10,15 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
 
 #include "CExposureSeries.h"
+#include "FreeImage.h"
+#include "TestImages.h"
 #include "COptions.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
@@ -40,10 +43,9 @@ class RecalcWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
     void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
-    bool prepareExposureSeries() override
+    void copyMergeOperatorToSeries() override
     {
         if (m_pExposureSeries && dockParameter >= 0) m_pExposureSeries->m_afParameters[3][0] = dockParameter;
-        return true;
     }
     // What a new document does to the first-calculation fit.
     void NewDocument() { m_bFitOnFirstCalculation = true; }
@@ -72,6 +74,41 @@ unsigned long long checksum(const unsigned short* buffer, int w, int h)
     return sum;
 }
 
+// A bracket of 16-bit TIFF files made from a real radiance map (about 480 pixels wide): exposure k
+// is the radiance scaled so that the mean sits at 18 % grey, times 2^EV, gamma 1/2.2, clipped.
+std::vector<std::string> writeBracket(const fs::path& folder, const std::vector<float>& evs)
+{
+    TestImages::Bitmap radiance = TestImages::LoadSharedFloatRGB("data/hdr/mpi_atrium_3.hdr", 480);
+    if (!radiance) return {};
+    const unsigned w = FreeImage_GetWidth(radiance.get()), h = FreeImage_GetHeight(radiance.get());
+    double sum = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
+        for (unsigned x = 0; x < w; ++x) sum += (row[x].red + row[x].green + row[x].blue) / 3.0;
+    }
+    const double scale = 0.18 / std::max(sum / (double(w) * h), 1e-9);
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < evs.size(); ++k) {
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, int(w), int(h));
+        if (!b) return {};
+        const double gain = scale * std::pow(2.0, double(evs[k]));
+        auto encode = [gain](float v) {
+            return static_cast<WORD>(std::pow(std::clamp(double(v) * gain, 0.0, 1.0), 1.0 / 2.2) * 65535.0);
+        };
+        for (unsigned y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
+            auto* out = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, int(y)));
+            for (unsigned x = 0; x < w; ++x) out[x] = {encode(in[x].red), encode(in[x].green), encode(in[x].blue)};
+        }
+        const std::string path = (folder / ("exp_" + std::to_string(k) + ".tif")).string();
+        const bool saved = FreeImage_Save(FIF_TIFF, b, path.c_str(), TIFF_NONE) != 0;
+        FreeImage_Unload(b);
+        if (!saved) return {};
+        files.push_back(path);
+    }
+    return files;
+}
+
 class Recalc : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -80,13 +117,7 @@ protected:
         ModelTest::InitEngine();
         MP_UI_SetPreviewSize(0.1f);  // the preview picture is smaller than the full one
         g_bracketDir = new TestSupport::TempDir;
-        const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() +
-                                "' '" + TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" +
-                                g_bracketDir->path().string() + "' 480 320 -1 1 > /dev/null";
-        if (ModelTest::Run(cmd) != 0) return;
-        for (const auto& e : fs::directory_iterator(g_bracketDir->path()))
-            if (e.path().filename().string().rfind("exp_", 0) == 0) g_files.push_back(e.path().string());
-        std::sort(g_files.begin(), g_files.end());
+        g_files = writeBracket(g_bracketDir->path(), {-1.0f, 1.0f});
     }
     static void TearDownTestSuite()
     {
@@ -142,14 +173,16 @@ protected:
 
 TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
 {
-    COptions::getInstance()->m_bRealTime = false;
+    ASSERT_TRUE(m_preview->m_pRealtimeModeButton->isChecked());
+    m_preview->m_pRealtimeModeButton->setChecked(false);
+    EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
     const auto before = ResultSum();
     m_window->dockParameter = 0.9f;
     m_window->operatorUpdated();
     EXPECT_TRUE(m_preview->GetRefreshButtonEnabled());
     EXPECT_EQ(ResultSum(), before);
 
-    m_window->refreshClicked();
+    m_preview->m_pRefreshButton->click();
     const auto merged = ResultSum();
     EXPECT_NE(merged, before);
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
@@ -159,7 +192,7 @@ TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
     m_window->dockParameter = 0.1f;
     m_window->operatorUpdated();
     EXPECT_EQ(ResultSum(), merged);
-    m_window->realTimeModeToggled(true);
+    m_preview->m_pRealtimeModeButton->setChecked(true);
     EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
     EXPECT_NE(ResultSum(), merged);
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
@@ -280,6 +313,25 @@ TEST_F(Recalc, FitOnFirstCalculationOnlyOnceAndNeverInBatchMode)
     EXPECT_FALSE(m_preview->FitButton()->isChecked());
     m_window->FitToScreenOnFirstCalculation();
     EXPECT_TRUE(m_preview->FitButton()->isChecked());
+
+    // A full-size post-processing run is a calculation too.
+    m_window->NewDocument();
+    m_preview->Clear();
+    CPostProcessing preset;
+    m_window->updateDockWidgets(HDRMainWindow::ePRESETS_DOCK);
+    m_window->updatePostProcessing(&preset, nullptr);
+    EXPECT_TRUE(m_preview->FitButton()->isChecked());
+}
+
+TEST_F(Recalc, NewProjectLeavesNoPointerIntoTheOldDocument)
+{
+    m_window->displayExposureWeightmap(m_series->At(0));
+    m_window->m_apWeightColorExposures = {m_series->At(0), m_series->At(1), nullptr};
+    ASSERT_TRUE(m_window->newProject());
+    m_series = nullptr;  // deleted with the document
+    EXPECT_EQ(m_window->DisplayedExposure(), nullptr);
+    EXPECT_EQ(m_window->m_apWeightColorExposures[0], nullptr);
+    EXPECT_TRUE(m_window->GetResultImage().isNull());
 }
 
 TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
@@ -291,7 +343,9 @@ TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
     const QSize fullSize(int(m_series->m_uiWidth), int(m_series->m_uiHeight));
     ASSERT_LT(w, fullSize.width());
 
-    m_window->previewModeToggled(false);
+    ASSERT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
+    m_preview->m_pPreviewModeButton->setChecked(false);
+    EXPECT_FALSE(COptions::getInstance()->m_bPreviewBuffer);
     unsigned short* full = m_window->GetActualResultBuffer(&w, &h);
     EXPECT_EQ(full, m_series->m_pusBuffer);
     EXPECT_EQ(QSize(w, h), fullSize);
@@ -365,7 +419,7 @@ TEST_F(Recalc, HistogramsFollowTheViewAndTheSwitches)
     m_window->m_abHistogramSwitches = {true, true, true, true, false};
 
     m_window->showHistogram();
-    EXPECT_TRUE(m_preview->IsHistogram());
+    EXPECT_TRUE(m_preview->m_bIsHistogram);
     EXPECT_EQ(m_preview->Pixmap().size(), QSize(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight)));
 
     // Tone-mapping view without an applied preset: nothing is drawn.
