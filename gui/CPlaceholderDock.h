@@ -48,6 +48,6 @@ private:
     QString m_sRadarTooltip;
     bool m_bHighlighted = false;
     bool m_bTitleScreen = false;
-    int m_iRefreshRequests = 0;
     int m_iEntryAmount = 0;
+    int m_iRefreshRequests = 0;
 };

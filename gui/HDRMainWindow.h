@@ -182,9 +182,7 @@ public:
     void loadImage(QString path, bool newProjectFirst);
     void loadExposureLatitude(QStringList paths, bool newProjectFirst);
     void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
-    // Makes sure a document exists and gives it the current merge operator (also before every
-    // merge); false when the user left the load options without confirming.
-    virtual bool prepareExposureSeries();
+    bool prepareExposureSeries();
     void postLoad(bool fromProject, bool postProcessingStage);
     void openProject(QString path);
     void saveProjectUndo();
@@ -531,9 +529,14 @@ protected:
     // the example mark, the options the loaders read and the remembered dialog folder.
     bool readTransferFile(const QString& path, bool startup);
     bool refuseMessage();
+    // In filter plug-in mode: shows the refusal of the code and returns true.
+    bool refusedInFilterMode(int code);
     QString lastDialogFolder() const;
     void rememberDialogFolder(const QString& file);
     bool askFiles(IPrompt::SFileQuestion question, QStringList* files);
+    // The series browser's and batch commands' common start: refused in filter plug-in mode with
+    // the code, then the open document closed (false on a cancel) and the use counted.
+    bool beginBatchWindow(int refusalCode, const char* counter);
     QString m_sSourcePath;
     QString m_sExportImage;
     QString m_sImportPath;

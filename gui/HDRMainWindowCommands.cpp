@@ -17,10 +17,7 @@ QString HDRMainWindow::ExamplesFolder() const { return dataFolder() + "/examples
 
 void HDRMainWindow::newProjectFromAction()
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     newProject();
 }
 
@@ -51,6 +48,10 @@ bool HDRMainWindow::newProject()
 
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    // Nothing may point into the deleted document; the next document is fitted once again.
+    m_pDisplayedExposure = nullptr;
+    m_apWeightColorExposures.fill(nullptr);
+    m_bFitOnFirstCalculation = true;
 
     editExposureLatitude();
     updateExposureDisplay(false, true, false);
@@ -168,10 +169,7 @@ void HDRMainWindow::saveProjectUndo()
 
 void HDRMainWindow::openProjectFromAction(const QString& path)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     openProject(path);
 }
 
@@ -200,10 +198,7 @@ void HDRMainWindow::openProject(QString path)
 
 void HDRMainWindow::exampleProject()
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     QObject* s = sender();
     const char* number = s == example2Act ? "2" : s == example3Act ? "3" : "1";
     const QString path = ExamplesFolder() + number + ".brelvio";

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "CIniStore.h"
 #include "CImageLoader.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
@@ -26,24 +26,22 @@ constexpr int kMaxImages = CExposureSeries::kMaxExposures;
 
 QString HDRMainWindow::lastDialogFolder() const
 {
-    const QString folder =
-        QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat).value("lastDialogPath").toString();
+    const QString folder = CIniStore(m_sSettingsPath + "lastsaveformat.ini").String("lastDialogPath");
     return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
 }
 
 void HDRMainWindow::rememberDialogFolder(const QString& file)
 {
-    QSettings(m_sSettingsPath + "lastsaveformat.ini", QSettings::IniFormat)
-        .setValue("lastDialogPath", QFileInfo(file).absolutePath());
+    CIniStore(m_sSettingsPath + "lastsaveformat.ini").SetValue("lastDialogPath", QFileInfo(file).absolutePath());
 }
 
 bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files)
 {
-    QSettings filters(m_sSettingsPath + "lastfilefilter.ini", QSettings::IniFormat);
-    question.selectedFilter = filters.value("FileFilter").toString();
+    CIniStore filters(m_sSettingsPath + "lastfilefilter.ini");
+    question.selectedFilter = filters.String("FileFilter");
     QString chosenFilter;
     *files = m_pPrompt->AskFiles(question, &chosenFilter);
-    if (!chosenFilter.isEmpty()) filters.setValue("FileFilter", chosenFilter);
+    if (!chosenFilter.isEmpty()) filters.SetValue("FileFilter", chosenFilter);
     if (files->isEmpty()) return false;
     rememberDialogFolder(files->first());
     return true;
@@ -51,28 +49,19 @@ bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files
 
 void HDRMainWindow::loadImageFromAction(const QString& path, bool)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     loadImage(path, true);
 }
 
 void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& paths, bool)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     loadExposureLatitude(paths, true);
 }
 
 void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     if (newProjectFirst && m_pExposureSeries && !newProject()) return;
     if (path.isEmpty()) {
         IPrompt::SFileQuestion q;
@@ -209,32 +198,17 @@ void HDRMainWindow::rawDevelopment()
     if (CEngineState::TimingOutput()) std::cout << "rawDevelopment: " << (confirmed ? 1 : 0) << std::endl;
 }
 
-void HDRMainWindow::exposureSeriesBrowse()
+bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(3);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iImageBrowserOpened");
+    if (refusedInFilterMode(refusalCode)) return false;
+    if (m_pExposureSeries && !newProject()) return false;
+    countUsage(counter);
+    return true;
 }
 
-void HDRMainWindow::batchProcessing()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iBatchProcessingOpened");
-}
+// The batch window and series browser take over from here once they exist.
+void HDRMainWindow::exposureSeriesBrowse() { beginBatchWindow(3, "m_iImageBrowserOpened"); }
 
-void HDRMainWindow::batchProcessingHDR32()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject()) return;
-    countUsage("m_iBatchProcessingOpened");
-}
+void HDRMainWindow::batchProcessing() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }
+
+void HDRMainWindow::batchProcessingHDR32() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }

@@ -43,6 +43,13 @@ void HDRMainWindow::ShowFilterPluginModeInformation(int code)
     m_pPrompt->Ask(q);
 }
 
+bool HDRMainWindow::refusedInFilterMode(int code)
+{
+    if (!IsFilterPluginMode()) return false;
+    ShowFilterPluginModeInformation(code);
+    return true;
+}
+
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
     m_sImportApplication = application;
@@ -69,11 +76,7 @@ bool HDRMainWindow::refuseMessage()
         m_pPrompt->Ask(q);
         return true;
     }
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return true;
-    }
-    return false;
+    return refusedInFilterMode(1);
 }
 
 bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool startup)
@@ -189,10 +192,7 @@ void HDRMainWindow::receiveMessage(const QString& message)
 
 void HDRMainWindow::dropEvent(QDropEvent* event)
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
-        return;
-    }
+    if (refusedInFilterMode(1)) return;
     if (!event->mimeData()->hasUrls()) return;
     event->acceptProposedAction();
     pushToFront();

@@ -354,6 +354,16 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         refuse(tr("Dateifehler:") + " " + tr("Die Bildgröße im Projekt ist ungültig"));
         return;
     }
+    // The sizes must also fit the files: a few bytes of a damaged project must not make the reader
+    // allocate gigabytes. zlib expands at most about 1032:1, a raw file holds the bytes themselves.
+    const qint64 mapBytes = qint64(width) * qint64(height) * 2;
+    for (int i = 0; i < count; ++i) {
+        const qint64 stored = QFileInfo(mapFile(dataFolder, i)).size();
+        if (stored != mapBytes && (stored < 6 || (stored - 4) * 1032 + 1024 < mapBytes)) {
+            refuse(tr("Dateifehler:") + " " + mapFile(dataFolder, i));
+            return;
+        }
+    }
     m_uiWidth = width;
     m_uiHeight = height;
     m_uiPreviewWidth = previewWidth;

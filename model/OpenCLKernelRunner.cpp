@@ -124,6 +124,8 @@ int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned heig
         result = runWhole(row, localkernelname, width, height, source, destination, sourceBytesPerPixel,
                           destinationBytesPerPixel, params, category, progressStart, progressDelta, uploadSource,
                           readResult);
+    } else if (!takeBackKeptSource(source, static_cast<size_t>(width) * height * sourceBytesPerPixel, uploadSource)) {
+        result = MP_OPENCLFAILURE;
     } else {
         result = MP_OPENCLFAILURE;
         const bool openCL = isOpenCLMode(MP_UI_GetCalcMode());
@@ -266,6 +268,22 @@ void OpenCLManager::releaseSlotBuffers()
     releaseSlot(1);
 }
 
+bool OpenCLManager::takeBackKeptSource(void* source, size_t sourceBytes, bool uploadSource)
+{
+    const unsigned slot = m_uiSourceSlot;
+    bool ok = true;
+    if (!uploadSource && m_pBuffers[slot] != nullptr && m_uiBufferBytes[slot] == sourceBytes) {
+        cl_command_queue q = nullptr;
+        for (const unsigned mode : {unsigned{MP_CALCMODE_OPENCL_CPU}, unsigned{MP_CALCMODE_OPENCL_GPU}})
+            if (context(mode) == m_pBufferContext[slot]) q = queue(mode);
+        ok = q != nullptr && checkErr(g_api.clEnqueueReadBuffer(q, m_pBuffers[slot], CL_TRUE, 0, sourceBytes, source, 0,
+                                                                nullptr, nullptr),
+                                      "clEnqueueReadBuffer");
+    }
+    releaseSlotBuffers();
+    return ok;
+}
+
 bool OpenCLManager::hasSlotBuffers() const { return m_pBuffers[0] != nullptr || m_pBuffers[1] != nullptr; }
 
 int OpenCLManager::ensureSlot(unsigned slot, size_t bytes, cl_context ctx, bool* created)
@@ -313,6 +331,10 @@ int OpenCLManager::runWhole(const MP_KernelEntry* row, const char* name, unsigne
     params->unit_kernel_multiplier = MP_UI_GetCalculationQuality();
 
     int result = MP_SUCCESS;
+    if (!isOpenCLMode(mode) || (m_pBufferContext[m_uiSourceSlot] != nullptr &&
+                                m_pBufferContext[m_uiSourceSlot] != context(static_cast<unsigned>(mode)))) {
+        if (!takeBackKeptSource(source, sourceBytes, uploadSource)) return MP_OPENCLFAILURE;
+    }
     if (isOpenCLMode(mode)) {
         cl_context ctx = context(static_cast<unsigned>(mode));
         cl_command_queue q = queue(static_cast<unsigned>(mode));

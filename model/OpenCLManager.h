@@ -88,7 +88,9 @@ public:
     // between two chained runs of the same size.
     // Result: 0 when the kernel is not needed, after a cancel request or after a successful
     // OpenCL run; else the CPU dispatcher's status. MP_ZEROPOINTER for a null buffer or record,
-    // MP_NORESOLUTION for a side of 0 or above INT_MAX (nothing runs).
+    // MP_NORESOLUTION for a side of 0 or above INT_MAX (nothing runs). A run without upload that
+    // does not compute on the kept buffers (bands, the CPU code, another device) reads the kept
+    // picture back into source first; MP_OPENCLFAILURE, with nothing computed, when that fails.
     int executeKernel(const char* name, unsigned width, unsigned height, void* source, void* destination,
                       unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, MP_Params* params, int category,
                       float progressStart, float progressDelta, bool uploadSource = true, bool readResult = true);
@@ -178,6 +180,12 @@ private:
                    void* destination, unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
                    MP_Params* params, int category, float progressStart, float progressDelta, int radius);
     int ensureSlot(unsigned slot, size_t bytes, cl_context context, bool* created);
+    // For a run that does not compute on the kept whole-picture buffers (bands, the CPU code,
+    // another device): when the caller did not upload its source because the previous run's
+    // result stays on the device, that result is read back into source first; the kept buffers
+    // are then released, since they no longer hold the latest picture. False when the read-back
+    // fails (source may be partly written; the run must fail).
+    bool takeBackKeptSource(void* source, size_t sourceBytes, bool uploadSource);
     bool queueIsOutOfOrder(cl_command_queue queue) const;
     bool firstDevice(cl_device_type type, cl_device_id* device);
 

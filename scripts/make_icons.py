@@ -263,6 +263,12 @@ def g_number(d, c, label):
     text(d, label, 8, 8.3, 10, (255, 255, 255, 255))
 
 
+def g_count(d, c, label):
+    # A number of up to three characters: the longer, the smaller.
+    box(d, 1, 1, 15, 15, c, 3)
+    text(d, label, 8, 8.3, {1: 10, 2: 8}.get(len(label), 6), (255, 255, 255, 255))
+
+
 def g_hide(d, c):
     box(d, 1, 2, 15, 14, PAPER, 1)
     line(d, [(4, 11), (12, 5)], c, W + 2)
@@ -440,6 +446,9 @@ ICONS = {
     "properties": lambda d: g_sliders(d, BLUE),
     "UndoSpeichern": lambda d: g_timeline(d, GREEN),
     "UndoLaden": lambda d: g_timeline(d, ORANGE),
+    # The get-restore-point action shows how many restore points there are.
+    **{"UndoLaden%02d" % n: (lambda label: lambda d: g_count(d, ORANGE, label))(str(n)) for n in range(1, 11)},
+    "UndoLaden10p": lambda d: g_count(d, ORANGE, "10+"),
     "Timeline": lambda d: g_timeline(d, BLUE),
     "help": lambda d: g_info(d, BLUE),
     "showExifInfo": lambda d: g_camera(d, TEAL),

@@ -49,8 +49,8 @@ fi
 if [ "$mode" = fuzz ]; then
   seconds="${2:-180}"
   "$root/scripts/install-deps.sh" fuzz
-  "$root/scripts/build.sh" fuzz fuzz_BufferDecode fuzz_KernelIni >/dev/null
-  for target in BufferDecode KernelIni; do
+  "$root/scripts/build.sh" fuzz fuzz_BufferDecode fuzz_KernelIni fuzz_ProjectReader >/dev/null
+  for target in BufferDecode KernelIni ProjectReader; do
     work="$(mktemp -d)"
     cp "$root/tests/fuzz/corpus/$target/"* "$work/"
     echo "fuzz_$target: $seconds s"

@@ -36,6 +36,10 @@ int begin(Work& work, unsigned char* buffer, const unsigned short* exposure, int
 // better enough. Returns MP_SUCCESS or MP_NOTBETTER.
 int finish(Work& work, unsigned short* exposure, int width, int height, const unsigned char* reference, float before,
            float& after, float* afterOut);
+// The acceptance of step 6 with a congruence measured otherwise: after = measured; the resampled
+// image replaces the exposure when it is better enough. MP_SUCCESS or MP_NOTBETTER.
+int accept(Work& work, unsigned short* exposure, int width, int height, float before, float measured, float& after,
+           float* afterOut);
 
 // Bilinear sample with the MP_izoomtable weights: the same values as MP_tex2D16intAlignToUShort,
 // with a short path for positions between the picture's first and last pixels.

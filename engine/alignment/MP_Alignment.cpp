@@ -62,7 +62,14 @@ int finish(Work& work, unsigned short* exposure, int width, int height, const un
            float& after, float* afterOut)
 {
     MP_convertToSmoothedMTB(work.image, work.bitmap, work.scratch, width, height, nullptr, nullptr, nullptr);
-    after = MP_calcMTBcongruence(reference, work.bitmap, width, height);
+    return accept(work, exposure, width, height, before, MP_calcMTBcongruence(reference, work.bitmap, width, height),
+                  after, afterOut);
+}
+
+int accept(Work& work, unsigned short* exposure, int width, int height, float before, float measured, float& after,
+           float* afterOut)
+{
+    after = measured;
     if (afterOut) *afterOut = after;
     if (after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality) {
         std::memcpy(exposure, work.image, pixels(width, height) * 3 * sizeof(unsigned short));
@@ -173,6 +180,131 @@ void resampleScroll(const unsigned short* in, unsigned short* out, int width, in
         for (int x = std::max(xa, xb); x < width; ++x)
             std::memcpy(dst + static_cast<size_t>(x) * 3, lastPixel, 3 * sizeof(unsigned short));
     }
+}
+
+// Shift search at one sampling: reference rows and columns in steps of ys and xs.
+struct ScrollLevel {
+    MP_AlignScrollResult best{0, 0, 0.0f};
+    float identity = 0.0f;     // score of (0, 0)
+    std::int64_t samples = 0;  // positions compared at (0, 0)
+};
+
+// `ok` false when the counters could not be allocated (the identity is returned).
+ScrollLevel scrollLevel(const unsigned char* reference, const unsigned char* bitmap, int width, int height, int half,
+                        int xs, int ys, bool& ok)
+{
+    ScrollLevel level;
+    MP_AlignScrollResult& best = level.best;
+    ok = true;
+    const float equal = MP_def_pic_percentil_for_equal;
+    const int xStop = MP_align_scroll_equallinesx_stop / 2, yStop = MP_align_scroll_equallinesy_stop / 2;
+
+    // The scores of all horizontal offsets of one vertical offset are counted together (the
+    // same counts as candidate by candidate, read in the search order below).
+    std::vector<std::uint32_t> counts;
+    std::vector<std::uint16_t> partial;
+    std::vector<float> scores;
+    try {
+        counts.resize(static_cast<size_t>(2 * half + 1));
+        partial.resize(counts.size());
+        scores.resize(counts.size());
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        return level;
+    }
+    auto reached = [&] { return best.score >= equal; };
+    // One dy: dx = 0, then -1, -2, ..., then +1, +2, ...; true when the best changed.
+    auto dxRun = [&](int dy) {
+        scrollScores(reference, bitmap, width, height, dy, xs, ys, half, counts.data(), partial.data(), scores.data());
+        auto tryShift = [&](int dx) {
+            const float s = scores[static_cast<size_t>(dx + half)];
+            if (s > best.score) {
+                best = {dx, dy, s};
+                return true;
+            }
+            return false;
+        };
+        bool improved = tryShift(0);
+        for (int dir = -1; dir <= 1; dir += 2) {
+            int unchanged = 0;
+            for (int a = 1; a <= half && !reached(); ++a) {
+                if (tryShift(dir * a)) {
+                    improved = true;
+                    unchanged = 0;
+                } else if (++unchanged >= xStop) {
+                    break;
+                }
+            }
+        }
+        return improved;
+    };
+
+    dxRun(0);
+    level.identity = scores[static_cast<size_t>(half)];
+    level.samples = static_cast<std::int64_t>((height + ys - 1) / ys) * ((width + xs - 1) / xs);
+    for (int dir = -1; dir <= 1; dir += 2) {
+        int unchanged = 0;
+        for (int a = 1; a <= half && !reached(); ++a) {
+            if (dxRun(dir * a))
+                unchanged = 0;
+            else if (++unchanged >= yStop)
+                break;
+        }
+    }
+    return level;
+}
+
+// How many times the shift search may double its sampling per axis, and the gain over the
+// identity, in standard errors of a score, that it takes as more than sampling noise.
+constexpr int kScrollDenserSamplings = 3;
+constexpr float kScrollNoiseMargin = 5.0f;
+
+// The shift search. At the preset sampling (a few thousand positions) the scores of a dark, noisy
+// exposure scatter by about a hundredth while the true shift gains little more over the identity,
+// so the best of the many candidates is often a fit to the noise. When the best shift does not
+// gain clearly more than the standard error of a score of that sampling, sqrt(p (1 - p) / n), the
+// search is repeated with twice the samples per axis, until a sampling confirms the shift of the
+// one before within a pixel, up to kScrollDenserSamplings times or every pixel; the densest result
+// is returned (what the measurement after then judges). Clear gains, as every well-lit exposure
+// gives, stop at the preset sampling. Offsets up to `half` in each direction are searched.
+MP_AlignScrollResult findScrollWithin(const unsigned char* reference, const unsigned char* bitmap, int width,
+                                      int height, int half, bool& ok)
+{
+    int rate = std::max(1, MP_align_scroll_abtastrate);
+    MP_AlignScrollResult previous{0, 0, 0.0f};
+    for (int denser = 0;; ++denser) {
+        const int xs = sampleStep(width, rate), ys = sampleStep(height, rate);
+        const ScrollLevel level = scrollLevel(reference, bitmap, width, height, half, xs, ys, ok);
+        if (!ok) return level.best;
+        const MP_AlignScrollResult& best = level.best;
+        const float p = level.identity;
+        const float error = std::sqrt(std::max(p * (1.0f - p), 0.01f) / static_cast<float>(level.samples));
+        const bool clear = best.score - level.identity > kScrollNoiseMargin * error;
+        // A denser sampling that confirms the shift of the sparser one within a pixel settles it too.
+        const bool confirmed =
+            denser > 0 && std::abs(best.dx - previous.dx) <= 1 && std::abs(best.dy - previous.dy) <= 1;
+        if ((best.dx == 0 && best.dy == 0) || clear || confirmed || (xs == 1 && ys == 1) ||
+            denser == kScrollDenserSamplings)
+            return best;
+        previous = best;
+        rate = rate > INT_MAX / 2 ? INT_MAX : 2 * rate;
+    }
+}
+
+// Largest offset of the shift search of a radius.
+int scrollHalf(int width, int height, float radius)
+{
+    const float span =
+        (static_cast<float>(width) + static_cast<float>(height)) * 0.5f * MP_align_scroll_radius * radius;
+    const int t = span > 0.0f && span < 1.0e9f ? 2 * static_cast<int>(span) : 0;
+    // Offsets beyond the picture leave nothing to compare; they are not visited.
+    return std::min(t / 2, std::max(width, height) - 1);
+}
+
+MP_AlignScrollResult findScroll(const unsigned char* reference, const unsigned char* bitmap, int width, int height,
+                                float radius, bool& ok)
+{
+    return findScrollWithin(reference, bitmap, width, height, scrollHalf(width, height, radius), ok);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -410,6 +542,109 @@ void resampleZoom(const unsigned short* in, unsigned short* out, int width, int 
     }
 }
 
+// Model selection. A rotation about a far centre, or a zoom about a corner, moves the part of the
+// picture that holds structure much as a shift does; on a dark, noisy exposure the sampled scores
+// of the many rotation and zoom candidates then find one that fits the noise a little better than
+// the shift. A rotation or zoom is therefore kept only when it matches the exposure bitmap
+// better than the best pure shift by more than the noise of that comparison: both are scored at the
+// same reference positions (nearest pixel, about a quarter of a million positions, those that both
+// map inside the picture), and the gain is set against its standard error estimated from how it
+// spreads over kModelTiles x kModelTiles tiles of the frame (neighbouring positions share noise, so
+// tiles rather than positions are the independent measurements).
+constexpr int kModelTiles = 8;
+constexpr float kModelNoiseMargin = 3.0f;
+constexpr std::int64_t kModelSamples = 1 << 18;
+
+// Whether `map` (reference (x, y) to exposure position, as floats; an affine map) beats the best
+// shift clearly.
+template <class Map>
+bool beatsShift(const unsigned char* ref, const unsigned char* bmp, int width, int height, const Map& map)
+{
+    // The competing shifts reach as far as the transform moves any point of the frame (the
+    // largest movement of an affine map lies at a corner), within the shift search's own range.
+    float reach = 0.0f;
+    for (const float cy : {0.0f, static_cast<float>(height)})
+        for (const float cx : {0.0f, static_cast<float>(width)}) {
+            float px, py;
+            map(cx, cy, px, py);
+            reach = std::max({reach, std::fabs(px - cx), std::fabs(py - cy)});
+        }
+    const int half = std::min(scrollHalf(width, height, 1.0f), static_cast<int>(std::min(reach, 1.0e6f)) + 2);
+    bool ok = true;
+    const MP_AlignScrollResult shift = findScrollWithin(ref, bmp, width, height, half, ok);
+    if (!ok) return true;  // no comparison possible: the search's own judgement stands
+    const std::int64_t pixelCount = static_cast<std::int64_t>(width) * height;
+    const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixelCount) / kModelSamples)));
+    std::int64_t n[kModelTiles * kModelTiles] = {}, gain[kModelTiles * kModelTiles] = {};
+    const size_t w = static_cast<size_t>(width);
+    for (int y = 0; y < height; y += step) {
+        const int sy = y + shift.dy;
+        if (sy < 0 || sy >= height) continue;
+        const int ty = static_cast<int>(static_cast<std::int64_t>(y) * kModelTiles / height);
+        const unsigned char* r = ref + static_cast<size_t>(y) * w;
+        const unsigned char* e = bmp + static_cast<size_t>(sy) * w;
+        for (int x = 0; x < width; x += step) {
+            const int sx = x + shift.dx;
+            if (sx < 0 || sx >= width) continue;
+            float px, py;
+            map(static_cast<float>(x), static_cast<float>(y), px, py);
+            const int ix = nearest(px), iy = nearest(py);
+            if (ix < 0 || ix >= width || iy < 0 || iy >= height) continue;
+            const int tile = ty * kModelTiles + static_cast<int>(static_cast<std::int64_t>(x) * kModelTiles / width);
+            ++n[tile];
+            gain[tile] += static_cast<int>(r[x] == bmp[static_cast<size_t>(iy) * w + static_cast<size_t>(ix)]) -
+                          static_cast<int>(r[x] == e[sx]);
+        }
+    }
+    std::int64_t total = 0, totalGain = 0;
+    int tiles = 0;
+    for (int t = 0; t < kModelTiles * kModelTiles; ++t) {
+        total += n[t];
+        totalGain += gain[t];
+        tiles += n[t] > 0;
+    }
+    if (total == 0 || totalGain <= 0) return false;
+    if (tiles < 2) return true;
+    const double mean = static_cast<double>(totalGain) / static_cast<double>(total);
+    double spread = 0.0;
+    for (int t = 0; t < kModelTiles * kModelTiles; ++t) {
+        if (n[t] == 0) continue;
+        const double weight = static_cast<double>(n[t]) / static_cast<double>(total);
+        const double d = static_cast<double>(gain[t]) / static_cast<double>(n[t]) - mean;
+        spread += weight * weight * d * d;
+    }
+    const double error = std::sqrt(spread * tiles / (tiles - 1));
+    return mean > kModelNoiseMargin * error;
+}
+
+// Congruence of the exposure bitmap moved by `map` (nearest pixel; positions whose source lies
+// outside keep their own level, as the resampling keeps their pixels) with the reference, at the
+// positions MP_calcMTBcongruence compares. The rotation and zoom are judged by it rather than by
+// the bitmap of the interpolated picture: interpolation shifts that bitmap's levels on noisy or
+// coarsely quantised pictures (smoothing noise away raises the congruence, values between the
+// 8-bit steps of a dark camera picture fall on other sides of the level thresholds and lower it),
+// so a fit to noise could gain and a true rotation lose.
+template <class Map>
+float movedCongruence(const unsigned char* ref, const unsigned char* bmp, int width, int height, const Map& map)
+{
+    const size_t w = static_cast<size_t>(width);
+    std::int64_t matches = 0;
+    for (int y = 0; y < height; y += 4) {
+        const unsigned char* r = ref + static_cast<size_t>(y) * w;
+        for (int x = 0; x < width; x += 4) {
+            float px, py;
+            map(static_cast<float>(x), static_cast<float>(y), px, py);
+            const int ix = nearest(px), iy = nearest(py);
+            const bool inside = ix >= 0 && ix < width && iy >= 0 && iy < height;
+            const size_t at = inside ? static_cast<size_t>(iy) * w + static_cast<size_t>(ix)
+                                     : static_cast<size_t>(y) * w + static_cast<size_t>(x);
+            matches += r[x] == bmp[at];
+        }
+    }
+    const std::int64_t samples = static_cast<std::int64_t>((width + 3) / 4) * ((height + 3) / 4);
+    return static_cast<float>(matches) / static_cast<float>(samples);
+}
+
 MP_AlignZoomResult findZoom(int* table, const unsigned char* ref, const unsigned char* bmp, int width, int height)
 {
     const float hw = static_cast<float>(width) * 0.5f, hh = static_cast<float>(height) * 0.5f;
@@ -425,8 +660,8 @@ MP_AlignZoomResult findZoom(int* table, const unsigned char* ref, const unsigned
         const RefSamples& r = sameRate || isCentre(width, height, cx, cy) ? atCentre : elsewhere;
         return zoomScore(table, r, bmp, width, height, f, cx, cy, threshold);
     };
-    MP_AlignZoomResult best{1.0f, hw, hh, 0.0f};
-    best.score = score(1.0f, hw, hh, 0.0f);
+    const float identity = score(1.0f, hw, hh, 0.0f);
+    MP_AlignZoomResult best{1.0f, hw, hh, identity};
 
     const int C = std::max(0, MP_align_zoom_centersteps);
     const int S = std::max(1, MP_align_zoom_steps);
@@ -452,6 +687,14 @@ MP_AlignZoomResult findZoom(int* table, const unsigned char* ref, const unsigned
             best.factor = f;
             best.score = s;
         }
+    }
+    if (best.factor != 1.0f) {
+        const MP_AlignZoomResult z = best;
+        const bool kept = beatsShift(ref, bmp, width, height, [&z](float x, float y, float& px, float& py) {
+            px = z.cx + (x - z.cx) * z.factor;
+            py = z.cy + (y - z.cy) * z.factor;
+        });
+        if (!kept) return {1.0f, hw, hh, identity};
     }
     return best;
 }
@@ -581,6 +824,14 @@ MP_AlignRotateResult findRotate(const unsigned char* ref, const unsigned char* b
             }
         }
     }
+    if (best.angle != 0.0f) {
+        const Rotation rot = rotationOf(best.angle, best.cx, best.cy);
+        const bool kept = beatsShift(ref, bmp, width, height, [&rot](float x, float y, float& px, float& py) {
+            px = rot.px(x, y);
+            py = rot.py(x, y);
+        });
+        if (!kept) return {0.0f, hw, hh, u};
+    }
     return best;
 }
 
@@ -609,78 +860,6 @@ float MP_buildAlignmentRotateSingle(void* /*scratch*/, const unsigned char* refe
 
 // ---------------------------------------------------------------------------------------------
 // Searches alone
-
-namespace {
-
-// The shift search; `ok` false when its counters could not be allocated (the identity is returned).
-MP_AlignScrollResult findScroll(const unsigned char* reference, const unsigned char* bitmap, int width, int height,
-                                float radius, bool& ok)
-{
-    MP_AlignScrollResult best{0, 0, 0.0f};
-    ok = true;
-    const float span =
-        (static_cast<float>(width) + static_cast<float>(height)) * 0.5f * MP_align_scroll_radius * radius;
-    const int t = span > 0.0f && span < 1.0e9f ? 2 * static_cast<int>(span) : 0;
-    // Offsets beyond the picture leave nothing to compare; they are not visited.
-    const int half = std::min(t / 2, std::max(width, height) - 1);
-    const int xs = sampleStep(width, MP_align_scroll_abtastrate), ys = sampleStep(height, MP_align_scroll_abtastrate);
-    const float equal = MP_def_pic_percentil_for_equal;
-    const int xStop = MP_align_scroll_equallinesx_stop / 2, yStop = MP_align_scroll_equallinesy_stop / 2;
-
-    // The scores of all horizontal offsets of one vertical offset are counted together (the
-    // same counts as candidate by candidate, read in the search order below).
-    std::vector<std::uint32_t> counts;
-    std::vector<std::uint16_t> partial;
-    std::vector<float> scores;
-    try {
-        counts.resize(static_cast<size_t>(2 * half + 1));
-        partial.resize(counts.size());
-        scores.resize(counts.size());
-    } catch (const std::bad_alloc&) {
-        ok = false;
-        return best;
-    }
-    auto reached = [&] { return best.score >= equal; };
-    // One dy: dx = 0, then -1, -2, ..., then +1, +2, ...; true when the best changed.
-    auto dxRun = [&](int dy) {
-        scrollScores(reference, bitmap, width, height, dy, xs, ys, half, counts.data(), partial.data(), scores.data());
-        auto tryShift = [&](int dx) {
-            const float s = scores[static_cast<size_t>(dx + half)];
-            if (s > best.score) {
-                best = {dx, dy, s};
-                return true;
-            }
-            return false;
-        };
-        bool improved = tryShift(0);
-        for (int dir = -1; dir <= 1; dir += 2) {
-            int unchanged = 0;
-            for (int a = 1; a <= half && !reached(); ++a) {
-                if (tryShift(dir * a)) {
-                    improved = true;
-                    unchanged = 0;
-                } else if (++unchanged >= xStop) {
-                    break;
-                }
-            }
-        }
-        return improved;
-    };
-
-    dxRun(0);
-    for (int dir = -1; dir <= 1; dir += 2) {
-        int unchanged = 0;
-        for (int a = 1; a <= half && !reached(); ++a) {
-            if (dxRun(dir * a))
-                unchanged = 0;
-            else if (++unchanged >= yStop)
-                break;
-        }
-    }
-    return best;
-}
-
-}  // namespace
 
 MP_AlignScrollResult MP_findAlignmentScroll(const unsigned char* reference, const unsigned char* bitmap, int width,
                                             int height, float radius)
@@ -769,7 +948,12 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
                 } else {
                     resampleZoom(exposure, areas.image, width, height, best.factor, best.cx, best.cy, interpolation,
                                  tables);
-                    status = MP_AlignFrame::finish(areas, exposure, width, height, reference, b, a, after);
+                    const float moved = movedCongruence(reference, areas.bitmap, width, height,
+                                                        [&best](float x, float y, float& px, float& py) {
+                                                            px = best.cx + (x - best.cx) * best.factor;
+                                                            py = best.cy + (y - best.cy) * best.factor;
+                                                        });
+                    status = MP_AlignFrame::accept(areas, exposure, width, height, b, moved, a, after);
                 }
                 if (status == MP_SUCCESS && best.factor > 1.0f) {
                     const float g = best.factor - 1.0f;
@@ -805,7 +989,12 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, unsigned char* work, const unsigned
             } else {
                 const Rotation rot = rotationOf(best.angle, best.cx, best.cy);
                 resampleRotate(exposure, areas.image, width, height, rot, interpolation);
-                status = MP_AlignFrame::finish(areas, exposure, width, height, reference, b, a, after);
+                const float moved = movedCongruence(reference, areas.bitmap, width, height,
+                                                    [&rot](float x, float y, float& px, float& py) {
+                                                        px = rot.px(x, y);
+                                                        py = rot.py(x, y);
+                                                    });
+                status = MP_AlignFrame::accept(areas, exposure, width, height, b, moved, a, after);
                 if (status == MP_SUCCESS) {
                     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
                     const int l = std::max(0, static_cast<int>(std::max(rot.px(0, fh), rot.px(0, 0))));

@@ -7,7 +7,12 @@
 // (made by the caller the same way: MP_convertToMTB, then MP_smoothMTB with size 2), resamples the
 // exposure's 16-bit RGB buffer with the best transform, measures again and keeps the result only
 // when the congruence improved by more than MP_align_minimum_improvement and reaches
-// MP_def_pic_min_equality. The master buffer is only tested for null.
+// MP_def_pic_min_equality. The shift and mesh searches measure the bitmap of the resampled
+// picture; the rotation and zoom searches measure the exposure's bitmap moved by the transform
+// (nearest pixel), which interpolation cannot raise or lower. A rotation or zoom is only
+// considered when it matches clearly better than the best shift (by more than the noise of that
+// comparison); the shift search samples more densely while its best shift does not stand out
+// from the noise of its scores. The master buffer is only tested for null.
 //
 // Results: MP_SUCCESS (transform applied), MP_OUTOFMEMORY (work area not allocated, or no
 // reference bitmap), MP_ZEROPOINTER (exposure or master null), MP_TOOLITTLESTRUCTURE (the

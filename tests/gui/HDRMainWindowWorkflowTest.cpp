@@ -93,9 +93,11 @@ protected:
         p.waitForFinished(120000);
         // Upper-case names, as a camera writes them.
         const char* names[] = {"exp_0_-2.0.jpg", "exp_1_+0.0.jpg", "exp_2_+2.0.jpg"};
+        bool complete = true;
         for (int i = 0; i < 3; ++i)
-            QFile::rename(made.path() + "/" + names[i], made.path() + QString("/IMG_%1.JPG").arg(i));
-        if (!QDir().rename(made.path(), s_sBracket)) QDir(made.path()).removeRecursively();
+            complete &= QFile::rename(made.path() + "/" + names[i], made.path() + QString("/IMG_%1.JPG").arg(i));
+        // Only a complete bracket is kept for others; a failed run leaves nothing behind.
+        if (!complete || !QDir().rename(made.path(), s_sBracket)) QDir(made.path()).removeRecursively();
     }
 
     void SetUp() override
@@ -270,6 +272,15 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     }
     EXPECT_EQ(w->ExposureSeries(), document);
     EXPECT_TRUE(m_prompt.fileAsked.empty());
+
+    // The browser and the batch commands have codes of their own.
+    m_prompt = ScriptedPrompt();
+    w->exposureSeriesBrowse();
+    w->batchProcessingHDR32();
+    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    EXPECT_EQ(m_prompt.asked[0].text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
+    EXPECT_EQ(m_prompt.asked[1].text, "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    EXPECT_EQ(w->ExposureSeries(), document);
 }
 
 TEST_F(WorkflowTest, FilterTransferFileLaterIsRefusedAndOtherHandOversAreTaken)

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -41,6 +42,15 @@ bool pumpUntil(F done)
     t.start();
     while (!done() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 1);
     return done();
+}
+
+// Waits for a worker's request without running the event loop, which would serve it at once.
+bool waitForRequest(const PixmapWindow& window)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!window.RequestPending() && t.elapsed() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return window.RequestPending();
 }
 
 class PixmapCreator : public ::testing::Test {
@@ -86,7 +96,7 @@ TEST_F(PixmapCreator, WorkerWaitsForTheGuiThread)
         done = true;
     });
     // Without the event loop the request cannot be served.
-    ASSERT_TRUE(pumpUntil([&] { return m_window->RequestPending() || done; }));
+    ASSERT_TRUE(waitForRequest(*m_window.get()));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_FALSE(done);
     EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
@@ -104,7 +114,7 @@ TEST_F(PixmapCreator, GuiThreadConversionLeavesAPendingWorkerRequestAlone)
         workerResult = HDRPixmapCreator(&workerImage).m_Pixmap;
         done = true;
     });
-    ASSERT_TRUE(pumpUntil([&] { return m_window->RequestPending(); }));
+    ASSERT_TRUE(waitForRequest(*m_window.get()));
     // A GUI-thread conversion while the worker's request waits in the queue.
     QImage guiImage = filled(qRgb(200, 100, 50));
     HDRPixmapCreator gui(&guiImage);

@@ -97,8 +97,8 @@ TEST_F(ProjectFile, WrittenFrameReadsBackWithTheParticipantsPart)
     EXPECT_FALSE(fs::exists(dir.file("X.brelvio.saving")));
     EXPECT_EQ(read(data() / "fake.dat"), "first");
     const std::string text = read(dir.file("X.brelvio"));
-    for (const char* line : {"[General]", "Version=200", "PostProcessing=true", "SaveMode=8", "IsActualProjectUndo=true",
-                             "[Fake]", "Value=first"})
+    for (const char* line : {"[General]", "Version=200", "PostProcessing=true", "SaveMode=8",
+                             "IsActualProjectUndo=true", "[Fake]", "Value=first"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(data() / "timeline.ini"));  // restore points were not asked for
 

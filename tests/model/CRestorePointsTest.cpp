@@ -156,14 +156,14 @@ TEST_F(RestorePoints, AutomaticDeletionFollowsTheLimitAndTheFreeSpace)
         EXPECT_EQ(done, c.points - c.left);
         EXPECT_EQ(calls, done);
         if (c.left < c.points)  // the oldest went, the newest stayed, now under the last index
-            EXPECT_TRUE(fs::exists(dir.file("temp" + std::to_string(c.left - 1)) /
-                                   ("mark" + std::to_string(c.points - 1))));
+            EXPECT_TRUE(
+                fs::exists(dir.file("temp" + std::to_string(c.left - 1)) / ("mark" + std::to_string(c.points - 1))));
     }
 }
 
 TEST_F(RestorePoints, LevelsLimitsAndPictureFit)
 {
-    const std::pair<int, const char*> icons[] = {{-1, "UndoLaden"}, {0, "UndoLaden01"}, {1, "UndoLaden02"},
+    const std::pair<int, const char*> icons[] = {{-1, "UndoLaden"},  {0, "UndoLaden01"},   {1, "UndoLaden02"},
                                                  {9, "UndoLaden10"}, {10, "UndoLaden10p"}, {500, "UndoLaden10p"}};
     for (const auto& [level, name] : icons) EXPECT_EQ(CRestorePoints::IconName(level), name) << level;
     const std::pair<int, int> limits[] = {{0, 1}, {1, 5}, {2, 10}, {3, 20}, {4, 50}, {5, 134217727}, {6, 1}, {-1, 1}};
@@ -187,7 +187,7 @@ TEST_F(RestorePoints, LevelsLimitsAndPictureFit)
             EXPECT_EQ(p[0], inside ? 0xFFFF : 0x1000) << x << "," << y;
             EXPECT_EQ(p[2], inside ? 0xFFFF : 0x3000) << x << "," << y;
         }
-    EXPECT_EQ(thumb[0], 0x1000);                                      // top left: background
-    EXPECT_EQ(thumb[(60 * 160 + 80) * 3], 0xFFFF);                    // centre: the picture
+    EXPECT_EQ(thumb[0], 0x1000);                    // top left: background
+    EXPECT_EQ(thumb[(60 * 160 + 80) * 3], 0xFFFF);  // centre: the picture
     EXPECT_FALSE(CRestorePoints::ComposePictures(nullptr, 4, 2, 8, 6, 0, boxed, thumb.data()));
 }

@@ -569,6 +569,65 @@ TEST_F(OpenCLManagerTest, AChainedRunThatFailsComputesFromTheDeviceResult)
     }
 }
 
+TEST_F(OpenCLManagerTest, AChainedRunOffTheKeptBuffersStartsFromTheDeviceResult)
+{
+    // The first run keeps its result on the device. The second, told that its source is there,
+    // runs in bands (the budget holds a stripe but not the picture) or on the CPU code: it must
+    // start from the device's picture, not from the stale host source, and leave no kept buffers.
+    // When that picture cannot be read back, the run fails instead of computing from the stale one.
+    OpenCLManager* cl = OpenCLManager::getInstance();
+    const int width = 120, height = 1100;
+    const std::vector<unsigned short> picture = makePicture(width, height, 5);
+    MP_Params first = makeParams(), second = makeParams();
+    reExposeParams(first);
+    second.p[0][0] = 0.8f;
+    const KernelRun a = runKernel(kReExpose, width, height, picture, 6, first, Path::CPU);
+    const std::vector<unsigned short> expected =
+        runKernel(kSynthetic, width, height, a.pixels, 6, second, Path::CPU).pixels;
+    int ks = MP_UI_getKernelSize(kSynthetic, &second);
+    if (ks <= 0) ks = 1;
+    const double stripe = 12.0 * width * (2.0 * ks + 500.0), whole = 12.0 * width * height;
+    struct Case {
+        Path path;
+        bool readBackFails;
+    };
+    for (const Case& c :
+         {Case{Path::Bands, false}, Case{Path::CPU, false}, Case{Path::Bands, true}, Case{Path::CPU, true}}) {
+        SCOPED_TRACE(testing::Message() << pathName(c.path) << (c.readBackFails ? ", read-back fails" : ""));
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, measuredBudget());
+        std::vector<unsigned short> input = picture, out(picture.size(), 0x4321);
+        MP_UI_SetShowExecuteKernelOutput(1);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(cl->executeKernel(kReExpose, width, height, input.data(), out.data(), 6, 6, &first, -1, 0.0f, 0.0f,
+                                    true, false),
+                  0);
+        ASSERT_TRUE(cl->hasSlotBuffers());
+        if (c.path == Path::Bands)
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, (stripe + whole) / 2.0);
+        else
+            MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+        ApiGuard guard;
+        g_real = guard.original();
+        g_injection = {"clEnqueueReadBuffer", CL_INVALID_MEM_OBJECT, c.readBackFails ? 1 : 0};
+        g_calls = 0;
+        OpenCLManager::api().clEnqueueReadBuffer = injectRead;
+        std::vector<unsigned short> stale(picture.size(), 0);
+        const int status = cl->executeKernel(kSynthetic, width, height, stale.data(), out.data(), 6, 6, &second, -1,
+                                             0.0f, 0.0f, false, true);
+        const std::string log = testing::internal::GetCapturedStdout();
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        EXPECT_FALSE(cl->hasSlotBuffers());
+        if (c.readBackFails) {
+            EXPECT_EQ(status, MP_OPENCLFAILURE) << log;
+            EXPECT_EQ(out, std::vector<unsigned short>(picture.size(), 0x4321)) << "nothing may be computed";
+            continue;
+        }
+        EXPECT_EQ(status, 0) << log;
+        EXPECT_NE(log.find(c.path == Path::Bands ? "/OCL_CPU/zerlegt(" : "/CPU/"), std::string::npos) << log;
+        EXPECT_LE(compare(out, expected).largest, 24) << log;
+    }
+}
+
 TEST_F(OpenCLManagerTest, BuffersOfAnotherSizeAreReplacedNotReused)
 {
     OpenCLManager* cl = OpenCLManager::getInstance();

@@ -1,9 +1,11 @@
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <thread>
@@ -13,11 +15,13 @@
 #include "MP_AlignSettings.h"
 #include "MP_Alignment.h"
 #include "MP_Avx2.h"
+#include "MP_ImageBridge.h"
 #include "MP_Sampling.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_ThresholdBitmap.h"
 #include "TestImages.h"
+#include "TestSupport.h"
 
 using TestImages::Image16;
 using TestImages::Pixel;
@@ -452,6 +456,126 @@ TEST_F(Alignment, PassesAlignHandHeldExposures)
         EXPECT_LE(worst, 2.0);
         EXPECT_NEAR(r.degrees, c.degrees, 0.1) << r.applied.size() << " searches applied";
         EXPECT_GT(r.last, 0.9f);
+    }
+}
+
+// A hand-held bracket of three camera JPEGs written by the shared bracket tool: exposure k shows
+// the scene moved by M_k(p) = c + s_k R(k a) (p - c) + k t (c the frame's centre, s_k = 1 + k z / 100,
+// R(a) the tool's rotation by a degrees, t the shift), with Gaussian noise before the compression.
+struct CameraBracket {
+    const char* name;
+    int width, height;
+    const char* exposureValues;  // three, darkest first
+    double noise, dx, dy, degrees, zoomPercent;
+};
+
+// Exposure k position of scene position p.
+Pos bracketPosition(const CameraBracket& b, int k, Pos p)
+{
+    const double cx = b.width / 2.0, cy = b.height / 2.0;
+    const double s = 1.0 + k * b.zoomPercent / 100.0, a = k * b.degrees * kDeg;
+    const double al = s * std::cos(a), be = s * std::sin(a);
+    const double u = p.x - cx, v = p.y - cy;
+    return {cx + al * u + be * v + k * b.dx, cy - be * u + al * v + k * b.dy};
+}
+
+// Scene position shown at exposure k position q.
+Pos bracketScene(const CameraBracket& b, int k, Pos q)
+{
+    const double cx = b.width / 2.0, cy = b.height / 2.0;
+    const double s = 1.0 + k * b.zoomPercent / 100.0, a = k * b.degrees * kDeg;
+    const double al = s * std::cos(a), be = s * std::sin(a), det = al * al + be * be;
+    const double u = q.x - k * b.dx - cx, v = q.y - k * b.dy - cy;
+    return {cx + (al * u - be * v) / det, cy + (be * u + al * v) / det};
+}
+
+// The bracket's exposures as 16-bit RGB; an empty list and a message when the tool fails.
+std::vector<Image16> makeCameraBracket(const CameraBracket& b, const TestSupport::TempDir& dir, std::string& error)
+{
+    char options[160];
+    std::snprintf(options, sizeof options, " --jpeg --no-exif --noise %g --shift %g,%g --rotate %g --zoom %g", b.noise,
+                  b.dx, b.dy, b.degrees, b.zoomPercent);
+    const std::string command = TestSupport::SharedPath("tools/make_bracket.py").string() + " " +
+                                TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + " " +
+                                dir.path().string() + " " + std::to_string(b.width) + " " + std::to_string(b.height) +
+                                " " + b.exposureValues + options + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe)) output += line;
+        if (pclose(pipe) != 0) error = "the bracket tool failed (it needs python3-numpy and python3-opencv):\n";
+    } else {
+        error = "cannot start ";
+    }
+    std::vector<Image16> exposures;
+    if (!error.empty()) {
+        error += command + "\n" + output;
+        return exposures;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().extension() == ".jpg") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());  // exp_0_..., exp_1_..., exp_2_...
+    for (const auto& file : files) {
+        FIBITMAP* decoded = FreeImage_Load(FIF_JPEG, file.c_str(), 0);
+        FIBITMAP* rgb16 = decoded ? FreeImage_ConvertToRGB16(decoded) : nullptr;
+        if (rgb16 && static_cast<int>(FreeImage_GetWidth(rgb16)) == b.width &&
+            static_cast<int>(FreeImage_GetHeight(rgb16)) == b.height) {
+            Image16 image = TestImages::Filled(b.width, b.height, {0, 0, 0});
+            MP_own_FreeImage_fromrgb16(b.width, b.height, rgb16, static_cast<int>(FreeImage_GetPitch(rgb16)),
+                                       image.data());
+            exposures.push_back(std::move(image));
+        }
+        if (rgb16) FreeImage_Unload(rgb16);
+        if (decoded) FreeImage_Unload(decoded);
+    }
+    if (exposures.size() != 3) {
+        error = "expected three exposures of " + std::to_string(b.width) + " x " + std::to_string(b.height) + ":\n" +
+                output;
+        exposures.clear();
+    }
+    return exposures;
+}
+
+TEST_F(Alignment, CameraBracketsEndInPlaceAndNoiseIsNotFitted)
+{
+    // The default search (rotation, shift and zoom in passes) on brackets as a camera gives them.
+    // In the dark brackets most of the darkest exposure is black noise: a rotation about a far
+    // centre or a zoom about a corner imitates the shift where the structure is, fits the noise a
+    // little better than the true shift and would be kept; and the bitmap of an interpolated dark
+    // camera picture matches worse than its pixels do, which would refuse a true rotation. Every
+    // exposure must end within 2 pixels of its true place across the frame's inner part; real
+    // rotations and zooms must still be found.
+    // clang-format off
+    const CameraBracket brackets[] = {
+        {"dark, noisy, shifted",            600, 400, "-11 -7 -3", 6, 5, 3, 0, 0},
+        {"dark, noisy, shifted and turned", 600, 400, "-11 -7 -3", 6, 5, 3, 0.8, 0},
+        {"dim, noisy, shifted and turned",  600, 400, "-6 -3 0",   4, -3, 5, 0.6, 0},
+        {"well lit, turned and zoomed",     600, 400, "-2 0 2",    2, -4, 6, 0.5, 1.0},
+    };
+    // clang-format on
+    for (const CameraBracket& b : brackets) {
+        SCOPED_TRACE(b.name);
+        TestSupport::TempDir dir;
+        std::string error;
+        std::vector<Image16> exposures = makeCameraBracket(b, dir, error);
+        ASSERT_TRUE(error.empty()) << error;
+        const Image16& master = exposures[1];
+        const auto reference = referenceOf(master);
+        for (int k : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "exposure " << k);
+            const PassResult r = alignInPasses(master, exposures[static_cast<size_t>(k)], reference.data(), true, true);
+            double worst = 0;
+            for (double y = b.height * 0.1; y <= b.height * 0.9 + 1e-9; y += b.height * 0.1)
+                for (double x = b.width * 0.1; x <= b.width * 0.9 + 1e-9; x += b.width * 0.1) {
+                    const Pos truth = bracketPosition(b, k, bracketScene(b, 1, {x, y}));
+                    const Pos got = r.compose({x, y});
+                    worst = std::max(worst, std::hypot(got.x - truth.x, got.y - truth.y));
+                }
+            EXPECT_LE(worst, 2.0) << r.applied.size() << " searches applied, " << r.degrees << " degrees";
+            // The tool's angles turn the other way round than the search's.
+            EXPECT_NEAR(r.degrees, (1 - k) * b.degrees, 0.15);
+        }
     }
 }
 
@@ -940,13 +1064,16 @@ MP_AlignScrollResult plainScrollSearch(const std::vector<unsigned char>& ref, co
 TEST_F(Alignment, ShiftSearchCountsAllOffsetsOfARowAtOnce)
 {
     // The search counts every horizontal offset of a vertical offset in one sweep; it finds what
-    // the candidate-by-candidate search finds, stop rules and ties included.
+    // the candidate-by-candidate search finds, stop rules and ties included. A clear shift is
+    // settled at the preset sampling; on noise the search goes on to denser samplings, so noise is
+    // compared at a sampling that has no denser one (every pixel).
     struct Case {
         int w, h;
         float radius;
         int equalLinesX;
     };
     const Case cases[] = {{300, 200, 1.0f, 2147483647}, {97, 131, 2.5f, 2147483647}, {400, 90, 1.0f, 6}};
+    const int presetRate = MP_align_scroll_abtastrate;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         MP_align_scroll_equallinesx_stop = c.equalLinesX;
@@ -960,7 +1087,14 @@ TEST_F(Alignment, ShiftSearchCountsAllOffsetsOfARowAtOnce)
         });
         const auto ref = referenceOf(master), bmp = referenceOf(moved),
                    noise = referenceOf(TestImages::Noise(c.w, c.h, 9));
-        for (const auto* b : {&bmp, &noise}) {
+        struct Input {
+            const std::vector<unsigned char>* bitmap;
+            int sampleRate;
+        };
+        for (const Input& in : {Input{&bmp, presetRate}, Input{&noise, std::max(c.w, c.h)}}) {
+            SCOPED_TRACE(in.bitmap == &bmp ? "moved" : "noise");
+            MP_align_scroll_abtastrate = in.sampleRate;
+            const auto* b = in.bitmap;
             const MP_AlignScrollResult fast = MP_findAlignmentScroll(ref.data(), b->data(), c.w, c.h, c.radius);
             const MP_AlignScrollResult plain = plainScrollSearch(ref, *b, c.w, c.h, c.radius);
             EXPECT_EQ(fast.dx, plain.dx);

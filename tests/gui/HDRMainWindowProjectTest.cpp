@@ -1,0 +1,333 @@
+// The main window's project files and restore points with a real document: a project saved and
+// opened again gives the same pixels, refused projects say why, a failed save keeps the changes,
+// restore points are written, taken back, carried in a project and swept at the end.
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QSettings>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "CEngineLink.h"
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "CRestorePoints.h"
+#include "GuiTestMain.h"
+#include "HDRMainWindow.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
+#include "MP_Engine.h"
+#include "ResourcesInit.h"
+#include "ScriptedPrompt.h"
+
+namespace fs = std::filesystem;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+constexpr int kW = 48, kH = 32;
+
+class TestWindow : public HDRMainWindow {
+public:
+    using HDRMainWindow::HDRMainWindow;
+    // A document of three exposures (gradients with noise and manual maps), merged.
+    void LoadDocument()
+    {
+        auto* series = new CExposureSeries;
+        series->m_uiWidth = kW;
+        series->m_uiHeight = kH;
+        series->m_uiPreviewWidth = kW / 2;
+        series->m_uiPreviewHeight = kH / 2;
+        std::mt19937 rng(7);
+        for (int k = 0; k < 3; ++k) {
+            auto* e = new CExposure;
+            e->m_uiWidth = kW;
+            e->m_uiHeight = kH;
+            e->m_uiPreviewWidth = kW / 2;
+            e->m_uiPreviewHeight = kH / 2;
+            e->m_sFileName = QString("img%1.tif").arg(k);
+            e->m_fExposureValue = float(k - 1);
+            ASSERT_TRUE(e->CreateBuffer());
+            for (int i = 0; i < kW * kH * 3; ++i)
+                e->m_pusBuffer[i] = static_cast<unsigned short>((i * 37 + k * 15000 + rng() % 2048) & 0xFFFF);
+            for (int i = 0; i < kW * kH; ++i) e->m_psManualWeight[i] = static_cast<short>(int(rng() % 2001) - 1000);
+            series->m_vExposures.append(e);
+        }
+        series->SetMaster(series->m_vExposures[1]);
+        takeMergeOperator(*series);
+        series->HDR(true);
+        m_pExposureSeries = series;
+        saveProjectAsAct->setEnabled(true);
+        setUndoAct->setEnabled(true);
+        saveProjectAct->setEnabled(true);
+    }
+};
+
+std::vector<unsigned short> pixels(const unsigned short* p, std::size_t n) { return {p, p + n}; }
+
+QString iconName(const QAction* a) { return a->icon().name(); }
+
+}  // namespace
+
+class MainWindowProject : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BrelvioInitResources();
+        MP_UI_Init("", 2);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        ASSERT_TRUE(QDir().mkpath(Settings()));
+        CEngineState::SetAskForSaveProject(false);
+        m_saveTimeline = CEngineLink::SaveTimeline();
+        CRestorePoints::SetFreeSpaceSource([](const QString&) { return qint64(500) << 30; });
+        w = std::make_unique<TestWindow>(0, QString(), QStringLiteral("Linux"), &m_prompt);
+        w->LoadDocument();
+        // A scope that showed an error waits for Continue: the test reads its log and clicks.
+        m_continue.setInterval(20);
+        QObject::connect(&m_continue, &QTimer::timeout, [this] {
+            HDRProgressThread* scope = HDRProgressThread::Live();
+            if (!scope || !scope->m_pProgressWindow || !scope->m_pProgressWindow->ContinueButton()->isVisible()) return;
+            errorLogs << scope->m_pProgressWindow->Log()->toPlainText();
+            scope->m_pProgressWindow->ContinueButton()->click();
+        });
+        m_continue.start();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        CRestorePoints::SetFreeSpaceSource({});
+        CEngineLink::SetSaveTimeline(m_saveTimeline);
+        qputenv("HOME", m_oldHome);
+    }
+    QString Settings() const { return m_home.path() + "/Brelvio 5/"; }
+    fs::path Path(const QString& name) const { return fs::path(m_home.path().toStdString()) / name.toStdString(); }
+    QString Project() const { return m_home.path() + "/work/X.brelvio"; }
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    bool m_saveTimeline = false;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<TestWindow> w;
+    QTimer m_continue;
+    QStringList errorLogs;
+};
+
+TEST_F(MainWindowProject, SavedProjectOpensWithTheSamePixels)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/work"));
+    const std::size_t n = std::size_t(kW) * kH * 3;
+    // The merge works on the exposures in place; their manual maps and the result must come back.
+    std::vector<std::vector<short>> maps;
+    for (const CExposure* e : w->ExposureSeries()->m_vExposures)
+        maps.emplace_back(e->m_psManualWeight, e->m_psManualWeight + kW * kH);
+    const auto result = pixels(w->ExposureSeries()->m_pusBuffer, n);
+
+    w->setProjectPath(Project());
+    ASSERT_TRUE(w->saveProjectFile());
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    for (const char* f : {"work/X.data/CMap0000.dat", "work/X.data/MWMap0000.dat", "work/X.data/CMap0002.dat"})
+        EXPECT_TRUE(fs::exists(Path(f))) << f;
+    const QSettings ini(Project(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Version").toInt(), 200);
+    EXPECT_EQ(ini.value("SaveMode").toInt(), 8);
+    EXPECT_FALSE(ini.value("IsActualProjectUndo").toBool());
+    EXPECT_EQ(ini.value("ExposureSeries/Size").toInt(), 3);
+
+    w->newProject();
+    ASSERT_EQ(w->ExposureSeries(), nullptr);
+    w->setProjectPath(Project());
+    ASSERT_TRUE(w->openProjectFile());
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    ASSERT_EQ(w->ExposureSeries()->m_vExposures.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const short* map = w->ExposureSeries()->m_vExposures[k]->m_psManualWeight;
+        EXPECT_EQ(std::vector<short>(map, map + kW * kH), maps[k]) << k;
+    }
+    EXPECT_EQ(pixels(w->ExposureSeries()->m_pusBuffer, n), result);  // the merge gives the same result
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    EXPECT_TRUE(m_prompt.asked.empty());
+}
+
+TEST_F(MainWindowProject, RefusedProjectsSayWhyAndLeaveNoDocument)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/work"));
+    w->setProjectPath(Project());
+    ASSERT_TRUE(w->saveProjectFile());
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path& project, const fs::path& data);
+        const char* text;
+    } cases[] = {
+        {"newer version",
+         [](const fs::path& p, const fs::path&) {
+             QSettings(QString::fromStdString(p.string()), QSettings::IniFormat).setValue("Version", 201);
+         },
+         "Projektdateien sind nicht kompatibel."},
+        {"no data folder", [](const fs::path&, const fs::path& d) { fs::remove_all(d); },
+         "Projektdateien unvollständig."},
+        {"cut buffer file", [](const fs::path&, const fs::path& d) { fs::resize_file(d / "CMap0001.dat", 100); },
+         "Projektdatei ist beschädigt."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A copy of the good project of its own for each case.
+        const QString base = QString("Y%1").arg(n++);
+        const fs::path project = Path("work/" + base + ".brelvio"), data = Path("work/" + base + ".data");
+        fs::copy(Path("work/X.data"), data, fs::copy_options::recursive);
+        fs::copy_file(Path("work/X.brelvio"), project);
+        c.damage(project, data);
+        w->newProject();
+        m_prompt.asked.clear();
+        w->setProjectPath(QString::fromStdString(project.string()));
+        EXPECT_FALSE(w->openProjectFile());
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].text, c.text);
+        EXPECT_EQ(m_prompt.asked[0].title, "Warnung");
+        EXPECT_EQ(w->ExposureSeries(), nullptr);
+        EXPECT_TRUE(w->ProjectPath().isEmpty());
+        EXPECT_FALSE(w->windowTitle().contains(base));
+    }
+}
+
+TEST_F(MainWindowProject, FailedSaveKeepsTheChangesAndThePreviousProject)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/work"));
+    w->setProjectPath(Project());
+    ASSERT_TRUE(w->saveProjectFile());
+    const auto projectBefore = QSettings(Project(), QSettings::IniFormat).allKeys();
+    std::ifstream in(Path("work/X.data/CMap0000.dat"), std::ios::binary);
+    const std::string mapBefore(std::istreambuf_iterator<char>(in), {});
+
+    // Something the new buffer file cannot be written over.
+    fs::create_directories(Path("work/X.data/CMap0001.dat.saving/blocker"));
+    w->ExposureSeries()->m_vExposures[0]->m_pusBuffer[0] ^= 0x5555;
+    w->saveProjectAct->setEnabled(true);
+    EXPECT_FALSE(w->saveProjectFile());
+    ASSERT_FALSE(errorLogs.isEmpty());
+    EXPECT_TRUE(errorLogs.last().contains("Dateifehler:")) << errorLogs.last().toStdString();
+    EXPECT_FALSE(errorLogs.last().contains("Projekt gespeichert")) << errorLogs.last().toStdString();
+    EXPECT_TRUE(w->saveProjectAct->isEnabled());  // the changes are still unsaved
+    EXPECT_FALSE(fs::exists(Path("work/X.brelvio.saving")));
+    std::ifstream again(Path("work/X.data/CMap0000.dat"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), mapBefore);
+    EXPECT_EQ(QSettings(Project(), QSettings::IniFormat).allKeys(), projectBefore);
+
+    // The crash guard's save needs a document on show, and then writes where it is told.
+    fs::remove_all(Path("work/X.data/CMap0001.dat.saving"));
+    EXPECT_TRUE(w->SaveProjectFromFilePath(Settings() + "Recover.brelvio"));
+    EXPECT_TRUE(QFile::exists(Settings() + "Recover.data/CMap0000.dat"));
+    w->saveProjectAsAct->setEnabled(false);
+    EXPECT_FALSE(w->SaveProjectFromFilePath(Settings() + "Other.brelvio"));
+    EXPECT_FALSE(QFile::exists(Settings() + "Other.brelvio"));
+}
+
+TEST_F(MainWindowProject, RestorePointsAreWrittenTakenBackCarriedAndSwept)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/work"));
+    w->setProjectPath(Project());
+    // Each restore point marks its state in a manual map, which the merge leaves alone.
+    const auto mark = [this] { return w->ExposureSeries()->m_vExposures[0]->m_psManualWeight[5]; };
+    for (int k = 0; k < 3; ++k) {
+        w->ExposureSeries()->m_vExposures[0]->m_psManualWeight[5] = static_cast<short>(1000 * (k + 1));
+        w->SaveUndo();
+    }
+    EXPECT_EQ(w->UndoLevel(), 2);
+    EXPECT_EQ(iconName(w->getUndoAct), "UndoLaden03");
+    EXPECT_EQ(w->ProjectPath(), Project());  // the open project's path stays
+    EXPECT_EQ(w->RestorePoints().EntryAmount(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const QString folder = Settings() + QString("temp%1/").arg(k);
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_TRUE(QSettings(folder + "undo.brelvio", QSettings::IniFormat).value("IsActualProjectUndo").toBool());
+        EXPECT_TRUE(QFile::exists(folder + "undo.data/CMap0000.dat"));
+        EXPECT_EQ(QFileInfo(folder + "undo.dat").size(), 115200);
+        EXPECT_FALSE(QSettings(folder + "datetime.ini", QSettings::IniFormat).value("datetime").toString().isEmpty());
+        int W = 0, H = 0;
+        w->GetTimeLineImageSize(W, H);
+        EXPECT_EQ(QImage(folder + "undo.png").size(), QSize(W, H));
+    }
+
+    // The newest one back: the document of the third point, two points left.
+    w->getUndo();
+    EXPECT_EQ(w->UndoLevel(), 1);
+    EXPECT_EQ(iconName(w->getUndoAct), "UndoLaden02");
+    EXPECT_FALSE(QFile::exists(Settings() + "temp2"));
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(mark(), 3000);
+    EXPECT_EQ(w->ProjectPath(), Project());
+
+    // Carried in a saved project and back into an emptied settings folder.
+    CEngineLink::SetSaveTimeline(true);
+    ASSERT_TRUE(w->saveProjectFile());
+    EXPECT_EQ(QSettings(m_home.path() + "/work/X.data/timeline.ini", QSettings::IniFormat).value("undolevel"), 1);
+    w->clearUndo();
+    EXPECT_FALSE(QFile::exists(Settings() + "temp0"));
+    w->newProject();
+    w->setUndoLevel(-1);
+    w->setProjectPath(Project());
+    ASSERT_TRUE(w->openProjectFile());
+    EXPECT_EQ(w->UndoLevel(), 1);
+    EXPECT_EQ(w->RestorePoints().EntryAmount(), 2);
+    EXPECT_TRUE(QFile::exists(Settings() + "temp1/undo.brelvio"));
+    w->RestoreTimeline(0);
+    EXPECT_EQ(mark(), 1000);
+    EXPECT_EQ(w->UndoLevel(), 1);
+
+    // Nothing is left after the sweep at close.
+    w->clearUndo();
+    EXPECT_TRUE(QDir(Settings()).entryList({"temp*"}, QDir::Dirs).isEmpty());
+    EXPECT_EQ(w->RestorePoints().EntryAmount(), 0);
+}
+
+TEST_F(MainWindowProject, LevelRisesOnlyForAWrittenPointAndTheOldestGoAtTheLimit)
+{
+    // A link where the first restore point belongs is never emptied or written through.
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), Settings() + "temp0"));
+    w->SaveUndo();
+    EXPECT_EQ(w->UndoLevel(), -1);
+    EXPECT_FALSE(w->getUndoAct->isEnabled());
+    EXPECT_EQ(w->RestorePoints().EntryAmount(), 0);
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    QFile::remove(Settings() + "temp0");
+
+    // Limit 1: the second point asks, "Nein" keeps both, "Ja" deletes the oldest.
+    w->m_iUndoAmountIndex = 0;
+    w->m_iUndoSafetyMemGB = 0;
+    m_prompt = ScriptedPrompt({1, 0});
+    w->setUndo();
+    EXPECT_TRUE(m_prompt.asked.empty());  // one point is within the limit
+    w->setUndo();
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Undo-Speicherplatz");
+    EXPECT_EQ(w->UndoLevel(), 1);
+    w->setUndo();
+    EXPECT_EQ(m_prompt.asked.size(), 2u);
+    // Three points and "Ja": the oldest two go, the newest becomes the first.
+    EXPECT_EQ(w->UndoLevel(), 0);
+    EXPECT_EQ(w->RestorePoints().EntryAmount(), 1);
+    EXPECT_TRUE(QFile::exists(Settings() + "temp0/undo.brelvio"));
+    EXPECT_FALSE(QFile::exists(Settings() + "temp1"));
+    EXPECT_EQ(iconName(w->getUndoAct), "UndoLaden01");
+}
+BRELVIO_GUI_TEST_MAIN()
