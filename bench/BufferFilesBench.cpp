@@ -5,7 +5,6 @@
 //   bench_BufferFilesBench [benchmark options]     the measurements (files in $BUFFER_BENCH_DIR)
 //   bench_BufferFilesBench --write-raw FOLDER      writes the same bytes as buf0..4.raw for a
 //                                                  comparison with other tools
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include "BenchPictures.h"
 #include "CBufferFiles.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
@@ -28,27 +28,13 @@ namespace {
 constexpr int kWidth = 6000, kHeight = 4000, kBytesPerPixel = 6, kBuffers = 5;
 constexpr std::int64_t kBufferBytes = std::int64_t(kWidth) * kHeight * kBytesPerPixel;
 
-// Photograph-like pictures: broad light, fine texture and a few 16-bit units of sensor noise;
-// buffer i is one stop brighter than i - 1.
+// Photograph-like pictures; buffer i is one stop brighter than i - 1.
 struct Buffers {
     Buffers()
     {
         for (int i = 0; i < kBuffers; ++i) {
             data[i].resize(std::size_t(kBufferBytes) / 2);
-            std::uint32_t state = 977u * std::uint32_t(i + 1);
-            const double gain = 0.25 * double(1 << i);
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const double light =
-                        0.35 + 0.25 * std::sin(x / 900.0) * std::cos(y / 700.0) + 0.1 * std::sin(x / 37.0 + y / 53.0);
-                    for (int c = 0; c < 3; ++c) {
-                        state = state * 1664525u + 1013904223u;
-                        const double v = 65535.0 * gain * light * (1.0 - 0.12 * c) + double(state >> 27) - 16.0;
-                        data[i][(std::size_t(y) * kWidth + x) * 3 + c] = static_cast<unsigned short>(v < 0       ? 0
-                                                                                                     : v > 65535 ? 65535
-                                                                                                                 : v);
-                    }
-                }
+            FillPhotoLike(data[i].data(), kWidth, kHeight, i);
             pointers[i] = reinterpret_cast<unsigned char*>(data[i].data());
         }
     }
@@ -85,30 +71,23 @@ double storedMegabytes(const std::vector<QString>& list)
     return total / 1e6;
 }
 
-void BM_SaveBuffers(benchmark::State& state)
+// saving: write the files (and count what they hold), else read them back.
+void runBuffers(benchmark::State& state, bool saving)
 {
     const int compressed = int(state.range(0));
     MP_UI_SetBufferCompressionMode(compressed);
     Buffers& b = buffers();
     const std::vector<QString> list = names(compressed);
+    const auto run = saving ? &CBufferFiles::Save : &CBufferFiles::Load;
     for (auto _ : state)
-        if (CBufferFiles::Save(kBuffers, list.data(), b.pointers, b.widths, b.heights, b.bytes) != 0)
-            state.SkipWithError("a buffer file could not be written");
+        if (run(kBuffers, list.data(), b.pointers, b.widths, b.heights, b.bytes) != 0)
+            state.SkipWithError("a buffer file could not be written or read");
     state.SetBytesProcessed(state.iterations() * kBufferBytes * kBuffers);
-    state.counters["stored_MB"] = storedMegabytes(list);
+    if (saving) state.counters["stored_MB"] = storedMegabytes(list);
 }
 
-void BM_LoadBuffers(benchmark::State& state)
-{
-    const int compressed = int(state.range(0));
-    MP_UI_SetBufferCompressionMode(compressed);
-    Buffers& b = buffers();
-    const std::vector<QString> list = names(compressed);
-    for (auto _ : state)
-        if (CBufferFiles::Load(kBuffers, list.data(), b.pointers, b.widths, b.heights, b.bytes) != 0)
-            state.SkipWithError("a buffer file could not be read");
-    state.SetBytesProcessed(state.iterations() * kBufferBytes * kBuffers);
-}
+void BM_SaveBuffers(benchmark::State& state) { runBuffers(state, true); }
+void BM_LoadBuffers(benchmark::State& state) { runBuffers(state, false); }
 
 // Each load follows the save of the same form, which leaves the files it reads.
 BENCHMARK(BM_SaveBuffers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

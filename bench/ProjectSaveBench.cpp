@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <benchmark/benchmark.h>
 
+#include "BenchPictures.h"
 #include "CExposureSeries.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
@@ -29,25 +30,11 @@ namespace {
 constexpr int kWidth = 6000, kHeight = 4000, kExposures = 5;
 constexpr std::int64_t kBytesPerSeries = std::int64_t(kWidth) * kHeight * 8 * kExposures;
 
-// A photograph-like picture: broad light falling across the frame, fine texture and sensor noise
-// of a few 16-bit units; exposure i is one stop brighter than i - 1. Manual maps are mostly 0
+// A photograph-like picture; exposure i is one stop brighter than i - 1. Manual maps are mostly 0
 // with one painted disc, as a user leaves them.
 void fillExposure(CExposure* e, int index)
 {
-    std::uint32_t state = 12345u + std::uint32_t(index) * 7919u;
-    const double gain = 0.25 * double(1 << index);
-    for (int y = 0; y < kHeight; ++y) {
-        unsigned short* row = e->m_pusBuffer + std::size_t(y) * kWidth * 3;
-        for (int x = 0; x < kWidth; ++x) {
-            const double light =
-                0.35 + 0.25 * std::sin(x / 900.0) * std::cos(y / 700.0) + 0.1 * std::sin(x / 37.0 + y / 53.0);
-            for (int c = 0; c < 3; ++c) {
-                state = state * 1664525u + 1013904223u;
-                const double v = 65535.0 * gain * light * (1.0 - 0.12 * c) + double(state >> 27) - 16.0;
-                row[x * 3 + c] = static_cast<unsigned short>(std::clamp(v, 0.0, 65535.0));
-            }
-        }
-    }
+    FillPhotoLike(e->m_pusBuffer, kWidth, kHeight, index);
     std::memset(e->m_psManualWeight, 0, std::size_t(kWidth) * kHeight * 2);
     for (int y = 1000; y < 1800; ++y)
         for (int x = 2000; x < 2800; ++x)

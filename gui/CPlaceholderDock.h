@@ -23,9 +23,6 @@ public:
     // The magnifier-lock key shown in the post-processing dock's magnifier tool tip.
     void UpdateRadarTooltip(const QString& key) { m_sRadarTooltip = key; }
     QString RadarTooltip() const { return m_sRadarTooltip; }
-    // Restore points a timeline dock holds, as the main window tells it.
-    int GetEntryAmount() const { return m_iEntryAmount; }
-    void SetEntryAmount(int amount) { m_iEntryAmount = amount; }
     // The compare view's redraw: a placeholder has nothing to redraw and says so (false); it counts
     // the requests it received.
     bool Refresh()
@@ -34,6 +31,9 @@ public:
         return false;
     }
     int RefreshRequests() const { return m_iRefreshRequests; }
+    // Restore points a timeline dock holds, as the main window tells it.
+    int GetEntryAmount() const { return m_iEntryAmount; }
+    void SetEntryAmount(int amount) { m_iEntryAmount = amount; }
 
 signals:
     void closeClicked();
@@ -48,6 +48,6 @@ private:
     QString m_sRadarTooltip;
     bool m_bHighlighted = false;
     bool m_bTitleScreen = false;
-    int m_iEntryAmount = 0;
     int m_iRefreshRequests = 0;
+    int m_iEntryAmount = 0;
 };

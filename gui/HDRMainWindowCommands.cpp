@@ -126,6 +126,7 @@ void HDRMainWindow::saveProject()
         return;
     }
     saveProjectFile();
+    HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectAs()
@@ -157,6 +158,7 @@ void HDRMainWindow::saveProjectAs()
     }
     // A copy of an example is the user's own project: it saves in place from now on.
     m_bExampleProject = false;
+    HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo()

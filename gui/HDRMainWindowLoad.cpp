@@ -141,6 +141,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
         return;
     }
     postLoad(false, false);
+    HistoryCreateEntry(false);
 }
 
 bool HDRMainWindow::prepareExposureSeries()

@@ -153,7 +153,11 @@ public:
     void RotateRight();
     void Flip();
     void Mirror();
-    void Resize(int left, int top, int right, int bottom, bool flag);
+    // Cuts every exposure and the series' buffers to [left, right) x [top, bottom) (with flag the
+    // exposures' previews are rebuilt). All or nothing: MP_NORESOLUTION for a rectangle not inside
+    // the document, MP_OUTOFMEMORY when a buffer could not be allocated, and then no exposure, map
+    // or buffer has changed; MP_SUCCESS otherwise.
+    int Resize(int left, int top, int right, int bottom, bool flag);
     void RecalcPreview();
     void RecalcPreviewSeries();
 

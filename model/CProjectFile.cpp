@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CIniStore.h"
 #include "CProgress.h"
 #include "IProject.h"
 
@@ -33,10 +34,9 @@ bool writeIniValue(const QString& path, const QString& key, int value)
     const QString pending = path + CProjectFile::kPendingSuffix;
     QFile::remove(pending);
     {
-        QSettings ini(pending, QSettings::IniFormat);
-        ini.setValue(key, value);
-        ini.sync();
-        if (ini.status() != QSettings::NoError) {
+        CIniStore ini(pending);
+        ini.SetValue(key, value);
+        if (!ini.Sync()) {
             QFile::remove(pending);
             return false;
         }
@@ -92,13 +92,13 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
         settings.setValue("SaveMode", frame.saveMode);
         settings.setValue("IsActualProjectUndo", frame.isActualProjectUndo);
         settings.sync();
-        if (settings.status() != QSettings::NoError || isLink(path)) {
+        if (settings.status() != QSettings::NoError) {
             postError(9, path);
             QFile::remove(pending);
             return false;
         }
         const QFileInfo data(names.dataFolder);
-        if (data.isSymLink() || (!data.isDir() && !QDir().mkpath(names.dataFolder))) {
+        if (!data.isDir() && !QDir().mkpath(names.dataFolder)) {
             postError(9, names.folder);
             QFile::remove(pending);
             return false;
@@ -178,9 +178,9 @@ CProjectFile::SOpened CProjectFile::ReadFrame(const QString& path)
 
     opened.hasTimeline = QFileInfo(timelineFile(names.dataFolder)).isFile();
     if (opened.hasTimeline) {
-        const QSettings timeline(timelineFile(names.dataFolder), QSettings::IniFormat);
+        const QVariant stored = CIniStore(timelineFile(names.dataFolder)).Value("undolevel", 0);
         okNumber = true;
-        const int level = timeline.contains("undolevel") ? timeline.value("undolevel").toInt(&okNumber) : 0;
+        const int level = stored.toInt(&okNumber);
         if (!okNumber || level < -1 || level > kMaxUndoLevel) {
             opened.status = EStatus::eDamaged;
             return opened;

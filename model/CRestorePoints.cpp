@@ -14,9 +14,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStorageInfo>
 
+#include "CIniStore.h"
 #include "CProgress.h"
 #include "CProjectFile.h"
 #include "MP_Display.h"
@@ -66,16 +66,14 @@ bool CRestorePoints::ReadThumbnail(const QString& folder, unsigned short* rgb)
 
 bool CRestorePoints::WriteDateTime(int i, const QString& text) const
 {
-    QSettings ini(Folder(i) + "datetime.ini", QSettings::IniFormat);
-    ini.setValue("datetime", text);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    CIniStore ini(Folder(i) + "datetime.ini");
+    ini.SetValue("datetime", text);
+    return ini.Sync();
 }
 
 QString CRestorePoints::ReadDateTime(const QString& folder)
 {
-    const QSettings ini(folder + "/datetime.ini", QSettings::IniFormat);
-    return ini.value("datetime").toString();
+    return CIniStore(folder + "/datetime.ini").String("datetime");
 }
 
 bool CRestorePoints::ComposePictures(const unsigned short* picture, int w, int h, int W, int H, int background,
