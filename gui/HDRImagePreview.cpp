@@ -1,5 +1,6 @@
 #include "HDRImagePreview.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,7 +13,6 @@
 #include "HDRSlider.h"
 #include "IExposure.h"
 #include "Platform.h"
-#include "PreviewHost.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
 
@@ -45,8 +45,8 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* 
     m_pScrollArea->setWidgetResizable(false);
     m_pPreviewLabel->setScaledContents(true);
     g_pPreviewImage = m_pPreviewLabel;
-    PreviewHost::Connect(m_pPreviewLabel, SIGNAL(drawEnded(QVarLengthArray<QPoint, 256>, float, float)),
-                         "weightDrawEnded(QVarLengthArray<QPoint,256>,float,float)");
+    if (g_pHDRMainWindow)
+        connect(m_pPreviewLabel, &_QPreviewLabel::drawEnded, g_pHDRMainWindow, &HDRMainWindow::weightDrawEnded);
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
     connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
     connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
@@ -222,7 +222,13 @@ void HDRImagePreview::updateFrameColor(bool bAmbient)
 
 void HDRImagePreview::SetRefreshButtonEnabled(bool bEnabled)
 {
-    if (bEnabled) PreviewHost::MarkResultStale();
+    if (bEnabled && g_pHDRMainWindow) {
+        // The result is out of date: the project can be saved, one more change since the last
+        // restore point, and the title says so.
+        if (g_pHDRMainWindow->saveProjectAct) g_pHDRMainWindow->saveProjectAct->setEnabled(true);
+        ++g_pHDRMainWindow->m_iChangeCount;
+        g_pHDRMainWindow->updateWindowTitle();
+    }
     if (!m_bIgnoreNextRefreshEnable) m_pRefreshButton->setEnabled(bEnabled);
     m_bIgnoreNextRefreshEnable = false;
 }
@@ -299,13 +305,25 @@ void HDRImagePreview::DisableShowLimits()
 
 void HDRImagePreview::additionalButtonToggled(bool bChecked) { m_pAdditionalSpacerAction->setVisible(!bChecked); }
 
-void HDRImagePreview::updateMirror() { PreviewHost::Call("Mirror"); }
+void HDRImagePreview::updateMirror()
+{
+    if (g_pHDRMainWindow) g_pHDRMainWindow->Mirror();
+}
 
-void HDRImagePreview::updateFlip() { PreviewHost::Call("Flip"); }
+void HDRImagePreview::updateFlip()
+{
+    if (g_pHDRMainWindow) g_pHDRMainWindow->Flip();
+}
 
-void HDRImagePreview::updateRotateLeft() { PreviewHost::Call("RotateLeft"); }
+void HDRImagePreview::updateRotateLeft()
+{
+    if (g_pHDRMainWindow) g_pHDRMainWindow->RotateLeft();
+}
 
-void HDRImagePreview::updateRotateRight() { PreviewHost::Call("RotateRight"); }
+void HDRImagePreview::updateRotateRight()
+{
+    if (g_pHDRMainWindow) g_pHDRMainWindow->RotateRight();
+}
 
 void HDRImagePreview::updateAlignScroll() { emit alignScrollClicked(); }
 

@@ -13,7 +13,6 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRSlider.h"
-#include "PreviewHost.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
 
@@ -47,19 +46,22 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
     m_pPreviewModeButton = makeButton(QStringLiteral("PreviewMode"), tr("Vorschaumodus an/aus"), true);
     m_pPreviewModeButton->setChecked(options->m_bPreviewBuffer);
     // The main window switches the document's mode first, then the buttons follow.
-    PreviewHost::Connect(m_pPreviewModeButton, SIGNAL(toggled(bool)), "previewModeToggled(bool)");
+    if (g_pHDRMainWindow)
+        connect(m_pPreviewModeButton, &QPushButton::toggled, g_pHDRMainWindow, &HDRMainWindow::previewModeToggled);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
     m_pPreviewModeAction = bar->addWidget(m_pPreviewModeButton);
 
     m_pRealtimeModeButton = makeButton(QStringLiteral("RealtimeMode"), tr("Echtzeitberechnung an/aus"), true);
     m_pRealtimeModeButton->setChecked(options->m_bRealTime);
-    PreviewHost::Connect(m_pRealtimeModeButton, SIGNAL(toggled(bool)), "realTimeModeToggled(bool)");
+    if (g_pHDRMainWindow)
+        connect(m_pRealtimeModeButton, &QPushButton::toggled, g_pHDRMainWindow, &HDRMainWindow::realTimeModeToggled);
     connect(m_pRealtimeModeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeToggled);
     bar->addWidget(m_pRealtimeModeButton);
 
     m_pRefreshButton = makeButton(QStringLiteral("RealtimeModeRefresh"), tr("neu berechnen"), false);
     m_pRefreshButton->setEnabled(!options->m_bRealTime);
-    PreviewHost::Connect(m_pRefreshButton, SIGNAL(clicked()), "refreshClicked()");
+    if (g_pHDRMainWindow)
+        connect(m_pRefreshButton, &QPushButton::clicked, g_pHDRMainWindow, &HDRMainWindow::refreshClicked);
     bar->addWidget(m_pRefreshButton);
     bar->addSeparator();
 
@@ -106,7 +108,7 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
 
     QList<QAction*> additional;
     QPushButton* crop = makeButton(QStringLiteral("ImageCrop"), tr("Belichtungsreihe zuschneiden"), false);
-    PreviewHost::Connect(crop, SIGNAL(clicked()), "OnImageCrop()");
+    if (g_pHDRMainWindow) connect(crop, &QPushButton::clicked, g_pHDRMainWindow, &HDRMainWindow::OnImageCrop);
     additional << bar->addWidget(crop);
     bar->addSeparator();
     const struct {

@@ -639,6 +639,12 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
         EXPECT_EQ(w.m_iChangeCount, changes + 1);
         preview->SetRefreshButtonEnabled(false);
         EXPECT_EQ(w.m_iChangeCount, changes + 1);
+        // The mode buttons reach the main window first: realtime off is the options' switch.
+        preview->m_pRealtimeModeButton->setChecked(true);
+        preview->m_pRealtimeModeButton->setChecked(false);
+        EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
+        preview->m_pRealtimeModeButton->setChecked(true);
+        EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
         // The zoom shortcuts reach the view.
         preview->SetPixmap(filled(400, 400, Qt::black));
         emit w.m_pZoomInShortcut->activated();
