@@ -16,27 +16,14 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
+#include "HDRSlider.h"
 #include "HDRMainWindow.h"
 #include "Platform.h"
 
 void HDRMainWindow::endPaintMode()
 {
     if (editWeightMapsAct->isChecked()) editWeightMapsAct->trigger();
-}
-
-void HDRMainWindow::editWeightMaps(bool fromAction)
-{
-    if (sender() == toolBarPaint) {
-        // The paint tool bar shows only while weight maps are painted.
-        if (toolBarPaint->isVisible() && !editWeightMapsAct->isChecked()) toolBarPaint->hide();
-        return;
-    }
-    if (!fromAction) {
-        if (toolBarPaint->isVisible()) editWeightMapsAct->setChecked(false);
-        return;
-    }
-    toolBarPaint->setVisible(editWeightMapsAct->isChecked());
 }
 
 void HDRMainWindow::paintColorSelect()
@@ -93,7 +80,7 @@ void HDRMainWindow::paintStamp() {}
 void HDRMainWindow::paintSizePlusMinus()
 {
     if (!m_pImagePreview) return;
-    QSlider* slider = m_pImagePreview->BrushSizeSlider();
+    QAbstractSlider* slider = m_pImagePreview->BrushSizeSlider();
     const double step = 0.030303031 * slider->maximum();
     double v = slider->value();
     if (sender() == paintSizeMinusAct) v = std::max(0.0, v - step);
@@ -109,9 +96,6 @@ void HDRMainWindow::paintSizeSelect()
         a->setChecked(a == s);
 }
 
-void HDRMainWindow::paintDeGhostFull() { paintFullDeGhostAct->setChecked(false); }
-
-void HDRMainWindow::paintEraseFull() { paintFullEraseAct->setChecked(false); }
 
 void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
 {
@@ -153,14 +137,7 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 }
 
 // Filled when documents can be loaded, exported and handed over.
-void HDRMainWindow::historyShow() {}
-void HDRMainWindow::weightColorSelected() {}
-void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::geometryClicked() {}
-void HDRMainWindow::alignScrollClicked() {}
-void HDRMainWindow::alignRotateClicked() {}
-void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}

@@ -17,7 +17,6 @@ bool CEngineState::RawDevOnLoad() { return MP_UI_GetRawDevOnLoadMode() != 0; }
 
 void CEngineState::SetRawDevOnLoad(bool on) { MP_UI_SetRawDevOnLoadMode(on ? 1 : 0); }
 
-void CEngineState::SetDisplayGammaHDR(bool on) { MP_UI_SetDisplayGammaHDRMode(on ? 1 : 0); }
 
 void CEngineState::ClearScratchBuffer() { MP_ClearBuffer(); }
 
@@ -46,6 +45,10 @@ SEngineDisplayColors CEngineState::DisplayColors()
     c.border = MP_UI_GetBorderColor(1);
     return c;
 }
+
+int CEngineState::CreateHistoryMode() { return MP_UI_GetCreateHistoryMode(); }
+
+void CEngineState::SetCreateHistoryMode(int mode) { MP_UI_SetCreateHistoryMode(mode); }
 
 void CEngineState::SetDisplayGammaHDRMode(bool hdr) { MP_UI_SetDisplayGammaHDRMode(hdr ? 1 : 0); }
 

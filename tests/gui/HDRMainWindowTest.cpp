@@ -33,7 +33,8 @@
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
+#include "HDRSlider.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
@@ -375,10 +376,11 @@ TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
     QApplication::processEvents();
     EXPECT_FALSE(w->toolBarPaint->isVisible());
     EXPECT_FALSE(w->toolBar->toggleViewAction()->isEnabled());
+    // Without a document there is nothing to paint: the view closes again at once (the paint
+    // view with a document is tested with the document commands).
     w->editWeightMapsAct->setEnabled(true);
     w->editWeightMapsAct->trigger();
-    EXPECT_TRUE(w->toolBarPaint->isVisible());
-    w->endPaintMode();
+    QApplication::processEvents();
     EXPECT_FALSE(w->editWeightMapsAct->isChecked());
     EXPECT_FALSE(w->toolBarPaint->isVisible());
 
@@ -393,10 +395,13 @@ TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
     w->paintEraseAct->trigger();
     EXPECT_FALSE(w->paintBrushAct->isChecked());
     EXPECT_FALSE(w->paintStampAct->isEnabled());
-    QSlider* size = w->m_pImagePreview->BrushSizeSlider();
+    // One size step is 0.030303031 of the brush-size slider's range (1..100).
+    QAbstractSlider* size = w->m_pImagePreview->BrushSizeSlider();
     size->setValue(10);
     w->paintSizeMinusAct->trigger();
-    EXPECT_EQ(size->value(), 0);
+    EXPECT_EQ(size->value(), 7);
+    w->paintSizePlusAct->trigger();
+    EXPECT_EQ(size->value(), 10);
 }
 
 TEST_F(MainWindowTest, WindowIniRoundTrip)
