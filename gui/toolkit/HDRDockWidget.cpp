@@ -27,6 +27,11 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     SetHighlighted(false);
 }
 
+HDRDockWidget::~HDRDockWidget()
+{
+    if (m_pSecondLayout->parent() == nullptr) delete m_pSecondLayout;
+}
+
 void HDRDockWidget::SetHighlighted(bool highlighted)
 {
     if (!highlighted) {

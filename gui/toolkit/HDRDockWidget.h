@@ -11,6 +11,8 @@ class HDRDockWidget : public QDockWidget {
     Q_OBJECT
 public:
     HDRDockWidget(const QString& title, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    // Deletes the second layout when no layout took it over.
+    ~HDRDockWidget() override;
 
     // Highlighted: ">> title <<" and the help text in the information dock; else the plain title
     // (the information dock keeps its text).
@@ -20,6 +22,8 @@ public:
 
     QWidget* Content() const { return m_pContent; }
     QVBoxLayout* ContentLayout() const { return m_pContentLayout; }
+    // A layout of no widget yet: a dock adds it where it needs it (the layout it is added to then
+    // owns it); the dock deletes it when it was never added.
     QVBoxLayout* SecondLayout() const { return m_pSecondLayout; }
 
     // Widths of the Windows build: the dock and its content.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -86,6 +87,20 @@ TEST(HDRCollapsibleTest, ForbiddenCollapsingKeepsTheSectionOpen)
     open.EnableCollapse(false);
     open.EnableCollapse(true);
     EXPECT_TRUE(open.IsOpened());
+}
+
+TEST(HDRCollapsibleTest, DockSecondLayoutIsDeletedOnceWhetherUsedOrNot)
+{
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used ? "added to the content layout" : "never added");
+        QPointer<QVBoxLayout> second;
+        {
+            HelpDock dock;
+            second = dock.SecondLayout();
+            if (used) dock.ContentLayout()->addLayout(dock.SecondLayout());
+        }
+        EXPECT_TRUE(second.isNull());
+    }
 }
 
 TEST(HDRCollapsibleTest, DockHighlightShowsItsHelp)
