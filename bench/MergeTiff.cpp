@@ -207,6 +207,15 @@ int main(int argc, char** argv)
             }
         });
     for (auto& t : loaders) t.join();
+    // A refused input ends the tool below: the pictures decoded so far are released with it.
+    struct UnloadLeft {
+        std::vector<Exposure>& exposures;
+        ~UnloadLeft()
+        {
+            for (Exposure& e : exposures)
+                if (e.bitmap != nullptr) FreeImage_Unload(e.bitmap);
+        }
+    } unloadLeft{exposures};
     timer.step("decode");
     if (!allocated) {
         std::fprintf(stderr, "not enough memory\n");
