@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QRect>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QWaitCondition>
 #include <array>
@@ -24,9 +25,11 @@ class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class HDRPixmapCreator;
+class ICropDialog;
 class IExposure;
 class QPixmap;
 class QTimer;
+struct SCropData;
 
 namespace GUI {
 class CComboBox;
@@ -214,13 +217,13 @@ public slots:
     void batchProcessingHDR32();
     void rawDevelopment();
     void editExposureLatitude();
-    void editWeightMaps(bool fromAction = true);
+    void editWeightMaps(bool on = true);
     void postProcessing();
     void setUndo();
     void getUndo();
     void receiveMessage(const QString& message);
     void endPaintMode();
-    void weightColorSelected();
+    void weightColorSelected(bool openView = true);
     void updateHistogram();
     void showHistogram();
     void updateCurrentPostProcessing();
@@ -531,9 +534,11 @@ protected:
     bool refuseMessage();
     // In filter plug-in mode: shows the refusal of the code and returns true.
     bool refusedInFilterMode(int code);
-    QString lastDialogFolder() const;
-    void rememberDialogFolder(const QString& file);
-    bool askFiles(IPrompt::SFileQuestion question, QStringList* files);
+    // The folder a dialog for this kind of file (kDialog...) starts in: the configured default
+    // folder, else the remembered one, else the pictures folder; remembered only without a default.
+    QString lastDialogFolder(int kind) const;
+    void rememberDialogFolder(int kind, const QString& file);
+    bool askFiles(int kind, IPrompt::SFileQuestion question, QStringList* files);
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
@@ -633,6 +638,72 @@ protected:
     std::unique_ptr<QPixmap> m_pHistogramDockPixmap;
     // Installs the window as what the document model tells of its merges.
     void installSeriesLink();
+
+    // History store, remembered folders and file dialogs, weight painting, geometry commands.
+public:
+    QString GetHistoryPath() const { return m_sSettingsPath + QStringLiteral("History/"); }
+    int GetHistoryIndex() const;
+    void SetHistoryIndex(int n);
+    void HistoryCreateEntry(bool isProject);
+    bool IsHistoryEntryValid(int n) const;
+    bool IsHistoryEntryValid(const QString& entryPath) const;
+    bool IsHistoryEntryProject(int n) const;
+    void CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
+                            bool showProgress) const;
+    void CleanupHistoryEntries() const;
+    void HistoryRemoveDoubleEntriesByIndex(int n) const;
+    void HistoryClearAll() const;
+    void LoadFromHistoryEntry(const QString& entryPath);
+
+    QString pathfromFolderSettings(const QString& key) const;
+    void pathToFolderSettings(QString path, const QString& key, bool isFile);
+    QString fileFilterFromSettings() const;
+    void fileFilterToSettings(const QString& filter);
+    // Kinds of file a dialog asks for, each with its own default folder in the options window.
+    enum { kDialogProjects = 0, kDialogSeries = 1, kDialogSingle = 2, kDialogResults = 3, kDialogPresets = 4 };
+    // The options window's default folder of a kind: empty when none is configured, the current
+    // folder when it is gone.
+    QString GetOptionsPath(int kind) const;
+    QString ImageFileDialog();
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+
+    void AutoSelectWeightColors();
+    float m_fZoomSlider = 0.095477f;  // the preview's zoom slider 0..1 (this value: 100 %)
+    void DeGhostHDROnly();
+    void DeGhostErase(bool recalc);
+    void DeGhostFull(bool recalc);
+
+    int CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top, int& bottom) const;
+    void CropExposureSeriesFromCropData(const SCropData* data);
+    ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
+    ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series
+
+public slots:
+    void weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity);
+    void OnImageCrop();
+    void RotateLeft();
+    void RotateRight();
+    void Flip();
+    void Mirror();
+
+protected:
+    // A file dialog through the prompt that starts in the remembered folder, or in the options'
+    // default folder of the kind when one is configured, else in fallback; a non-empty override
+    // wins over all. The chosen file's folder is remembered only without a default folder.
+    // Returns the chosen path, empty when cancelled.
+    QString rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,
+                                  const QString& caption, const QString& filter, QString* selectedFilter = nullptr);
+    // Opens a history entry's project or images; the loaders decide what to show.
+    virtual void openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images);
+    // Merges the document after a weight stroke and shows it.
+    void remergeDocument();
+    void resetCropDialogs();
+    // Re-merges (with merge) and refreshes the shown view after a geometry change.
+    void afterGeometryChange(bool merge, bool dockFlag = true);
+    void transformDocument(int category, const char* title, const char* counter, void (CExposureSeries::*op)());
+    void alignDocument(const char* counter, bool shift, bool rotation, bool zoom);
+    int selectedWeightExposure() const;
 };
 
 // The main window, set first thing by its constructor.

@@ -126,6 +126,7 @@ void HDRMainWindow::saveProject()
         return;
     }
     saveProjectFile();
+    HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectAs()
@@ -139,11 +140,11 @@ void HDRMainWindow::saveProjectAs()
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;
     q.title = tr("Projekt speichern");
-    q.path = lastDialogFolder() + "/" + name;
+    q.path = lastDialogFolder(kDialogProjects) + "/" + name;
     q.filter = m_sProjectFileFilter;
     const QStringList chosen = m_pPrompt->AskFiles(q);
     if (chosen.isEmpty()) return;
-    rememberDialogFolder(chosen.first());
+    rememberDialogFolder(kDialogProjects, chosen.first());
     const QString previous = m_sProjectPath;
     m_sProjectPath = chosen.first();
     if (!m_sProjectPath.endsWith(QLatin1String(".brelvio"))) m_sProjectPath += QLatin1String(".brelvio");
@@ -157,6 +158,7 @@ void HDRMainWindow::saveProjectAs()
     }
     // A copy of an example is the user's own project: it saves in place from now on.
     m_bExampleProject = false;
+    HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo()
@@ -180,12 +182,12 @@ void HDRMainWindow::openProject(QString path)
         IPrompt::SFileQuestion q;
         q.mode = IPrompt::EFileMode::eOpenFile;
         q.title = tr("Projekt laden");
-        q.path = lastDialogFolder();
+        q.path = lastDialogFolder(kDialogProjects);
         q.filter = m_sProjectOpenFileFilter;
         const QStringList chosen = m_pPrompt->AskFiles(q);
         if (!chosen.isEmpty()) {
             path = chosen.first();
-            rememberDialogFolder(path);
+            rememberDialogFolder(kDialogProjects, path);
         }
         countUsage("m_iProjectsLoaded");
         if (path.isEmpty()) return;

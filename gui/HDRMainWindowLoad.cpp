@@ -24,18 +24,7 @@ constexpr int kMaxImages = CExposureSeries::kMaxExposures;
 
 }  // namespace
 
-QString HDRMainWindow::lastDialogFolder() const
-{
-    const QString folder = CIniStore(m_sSettingsPath + "lastsaveformat.ini").String("lastDialogPath");
-    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
-}
-
-void HDRMainWindow::rememberDialogFolder(const QString& file)
-{
-    CIniStore(m_sSettingsPath + "lastsaveformat.ini").SetValue("lastDialogPath", QFileInfo(file).absolutePath());
-}
-
-bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files)
+bool HDRMainWindow::askFiles(int kind, IPrompt::SFileQuestion question, QStringList* files)
 {
     CIniStore filters(m_sSettingsPath + "lastfilefilter.ini");
     question.selectedFilter = filters.String("FileFilter");
@@ -43,7 +32,7 @@ bool HDRMainWindow::askFiles(IPrompt::SFileQuestion question, QStringList* files
     *files = m_pPrompt->AskFiles(question, &chosenFilter);
     if (!chosenFilter.isEmpty()) filters.SetValue("FileFilter", chosenFilter);
     if (files->isEmpty()) return false;
-    rememberDialogFolder(files->first());
+    rememberDialogFolder(kind, files->first());
     return true;
 }
 
@@ -67,10 +56,10 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
         IPrompt::SFileQuestion q;
         q.mode = IPrompt::EFileMode::eOpenFile;
         q.title = tr("Einzelbild laden");
-        q.path = lastDialogFolder();
+        q.path = lastDialogFolder(kDialogSingle);
         q.filter = m_sImageFileFilter;
         QStringList files;
-        if (!askFiles(q, &files)) return;
+        if (!askFiles(kDialogSingle, q, &files)) return;
         path = files.first();
     }
     countUsage("m_iSingleImagesLoaded");
@@ -84,9 +73,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
         IPrompt::SFileQuestion q;
         q.mode = IPrompt::EFileMode::eOpenFiles;
         q.title = tr("Belichtungsreihe laden");
-        q.path = lastDialogFolder();
+        q.path = lastDialogFolder(kDialogSeries);
         q.filter = m_sImageFileFilter;
-        if (askFiles(q, &paths)) {
+        if (askFiles(kDialogSeries, q, &paths)) {
             countUsage("m_iExposureSeriesLoaded");
             countUsage("m_iExposureSeriesImagesLoaded", static_cast<int>(paths.size()));
         }
@@ -141,6 +130,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
         return;
     }
     postLoad(false, false);
+    HistoryCreateEntry(false);
 }
 
 bool HDRMainWindow::prepareExposureSeries()

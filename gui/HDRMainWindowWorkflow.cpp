@@ -25,20 +25,6 @@ void HDRMainWindow::endPaintMode()
     if (editWeightMapsAct->isChecked()) editWeightMapsAct->trigger();
 }
 
-void HDRMainWindow::editWeightMaps(bool fromAction)
-{
-    if (sender() == toolBarPaint) {
-        // The paint tool bar shows only while weight maps are painted.
-        if (toolBarPaint->isVisible() && !editWeightMapsAct->isChecked()) toolBarPaint->hide();
-        return;
-    }
-    if (!fromAction) {
-        if (toolBarPaint->isVisible()) editWeightMapsAct->setChecked(false);
-        return;
-    }
-    toolBarPaint->setVisible(editWeightMapsAct->isChecked());
-}
-
 void HDRMainWindow::paintColorSelect()
 {
     QObject* s = sender();
@@ -109,9 +95,6 @@ void HDRMainWindow::paintSizeSelect()
         a->setChecked(a == s);
 }
 
-void HDRMainWindow::paintDeGhostFull() { paintFullDeGhostAct->setChecked(false); }
-
-void HDRMainWindow::paintEraseFull() { paintFullEraseAct->setChecked(false); }
 
 void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
 {
@@ -153,14 +136,7 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 }
 
 // Filled when documents can be loaded, exported and handed over.
-void HDRMainWindow::historyShow() {}
-void HDRMainWindow::weightColorSelected() {}
-void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::geometryClicked() {}
-void HDRMainWindow::alignScrollClicked() {}
-void HDRMainWindow::alignRotateClicked() {}
-void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}

@@ -59,6 +59,16 @@ void CAlignmentThread::brushPaint()
     }
 }
 
+void CAlignmentThread::brushSmooth()
+{
+    MP_UI_BrushSmooth(m_iWidth, m_iHeight, m_pMap, m_fBrushX, m_fBrushY, m_fBrushRadius);
+    if (MP_UI_GetPainterPanoramaMode() == 1) {
+        const float w = static_cast<float>(m_iWidth);
+        MP_UI_BrushSmooth(m_iWidth, m_iHeight, m_pMap, m_fBrushX - w, m_fBrushY, m_fBrushRadius);
+        MP_UI_BrushSmooth(m_iWidth, m_iHeight, m_pMap, m_fBrushX + w, m_fBrushY, m_fBrushRadius);
+    }
+}
+
 void CAlignmentThread::recalcPreviewWeightmap()
 {
     CExposure* e = m_pExposure;
@@ -158,6 +168,7 @@ void CAlignmentThread::run()
                                                m_fLuminance, m_fTargetLuminance, m_pusPreviewReference);
         break;
     case eBRUSH_PAINT: brushPaint(); break;
+    case eBRUSH_SMOOTH: brushSmooth(); break;
     case eLUMINANCE_MAP: m_iResult = MP_UI_calcHDRLuminanceMap(m_pHDRData, m_iRowFrom, m_iRowTo); break;
     case eALIGN_ROTATE:
         presetCrop();

@@ -26,7 +26,7 @@ enum EAlignmentType : int {
     eBLUR_DEGHOSTMAP = 9,            // blur of a signed de-ghost map in place (status)
     eDEGHOST = 10,                   // de-ghost offsets of one exposure (status, 1 = offsets written)
     eOPTIMIZE_EXPOSE = 11,           // re-exposure of a full and a preview image in place (status)
-    eBRUSH_SMOOTH = 12,              // brush smoothing of a weight map (window painting; not run here yet)
+    eBRUSH_SMOOTH = 12,              // brush smoothing of a weight map
     eBRUSH_PAINT = 13,               // brush dab into a weight map
     eRECALC_PREVIEW_WEIGHTMAP = 14,  // rebuild the exposure's preview manual map
     eSAVE_EXPOSURE = 15,             // the exposure's image and manual map files (status)
@@ -107,6 +107,7 @@ private:
     void alignRotate(int pass);
     void alignZoom(int pass);
     void brushPaint();
+    void brushSmooth();
     void recalcPreview();
     void recalcPreviewWeightmap();
 };

@@ -47,6 +47,10 @@ SEngineDisplayColors CEngineState::DisplayColors()
     return c;
 }
 
+int CEngineState::CreateHistoryMode() { return MP_UI_GetCreateHistoryMode(); }
+
+void CEngineState::SetCreateHistoryMode(int mode) { MP_UI_SetCreateHistoryMode(mode); }
+
 void CEngineState::SetDisplayGammaHDRMode(bool hdr) { MP_UI_SetDisplayGammaHDRMode(hdr ? 1 : 0); }
 
 bool CEngineState::DisplayGammaHDRMode() { return MP_UI_GetDisplayGammaHDRMode() != 0; }

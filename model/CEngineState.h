@@ -38,6 +38,9 @@ public:
     static bool TimingOutput();
     static void SetDisplayColors(const SEngineDisplayColors& colors);
     static SEngineDisplayColors DisplayColors();
+    // Whether loading and saving add entries to the history store (1 on, 0 off).
+    static int CreateHistoryMode();
+    static void SetCreateHistoryMode(int mode);
 
     // Display gamma of the merge view (HDR, true) or the tone-mapping view (false).
     static void SetDisplayGammaHDRMode(bool hdr);

@@ -64,6 +64,7 @@ CExposure::CExposure() = default;
 
 CExposure::~CExposure()
 {
+    CancelResize();
     freeAndNull(m_pusAutoWeight);
     freeAndNull(m_psManualWeight);
     freeAndNull(m_pusAutoWeightPreview);
@@ -206,11 +207,49 @@ void CExposure::RotateLeft()
     std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
 }
 
-void CExposure::Resize(int left, int top, int right, int bottom, bool updatePreview)
+bool CExposure::PrepareResize(int left, int top, int right, int bottom)
 {
+    CancelResize();
     // Only rectangles inside the picture: any other would read and write outside the buffers.
     if (left < 0 || top < 0 || right > int(m_uiWidth) || bottom > int(m_uiHeight) || right <= left || bottom <= top)
-        return;
+        return false;
+    float pw = 0.0f, ph = 0.0f;
+    const float savedFactor = MP_UI_GetPreviewScalingFactor();
+    MP_UI_calcPreviewResolution(&pw, &ph, nullptr, right - left, bottom - top, MP_UI_GetPreviewSize());
+    MP_UI_SetPreviewScalingFactor(savedFactor);
+    const std::size_t newPreview = std::size_t(pw) * std::size_t(ph);
+    SResizeReserve& r = m_ResizeReserve;
+    if (newPreview > std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight) {
+        r.preview = allocValues<unsigned short>(newPreview * 3);
+        r.autoPreview = allocValues<unsigned short>(newPreview);
+        r.manualPreview = allocValues<short>(newPreview);
+        if (!r.preview || !r.autoPreview || !r.manualPreview) {
+            CancelResize();
+            return false;
+        }
+    }
+    r.prepared = true;
+    r.left = left;
+    r.top = top;
+    r.right = right;
+    r.bottom = bottom;
+    return true;
+}
+
+void CExposure::CancelResize()
+{
+    freeAndNull(m_ResizeReserve.preview);
+    freeAndNull(m_ResizeReserve.autoPreview);
+    freeAndNull(m_ResizeReserve.manualPreview);
+    m_ResizeReserve = SResizeReserve();
+}
+
+bool CExposure::Resize(int left, int top, int right, int bottom, bool updatePreview)
+{
+    const SResizeReserve& held = m_ResizeReserve;
+    if (!(held.prepared && held.left == left && held.top == top && held.right == right && held.bottom == bottom) &&
+        !PrepareResize(left, top, right, bottom))
+        return false;
     const unsigned nw = unsigned(right - left), nh = unsigned(bottom - top);
     for (unsigned y = 0; y < nh; ++y) {
         const std::size_t from = std::size_t(top + y) * m_uiWidth + left;
@@ -218,19 +257,24 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool updatePrev
         if (m_pusBuffer) std::memmove(m_pusBuffer + to * 3, m_pusBuffer + from * 3, std::size_t(nw) * 6);
         if (m_psManualWeight) std::memmove(m_psManualWeight + to, m_psManualWeight + from, std::size_t(nw) * 2);
     }
-    const std::size_t oldPreview = std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
     m_uiWidth = nw;
     m_uiHeight = nh;
     SetPreviewSizeFor(MP_UI_GetPreviewSize());
     const std::size_t newPreview = std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
-    if (newPreview > oldPreview) AllocatePreviewBuffers();
+    if (m_ResizeReserve.preview) {
+        std::swap(m_pusPreviewBuffer, m_ResizeReserve.preview);
+        std::swap(m_pusAutoWeightPreview, m_ResizeReserve.autoPreview);
+        std::swap(m_psManualWeightPreview, m_ResizeReserve.manualPreview);
+    }
+    CancelResize();
     if (m_psManualWeightPreview) std::memset(m_psManualWeightPreview, 0, newPreview * 2);
-    if (!updatePreview) return;
+    if (!updatePreview) return true;
     BuildPreviewFromFull();
     if (m_psManualWeight && m_psManualWeightPreview)
         MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(
             m_psManualWeight, m_psManualWeightPreview, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
             float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0, 0, float(m_uiWidth), float(m_uiHeight));
+    return true;
 }
 
 bool CExposure::AllocatePreviewBuffers()

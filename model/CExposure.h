@@ -75,8 +75,14 @@ public:
     void Mirror();
     void RotateLeft();
     void RotateRight();
-    // Cuts to [left, right) x [top, bottom); a rectangle not inside the picture changes nothing.
-    void Resize(int left, int top, int right, int bottom, bool updatePreview);
+    // Cuts to [left, right) x [top, bottom). Returns false, changing nothing, for a rectangle not
+    // inside the picture or when the larger preview buffers the cut needs cannot be allocated.
+    bool Resize(int left, int top, int right, int bottom, bool updatePreview);
+    // The first half of a cut that must succeed for several exposures at once: checks the
+    // rectangle and allocates what Resize will need, changing nothing visible. After true, Resize
+    // with the same rectangle cannot fail; CancelResize frees what was held.
+    bool PrepareResize(int left, int top, int right, int bottom);
+    void CancelResize();
     // Preview size from the preview-size setting; the preview buffers are allocated anew (the
     // manual map zeroed). False when an allocation failed (the preview buffers are then null).
     bool RecalcPreview();
@@ -168,4 +174,15 @@ protected:
     bool AllocatePreviewBuffers();
     // Shrinks the full picture into the preview picture.
     void BuildPreviewFromFull();
+
+private:
+    // What PrepareResize holds for the next Resize: the rectangle and, when the new preview is
+    // larger than the current one, its three buffers.
+    struct SResizeReserve {
+        bool prepared = false;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        unsigned short* preview = nullptr;
+        unsigned short* autoPreview = nullptr;
+        short* manualPreview = nullptr;
+    } m_ResizeReserve;
 };

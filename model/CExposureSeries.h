@@ -8,7 +8,8 @@
 // snapshot here (CExposureSeries.cpp); loading a bracket (CExposureSeriesLoad.cpp); geometry and
 // preview rebuilding (CExposureSeriesGeometry.cpp); the merge (CExposureSeriesMerge.cpp); global
 // and de-ghost weights (CExposureSeriesWeights.cpp); alignment and exposure optimisation
-// (CExposureSeriesAlign.cpp); the project keys and buffer files (CExposureSeriesProject.cpp).
+// (CExposureSeriesAlign.cpp); the project keys and buffer files (CExposureSeriesProject.cpp); the RAW
+// adjustment (CExposureSeriesRAWAdjust.cpp).
 //
 // Threading: every operation runs on the GUI thread and blocks it; parallel work goes through the
 // job runner (CAlignmentScheduler), each job on one exposure, map or row band.
@@ -19,8 +20,10 @@
 #include "IExposure.h"
 #include "IProject.h"
 #include "IWindowSettings.h"
+#include "MP_RAWAdjustData.h"
 
 struct FIBITMAP;
+struct MP_Params;
 
 class CExposureSeries;
 // The most recently constructed series that still lives (the document); null when none.
@@ -153,7 +156,11 @@ public:
     void RotateRight();
     void Flip();
     void Mirror();
-    void Resize(int left, int top, int right, int bottom, bool flag);
+    // Cuts every exposure and the series' buffers to [left, right) x [top, bottom) (with flag the
+    // exposures' previews are rebuilt). All or nothing: MP_NORESOLUTION for a rectangle not inside
+    // the document, MP_OUTOFMEMORY when a buffer could not be allocated, and then no exposure, map
+    // or buffer has changed; MP_SUCCESS otherwise.
+    int Resize(int left, int top, int right, int bottom, bool flag);
     void RecalcPreview();
     void RecalcPreviewSeries();
 
@@ -174,6 +181,45 @@ public:
     bool OptimizeLatitudeExpose();
     void AlignAndOptimizeFromDialog(CExposure* exposure);
 
+    // ----- RAW adjustment (CExposureSeriesRAWAdjust.cpp) -----
+    // Adjusts the full-size image of every exposure that is not synthetic in place and rebuilds its
+    // preview; with a geometric correction also the painter's masks and composite images and the
+    // manual weight maps; then recomputes the synthetic exposures. Progress in category 22: the
+    // exposures take 0..1, or 0..0.7 with a geometric correction (masks to 0.9, maps to 1.0).
+    void CalcRAWAdjust(MP_RAWADJUST_DATA data);
+    // The adjustment chain on one 16-bit RGB picture: up to 35 kernel runs, each only when its
+    // values differ from their neutral positions (a neutral record runs none and changes nothing).
+    // The source is copied to the destination first when they differ. A step starts at
+    // start + (done / total) / divisor and spans (weight / total) * range of the progress.
+    void CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int width, unsigned int height, unsigned short* source,
+                               unsigned short* destination, int category, float progressStart, float progressRange,
+                               float progressDivisor);
+    // The geometric correction of the painter's masks and images, and of the manual weight maps;
+    // each does nothing unless the record asks for a geometric correction.
+    void CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA data);
+    void CalcRAWAdjustManualWeightmaps(MP_RAWADJUST_DATA data);
+    // The correction of one mask (channels 1; scratch holds width * height * 3 values) or one RGB
+    // image (channels 3, corrected in place; the scratch is not used).
+    void CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int width, int height, unsigned short* buffer,
+                                       unsigned short* scratch, int channels);
+    // The correction of a signed manual weight map (0 = unchanged) through a scratch of
+    // width * height * 3 values; a map that is 0 everywhere is left as it is.
+    void CalcRAWAdjustDistortionOnManualWeightmap(MP_RAWADJUST_DATA data, int width, int height, short* map,
+                                                  unsigned short* scratch);
+    // True when the lens or rotation value is 0.0001 or more from 0.5, or a perspective, zoom,
+    // aspect, shift, keystone or stretch value 0.001 or more (vignette and automatic fit aside).
+    static bool IsRAWAdjustDistortionActive(MP_RAWADJUST_DATA data);
+    // The size the RAW dialog's preview adjusts: width and height shrunk together by 0.999 a step
+    // to the smallest size still larger than 160 x 120 (6000 x 4000 gives 180 x 120); a size not
+    // larger than that in both directions comes back unchanged. Null out-pointers are skipped.
+    static void CalcRAWAdjustMinimumSize(unsigned int width, unsigned int height, unsigned int* outWidth,
+                                         unsigned int* outHeight);
+    // How the chain runs a kernel in place on a 16-bit RGB picture: the OpenCL manager's
+    // executeKernel with 6 bytes per pixel on both sides. Tests install a recorder.
+    using RAWAdjustKernelRunner = int (*)(const char* kernel, unsigned width, unsigned height, unsigned short* image,
+                                          MP_Params* params, int category, float progressStart, float progressSpan);
+    static RAWAdjustKernelRunner s_pfnRAWAdjustKernel;
+
     bool m_bFirstLoad = true;
     QVector<CExposure*> m_vExposures;
     CExposure* m_pMaster = nullptr;
@@ -188,6 +234,10 @@ public:
     SState m_State;
 
 private:
+    // The header of a RAW adjustment record for a picture of the size (scale against the series).
+    void rawAdjustRecord(MP_Params* params, unsigned width, unsigned height) const;
+    // The geometric correction on a 16-bit RGB picture in place.
+    void runRAWGeometry(MP_RAWADJUST_DATA data, int width, int height, unsigned short* rgb) const;
     void CalcGlobalHDRWeightsEqual();
     void CalcGlobalHDRWeightsLuminance();
     void CalcGlobalHDRWeightsCongruence();

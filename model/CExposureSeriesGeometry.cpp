@@ -11,6 +11,7 @@
 #include "MP_Params.h"
 #include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
+#include "MP_Status.h"
 #include "MP_Task.h"
 #include "OpenCLManager.h"
 
@@ -67,27 +68,52 @@ void CExposureSeries::Flip() { transformAll(eFLIP, false, "Flip"); }
 
 void CExposureSeries::Mirror() { transformAll(eMIRROR, false, "Mirror"); }
 
-void CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag)
+int CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag)
 {
     const double t0 = MP_UI_GetActualTime();
+    if (left < 0 || top < 0 || right > int(m_uiWidth) || bottom > int(m_uiHeight) || right <= left || bottom <= top)
+        return MP_NORESOLUTION;
+    const unsigned nw = unsigned(right - left), nh = unsigned(bottom - top);
+    float pw = 0.0f, ph = 0.0f;
+    const float savedFactor = MP_UI_GetPreviewScalingFactor();
+    MP_UI_calcPreviewResolution(&pw, &ph, nullptr, int(nw), int(nh), MP_UI_GetPreviewSize());
+    MP_UI_SetPreviewScalingFactor(savedFactor);
+
+    // Everything that can fail happens before anything changes: every exposure and every buffer of
+    // the series is cut, or none is.
+    const std::size_t full = std::size_t(nw) * nh, preview = std::size_t(pw) * std::size_t(ph);
+    unsigned short* result = m_pusBuffer ? static_cast<unsigned short*>(std::malloc(full * 6)) : nullptr;
+    unsigned short* resultPreview =
+        m_pusPreviewBuffer ? static_cast<unsigned short*>(std::malloc(preview * 6)) : nullptr;
+    unsigned char* display = sm_pbRGBA ? static_cast<unsigned char*>(std::malloc(full * 4)) : nullptr;
+    bool ready = (!m_pusBuffer || result) && (!m_pusPreviewBuffer || resultPreview) && (!sm_pbRGBA || display);
+    for (int i = 0; ready && i < m_vExposures.size(); ++i) ready = m_vExposures[i]->PrepareResize(left, top, right, bottom);
+    if (!ready) {
+        for (CExposure* e : m_vExposures) e->CancelResize();
+        std::free(result);
+        std::free(resultPreview);
+        std::free(display);
+        return MP_OUTOFMEMORY;
+    }
+
     MP_ClearBuffer();
     const int limit = MP_UI_getPossibleThreadsFromMemorySize(m_uiWidth, m_uiHeight, 6);
     runPerExposure(m_vExposures, flag ? eRESIZE_FLAGGED : eRESIZE, limit, left, top, right, bottom);
-    m_uiWidth = unsigned(right - left);
-    m_uiHeight = unsigned(bottom - top);
-    reallocate(m_pusBuffer, m_uiWidth, m_uiHeight);
-    if (sm_pbRGBA) {
-        std::free(sm_pbRGBA);
-        sm_uiRGBABytes = std::size_t(m_uiWidth) * m_uiHeight * 4;
-        sm_pbRGBA = static_cast<unsigned char*>(std::malloc(sm_uiRGBABytes));
-        if (!sm_pbRGBA) sm_uiRGBABytes = 0;
-    }
-    float pw = 0.0f, ph = 0.0f;
-    MP_UI_calcPreviewResolution(&pw, &ph, nullptr, int(m_uiWidth), int(m_uiHeight), MP_UI_GetPreviewSize());
+    m_uiWidth = nw;
+    m_uiHeight = nh;
     m_uiPreviewWidth = unsigned(pw);
     m_uiPreviewHeight = unsigned(ph);
-    reallocate(m_pusPreviewBuffer, m_uiPreviewWidth, m_uiPreviewHeight);
+    std::free(m_pusBuffer);
+    m_pusBuffer = result;
+    std::free(m_pusPreviewBuffer);
+    m_pusPreviewBuffer = resultPreview;
+    if (display) {
+        std::free(sm_pbRGBA);
+        sm_pbRGBA = display;
+        sm_uiRGBABytes = full * 4;
+    }
     if (timingOutput()) std::printf("CExposureSeries::Resize: %f ms\n", MP_UI_CalcTimeDifference(t0));
+    return MP_SUCCESS;
 }
 
 void CExposureSeries::RecalcPreview()

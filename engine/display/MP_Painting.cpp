@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
+#include "MP_Blur.h"
+#include "MP_Params.h"
 #include "MP_Settings.h"
 
 int MP_stencil_rgb[MP_STENCIL_RGB_SIZE] = {};
@@ -51,21 +54,17 @@ std::int64_t truncCoordinate(float v)
     return static_cast<std::int64_t>(v);
 }
 
-// Type 0: the circular soft brush, a paraboloid over the disc of radius trunc(radius).
-void paintDisc(int width, int height, short* map, float x, float y, float radius, float value)
+// Calls visit(row, column) for every map pixel of the disc of radius trunc(radius) around the
+// truncated centre, the disc MP_UI_BrushPaint paints.
+template <class Visit>
+void forEachDiscPixel(int width, int height, float x, float y, float radius, Visit visit)
 {
-    if (!(radius >= 0.0f) || radius > 1.0e6f)  // negative (or NaN) radius: an empty disc
-        return;
+    if (!(radius >= 0.0f) || radius > 1.0e6f) return;
     const std::int64_t R = static_cast<std::int64_t>(radius);
     const std::int64_t cx = truncCoordinate(x);
     const std::int64_t cy = truncCoordinate(y);
-    // The brush square must meet the map.
     if (cx + R < 0 || cx - R >= width || cy + R < 0 || cy - R >= height) return;
-
-    const float v = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
-    const float k = radius > 0.0f ? v * 32767.0f / (radius * radius) : v * 32767.0f;
     const std::int64_t R2 = R * R;
-
     const std::int64_t yFirst = cy - R < 0 ? 0 : cy - R;
     const std::int64_t yLast = cy + R >= height ? height - 1 : cy + R;
     for (std::int64_t py = yFirst; py <= yLast; ++py) {
@@ -73,21 +72,104 @@ void paintDisc(int width, int height, short* map, float x, float y, float radius
         const std::int64_t reach = static_cast<std::int64_t>(std::sqrt(static_cast<double>(R2 - dy * dy)));
         const std::int64_t xFirst = cx - reach < 0 ? 0 : cx - reach;
         const std::int64_t xLast = cx + reach >= width ? width - 1 : cx + reach;
-        short* row = map + py * static_cast<std::int64_t>(width);
-        for (std::int64_t px = xFirst; px <= xLast; ++px) {
-            const std::int64_t dx = px - cx;
-            const int delta = static_cast<int>(static_cast<float>(R2 - dx * dx - dy * dy) * k);
-            int sum = row[px] + delta;
-            if (sum < -32767)
-                sum = -32767;
-            else if (sum > 32767)
-                sum = 32767;
-            row[px] = static_cast<short>(sum);
-        }
+        for (std::int64_t px = xFirst; px <= xLast; ++px) visit(py, px);
     }
 }
 
+// Type 0: the circular soft brush, a paraboloid over the disc of radius trunc(radius).
+void paintDisc(int width, int height, short* map, float x, float y, float radius, float value)
+{
+    if (!(radius >= 0.0f) || radius > 1.0e6f)  // negative (or NaN) radius: an empty disc
+        return;
+    const float v = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+    const float k = radius > 0.0f ? v * 32767.0f / (radius * radius) : v * 32767.0f;
+    const std::int64_t R = static_cast<std::int64_t>(radius);
+    const std::int64_t R2 = R * R;
+    const std::int64_t cx = truncCoordinate(x);
+    const std::int64_t cy = truncCoordinate(y);
+    forEachDiscPixel(width, height, x, y, radius, [&](std::int64_t py, std::int64_t px) {
+        const std::int64_t dx = px - cx, dy = py - cy;
+        short& m = map[py * static_cast<std::int64_t>(width) + px];
+        int sum = m + static_cast<int>(static_cast<float>(R2 - dx * dx - dy * dy) * k);
+        if (sum < -32767)
+            sum = -32767;
+        else if (sum > 32767)
+            sum = 32767;
+        m = static_cast<short>(sum);
+    });
+}
+
+constexpr int kSmoothMargin = 35;  // blur radius, and the margin of the copied window on each side
+
 }  // namespace
+
+void MP_UI_BrushFlat(int width, int height, short* map, float x, float y, float radius)
+{
+    if (!map || width < 1 || height < 1 || MP_UI_GetBrushTypeMode() != 0) return;
+    forEachDiscPixel(width, height, x, y, radius,
+                     [&](std::int64_t row, std::int64_t col) { map[row * std::int64_t(width) + col] = 0; });
+}
+
+void MP_UI_BrushSmooth(int width, int height, short* map, float x, float y, float radius)
+{
+    MP_BrushSmoothType(MP_UI_GetBrushTypeMode(), MP_UI_GetPainterPanoramaMode(), width, height, map, x, y, radius);
+}
+
+void MP_BrushSmoothType(int brushType, int panorama, int width, int height, short* map, float x, float y, float radius)
+{
+    if (!map || width < 1 || height < 1 || brushType != 0) return;
+    if (!(radius >= 1.0f) || radius > 1.0e5f) return;
+    const std::int64_t R = static_cast<std::int64_t>(radius);
+    const std::int64_t cx = truncCoordinate(x);
+    const std::int64_t cy = truncCoordinate(y);
+    if (cx + R < 0 || cx - R >= width || cy + R < 0 || cy - R >= height) return;
+
+    const std::int64_t n = 2 * R + 2 * kSmoothMargin;
+    const std::int64_t left = cx - R - kSmoothMargin, top = cy - R - kSmoothMargin;
+    short* window = static_cast<short*>(std::malloc(std::size_t(n * n) * sizeof(short)));
+    short* blurred = static_cast<short*>(std::malloc(std::size_t(n * n) * sizeof(short)));
+    if (!window || !blurred) {
+        std::free(window);
+        std::free(blurred);
+        return;
+    }
+    for (std::int64_t j = 0; j < n; ++j) {
+        std::int64_t row = top + j;
+        row = row < 0 ? 0 : (row >= height ? height - 1 : row);
+        const short* src = map + row * std::int64_t(width);
+        for (std::int64_t i = 0; i < n; ++i) {
+            std::int64_t col = left + i;
+            if (panorama == 1)
+                col = ((col % width) + width) % width;
+            else
+                col = col < 0 ? 0 : (col >= width ? width - 1 : col);
+            window[j * n + i] = src[col];
+        }
+    }
+    MP_Params params{};
+    params.p[0][0] = float(kSmoothMargin);
+    params.p[1][0] = 1.0f;
+    const int status = MP_BlurSignedShortBuffer(int(n), int(n), window, blurred, 0, 2, &params);
+    if (status == MP_SUCCESS) {
+        const float r2 = radius * radius;
+        const std::int64_t R2 = R * R;
+        const std::int64_t rowEnd = std::min<std::int64_t>(cy + R, height - 1);
+        for (std::int64_t py = std::max<std::int64_t>(cy - R, 0); py < rowEnd; ++py) {
+            const std::int64_t dy = py - cy;
+            const std::int64_t reach = static_cast<std::int64_t>(std::sqrt(static_cast<double>(R2 - dy * dy)));
+            const std::int64_t colEnd = std::min<std::int64_t>(cx + reach, width - 1);
+            short* row = map + py * std::int64_t(width);
+            const short* q = blurred + (py - top) * n - left;
+            for (std::int64_t px = std::max<std::int64_t>(cx - reach, 0); px < colEnd; ++px) {
+                const std::int64_t dx = px - cx;
+                const float w = float(R2 - dx * dx - dy * dy) / r2;
+                row[px] = static_cast<short>(static_cast<int>(float(row[px]) * (1.0f - w) + float(q[px]) * w));
+            }
+        }
+    }
+    std::free(window);
+    std::free(blurred);
+}
 
 float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius, float value)
 {

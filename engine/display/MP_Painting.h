@@ -25,6 +25,23 @@ float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, floa
 // The same stroke with the brush type given by the caller instead of the brush-type setting, for
 // jobs that paint in parallel and must not touch the setting.
 float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius, float value);
+// Clears a signed map under the brush: with brush type 0 every pixel of the disc MP_UI_BrushPaint
+// paints becomes 0. Other brush types, a null map or a disc outside the map change nothing. Runs
+// on the calling thread without the task pool or the scratch buffer.
+void MP_UI_BrushFlat(int width, int height, short* map, float x, float y, float radius);
+// Softens a signed map under the brush. The window of n = 2R + 70 pixels around the disc (R =
+// trunc(radius), top-left corner (X - R - 35, Y - R - 35)) is copied, its samples outside the map
+// taken from the nearest row and column, or, in painter panorama mode 1, with the column wrapped
+// modulo the width; the copy gets one box-blur pass of radius 35. With brush type 0 each map value
+// p at offset (dx, dy) from the centre, rows Y - R .. min(Y + R, height - 1) - 1 and columns
+// X - A .. min(X + A, width - 1) - 1 (A = trunc(sqrt(R^2 - dy^2)), all clipped to the map), becomes
+// trunc(p * (1 - w) + q * w) with q the blurred value and w = (R^2 - dx^2 - dy^2) / radius^2: fully
+// blurred at the centre, untouched at the rim. The map's last row and column are never changed.
+// Other brush types, a null map, radius < 1 or a failed allocation change nothing. Runs on the
+// calling thread with its own buffer, so parallel jobs may smooth different maps at once.
+void MP_UI_BrushSmooth(int width, int height, short* map, float x, float y, float radius);
+void MP_BrushSmoothType(int brushType, int panorama, int width, int height, short* map, float x, float y,
+                        float radius);
 
 // Cursor cache of the brush (32-bit ARGB pixels, allocated with std::malloc) and its key;
 // MP_UI_Release frees the buffer.

@@ -11,17 +11,27 @@
 #include "MP_KernelRegistry.h"
 
 // Kernel drivers built so far.
+#include "MP_BasicTools.h"
+#include "MP_BlackWhitePoint.h"
+#include "MP_ColorBalance.h"
+#include "MP_ColorFilter.h"
+#include "MP_ColorTemperature.h"
+#include "MP_ColorVibrance.h"
 #include "MP_DetailMerge.h"
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
+#include "MP_LightShadow.h"
 #include "MP_Mandelbrot.h"
+#include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
+#include "MP_RAWGeometry.h"
 #include "MP_Retinex.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
 #include "MP_ToneMapMean.h"
+#include "MP_WhiteBalance.h"
 
 #define MP_BUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = MP_calcPixel##kernel
 #define MP_UNBUILT(kernel) .name = "MP_calcPixel" #kernel, .driver = nullptr
@@ -211,7 +221,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(AdjustLuminance), .geometryRow = 9},
     {MP_UNBUILT(AnalogGrain), .importance = 2, .geometryRow = 7},
     {MP_UNBUILT(automaticbwpoint), .importance = 2, .geometryRow = 1},
-    {MP_UNBUILT(BasicTools), .importance = 1, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
+    {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_UNBUILT(BlackWhite), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(BleachBypass), .geometryRow = 4, .splineRow = 2},
     {MP_UNBUILT(Border), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
@@ -233,7 +243,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(HistogramEqualize), .geometryRow = 2},
     {MP_UNBUILT(HWMotiv), .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(LightShadow), .importance = 1, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
+    {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
     {MP_UNBUILT(LightTuner), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(LocalContour), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleContrastAtHalf)},
@@ -242,7 +252,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(LogGradationLagrange), .importance = 2, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
-    {MP_UNBUILT(manualbwpoint), .importance = 1, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
+    {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_UNBUILT(MaskLocalContrast), .importance = 1, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(Motiv), .geometryRow = 3},
@@ -270,11 +280,11 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StructureTone), .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(StructureVignette), .geometryRow = 5},
     {MP_UNBUILT(StructureWave), .geometryRow = 5},
-    {MP_UNBUILT(TiltGamma), .importance = 2, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(TiltGamma), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
     {MP_UNBUILT(VeilingGlare), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(Vignette), .importance = 1, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(WeighedBW), .importance = 1, .geometryRow = 2},
     // Colour and photo styles (49)
     {MP_UNBUILT(AdjustHSL), .importance = 2, .geometryRow = 6},
@@ -284,20 +294,20 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ChromaticAberration), .importance = 1, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
      .cpu = MP_CPU_NEVER},
     {MP_UNBUILT(ChromaticZoom), .importance = 2, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ColorBalance), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
+    {MP_BUILT(ColorBalance), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
     {MP_UNBUILT(ColorExchange), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorGradation), .importance = 1, .geometryRow = 4, .splineRow = 0},
-    {MP_UNBUILT(ColorIntensity), .importance = 1, .geometryRow = 3, .splineRow = 1},
-    {MP_UNBUILT(ColorLightShadow), .importance = 1, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
+    {MP_BUILT(ColorIntensity), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
+    {MP_BUILT(ColorLightShadow), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
     {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
     {MP_UNBUILT(ColorPalette), .importance = 2, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_UNBUILT(ColorSolarize), .geometryRow = 2},
     {MP_UNBUILT(ColorSpectrum), .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
-    {MP_UNBUILT(ColorTemperature), .importance = 1, .geometryRow = 3, .splineRow = 1,
+    {MP_BUILT(ColorTemperature), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .idle = MP_Idle(kIdleColorTemperature)},
     {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
-    {MP_UNBUILT(ColorVibrance), .importance = 1, .geometryRow = 3, .splineRow = 1},
+    {MP_BUILT(ColorVibrance), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(Daytime), .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(GammaColor), .geometryRow = 4},
     {MP_UNBUILT(HSL), .importance = 1, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
@@ -312,7 +322,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Polfilter), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(RedEyes), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
     {MP_UNBUILT(RGBTransform), .importance = 1, .geometryRow = 10},
-    {MP_UNBUILT(Sepia), .importance = 1, .geometryRow = 3, .splineRow = 0},
+    {MP_BUILT(Sepia), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_UNBUILT(SigmoidColor), .geometryRow = 7},
     {MP_UNBUILT(StyleButtercream), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
     {MP_UNBUILT(StyleCross), .geometryRow = 7, .size = {MP_KSIZE_SCALED, 500}},
@@ -327,7 +337,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StyleOrton), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
     {MP_UNBUILT(TiltColor), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(WeighedRGB), .importance = 2, .geometryRow = 4},
-    {MP_UNBUILT(Whitebalance), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
+    {MP_BUILT(Whitebalance), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
     {MP_UNBUILT(Yeartime), .geometryRow = 2},
     // Smoothing and geometry (35)
     {MP_UNBUILT(AddFrame), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
@@ -360,7 +370,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Perspective), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(RadialBlur), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur)},
-    {MP_UNBUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Rotate), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(SoftRGBContrast), .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleSoftRGBContrast)},

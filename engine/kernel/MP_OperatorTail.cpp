@@ -9,6 +9,7 @@
 
 #include "MP_Arguments.h"
 #include "MP_Avx2.h"
+#include "MP_KernelRegistry.h"
 #include "MP_BlendKernels.h"
 #include "MP_Simd.h"
 
@@ -312,4 +313,24 @@ void MP_endOperator(MP_OperatorRun& run)
 {
     std::free(run.copy);
     run.copy = nullptr;
+}
+
+bool MP_passIdleOperator(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                         unsigned short* dst, int srcBpp, int dstBpp, const MP_Params* params, int* status)
+{
+    *status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+    if (*status != MP_SUCCESS) return true;
+    if (MP_RowExecutionNeeded(&row, params) != 0) return false;
+    if (static_cast<const void*>(src) == static_cast<const void*>(dst)) return true;
+    const int srcStride = srcBpp / 2, dstStride = dstBpp / 2;
+    // Partly overlapping buffers go through the frame, which copies the source first.
+    if (overlaps(src, pictureBytes(width, height, srcStride), dst, pictureBytes(width, height, dstStride)))
+        return false;
+    *status = MP_ForEachBand(height, [&](int y0, int y1, int) {
+        for (int y = y0; y < y1; ++y) {
+            const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            MP_copySpanSource(src + first * srcStride, srcStride, dst + first * dstStride, dstStride, width);
+        }
+    });
+    return true;
 }

@@ -194,6 +194,13 @@ void MP_runOperatorRows(const MP_OperatorRun& run, int y0, int y1, Kernel& kerne
     }
 }
 
+// For drivers whose row has an idle rule: when the record is idle (the row's rule says the run
+// would change nothing) the source's first three values per pixel are copied into the destination
+// and true is returned with *status MP_SUCCESS, so an idle run is exact where the float frame would
+// round; bad arguments also return true with the argument check's status. Otherwise false.
+bool MP_passIdleOperator(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                         unsigned short* dst, int srcBpp, int dstBpp, const MP_Params* params, int* status);
+
 // The whole frame (see the top of this file). kernel: void(const MP_OperatorSpan&).
 template <class Kernel>
 int MP_RunOperator(const MP_KernelEntry& row, int width, int height, const unsigned short* src, unsigned short* dst,

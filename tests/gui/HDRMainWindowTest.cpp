@@ -375,10 +375,11 @@ TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
     QApplication::processEvents();
     EXPECT_FALSE(w->toolBarPaint->isVisible());
     EXPECT_FALSE(w->toolBar->toggleViewAction()->isEnabled());
+    // Without a document there is nothing to paint: the view closes again at once (the paint
+    // view with a document is tested with the document commands).
     w->editWeightMapsAct->setEnabled(true);
     w->editWeightMapsAct->trigger();
-    EXPECT_TRUE(w->toolBarPaint->isVisible());
-    w->endPaintMode();
+    QApplication::processEvents();
     EXPECT_FALSE(w->editWeightMapsAct->isChecked());
     EXPECT_FALSE(w->toolBarPaint->isVisible());
 

@@ -12,6 +12,7 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "FailingAllocations.h"
+#include "MP_Status.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
 
@@ -20,21 +21,7 @@ namespace {
 // A textured picture whose brightness scales with `level` (0..1), as a 24-bit file.
 std::string writePicture(const TestSupport::TempDir& dir, const std::string& name, int w, int h, double level)
 {
-    FIBITMAP* b = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        BYTE* line = FreeImage_GetScanLine(b, h - 1 - y);
-        for (int x = 0; x < w; ++x) {
-            const double t = 0.5 + 0.5 * std::sin(x * 0.05) * std::cos(y * 0.07);
-            const BYTE v = BYTE(std::min(255.0, 255.0 * level * (0.3 + 0.7 * t)));
-            line[x * 3 + FI_RGBA_RED] = v;
-            line[x * 3 + FI_RGBA_GREEN] = BYTE(v * 0.9);
-            line[x * 3 + FI_RGBA_BLUE] = BYTE(v * 0.8);
-        }
-    }
-    const std::string path = dir.file(name).string();
-    FreeImage_Save(FIF_PNG, b, path.c_str(), PNG_Z_BEST_SPEED);
-    FreeImage_Unload(b);
-    return path;
+    return ModelTest::WriteBracketPicture(dir.file(name).string(), w, h, level);
 }
 
 FIBITMAP* bitmapOf(int w, int h) { return FreeImage_Allocate(w, h, 24); }
@@ -477,4 +464,25 @@ TEST_F(ExposureSeries, SyntheticExposureTurnsBackAtTheSizeTheSeriesLoadedIt)
     EXPECT_FALSE(e->m_bSynthetic);
     EXPECT_EQ(e->m_uiWidth, 550u);
     EXPECT_EQ(series.Count(), 3);
+}
+
+TEST_F(LoadedSeries, CropIsAllOrNothing)
+{
+    const unsigned w = series.m_uiWidth, h = series.m_uiHeight;
+    // Rectangles the document cannot take, and one that an exposure of another size cannot:
+    // nothing may change, or the merge would read past the smaller buffers.
+    EXPECT_EQ(series.Resize(0, 0, int(w) + 80, int(h), true), MP_NORESOLUTION);
+    EXPECT_EQ(series.Resize(20, 0, 10, int(h), true), MP_NORESOLUTION);
+    series.At(2)->m_uiWidth = w - 40;  // as if this exposure had failed an earlier cut
+    EXPECT_NE(series.Resize(10, 0, int(w) - 10, int(h), true), MP_SUCCESS);
+    series.At(2)->m_uiWidth = w;
+    EXPECT_EQ(series.m_uiWidth, w);
+    EXPECT_EQ(series.m_uiHeight, h);
+    for (const CExposure* e : series.m_vExposures) {
+        EXPECT_EQ(e->m_uiWidth, w);
+        EXPECT_EQ(e->m_uiPreviewWidth, series.m_uiPreviewWidth);
+    }
+    EXPECT_EQ(series.Resize(0, 2, int(w), int(h) - 2, true), MP_SUCCESS);
+    for (const CExposure* e : series.m_vExposures) EXPECT_EQ(e->m_uiHeight, h - 4);
+    EXPECT_TRUE(series.HDR(true));
 }

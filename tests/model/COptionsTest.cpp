@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -42,10 +44,16 @@ protected:
             QString("'%1' -silent '%2' -qm '%3'").arg(lrelease, QString::fromStdString(ts), QString::fromStdString(qm));
         ASSERT_EQ(ModelTest::Run(command.toStdString()), 0);
     }
+    // Written as by hand. The settings cache knows a file by its size and time stamp, and a locale
+    // of the same length written within the file system's time resolution would look unchanged, so
+    // every such file gets a time stamp of its own.
     void LanguageIni(const std::string& locale)
     {
         std::filesystem::create_directories(m_dir.file("Brelvio 5"));
-        std::ofstream(m_dir.file("Brelvio 5/language.ini")) << "[General]\nlocale=" << locale << "\n";
+        const std::filesystem::path path = m_dir.file("Brelvio 5/language.ini");
+        std::ofstream(path) << "[General]\nlocale=" << locale << "\n";
+        std::filesystem::last_write_time(path,
+                                         std::filesystem::last_write_time(path) + std::chrono::seconds(++m_edits));
     }
     QString StoredLocale() const
     {
@@ -55,6 +63,7 @@ protected:
 
     TestSupport::TempDir m_dir;
     QByteArray m_home;
+    int m_edits = 0;
 };
 
 }  // namespace

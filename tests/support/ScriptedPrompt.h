@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <QString>
 #include <vector>
 
 #include "IPrompt.h"
@@ -10,6 +11,9 @@ class ScriptedPrompt : public IPrompt {
 public:
     // Each answer is the index of a button; -1 closes the question. An empty script closes it.
     explicit ScriptedPrompt(std::deque<int> answers = {}) : m_answers(std::move(answers)) {}
+
+    // Replaces the remaining answers.
+    void Script(std::deque<int> answers) { m_answers = std::move(answers); }
 
     int Ask(const SQuestion& question) override
     {

@@ -100,6 +100,68 @@ TEST_F(Brush, NothingHappensWithoutAMapOrForOtherBrushTypes)
     EXPECT_EQ(map[2 * 4 + 2], 32767);
 }
 
+TEST_F(Brush, FlatClearsTheDiscOfThePaintBrush)
+{
+    const int w = 40, h = 30;
+    for (float radius : {0.0f, 1.0f, 6.5f, 60.0f}) {
+        SCOPED_TRACE(radius);
+        Map flat(w * h, 1234);
+        // The disc of the paint brush: every pixel with dx^2 + dy^2 <= R^2, R = trunc(radius).
+        const int R = int(radius);
+        MP_UI_BrushFlat(w, h, flat.data(), 3.0f, 12.0f, radius);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inside = (x - 3) * (x - 3) + (y - 12) * (y - 12) <= R * R;
+                EXPECT_EQ(at(flat, w, x, y), inside ? 0 : 1234) << x << "," << y;
+            }
+    }
+    MP_UI_BrushFlat(w, h, nullptr, 3.0f, 3.0f, 2.0f);  // no map: nothing
+}
+
+TEST_F(Brush, SmoothPullsTowardsTheNeighbourhoodInsideTheDiscOnly)
+{
+    const int w = 120, h = 100;
+    Map map(w * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 60; x < w; ++x) at(map, w, x, y) = 20000;  // a step at x = 60
+    const Map before = map;
+    MP_UI_BrushSmooth(w, h, map.data(), 60.0f, 50.0f, 10.0f);
+    // At the centre the value is fully the blurred one: about half the step.
+    EXPECT_NEAR(at(map, w, 60, 50), 10000, 1500);
+    EXPECT_NEAR(at(map, w, 59, 50), 10000, 1500);
+    // The rim (weight 0) and everything outside keep their values.
+    EXPECT_EQ(at(map, w, 70, 50), before[50 * w + 70]);
+    EXPECT_EQ(at(map, w, 60, 61), before[61 * w + 60]);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x - 60) * (x - 60) + (y - 50) * (y - 50) > 100) ASSERT_EQ(at(map, w, x, y), before[y * w + x]);
+
+    // A flat map stays flat; the last row and column are never changed, even under the brush.
+    Map constant(w * h, 777);
+    MP_UI_BrushSmooth(w, h, constant.data(), float(w - 1), float(h - 1), 30.0f);
+    for (int x = 0; x < w; ++x) EXPECT_EQ(at(constant, w, x, h - 1), 777);
+    EXPECT_GE(at(constant, w, w - 5, h - 5), 770);
+}
+
+TEST_F(Brush, SmoothWrapsItsWindowInPanoramaMode)
+{
+    // A bright band at the left edge: in panorama mode it is the right edge's neighbour.
+    const int w = 200, h = 80;
+    for (int panorama : {0, 1}) {
+        SCOPED_TRACE(panorama);
+        MP_UI_SetPainterPanoramaMode(panorama);
+        Map map(w * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < 20; ++x) at(map, w, x, y) = 30000;
+        MP_UI_BrushSmooth(w, h, map.data(), float(w - 5), 40.0f, 8.0f);
+        if (panorama == 1)
+            EXPECT_GT(at(map, w, w - 5, 40), 1000);
+        else
+            EXPECT_EQ(at(map, w, w - 5, 40), 0);
+    }
+    MP_UI_SetPainterPanoramaMode(0);
+}
+
 TEST(StencilTables, ColourDirections)
 {
     MP_StencilSetupTables();

@@ -1,5 +1,7 @@
 #include "ModelTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 
@@ -40,6 +42,24 @@ bool WriteRGB8(const std::string& path, int width, int height, unsigned seed)
     const bool ok = FreeImage_Save(f, b, path.c_str(), f == FIF_JPEG ? 95 : 0);
     FreeImage_Unload(b);
     return ok;
+}
+
+std::string WriteBracketPicture(const std::string& path, int width, int height, double level)
+{
+    FIBITMAP* b = FreeImage_Allocate(width, height, 24);
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b, height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const double t = 0.5 + 0.5 * std::sin(x * 0.05) * std::cos(y * 0.07);
+            const BYTE v = BYTE(std::min(255.0, 255.0 * level * (0.3 + 0.7 * t)));
+            line[x * 3 + FI_RGBA_RED] = v;
+            line[x * 3 + FI_RGBA_GREEN] = BYTE(v * 0.9);
+            line[x * 3 + FI_RGBA_BLUE] = BYTE(v * 0.8);
+        }
+    }
+    FreeImage_Save(FIF_PNG, b, path.c_str(), PNG_Z_BEST_SPEED);
+    FreeImage_Unload(b);
+    return path;
 }
 
 int Run(const std::string& command)

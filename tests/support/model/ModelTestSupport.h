@@ -99,6 +99,9 @@ void InitEngine();
 // Writes a width x height 24-bit picture whose pixel (x, y) is (r, g, b) = f(x, y) through the
 // image library in the given format ("jpg", "tif", "png"); false when it cannot be written.
 bool WriteRGB8(const std::string& path, int width, int height, unsigned seed);
+// A smoothly textured 24-bit PNG whose brightness scales with level (0..1): one exposure of a
+// bracket. Returns the path.
+std::string WriteBracketPicture(const std::string& path, int width, int height, double level);
 
 // Runs a command line; its exit status.
 int Run(const std::string& command);

@@ -1,0 +1,107 @@
+// HDRMainWindow: the remembered dialog folder and image filter (lastsaveformat.ini,
+// lastfilefilter.ini in the settings folder) and the ready-made image and curve file dialogs.
+// Every dialog goes through the prompt, so tests choose the files.
+#include <QDir>
+#include <QStandardPaths>
+
+#include "CIniStore.h"
+#include "HDRMainWindow.h"
+
+namespace {
+
+constexpr const char* kFolderFile = "lastsaveformat.ini";
+constexpr const char* kFilterFile = "lastfilefilter.ini";
+
+}  // namespace
+
+QString HDRMainWindow::pathfromFolderSettings(const QString& key) const
+{
+    const QString file = m_sSettingsPath + kFolderFile;
+    if (!CIniStore::Exists(file)) return QString();
+    return CIniStore(file).String(key);
+}
+
+void HDRMainWindow::pathToFolderSettings(QString path, const QString& key, bool isFile)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (isFile) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0) path.truncate(slash);
+    }
+    CIniStore(m_sSettingsPath + kFolderFile).SetValue(key, path);
+}
+
+QString HDRMainWindow::fileFilterFromSettings() const
+{
+    const QString file = m_sSettingsPath + kFilterFile;
+    if (!CIniStore::Exists(file)) return QString();
+    return CIniStore(file).String(QStringLiteral("FileFilter"));
+}
+
+void HDRMainWindow::fileFilterToSettings(const QString& filter)
+{
+    CIniStore(m_sSettingsPath + kFilterFile).SetValue(QStringLiteral("FileFilter"), filter);
+}
+
+QString HDRMainWindow::GetOptionsPath(int kind) const
+{
+    static const char* const kKeys[] = {"paths/projects", "paths/series", "paths/single", "paths/results",
+                                        "paths/presets"};
+    if (kind < 0 || kind > 4) return QString();
+    const QString file = m_sSettingsPath + QStringLiteral("options.ini");
+    if (!CIniStore::Exists(file)) return QString();
+    const QString folder = CIniStore(file).String(QString::fromLatin1(kKeys[kind]));
+    if (folder.isEmpty()) return folder;
+    return QDir(folder).exists() ? folder : QDir::currentPath();
+}
+
+QString HDRMainWindow::lastDialogFolder(int kind) const
+{
+    QString folder = GetOptionsPath(kind);
+    if (folder.isEmpty()) folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
+}
+
+void HDRMainWindow::rememberDialogFolder(int kind, const QString& file)
+{
+    if (GetOptionsPath(kind).isEmpty()) pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
+}
+
+QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,
+                                             const QString& caption, const QString& filter, QString* selectedFilter)
+{
+    const QString fixed = GetOptionsPath(kind);
+    QString start = fixed.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : fixed;
+    if (start.isEmpty()) start = fallback;
+    if (!override.isEmpty()) start = override;
+    IPrompt::SFileQuestion question;
+    question.mode = save ? IPrompt::EFileMode::eSaveFile : IPrompt::EFileMode::eOpenFile;
+    question.title = caption;
+    question.path = start;
+    question.filter = filter;
+    if (selectedFilter) question.selectedFilter = *selectedFilter;
+    QString chosenFilter;
+    const QString path = m_pPrompt->AskFiles(question, &chosenFilter).value(0);
+    if (path.isEmpty()) return path;
+    if (selectedFilter) *selectedFilter = chosenFilter;
+    if (fixed.isEmpty()) pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
+    return path;
+}
+
+QString HDRMainWindow::ImageFileDialog()
+{
+    return rememberingFileDialog(kDialogSingle, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                 m_sSourcePath, false, tr("Bild einladen"), m_sImageFileFilter);
+}
+
+QString HDRMainWindow::SplineSaveFileDialog()
+{
+    return rememberingFileDialog(kDialogPresets, m_sSettingsPath, QString(), true, tr("Kurvendatei speichern"),
+                                 tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+}
+
+QString HDRMainWindow::SplineLoadFileDialog()
+{
+    return rememberingFileDialog(kDialogPresets, m_sSettingsPath, QString(), false, tr("Kurvendatei einladen"),
+                                 tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+}

@@ -1,0 +1,329 @@
+// The main window's document commands on the offscreen platform with scripted answers: the file
+// dialogs and their remembered folder, the crop command with a scripted crop window, the history
+// entries of the document and re-opening one, and a weight stroke through the window.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "GuiTestMain.h"
+#include "HDRMainWindow.h"
+#include "ICropDialog.h"
+#include "IWindowSettings.h"
+#include "ModelTestSupport.h"
+#include "MP_Settings.h"
+#include "ResourcesInit.h"
+#include "ScriptedPrompt.h"
+
+namespace {
+
+class TestWindow : public HDRMainWindow {
+public:
+    using HDRMainWindow::HDRMainWindow;
+    void EnterFilterMode() { m_sPluginType = "FILTER"; }
+    void SetSourcePath(const QString& path) { m_sSourcePath = path; }
+};
+
+class ScriptedCrop : public ICropDialog {
+public:
+    SCropResult Show() override
+    {
+        ++shown;
+        return result;
+    }
+    void Reset() override { ++resets; }
+    SCropResult result;
+    int shown = 0;
+    int resets = 0;
+};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BrelvioInitResources();
+        ModelTest::InitEngine();
+    }
+    void SetUp() override
+    {
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QDir().mkpath(settings());
+        CEngineState::SetAskForSaveProject(false);
+        CEngineState::SetCreateHistoryMode(1);
+        window = std::make_unique<TestWindow>(0, QString(), QStringLiteral("Linux"), &prompt);
+        window->m_pCropDialogSeries = &crop;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        qputenv("HOME", m_oldHome);
+        COptions::getInstance()->m_bPreviewBuffer = m_savedPreview;
+    }
+    QString settings() const { return m_home.path() + "/Brelvio 5/"; }
+
+    // A bracket of three pictures of w x h loaded as the window's document.
+    void LoadDocument(int w, int h)
+    {
+        COptions::getInstance()->m_bPreviewBuffer = false;
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            const std::string path = QDir(m_home.path()).filePath(QString("e%1.png").arg(i)).toStdString();
+            paths << QString::fromStdString(ModelTest::WriteBracketPicture(path, w, h, 0.25 + 0.3 * i));
+        }
+        window->loadExposureLatitude(paths, true);
+        document = window->ExposureSeries();
+        ASSERT_NE(document, nullptr);
+        ASSERT_EQ(document->Count(), 3);
+    }
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    bool m_savedPreview = COptions::getInstance()->m_bPreviewBuffer;
+    ModelTest::ScopedWindowSettings plain{ModelTest::PlainLoadOptions()};
+    ScriptedPrompt prompt;
+    ScriptedCrop crop;
+    std::unique_ptr<TestWindow> window;
+    CExposureSeries* document = nullptr;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
+{
+    HDRMainWindow* w = window.get();
+    const QString folderFile = settings() + "lastsaveformat.ini";
+    // Path forms of the remembered folder.
+    w->pathToFolderSettings("C:\\Bilder\\Urlaub\\a.jpg", "lastDialogPath", true);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "C:/Bilder/Urlaub");
+    w->pathToFolderSettings("bild.jpg", "lastDialogPath", true);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "bild.jpg");
+    QFile::remove(folderFile);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "");
+    EXPECT_EQ(w->fileFilterFromSettings(), "");
+    w->fileFilterToSettings("PNG (*.png)");
+    EXPECT_EQ(QSettings(settings() + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString(),
+              "PNG (*.png)");
+
+    // Nothing remembered: the pictures folder; the chosen file's folder is remembered.
+    prompt.files = {QStringList{"/data/shoot/img.tif"}};
+    EXPECT_EQ(w->ImageFileDialog(), "/data/shoot/img.tif");
+    ASSERT_EQ(prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(prompt.fileAsked[0].path, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(prompt.fileAsked[0].title, "Bild einladen");
+    EXPECT_EQ(prompt.fileAsked[0].filter, w->m_sImageFileFilter);
+    EXPECT_EQ(prompt.fileAsked[0].mode, IPrompt::EFileMode::eOpenFile);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/data/shoot");
+
+    // Cancelled: nothing changes.
+    const QByteArray before = contents(folderFile);
+    prompt.files = {QStringList()};
+    EXPECT_EQ(w->SplineLoadFileDialog(), "");
+    EXPECT_EQ(prompt.fileAsked.back().path, "/data/shoot");
+    EXPECT_EQ(prompt.fileAsked.back().filter, "Kuvendatei (*.ini)");
+    EXPECT_EQ(contents(folderFile), before);
+
+    // A default folder for single images wins and is never remembered; the curve dialogs keep
+    // using the remembered folder.
+    const QString fixed = m_home.path() + "/fixed";
+    QDir().mkpath(fixed);
+    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("paths/single", fixed);
+    prompt.files = {QStringList{"/elsewhere/b.jpg"}, QStringList{"/curves/c.ini"}};
+    EXPECT_EQ(w->ImageFileDialog(), "/elsewhere/b.jpg");
+    EXPECT_EQ(prompt.fileAsked.back().path, fixed);
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/data/shoot");
+    EXPECT_EQ(w->SplineSaveFileDialog(), "/curves/c.ini");
+    EXPECT_EQ(prompt.fileAsked.back().mode, IPrompt::EFileMode::eSaveFile);
+    EXPECT_EQ(prompt.fileAsked.back().title, "Kurvendatei speichern");
+    EXPECT_EQ(prompt.fileAsked.back().path, "/data/shoot");
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/curves");
+
+    // The project and series commands follow the same rule with their own kinds.
+    const QString projects = m_home.path() + "/projects";
+    QDir().mkpath(projects);
+    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("paths/projects", projects);
+    prompt.files = {QStringList(), QStringList()};
+    w->openProjectFromAction();
+    EXPECT_EQ(prompt.fileAsked.back().path, projects);
+    w->loadExposureLatitudeFromAction();
+    EXPECT_EQ(prompt.fileAsked.back().path, "/curves");
+    EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/curves");
+
+    // The folder of a hand-over from the host plug-in wins even over the default folder.
+    window->SetSourcePath("/host/source/");
+    prompt.files = {QStringList()};
+    w->ImageFileDialog();
+    EXPECT_EQ(prompt.fileAsked.back().path, "/host/source/");
+}
+
+TEST_F(DocumentTest, CropBelowTheMinimumWarnsAndCropsAllExposures)
+{
+    LoadDocument(1000, 560);
+    crop.result.bCancelled = true;
+    window->OnImageCrop();
+    EXPECT_EQ(document->m_uiWidth, 1000u);
+    EXPECT_TRUE(prompt.asked.empty());
+
+    // 0.1-0.9 x 0.2-0.8 of 1000 x 560 is 800 x 336: the height grows to 500 with a warning.
+    crop.result.bCancelled = false;
+    crop.result.cropData.rectRel = {0.1f, 0.2f, 0.9f, 0.8f};
+    window->OnImageCrop();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "Warnung");
+    EXPECT_EQ(prompt.asked[0].icon, IPrompt::EIcon::eWarning);
+    EXPECT_EQ(document->m_uiWidth, 800u);
+    EXPECT_EQ(document->m_uiHeight, 500u);
+    for (const CExposure* e : document->m_vExposures) {
+        EXPECT_EQ(e->m_uiWidth, 800u);
+        EXPECT_EQ(e->m_uiHeight, 500u);
+    }
+    EXPECT_EQ(crop.resets, 1);
+
+    // Filter plug-in mode refuses the crop and rotations, but mirrors.
+    window->EnterFilterMode();
+    const int shownBefore = crop.shown;
+    window->OnImageCrop();
+    window->RotateLeft();
+    EXPECT_EQ(crop.shown, shownBefore);
+    EXPECT_EQ(document->m_uiWidth, 800u);
+    EXPECT_EQ(prompt.asked.size(), 3u);
+    EXPECT_EQ(prompt.asked.back().title, "Info");
+    window->Mirror();
+    EXPECT_EQ(prompt.asked.size(), 3u);
+}
+
+TEST_F(DocumentTest, LoadingAddsAHistoryEntryAndReopeningItAddsNone)
+{
+    LoadDocument(1000, 500);
+    EXPECT_EQ(window->GetHistoryIndex(), 1);
+    const QString entry = window->GetHistoryPath() + "hist_000000001.ini";
+    EXPECT_TRUE(window->IsHistoryEntryValid(entry));
+    FIBITMAP* thumb =
+        FreeImage_Load(FIF_PNG, QFile::encodeName(window->GetHistoryPath() + "image_000000001.png").constData());
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(thumb), 316u);
+    EXPECT_EQ(FreeImage_GetHeight(thumb), 158u);
+    FreeImage_Unload(thumb);
+
+    window->LoadFromHistoryEntry(entry);
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    EXPECT_EQ(window->ExposureSeries()->Count(), 3);
+    EXPECT_EQ(window->GetHistoryIndex(), 1);
+    EXPECT_EQ(CEngineState::CreateHistoryMode(), 1);
+}
+
+TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
+{
+    LoadDocument(600, 520);
+    window->AutoSelectWeightColors();
+    const int green = int(document->m_vExposures.indexOf(window->m_apWeightColorExposures[1]));
+    ASSERT_GE(green, 0);
+    window->paintColorGreenAct->setChecked(true);
+    window->paintBrushAct->setChecked(true);
+    const std::size_t n = std::size_t(document->m_uiWidth) * document->m_uiHeight * 3;
+    const std::vector<unsigned short> merged(document->m_pusBuffer, document->m_pusBuffer + n);
+    QVarLengthArray<QPoint, 256> points;
+    points.append(QPoint(100, 100));
+    window->weightDrawEnded(points, 60.0f, 2.0f);
+    EXPECT_GT(document->At(green)->m_psManualWeight[100 * document->m_uiWidth + 100], 0);
+    EXPECT_NE(std::vector<unsigned short>(document->m_pusBuffer, document->m_pusBuffer + n), merged);
+}
+
+TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
+{
+    LoadDocument(600, 520);
+    window->show();
+    QApplication::processEvents();
+    window->editWeightMapsAct->setEnabled(true);
+    window->editWeightMapsAct->trigger();
+    EXPECT_TRUE(window->toolBarPaint->isVisible());
+    // Green on the master (first active at or after it), red and blue on its active neighbours.
+    const int master = int(document->m_vExposures.indexOf(document->Master()));
+    ASSERT_GE(master, 0);
+    auto exposureAt = [&](int i) { return i >= 0 && i < 3 ? document->At(i) : nullptr; };
+    const std::array<CExposure*, 3> expected{exposureAt(master - 1), exposureAt(master), exposureAt(master + 1)};
+    EXPECT_EQ(window->m_apWeightColorExposures, expected);
+    EXPECT_EQ(window->paintColorRedAct->isEnabled(), expected[0] != nullptr);
+    EXPECT_TRUE(window->paintColorGreenAct->isEnabled());
+    // The first colour with an exposure is chosen; the tools are offered, the stamp is not.
+    EXPECT_EQ(window->paintColorRedAct->isChecked(), expected[0] != nullptr);
+    EXPECT_EQ(window->paintColorGreenAct->isChecked(), expected[0] == nullptr);
+    EXPECT_TRUE(window->paintBrushAct->isEnabled());
+    EXPECT_TRUE(window->paintEraseAct->isEnabled());
+    EXPECT_FALSE(window->paintStampAct->isEnabled());
+
+    // The chosen colour loses its exposure: the next colour takes over and the tool stays.
+    window->paintBrushAct->trigger();
+    window->paintColorGreenAct->trigger();
+    window->m_apWeightColorExposures[1] = nullptr;
+    window->weightColorSelected(false);
+    EXPECT_FALSE(window->paintColorGreenAct->isEnabled());
+    EXPECT_FALSE(window->paintColorGreenAct->isChecked());
+    EXPECT_TRUE(window->paintColorRedAct->isChecked() || window->paintColorBlueAct->isChecked());
+    EXPECT_TRUE(window->paintBrushAct->isChecked());
+    EXPECT_TRUE(window->paintStampAct->isEnabled());
+
+    // No colour left: no tool either.
+    window->m_apWeightColorExposures.fill(nullptr);
+    window->weightColorSelected(false);
+    for (QAction* a : {window->paintBrushAct, window->paintStampAct, window->paintEraseAct}) {
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_FALSE(a->isChecked());
+    }
+
+    // Closing the bar by its own control leaves the view.
+    window->m_apWeightColorExposures = expected;
+    window->toolBarPaint->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->editWeightMapsAct->isChecked());
+    EXPECT_EQ(window->m_apWeightColorExposures, (std::array<CExposure*, 3>{}));
+}
+
+TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
+{
+    LoadDocument(600, 520);
+    const std::size_t n = std::size_t(document->m_uiWidth) * document->m_uiHeight;
+    auto anyWeight = [&] {
+        for (const CExposure* e : document->m_vExposures)
+            for (std::size_t i = 0; i < n; ++i)
+                if (e->m_psManualWeight[i] != 0) return true;
+        return false;
+    };
+    for (const CExposure* e : document->m_vExposures) std::fill_n(e->m_psManualWeight, n, short(500));
+
+    prompt.Script({1});  // "Nein"
+    window->paintFullEraseAct->setChecked(true);
+    window->paintEraseFull();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "Weightmaps löschen");
+    EXPECT_TRUE(anyWeight());
+    EXPECT_FALSE(window->paintFullEraseAct->isChecked());
+
+    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    window->paintFullEraseAct->setChecked(true);
+    window->paintEraseFull();
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    EXPECT_FALSE(anyWeight());
+    EXPECT_FALSE(window->paintFullEraseAct->isChecked());
+}
+
+BRELVIO_GUI_TEST_MAIN()
