@@ -17,12 +17,12 @@
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
 #include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRCursor.h"
+#include "HDRImagePreview.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
@@ -260,13 +260,20 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     }
     {
         StepTimer t("createImagePreview");
-        m_pImagePreview =
-            new CPlaceholderPreview(this, toolBarImage, toolBarPaint, paintSizeMinusAct, paintSizePlusAct);
+        m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
         setCentralWidget(m_pImagePreview);
         m_pImagePreview->setVisible(false);
         toolBarImage->setVisible(false);
         toolBarPaint->adjustSize();
-        connect(frameColorAct, &QAction::toggled, m_pImagePreview, &CPlaceholderPreview::updateFrameColor);
+        connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+        connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+        connect(m_pImagePreview, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
+        connect(m_pImagePreview, &HDRImagePreview::brushOpacitySliderUpdated, this,
+                &HDRMainWindow::brushOpacitySliderUpdated);
+        connect(m_pImagePreview, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
     }
     {
         StepTimer t("createShortCuts");

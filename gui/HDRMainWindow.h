@@ -36,8 +36,8 @@ class CComboBox;
 }
 class CExposureSeries;
 class CPlaceholderDock;
+class HDRImagePreview;
 struct SExposure;
-class CPlaceholderPreview;
 class QCheckBox;
 class QDialog;
 class QMenu;
@@ -492,7 +492,7 @@ public:
     QDialog* m_pRawModule = nullptr;
     QDialog* m_pSelectivePainter = nullptr;
     QDialog* m_pSRCompareWindow = nullptr;
-    CPlaceholderPreview* m_pImagePreview = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
 
     // Theme state, read from stylecode.ini at construction.
     int m_iStyleCode = 2;

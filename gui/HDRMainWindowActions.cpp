@@ -9,7 +9,7 @@
 
 #include "CComboBox.h"
 #include "CShortcutHelper.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 
 namespace {
@@ -399,14 +399,14 @@ void HDRMainWindow::createShortcuts()
     file.SetCategory(QStringLiteral("Other"));
     m_pZoomInShortcut = file.CreateShortcut(this, QStringLiteral("zoomIn"));
     if (m_pZoomInShortcut)
-        connect(m_pZoomInShortcut, &QShortcut::activated, m_pImagePreview, &CPlaceholderPreview::zoomInClicked);
+        connect(m_pZoomInShortcut, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomInClicked);
     m_pZoomOutShortcut = file.CreateShortcut(this, QStringLiteral("zoomOut"));
     if (m_pZoomOutShortcut)
-        connect(m_pZoomOutShortcut, &QShortcut::activated, m_pImagePreview, &CPlaceholderPreview::zoomOutClicked);
+        connect(m_pZoomOutShortcut, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomOutClicked);
     m_pZoomActualSizeShortcut = file.CreateShortcut(this, QStringLiteral("zoomActualSize"));
     if (m_pZoomActualSizeShortcut)
         connect(m_pZoomActualSizeShortcut, &QShortcut::activated, m_pImagePreview,
-                &CPlaceholderPreview::actualSizeClicked);
+                &HDRImagePreview::actualSizeClicked);
     // The magnifier lock reaches the post-processing dock once that dock has its magnifier.
     m_pMagnifierLockShortcut = file.CreateShortcut(this, QStringLiteral("magnifierLock"));
 

@@ -13,7 +13,7 @@
 
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"

@@ -6,7 +6,7 @@
 #include "CCropBounds.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
 #include "ICropDialog.h"

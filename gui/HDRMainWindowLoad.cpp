@@ -13,7 +13,7 @@
 #include "CIniStore.h"
 #include "CImageLoader.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
 #include "IWindowSettings.h"

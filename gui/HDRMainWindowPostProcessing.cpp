@@ -9,7 +9,7 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
 #include "HDRPixmapCreator.h"

@@ -13,7 +13,7 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
 #include "HDRPresetTimerStopHelper.h"

@@ -8,7 +8,7 @@
 #include "CDisplayPicture.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
 #include "HDRPixmapCreator.h"

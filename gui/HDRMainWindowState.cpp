@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 
 namespace {

@@ -16,7 +16,8 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
+#include "HDRSlider.h"
 #include "HDRMainWindow.h"
 #include "Platform.h"
 
@@ -79,7 +80,7 @@ void HDRMainWindow::paintStamp() {}
 void HDRMainWindow::paintSizePlusMinus()
 {
     if (!m_pImagePreview) return;
-    QSlider* slider = m_pImagePreview->BrushSizeSlider();
+    QAbstractSlider* slider = m_pImagePreview->BrushSizeSlider();
     const double step = 0.030303031 * slider->maximum();
     double v = slider->value();
     if (sender() == paintSizeMinusAct) v = std::max(0.0, v - step);

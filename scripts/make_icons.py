@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the program's 16 x 16 icon theme "silk" into resources/embedded/icons/silk/16x16.
+"""Draws the program's 16 x 16 icon theme "silk" into resources/embedded/icons/silk/16x16 (and the
+playback film strip tile into resources/embedded/images).
 
 Every icon is drawn at 4x on a transparent canvas with the same outline width and palette, then
 reduced to 16 x 16, so that the set looks alike. Run it after adding a key; the PNGs are committed.
@@ -298,6 +299,126 @@ def g_addon(d, c, sign):
         text(d, sign, 12, 12, 6, (255, 255, 255, 255))
 
 
+def g_viewmode(d, c, on):
+    box(d, 1, 2, 15, 14, PAPER if on else (200, 200, 204, 255), 1)
+    box(d, 3, 4, 10, 10, c if on else GREY, 1)
+    if not on:
+        line(d, [(2, 14), (14, 2)], RED, W + 1)
+
+
+def g_bolt(d, c, on):
+    poly(d, [(9, 1), (3, 9), (7.5, 9), (6, 15), (13, 6), (8.5, 6), (10.5, 1)], c if on else GREY)
+    if not on:
+        line(d, [(2, 14), (14, 2)], RED, W + 1)
+
+
+def g_quality(d, c):
+    poly(d, [(4, 2), (12, 2), (15, 6), (8, 15), (1, 6)], c)
+    line(d, [(1, 6), (15, 6)])
+    line(d, [(6, 6), (8, 15), (10, 6)], INK, W - 1)
+
+
+def g_limits(d, c):
+    box(d, 1, 1, 15, 15, (200, 200, 204, 255), 1)
+    for (x, y, col) in ((3, 3, RED), (9, 3, c), (3, 9, c), (9, 9, RED)):
+        d.rectangle([x * S, y * S, (x + 4) * S, (y + 4) * S], fill=col, outline=INK, width=W - 1)
+
+
+def g_actual(d, c):
+    box(d, 1, 1, 15, 15, c, 1)
+    text(d, "1:1", 8, 8.3, 7, (255, 255, 255, 255))
+
+
+def g_setsquare(d, c):
+    poly(d, [(2, 1), (2, 15), (15, 15)], c)
+    poly(d, [(5, 8), (5, 12), (9, 12)], PAPER)
+
+
+def g_crop(d, c):
+    line(d, [(4, 1), (4, 12), (15, 12)], c, W + 2)
+    line(d, [(1, 4), (12, 4), (12, 15)], c, W + 2)
+
+
+def g_mirror(d, c, vertical):
+    a = [(7, 3), (7, 13), (1.5, 13)]
+    b = [(9, 3), (9, 13), (14.5, 13)]
+    if vertical:
+        a = [(y, x) for x, y in a]
+        b = [(y, x) for x, y in b]
+        line(d, [(1, 8), (15, 8)], GREY, W - 1)
+    else:
+        line(d, [(8, 1), (8, 15)], GREY, W - 1)
+    poly(d, a, c)
+    poly(d, b, PAPER)
+
+
+def g_rotate(d, c, left):
+    if left:
+        d.arc([2 * S, 3 * S, 14 * S, 15 * S], start=180, end=20, fill=c, width=W + 2)
+        poly(d, [(0.5, 7), (5, 7), (2.7, 11)], c)
+    else:
+        d.arc([2 * S, 3 * S, 14 * S, 15 * S], start=160, end=360, fill=c, width=W + 2)
+        poly(d, [(15.5, 7), (11, 7), (13.3, 11)], c)
+
+
+def g_move(d, c):
+    line(d, [(8, 2), (8, 14)], c, W + 1)
+    line(d, [(2, 8), (14, 8)], c, W + 1)
+    for pts in ([(8, 0.5), (5.5, 3.5), (10.5, 3.5)], [(8, 15.5), (5.5, 12.5), (10.5, 12.5)],
+                [(0.5, 8), (3.5, 5.5), (3.5, 10.5)], [(15.5, 8), (12.5, 5.5), (12.5, 10.5)]):
+        poly(d, pts, c)
+
+
+def g_spin(d, c):
+    d.arc([2 * S, 2 * S, 14 * S, 14 * S], start=200, end=340, fill=c, width=W + 2)
+    d.arc([2 * S, 2 * S, 14 * S, 14 * S], start=20, end=160, fill=c, width=W + 2)
+    poly(d, [(14.5, 5), (15.5, 9), (11.5, 8)], c)
+    poly(d, [(1.5, 11), (0.5, 7), (4.5, 8)], c)
+    circle(d, 8, 8, 1.5, INK)
+
+
+def g_lens(d, c):
+    line(d, [(10, 10), (15, 15)], INK, W + 3)
+    circle(d, 6.5, 6.5, 5, c)
+    line(d, [(4, 6.5), (9, 6.5)], INK, W)
+    line(d, [(6.5, 4), (6.5, 9)], INK, W)
+
+
+def g_weight(d, full):
+    box(d, 1, 1, 15, 15, GREY if not full else PAPER, 2)
+    if full:
+        for (x0, col) in ((3, RED), (6.5, GREEN), (10, BLUE)):
+            d.rectangle([x0 * S, 4 * S, (x0 + 3) * S, 12 * S], fill=col, outline=INK, width=W - 1)
+    else:
+        text(d, "0", 8, 8.3, 10, (255, 255, 255, 255))
+
+
+def g_brushshape(d, c, shape):
+    soft = (244, 196, 140, 255)
+    if shape == "circle":
+        circle(d, 8, 8, 6.5, soft)
+        circle(d, 8, 8, 3, c, None)
+    elif shape == "squaresoft":
+        box(d, 2, 2, 14, 14, soft, 1)
+        d.rectangle([5 * S, 5 * S, 11 * S, 11 * S], fill=c)
+    elif shape == "squarehard":
+        box(d, 2, 2, 14, 14, c, 1)
+    elif shape == "raute":
+        poly(d, [(8, 1), (15, 8), (8, 15), (1, 8)], c)
+    elif shape == "block1":
+        box(d, 1, 5, 15, 11, c, 1)
+    elif shape == "block2":
+        box(d, 5, 1, 11, 15, c, 1)
+    elif shape == "stab1":
+        box(d, 1, 7, 15, 9.5, c, 1)
+    elif shape == "stab2":
+        box(d, 7, 1, 9.5, 15, c, 1)
+    elif shape == "dreieck1":
+        poly(d, [(8, 2), (15, 14), (1, 14)], c)
+    elif shape == "dreieck2":
+        poly(d, [(1, 2), (15, 2), (8, 14)], c)
+
+
 # key -> drawing (the keys are the icon names the windows ask for)
 ICONS = {
     "Vardalen": lambda d: g_logo(d, BLUE, False),
@@ -387,6 +508,36 @@ ICONS = {
     "ProgressWait": lambda d: g_clock(d, BLUE),
     "ProgressContinue": lambda d: g_play(d, GREEN),
     "ProgressStop": lambda d: g_cross(d, RED),
+    "PreviewMode": lambda d: g_viewmode(d, BLUE, True),
+    "PreviewMode_off": lambda d: g_viewmode(d, BLUE, False),
+    "RealtimeMode": lambda d: g_bolt(d, YELLOW, True),
+    "RealtimeMode_off": lambda d: g_bolt(d, YELLOW, False),
+    "RealtimeModeRefresh": lambda d: g_reset(d, GREEN),
+    "DisplayQuality": lambda d: g_quality(d, TEAL),
+    "BorderPixel": lambda d: g_limits(d, BLUE),
+    "Zoom1to1": lambda d: g_actual(d, GREY),
+    "ZoomFit2Screen": lambda d: g_zoomfit(d, BLUE),
+    "Geometrie": lambda d: g_setsquare(d, YELLOW),
+    "ImageCrop": lambda d: g_crop(d, ORANGE),
+    "Mirror": lambda d: g_mirror(d, BLUE, False),
+    "Flip": lambda d: g_mirror(d, BLUE, True),
+    "RotateLeft": lambda d: g_rotate(d, BLUE, True),
+    "RotateRight": lambda d: g_rotate(d, BLUE, False),
+    "AlignScroll": lambda d: g_move(d, PURPLE),
+    "AlignRotate": lambda d: g_spin(d, PURPLE),
+    "AlignZoom": lambda d: g_lens(d, (200, 180, 230, 255)),
+    "MergeSliderZero": lambda d: g_weight(d, False),
+    "MergeSliderRGB": lambda d: g_weight(d, True),
+    "BrushTypeCircle": lambda d: g_brushshape(d, ORANGE, "circle"),
+    "BrushTypeSquareSoft": lambda d: g_brushshape(d, ORANGE, "squaresoft"),
+    "BrushTypeSquareHard": lambda d: g_brushshape(d, ORANGE, "squarehard"),
+    "BrushTypeRaute": lambda d: g_brushshape(d, ORANGE, "raute"),
+    "BrushTypeBlock1": lambda d: g_brushshape(d, ORANGE, "block1"),
+    "BrushTypeBlock2": lambda d: g_brushshape(d, ORANGE, "block2"),
+    "BrushTypeStab1": lambda d: g_brushshape(d, ORANGE, "stab1"),
+    "BrushTypeStab2": lambda d: g_brushshape(d, ORANGE, "stab2"),
+    "BrushTypeDreieck1": lambda d: g_brushshape(d, ORANGE, "dreieck1"),
+    "BrushTypeDreieck2": lambda d: g_brushshape(d, ORANGE, "dreieck2"),
     "CollapsableArrowUp": lambda d: poly(d, [(3, 11), (8, 5), (13, 11)], GREY),
     "CollapsableArrowDown": lambda d: poly(d, [(3, 5), (8, 11), (13, 5)], GREY),
     "CollapsableArrowUp_Changed": lambda d: poly(d, [(3, 11), (8, 5), (13, 11)], YELLOW),
@@ -455,7 +606,22 @@ def draw_gradient(preset):
     return big.resize((GRADIENT_SIZE, GRADIENT_SIZE), Image.LANCZOS)
 
 
+def draw_film_strip():
+    """The 74 x 30 tile of the playback film strip: a dark band with four rounded, lighter holes."""
+    w, h = 74, 30
+    big = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rectangle([0, 0, w * S - 1, h * S - 1], fill=(34, 34, 36, 235))
+    for i in range(4):
+        x0 = (4 + i * 18.5) * S
+        d.rounded_rectangle([x0, 9 * S, x0 + 10 * S, 21 * S], radius=3 * S, fill=(150, 150, 156, 255))
+    return big.resize((w, h), Image.LANCZOS)
+
+
 def main():
+    images = os.path.join(OUT, "..", "..", "images")
+    os.makedirs(images, exist_ok=True)
+    draw_film_strip().save(os.path.join(images, "Filmstreifen.png"), optimize=True)
     gradients = os.path.join(OUT, "%dx%d" % (GRADIENT_SIZE, GRADIENT_SIZE))
     os.makedirs(gradients, exist_ok=True)
     for i, preset in enumerate(GRADIENT_PRESETS):

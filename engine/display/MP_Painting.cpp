@@ -1,5 +1,6 @@
 #include "MP_Painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -176,6 +177,73 @@ float MP_BrushPaintType(int brushType, int width, int height, short* map, float 
     if (!map || width < 1 || height < 1) return 0.0f;
     if (brushType == 0) paintDisc(width, height, map, x, y, radius, value);
     return 0.0f;
+}
+
+namespace {
+
+// Opacity value v of one cursor pixel of brush type t, see MP_UI_BrushGenerateToBuffer; -1 where
+// the pixel stays cleared (outside the disc, unknown types, a ramp below 0).
+int cursorValue(int t, int width, int height, int col, int row)
+{
+    const int cx = width / 2, cy = height / 2;
+    const int dc = std::abs(col - cx), dr = std::abs(row - cy);
+    const float fcx = cx > 0 ? static_cast<float>(cx) : 1.0f;  // a one-pixel cursor has no half width
+    const auto ramp = [fcx](int distance) { return static_cast<int>((1.0f - distance / fcx) * 32.0f); };
+    switch (t) {
+    case 0: {
+        const float r = std::max(width, height) * 0.5f;
+        const float dx = col - width * 0.5f, dy = row - height * 0.5f;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 >= r * r) return -1;
+        return std::max(1, (255 - static_cast<int>(d2 / (r * r) * 255.0f)) >> 3);
+    }
+    case 1: return ramp(std::max(dc, dr));
+    case 2: return 16;
+    case 3: return dc + dr < cx ? ramp(dc + dr) : 0;
+    case 4: return row >= height / 4 && row <= 3 * height / 4 ? ramp(std::max(dc, 2 * dr)) : 0;
+    case 5: return col >= width / 4 && col <= 3 * width / 4 ? ramp(std::max(2 * dc, dr)) : 0;
+    case 6: return row >= height / 4 && row < 3 * height / 4 && dc <= row - height / 4 ? 16 : 0;
+    case 7: return row >= height / 4 && row < 3 * height / 4 && dc <= 3 * height / 4 - row ? 16 : 0;
+    case 8: return row >= 7 * height / 16 && row <= 9 * height / 16 ? ramp(std::max(dc, 8 * dr)) : 0;
+    case 9: return col >= 7 * width / 16 && col <= 9 * width / 16 ? ramp(std::max(8 * dc, dr)) : 0;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void MP_UI_BrushGenerateToBuffer(int width, int height, int red, unsigned green, unsigned blue, float opacity)
+{
+    const int type = MP_UI_GetBrushTypeMode();
+    if (MP_Brush_buffer && MP_Brush_sx == width && MP_Brush_sy == height && MP_Brush_type == type &&
+        MP_Brush_red == red && MP_Brush_grn == static_cast<int>(green) && MP_Brush_blu == static_cast<int>(blue) &&
+        MP_Brush_opacity == opacity)
+        return;
+    std::free(MP_Brush_buffer);
+    MP_Brush_buffer = nullptr;
+    MP_Brush_type = -1;
+    if (width < 1 || height < 1) return;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    MP_Brush_buffer = static_cast<unsigned int*>(std::calloc(count, sizeof(unsigned int)));
+    if (!MP_Brush_buffer) return;
+    MP_Brush_sx = width;
+    MP_Brush_sy = height;
+    MP_Brush_type = type;
+    MP_Brush_red = red;
+    MP_Brush_grn = static_cast<int>(green);
+    MP_Brush_blu = static_cast<int>(blue);
+    MP_Brush_opacity = opacity;
+    const unsigned int colour = ((static_cast<unsigned>(red) & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu);
+    for (int row = 0; row < height; ++row) {
+        unsigned int* line = MP_Brush_buffer + static_cast<std::size_t>(row) * width;
+        for (int col = 0; col < width; ++col) {
+            const int v = cursorValue(type, width, height, col, row);
+            if (v < 0) continue;
+            // A ramp below 0 (a cursor wider than high) means no cover, not a wrapped alpha.
+            const int alpha = std::clamp(static_cast<int>(v * opacity), 0, 255);
+            line[col] = (static_cast<unsigned int>(alpha) << 24) | colour;
+        }
+    }
 }
 
 float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value)

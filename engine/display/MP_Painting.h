@@ -54,6 +54,26 @@ extern int MP_Brush_grn;
 extern int MP_Brush_blu;
 extern float MP_Brush_opacity;
 
+// Renders the brush cursor of the current brush type into MP_Brush_buffer (width x height pixels
+// 0xAARRGGBB, rows of 4 * width bytes, not premultiplied). Kept as it is while width, height,
+// type, colour and opacity equal the last call's; otherwise freed, allocated anew, cleared and
+// rendered. A pixel with a value v >= 0 is the colour with alpha min(255, trunc(v * opacity)),
+// never below 0, with cx = width / 2, cy = height / 2 (integer halves), dc = column - cx, dr = row - cy:
+//   0 disc of radius r = max(width, height) / 2 around (width / 2, height / 2) as floats: inside
+//     (d^2 < r^2) v = max(1, (255 - trunc(d^2 / r^2 * 255)) >> 3), outside 0;
+//   1 trunc((1 - max(|dc|, |dr|) / cx) * 32);  2 v = 16 everywhere;
+//   3 trunc((1 - (|dc| + |dr|) / cx) * 32) where |dc| + |dr| < cx;
+//   4 trunc((1 - max(|dc|, 2|dr|) / cx) * 32) on rows height/4 .. 3 height/4;
+//   5 trunc((1 - max(2|dc|, |dr|) / cx) * 32) on columns width/4 .. 3 width/4;
+//   6, 7 v = 16 on rows height/4 .. 3 height/4 - 1 where |dc| <= row - height/4 (6, apex up) or
+//     |dc| <= 3 height/4 - row (7, apex down);
+//   8 trunc((1 - max(|dc|, 8|dr|) / cx) * 32) on rows 7 height/16 .. 9 height/16;
+//   9 trunc((1 - max(8|dc|, |dr|) / cx) * 32) on columns 7 width/16 .. 9 width/16;
+// other types leave the buffer cleared (0), as does the disc outside and a ramp below 0. A size
+// below 1 or a failed allocation leaves no buffer.
+// GUI thread only: the cache has no lock.
+void MP_UI_BrushGenerateToBuffer(int width, int height, int red, unsigned green, unsigned blue, float opacity);
+
 // ---------------------------------------------------------------------------------------------
 // Buffer of the mask-picking tool (16-bit RGB, allocated with std::malloc) and its key.
 extern unsigned short* MP_CreateMask_buffer;

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>CPlaceholderPreview</name>
-    <message>
-        <source>Aktualisieren</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>passende Größe</source>
-        <translation>passende Größe</translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation>Zusatzfunktionen ein-/ausblenden</translation>
-    </message>
-</context>
-<context>
     <name>HDRMainWindow</name>
     <message>
         <source>ToolTips Aktivieren</source>
@@ -574,6 +555,224 @@
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Browser schließen und die aktuelle Variante behalten</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Echtzeitberechnung an/aus</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>neu berechnen</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Geglättete Bildanzeige an/aus</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Align Verschiebung</source>
+        <translation>Ausrichten: Verschiebung</translation>
+    </message>
+    <message>
+        <source>Align Rotate</source>
+        <translation>Ausrichten: Drehung</translation>
+    </message>
+    <message>
+        <source>Align Zoom</source>
+        <translation>Ausrichten: Zoom</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Tooltip Brushtype</source>
+        <translation>Form des Pinsels</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Größe des Pinsels</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Gewichtung auf null</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Gewichtung, zu der ein Pinselstrich überblendet</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>volle Gewichtung</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Leertaste zum stoppen</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Geisterbild Optimierung wird durchgeführt</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum abbrechen</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 </TS>

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
-    <name>CPlaceholderPreview</name>
-    <message>
-        <source>Aktualisieren</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation>Taille réelle</translation>
-    </message>
-    <message>
-        <source>passende Größe</source>
-        <translation>Ajuster à la fenêtre</translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation>Afficher/masquer les fonctions supplémentaires</translation>
-    </message>
-</context>
-<context>
     <name>HDRMainWindow</name>
     <message>
         <source>ToolTips Aktivieren</source>
@@ -620,6 +601,224 @@
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Fermer le navigateur et garder la variante actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Calcul en temps réel activé/désactivé</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Affichage lissé activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d'expositions</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>Pivoter de 90 degrés à gauche</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>Pivoter de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <source>Align Verschiebung</source>
+        <translation>Aligner : décalage</translation>
+    </message>
+    <message>
+        <source>Align Rotate</source>
+        <translation>Aligner : rotation</translation>
+    </message>
+    <message>
+        <source>Align Zoom</source>
+        <translation>Aligner : zoom</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Barre</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Tooltip Brushtype</source>
+        <translation>Forme du pinceau</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Pondération à zéro</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pleine</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Pondération vers laquelle un trait de pinceau tend</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>Pondération pleine</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Espace pour arrêter</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Suppression des images fantômes en cours</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Temps de calcul restant</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
 #include "TestImages.h"
 #include "COptions.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
@@ -166,7 +166,7 @@ protected:
     ModelTest::ScopedWindowSettings m_settings{ModelTest::PlainLoadOptions()};
     ScopedMainWindow<RecalcWindow> m_window;  // deletes the series
     CExposureSeries* m_series = nullptr;
-    CPlaceholderPreview* m_preview = nullptr;
+    HDRImagePreview* m_preview = nullptr;
 };
 
 }  // namespace

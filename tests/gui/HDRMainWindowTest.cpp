@@ -33,7 +33,8 @@
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CPlaceholderDock.h"
-#include "CPlaceholderPreview.h"
+#include "HDRImagePreview.h"
+#include "HDRSlider.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
@@ -394,10 +395,13 @@ TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
     w->paintEraseAct->trigger();
     EXPECT_FALSE(w->paintBrushAct->isChecked());
     EXPECT_FALSE(w->paintStampAct->isEnabled());
-    QSlider* size = w->m_pImagePreview->BrushSizeSlider();
+    // One size step is 0.030303031 of the brush-size slider's range (1..100).
+    QAbstractSlider* size = w->m_pImagePreview->BrushSizeSlider();
     size->setValue(10);
     w->paintSizeMinusAct->trigger();
-    EXPECT_EQ(size->value(), 0);
+    EXPECT_EQ(size->value(), 7);
+    w->paintSizePlusAct->trigger();
+    EXPECT_EQ(size->value(), 10);
 }
 
 TEST_F(MainWindowTest, WindowIniRoundTrip)

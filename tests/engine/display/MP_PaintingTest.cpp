@@ -201,4 +201,81 @@ TEST(CreateMaskBuffer, ReleaseFreesAndResetsTheKey)
     MP_UI_SetShowExecuteKernelOutput(1);
 }
 
+// The cursor stamp of each brush type against the shape's own formula at chosen pixels of the
+// 129 x 129 cursor (centre 64, 64).
+TEST(BrushCursor, ShapesOfTheBrushTypes)
+{
+    struct Case {
+        const char* name;
+        int type, col, row;
+        unsigned alpha;
+    };
+    const Case cases[] = {
+        {"disc centre: d^2 = 0.5 of r^2 = 64.5^2", 0, 64, 64, 31},
+        {"disc, 32 right of the centre", 0, 96, 64,
+         (255 - static_cast<int>((31.5f * 31.5f + 0.25f) / (64.5f * 64.5f) * 255.0f)) >> 3},
+        {"disc corner lies outside", 0, 0, 0, 0},
+        {"soft square centre", 1, 64, 64, 32},
+        {"soft square half way", 1, 32, 64, 16},
+        {"soft square edge", 1, 0, 64, 0},
+        {"hard square", 2, 0, 0, 16},
+        {"diamond inside", 3, 64, 32, 16},
+        {"diamond edge", 3, 64, 0, 0},
+        {"wide block, half way up", 4, 64, 48, 16},
+        {"wide block above it", 4, 64, 31, 0},
+        {"wide block centre", 4, 64, 64, 32},
+        {"tall block, half way left", 5, 48, 64, 16},
+        {"tall block left of it", 5, 31, 64, 0},
+        {"triangle apex", 6, 64, 32, 16},
+        {"triangle beside the apex", 6, 65, 32, 0},
+        {"triangle base", 6, 1, 95, 16},
+        {"triangle below the base", 6, 64, 96, 0},
+        {"downward triangle top", 7, 0, 32, 16},
+        {"downward triangle tip", 7, 65, 95, 16},
+        {"beside the tip", 7, 66, 95, 0},
+        {"thin bar row 56", 8, 64, 56, 0},
+        {"thin bar row 62", 8, 64, 62, 24},
+        {"thin bar row 55", 8, 64, 55, 0},
+        {"thin column 60", 9, 60, 64, 16},
+        {"thin column 62", 9, 62, 0, 0},
+        {"thin column 64", 9, 64, 64, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_UI_SetBrushTypeMode(c.type);
+        MP_UI_BrushGenerateToBuffer(129, 129, 255, 0, 0, 1.0f);
+        ASSERT_NE(MP_Brush_buffer, nullptr);
+        const unsigned px = MP_Brush_buffer[c.row * 129 + c.col];
+        EXPECT_EQ(px >> 24, c.alpha);
+        if (c.alpha) {
+            EXPECT_EQ(px & 0xFFFFFFu, 0xFF0000u);
+        }
+    }
+    MP_UI_SetBrushTypeMode(0);
+}
+
+TEST(BrushCursor, OpacityScalesAndTheCacheFollowsItsKey)
+{
+    MP_UI_SetBrushTypeMode(2);
+    MP_UI_BrushGenerateToBuffer(9, 5, 0, 255, 0, 2.5f);
+    ASSERT_NE(MP_Brush_buffer, nullptr);
+    EXPECT_EQ(MP_Brush_buffer[0], 0x2800FF00u);  // trunc(16 * 2.5) = 40
+    // An unchanged key keeps the rendered buffer, even when someone wrote into it.
+    MP_Brush_buffer[0] = 7;
+    MP_UI_BrushGenerateToBuffer(9, 5, 0, 255, 0, 2.5f);
+    EXPECT_EQ(MP_Brush_buffer[0], 7u);
+    // Opacity, colour and type each renew it; a strong opacity saturates at 255.
+    MP_UI_BrushGenerateToBuffer(9, 5, 0, 255, 0, 30.0f);
+    EXPECT_EQ(MP_Brush_buffer[44], 0xFF00FF00u);
+    MP_UI_BrushGenerateToBuffer(9, 5, 0, 0, 255, 30.0f);
+    EXPECT_EQ(MP_Brush_buffer[44], 0xFF0000FFu);
+    MP_UI_SetBrushTypeMode(11);  // no such shape: all cleared
+    MP_UI_BrushGenerateToBuffer(9, 5, 0, 0, 255, 30.0f);
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(MP_Brush_buffer[i], 0u) << i;
+    // No size, no buffer.
+    MP_UI_BrushGenerateToBuffer(0, 5, 0, 0, 255, 30.0f);
+    EXPECT_EQ(MP_Brush_buffer, nullptr);
+    MP_UI_SetBrushTypeMode(0);
+}
+
 }  // namespace
