@@ -33,7 +33,7 @@ bool HDRMainWindow::newProject()
     if (!m_pExposureSeries) return true;
 
     IWindowSettings::Get().SetLuminanceRGBBySliderValues();
-    CEngineState::SetDisplayGammaHDR(false);
+    CEngineState::SetDisplayGammaHDRMode(false);
     endPaintMode();
     if (CEngineState::AskForSaveProject() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
 

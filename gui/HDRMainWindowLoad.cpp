@@ -149,7 +149,7 @@ bool HDRMainWindow::prepareExposureSeries()
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
 {
     const int firstImage = m_pOptionFirstImage ? m_pOptionFirstImage->currentIndex() : 0;
-    CEngineState::SetDisplayGammaHDR(firstImage == 0);
+    CEngineState::SetDisplayGammaHDRMode(firstImage == 0);
     updateExposureDisplay(false, true, false);
 
     const bool stage = fromProject ? postProcessingStage : firstImage != 0;

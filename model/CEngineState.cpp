@@ -17,7 +17,6 @@ bool CEngineState::RawDevOnLoad() { return MP_UI_GetRawDevOnLoadMode() != 0; }
 
 void CEngineState::SetRawDevOnLoad(bool on) { MP_UI_SetRawDevOnLoadMode(on ? 1 : 0); }
 
-void CEngineState::SetDisplayGammaHDR(bool on) { MP_UI_SetDisplayGammaHDRMode(on ? 1 : 0); }
 
 void CEngineState::ClearScratchBuffer() { MP_ClearBuffer(); }
 

@@ -27,8 +27,6 @@ public:
     // True while a load that creates a new document may show the load-options dialog.
     static bool RawDevOnLoad();
     static void SetRawDevOnLoad(bool on);
-    // True while the preview shows the merged picture through the HDR display gamma (merge view).
-    static void SetDisplayGammaHDR(bool on);
     // Frees the engine's scratch buffer; it grows again on its next use.
     static void ClearScratchBuffer();
     // The engine's scratch buffer grown to at least bytes, or null when memory is short. Only for
