@@ -193,6 +193,21 @@ def quit_program(run, window, output):
     check(code == 0, "the program ended with code %d" % code)
 
 
+def actual_size(window, fitted, path):
+    """Double-clicks the middle of the fitted picture, which shows it at 100 %, and keeps that view; fails
+    when the view does not change."""
+    import numpy
+    xdotool("windowactivate", "--sync", window, check_result=False)
+    xdotool("mousemove", "--window", window, str(fitted.shape[1] // 2), str(fitted.shape[0] // 2))
+    xdotool("click", "--repeat", "2", "--delay", "60", "1")
+
+    def zoomed():
+        shot = screenshot(window, path)
+        changed = numpy.count_nonzero(numpy.abs(shot.astype(numpy.int16) - fitted.astype(numpy.int16)).max(axis=2))
+        return [shot] if changed > fitted.shape[0] * fitted.shape[1] * 0.05 else None
+    return wait_until("the picture at 100 %", zoomed, STEP_TIMEOUT)[0]
+
+
 def compare_screenshots(a, b):
     """Differences between the two runs' main windows: (pixels that differ, pixels that differ by more than
     MAX_STEP, pixels)."""
@@ -241,6 +256,7 @@ def round_trip(program, make_bracket, source, output):
             run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
             window = main_window()
             second_picture = screenshot(window, os.path.join(output, "second-run.png"))
+            actual_size(window, second_picture, os.path.join(output, "second-run-100.png"))
             save_through_dialog(window, "ctrl+shift+s", second_project)
             quit_program(run, window, output)
         finally:
