@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""The real program, driven from outside under a virtual X server: three bracket JPEGs on the
+command line, the project saved through the save shortcut and the file dialog, the program quit,
+started again with the project, and the reopened document compared with the first one: the main
+window's pictures of both runs, and the files of a second save with those of the first.
+
+usage: project_round_trip.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
+
+Exits 77 (skipped) when xvfb-run or xdotool is missing. The screenshots of both runs stay in
+OUTPUT_FOLDER for a look.
+"""
+import filecmp
+import os
+import queue
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIP = 77
+WIDTH, HEIGHT = 600, 400
+# A slow machine shared with other jobs: every wait is generous and ends as soon as its sign shows.
+START_TIMEOUT = 60.0
+STEP_TIMEOUT = 30.0
+UNDER_X = "BRELVIO_ROUND_TRIP_UNDER_X"
+# Largest step of an 8-bit channel, and share of pixels, by which the reopened window may differ;
+# pixels that may differ by more: the tool bar's small histogram redraws its bars from the result.
+MAX_STEP = 2
+MAX_DIFFERING_SHARE = 0.05
+MAX_LARGER_STEPS = 64
+# The window's controls alone have a few dozen colours; a shown photograph has thousands.
+MIN_COLOURS = 1000
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_until(what, probe, timeout):
+    """Polls probe until it returns something true; its value, or a Failure naming what."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def xdotool(*arguments, check_result=True):
+    done = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=STEP_TIMEOUT)
+    if check_result and done.returncode != 0:
+        raise Failure("xdotool %s failed: %s" % (" ".join(arguments), done.stderr.strip()))
+    return done.stdout.split()
+
+
+def visible_windows(name=""):
+    """Ids of the mapped top-level windows whose title contains name (any title when empty)."""
+    return xdotool("search", "--onlyvisible", "--name", name or ".", check_result=False)
+
+
+def new_window(before, what):
+    """Waits for a top-level window that was not among before to be mapped; its id."""
+    return wait_until(what, lambda: [w for w in visible_windows() if w not in before], STEP_TIMEOUT)[0]
+
+
+class Program:
+    """One run of the program with its own home folder; standard output is collected as it comes."""
+
+    def __init__(self, program, home, arguments, log_path):
+        environment = dict(os.environ)
+        environment.update({"HOME": home, "QT_QPA_PLATFORM": "xcb",
+                            # Nothing leaves the machine: port 9 refuses every download.
+                            "BRELVIO_UPDATE_SERVER": "http://127.0.0.1:9"})
+        self.log = open(log_path, "w", encoding="utf-8", errors="replace")
+        self.lines = queue.Queue()
+        self.output = ""
+        self.process = subprocess.Popen([program, *arguments], env=environment, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, text=True, errors="replace")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line)
+
+    def _collect(self):
+        while not self.lines.empty():
+            line = self.lines.get()
+            self.output += line
+            self.log.write(line)
+        self.log.flush()
+
+    def wait_for_output(self, text, timeout, after=0):
+        """Waits for text in the output from position after on; the position behind it."""
+        def probe():
+            self._collect()
+            at = self.output.find(text, after)
+            if at < 0 and self.process.poll() is not None:
+                raise Failure("the program ended (code %s) before printing %r" % (self.process.returncode, text))
+            return at + len(text) if at >= 0 else None
+        return wait_until("%r on standard output" % text, probe, timeout)
+
+    def wait_for_end(self, timeout):
+        try:
+            code = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+        self._collect()
+        return code
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(10)
+        self._collect()
+        self.log.close()
+
+
+def main_window():
+    return wait_until("the main window", lambda: visible_windows("Brelvio 5 Standard"), START_TIMEOUT)[0]
+
+
+def colour_count(picture):
+    import numpy
+    return len(numpy.unique(picture.reshape(-1, 3), axis=0))
+
+
+def screenshot(window, path):
+    """Saves the main window's picture once it shows a picture and stops changing (the preview is drawn
+    after the merge); the picture as an array."""
+    import cv2
+    import numpy
+    previous = None
+
+    def settled():
+        nonlocal previous
+        shot = subprocess.run(["import", "-window", window, "ppm:-"], check=True, capture_output=True,
+                              timeout=STEP_TIMEOUT).stdout
+        stable = shot == previous
+        previous = shot
+        if not stable:
+            time.sleep(0.5)
+            return None
+        picture = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
+        return [picture] if picture is not None and colour_count(picture) > MIN_COLOURS else None
+    picture = wait_until("the main window to show a settled picture", settled, STEP_TIMEOUT)[0]
+    cv2.imwrite(path, picture)
+    return picture
+
+
+def press_in_main_window(window, keys):
+    xdotool("windowactivate", "--sync", window, check_result=False)
+    xdotool("windowfocus", "--sync", window)
+    xdotool("key", "--clearmodifiers", keys)
+
+
+def save_through_dialog(window, keys, path):
+    """Opens the save dialog with keys, types the project's path and waits until it is written."""
+    before = visible_windows()
+    press_in_main_window(window, keys)
+    # The dialog's title follows the program's language: it is found as the new window.
+    dialog = new_window(before, "the save dialog")
+    xdotool("windowfocus", "--sync", dialog)
+    # The name field has the focus and holds a proposed name: replace it with the full path.
+    xdotool("key", "--clearmodifiers", "ctrl+a")
+    xdotool("type", "--delay", "20", path)
+    xdotool("key", "--clearmodifiers", "Return")
+    # The writer renames the finished project file into place last.
+    wait_until(path + " to be written", lambda: os.path.isfile(path), STEP_TIMEOUT)
+    wait_until("the save dialog to close", lambda: dialog not in visible_windows(), STEP_TIMEOUT)
+
+
+def quit_program(run, window, output):
+    before = visible_windows()
+    press_in_main_window(window, "ctrl+q")
+    # The document was just saved: no save question may stand in the way of the quit.
+    def ended_or_asked():
+        if run.process.poll() is not None:
+            return "ended"
+        return "asked" if [w for w in visible_windows() if w not in before] else None
+    if wait_until("the program to end", ended_or_asked, STEP_TIMEOUT) == "asked":
+        subprocess.run(["import", "-window", "root", os.path.join(output, "question-on-quit.png")], timeout=60)
+        raise Failure("a window (a save question?) appeared on quitting the saved document")
+    code = run.wait_for_end(STEP_TIMEOUT)
+    check(code == 0, "the program ended with code %d" % code)
+
+
+def actual_size(window, fitted, path):
+    """Double-clicks the middle of the fitted picture, which shows it at 100 %, and keeps that view; fails
+    when the view does not change."""
+    import numpy
+    xdotool("windowactivate", "--sync", window, check_result=False)
+    xdotool("mousemove", "--window", window, str(fitted.shape[1] // 2), str(fitted.shape[0] // 2))
+    xdotool("click", "--repeat", "2", "--delay", "60", "1")
+
+    def zoomed():
+        shot = screenshot(window, path)
+        changed = numpy.count_nonzero(numpy.abs(shot.astype(numpy.int16) - fitted.astype(numpy.int16)).max(axis=2))
+        return [shot] if changed > fitted.shape[0] * fitted.shape[1] * 0.05 else None
+    return wait_until("the picture at 100 %", zoomed, STEP_TIMEOUT)[0]
+
+
+def compare_screenshots(a, b):
+    """Differences between the two runs' main windows: (pixels that differ, pixels that differ by more than
+    MAX_STEP, pixels)."""
+    import numpy
+    check(a.shape == b.shape, "the main window changed its size: %s against %s" % (a.shape, b.shape))
+    step = numpy.abs(a.astype(numpy.int16) - b.astype(numpy.int16)).max(axis=2)
+    return int(numpy.count_nonzero(step)), int(numpy.count_nonzero(step > MAX_STEP)), step.size
+
+
+def round_trip(program, make_bracket, source, output):
+    work = tempfile.mkdtemp(prefix="brelvio-round-trip-")
+    try:
+        home = os.path.join(work, "home")
+        brackets = os.path.join(work, "bracket")
+        os.makedirs(home)
+        subprocess.run([sys.executable, make_bracket, source, brackets, str(WIDTH), str(HEIGHT), "-2", "0", "2",
+                        "--jpeg"], check=True, timeout=120, stdout=subprocess.DEVNULL)
+        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
+        check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+        first_project = os.path.join(work, "projects", "first.brelvio")
+        second_project = os.path.join(work, "projects", "second.brelvio")
+        os.makedirs(os.path.dirname(first_project))
+
+        # First run: the series from the command line, merged, shown and saved.
+        run = Program(program, home, pictures, os.path.join(output, "first-run.log"))
+        try:
+            at = 0
+            for picture in pictures:
+                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
+            run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            window = main_window()
+            save_through_dialog(window, "ctrl+s", first_project)
+            # Taken after the save, so the save action is disabled in both runs' pictures.
+            first_picture = screenshot(window, os.path.join(output, "first-run.png"))
+            quit_program(run, window, output)
+        finally:
+            run.stop()
+        data = os.path.join(work, "projects", "first.data")
+        for name in ("CMap0000.dat", "CMap0001.dat", "CMap0002.dat", "MWMap0000.dat"):
+            check(os.path.isfile(os.path.join(data, name)), "the project lacks " + name)
+
+        # Second run: the project from the command line, shown, then saved under a second name.
+        run = Program(program, home, [first_project], os.path.join(output, "second-run.log"))
+        try:
+            at = run.wait_for_output("Load Project", START_TIMEOUT)
+            run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            window = main_window()
+            second_picture = screenshot(window, os.path.join(output, "second-run.png"))
+            actual_size(window, second_picture, os.path.join(output, "second-run-100.png"))
+            save_through_dialog(window, "ctrl+shift+s", second_project)
+            quit_program(run, window, output)
+        finally:
+            run.stop()
+
+        # The stored exposures are coded lossily (their lowest bits), so the reopened result may differ
+        # by a step of the display's 8 bits here and there; anything more is a different picture.
+        differing, larger, pixels = compare_screenshots(first_picture, second_picture)
+        print("main window: %d of %d pixels differ, %d by more than %d" % (differing, pixels, larger, MAX_STEP))
+        check(larger <= MAX_LARGER_STEPS, "%d pixels differ by more than %d steps" % (larger, MAX_STEP))
+        check(differing <= pixels * MAX_DIFFERING_SHARE,
+              "%d of %d pixels of the main window differ between the runs" % (differing, pixels))
+
+        # The second save of the reopened document: the same project settings and weight maps byte for
+        # byte; the exposures are coded again from their decoded, slightly changed pixels, so their files
+        # only keep their size to within a percent.
+        second_data = os.path.join(work, "projects", "second.data")
+        check(filecmp.cmp(first_project, second_project, shallow=False), "the project settings changed")
+        names = sorted(os.listdir(data))
+        check(names == sorted(os.listdir(second_data)),
+              "the data folders differ: %s against %s" % (names, sorted(os.listdir(second_data))))
+        exposures = [n for n in names if n.startswith("CMap")]
+        _, mismatch, errors = filecmp.cmpfiles(data, second_data, [n for n in names if n not in exposures],
+                                               shallow=False)
+        check(not mismatch and not errors, "data files differ after the round trip: %s" % (mismatch + errors))
+        for name in exposures:
+            before = os.path.getsize(os.path.join(data, name))
+            after = os.path.getsize(os.path.join(second_data, name))
+            check(abs(after - before) <= before // 100, "%s: %d bytes against %d" % (name, after, before))
+        print("data folder: %d files, %d exposures" % (len(names), len(exposures)))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 5:
+        print(__doc__)
+        return 2
+    program, make_bracket, source, output = sys.argv[1:]
+    if os.environ.get(UNDER_X) != "1":
+        missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
+        if missing:
+            print("SKIP: %s not installed" % ", ".join(missing))
+            return SKIP
+        environment = dict(os.environ, **{UNDER_X: "1"})
+        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
+                               os.path.abspath(__file__), *sys.argv[1:]], env=environment).returncode
+    os.makedirs(output, exist_ok=True)
+    try:
+        round_trip(program, make_bracket, source, output)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
