@@ -538,7 +538,10 @@ protected:
     // folder, else the remembered one, else the pictures folder; remembered only without a default.
     QString lastDialogFolder(int kind) const;
     void rememberDialogFolder(int kind, const QString& file);
-    bool askFiles(int kind, IPrompt::SFileQuestion question, QStringList* files);
+    // An open dialog for a kind of file through the prompt, starting in its folder; the chosen folder
+    // (and, for pictures, the chosen filter) is remembered. False when nothing was chosen.
+    bool askFiles(int kind, IPrompt::EFileMode mode, const QString& title, const QString& filter, QStringList* files,
+                  bool rememberFilter = true);
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);

@@ -179,16 +179,10 @@ void HDRMainWindow::openProject(QString path)
 {
     if (m_pExposureSeries && !newProject()) return;
     if (path.isEmpty()) {
-        IPrompt::SFileQuestion q;
-        q.mode = IPrompt::EFileMode::eOpenFile;
-        q.title = tr("Projekt laden");
-        q.path = lastDialogFolder(kDialogProjects);
-        q.filter = m_sProjectOpenFileFilter;
-        const QStringList chosen = m_pPrompt->AskFiles(q);
-        if (!chosen.isEmpty()) {
+        QStringList chosen;
+        if (askFiles(kDialogProjects, IPrompt::EFileMode::eOpenFile, tr("Projekt laden"), m_sProjectOpenFileFilter,
+                     &chosen, false))
             path = chosen.first();
-            rememberDialogFolder(kDialogProjects, path);
-        }
         countUsage("m_iProjectsLoaded");
         if (path.isEmpty()) return;
     }

@@ -24,13 +24,19 @@ constexpr int kMaxImages = CExposureSeries::kMaxExposures;
 
 }  // namespace
 
-bool HDRMainWindow::askFiles(int kind, IPrompt::SFileQuestion question, QStringList* files)
+bool HDRMainWindow::askFiles(int kind, IPrompt::EFileMode mode, const QString& title, const QString& filter,
+                             QStringList* files, bool rememberFilter)
 {
+    IPrompt::SFileQuestion question;
+    question.mode = mode;
+    question.title = title;
+    question.path = lastDialogFolder(kind);
+    question.filter = filter;
     CIniStore filters(m_sSettingsPath + "lastfilefilter.ini");
-    question.selectedFilter = filters.String("FileFilter");
+    if (rememberFilter) question.selectedFilter = filters.String("FileFilter");
     QString chosenFilter;
     *files = m_pPrompt->AskFiles(question, &chosenFilter);
-    if (!chosenFilter.isEmpty()) filters.SetValue("FileFilter", chosenFilter);
+    if (rememberFilter && !chosenFilter.isEmpty()) filters.SetValue("FileFilter", chosenFilter);
     if (files->isEmpty()) return false;
     rememberDialogFolder(kind, files->first());
     return true;
@@ -53,13 +59,9 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
     if (refusedInFilterMode(1)) return;
     if (newProjectFirst && m_pExposureSeries && !newProject()) return;
     if (path.isEmpty()) {
-        IPrompt::SFileQuestion q;
-        q.mode = IPrompt::EFileMode::eOpenFile;
-        q.title = tr("Einzelbild laden");
-        q.path = lastDialogFolder(kDialogSingle);
-        q.filter = m_sImageFileFilter;
         QStringList files;
-        if (!askFiles(kDialogSingle, q, &files)) return;
+        if (!askFiles(kDialogSingle, IPrompt::EFileMode::eOpenFile, tr("Einzelbild laden"), m_sImageFileFilter, &files))
+            return;
         path = files.first();
     }
     countUsage("m_iSingleImagesLoaded");
@@ -70,12 +72,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
 {
     if (newProjectFirst && m_pExposureSeries && !newProject()) return;
     if (paths.isEmpty()) {
-        IPrompt::SFileQuestion q;
-        q.mode = IPrompt::EFileMode::eOpenFiles;
-        q.title = tr("Belichtungsreihe laden");
-        q.path = lastDialogFolder(kDialogSeries);
-        q.filter = m_sImageFileFilter;
-        if (askFiles(kDialogSeries, q, &paths)) {
+        if (askFiles(kDialogSeries, IPrompt::EFileMode::eOpenFiles, tr("Belichtungsreihe laden"), m_sImageFileFilter,
+                     &paths)) {
             countUsage("m_iExposureSeriesLoaded");
             countUsage("m_iExposureSeriesImagesLoaded", static_cast<int>(paths.size()));
         }
