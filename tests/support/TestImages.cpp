@@ -39,6 +39,16 @@ Image16 Noise(int width, int height, unsigned seed)
     });
 }
 
+std::vector<unsigned short> NoiseValues(std::size_t n, unsigned seed)
+{
+    std::vector<unsigned short> v(n);
+    for (auto& x : v) {
+        seed = seed * 1664525u + 1013904223u;
+        x = static_cast<unsigned short>(seed >> 16);
+    }
+    return v;
+}
+
 void BitmapDeleter::operator()(FIBITMAP* bitmap) const
 {
     if (bitmap) FreeImage_Unload(bitmap);

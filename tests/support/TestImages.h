@@ -37,6 +37,9 @@ Image16 Filled(int width, int height, Pixel value);
 Image16 Generated(int width, int height, const std::function<Pixel(int x, int y)>& f);
 // Reproducible pseudo-random values 0..65535.
 Image16 Noise(int width, int height, unsigned seed);
+// n reproducible pseudo-random 16-bit values (a linear congruential sequence from seed), for
+// buffers of any layout.
+std::vector<unsigned short> NoiseValues(std::size_t n, unsigned seed);
 
 struct BitmapDeleter {
     void operator()(FIBITMAP* bitmap) const;

@@ -7,6 +7,7 @@
 #include "MP_DisplayConvert.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
+#include "TestImages.h"
 
 namespace {
 
@@ -15,16 +16,6 @@ protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4); }
     static void TearDownTestSuite() { MP_UI_Release(); }
 };
-
-std::vector<unsigned short> noise(std::size_t n, unsigned seed)
-{
-    std::vector<unsigned short> v(n);
-    for (auto& x : v) {
-        seed = seed * 1664525u + 1013904223u;
-        x = static_cast<unsigned short>(seed >> 16);
-    }
-    return v;
-}
 
 }  // namespace
 
@@ -89,7 +80,7 @@ TEST_F(DisplayConvert, ManualWeightShrinkAveragesSignedValues)
 TEST_F(DisplayConvert, ConversionsTakeTheHighByte)
 {
     const int w = 37, h = 23;
-    std::vector<unsigned short> rgb = noise(static_cast<std::size_t>(w) * h * 3, 3);
+    std::vector<unsigned short> rgb = TestImages::NoiseValues(static_cast<std::size_t>(w) * h * 3, 3);
     rgb[0] = 0x12FF;
     std::vector<unsigned int> argb(static_cast<std::size_t>(w) * h);
     std::vector<unsigned char> bytes(static_cast<std::size_t>(w) * h * 3);
@@ -112,7 +103,7 @@ TEST_F(DisplayConvert, ConversionsTakeTheHighByte)
 TEST_F(DisplayConvert, TintedGreyViewOfARectangle)
 {
     const int w = 20, h = 16;
-    std::vector<unsigned short> grey = noise(static_cast<std::size_t>(w) * h, 9);
+    std::vector<unsigned short> grey = TestImages::NoiseValues(static_cast<std::size_t>(w) * h, 9);
     struct Case {
         float gamma;
         bool alpha;

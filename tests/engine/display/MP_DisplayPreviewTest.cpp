@@ -8,6 +8,7 @@
 #include "MP_Engine.h"
 #include "MP_Prepare.h"
 #include "MP_Settings.h"
+#include "TestImages.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ protected:
     static void TearDownTestSuite() { MP_UI_Release(); }
     void TearDown() override { MP_UI_SetLimitPixelMode(0); }
 };
-
-std::vector<unsigned short> noise(std::size_t n, unsigned seed)
-{
-    std::vector<unsigned short> v(n);
-    for (auto& x : v) {
-        seed = seed * 1664525u + 1013904223u;
-        x = static_cast<unsigned short>(seed >> 16);
-    }
-    return v;
-}
 
 unsigned int channel(unsigned int argb, int c) { return (argb >> (16 - 8 * c)) & 0xFF; }
 
@@ -58,7 +49,7 @@ TEST_F(DisplayPreview, LimitPixelColours)
 TEST_F(DisplayPreview, ColourPreviewSamplesNearestAndMapsGamma)
 {
     const int sw = 50, sh = 40, w = 17, h = 13;
-    const std::vector<unsigned short> src = noise(sw * sh * 3, 5);
+    const std::vector<unsigned short> src = TestImages::NoiseValues(sw * sh * 3, 5);
     std::vector<unsigned int> plain(w * h), simple(w * h), gamma(w * h);
     const float x0 = 3, y0 = 2, x1 = 47, y1 = 39;
     MP_UI_previewColor(src.data(), plain.data(), false, w, h, w, sw, sh, x0, y0, x1, y1);

@@ -14,6 +14,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "TestImages.h"
 
 namespace {
 
@@ -37,12 +38,8 @@ Layout layoutOf(const MP_KernelEntry& row)
 
 std::vector<unsigned short> picture(int bytesPerPixel, std::uint32_t seed)
 {
-    std::vector<unsigned short> p(static_cast<std::size_t>(kW) * kH * static_cast<std::size_t>(bytesPerPixel / 2));
-    for (auto& v : p) {
-        seed = seed * 1664525u + 1013904223u;
-        v = static_cast<unsigned short>(seed >> 16);
-    }
-    return p;
+    return TestImages::NoiseValues(static_cast<std::size_t>(kW) * kH * static_cast<std::size_t>(bytesPerPixel / 2),
+                                   seed);
 }
 
 // A record with every control at mid range, completed for the row as a run completes it.
