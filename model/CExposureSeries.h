@@ -21,6 +21,7 @@
 #include "IProject.h"
 #include "IWindowSettings.h"
 #include "MP_RAWAdjustData.h"
+#include "Platform.h"
 
 struct FIBITMAP;
 struct MP_Params;
@@ -113,8 +114,10 @@ public:
     bool Add(const SExposure& entry);
     // The bitmap at the load options' share (scale <= 0) or at a linear scale, or exactly at
     // width x height when both are above 0; the bitmap itself when nothing changes or rescaling
-    // fails, else a new one with its metadata (the source is unloaded).
-    FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height);
+    // fails, else a new one with its metadata (the source is unloaded). A picture above maxMegapixels
+    // (the build's load limit unless given) shrinks in steps of 0.995 on both sides until it fits.
+    FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height,
+                               double maxMegapixels = Platform::kBuild.rescaleMaxMegapixels);
     // Batch processing's way in: appends and sorts while there is room.
     void AddExposure(CExposure* exposure);
     // Turns an exposure into a synthetic one or back, or (no source) adds a new synthetic one
@@ -252,7 +255,8 @@ private:
     // One geometry job of the kind per exposure; rotations swap the sizes.
     void transformAll(int kind, bool swapsSides, const char* name);
     // RescaleFreeImage with the load options given (a snapshot: may run on any thread).
-    static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options);
+    static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options,
+                             double maxMegapixels = Platform::kBuild.rescaleMaxMegapixels);
     // A bitmap after the first of a set: brought to the common size when it nearly has it.
     static FIBITMAP* commonSize(FIBITMAP* bitmap, int fixedWidth, int fixedHeight, const SLoadOptions& options);
 };

@@ -36,12 +36,13 @@ inline constexpr double kMinimumSide = 500.25;
 
 }  // namespace
 
-FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height)
+FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height, double maxMegapixels)
 {
-    return rescale(bitmap, scale, width, height, IWindowSettings::Get().LoadOptions());
+    return rescale(bitmap, scale, width, height, IWindowSettings::Get().LoadOptions(), maxMegapixels);
 }
 
-FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options)
+FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options,
+                                   double maxMegapixels)
 {
     if (!bitmap) return nullptr;
     const double s = scale > 0.0f ? double(scale) : std::sqrt(0.01 * options.scalePercent);
@@ -56,7 +57,7 @@ FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int
         tw /= f;
         th /= f;
     }
-    while (tw * th / 1000000.0 > Platform::kBuild.rescaleMaxMegapixels) {
+    while (tw * th / 1000000.0 > maxMegapixels) {
         tw *= 0.995;
         th *= 0.995;
     }

@@ -134,12 +134,15 @@ TEST_F(ExposureSeries, RescalingFollowsTheShareTheLimitsAndAnExactSize)
         float scale;
         int targetW, targetH;
         int expectW, expectH;
+        double maxMegapixels = Platform::kBuild.rescaleMaxMegapixels;
     };
+    const double windows = Platform::kWindowsBuild.rescaleMaxMegapixels;
     const Case cases[] = {
         {"a quarter of the area halves both sides", 2000, 1000, 25, -1, -1, -1, 1000, 500},
         {"the whole area keeps the picture", 2000, 1000, 100, -1, -1, -1, 2000, 1000},
         {"a small picture grows to 500 on its smaller side", 400, 300, 100, -1, -1, -1, 667, 500},
-        {"a picture above 12 megapixels shrinks in 0.995 steps", 6000, 4000, 100, -1, -1, -1, 4224, 2816},
+        {"above the Windows build's 12 megapixels: 70 steps of 0.995", 6000, 4000, 100, -1, -1, -1, 4224, 2816, windows},
+        {"this build loads a 24-megapixel camera's full size", 6000, 4000, 100, -1, -1, -1, 6000, 4000},
         {"a linear scale replaces the share", 2000, 1200, 25, 0.5f, -1, -1, 1000, 600},
         {"an exact size wins", 2000, 1000, 25, -1, 1234, 567, 1234, 567},
     };
@@ -151,7 +154,7 @@ TEST_F(ExposureSeries, RescalingFollowsTheShareTheLimitsAndAnExactSize)
         ModelTest::ScopedWindowSettings scoped(options);
         CExposureSeries series;
         FIBITMAP* source = bitmapOf(c.w, c.h);
-        FIBITMAP* result = series.RescaleFreeImage(source, c.scale, c.targetW, c.targetH);
+        FIBITMAP* result = series.RescaleFreeImage(source, c.scale, c.targetW, c.targetH, c.maxMegapixels);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(int(FreeImage_GetWidth(result)), c.expectW);
         EXPECT_EQ(int(FreeImage_GetHeight(result)), c.expectH);
