@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include <unistd.h>
@@ -56,7 +58,7 @@ void writeBigEndian32(unsigned char* p, std::uint32_t v)
 }
 
 // Largest stored form of bytes bytes that is taken as compressed: zlib's own bound, which readers
-// of earlier versions also apply. The parallel writer stays within it as well (see compressInto).
+// of earlier versions also apply. The parallel writer stays within it as well (see writeCompressed).
 std::size_t maxStoredSize(std::size_t bytes) { return kCountBytes + compressBound(static_cast<uLong>(bytes)); }
 
 // The first six bytes of the compressed form of bytes bytes: the count, then a zlib header with the
@@ -108,9 +110,11 @@ uLong adlerOf(const unsigned char* data, std::size_t bytes)
 }
 
 // One block of the stream: raw deflate of data[first, end) primed with the window before it, ended
-// with a sync flush (byte-aligned, not final) or, for the last block, with the final block.
+// with a sync flush (byte-aligned, not final) or, for the last block, with the final block. The
+// output is left uninitialised: zlib writes every byte that is kept.
 struct SBlock {
-    std::vector<unsigned char> packed;
+    std::unique_ptr<unsigned char[]> packed;
+    std::size_t size = 0;
     bool ok = false;
 };
 
@@ -124,27 +128,35 @@ void deflateBlock(const unsigned char* data, std::size_t first, std::size_t end,
     s.next_in = const_cast<Bytef*>(end > first ? data + first : &kNothing);
     s.avail_in = uInt(end - first);
     // The bound covers the block; the sync flush adds an empty stored block of at most 5 bytes.
-    out.packed.resize(deflateBound(&s, uLong(end - first)) + 16);
-    std::size_t produced = 0;
-    while (ok) {
-        if (produced == out.packed.size()) out.packed.resize(out.packed.size() * 2);
-        s.next_out = out.packed.data() + produced;
-        s.avail_out = uInt(out.packed.size() - produced);
+    const std::size_t room = deflateBound(&s, uLong(end - first)) + 16;
+    out.packed.reset(ok ? new (std::nothrow) unsigned char[room] : nullptr);
+    ok = ok && out.packed;
+    if (ok) {
+        s.next_out = out.packed.get();
+        s.avail_out = uInt(room);
         const int rc = deflate(&s, last ? Z_FINISH : Z_SYNC_FLUSH);
-        produced = out.packed.size() - s.avail_out;
-        if (last ? rc == Z_STREAM_END : (rc == Z_OK && s.avail_in == 0 && s.avail_out > 0)) break;
-        // Without room left zlib asks for more; anything else is an error.
-        ok = (rc == Z_OK || rc == Z_BUF_ERROR) && s.avail_out == 0;
+        ok = last ? rc == Z_STREAM_END : (rc == Z_OK && s.avail_in == 0 && s.avail_out > 0);
+        out.size = room - s.avail_out;
     }
     deflateEnd(&s);
-    out.packed.resize(produced);
     out.ok = ok;
 }
 
-// The compressed form of bytes bytes (bytes <= kMaxCount) into packed: count, zlib header, the
-// blocks deflated in parallel, the combined Adler-32. Blocks of incompressible data can each end a
-// few bytes over zlib's bound; a form over the bound is made again in one call, which stays within.
-bool compressInto(const unsigned char* data, std::size_t bytes, int level, std::vector<unsigned char>& packed)
+bool writeAll(QFileDevice& file, const unsigned char* data, std::size_t bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes) {
+        const qint64 n = file.write(reinterpret_cast<const char*>(data + done), qint64(std::min(bytes - done, kPiece)));
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// Writes the compressed form of bytes bytes (bytes <= kMaxCount): count, zlib header, the blocks
+// deflated in parallel, the combined Adler-32. Blocks of incompressible data can each end a few
+// bytes over zlib's bound; a form over the bound is made again in one call, which stays within.
+bool writeCompressed(QFileDevice& file, const unsigned char* data, std::size_t bytes, int level)
 {
     const std::size_t blocks = std::max<std::size_t>(1, (bytes + kBlockBytes - 1) / kBlockBytes);
     std::vector<SBlock> parts(blocks);
@@ -162,42 +174,26 @@ bool compressInto(const unsigned char* data, std::size_t bytes, int level, std::
     for (std::size_t b = 0; b < blocks; ++b) {
         running[b].waitForFinished();
         ok = ok && parts[b].ok;
-        total += parts[b].packed.size();
+        total += parts[b].size;
     }
     if (!ok) return false;
+    unsigned char head[kHeadBytes];
+    writeBigEndian32(head, std::uint32_t(bytes));
     if (total > maxStoredSize(bytes)) {
+        parts.clear();
         uLongf streamBytes = compressBound(uLong(bytes));
-        packed.resize(kCountBytes + streamBytes);
-        writeBigEndian32(packed.data(), std::uint32_t(bytes));
+        std::unique_ptr<unsigned char[]> stream(new (std::nothrow) unsigned char[streamBytes]);
         static const unsigned char kNothing = 0;
-        if (compress2(packed.data() + kCountBytes, &streamBytes, bytes ? data : &kNothing, uLong(bytes), level) != Z_OK)
-            return false;
-        packed.resize(kCountBytes + streamBytes);
-        return true;
+        return stream && compress2(stream.get(), &streamBytes, bytes ? data : &kNothing, uLong(bytes), level) == Z_OK &&
+               writeAll(file, head, kCountBytes) && writeAll(file, stream.get(), streamBytes);
     }
-    packed.resize(total);
-    unsigned char* p = packed.data();
-    writeBigEndian32(p, std::uint32_t(bytes));
-    zlibHeader(p + kCountBytes, level);
-    p += kHeadBytes;
-    for (SBlock& part : parts) {
-        if (!part.packed.empty()) std::memcpy(p, part.packed.data(), part.packed.size());
-        p += part.packed.size();
-        std::vector<unsigned char>().swap(part.packed);
-    }
-    writeBigEndian32(p, std::uint32_t(check));
-    return true;
-}
-
-bool writeAll(QFileDevice& file, const unsigned char* data, std::size_t bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes) {
-        const qint64 n = file.write(reinterpret_cast<const char*>(data + done), qint64(std::min(bytes - done, kPiece)));
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
+    zlibHeader(head + kCountBytes, level);
+    if (!writeAll(file, head, kHeadBytes)) return false;
+    for (const SBlock& part : parts)
+        if (!writeAll(file, part.packed.get(), part.size)) return false;
+    unsigned char trailer[kTrailerBytes];
+    writeBigEndian32(trailer, std::uint32_t(check));
+    return writeAll(file, trailer, kTrailerBytes);
 }
 
 // Expands the stream behind the head into dest: true only when it yields exactly bytes bytes, ends
@@ -235,8 +231,7 @@ bool Write(QFileDevice& file, const void* data, std::size_t bytes, bool compress
     const auto* in = static_cast<const unsigned char*>(data);
     if (!compress) return writeAll(file, in, bytes);
     if (bytes > kMaxCount) return false;
-    std::vector<unsigned char> packed;
-    return compressInto(in, bytes, level, packed) && writeAll(file, packed.data(), packed.size());
+    return writeCompressed(file, in, bytes, level);
 }
 
 bool WriteAndSync(const QString& path, const void* data, std::size_t bytes, bool compress, int level)
