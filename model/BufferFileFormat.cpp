@@ -23,9 +23,9 @@ namespace {
 
 constexpr std::size_t kCountBytes = 4;
 constexpr std::size_t kHeadBytes = kCountBytes + 2;  // the count, then the zlib header
-constexpr std::size_t kTrailerBytes = 4;              // the Adler-32 of the uncompressed bytes
-constexpr std::size_t kWindowBytes = 32768;           // deflate's window: the dictionary of the next block
-constexpr std::size_t kMaxCount = 0xFFFFFFFFu;        // the count has 32 bits
+constexpr std::size_t kTrailerBytes = 4;             // the Adler-32 of the uncompressed bytes
+constexpr std::size_t kWindowBytes = 32768;          // deflate's window: the dictionary of the next block
+constexpr std::size_t kMaxCount = 0xFFFFFFFFu;       // the count has 32 bits
 // zlib's counters have 32 bits: larger runs are fed in pieces of this size.
 constexpr std::size_t kPiece = std::size_t(1) << 30;
 // Checksums of smaller buffers run on the calling thread.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "MP_Status.h"
+#include "MP_Task.h"
 
 // The stored format keeps every sample low byte first; the byte planes read the samples' bytes
 // straight from memory.
@@ -233,25 +234,52 @@ void toInterleaved(const unsigned short* planar, unsigned short* interleaved, co
     }
 }
 
-// Visits every sample of a plane in coefficient-plane order: the 64 zigzag groups (blocks in
-// raster order), then the border samples. visit(position in the coded region, index in the
-// plane).
-template <class Visit>
-void coefficientOrder(const Geometry& g, Visit visit)
-{
-    const int w8 = g.width / 8 * 8, h8 = g.height / 8 * 8;
-    const std::size_t stride = static_cast<std::size_t>(g.width);
-    std::size_t pos = 0;
-    for (int k = 0; k < 64; ++k) {
-        const int u = kZigzag[k] % 8, v = kZigzag[k] / 8;
-        for (int by = 0; by < h8; by += 8)
-            for (int bx = 0; bx < w8; bx += 8) visit(pos++, static_cast<std::size_t>(by + v) * stride + bx + u);
+// The coefficient-plane order of a plane: the 64 zigzag groups, each holding that coefficient of
+// every block in raster order, then the border samples right of the blocks (rows of the blocks'
+// height, left to right) and below them (whole rows).
+struct CoefficientLayout {
+    int width, height;
+    int blocksX, blocksY;  // whole 8 x 8 blocks
+    std::size_t blocks;    // blocksX * blocksY
+    explicit CoefficientLayout(const Geometry& g)
+        : width(g.width),
+          height(g.height),
+          blocksX(g.width / 8),
+          blocksY(g.height / 8),
+          blocks(static_cast<std::size_t>(g.width / 8) * static_cast<std::size_t>(g.height / 8))
+    {}
+    // Visits the samples of the block rows [by0, by1) and of the right border beside them:
+    // visit(position in the coded region, index in the plane).
+    template <class Visit>
+    void visitBlockRows(int by0, int by1, Visit visit) const
+    {
+        const std::size_t stride = static_cast<std::size_t>(width);
+        for (int by = by0; by < by1; ++by)
+            for (int bx = 0; bx < blocksX; ++bx) {
+                const std::size_t b = static_cast<std::size_t>(by) * blocksX + bx;
+                const std::size_t corner = static_cast<std::size_t>(by) * 8 * stride + static_cast<std::size_t>(bx) * 8;
+                for (int k = 0; k < 64; ++k)
+                    visit(static_cast<std::size_t>(k) * blocks + b,
+                          corner + (kZigzag[k] / 8) * stride + kZigzag[k] % 8);
+            }
+        const int w8 = blocksX * 8, right = width - w8;
+        for (int y = by0 * 8; y < by1 * 8; ++y)
+            for (int x = w8; x < width; ++x)
+                visit(64 * blocks + static_cast<std::size_t>(y) * right + (x - w8),
+                      static_cast<std::size_t>(y) * stride + x);
     }
-    for (int y = 0; y < h8; ++y)
-        for (int x = w8; x < g.width; ++x) visit(pos++, static_cast<std::size_t>(y) * stride + x);
-    for (int y = h8; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) visit(pos++, static_cast<std::size_t>(y) * stride + x);
-}
+    // Visits the rows below the blocks.
+    template <class Visit>
+    void visitBottom(Visit visit) const
+    {
+        const std::size_t stride = static_cast<std::size_t>(width);
+        const int h8 = blocksY * 8;
+        const std::size_t first = 64 * blocks + static_cast<std::size_t>(h8) * (width - blocksX * 8);
+        for (int y = h8; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                visit(first + static_cast<std::size_t>(y - h8) * stride + x, static_cast<std::size_t>(y) * stride + x);
+    }
+};
 
 void blockTransformForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
@@ -273,28 +301,102 @@ void blockTransformInverse(unsigned short* buffer, unsigned short* work, const G
     std::memcpy(buffer, work, g.bytes);
 }
 
-void coefficientPlanesForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
+// Both directions run on row bands of whole block rows: first every band splits its rows into
+// planes and transforms its blocks in work, then every band writes its blocks' coefficients into
+// their groups, so no band reads what another writes. from is the interleaved picture (buffer
+// itself or the caller's source); the borders below the blocks are copied on the calling thread.
+int coefficientPlanesForward(const unsigned short* from, unsigned short* buffer, unsigned short* work,
+                             const Geometry& g)
 {
-    toPlanar(buffer, work, g);
+    const CoefficientLayout layout(g);
+    const DctTables& t = tables();
+    const std::size_t stride = static_cast<std::size_t>(g.width);
+    const int bandRows = std::max(layout.blocksY, 1);
+    int status = MP_ForEachBand(bandRows, [&](int by0, int by1, int) {
+        const int y0 = by0 * 8, y1 = layout.blocksY > 0 ? by1 * 8 : g.height;
+        for (int c = 0; c < 3; ++c) {
+            unsigned short* plane = work + static_cast<std::size_t>(c) * g.pixels;
+            for (int y = y0; y < y1; ++y) {
+                const unsigned short* in = from + static_cast<std::size_t>(y) * stride * 3 + c;
+                unsigned short* out = plane + static_cast<std::size_t>(y) * stride;
+                for (int x = 0; x < g.width; ++x) out[x] = in[static_cast<std::size_t>(x) * 3];
+            }
+            for (int by = by0; by < by1 && layout.blocksY > 0; ++by)
+                for (int bx = 0; bx < layout.blocksX; ++bx) {
+                    unsigned short* corner =
+                        plane + static_cast<std::size_t>(by) * 8 * stride + static_cast<std::size_t>(bx) * 8;
+                    forwardBlock(t, corner, corner, stride);
+                }
+        }
+    });
+    if (status != MP_SUCCESS) return status;
+    // The rows below the blocks were split above only when there are no blocks at all.
+    if (layout.blocksY > 0)
+        for (int c = 0; c < 3; ++c)
+            for (int y = layout.blocksY * 8; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x)
+                    work[static_cast<std::size_t>(c) * g.pixels + static_cast<std::size_t>(y) * stride + x] =
+                        from[(static_cast<std::size_t>(y) * stride + x) * 3 + c];
+    status = MP_ForEachBand(bandRows, [&](int by0, int by1, int) {
+        for (int c = 0; c < 3; ++c) {
+            const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
+            const unsigned short* plane = work + offset;
+            unsigned short* region = buffer + offset;
+            if (layout.blocksY > 0)
+                layout.visitBlockRows(by0, by1,
+                                      [&](std::size_t pos, std::size_t index) { region[pos] = plane[index]; });
+        }
+    });
+    if (status != MP_SUCCESS) return status;
     for (int c = 0; c < 3; ++c) {
         const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
-        unsigned short* plane = work + offset;
-        Dct(plane, plane, g.width, g.height);
+        const unsigned short* plane = work + offset;
         unsigned short* region = buffer + offset;
-        coefficientOrder(g, [&](std::size_t pos, std::size_t index) { region[pos] = plane[index]; });
+        layout.visitBottom([&](std::size_t pos, std::size_t index) { region[pos] = plane[index]; });
     }
+    return MP_SUCCESS;
 }
 
-void coefficientPlanesInverse(unsigned short* buffer, unsigned short* work, const Geometry& g)
+// from holds the coded regions (picture itself or the caller's stored data).
+int coefficientPlanesInverse(const unsigned short* from, unsigned short* picture, unsigned short* work,
+                             const Geometry& g)
 {
+    const CoefficientLayout layout(g);
+    const DctTables& t = tables();
+    const std::size_t stride = static_cast<std::size_t>(g.width);
     for (int c = 0; c < 3; ++c) {
         const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
+        const unsigned short* region = from + offset;
         unsigned short* plane = work + offset;
-        const unsigned short* region = buffer + offset;
-        coefficientOrder(g, [&](std::size_t pos, std::size_t index) { plane[index] = region[pos]; });
-        IDct(plane, plane, g.width, g.height);
+        layout.visitBottom([&](std::size_t pos, std::size_t index) { plane[index] = region[pos]; });
     }
-    toInterleaved(work, buffer, g);
+    const int bandRows = std::max(layout.blocksY, 1);
+    int status = MP_ForEachBand(bandRows, [&](int by0, int by1, int) {
+        for (int c = 0; c < 3 && layout.blocksY > 0; ++c) {
+            const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
+            const unsigned short* region = from + offset;
+            unsigned short* plane = work + offset;
+            layout.visitBlockRows(by0, by1, [&](std::size_t pos, std::size_t index) { plane[index] = region[pos]; });
+            for (int by = by0; by < by1; ++by)
+                for (int bx = 0; bx < layout.blocksX; ++bx) {
+                    unsigned short* corner =
+                        plane + static_cast<std::size_t>(by) * 8 * stride + static_cast<std::size_t>(bx) * 8;
+                    inverseBlock(t, corner, corner, stride);
+                }
+        }
+    });
+    if (status != MP_SUCCESS) return status;
+    // Every coded sample is in work now: picture (which may be from) can be written.
+    return MP_ForEachBand(g.height, [&](int y0, int y1, int) {
+        for (int c = 0; c < 3; ++c) {
+            const unsigned short* plane = work + static_cast<std::size_t>(c) * g.pixels;
+            for (int y = y0; y < y1; ++y) {
+                const unsigned short* in = plane + static_cast<std::size_t>(y) * stride;
+                unsigned short* out = picture + static_cast<std::size_t>(y) * stride * 3 + c;
+                for (int x = 0; x < g.width; ++x) out[static_cast<std::size_t>(x) * 3] = in[x];
+            }
+        }
+    });
 }
 
 int checkArguments(const void* buffer, int width, int height, Geometry& g)
@@ -324,11 +426,13 @@ int encode(const unsigned short* source, unsigned short* buffer, int width, int 
     if (const int status = checkArguments(buffer, width, height, g); status != MP_SUCCESS) return status;
     WorkBuffer work(workBytes(g, flags));
     if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
+    // The coefficient planes alone read the source straight away: no copy of it first.
+    if (flags == MP_PRECODE_COEFFICIENTPLANES) return coefficientPlanesForward(source, buffer, work.get(), g);
     if (source != buffer) std::memcpy(buffer, source, g.bytes);
     if (flags & MP_PRECODE_ROWDELTA) rowDeltaForward(buffer, g);
     if (flags & MP_PRECODE_BYTEPLANES) bytePlanesForward(buffer, work.get(), g);
     if (flags & MP_PRECODE_BLOCKTRANSFORM) blockTransformForward(buffer, work.get(), g);
-    if (flags & MP_PRECODE_COEFFICIENTPLANES) coefficientPlanesForward(buffer, work.get(), g);
+    if (flags & MP_PRECODE_COEFFICIENTPLANES) return coefficientPlanesForward(buffer, buffer, work.get(), g);
     return MP_SUCCESS;
 }
 
@@ -341,8 +445,13 @@ int decode(const void* data, std::size_t length, unsigned short* picture, int wi
     if (data != picture && length != g.bytes) return MP_NORESOLUTION;
     WorkBuffer work(workBytes(g, flags));
     if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
+    if (flags == MP_PRECODE_COEFFICIENTPLANES)
+        return coefficientPlanesInverse(static_cast<const unsigned short*>(data), picture, work.get(), g);
     if (data != picture) std::memcpy(picture, data, g.bytes);
-    if (flags & MP_PRECODE_COEFFICIENTPLANES) coefficientPlanesInverse(picture, work.get(), g);
+    if (flags & MP_PRECODE_COEFFICIENTPLANES) {
+        if (const int status = coefficientPlanesInverse(picture, picture, work.get(), g); status != MP_SUCCESS)
+            return status;
+    }
     if (flags & MP_PRECODE_BLOCKTRANSFORM) blockTransformInverse(picture, work.get(), g);
     if (flags & MP_PRECODE_BYTEPLANES) bytePlanesInverse(picture, work.get(), g);
     if (flags & MP_PRECODE_ROWDELTA) rowDeltaInverse(picture, g);

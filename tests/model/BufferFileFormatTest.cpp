@@ -119,7 +119,7 @@ TEST(BufferFileFormat, EmptyAndRawBuffersRoundTrip)
         const char* name;
         std::size_t bytes;
         bool compress;
-        qsizetype fileSize;  // -1: smaller than the raw bytes
+        qsizetype fileSize;                              // -1: smaller than the raw bytes
     } cases[] = {{"empty, compressed", 0, true, 4 + 8},  // count, header, final empty block, Adler-32 of nothing
                  {"empty, raw", 0, false, 0},
                  {"raw", bytes, false, qsizetype(bytes)},
