@@ -2,6 +2,7 @@
 #include "CExposureSeries.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include "BufferFileFormat.h"
 #include "CAlignmentScheduler.h"
@@ -319,12 +321,19 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         e->m_uiHeight = height;
         e->m_uiPreviewWidth = previewWidth;
         e->m_uiPreviewHeight = previewHeight;
-        if (!e->CreateBuffer()) {
-            refuse(QString());
-            return;
-        }
-        e->ClearBuffer();
         if (e->m_bMaster) m_pMaster = e;
+    }
+    // The exposures' buffers are had and cleared at once; the first alone, as it also makes the
+    // display buffer they share.
+    std::atomic<bool> allocated{true};
+    const auto create = [&allocated](CExposure* e) {
+        if (!e->CreateBuffer()) allocated = false;
+    };
+    if (count > 0) create(m_vExposures[0]);
+    if (allocated && count > 1) QtConcurrent::blockingMap(m_vExposures.begin() + 1, m_vExposures.end(), create);
+    if (!allocated) {
+        refuse(QString());
+        return;
     }
 
     CAlignmentScheduler loader(bufferThreads(width, height, 14));
