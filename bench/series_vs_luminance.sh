@@ -39,6 +39,7 @@ inputs=("$work/exp_0_-2.0.jpg" "$work/exp_1_+0.0.jpg" "$work/exp_2_+2.0.jpg")
 cat "${inputs[@]}" >/dev/null  # both programs read the files from the page cache
 
 source "$here/timing.sh"
+peer_version luminance-hdr-cli luminance-hdr-cli --version
 
 t_series=$(best_time "$work/series.tif" "$series" -q -o "$work/series.tif" "${inputs[@]}")
 t_peer=$(best_time "$work/out.exr" env QT_QPA_PLATFORM=offscreen luminance-hdr-cli -a MTB -e -2,0,2 \
