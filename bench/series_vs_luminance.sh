@@ -52,7 +52,7 @@ ratio=$(ratio "$t_peer" "$t_series")
 peak() { /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 && cat "$work/peak"; }
 m_series=$(peak "$series" -q -o "$work/series.tif" "${inputs[@]}")
 m_peer=$(peak env QT_QPA_PLATFORM=offscreen luminance-hdr-cli -a MTB -e -2,0,2 -s "$work/out.exr" "${inputs[@]}")
-size() { if command -v identify >/dev/null 2>&1; then identify -format '%wx%h' "$1" 2>/dev/null; else echo "?"; fi; }
+size() { local s=""; command -v identify >/dev/null 2>&1 && s=$(identify -format '%wx%h' "$1" 2>/dev/null); echo "${s:-?}"; }
 
 echo "same work on both sides: 3 x 6000 x 4000 JPEG, load + align + merge + write at full size"
 echo "bench_SeriesMerge:  ${t_series} s, peak $((m_series / 1024)) MB, result $(size "$work/series.tif")"

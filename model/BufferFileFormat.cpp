@@ -118,27 +118,57 @@ struct SBlock {
     bool ok = false;
 };
 
+// A pool thread's deflate state, kept between blocks: set up once per level and reset for every
+// block, instead of allocating and clearing zlib's window and tables for each megabyte.
+class BlockDeflater {
+public:
+    BlockDeflater() = default;
+    ~BlockDeflater()
+    {
+        if (m_level != kNone) deflateEnd(&m_stream);
+    }
+    BlockDeflater(const BlockDeflater&) = delete;
+    BlockDeflater& operator=(const BlockDeflater&) = delete;
+
+    // The stream ready for a new raw block at level; null when zlib refuses the level or memory.
+    z_stream* ready(int level)
+    {
+        if (m_level == level) return deflateReset(&m_stream) == Z_OK ? &m_stream : nullptr;
+        if (m_level != kNone) deflateEnd(&m_stream);
+        m_level = kNone;
+        m_stream = z_stream{};
+        if (deflateInit2(&m_stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
+        m_level = level;
+        return &m_stream;
+    }
+
+private:
+    static constexpr int kNone = -100;
+    z_stream m_stream{};
+    int m_level = kNone;
+};
+
 void deflateBlock(const unsigned char* data, std::size_t first, std::size_t end, bool last, int level, SBlock& out)
 {
-    z_stream s{};
-    if (deflateInit2(&s, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    thread_local BlockDeflater deflater;
+    z_stream* s = deflater.ready(level);
+    if (!s) return;
     const std::size_t window = std::min(first, kWindowBytes);
-    bool ok = window == 0 || deflateSetDictionary(&s, data + first - window, uInt(window)) == Z_OK;
+    bool ok = window == 0 || deflateSetDictionary(s, data + first - window, uInt(window)) == Z_OK;
     static const unsigned char kNothing = 0;  // zlib wants a readable pointer even for zero bytes
-    s.next_in = const_cast<Bytef*>(end > first ? data + first : &kNothing);
-    s.avail_in = uInt(end - first);
+    s->next_in = const_cast<Bytef*>(end > first ? data + first : &kNothing);
+    s->avail_in = uInt(end - first);
     // The bound covers the block; the sync flush adds an empty stored block of at most 5 bytes.
-    const std::size_t room = deflateBound(&s, uLong(end - first)) + 16;
+    const std::size_t room = deflateBound(s, uLong(end - first)) + 16;
     out.packed.reset(ok ? new (std::nothrow) unsigned char[room] : nullptr);
     ok = ok && out.packed;
     if (ok) {
-        s.next_out = out.packed.get();
-        s.avail_out = uInt(room);
-        const int rc = deflate(&s, last ? Z_FINISH : Z_SYNC_FLUSH);
-        ok = last ? rc == Z_STREAM_END : (rc == Z_OK && s.avail_in == 0 && s.avail_out > 0);
-        out.size = room - s.avail_out;
+        s->next_out = out.packed.get();
+        s->avail_out = uInt(room);
+        const int rc = deflate(s, last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = last ? rc == Z_STREAM_END : (rc == Z_OK && s->avail_in == 0 && s->avail_out > 0);
+        out.size = room - s->avail_out;
     }
-    deflateEnd(&s);
     out.ok = ok;
 }
 
