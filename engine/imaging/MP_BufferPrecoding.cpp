@@ -278,6 +278,19 @@ struct CoefficientLayout {
             for (int x = w8; x < width; ++x) move(border + (x - w8), static_cast<std::size_t>(y) * stride + x);
         }
     }
+    // Visits the samples of the rows below the blocks: move(channel, position in its region, index
+    // in the interleaved picture, index in its plane).
+    template <class Move>
+    void eachBelow(Move move) const
+    {
+        const std::size_t stride = static_cast<std::size_t>(width);
+        for (int c = 0; c < 3; ++c)
+            for (int y = blocksY * 8; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::size_t index = static_cast<std::size_t>(y) * stride + x;
+                    move(c, below(y) + x, index * 3 + c, index);
+                }
+    }
 };
 
 void blockTransformForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
@@ -363,7 +376,6 @@ int coefficientPlanesForward(const unsigned short* from, unsigned short* buffer,
     const CoefficientLayout layout(g);
     const DctTables& t = tables();
     const std::size_t stride = static_cast<std::size_t>(g.width);
-    const int h8 = layout.blocksY * 8;
     auto region = [&](int c) { return buffer + static_cast<std::size_t>(c) * g.pixels; };
     if (from != buffer) {
         const int status = eachBlockRowWithScratch(g, [&](int by, unsigned short* rows) {
@@ -374,25 +386,17 @@ int coefficientPlanesForward(const unsigned short* from, unsigned short* buffer,
             }
         });
         if (status != MP_SUCCESS) return status;
-        for (int c = 0; c < 3; ++c)
-            for (int y = h8; y < g.height; ++y)
-                for (int x = 0; x < g.width; ++x)
-                    region(c)[layout.below(y) + x] = from[(static_cast<std::size_t>(y) * stride + x) * 3 + c];
+        layout.eachBelow([&](int c, std::size_t pos, std::size_t at, std::size_t) { region(c)[pos] = from[at]; });
         return MP_SUCCESS;
     }
-    auto planeRows = [&](int c, int by) {
-        return work + static_cast<std::size_t>(c) * g.pixels + static_cast<std::size_t>(by) * 8 * stride;
-    };
+    auto plane = [&](int c) { return work + static_cast<std::size_t>(c) * g.pixels; };
+    auto planeRows = [&](int c, int by) { return plane(c) + static_cast<std::size_t>(by) * 8 * stride; };
     int status = MP_ForEachBand(layout.blocksY, [&](int by0, int by1, int) {
         for (int by = by0; by < by1; ++by)
             for (int c = 0; c < 3; ++c) splitAndTransform(t, from, g, c, by, planeRows(c, by));
     });
     if (status != MP_SUCCESS) return status;
-    for (int c = 0; c < 3; ++c)
-        for (int y = h8; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                work[static_cast<std::size_t>(c) * g.pixels + static_cast<std::size_t>(y) * stride + x] =
-                    from[(static_cast<std::size_t>(y) * stride + x) * 3 + c];
+    layout.eachBelow([&](int c, std::size_t, std::size_t at, std::size_t index) { plane(c)[index] = from[at]; });
     status = MP_ForEachBand(layout.blocksY, [&](int by0, int by1, int) {
         for (int by = by0; by < by1; ++by)
             for (int c = 0; c < 3; ++c) {
@@ -402,11 +406,7 @@ int coefficientPlanesForward(const unsigned short* from, unsigned short* buffer,
             }
     });
     if (status != MP_SUCCESS) return status;
-    for (int c = 0; c < 3; ++c)
-        for (int y = h8; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                region(c)[layout.below(y) + x] =
-                    work[static_cast<std::size_t>(c) * g.pixels + static_cast<std::size_t>(y) * stride + x];
+    layout.eachBelow([&](int c, std::size_t pos, std::size_t, std::size_t index) { region(c)[pos] = plane(c)[index]; });
     return MP_SUCCESS;
 }
 
@@ -420,7 +420,6 @@ int coefficientPlanesInverse(const unsigned short* from, unsigned short* picture
     const CoefficientLayout layout(g);
     const DctTables& t = tables();
     const std::size_t stride = static_cast<std::size_t>(g.width);
-    const int h8 = layout.blocksY * 8;
     auto region = [&](int c) { return from + static_cast<std::size_t>(c) * g.pixels; };
     auto gatherAndTransform = [&](int c, int by, unsigned short* rows) {
         const unsigned short* r = region(c);
@@ -435,17 +434,11 @@ int coefficientPlanesInverse(const unsigned short* from, unsigned short* picture
             }
         });
         if (status != MP_SUCCESS) return status;
-        for (int c = 0; c < 3; ++c)
-            for (int y = h8; y < g.height; ++y)
-                for (int x = 0; x < g.width; ++x)
-                    picture[(static_cast<std::size_t>(y) * stride + x) * 3 + c] = region(c)[layout.below(y) + x];
+        layout.eachBelow([&](int c, std::size_t pos, std::size_t at, std::size_t) { picture[at] = region(c)[pos]; });
         return MP_SUCCESS;
     }
     auto plane = [&](int c) { return work + static_cast<std::size_t>(c) * g.pixels; };
-    for (int c = 0; c < 3; ++c)
-        for (int y = h8; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                plane(c)[static_cast<std::size_t>(y) * stride + x] = region(c)[layout.below(y) + x];
+    layout.eachBelow([&](int c, std::size_t pos, std::size_t, std::size_t index) { plane(c)[index] = region(c)[pos]; });
     const int status = MP_ForEachBand(layout.blocksY, [&](int by0, int by1, int) {
         for (int by = by0; by < by1; ++by)
             for (int c = 0; c < 3; ++c) gatherAndTransform(c, by, plane(c) + static_cast<std::size_t>(by) * 8 * stride);
