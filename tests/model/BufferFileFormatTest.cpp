@@ -16,28 +16,9 @@
 #include <zlib.h>
 
 #include "BufferFileFormat.h"
+#include "ModelTestSupport.h"
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-std::vector<unsigned short> gradientSamples(int width, int height)
-{
-    std::vector<unsigned short> s(std::size_t(width) * height * 3);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<unsigned short>(i * 37 % 4096);
-    return s;
-}
 
 // A 16-bit RGB picture as a camera gives it: smooth ramps with noise in the low bits, so that
 // blocks compress and depend on the window before them.
@@ -79,7 +60,7 @@ TEST(BufferFileFormat, ParallelStreamsOpenInEveryReaderAndKeepTheRatio)
         SCOPED_TRACE(level);
         const QString path = dir.filePath("p");
         ASSERT_TRUE(BufferFileFormat::WriteAndSync(path, picture.data(), bytes, true, level));
-        const QByteArray file = readFile(path);
+        const QByteArray file = ModelTest::ReadFileBytes(path);
 
         // The earlier reader: the count, then one zlib call over the rest, which checks the Adler-32.
         ASSERT_GT(file.size(), 6);
@@ -98,7 +79,7 @@ TEST(BufferFileFormat, ParallelStreamsOpenInEveryReaderAndKeepTheRatio)
         // Ours, and a file of the earlier writer, each told apart as compressed.
         const QByteArray earlier = oneCallForm(picture.data(), bytes, level);
         for (const QByteArray& stored : {file, earlier}) {
-            writeFile(dir.filePath("q"), stored);
+            ModelTest::WriteFileBytes(dir.filePath("q"), stored);
             std::vector<unsigned short> back(picture.size(), 2);
             bool compressed = false;
             EXPECT_TRUE(BufferFileFormat::Read(dir.filePath("q"), back.data(), bytes, &compressed));
@@ -113,7 +94,7 @@ TEST(BufferFileFormat, ParallelStreamsOpenInEveryReaderAndKeepTheRatio)
 TEST(BufferFileFormat, EmptyAndRawBuffersRoundTrip)
 {
     QTemporaryDir dir;
-    std::vector<unsigned short> picture = gradientSamples(700, 300);  // over one block
+    std::vector<unsigned short> picture = ModelTest::GradientSamples(700, 300);  // over one block
     const std::size_t bytes = picture.size() * 2;
     struct Case {
         const char* name;
@@ -128,7 +109,7 @@ TEST(BufferFileFormat, EmptyAndRawBuffersRoundTrip)
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath("e");
         ASSERT_TRUE(BufferFileFormat::WriteAndSync(path, picture.data(), c.bytes, c.compress, 6));
-        const qsizetype size = readFile(path).size();
+        const qsizetype size = ModelTest::ReadFileBytes(path).size();
         if (c.fileSize >= 0)
             EXPECT_EQ(size, c.fileSize);
         else
@@ -147,7 +128,7 @@ TEST(BufferFileFormat, DamageAnywhereInAParallelStreamIsRefused)
     std::vector<unsigned short> picture = photoSamples(800, 500);
     const std::size_t bytes = picture.size() * 2;
     ASSERT_TRUE(BufferFileFormat::WriteAndSync(dir.filePath("p"), picture.data(), bytes, true, 1));
-    const QByteArray good = readFile(dir.filePath("p"));
+    const QByteArray good = ModelTest::ReadFileBytes(dir.filePath("p"));
 
     // A raw deflate reader that skipped the checksum would take every one of these that still
     // expands: a flipped bit in the trailer, or in a stored run of a block, only the Adler-32 catches.
@@ -166,7 +147,7 @@ TEST(BufferFileFormat, DamageAnywhereInAParallelStreamIsRefused)
                  {"a trailing byte", good + 'x'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(dir.filePath("d"), c.content);
+        ModelTest::WriteFileBytes(dir.filePath("d"), c.content);
         std::vector<unsigned short> back(picture.size(), 0x7777);
         EXPECT_FALSE(BufferFileFormat::Read(dir.filePath("d"), back.data(), bytes));
         const bool untouched = std::all_of(back.begin(), back.end(), [](unsigned short v) { return v == 0x7777; });
@@ -179,10 +160,10 @@ TEST(BufferFileFormat, DamageAnywhereInAParallelStreamIsRefused)
 TEST(BufferFileFormat, FileWrittenByQtCompressorOpens)
 {
     QTemporaryDir dir;
-    std::vector<unsigned short> expected = gradientSamples(8, 8);
+    std::vector<unsigned short> expected = ModelTest::GradientSamples(8, 8);
     const QByteArray raw(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size() * 2));
     for (int level : {0, 1, 9}) {
-        writeFile(dir.filePath("q"), qCompress(raw, level));
+        ModelTest::WriteFileBytes(dir.filePath("q"), qCompress(raw, level));
         std::vector<unsigned short> got(expected.size(), 7);
         EXPECT_TRUE(BufferFileFormat::Read(dir.filePath("q"), got.data(), got.size() * 2)) << level;
         EXPECT_EQ(got, expected) << level;
@@ -195,7 +176,7 @@ TEST(BufferFileFormat, FileWrittenByQtCompressorOpens)
 TEST(BufferFileFormatFuzz, DecoderNeverLeavesItsBuffers)
 {
     std::mt19937 rng(1234);
-    std::vector<unsigned short> saved = gradientSamples(7, 5);
+    std::vector<unsigned short> saved = ModelTest::GradientSamples(7, 5);
     const std::size_t bytes = saved.size() * 2;
     const QByteArray raw(reinterpret_cast<const char*>(saved.data()), qsizetype(bytes));
     const QByteArray packed = qCompress(raw, 5);
@@ -245,12 +226,12 @@ TEST(BufferFileFormatFuzz, DecoderNeverLeavesItsBuffers)
 TEST(BufferFileFormatFuzz, ReaderOnTruncatedFiles)
 {
     QTemporaryDir dir;
-    std::vector<unsigned short> saved = gradientSamples(9, 3);
+    std::vector<unsigned short> saved = ModelTest::GradientSamples(9, 3);
     const std::size_t bytes = saved.size() * 2;
     ASSERT_TRUE(BufferFileFormat::WriteAndSync(dir.filePath("f"), saved.data(), bytes, true, 1));
-    const QByteArray packed = readFile(dir.filePath("f"));
+    const QByteArray packed = ModelTest::ReadFileBytes(dir.filePath("f"));
     for (qsizetype n = 0; n <= packed.size(); ++n) {
-        writeFile(dir.filePath("t"), packed.left(n));
+        ModelTest::WriteFileBytes(dir.filePath("t"), packed.left(n));
         std::unique_ptr<unsigned short[]> out(new unsigned short[saved.size()]);
         EXPECT_EQ(BufferFileFormat::Read(dir.filePath("t"), out.get(), bytes), n == packed.size()) << n;
     }

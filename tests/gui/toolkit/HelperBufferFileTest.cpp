@@ -12,9 +12,9 @@
 
 #include "BufferFileFormat.h"
 #include "CImageBufferIOBase.h"
-#include "HelperBufferFile.h"
 #include "HelperExceptions.h"
 #include "MP_Settings.h"
+#include "ModelTestSupport.h"
 
 using namespace Helper;
 
@@ -45,26 +45,6 @@ public:
     void AddPathOnly(const QString& path) { m_vFilePaths.append(path); }
 };
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-std::vector<unsigned short> gradientSamples(int width, int height)
-{
-    std::vector<unsigned short> s(std::size_t(width) * height * 3);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<unsigned short>(i * 37 % 4096);
-    return s;
-}
-
 unsigned char* bytesOf(std::vector<unsigned short>& v) { return reinterpret_cast<unsigned char*>(v.data()); }
 
 TEST(BufferFile, RawFileHoldsTheBytesAsInMemory)
@@ -75,7 +55,7 @@ TEST(BufferFile, RawFileHoldsTheBytesAsInMemory)
     BufferList list;
     list.AddIOBuffer(dir.filePath("rgb"), bytesOf(px), 2, 1, 6);
     list.tSaveIOBuffer();
-    const QByteArray file = readFile(dir.filePath("rgb"));
+    const QByteArray file = ModelTest::ReadFileBytes(dir.filePath("rgb"));
     ASSERT_EQ(file.size(), 12);
     EXPECT_EQ(file, QByteArray::fromHex("020104030605b0a0d0c0f0e0"));  // 16-bit little-endian samples
 }
@@ -83,7 +63,7 @@ TEST(BufferFile, RawFileHoldsTheBytesAsInMemory)
 TEST(BufferFile, CompressedFormIsReadableByQtAndOpensWhateverTheSetting)
 {
     QTemporaryDir dir;
-    std::vector<unsigned short> rgb = gradientSamples(31, 17);
+    std::vector<unsigned short> rgb = ModelTest::GradientSamples(31, 17);
     std::vector<unsigned short> grey(31 * 17, 0x1234);
     const std::vector<unsigned short> rgbSaved = rgb, greySaved = grey;
     struct Case {
@@ -102,7 +82,7 @@ TEST(BufferFile, CompressedFormIsReadableByQtAndOpensWhateverTheSetting)
             CompressionSetting s(c.saveCompressed, 5);
             list.tSaveIOBuffer();
         }
-        const QByteArray file = readFile(dir.filePath("rgb"));
+        const QByteArray file = ModelTest::ReadFileBytes(dir.filePath("rgb"));
         if (c.saveCompressed) {
             EXPECT_LT(file.size(), 31 * 17 * 6);
             EXPECT_EQ(qUncompress(file), QByteArray(reinterpret_cast<const char*>(rgbSaved.data()), 31 * 17 * 6));
@@ -147,10 +127,10 @@ TEST(BufferFile, ListErrorsThrowWithoutWriting)
 TEST(BufferFile, MissingShortAndDamagedFilesAreRefused)
 {
     QTemporaryDir dir;
-    std::vector<unsigned short> saved = gradientSamples(16, 16);
+    std::vector<unsigned short> saved = ModelTest::GradientSamples(16, 16);
     const std::size_t bytes = saved.size() * 2;
     ASSERT_TRUE(BufferFileFormat::WriteAndSync(dir.filePath("packed"), saved.data(), bytes, true, 5));
-    const QByteArray packed = readFile(dir.filePath("packed"));
+    const QByteArray packed = ModelTest::ReadFileBytes(dir.filePath("packed"));
     const QByteArray raw(reinterpret_cast<const char*>(saved.data()), qsizetype(bytes));
 
     QByteArray flipped = packed;
@@ -174,7 +154,7 @@ TEST(BufferFile, MissingShortAndDamagedFilesAreRefused)
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath("case");
         QFile::remove(path);
-        if (c.present) writeFile(path, c.content);
+        if (c.present) ModelTest::WriteFileBytes(path, c.content);
         std::vector<unsigned short> target(saved.size(), 0x7777);
         BufferList list;
         list.AddIOBuffer(path, bytesOf(target), 16, 16, 6);
