@@ -15,6 +15,7 @@
 #include "COptions.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +139,7 @@ protected:
         ModelTest::InitEngine();
         MP_UI_GetLuminanzConvRGB(&g_sliderWeights[0], &g_sliderWeights[1], &g_sliderWeights[2]);
     }
+    void SetUp() override { BRELVIO_REQUIRE_SHARED("tools/make_bracket.py"); }
 };
 
 TEST_F(BracketMerge, HandHeldBracketIsAlignedBeforeTheMerge)
