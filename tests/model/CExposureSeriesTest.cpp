@@ -316,6 +316,33 @@ TEST_F(LoadedSeries, MergeAndAlignmentPrintTheirTimingLines)
     EXPECT_EQ(out.find("Alignment Pass 2"), std::string::npos);  // one pass without multi-pass
 }
 
+TEST_F(LoadedSeries, AFrameNoSearchMovesIsNamedInTheAlignmentLog)
+{
+    const QString unmoved = "wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage";
+    auto namedUnmoved = [&](const CExposure* e) {
+        for (const auto& m : progress.messages)
+            if (m.text == e->m_sFileName + " " + unmoved) return true;
+        return false;
+    };
+    // On a tripod every frame stays where it is, and the log says so for each.
+    progress.messages.clear();
+    series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
+    for (const CExposure* e : series.m_vExposures)
+        EXPECT_EQ(namedUnmoved(e), e != series.Master()) << e->m_sFileName.toStdString();
+
+    // A frame moved by 6 pixels to the right is found and not named.
+    CExposure* moved = series.At(0) == series.Master() ? series.At(1) : series.At(0);
+    const std::size_t w = series.m_uiWidth, h = series.m_uiHeight;
+    for (std::size_t y = 0; y < h; ++y) {
+        unsigned short* row = moved->m_pusBuffer + y * w * 3;
+        std::memmove(row + 6 * 3, row, (w - 6) * 3 * sizeof(unsigned short));
+    }
+    progress.messages.clear();
+    series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
+    EXPECT_FALSE(namedUnmoved(moved));
+    EXPECT_TRUE(posted(progress, moved->m_sFileName + " wurde erfolgreich ausgerichtet"));
+}
+
 TEST_F(LoadedSeries, RepeatedMergeRunsOnlyWhenSomethingChanged)
 {
     series.RememberState();
