@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QSize>
 
+#include "BenchInput.h"
 #include "CPostProcessing.h"
 #include "MP_Engine.h"
 #include "MP_ImageBridge.h"
@@ -29,12 +30,12 @@ int usage()
     return 2;
 }
 
-// The picture in the engine's 16-bit layout (rows top-down); empty when it cannot be read.
-std::vector<unsigned short> readPicture(const std::string& in, int resizeW, int resizeH, int& width, int& height)
+// The picture in the engine's 16-bit layout (rows top-down); empty, with a message, when it cannot
+// be read.
+std::vector<unsigned short> readPicture(const std::string& in, int resizeW, int resizeH, int& width, int& height,
+                                        std::string& error)
 {
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(in.c_str(), 0);
-    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(in.c_str());
-    FIBITMAP* bitmap = FreeImage_Load(format, in.c_str(), 0);
+    FIBITMAP* bitmap = BenchInput::LoadPicture(in, 0, error);
     if (!bitmap) return {};
     const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
     const bool isFloat = type == FIT_RGBF || type == FIT_RGBAF || type == FIT_FLOAT;
@@ -46,7 +47,10 @@ std::vector<unsigned short> readPicture(const std::string& in, int resizeW, int 
         FreeImage_Unload(bitmap);
         bitmap = scaled;
     }
-    if (!bitmap) return {};
+    if (!bitmap) {
+        error = "cannot convert " + in;
+        return {};
+    }
     width = static_cast<int>(FreeImage_GetWidth(bitmap));
     height = static_cast<int>(FreeImage_GetHeight(bitmap));
     std::vector<unsigned short> picture(static_cast<std::size_t>(width) * height * 3);
@@ -100,9 +104,10 @@ int main(int argc, char** argv)
     MP_UI_SetShowExecuteKernelOutput(0);
     FreeImage_Initialise(FALSE);
     int width = 0, height = 0;
-    const std::vector<unsigned short> picture = readPicture(in, resizeW, resizeH, width, height);
+    std::string error;
+    const std::vector<unsigned short> picture = readPicture(in, resizeW, resizeH, width, height, error);
     if (picture.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", in.c_str());
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     CPostProcessing finish;
