@@ -24,6 +24,7 @@
 #include "Platform.h"
 
 struct FIBITMAP;
+struct MP_HDR_DATA;
 struct MP_Params;
 
 class CExposureSeries;
@@ -251,7 +252,15 @@ private:
     void congruenceWeights(bool withLuminance);
     // The last exposure in series order that carries the master flag, or null.
     CExposure* lastFlaggedMaster() const;
-    bool mergePass(bool finalPass, double callStart);
+    // One merge at the size COptions' preview flag says. fromFullResult: at the preview size of a
+    // series whose preview pictures are its full ones, the weights and the result are taken over
+    // from the full pass just run, and only what the preview adds (its sharpening) runs.
+    bool mergePass(bool finalPass, double callStart, bool fromFullResult = false);
+    bool fusePass(MP_HDR_DATA& record, MP_Params& params, const int* marked, int n, bool finalPass, bool preview,
+                  bool log);
+    // True when a preview merge would repeat the full one: preview pictures, manual maps and
+    // scaling equal to the full ones, no synthetic exposure, no detail merge and no luminance map.
+    bool previewRepeatsFull() const;
     // One geometry job of the kind per exposure; rotations swap the sizes.
     void transformAll(int kind, bool swapsSides, const char* name);
     // RescaleFreeImage with the load options given (a snapshot: may run on any thread).

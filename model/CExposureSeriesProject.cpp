@@ -22,6 +22,7 @@
 #include "BufferFileFormat.h"
 #include "CAlignmentScheduler.h"
 #include "CExposureSeriesShared.h"
+#include "CIniFloatVariants.h"
 #include "MP_BufferPrecoding.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
@@ -233,7 +234,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
         settings.setValue("ExposureSeries/Height", m_uiHeight);
         settings.setValue("ExposureSeries/WidthPrev", m_uiPreviewWidth);
         settings.setValue("ExposureSeries/HeightPrev", m_uiPreviewHeight);
-        settings.setValue("ExposureSeries/ScalingFactor", MP_UI_GetPreviewScalingFactor());
+        CIniFloatVariants::Set(settings, "ExposureSeries/ScalingFactor", MP_UI_GetPreviewScalingFactor());
         for (int i = 0; i < count; ++i) {
             const CExposure* e = m_vExposures[i];
             settings.setValue(exposureKey(i, "FileName"), e->m_sFileName);
@@ -243,9 +244,9 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
             settings.setValue(exposureKey(i, "Dark"), e->m_bDark);
             settings.setValue(exposureKey(i, "Flat"), e->m_bFlat);
             settings.setValue(exposureKey(i, "Synthetic"), e->m_bSynthetic);
-            settings.setValue(exposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
-            settings.setValue(exposureKey(i, "ExposureValue"), e->m_fExposureValue);
-            settings.setValue(exposureKey(i, "AvgLuminance"), e->m_fAvgLuminance);
+            CIniFloatVariants::Set(settings, exposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
+            CIniFloatVariants::Set(settings, exposureKey(i, "ExposureValue"), e->m_fExposureValue);
+            CIniFloatVariants::Set(settings, exposureKey(i, "AvgLuminance"), e->m_fAvgLuminance);
         }
         for (int i = count; i < 33; ++i) settings.remove(QString::asprintf("Exposure%04i", i));
         CProgress::AddMessage(9, tr("Projekt gespeichert"), 0);
