@@ -17,6 +17,7 @@
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
+#include "CDocumentSession.h"
 #include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
 #include "HDRProgressThread.h"
@@ -65,6 +66,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     g_pHDRMainWindow = this;
     m_sSettingsPath = QDir::homePath() + "/" + Platform::kUserFolderName + "/";
     m_sHomePath = QDir::homePath();
+    m_pSession = new CDocumentSession(m_sSettingsPath, this);
 
     {
         StepTimer t("LoadAllQuillonSeriesIniInformation");
@@ -329,8 +331,7 @@ HDRMainWindow::~HDRMainWindow()
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
+    m_pSession->Close();
     if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
 }

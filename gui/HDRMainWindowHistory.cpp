@@ -15,7 +15,7 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
     int w = 0, h = 0;
     const unsigned short* result = GetActualResultBuffer(&w, &h);
-    CHistoryStore(GetHistoryPath()).CreateEntry(isProject, m_sProjectPath, m_pExposureSeries, result, w, h);
+    CHistoryStore(GetHistoryPath()).CreateEntry(isProject, m_sProjectPath, series(), result, w, h);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(int n) const { return CHistoryStore(GetHistoryPath()).IsEntryValid(n); }

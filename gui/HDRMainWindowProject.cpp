@@ -20,7 +20,7 @@ const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-hei
 
 }  // namespace
 
-void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { series.m_sKernelName = m_sMergeKernelName; }
+void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { m_pSession->TakeMergeOperator(series); }
 
 bool HDRMainWindow::saveProjectFile()
 {
@@ -75,14 +75,14 @@ bool HDRMainWindow::openProjectFile()
     m_iProjectSaveMode = opened.frame.saveMode;
     CExposureSeries::s_iProjectSaveMode = m_iProjectSaveMode;
 
-    m_pExposureSeries = new CExposureSeries;
+    m_pSession->TakeSeries(new CExposureSeries);
     bool loaded;
     {
         HDRProgressThread scope(1, 0);
         loaded = CProjectFile::LoadParticipants(m_sProjectPath);
     }
-    takeMergeOperator(*m_pExposureSeries);
-    if (!loaded || m_pExposureSeries->m_vExposures.isEmpty()) {
+    takeMergeOperator(*series());
+    if (!loaded || series()->m_vExposures.isEmpty()) {
         // Nothing of a damaged project is kept: the window returns to the start page.
         if (!loaded) {
             warning.text = tr("Projektdatei ist beschädigt.");
@@ -96,8 +96,8 @@ bool HDRMainWindow::openProjectFile()
     }
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        series()->HasStateChanged(true);
+        m_pSession->Merge(false);
     }
     postLoad(true, opened.frame.postProcessing);
     saveProjectAct->setEnabled(false);
@@ -131,7 +131,7 @@ bool HDRMainWindow::openProjectFile()
 bool HDRMainWindow::SaveProjectFromFilePath(const QString& path)
 {
     // The crash guard's save: no dialog and no question, the document as it is.
-    if (!saveProjectAsAct->isEnabled() || !m_pExposureSeries) return false;
+    if (!saveProjectAsAct->isEnabled() || !series()) return false;
     m_sProjectPath = path;
     return saveProjectFile();
 }

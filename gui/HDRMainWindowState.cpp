@@ -45,7 +45,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pHistogramDock->setVisible(showHistogramAct->isChecked());
     showInfoAct->setChecked(false);
     m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
-    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidget->EnableFixedSize(series() != nullptr);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
     if (frameColorAct->isChecked()) frameColorAct->toggle();

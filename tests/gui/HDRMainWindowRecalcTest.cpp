@@ -42,10 +42,15 @@ namespace {
 class RecalcWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
-    void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
+    // The test keeps the series: the window's session only borrows it.
+    void SetSeries(CExposureSeries* series)
+    {
+        Session().ReleaseSeries();
+        if (series) Session().TakeSeries(series);
+    }
     void copyMergeOperatorToSeries() override
     {
-        if (m_pExposureSeries && dockParameter >= 0) m_pExposureSeries->m_afParameters[3][0] = dockParameter;
+        if (series() && dockParameter >= 0) series()->m_afParameters[3][0] = dockParameter;
     }
     // What a new document does to the first-calculation fit.
     void NewDocument() { m_bFitOnFirstCalculation = true; }
