@@ -37,6 +37,7 @@ class CComboBox;
 }
 class CExposureSeries;
 class CPlaceholderDock;
+class CWindowRegistry;
 class HDRImagePreview;
 struct SExposure;
 class QCheckBox;
@@ -508,6 +509,11 @@ protected:
     IPrompt* m_pPrompt = nullptr;
     std::unique_ptr<IPrompt> m_pOwnPrompt;
     CDocumentSession* m_pSession = nullptr;  // a child of this window
+    CWindowRegistry* m_pWindows = nullptr;   // every dock and tool window; a child of this window
+    // Takes the registry's windows into the members the slots use and connects them.
+    void takeRegisteredWindows();
+    // Answers the central view's requests and follows its buttons.
+    void connectImagePreview();
     // The open document; null while none is open.
     CExposureSeries* series() const { return m_pSession->Series(); }
     void* m_pActualPostProcessing = nullptr;

@@ -331,11 +331,11 @@ TEST_F(Recalc, FitOnFirstCalculationOnlyOnceAndNeverInBatchMode)
 TEST_F(Recalc, NewProjectLeavesNoPointerIntoTheOldDocument)
 {
     m_window->displayExposureWeightmap(m_series->At(0));
-    m_window->m_apWeightColorExposures = {m_series->At(0), m_series->At(1), nullptr};
+    m_window->Session().WeightColorExposures() = {m_series->At(0), m_series->At(1), nullptr};
     ASSERT_TRUE(m_window->newProject());
     m_series = nullptr;  // deleted with the document
     EXPECT_EQ(m_window->DisplayedExposure(), nullptr);
-    EXPECT_EQ(m_window->m_apWeightColorExposures[0], nullptr);
+    EXPECT_EQ(m_window->Session().WeightColorExposures()[0], nullptr);
     EXPECT_TRUE(m_window->GetResultImage().isNull());
 }
 
