@@ -25,7 +25,6 @@ void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { m_pSessio
 bool HDRMainWindow::saveProjectFile()
 {
     m_iProjectSaveMode = CProjectFile::kSaveMode;
-    CExposureSeries::s_iProjectSaveMode = m_iProjectSaveMode;
     bool written;
     {
         HDRProgressThread scope(1, 0);
@@ -37,7 +36,7 @@ bool HDRMainWindow::saveProjectFile()
         timeline.carry = CEngineLink::SaveTimeline();
         timeline.undoLevel = m_iUndoLevel;
         timeline.settingsPath = m_sSettingsPath;
-        written = CProjectFile::Write(m_sProjectPath, frame, timeline);
+        written = m_pSession->SaveProject(m_sProjectPath, frame, timeline);
     }
     // A project that was not written in full still has unsaved changes.
     if (written) {
@@ -73,18 +72,15 @@ bool HDRMainWindow::openProjectFile()
         return false;
     }
     m_iProjectSaveMode = opened.frame.saveMode;
-    CExposureSeries::s_iProjectSaveMode = m_iProjectSaveMode;
 
-    m_pSession->TakeSeries(new CExposureSeries);
-    bool loaded;
+    CDocumentSession::EOpened read;
     {
         HDRProgressThread scope(1, 0);
-        loaded = CProjectFile::LoadParticipants(m_sProjectPath);
+        read = m_pSession->OpenProject(m_sProjectPath, opened.frame);
     }
-    takeMergeOperator(*series());
-    if (!loaded || series()->m_vExposures.isEmpty()) {
+    if (read != CDocumentSession::EOpened::eOpened) {
         // Nothing of a damaged project is kept: the window returns to the start page.
-        if (!loaded) {
+        if (read == CDocumentSession::EOpened::eDamaged) {
             warning.text = tr("Projektdatei ist beschädigt.");
             m_pPrompt->Ask(warning);
         }

@@ -113,6 +113,31 @@ int CDocumentSession::LoadFiles(const QStringList& paths)
     return series.Count();
 }
 
+bool CDocumentSession::SaveProject(const QString& path, const CProjectFile::SFrame& frame,
+                                   const CProjectFile::STimeline& timeline)
+{
+    CExposureSeries::s_iProjectSaveMode = frame.saveMode;
+    BusyScope busy(*this);
+    return CProjectFile::Write(path, frame, timeline);
+}
+
+CDocumentSession::EOpened CDocumentSession::OpenProject(const QString& path, const CProjectFile::SFrame& frame)
+{
+    CExposureSeries::s_iProjectSaveMode = frame.saveMode;
+    // The series registers as a participant when made: the project's parts are read into it.
+    TakeSeries(new CExposureSeries);
+    bool loaded;
+    {
+        BusyScope busy(*this);
+        loaded = CProjectFile::LoadParticipants(path);
+    }
+    TakeMergeOperator(*m_pSeries);
+    if (!loaded) return EOpened::eDamaged;
+    if (m_pSeries->m_vExposures.isEmpty()) return EOpened::eEmpty;
+    emit documentChanged();
+    return EOpened::eOpened;
+}
+
 bool CDocumentSession::Merge(bool force)
 {
     if (!m_pSeries) return false;

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "CDisplayPicture.h"
+#include "CProjectFile.h"
 
 class CExposure;
 class CExposureSeries;
@@ -54,6 +55,17 @@ public:
     // file could be decoded (the document is left as it was) or none is left (the document is
     // closed). The caller opens the progress scope.
     int LoadFiles(const QStringList& paths);
+
+    // ----- Project files --------------------------------------------------------------------------
+    // Writes the open document as the project at path (CProjectFile::Write: every failure posted,
+    // the old project readable unless all was written). True when written in full.
+    bool SaveProject(const QString& path, const CProjectFile::SFrame& frame, const CProjectFile::STimeline& timeline);
+    enum class EOpened { eOpened, eDamaged, eEmpty };
+    // Reads the parts of the project at path into a new document; the caller read and checked the
+    // frame (CProjectFile::ReadFrame) and merges afterwards. eDamaged: a part could not be read;
+    // eEmpty: the project holds no exposure; in both cases what was read stays open until the caller
+    // closes it (the window's start page does, with everything else of the document).
+    EOpened OpenProject(const QString& path, const CProjectFile::SFrame& frame);
 
     // ----- Recalculation --------------------------------------------------------------------------
     // Merges the series (force: even when nothing changed since the last merge). True when it merged.
