@@ -6,11 +6,11 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMetaMethod>
-#include <iostream>
 
 #include "CEngineState.h"
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
+#include "HDRStartupLog.h"
 
 namespace {
 
@@ -24,20 +24,6 @@ CWindowRegistry::SEntry dialog(CWindowRegistry::EWindow id, const char* objectNa
 {
     return {id, false, objectName, nullptr, kNone, false, false, nullptr, nullptr, step, {}};
 }
-
-// Writes " ms - <step>" with the whole milliseconds a construction step took.
-class StepTimer {
-public:
-    explicit StepTimer(const char* text) : m_text(text), m_start(CEngineState::Now()) {}
-    ~StepTimer()
-    {
-        if (m_text) std::cout << static_cast<int>(CEngineState::Since(m_start)) << " ms - " << m_text << std::endl;
-    }
-
-private:
-    const char* m_text;
-    double m_start;
-};
 
 }  // namespace
 
@@ -103,7 +89,7 @@ QWidget* CWindowRegistry::Build(EWindow id)
 {
     if (m_apWindows[id]) return m_apWindows[id];
     const SEntry& e = Entry(id);
-    StepTimer step(e.step);
+    HDRStartupLog::StepTimer step(e.step);
     QWidget* w = nullptr;
     if (e.build)
         w = e.build(m_session, m_prompt, &m_window);

@@ -13,38 +13,25 @@
 #include <iostream>
 
 #include "CComboBox.h"
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
-#include "CDocumentSession.h"
-#include "CWindowRegistry.h"
 #include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
+#include "CWindowRegistry.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
+#include "HDRStartupLog.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
 CPlaceholderDock* g_pInfoDockWidget = nullptr;
 
-namespace {
-
-// Writes " ms - <step>" with the whole milliseconds a construction step took.
-class StepTimer {
-public:
-    explicit StepTimer(const char* text) : m_text(text), m_start(CEngineState::Now()) {}
-    ~StepTimer() { std::cout << static_cast<int>(CEngineState::Since(m_start)) << " ms - " << m_text << std::endl; }
-
-private:
-    const char* m_text;
-    double m_start;
-};
-
-
-}  // namespace
+using HDRStartupLog::StepTimer;
 
 HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& operatingSystem, IPrompt* prompt)
     : QMainWindow(nullptr, Qt::WindowFlags())

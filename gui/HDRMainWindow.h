@@ -628,6 +628,9 @@ public slots:
 protected:
     void showWeightedOrResult();
     void runFullPostProcessing(CPostProcessing* preset);
+    // Recalculates the shown preset's result when it changed or a recalculation was requested;
+    // without now only the refresh button is enabled.
+    void recalcShownPreset(bool now);
     void showPostProcessingResult(CPostProcessing* preset, bool preview);
     void setResultActionsEnabled(bool on);
     // The merge view (exposure and merge-operator docks) is shown rather than the tone-mapping view.

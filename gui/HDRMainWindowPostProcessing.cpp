@@ -63,14 +63,16 @@ void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
     updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
 }
 
-void HDRMainWindow::updateCurrentPostProcessing()
+void HDRMainWindow::updateCurrentPostProcessing() { recalcShownPreset(IsRealTimeMode()); }
+
+void HDRMainWindow::recalcShownPreset(bool now)
 {
     HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
     CPostProcessing* preset = m_pSession->ShownPreset();
     int w = 0, h = 0;
     if (!preset || !series() || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview) return;
     updateDockWidgets(ePOSTPROCESSING_DOCK);
-    if (!IsRealTimeMode()) {
+    if (!now) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }

@@ -193,12 +193,9 @@ void HDRMainWindow::refreshClicked()
             updateExposureDisplay(true, true, true);
         }
     } else {
-        COptions* options = COptions::getInstance();
-        const bool realTime = options->m_bRealTime;
-        options->m_bRealTime = true;
+        // A refresh recalculates now, whatever the real-time switch says.
         if (m_pSession->ShownPreset()) m_pSession->ShownPreset()->m_bRecalcRequested = true;
-        updateCurrentPostProcessing();
-        options->m_bRealTime = realTime;
+        recalcShownPreset(true);
         if (m_pSession->ShownPreset()) m_pSession->ShownPreset()->m_bRecalcRequested = false;
     }
     if (m_pImagePreview) {
