@@ -82,8 +82,7 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
 
 CWindowRegistry::CWindowRegistry(CDocumentSession& session, IPrompt& prompt, QMainWindow& window)
     : QObject(&window), m_session(session), m_prompt(prompt), m_window(window)
-{
-}
+{}
 
 QWidget* CWindowRegistry::Build(EWindow id)
 {
@@ -95,7 +94,8 @@ QWidget* CWindowRegistry::Build(EWindow id)
         w = e.build(m_session, m_prompt, &m_window);
     else if (e.dock)
         w = new CPlaceholderDock(m_session, m_prompt,
-                                 e.title ? QCoreApplication::translate("HDRMainWindow", e.title) : QString(), &m_window);
+                                 e.title ? QCoreApplication::translate("HDRMainWindow", e.title) : QString(),
+                                 &m_window);
     else
         w = new CPlaceholderDialog(m_session, m_prompt, &m_window);
     if (e.objectName) w->setObjectName(QString::fromLatin1(e.objectName));

@@ -65,16 +65,16 @@ public:
 
     struct SEntry {
         EWindow id;
-        bool dock;                 // a QDockWidget; otherwise a QDialog tool window
-        const char* objectName;    // what the stored layout refers to; null: none
-        const char* title;         // translation key of context "HDRMainWindow"; null: none
-        Qt::DockWidgetArea area;   // docks: the area of the default layout
-        bool floating;             // docks: floats in the default layout
-        bool defaultVisible;       // shown when built
-        const char* action;        // the checkable action that shows it; null: switched otherwise
-        const char* shortcut;      // its key in shortcuts.ini (category "Menu"); null: none
-        const char* step;          // the construction step line written when built; null: none
-        Builder build;             // null: the stand-in
+        bool dock;                // a QDockWidget; otherwise a QDialog tool window
+        const char* objectName;   // what the stored layout refers to; null: none
+        const char* title;        // translation key of context "HDRMainWindow"; null: none
+        Qt::DockWidgetArea area;  // docks: the area of the default layout
+        bool floating;            // docks: floats in the default layout
+        bool defaultVisible;      // shown when built
+        const char* action;       // the checkable action that shows it; null: switched otherwise
+        const char* shortcut;     // its key in shortcuts.ini (category "Menu"); null: none
+        const char* step;         // the construction step line written when built; null: none
+        Builder build;            // null: the stand-in
     };
 
     // The table, one row per EWindow in that order.

@@ -200,10 +200,7 @@ void HDRImagePreview::SetIsHistogram(bool isHistogram)
 
 QPixmap HDRImagePreview::Pixmap() const { return m_pPreviewLabel->pixmap(); }
 
-void HDRImagePreview::OnSwapImage(bool bSource)
-{
-    emit pictureWanted(bSource);
-}
+void HDRImagePreview::OnSwapImage(bool bSource) { emit pictureWanted(bSource); }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)
 {
@@ -299,25 +296,13 @@ void HDRImagePreview::DisableShowLimits()
 
 void HDRImagePreview::additionalButtonToggled(bool bChecked) { m_pAdditionalSpacerAction->setVisible(!bChecked); }
 
-void HDRImagePreview::updateMirror()
-{
-    emit mirrorClicked();
-}
+void HDRImagePreview::updateMirror() { emit mirrorClicked(); }
 
-void HDRImagePreview::updateFlip()
-{
-    emit flipClicked();
-}
+void HDRImagePreview::updateFlip() { emit flipClicked(); }
 
-void HDRImagePreview::updateRotateLeft()
-{
-    emit rotateLeftClicked();
-}
+void HDRImagePreview::updateRotateLeft() { emit rotateLeftClicked(); }
 
-void HDRImagePreview::updateRotateRight()
-{
-    emit rotateRightClicked();
-}
+void HDRImagePreview::updateRotateRight() { emit rotateRightClicked(); }
 
 void HDRImagePreview::updateAlignScroll() { emit alignScrollClicked(); }
 

@@ -134,14 +134,6 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         toolBarImage->setVisible(false);
         toolBarPaint->adjustSize();
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
-        connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
-        connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
-        connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
-        connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
-        connect(m_pImagePreview, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
-        connect(m_pImagePreview, &HDRImagePreview::brushOpacitySliderUpdated, this,
-                &HDRMainWindow::brushOpacitySliderUpdated);
-        connect(m_pImagePreview, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
     }
     {
         StepTimer t("createShortCuts");
@@ -291,8 +283,8 @@ void HDRMainWindow::takeRegisteredWindows()
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.
-    for (CPlaceholderDock* d : {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
-                                m_pPostProcessingDockWidget})
+    for (CPlaceholderDock* d :
+         {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget})
         connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     g_pInfoDockWidget = m_pInfoDockWidget;
     m_pInfoDockWidgetStart->SetIsTitleScreen(true);
@@ -312,6 +304,13 @@ void HDRMainWindow::takeRegisteredWindows()
 void HDRMainWindow::connectImagePreview()
 {
     HDRImagePreview* v = m_pImagePreview;
+    connect(v, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(v, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(v, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(v, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(v, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
+    connect(v, &HDRImagePreview::brushOpacitySliderUpdated, this, &HDRMainWindow::brushOpacitySliderUpdated);
+    connect(v, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
     connect(v, &HDRImagePreview::weightDrawEnded, this, &HDRMainWindow::weightDrawEnded);
     connect(v, &HDRImagePreview::previewModeSwitched, this, &HDRMainWindow::previewModeToggled);
     connect(v, &HDRImagePreview::realTimeModeSwitched, this, &HDRMainWindow::realTimeModeToggled);

@@ -384,7 +384,8 @@ void HDRMainWindow::createShortcuts()
     for (const auto& [action, key] : menu) setShortcut(action, QString::fromLatin1(key));
     // The actions that show a dock take their keys from the window registry's rows.
     for (const CWindowRegistry::SEntry& e : CWindowRegistry::Table())
-        if (e.shortcut && m_pWindows->Action(e.id)) setShortcut(m_pWindows->Action(e.id), QString::fromLatin1(e.shortcut));
+        if (e.shortcut && m_pWindows->Action(e.id))
+            setShortcut(m_pWindows->Action(e.id), QString::fromLatin1(e.shortcut));
 
     file.SetCategory(QStringLiteral("PaintToolBar"));
     const std::pair<QAction*, const char*> paint[] = {

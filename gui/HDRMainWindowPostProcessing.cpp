@@ -103,8 +103,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
             if (preview || preset->m_bRecalcRequested) tilePreview(preset, tile, series(), buffer, w, h);
             if (!preview || preset->m_bRecalcRequested) {
                 if (preset != m_pSession->ShownPreset() || preset->m_bRecalcRequested)
-                    m_pSession->RunPostProcessing(preset, preview ? CDocumentSession::ERun::ePreview
-                                                                  : CDocumentSession::ERun::eFullSize);
+                    m_pSession->RunPostProcessing(
+                        preset, preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize);
                 showPostProcessingResult(preset, preview);
                 m_pSession->SetShownPreset(preset);
             }

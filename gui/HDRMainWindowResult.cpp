@@ -63,9 +63,10 @@ QPixmap HDRMainWindow::GetResultImage() const
         return pixmap;
     }
     if (m_pSession->DisplayedExposure()) {
-        return HDRPixmapCreator::FromPicture(m_pSession->DisplayedExposureColour()
-                                                 ? CDisplayPicture::Colour(*m_pSession->DisplayedExposure(), -1, -1)
-                                                 : CDisplayPicture::Weightmap(*m_pSession->DisplayedExposure(), -1, -1));
+        return HDRPixmapCreator::FromPicture(
+            m_pSession->DisplayedExposureColour()
+                ? CDisplayPicture::Colour(*m_pSession->DisplayedExposure(), -1, -1)
+                : CDisplayPicture::Weightmap(*m_pSession->DisplayedExposure(), -1, -1));
     }
     if (!series() || !m_pExposureSeriesDock || !toolBarPaint || !m_pImagePreview) return pixmap;
     if (!toolBarPaint->isHidden()) {
@@ -167,8 +168,9 @@ void HDRMainWindow::showHistogram()
 {
     if (!series()) return;
     if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) {
-        updateHistogramDisplay(m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
-                               false, -1, -1, false);
+        updateHistogramDisplay(
+            m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
+            false, -1, -1, false);
     } else {
         if (!m_pSession->ShownPreset()) return;
         int w = 0, h = 0;
@@ -182,8 +184,9 @@ void HDRMainWindow::updateHistogram()
 {
     if (!series()) return;
     if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) {
-        updateHistogramDisplay(m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
-                               false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+        updateHistogramDisplay(
+            m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
+            false, kHistogramLabelWidth, kHistogramLabelHeight, true);
     } else if (m_pSession->ShownPreset()) {
         updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
     }

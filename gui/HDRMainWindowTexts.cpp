@@ -66,8 +66,7 @@ void HDRMainWindow::updateWindowTitle()
     input.hasSeries = series() != nullptr;
     if (series()) {
         if (series()->Master()) input.masterPath = series()->Master()->m_sFilePath;
-        for (int i = 0; i < series()->Count(); ++i)
-            input.exposureCount += series()->At(i)->m_bSynthetic ? 0 : 1;
+        for (int i = 0; i < series()->Count(); ++i) input.exposureCount += series()->At(i)->m_bSynthetic ? 0 : 1;
     }
     setWindowTitle(HDRWindowTitle::Compose(input));
 }

@@ -2,5 +2,4 @@
 
 CPlaceholderDialog::CPlaceholderDialog(CDocumentSession& session, IPrompt& prompt, QWidget* parent)
     : QDialog(parent), m_session(session), m_prompt(prompt)
-{
-}
+{}

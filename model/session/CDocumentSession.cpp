@@ -37,8 +37,7 @@ private:
 
 CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
     : QObject(parent), m_sSettingsPath(settingsPath)
-{
-}
+{}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }
 

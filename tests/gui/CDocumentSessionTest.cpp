@@ -194,7 +194,8 @@ TEST_F(DocumentSession, LoadMergePresetPictureSaveAndReopenWithoutAWindow)
     EXPECT_GE(mergedStep, 0);
     EXPECT_LE(mergedStep, kStoredStep);
     ASSERT_TRUE(session.RunPostProcessing(&m_preset, CDocumentSession::ERun::eFullSize));
-    const int finishedStep = maxDifference(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished);
+    const int finishedStep =
+        maxDifference(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished);
     EXPECT_GE(finishedStep, 0);
     EXPECT_LE(finishedStep, kStoredStep);
 

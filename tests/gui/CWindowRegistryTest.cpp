@@ -39,11 +39,17 @@ TEST_F(WindowRegistry, TheTableHasOneRowPerWindowWithUniqueNames)
         const R::SEntry& e = R::Table()[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(e.id, i);  // rows in EWindow order
-        if (e.objectName) EXPECT_TRUE(names.insert(e.objectName).second) << e.objectName;
+        if (e.objectName) {
+            EXPECT_TRUE(names.insert(e.objectName).second) << e.objectName;
+        }
         // A dock has an area of the default layout; a tool window has none and never a shown default.
         EXPECT_EQ(e.dock, e.area != Qt::NoDockWidgetArea);
-        if (!e.dock) EXPECT_FALSE(e.defaultVisible);
-        if (e.shortcut) EXPECT_NE(e.action, nullptr);
+        if (!e.dock) {
+            EXPECT_FALSE(e.defaultVisible);
+        }
+        if (e.shortcut) {
+            EXPECT_NE(e.action, nullptr);
+        }
     }
 }
 
@@ -93,7 +99,9 @@ TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
         QWidget* w = m_registry->Window(e.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(m_registry->Dock(e.id) != nullptr, e.dock);
-        if (!e.dock) EXPECT_NE(qobject_cast<CPlaceholderDialog*>(w), nullptr);
+        if (!e.dock) {
+            EXPECT_NE(qobject_cast<CPlaceholderDialog*>(w), nullptr);
+        }
         EXPECT_EQ(w->isVisibleTo(&m_window), e.defaultVisible && e.dock);
     }
     // The stored layout refers to docks by their object names: a second window built from the

@@ -66,8 +66,14 @@ namespace {
 // guard is made after the suite's set-up, so the suite's own settings hold for every test.
 class Restorer : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestSuiteStart(const ::testing::TestSuite&) override { m_guards.push_back(std::make_unique<EngineSettingsGuard>()); }
-    void OnTestStart(const ::testing::TestInfo&) override { m_guards.push_back(std::make_unique<EngineSettingsGuard>()); }
+    void OnTestSuiteStart(const ::testing::TestSuite&) override
+    {
+        m_guards.push_back(std::make_unique<EngineSettingsGuard>());
+    }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        m_guards.push_back(std::make_unique<EngineSettingsGuard>());
+    }
     void OnTestEnd(const ::testing::TestInfo&) override { m_guards.pop_back(); }
     void OnTestSuiteEnd(const ::testing::TestSuite&) override { m_guards.pop_back(); }
 
