@@ -108,7 +108,8 @@ public:
     void RememberState();
 
     // ----- Membership (CExposureSeries.cpp, CExposureSeriesLoad.cpp) -----
-    // Decodes, rescales and adds a list of images, chooses the master, adds synthetic exposures on
+    // Decodes (entries that bring their m_pBitmap are taken as they are; the series unloads them),
+    // rescales and adds a list of images, chooses the master, adds synthetic exposures on
     // the first load, aligns, optimises and de-ghosts as the load options say and merges.
     void AddSeries(QVector<SExposure>& list);
     // Adds one decoded image; returns whether the series now holds the most it may.
