@@ -139,6 +139,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     auto makeDock = [this](const QString& title, const char* objectName) {
         auto* d = new CPlaceholderDock(title, this, Qt::WindowFlags());
         d->setObjectName(QString::fromLatin1(objectName));
+        d->SetResourceFolder(dataFolder() + QStringLiteral("/images"));
         d->setVisible(false);
         return d;
     };

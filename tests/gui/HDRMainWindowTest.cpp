@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,8 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -322,6 +325,24 @@ TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
     for (QMenu* m : {w->projectMenu, w->stylesMenu, w->fontSizeMenu}) EXPECT_FALSE(m->icon().isNull());
     EXPECT_FALSE(w->vardalenLogoButton->icon().isNull());
     EXPECT_EQ(w->paintBrushAct->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
+}
+
+TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
+{
+    HDRMainWindow* w = Make();
+    // The start texts name their picture relative to the data folder, wherever the program runs.
+    for (CPlaceholderDock* dock : {w->m_pInfoDockWidget, w->m_pInfoDockWidgetStart}) {
+        SCOPED_TRACE(dock->objectName().toStdString());
+        ASSERT_TRUE(dock->Text().contains("<img src=\"../images/back.png\"")) << dock->Text().toStdString();
+        auto* browser = dock->findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QByteArray bytes =
+            browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray();
+        EXPECT_FALSE(QImage::fromData(bytes).isNull());
+    }
+    const QList<QAction*> entries = w->projectMenu->actions();
+    for (QAction* example : {w->example1Act, w->example2Act, w->example3Act})
+        EXPECT_TRUE(entries.contains(example)) << example->icon().name().toStdString();
 }
 
 TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
@@ -744,6 +765,7 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileBusyAndAsksToSaveChanges)
     ASSERT_EQ(m_prompt.asked.size(), 1u);
     EXPECT_EQ(m_prompt.asked[0].informativeText, "Projekt nicht gespeichert. Speichern?");
     EXPECT_EQ(m_prompt.asked[0].buttons, QStringList({"Ja", "Nein", "Abbrechen"}));
+    EXPECT_EQ(m_prompt.asked[0].escapeButton, 2);  // Escape keeps the window open as "Abbrechen" does
     EXPECT_FALSE(QFile::exists(UserFolder() + "window.ini"));
     EXPECT_TRUE(w->close());
     EXPECT_EQ(m_prompt.asked.size(), 2u);
