@@ -462,7 +462,14 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     EXPECT_FALSE(again->timelineWindowAct->isChecked());  // no restore points, so no timeline
     again->show();
     QApplication::processEvents();
-    EXPECT_EQ(again->geometry(), geometry);
+    // The geometry comes back, except that a window wider than the screen (the offscreen screen is
+    // narrower than the window's tool bars) is made as narrow as the screen and its contents allow.
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_EQ(again->geometry().topLeft(), geometry.topLeft());
+    EXPECT_EQ(again->height(), geometry.height());
+    EXPECT_EQ(again->width(), geometry.width() <= screenWidth
+                                  ? geometry.width()
+                                  : qMax(screenWidth, again->minimumSizeHint().width()));
     EXPECT_EQ(again->m_pPresetsDockWidget->size(), presets);
     ASSERT_TRUE(again->close());
     m_window.reset();
