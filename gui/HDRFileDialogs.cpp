@@ -99,7 +99,8 @@ QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, 
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    return rememberingFileDialog(kDialogSingle, picturesFolder(), m_sSourcePath, false, tr("Bild einladen"), m_sImageFileFilter);
+    return rememberingFileDialog(kDialogSingle, picturesFolder(), m_sSourcePath, false, tr("Bild einladen"),
+                                 m_sImageFileFilter);
 }
 
 QString HDRMainWindow::SplineSaveFileDialog()

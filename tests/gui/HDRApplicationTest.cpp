@@ -340,8 +340,8 @@ int secondStart(const QStringList& arguments, bool answer = true, qint64* elapse
     QElapsedTimer clock;
     clock.start();
     program.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), arguments);
-    const bool finished = answer ? spin(20000, [&] { return program.state() == QProcess::NotRunning; })
-                                 : program.waitForFinished(20000);
+    const bool finished =
+        answer ? spin(20000, [&] { return program.state() == QProcess::NotRunning; }) : program.waitForFinished(20000);
     if (elapsedMs != nullptr) *elapsedMs = clock.elapsed();
     if (!finished) {
         program.kill();

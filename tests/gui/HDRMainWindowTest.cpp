@@ -9,6 +9,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
@@ -276,6 +280,58 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
     }
 }
 
+namespace {
+
+// Texts a user reads in a widget: its window title, tool tip, and what its kind shows.
+QStringList shownTexts(QWidget* widget)
+{
+    QStringList texts = {widget->windowTitle(), widget->toolTip()};
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    for (QAction* action : widget->actions()) texts << action->text() << action->toolTip();
+    return texts;
+}
+
+// German as the program writes it: umlauts and sharp s, or one of its common words.
+bool looksGerman(const QString& text)
+{
+    static const QRegularExpression german(
+        QStringLiteral("[äöüÄÖÜß]|\\b(der|die|das|und|nicht|laden|speichern|Bild|Bilder|Datei|Projekt|Belichtung\\w*|"
+                       "Fenster|Einstellungen|Ansicht|Bearbeiten|Beenden|zurücksetzen|anzeigen|Voreinstellungen|"
+                       "Informationen|Werkzeugleiste|Rahmenfarbe|Beispiel|Startseite)\\b"));
+    return german.match(text).hasMatch();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
+{
+    // Every window the menus reach is built with the main window (docks, tool windows, the
+    // options window): all of them are read, hidden or not. The style menu's scheme names and the
+    // add-on texts are names, not words.
+    for (const char* locale : {"en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
+                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+        QApplication::installTranslator(&translator);
+        TestWindow* w = Make();
+        QStringList german;
+        QList<QWidget*> widgets = w->findChildren<QWidget*>();
+        widgets.prepend(w);
+        for (QWidget* widget : widgets)
+            for (const QString& text : shownTexts(widget))
+                if (looksGerman(text)) german << widget->metaObject()->className() + QStringLiteral(": ") + text;
+        german.removeDuplicates();
+        EXPECT_TRUE(german.isEmpty()) << german.join('\n').toStdString();
+        m_window.reset();
+        QApplication::removeTranslator(&translator);
+    }
+}
+
 TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
 {
     HDRMainWindow* w = Make();
@@ -467,9 +523,8 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
     EXPECT_EQ(again->geometry().topLeft(), geometry.topLeft());
     EXPECT_EQ(again->height(), geometry.height());
-    EXPECT_EQ(again->width(), geometry.width() <= screenWidth
-                                  ? geometry.width()
-                                  : qMax(screenWidth, again->minimumSizeHint().width()));
+    EXPECT_EQ(again->width(),
+              geometry.width() <= screenWidth ? geometry.width() : qMax(screenWidth, again->minimumSizeHint().width()));
     EXPECT_EQ(again->m_pPresetsDockWidget->size(), presets);
     ASSERT_TRUE(again->close());
     m_window.reset();

@@ -528,8 +528,8 @@ TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestar
         openAndLeave(w);
         ASSERT_NE(w->ExposureSeries(), nullptr);
         EXPECT_GE(centralShare(w), 0.5);
-        for (QDockWidget* dock : {static_cast<QDockWidget*>(w->m_pExposureSeriesDock),
-                                  static_cast<QDockWidget*>(w->m_pHDROperatorDock)})
+        for (QDockWidget* dock :
+             {static_cast<QDockWidget*>(w->m_pExposureSeriesDock), static_cast<QDockWidget*>(w->m_pHDROperatorDock)})
             if (dock->isVisible())
                 EXPECT_GT(dock->width(), dock->minimumSizeHint().width()) << dock->objectName().toStdString();
         ASSERT_TRUE(w->close());
