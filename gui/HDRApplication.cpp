@@ -214,7 +214,8 @@ void HDRApplication::onNewConnection()
             continue;
         }
         if (m_Incoming.size() >= kMaxConnections) {
-            // A flood of connections must not grow the program: later starts retry and report.
+            // A flood of connections must not grow the program; a start refused here gets no
+            // answer and reports that its files were not taken.
             socket->abort();
             socket->deleteLater();
             continue;
