@@ -511,7 +511,13 @@ TEST(HDRApplicationMailbox, AFloodOfConnectionsAndUnfinishedMessagesKeepsMemoryB
         peak = qMax(peak, residentBytes());
         return false;
     });
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(peak - start, 50LL * 1024 * 1024) << "grew from " << start << " to " << peak << " bytes";
+#else
+    // AddressSanitizer keeps freed memory in quarantine: resident memory does not measure the mailbox.
+    // The flood still runs for the sanitizer's checks, and the bound is checked in the other builds.
+    (void)peak;
+#endif
 
     // The silent connections are gone and a real start is taken again.
     spin(4000);
