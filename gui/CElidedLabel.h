@@ -5,7 +5,6 @@
 #include <QLabel>
 
 class CElidedLabel : public QLabel {
-    Q_OBJECT
 public:
     explicit CElidedLabel(QWidget* parent = nullptr);
 
