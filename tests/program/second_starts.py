@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Second starts of the real program under a virtual X server, as a user double-clicks files while it
 works: with a project open, while a bracket loads and merges, while the save question is open, and
-with names that hold blanks and "ü". Every second start must end with code 0 within 5 seconds, the
-running program must receive every name in order, answer a key within 2 seconds and live on.
+with names that hold blanks and "ü". Every second start must end with code 0 within 5 seconds (on top
+of what a start of the same build takes that hands nothing over), the running program must receive
+every name in order, answer a key within 2 seconds and live on.
 
 usage: second_starts.py PROGRAM MAKE_BRACKET SOURCE_HDR PROJECT OUTPUT_FOLDER
 
@@ -57,6 +58,14 @@ def run(program, make_bracket, source, project, output):
         shutil.copy(project, opened)
         shutil.copytree(project[:-len(".brelvio")] + ".data", opened[:-len(".brelvio")] + ".data")
 
+        # A start of this build that hands nothing over (installer mode) sets the baseline: the time
+        # allowed is 5 seconds on top of it, so a sanitizer build on a loaded machine is judged by its
+        # hand-over, not by how slowly it starts.
+        baseline = max(second_start(program, os.path.join(work, "baseline"), ["-InitializeAndExit"])[1]
+                       for _ in range(2))
+        limit = SECOND_START_LIMIT + baseline
+        print("a start without hand-over takes %.1f s: second starts may take %.1f s" % (baseline, limit))
+
         sent = []
         counter = [0]
 
@@ -66,7 +75,7 @@ def run(program, make_bracket, source, project, output):
             name = os.path.join(folder, "Bild ü %02d %s.txt" % (counter[0], what))
             code, seconds, errors = second_start(program, home, [name])
             rt.check(code == 0, "second start %d (%s) ended with %d: %s" % (counter[0], what, code, errors.strip()))
-            rt.check(seconds <= SECOND_START_LIMIT, "second start %d (%s) took %.1f s" % (counter[0], what, seconds))
+            rt.check(seconds <= limit, "second start %d (%s) took %.1f s" % (counter[0], what, seconds))
             sent.append(name)
 
         first = rt.Program(program, home, [opened], os.path.join(output, "running.log"))
@@ -78,7 +87,7 @@ def run(program, make_bracket, source, project, output):
 
             # The bracket loads and merges while more starts come.
             code, seconds, errors = second_start(program, home, pictures)
-            rt.check(code == 0 and seconds <= SECOND_START_LIMIT, "the bracket's start: %d, %.1f s, %s"
+            rt.check(code == 0 and seconds <= limit, "the bracket's start: %d, %.1f s, %s"
                      % (code, seconds, errors.strip()))
             sent.append(" ".join(pictures))
             for _ in range(4):
@@ -91,7 +100,7 @@ def run(program, make_bracket, source, project, output):
             # question is open; Escape then answers it as "Abbrechen" and keeps the bracket.
             before = rt.visible_windows()
             code, seconds, errors = second_start(program, home, [opened])
-            rt.check(code == 0 and seconds <= SECOND_START_LIMIT, "the project's start: %d, %.1f s, %s"
+            rt.check(code == 0 and seconds <= limit, "the project's start: %d, %.1f s, %s"
                      % (code, seconds, errors.strip()))
             sent.append(opened)
             question = rt.new_window(before, "the save question")
