@@ -459,11 +459,21 @@ TEST(HDRApplicationMailbox, AReceiverRunningEventLoopsGetsEveryMessageInOrderWhi
 TEST(HDRApplicationMailbox, AStartThatIsNotAnsweredSaysSoAndFails)
 {
     // This process holds the instance lock but runs no event loop while the start waits: it stands
-    // for a running instance that hangs. The start gives up within the answer time-out.
+    // for a running instance that hangs. The start gives up within the answer time-out, counted on
+    // top of what a start of this build takes that hands nothing over (installer mode, a home of
+    // its own): a sanitizer build on a loaded machine starts slowly.
     ASSERT_TRUE(g_app->isListening());
+    TestSupport::TempDir otherHome;
+    QProcess bare;
+    bare.setProcessEnvironment(secondStartEnvironment(QString::fromStdString(otherHome.path().string())));
+    QElapsedTimer clock;
+    clock.start();
+    bare.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {QStringLiteral("-InitializeAndExit")});
+    ASSERT_TRUE(bare.waitForFinished(30000));
+    const qint64 startUp = clock.elapsed();
     qint64 elapsed = 0;
     EXPECT_EQ(secondStart({QStringLiteral("e.jpg")}, false, &elapsed), 1);
-    EXPECT_LT(elapsed, Platform::kInstanceAnswerTimeoutMs + 3000);
+    EXPECT_LT(elapsed, Platform::kInstanceAnswerTimeoutMs + startUp + 2000);
     spin(300);
 }
 
