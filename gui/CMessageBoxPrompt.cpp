@@ -21,8 +21,10 @@ int CMessageBoxPrompt::Ask(const SQuestion& q)
     QList<QPushButton*> buttons;
     for (const QString& text : q.buttons) buttons.append(box.addButton(text, QMessageBox::ActionRole));
     if (q.defaultButton >= 0 && q.defaultButton < buttons.size()) box.setDefaultButton(buttons[q.defaultButton]);
+    if (q.escapeButton >= 0 && q.escapeButton < buttons.size()) box.setEscapeButton(buttons[q.escapeButton]);
     box.exec();
-    return static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    const int answer = static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return answer < 0 && q.escapeButton >= 0 && q.escapeButton < buttons.size() ? q.escapeButton : answer;
 }
 
 QStringList CMessageBoxPrompt::AskFiles(const SFileQuestion& q, QString* selectedFilter)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMetaMethod>
@@ -11,6 +12,7 @@
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "HDRStartupLog.h"
+#include "Platform.h"
 
 namespace {
 
@@ -92,10 +94,16 @@ QWidget* CWindowRegistry::Build(EWindow id)
     QWidget* w = nullptr;
     if (e.build)
         w = e.build(m_session, m_prompt, &m_window);
-    else if (e.dock)
-        w = new CPlaceholderDock(m_session, m_prompt,
-                                 e.title ? QCoreApplication::translate("HDRMainWindow", e.title) : QString(),
-                                 &m_window);
+    else if (e.dock) {
+        auto* dock = new CPlaceholderDock(m_session, m_prompt,
+                                          e.title ? QCoreApplication::translate("HDRMainWindow", e.title) : QString(),
+                                          &m_window);
+        // Start pages refer to their pictures by plain name; they lie in the data folder's images.
+        dock->SetResourceFolder(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
+                                                Platform::kDataFolderFromExecutable) +
+                                QStringLiteral("/images"));
+        w = dock;
+    }
     else
         w = new CPlaceholderDialog(m_session, m_prompt, &m_window);
     if (e.objectName) w->setObjectName(QString::fromLatin1(e.objectName));

@@ -32,7 +32,18 @@ namespace {
 // A message on the instance socket: its UTF-8 length as 4 bytes, most significant first, then the
 // text.
 constexpr qsizetype kHeaderSize = 4;
-constexpr quint32 kMaxMessageBytes = 64u * 1024u * 1024u;
+// The running instance answers each whole message it took with this byte.
+constexpr char kTakenAnswer = 0x06;
+// A hand-over message is a few kilobytes of file names; these bounds keep a flood of connections
+// or of unfinished messages from growing the program: connections open at once (later ones are
+// closed at once), bytes of one message, bytes waiting in all connections together, bytes Qt
+// reads ahead per connection, and the time after which a silent connection is dropped.
+constexpr int kMaxConnections = 16;
+constexpr quint32 kMaxMessageBytes = 2u * 1024u * 1024u;
+constexpr qsizetype kMaxBufferedBytes = 8 * 1024 * 1024;
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+constexpr qint64 kIdleTimeoutMs = 3000;
+constexpr int kIdleSweepMs = 500;
 constexpr int kDeferPollMs = 10;
 
 QString instanceFolderFor(const QString& requested)
@@ -105,21 +116,31 @@ HDRApplication::~HDRApplication()
 
 // ----- Single instance -------------------------------------------------------------------------
 
+QString HDRApplication::InstanceFolder(const QString& id, const QString& instanceFolder)
+{
+    const QString folder = instanceFolderFor(instanceFolder);
+    const QString socketPath = folder + QLatin1Char('/') + id;
+    if (static_cast<std::size_t>(socketPath.toLocal8Bit().size()) <= Platform::kMaxLocalSocketPath) return folder;
+    const QByteArray home = QDir::homePath().toUtf8();
+    return QDir::tempPath() + QStringLiteral("/brelvio-%1-%2").arg(::getuid()).arg(qHash(home), 0, 16);
+}
+
 void HDRApplication::setUpSingleInstance(const QString& id, const QString& instanceFolder)
 {
     // The lock tells whether another instance lives: it is held for the whole run, and a lock left
     // by a killed instance is recognised as stale by its dead process. The socket is only the
     // mailbox; a stale socket file is replaced by the instance that holds the lock.
-    QString folder = instanceFolderFor(instanceFolder);
-    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QDir().mkpath(QFileInfo(instanceFolderFor(instanceFolder)).absolutePath());
+    const QString folder = InstanceFolder(id, instanceFolder);
     m_sSocketPath = folder + QLatin1Char('/') + id;
-    if (static_cast<std::size_t>(m_sSocketPath.toLocal8Bit().size()) > Platform::kMaxLocalSocketPath) {
-        const QByteArray home = QDir::homePath().toUtf8();
-        folder = QDir::tempPath() + QStringLiteral("/brelvio-%1-%2").arg(::getuid()).arg(qHash(home), 0, 16);
-        m_sSocketPath = folder + QLatin1Char('/') + id;
-    }
+    // The folder below the temporary folder has a name anyone can guess: one that another user
+    // created first, or that is not a plain private folder, is refused rather than trusted.
     if (!Platform::MakePrivateFolder(folder.toLocal8Bit().toStdString())) {
-        qDebug() << "Unable to create single instance.";
+        std::fprintf(stderr,
+                     "HDRApplication: the instance folder %s is not a private folder of this user; "
+                     "the program runs without single instance\n",
+                     folder.toLocal8Bit().constData());
+        m_sSocketPath.clear();
         return;
     }
     m_pInstanceLock = new QLockFile(folder + QLatin1Char('/') + id + QStringLiteral(".lock"));
@@ -134,12 +155,14 @@ void HDRApplication::setUpSingleInstance(const QString& id, const QString& insta
     QLocalServer::removeServer(m_sSocketPath);
     m_pServer = new QLocalServer();
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    m_pServer->setMaxPendingConnections(kMaxConnections);
     if (!m_pServer->listen(m_sSocketPath)) {
         qDebug() << "Unable to create single instance.";
         delete m_pServer;
         m_pServer = nullptr;
         return;
     }
+    m_Clock.start();
     connect(m_pServer, &QLocalServer::newConnection, this, &HDRApplication::onNewConnection);
 }
 
@@ -161,16 +184,24 @@ bool HDRApplication::sendMessage(const QString& message)
         QThread::msleep(50);
     }
     const QByteArray text = message.toUtf8();
+    if (static_cast<quint64>(text.size()) > kMaxMessageBytes) return false;
     char header[kHeaderSize];
     qToBigEndian<quint32>(static_cast<quint32>(text.size()), header);
     socket.write(header, kHeaderSize);
     socket.write(text);
-    // Once the whole message is in the connection the running instance reads it, also after this
-    // process has ended; a message larger than the connection's buffer needs it to read along.
+    // The running instance answers once it has the whole message; without that answer the
+    // message may be lost (an instance that hangs keeps its lock), and the caller must say so.
+    const qint64 answerTimeout = Platform::kInstanceAnswerTimeoutMs;
     while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(qMax<qint64>(1, timeout - clock.elapsed()))) return false;
+        if (!socket.waitForBytesWritten(qMax<qint64>(1, answerTimeout - clock.elapsed()))) return false;
+    while (socket.bytesAvailable() < 1)
+        if (clock.elapsed() >= answerTimeout ||
+            !socket.waitForReadyRead(qMax<qint64>(1, answerTimeout - clock.elapsed())))
+            return false;
+    char answer = 0;
+    const bool taken = socket.getChar(&answer) && answer == kTakenAnswer;
     socket.disconnectFromServer();
-    return true;
+    return taken;
 }
 
 void HDRApplication::onNewConnection()
@@ -182,51 +213,98 @@ void HDRApplication::onNewConnection()
             socket->deleteLater();
             continue;
         }
-        m_Incoming.insert(socket, QByteArray());
+        if (m_Incoming.size() >= kMaxConnections) {
+            // A flood of connections must not grow the program; a start refused here gets no
+            // answer and reports that its files were not taken.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setReadBufferSize(kReadBufferBytes);
+        m_Incoming.insert(socket, SConnection{QByteArray(), m_Clock.elapsed()});
+        // The slots only read bytes and queue whole messages: the receiver runs later from the event
+        // loop, so no nested event loop of it ever runs while a socket's signal is on the stack.
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessages(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
             readMessages(socket);
-            m_Incoming.remove(socket);
-            socket->deleteLater();
+            dropConnection(socket);
         });
         readMessages(socket);
     }
+    if (!m_Incoming.isEmpty() && !m_IdleSweep.isActive()) m_IdleSweep.start(kIdleSweepMs, this);
 }
 
 void HDRApplication::readMessages(QLocalSocket* socket)
 {
     auto it = m_Incoming.find(socket);
     if (it == m_Incoming.end()) return;
-    it->append(socket->readAll());
+    const QByteArray arrived = socket->readAll();
+    if (arrived.isEmpty()) return;
+    it->lastActivityMs = m_Clock.elapsed();
+    if (m_iBufferedBytes + arrived.size() > kMaxBufferedBytes) {
+        std::fprintf(stderr, "HDRApplication: dropped a connection: too many bytes waiting\n");
+        dropConnection(socket);
+        return;
+    }
+    it->buffer.append(arrived);
+    m_iBufferedBytes += arrived.size();
     // A connection may carry several messages, and one message may arrive in many pieces.
-    while (it->size() >= kHeaderSize) {
-        const quint32 length = qFromBigEndian<quint32>(it->constData());
+    while (it->buffer.size() >= kHeaderSize) {
+        const quint32 length = qFromBigEndian<quint32>(it->buffer.constData());
         if (length > kMaxMessageBytes) {
             std::fprintf(stderr, "HDRApplication: refused a message of %u bytes\n", length);
-            m_Incoming.erase(it);
-            socket->abort();
+            dropConnection(socket);
             return;
         }
-        if (it->size() < kHeaderSize + static_cast<qsizetype>(length)) break;
-        const QString message = QString::fromUtf8(it->constData() + kHeaderSize, length);
-        it->remove(0, kHeaderSize + length);
-        takeMessage(message);
-        it = m_Incoming.find(socket);
-        if (it == m_Incoming.end()) return;
+        const qsizetype total = kHeaderSize + static_cast<qsizetype>(length);
+        if (it->buffer.size() < total) break;
+        takeMessage(QString::fromUtf8(it->buffer.constData() + kHeaderSize, length));
+        it->buffer.remove(0, total);
+        m_iBufferedBytes -= total;
+        // The answer goes out from the event loop; writing it here synchronously could report a
+        // closed peer through disconnected while this loop still holds the connection.
+        if (socket->state() == QLocalSocket::ConnectedState) socket->putChar(kTakenAnswer);
     }
+}
+
+void HDRApplication::dropConnection(QLocalSocket* socket)
+{
+    const auto it = m_Incoming.constFind(socket);
+    if (it == m_Incoming.constEnd()) return;
+    m_iBufferedBytes -= it->buffer.size();
+    m_Incoming.erase(it);
+    // Called from the socket's own signals: it is deleted once they have returned, and its
+    // signals no longer reach this object meanwhile.
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    if (m_Incoming.isEmpty()) m_IdleSweep.stop();
+}
+
+void HDRApplication::dropIdleConnections()
+{
+    const qint64 now = m_Clock.elapsed();
+    QList<QLocalSocket*> idle;
+    for (auto it = m_Incoming.cbegin(); it != m_Incoming.cend(); ++it)
+        if (now - it->lastActivityMs > kIdleTimeoutMs) idle.append(it.key());
+    for (QLocalSocket* socket : idle) dropConnection(socket);
 }
 
 void HDRApplication::takeMessage(const QString& message)
 {
     // Until something listens (the main window connects once it is built), messages wait in order.
+    // They are handed on from the event loop, never from inside the socket's signal.
     m_QueuedMessages.append(message);
-    checkForMessage();
+    QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
 }
 
 void HDRApplication::checkForMessage()
 {
+    if (m_bDelivering) return;
     if (!isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable))) return;
+    m_bDelivering = true;
     while (!m_QueuedMessages.isEmpty()) emit messageAvailable(m_QueuedMessages.takeFirst());
+    m_bDelivering = false;
 }
 
 void HDRApplication::connectNotify(const QMetaMethod& signal)
@@ -283,6 +361,10 @@ void HDRApplication::deferDelete(QObject* receiver)
 
 void HDRApplication::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == m_IdleSweep.timerId()) {
+        dropIdleConnections();
+        return;
+    }
     if (event->timerId() != m_DeferPoll.timerId()) {
         QApplication::timerEvent(event);
         return;

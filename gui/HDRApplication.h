@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -28,8 +29,9 @@ public:
 
     // True when another instance was already running at construction.
     bool isRunning() const { return m_bIsRunning; }
-    // Hands a message to the running instance: true once all of it is in the connection (within the
-    // platform's connect time-out). False when no other instance runs or it could not be reached.
+    // Hands a message to the running instance: true once the running instance confirmed that it
+    // took all of it (within the platform's answer time-out). False when no other instance runs, it
+    // could not be reached or it did not answer in time.
     bool sendMessage(const QString& message);
     // True when this instance takes messages from later starts.
     bool isListening() const;
@@ -54,6 +56,11 @@ public:
     // The fatal-error text for an exception escaping an event handler.
     static QString FatalErrorText(bool outOfMemory, bool projectSaved, const QString& operatingSystem,
                                   const QString& detail);
+    // The folder of the instance socket and lock: instanceFolder, or when empty the ".instance"
+    // folder of the per-user folder; when the socket path in it would be longer than a local socket
+    // address holds, a folder below the system's temporary folder named after the user and home.
+    static QString InstanceFolder(const QString& id, const QString& instanceFolder);
+
     // Saves a recovery project at folder + "Recover.brelvio" through saver without ever leaving
     // a partial one in place of the previous: true when a complete one is now there.
     static bool SaveRecoveryProject(const QString& folder, const ProjectSaver& saver);
@@ -78,6 +85,8 @@ private slots:
 private:
     void setUpSingleInstance(const QString& id, const QString& instanceFolder);
     void readMessages(QLocalSocket* socket);
+    void dropConnection(QLocalSocket* socket);
+    void dropIdleConnections();
     void takeMessage(const QString& message);
     void deferTimer(QObject* receiver, int timerId);
     void deferDelete(QObject* receiver);
@@ -90,8 +99,20 @@ private:
     QString m_sSocketPath;
     QLockFile* m_pInstanceLock = nullptr;
     QLocalServer* m_pServer = nullptr;
-    QHash<QLocalSocket*, QByteArray> m_Incoming;
+    // Open connections of later starts with the bytes of their unfinished message; bounded in
+    // number, in bytes per connection and in bytes overall, and dropped when idle too long.
+    struct SConnection {
+        QByteArray buffer;
+        qint64 lastActivityMs = 0;
+    };
+    QHash<QLocalSocket*, SConnection> m_Incoming;
+    qsizetype m_iBufferedBytes = 0;
+    QElapsedTimer m_Clock;
+    QBasicTimer m_IdleSweep;
     QStringList m_QueuedMessages;
+    // Set while messageAvailable is being emitted: a message arriving during a nested event loop
+    // of its receiver waits for the emission in progress instead of re-entering it.
+    bool m_bDelivering = false;
 
     struct SDeferredTimer {
         QPointer<QObject> receiver;

@@ -68,13 +68,14 @@ void HDRDownloadedTexts::LoadAllLinkIniInformation()
             QSettings(linkFile, QSettings::IniFormat).value(QStringLiteral("captiontext")).toString();
         if (!caption.isEmpty()) m_sCaptionSuffix = QStringLiteral(" - ") + caption;
     }
-    m_sHomepageCode = windowText("HomepageURL HDR NORMAL");
-    m_sUpdatePageCode = windowText("UpdatepageURL HDR NORMAL");
+    m_sHomepageCode = windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "HomepageURL HDR NORMAL"));
+    m_sUpdatePageCode = windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "UpdatepageURL HDR NORMAL"));
 }
 
 QString HDRDownloadedTexts::StartPageText() const
 {
-    QString text = QStringLiteral("<body bgcolor=\"#b0b0c0\">") + windowText("Brelvio Start");
+    QString text =
+        QStringLiteral("<body bgcolor=\"#b0b0c0\">") + windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "Brelvio Start"));
     text.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"), Qt::CaseInsensitive);
     text.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageCode, Qt::CaseInsensitive);
     return text;
@@ -105,9 +106,10 @@ QString HDRDownloadedTexts::UpdateNoticeText(const QString& prefix, int major, i
                                              const QString& address)
 {
     QString notice = QStringLiteral("<center><p><font size=\"4\" color=\"#001f00\"><b>") +
-                     windowText("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") +
-                     prefix.toHtmlEscaped() + QString::asprintf(" V%d.%02d.%05d", major, minor, build) +
-                     QStringLiteral("<br/><br/>") + windowText("Zum Download bitte den Link anklicken") +
+                     windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "Eine neue Version ist verfügbar")) +
+                     QStringLiteral("</b><br/>") + prefix.toHtmlEscaped() +
+                     QString::asprintf(" V%d.%02d.%05d", major, minor, build) + QStringLiteral("<br/><br/>") +
+                     windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "Zum Download bitte den Link anklicken")) +
                      QStringLiteral("</font><br/>") + QStringLiteral("<font size=\"4\" color=\"#1f0000\">");
     const QUrl url(address, QUrl::StrictMode);
     const QString escaped = address.toHtmlEscaped();
@@ -207,7 +209,8 @@ void HDRDownloadedTexts::presentVersionText()
         QTimer::singleShot(kPresentRetryMs, this, &HDRDownloadedTexts::presentVersionText);
         return;
     }
-    if (!m_sUpdateNotice.isEmpty()) showInformation(windowText("Update-Information"), m_sUpdateNotice);
+    if (!m_sUpdateNotice.isEmpty())
+        showInformation(windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "Update-Information")), m_sUpdateNotice);
     if (m_Hooks.setLogoIcon)
         m_Hooks.setLogoIcon(m_sNewsText.isEmpty() ? QStringLiteral("Vardalen") : QStringLiteral("VardalenNews"));
     emit versionTextEvaluated();
@@ -254,7 +257,7 @@ void HDRDownloadedTexts::getDownloadedStatText()
 void HDRDownloadedTexts::updatePage()
 {
     if (m_Hooks.countUsage) m_Hooks.countUsage(QStringLiteral("m_iUpdatepageOpened"));
-    QString address = windowText("UpdatePage URL");
+    QString address = windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "UpdatePage URL"));
     address.replace(QStringLiteral("CODE_UPDATEPAGEURL"), m_sUpdatePageCode, Qt::CaseInsensitive);
     openUrl(QUrl(address));
 }
@@ -264,7 +267,7 @@ void HDRDownloadedTexts::vardalenLogo()
     if (m_sNewsText.isEmpty())
         openUrl(QUrl(QString::fromUtf8(Platform::kMakerWebSite)));
     else
-        showInformation(windowText("Neuigkeiten"), m_sNewsText);
+        showInformation(windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "Neuigkeiten")), m_sNewsText);
 }
 
 void HDRDownloadedTexts::openUrl(const QUrl& url)
@@ -288,7 +291,7 @@ void HDRDownloadedTexts::showInformation(const QString& title, const QString& ht
     QMessageBox box(QMessageBox::Information, title, html, QMessageBox::NoButton);
     box.setTextFormat(Qt::RichText);
     box.setStyleSheet(QString::fromLatin1(kBoxStyleSheet));
-    box.setDefaultButton(box.addButton(windowText("Ok"), QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(windowText(QT_TRANSLATE_NOOP("HDRMainWindow", "Ok")), QMessageBox::AcceptRole));
     // Links open only through the web-address check, never through the label's own opener.
     for (QLabel* label : box.findChildren<QLabel*>()) {
         label->setOpenExternalLinks(false);

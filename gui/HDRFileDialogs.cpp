@@ -12,6 +12,15 @@ namespace {
 constexpr const char* kFolderFile = "lastsaveformat.ini";
 constexpr const char* kFilterFile = "lastfilefilter.ini";
 
+// The start folder of a dialog that has no folder of its own yet: the user's pictures folder, or
+// the home folder where there is none (a dialog given a missing folder opens in the working
+// folder, which is the program's own folder).
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
 }  // namespace
 
 QString HDRMainWindow::pathfromFolderSettings(const QString& key) const
@@ -59,7 +68,7 @@ QString HDRMainWindow::lastDialogFolder(int kind) const
 {
     QString folder = GetOptionsPath(kind);
     if (folder.isEmpty()) folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
-    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
+    return folder.isEmpty() ? picturesFolder() : folder;
 }
 
 void HDRMainWindow::rememberDialogFolder(int kind, const QString& file)
@@ -90,8 +99,8 @@ QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, 
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    return rememberingFileDialog(kDialogSingle, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                 m_sSourcePath, false, tr("Bild einladen"), m_sImageFileFilter);
+    return rememberingFileDialog(kDialogSingle, picturesFolder(), m_sSourcePath, false, tr("Bild einladen"),
+                                 m_sImageFileFilter);
 }
 
 QString HDRMainWindow::SplineSaveFileDialog()

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "CElidedLabel.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
@@ -34,8 +35,15 @@ QWidget* HDRImagePreview::createStatusWidget()
         box->addWidget(l);
         return l;
     };
-    m_pImageInfoLabel = label(left, Qt::AlignLeft, 20);
-    m_pExifInfoLabel = label(left, Qt::AlignLeft, 20);
+    // The document's texts share what the pixel read-out leaves: shortened in the middle, never cut
+    // off at their end, and never widening the window.
+    for (QLabel** l : {&m_pImageInfoLabel, &m_pExifInfoLabel}) {
+        auto* elided = new CElidedLabel(status);
+        elided->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        elided->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        left->addWidget(elided, 1);
+        *l = elided;
+    }
     m_pPositionTitleLabel = label(right, Qt::AlignRight, 20);
     m_pPositionLabel = label(right, Qt::AlignRight, 70);
     for (QLabel** l : {&m_pRedLabel, &m_pGreenLabel, &m_pBlueLabel, &m_pColorLabel}) {

@@ -227,6 +227,9 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     projectMenu = fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("menuProject")), tr("Projekte..."));
     projectMenu->addActions({openProjectAct, saveProjectAct, saveProjectAsAct});
+    // The example projects have no other way in: they follow the project commands.
+    projectMenu->addSeparator();
+    projectMenu->addActions({example1Act, example2Act, example3Act});
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
 

@@ -90,6 +90,7 @@ int HDRMainWindow::askToSaveProject(bool)
     q.informativeText = tr("Projekt nicht gespeichert. Speichern?");
     q.buttons = {tr("Ja"), tr("Nein"), tr("Abbrechen")};
     q.defaultButton = 0;
+    q.escapeButton = 2;  // Escape must never discard the changes: it stands for "Abbrechen"
     q.styleSheet = ReplaceStyleSheetCodes(QStringLiteral(
         "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
         "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "CEngineState.h"
+#include "CDockLayoutCheck.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -39,6 +40,8 @@ void HDRMainWindow::updateDockWidgets(EDockWidget which)
     }
     postProcessingAct->setChecked(ppPair);
     for (CPlaceholderDock* d : docks) d->blockSignals(false);
+    // Docks shown again take the widths they were stored or left with: the picture keeps its room.
+    if (isVisible()) CDockLayoutCheck::KeepCentralRoom(this);
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool visible)
@@ -258,7 +261,11 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void HDRMainWindow::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }
+void HDRMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    CDockLayoutCheck::KeepCentralRoom(this);
+}
 
 void HDRMainWindow::exit() { close(); }
 

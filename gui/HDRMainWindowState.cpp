@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "CDockLayoutCheck.h"
 #include "CPlaceholderDock.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
@@ -91,6 +92,8 @@ void HDRMainWindow::persistentWindowState(bool save)
     }
 
     if (settings.contains("window/geometry")) restoreGeometry(settings.value("window/geometry").toByteArray());
+    // A file written on another screen, or with other docks, may hold a layout that does not fit.
+    CDockLayoutCheck::FitToScreen(this);
     if (settings.contains("window/state")) restoreState(settings.value("window/state").toByteArray(), 0);
     if (settings.contains("presetsdock/width") && settings.contains("presetsdock/height"))
         m_pPresetsDockWidget->resize(static_cast<int>(settings.value("presetsdock/width").toUInt()),
@@ -118,4 +121,9 @@ void HDRMainWindow::persistentWindowState(bool save)
     SetTimelineVisibleByEntryAmount();
 }
 
-void HDRMainWindow::resetWindowState() { restoreDefaultWindowState(); }
+void HDRMainWindow::resetWindowState()
+{
+    restoreDefaultWindowState();
+    // Docks that are added again keep the widths they had: the default layout asks for new ones.
+    CDockLayoutCheck::ResetSideWidths(this);
+}

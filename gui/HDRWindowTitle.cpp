@@ -4,6 +4,13 @@
 
 #include "Platform.h"
 
+namespace {
+
+// The bitness word is a platform constant; this names it for the translation tools.
+[[maybe_unused]] constexpr const char* kBitnessSource = QT_TRANSLATE_NOOP("HDRMainWindow", "64-Bit");
+
+}  // namespace
+
 SWindowTitleInput SWindowTitleInput::FromTranslations()
 {
     SWindowTitleInput input;

@@ -247,7 +247,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     MP_UI_SetTime();
     if (!own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true, convert)) {
         // A bitmap the converter refuses would leave a black exposure: refuse the file instead.
-        PostFileMessage(1, "Datei konnte nicht geladen werden.", 2);
+        PostFileMessage(1, QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
         FreeImage_Unload(bitmap);
         bitmap = nullptr;
         return false;
@@ -312,7 +312,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     if (options.denoise && options.denoiseHotPixels) {
         const int panorama = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(1);
-        PostFileMessage(2, "Hotpixel werden entfernt", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), 0);
         MP_Params p;
         clearedRecord(p);
         p.p[0][0] = 1.0f;
@@ -325,14 +325,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 
     pass.p[1][0] = 0.0f;
     if (options.optimize && options.optimizeDarkAreas) {
-        PostFileMessage(2, "dunkle Bereiche werden optimiert", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"), 0);
         pass.p[1][0] = 1.0f;
         c = 1;
     }
 
     pass.p[2][0] = pass.p[2][1] = pass.p[2][2] = 1.0f;
     if (options.whiteBalance) {
-        PostFileMessage(2, "Weißabgleich wird berechnet", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), 0);
         MP_UI_SetTime();
         float temperature = -1.0f;
         // The automatic choice (no temperature) measures the white in the picture itself.
@@ -351,7 +351,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 
     pass.p[0][0] = -1.0f;
     if (options.denoise && options.denoiseQuality == 0) {
-        PostFileMessage(2, "Entrauschen wird berechnet", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), 0);
         pass.p[0][0] = std::pow(s, 0.5f);
         c += 4;
         if (options.denoiseDarkStronger) {
@@ -414,11 +414,12 @@ bool CExposure::Reload()
     if (bitmap && g_reloadRescaler) bitmap = g_reloadRescaler(bitmap);
     m_bExifLoaded = false;
     if (!bitmap) {
-        PostFileMessage(1, "Die Bilddatei konnte nicht neu geladen werden", 2);
+        PostFileMessage(1, QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
         return false;
     }
     if (FreeImage_GetWidth(bitmap) != m_uiWidth || FreeImage_GetHeight(bitmap) != m_uiHeight) {
-        PostFileMessage(1, "Die neu geladene Bilddatei hat nicht die passene Auflösung", 2);
+        PostFileMessage(1, QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+                        2);
         FreeImage_Unload(bitmap);
         return false;
     }

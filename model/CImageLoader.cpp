@@ -79,7 +79,8 @@ void CImageLoader::Load()
         int started = 0;
         for (CLoadThread* t : m_vThreads) {
             if (t->isRunning() || t->isFinished() || t->m_bNotStarted) continue;
-            const QString text = QCoreApplication::translate("CImageLoader", t->m_bLoad ? "Lade Bild" : "Prüfe Datei");
+            const QString text = t->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
+                                            : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
             CProgress::AddMessage(1, text + ": " + CExposure::ExtractFileName(t->m_sFilePath), 0);
             if (!StartThread(t)) {
                 // Trying again would loop for ever: the file is given up.

@@ -16,6 +16,7 @@ public:
         QString informativeText;
         QStringList buttons;    // in the order they are added; at least one
         int defaultButton = 0;  // index into buttons, -1 for none
+        int escapeButton = -1;  // index into buttons that Escape and closing the box stand for, -1 for none
         QString styleSheet;     // already free of theme codes
     };
 

@@ -32,8 +32,10 @@ inline constexpr bool kSingleInstance = true;
 // A per-user folder whose path would make the socket address longer than a local socket allows
 // uses a private folder below the system's temporary folder instead.
 inline constexpr const char* kInstanceFolderName = ".instance";
-// Milliseconds a second start tries to reach the running instance before it gives up.
+// Milliseconds a second start tries to reach the running instance before it gives up, and within
+// which (counted from the same start) the running instance must confirm that it took the message.
 inline constexpr int kInstanceConnectTimeoutMs = 3000;
+inline constexpr int kInstanceAnswerTimeoutMs = 4000;
 
 // Identity texts of this build: the operating-system description handed to the main window, the
 // bitness word of the window title and crash text, the version as the title writes it.

@@ -29,6 +29,8 @@ void CPlaceholderDock::UpdateText(const QString& html)
     m_pText->setHtml(html);
 }
 
+void CPlaceholderDock::SetResourceFolder(const QString& folder) { m_pText->setSearchPaths({folder}); }
+
 void CPlaceholderDock::EnableFixedSize(bool on)
 {
     if (on)

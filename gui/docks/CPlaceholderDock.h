@@ -22,6 +22,9 @@ public:
     void SetHighlighted(bool highlighted);
     bool IsHighlighted() const { return m_bHighlighted; }
     void UpdateText(const QString& html);
+    // The folder that relative names in the text start from: the start texts name their pictures
+    // as "../images/...", so any folder beside the data folder's images folder serves.
+    void SetResourceFolder(const QString& folder);
     QString Text() const { return m_sText; }
     void SetIsTitleScreen(bool on) { m_bTitleScreen = on; }
     bool IsTitleScreen() const { return m_bTitleScreen; }

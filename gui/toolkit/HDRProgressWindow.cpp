@@ -110,9 +110,9 @@ HDRProgressWindow::HDRProgressWindow(const QString& title) : QWidget(nullptr), m
     m_pWaitIcon->setAlignment(Qt::AlignCenter);
     m_pWaitIcon->setScaledContents(false);
     m_pWaitIcon->setPixmap(QIcon::fromTheme("ProgressWait").pixmap(32, 32));
-    m_pContinue = iconButton("ProgressContinue", "Fortfahren");
+    m_pContinue = iconButton("ProgressContinue", QT_TRANSLATE_NOOP("HDRProgressWindow", "Fortfahren"));
     m_pContinue->hide();
-    m_pCancel = iconButton("ProgressStop", "Abbrechen");
+    m_pCancel = iconButton("ProgressStop", QT_TRANSLATE_NOOP("HDRProgressWindow", "Abbrechen"));
     m_pCancel->setEnabled(false);
     m_pCancel->hide();
 

@@ -2,6 +2,504 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Berechne Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Masterbild wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>wurde erfolgreich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>enthält einen Leerzeiger</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>enthält zu wenig Information</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>benötigt keine Ausrichtung</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>erreichte keine Verbesserung</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Unnötige Bereiche werden entfernt</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Masterbild wird wieder hergestellt</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Bild wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Berechne HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Erzeuge Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation>Normalisiere Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation>Glätte Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusioniere Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Entrausche HDR-Bild</source>
+        <translation>Entrausche HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Erzeuge Luminanz-Karte</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR-Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt could not be loaded</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße im Projekt ist ungültig</source>
+        <translation>Die Bildgröße im Projekt ist ungültig</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt oder ist beschädigt</source>
+        <translation>Die Datei fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Previewbilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Ermittle Geisterbilder</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Glätte Geisterbildbereiche</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht gestartet werden</source>
+        <translation>Der Ladevorgang konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectFile</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Brelvio</source>
+        <translation>Über Brelvio</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright &amp;copy; 2026 die Brelvio-Entwickler. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.brelvio.example/de/CODE_HOMEPAGEURL&quot;&gt;www.brelvio.example&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Brelvio wird vom Brelvio-Team entwickelt.&lt;/p&gt;&lt;p&gt;Dank an alle, die Belichtungsreihen, RAW-Dateien und Fehlerberichte geschickt haben, und an die Übersetzer der englischen und französischen Ausgabe.&lt;/p&gt;&lt;p&gt;Mauszeiger, Symbole, Startbild und Stilvorlagen sind für dieses Programm gezeichnet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Bibliotheken des Programms&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6 (Core, Gui, Widgets, Xml, Network) &amp;ndash; GNU Lesser General Public License v3 (LGPLv3), &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt;&lt;/li&gt;&lt;li&gt;FreeImage 3.18 &amp;ndash; FreeImage Public License 1.0 oder GNU General Public License v2/v3 (GPL), &lt;a href=&quot;https://freeimage.sourceforge.io/license.html&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/li&gt;&lt;li&gt;zlib &amp;ndash; zlib-Lizenz, &lt;a href=&quot;https://zlib.net/zlib_license.html&quot;&gt;zlib.net&lt;/a&gt;&lt;/li&gt;&lt;li&gt;OpenCL-ICD-Lader (ocl-icd) &amp;ndash; BSD-2-Clause-Lizenz; Khronos-OpenCL-Header &amp;ndash; Apache License 2.0, &lt;a href=&quot;https://github.com/KhronosGroup/OpenCL-Headers&quot;&gt;github.com/KhronosGroup/OpenCL-Headers&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Nur zum Bauen und Testen verwendet, nicht Teil des Programms&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;GoogleTest &amp;ndash; BSD-3-Clause-Lizenz&lt;/li&gt;&lt;li&gt;Google Benchmark &amp;ndash; Apache License 2.0&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Browser schließen</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Browser schließen und die aktuelle Variante behalten</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client Version</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorgabe wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diesen Verlauf als Maske des Operators verwenden</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Echtzeitberechnung an/aus</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>neu berechnen</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Geglättete Bildanzeige an/aus</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Align Verschiebung</source>
+        <translation>Ausrichten: Verschiebung</translation>
+    </message>
+    <message>
+        <source>Align Rotate</source>
+        <translation>Ausrichten: Drehung</translation>
+    </message>
+    <message>
+        <source>Align Zoom</source>
+        <translation>Ausrichten: Zoom</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Tooltip Brushtype</source>
+        <translation>Form des Pinsels</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Größe des Pinsels</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Gewichtung auf null</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Gewichtung, zu der ein Pinselstrich überblendet</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>volle Gewichtung</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
     <message>
         <source>ToolTips Aktivieren</source>
@@ -116,12 +614,12 @@
         <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Quillon'-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Quillon'-Produktfamilie.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Quillon&apos;-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Quillon&apos;-Produktfamilie.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'Quillon'-Produktfamilie für die Übertragung.</source>
-        <translation>Wählen Sie eine Anwendung der 'Quillon'-Produktfamilie für die Übertragung.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;Quillon&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der &apos;Quillon&apos;-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Raw Adjust Window</source>
@@ -423,42 +921,6 @@
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation>Bildbearbeiter</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Bildbearbeiter CS6</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Bildbearbeiter LR4</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Bildbearbeiter ELE11</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NAME</source>
-        <translation>Brelvio 5</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NORMAL</source>
-        <translation>Standard</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
     <message>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
@@ -481,255 +943,369 @@
     </message>
     <message>
         <source>Brelvio Start</source>
-        <translation>&lt;h2&gt;Willkommen bei Brelvio&lt;/h2&gt;&lt;p&gt;Laden Sie eine Belichtungsreihe, ein Einzelbild oder ein Projekt.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.brelvio.example/de/CODE_HOMEPAGEURL"&gt;Brelvio im Web&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Willkommen bei Brelvio&lt;/h2&gt;&lt;p&gt;Laden Sie eine Belichtungsreihe, ein Einzelbild oder ein Projekt.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.brelvio.example/de/CODE_HOMEPAGEURL&quot;&gt;Brelvio im Web&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Zum Download bitte den Link anklicken</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kuvendatei</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Erste Bildanzeige:</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Bilddaten werden zugeschnitten</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Bilddaten werden gedreht</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Bilddaten werden gespiegelt</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden</source>
+        <translation>Belichtungsreihe laden</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Es können maximal %1 Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatische Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Weightmaps löschen</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Post Processing</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Projektdatei ist beschädigt.</source>
+        <translation>Projektdatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo-Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
 </context>
 <context>
-    <name>HDRAboutWindow</name>
+    <name>HDROptionsWindow</name>
     <message>
-        <source>Über Brelvio</source>
-        <translation>Über Brelvio</translation>
+        <source>Bildbearbeiter</source>
+        <translation>Bildbearbeiter</translation>
     </message>
     <message>
-        <source>About Groupbox Version</source>
-        <translation>Version</translation>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Bildbearbeiter CS6</translation>
     </message>
     <message>
-        <source>About Groupbox Credits</source>
-        <translation>Mitwirkende</translation>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Bildbearbeiter LR4</translation>
     </message>
     <message>
-        <source>About Groupbox License</source>
-        <translation>Lizenzen</translation>
-    </message>
-    <message>
-        <source>About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright &amp;copy; 2026 die Brelvio-Entwickler. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.brelvio.example/de/CODE_HOMEPAGEURL&quot;&gt;www.brelvio.example&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About credits Liste</source>
-        <translation>&lt;p&gt;Brelvio wird vom Brelvio-Team entwickelt.&lt;/p&gt;&lt;p&gt;Dank an alle, die Belichtungsreihen, RAW-Dateien und Fehlerberichte geschickt haben, und an die Übersetzer der englischen und französischen Ausgabe.&lt;/p&gt;&lt;p&gt;Mauszeiger, Symbole, Startbild und Stilvorlagen sind für dieses Programm gezeichnet.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Bibliotheken des Programms&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6 (Core, Gui, Widgets, Xml, Network) &amp;ndash; GNU Lesser General Public License v3 (LGPLv3), &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt;&lt;/li&gt;&lt;li&gt;FreeImage 3.18 &amp;ndash; FreeImage Public License 1.0 oder GNU General Public License v2/v3 (GPL), &lt;a href=&quot;https://freeimage.sourceforge.io/license.html&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/li&gt;&lt;li&gt;zlib &amp;ndash; zlib-Lizenz, &lt;a href=&quot;https://zlib.net/zlib_license.html&quot;&gt;zlib.net&lt;/a&gt;&lt;/li&gt;&lt;li&gt;OpenCL-ICD-Lader (ocl-icd) &amp;ndash; BSD-2-Clause-Lizenz; Khronos-OpenCL-Header &amp;ndash; Apache License 2.0, &lt;a href=&quot;https://github.com/KhronosGroup/OpenCL-Headers&quot;&gt;github.com/KhronosGroup/OpenCL-Headers&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Nur zum Bauen und Testen verwendet, nicht Teil des Programms&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;GoogleTest &amp;ndash; BSD-3-Clause-Lizenz&lt;/li&gt;&lt;li&gt;Google Benchmark &amp;ndash; Apache License 2.0&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>About verlassen</source>
-        <translation>Fenster schließen</translation>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Bildbearbeiter ELE11</translation>
     </message>
 </context>
 <context>
-    <name>HDRGradientWindow</name>
+    <name>HDRProgressThread</name>
     <message>
-        <source>Select a Gradient Preset</source>
-        <translation>Verlaufsvorgabe wählen</translation>
-    </message>
-    <message>
-        <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation>Diesen Verlauf als Maske des Operators verwenden</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Fenster schließen</source>
-        <translation>Fenster schließen</translation>
+        <source>Fortschritt</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
-    <name>HDRAlgorithmBrowser</name>
+    <name>HDRProgressWindow</name>
     <message>
-        <source>Varianten-Browser</source>
-        <translation>Varianten-Browser</translation>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
     </message>
     <message>
-        <source>Browser schließen</source>
-        <translation>Browser schließen</translation>
+        <source>Fortfahren</source>
+        <translation>Fortfahren</translation>
     </message>
     <message>
-        <source>tooltip VariantenBrowser schließen</source>
-        <translation>Browser schließen und die aktuelle Variante behalten</translation>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
-    <name>HDRImagePreview</name>
-    <message>
-        <source>Vorschaumodus an/aus</source>
-        <translation>Vorschaumodus an/aus</translation>
-    </message>
-    <message>
-        <source>Echtzeitberechnung an/aus</source>
-        <translation>Echtzeitberechnung an/aus</translation>
-    </message>
-    <message>
-        <source>neu berechnen</source>
-        <translation>neu berechnen</translation>
-    </message>
-    <message>
-        <source>Tooltip DisplayQuality</source>
-        <translation>Geglättete Bildanzeige an/aus</translation>
-    </message>
-    <message>
-        <source>Grenzpixel anzeigen</source>
-        <translation>Grenzpixel anzeigen</translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>Zoomfaktor</source>
-        <translation>Zoomfaktor</translation>
-    </message>
-    <message>
-        <source>kleiner</source>
-        <translation>kleiner</translation>
-    </message>
-    <message>
-        <source>größer</source>
-        <translation>größer</translation>
-    </message>
+    <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
     </message>
+</context>
+<context>
+    <name>IExposure</name>
     <message>
-        <source>passende Größe</source>
-        <translation>passende Größe</translation>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation>Zusatzfunktionen ein-/ausblenden</translation>
+        <source>Kritischer Fehler</source>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
-        <source>Belichtungsreihe zuschneiden</source>
-        <translation>Belichtungsreihe zuschneiden</translation>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
-        <source>horizontal spiegeln</source>
-        <translation>horizontal spiegeln</translation>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
-        <source>vertikal spiegeln</source>
-        <translation>vertikal spiegeln</translation>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Hotpixel werden entfernt</translation>
     </message>
     <message>
-        <source>90 Grad nach links drehen</source>
-        <translation>90 Grad nach links drehen</translation>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>dunkle Bereiche werden optimiert</translation>
     </message>
     <message>
-        <source>90 Grad nach rechts drehen</source>
-        <translation>90 Grad nach rechts drehen</translation>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Weißabgleich wird berechnet</translation>
     </message>
     <message>
-        <source>Align Verschiebung</source>
-        <translation>Ausrichten: Verschiebung</translation>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Entrauschen wird berechnet</translation>
     </message>
     <message>
-        <source>Align Rotate</source>
-        <translation>Ausrichten: Drehung</translation>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
     </message>
     <message>
-        <source>Align Zoom</source>
-        <translation>Ausrichten: Zoom</translation>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
+        <translation>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Brelvio 5</translation>
     </message>
     <message>
-        <source>Kreis</source>
-        <translation>Kreis</translation>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Bildausrichtung</translation>
     </message>
     <message>
-        <source>Quadrat</source>
-        <translation>Quadrat</translation>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
     </message>
     <message>
-        <source>Raute</source>
-        <translation>Raute</translation>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Undo-Daten bereinigen</translation>
     </message>
     <message>
-        <source>Rechteck</source>
-        <translation>Rechteck</translation>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
     </message>
     <message>
-        <source>Stab</source>
-        <translation>Stab</translation>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
-        <source>Dreieck</source>
-        <translation>Dreieck</translation>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
-        <source>Tooltip Brushtype</source>
-        <translation>Form des Pinsels</translation>
+        <source>HDR Erzeugung</source>
+        <translation>HDR Erzeugung</translation>
     </message>
     <message>
-        <source>Deckkraft</source>
-        <translation>Deckkraft</translation>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
-        <source>-</source>
-        <translation>-</translation>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <source>+</source>
-        <translation>+</translation>
+        <source>Verlauf aktualisieren</source>
+        <translation>Verlauf aktualisieren</translation>
     </message>
     <message>
-        <source>tooltip m_pBrushOpacitySlider</source>
-        <translation>Deckkraft des Pinsels</translation>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
     </message>
     <message>
-        <source>Brushsize</source>
-        <translation>Pinselgröße</translation>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
-        <source>tooltip m_pBrushSlider</source>
-        <translation>Größe des Pinsels</translation>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
     </message>
     <message>
-        <source>m_pWeightZeroButton</source>
-        <translation>Gewichtung auf null</translation>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
     </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
     <message>
-        <source>Weight blending</source>
-        <translation>Gewichtung</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
+</context>
+<context>
+    <name>SplashScreen</name>
     <message>
-        <source>zero</source>
-        <translation>null</translation>
-    </message>
-    <message>
-        <source>full</source>
-        <translation>voll</translation>
-    </message>
-    <message>
-        <source>m_pWeightSlider</source>
-        <translation>Gewichtung, zu der ein Pinselstrich überblendet</translation>
-    </message>
-    <message>
-        <source>m_pWeightFullButton</source>
-        <translation>volle Gewichtung</translation>
-    </message>
-    <message>
-        <source>Abkürzung Megapixel</source>
-        <translation>MP</translation>
-    </message>
-    <message>
-        <source>Pixel</source>
-        <translation>Pixel</translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation>ISO</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
     </message>
 </context>
 <context>

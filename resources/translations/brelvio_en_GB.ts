@@ -2,6 +2,504 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of images that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calculating image alignment</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Temporarily re-exposing the master image</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is being temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory available</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contains a null pointer</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contains too little information</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>achieved no improvement</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded areas</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring the master image</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating the preview exposure series</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculating HDR image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weight maps</translation>
+    </message>
+    <message>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation>Normalising weight maps</translation>
+    </message>
+    <message>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation>Smoothing weight maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusing exposure series</translation>
+    </message>
+    <message>
+        <source>Entrausche HDR-Bild</source>
+        <translation>Denoising HDR image</translation>
+    </message>
+    <message>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Creating luminance map</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation finished</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße im Projekt ist ungültig</source>
+        <translation>The image size in the project is invalid</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt oder ist beschädigt</source>
+        <translation>The file is missing or damaged</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht gestartet werden</source>
+        <translation>Loading could not be started</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>File is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectFile</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Brelvio</source>
+        <translation>About Brelvio</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright &amp;copy; 2026 the Brelvio developers. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.brelvio.example/en/CODE_HOMEPAGEURL&quot;&gt;www.brelvio.example&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Brelvio is developed by the Brelvio team.&lt;/p&gt;&lt;p&gt;Thanks to everyone who sent exposure series, RAW files and bug reports, and to the translators of the German and French editions.&lt;/p&gt;&lt;p&gt;Cursors, icons, splash picture and style sheets are drawn for this program.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Libraries of the program&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6 (Core, Gui, Widgets, Xml, Network) &amp;ndash; GNU Lesser General Public License v3 (LGPLv3), &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt;&lt;/li&gt;&lt;li&gt;FreeImage 3.18 &amp;ndash; FreeImage Public License 1.0, or GNU General Public License v2/v3 (GPL), &lt;a href=&quot;https://freeimage.sourceforge.io/license.html&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/li&gt;&lt;li&gt;zlib &amp;ndash; zlib License, &lt;a href=&quot;https://zlib.net/zlib_license.html&quot;&gt;zlib.net&lt;/a&gt;&lt;/li&gt;&lt;li&gt;OpenCL ICD loader (ocl-icd) &amp;ndash; BSD 2-Clause License; Khronos OpenCL headers &amp;ndash; Apache License 2.0, &lt;a href=&quot;https://github.com/KhronosGroup/OpenCL-Headers&quot;&gt;github.com/KhronosGroup/OpenCL-Headers&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Used only to build and test the program, not part of it&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;GoogleTest &amp;ndash; BSD 3-Clause License&lt;/li&gt;&lt;li&gt;Google Benchmark &amp;ndash; Apache License 2.0&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Close the about window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Variants browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Close the browser and keep the current variant</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file has been saved - it will be loaded automatically at the next regular start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a Gradient Preset</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Use this gradient as the operator&apos;s mask</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Real-time calculation on/off</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Smooth display on/off</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide additional functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Crop the exposure series</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>Rotate 90 degrees left</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>Rotate 90 degrees right</translation>
+    </message>
+    <message>
+        <source>Align Verschiebung</source>
+        <translation>Align: shift</translation>
+    </message>
+    <message>
+        <source>Align Rotate</source>
+        <translation>Align: rotation</translation>
+    </message>
+    <message>
+        <source>Align Zoom</source>
+        <translation>Align: zoom</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Tooltip Brushtype</source>
+        <translation>Brush shape</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Brush opacity</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Size of the brush</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Weight to zero</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Weight blending</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Weight a brush stroke blends towards</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>Full weight</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
     <message>
         <source>ToolTips Aktivieren</source>
@@ -116,12 +614,12 @@
         <translation>Open result image externally</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Quillon'-Produktfamilie.</source>
-        <translation>Sends the current image to the selected application of the 'Quillon' product family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Quillon&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;Quillon&apos; product family.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'Quillon'-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the 'Quillon' product family to send to.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;Quillon&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;Quillon&apos; product family to send to.</translation>
     </message>
     <message>
         <source>Raw Adjust Window</source>
@@ -423,72 +921,6 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation>Image editor</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Image editor CS6</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Image editor LR4</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Image editor ELE11</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NAME</source>
-        <translation>Brelvio 5</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NORMAL</source>
-        <translation>Standard</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Initialisiere System</source>
-        <translation>Initialising system</translation>
-    </message>
-</context>
-<context>
-    <name>HDRApplication</name>
-    <message>
-        <source>Betriebssystem</source>
-        <translation>Operating system</translation>
-    </message>
-    <message>
-        <source>Client Version</source>
-        <translation>Client version</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>A serious error has occurred</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>A serious memory error has occurred</translation>
-    </message>
-    <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>A project file has been saved - it will be loaded automatically at the next regular start of the program.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
     <message>
         <source>64-Bit</source>
         <translation>64-bit</translation>
@@ -511,7 +943,7 @@
     </message>
     <message>
         <source>Brelvio Start</source>
-        <translation>&lt;h2&gt;Welcome to Brelvio&lt;/h2&gt;&lt;p&gt;Load an exposure series, a single image or a project.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.brelvio.example/en/CODE_HOMEPAGEURL"&gt;Brelvio on the web&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Welcome to Brelvio&lt;/h2&gt;&lt;p&gt;Load an exposure series, a single image or a project.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.brelvio.example/en/CODE_HOMEPAGEURL&quot;&gt;Brelvio on the web&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Eine neue Version ist verfügbar</source>
@@ -529,253 +961,351 @@
         <source>Neuigkeiten</source>
         <translation>News</translation>
     </message>
-</context>
-<context>
-    <name>HDRAboutWindow</name>
     <message>
-        <source>Über Brelvio</source>
-        <translation>About Brelvio</translation>
-    </message>
-    <message>
-        <source>About Groupbox Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>About Groupbox Credits</source>
-        <translation>Credits</translation>
-    </message>
-    <message>
-        <source>About Groupbox License</source>
-        <translation>Licences</translation>
-    </message>
-    <message>
-        <source>About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright &amp;copy; 2026 the Brelvio developers. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.brelvio.example/en/CODE_HOMEPAGEURL&quot;&gt;www.brelvio.example&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About credits Liste</source>
-        <translation>&lt;p&gt;Brelvio is developed by the Brelvio team.&lt;/p&gt;&lt;p&gt;Thanks to everyone who sent exposure series, RAW files and bug reports, and to the translators of the German and French editions.&lt;/p&gt;&lt;p&gt;Cursors, icons, splash picture and style sheets are drawn for this program.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Libraries of the program&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6 (Core, Gui, Widgets, Xml, Network) &amp;ndash; GNU Lesser General Public License v3 (LGPLv3), &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt;&lt;/li&gt;&lt;li&gt;FreeImage 3.18 &amp;ndash; FreeImage Public License 1.0, or GNU General Public License v2/v3 (GPL), &lt;a href=&quot;https://freeimage.sourceforge.io/license.html&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/li&gt;&lt;li&gt;zlib &amp;ndash; zlib License, &lt;a href=&quot;https://zlib.net/zlib_license.html&quot;&gt;zlib.net&lt;/a&gt;&lt;/li&gt;&lt;li&gt;OpenCL ICD loader (ocl-icd) &amp;ndash; BSD 2-Clause License; Khronos OpenCL headers &amp;ndash; Apache License 2.0, &lt;a href=&quot;https://github.com/KhronosGroup/OpenCL-Headers&quot;&gt;github.com/KhronosGroup/OpenCL-Headers&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Used only to build and test the program, not part of it&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;GoogleTest &amp;ndash; BSD 3-Clause License&lt;/li&gt;&lt;li&gt;Google Benchmark &amp;ndash; Apache License 2.0&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>About verlassen</source>
-        <translation>Close the about window</translation>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image shown:</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The selected crop is below the minimum size. The crop is adjusted</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden</source>
+        <translation>Load exposure series</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>At most %1 images can be loaded.</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The image size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Loading is not possible during batch processing.</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>New image data cannot be loaded during a calculation.</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatic ghost correction</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Really delete the current weights and replace them by an automatic ghost correction?</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Delete weight maps</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Really delete the current weights?</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektdatei ist beschädigt.</source>
+        <translation>Project file is damaged.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Restore point storage</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Little space is left for further restore points. Do you want the restore points to be cleaned up automatically?</translation>
     </message>
 </context>
 <context>
-    <name>HDRGradientWindow</name>
+    <name>HDROptionsWindow</name>
     <message>
-        <source>Select a Gradient Preset</source>
-        <translation>Select a Gradient Preset</translation>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
     </message>
     <message>
-        <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation>Use this gradient as the operator's mask</translation>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
     </message>
     <message>
-        <source>Fenster schließen</source>
-        <translation>Close the window</translation>
-    </message>
-</context>
-<context>
-    <name>HDRAlgorithmBrowser</name>
-    <message>
-        <source>Varianten-Browser</source>
-        <translation>Variants browser</translation>
-    </message>
-    <message>
-        <source>Browser schließen</source>
-        <translation>Close browser</translation>
-    </message>
-    <message>
-        <source>tooltip VariantenBrowser schließen</source>
-        <translation>Close the browser and keep the current variant</translation>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
     </message>
 </context>
 <context>
-    <name>HDRImagePreview</name>
+    <name>HDRProgressThread</name>
     <message>
-        <source>Vorschaumodus an/aus</source>
-        <translation>Preview mode on/off</translation>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error occurred: read the log or continue</translation>
     </message>
     <message>
-        <source>Echtzeitberechnung an/aus</source>
-        <translation>Real-time calculation on/off</translation>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
     </message>
     <message>
-        <source>neu berechnen</source>
-        <translation>Recalculate</translation>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
-    <message>
-        <source>Tooltip DisplayQuality</source>
-        <translation>Smooth display on/off</translation>
-    </message>
-    <message>
-        <source>Grenzpixel anzeigen</source>
-        <translation>Show clipped pixels</translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation>Actual size</translation>
-    </message>
-    <message>
-        <source>Zoomfaktor</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>kleiner</source>
-        <translation>smaller</translation>
-    </message>
-    <message>
-        <source>größer</source>
-        <translation>larger</translation>
-    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
     </message>
+</context>
+<context>
+    <name>IExposure</name>
     <message>
-        <source>passende Größe</source>
-        <translation>Fit to window</translation>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
     </message>
     <message>
-        <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation>Show/hide additional functions</translation>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
     </message>
     <message>
-        <source>Belichtungsreihe zuschneiden</source>
-        <translation>Crop the exposure series</translation>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
     </message>
     <message>
-        <source>horizontal spiegeln</source>
-        <translation>Mirror horizontally</translation>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
     </message>
     <message>
-        <source>vertikal spiegeln</source>
-        <translation>Flip vertically</translation>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
     </message>
     <message>
-        <source>90 Grad nach links drehen</source>
-        <translation>Rotate 90 degrees left</translation>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
     </message>
     <message>
-        <source>90 Grad nach rechts drehen</source>
-        <translation>Rotate 90 degrees right</translation>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculating white balance</translation>
     </message>
     <message>
-        <source>Align Verschiebung</source>
-        <translation>Align: shift</translation>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculating denoising</translation>
     </message>
     <message>
-        <source>Align Rotate</source>
-        <translation>Align: rotation</translation>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
     </message>
     <message>
-        <source>Align Zoom</source>
-        <translation>Align: zoom</translation>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
+        <translation>Project error: %1 part(s) of the project were not taken into account</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Brelvio 5</translation>
     </message>
     <message>
-        <source>Kreis</source>
-        <translation>Circle</translation>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
     </message>
     <message>
-        <source>Quadrat</source>
-        <translation>Square</translation>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
     </message>
     <message>
-        <source>Raute</source>
-        <translation>Diamond</translation>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up restore data</translation>
     </message>
     <message>
-        <source>Rechteck</source>
-        <translation>Rectangle</translation>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
     </message>
     <message>
-        <source>Stab</source>
-        <translation>Bar</translation>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <source>Dreieck</source>
-        <translation>Triangle</translation>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
     </message>
     <message>
-        <source>Tooltip Brushtype</source>
-        <translation>Brush shape</translation>
+        <source>HDR Erzeugung</source>
+        <translation>HDR creation</translation>
     </message>
     <message>
-        <source>Deckkraft</source>
-        <translation>Opacity</translation>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
     </message>
     <message>
-        <source>-</source>
-        <translation>-</translation>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost correction</translation>
     </message>
     <message>
-        <source>+</source>
-        <translation>+</translation>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating history</translation>
     </message>
     <message>
-        <source>tooltip m_pBrushOpacitySlider</source>
-        <translation>Brush opacity</translation>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
     </message>
     <message>
-        <source>Brushsize</source>
-        <translation>Brush size</translation>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
     </message>
     <message>
-        <source>tooltip m_pBrushSlider</source>
-        <translation>Size of the brush</translation>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
     </message>
     <message>
-        <source>m_pWeightZeroButton</source>
-        <translation>Weight to zero</translation>
+        <source>Undo recovery</source>
+        <translation>Restore point recovery</translation>
     </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
     <message>
-        <source>Weight blending</source>
-        <translation>Weight blending</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
+</context>
+<context>
+    <name>SplashScreen</name>
     <message>
-        <source>zero</source>
-        <translation>zero</translation>
-    </message>
-    <message>
-        <source>full</source>
-        <translation>full</translation>
-    </message>
-    <message>
-        <source>m_pWeightSlider</source>
-        <translation>Weight a brush stroke blends towards</translation>
-    </message>
-    <message>
-        <source>m_pWeightFullButton</source>
-        <translation>Full weight</translation>
-    </message>
-    <message>
-        <source>Abkürzung Megapixel</source>
-        <translation>MP</translation>
-    </message>
-    <message>
-        <source>Pixel</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation>ISO</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
     </message>
 </context>
 <context>

@@ -2,532 +2,223 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
-    <name>HDRMainWindow</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>ToolTips Aktivieren</source>
-        <translation>Activer les info-bulles</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal d&apos;images chargeables est atteint.</translation>
     </message>
     <message>
-        <source>HDR-Algorithmen zurücksetzen</source>
-        <translation>Réinitialiser les algorithmes HDR</translation>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
-        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation>Point de restauration automatique avant le développement RAW</translation>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Réexposition temporaire de l&apos;image maître</translation>
     </message>
     <message>
-        <source>Belichtungsreihe</source>
-        <translation>Série d'expositions</translation>
+        <source>wird temporär umbelichtet</source>
+        <translation>est réexposée temporairement</translation>
     </message>
     <message>
-        <source>HDR Algorithmen</source>
-        <translation>Algorithmes HDR</translation>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été alignée avec succès</translation>
     </message>
     <message>
-        <source>Exif-Informationen</source>
-        <translation>Informations Exif</translation>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>mémoire libre insuffisante</translation>
     </message>
     <message>
-        <source>HDR-Histogramm</source>
-        <translation>Histogramme HDR</translation>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur nul</translation>
     </message>
     <message>
-        <source>Expertenmodus</source>
-        <translation>Mode expert</translation>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu d&apos;informations</translation>
     </message>
     <message>
-        <source>Voreinstellungen</source>
-        <translation>Préréglages</translation>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>n&apos;a pas besoin d&apos;alignement</translation>
     </message>
     <message>
-        <source>Informationen</source>
-        <translation>Informations</translation>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n&apos;a apporté aucune amélioration</translation>
     </message>
     <message>
-        <source>Timeline Window</source>
-        <translation>Chronologie</translation>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des zones inutiles</translation>
     </message>
     <message>
-        <source>Alle Dateien</source>
-        <translation>Tous les fichiers</translation>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l&apos;image maître</translation>
     </message>
     <message>
-        <source>Brelvio Projektdatei</source>
-        <translation>Fichier de projet Brelvio</translation>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création de la série d&apos;expositions d&apos;aperçu</translation>
     </message>
     <message>
-        <source>Automatisch gespeichertes Projekt</source>
-        <translation>Projet enregistré automatiquement</translation>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
     </message>
     <message>
-        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Détermination des expositions</translation>
     </message>
     <message>
-        <source>Ja</source>
-        <translation>Oui</translation>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
     <message>
-        <source>Nein</source>
-        <translation>Non</translation>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
-        <source>Startseite</source>
-        <translation>Page d'accueil</translation>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Le fichier image chargé a une résolution trop faible.</translation>
     </message>
     <message>
-        <source>Projekt öffnen...</source>
-        <translation>Ouvrir un projet...</translation>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <source>Projekt speichern</source>
-        <translation>Enregistrer le projet</translation>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
     <message>
-        <source>Projekt speichern unter...</source>
-        <translation>Enregistrer le projet sous...</translation>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l&apos;image HDR</translation>
     </message>
     <message>
-        <source>Einzelbild laden...</source>
-        <translation>Charger une image...</translation>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
     </message>
     <message>
-        <source>Belichtungsreihe laden...</source>
-        <translation>Charger une série d'expositions...</translation>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation>Normalisation des cartes de pondération</translation>
     </message>
     <message>
-        <source>Belichtungsreihen-Browser...</source>
-        <translation>Navigateur de séries...</translation>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation>Lissage des cartes de pondération</translation>
     </message>
     <message>
-        <source>History anzeigen...</source>
-        <translation>Afficher l'historique...</translation>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusion de la série d&apos;expositions</translation>
     </message>
     <message>
-        <source>Ergebnisbild speichern...</source>
-        <translation>Enregistrer l'image finale...</translation>
+        <source>Entrausche HDR-Bild</source>
+        <translation>Débruitage de l&apos;image HDR</translation>
     </message>
     <message>
-        <source>Beenden</source>
-        <translation>Quitter</translation>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
     </message>
     <message>
-        <source>Ergebnisbild extern öffnen</source>
-        <translation>Ouvrir l'image finale dans un autre programme</translation>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Création de la carte de luminance</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Quillon'-Produktfamilie.</source>
-        <translation>Transmet l'image actuelle à l'application choisie de la famille de produits 'Quillon'.</translation>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'Quillon'-Produktfamilie für die Übertragung.</source>
-        <translation>Choisissez une application de la famille de produits 'Quillon' pour le transfert.</translation>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
     </message>
     <message>
-        <source>Raw Adjust Window</source>
-        <translation>Réglages RAW</translation>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l&apos;image de la série</translation>
     </message>
     <message>
-        <source>Belichtungsreihe bearbeiten</source>
-        <translation>Modifier la série d'expositions</translation>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <source>Gewichtungsmaps bearbeiten</source>
-        <translation>Modifier les cartes de pondération</translation>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Mappage des tons/post-traitement</translation>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung (HDR + Tonemapping)...</source>
-        <translation>Traitement par lots (HDR + mappage des tons)...</translation>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung (HDR)...</source>
-        <translation>Traitement par lots (HDR)...</translation>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
-        <source>RAW-Entwicklung...</source>
-        <translation>Développement RAW...</translation>
+        <source>Projekt could not be loaded</source>
+        <translation>Le projet n&apos;a pas pu être chargé</translation>
     </message>
     <message>
-        <source>Benchmark</source>
-        <translation>Test de performance</translation>
+        <source>Die Bildgröße im Projekt ist ungültig</source>
+        <translation>La taille d&apos;image du projet n&apos;est pas valide</translation>
     </message>
     <message>
-        <source>Einstellungen...</source>
-        <translation>Paramètres...</translation>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l&apos;image de la série</translation>
     </message>
     <message>
-        <source>Undopunkt setzen</source>
-        <translation>Créer un point de restauration</translation>
+        <source>Die Datei fehlt oder ist beschädigt</source>
+        <translation>Le fichier est manquant ou endommagé</translation>
     </message>
     <message>
-        <source>Timeline</source>
-        <translation>Chronologie</translation>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des images d&apos;aperçu</translation>
     </message>
     <message>
-        <source>Informationsfenster</source>
-        <translation>Fenêtre d'informations</translation>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des images synthétiques</translation>
     </message>
     <message>
-        <source>Exif</source>
-        <translation>Exif</translation>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
     </message>
     <message>
-        <source>Histogramm</source>
-        <translation>Histogramme</translation>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
     </message>
     <message>
-        <source>Interface ein/ausblenden</source>
-        <translation>Afficher/masquer l'interface</translation>
-    </message>
-    <message>
-        <source>Rahmenfarbe: Ambient</source>
-        <translation>Couleur du cadre : ambiante</translation>
-    </message>
-    <message>
-        <source>Fenster zurücksetzen</source>
-        <translation>Réinitialiser les fenêtres</translation>
-    </message>
-    <message>
-        <source>Panorama Viewer</source>
-        <translation>Visionneuse panoramique</translation>
-    </message>
-    <message>
-        <source>Compare Window</source>
-        <translation>Fenêtre de comparaison</translation>
-    </message>
-    <message>
-        <source>Brelvio Homepage</source>
-        <translation>Site web de Brelvio</translation>
-    </message>
-    <message>
-        <source>Shortcut Window...</source>
-        <translation>Raccourcis clavier...</translation>
-    </message>
-    <message>
-        <source>Rawformat Window...</source>
-        <translation>Appareils RAW pris en charge...</translation>
-    </message>
-    <message>
-        <source>Über Brelvio...</source>
-        <translation>À propos de Brelvio...</translation>
-    </message>
-    <message>
-        <source>Addon importieren</source>
-        <translation>Importer un module</translation>
-    </message>
-    <message>
-        <source>Addon entfernen</source>
-        <translation>Supprimer un module</translation>
-    </message>
-    <message>
-        <source>Addon Informationen</source>
-        <translation>Informations sur les modules</translation>
-    </message>
-    <message>
-        <source>Beispiel laden</source>
-        <translation>Charger un exemple</translation>
-    </message>
-    <message>
-        <source>Ergebnisbild drucken...</source>
-        <translation>Imprimer l'image finale...</translation>
-    </message>
-    <message>
-        <source>Undopunkt holen</source>
-        <translation>Revenir au point de restauration</translation>
-    </message>
-    <message>
-        <source>Bildsequenz Player</source>
-        <translation>Lecteur de séquences d'images</translation>
-    </message>
-    <message>
-        <source>Brelvio updatePage</source>
-        <translation>Page de mise à jour de Brelvio</translation>
-    </message>
-    <message>
-        <source>Statistik</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>paintColorRedAct</source>
-        <translation>Peindre la pondération rouge</translation>
-    </message>
-    <message>
-        <source>paintColorGreenAct</source>
-        <translation>Peindre la pondération verte</translation>
-    </message>
-    <message>
-        <source>paintColorBlueAct</source>
-        <translation>Peindre la pondération bleue</translation>
-    </message>
-    <message>
-        <source>paintBrushAct</source>
-        <translation>Pinceau</translation>
-    </message>
-    <message>
-        <source>paintSoftenAct</source>
-        <translation>Pinceau doux</translation>
-    </message>
-    <message>
-        <source>paintFlatAct</source>
-        <translation>Pinceau plat</translation>
-    </message>
-    <message>
-        <source>paintStampAct</source>
-        <translation>Tampon</translation>
-    </message>
-    <message>
-        <source>paintEraseAct</source>
-        <translation>Gomme</translation>
-    </message>
-    <message>
-        <source>paintSizeSmallAct</source>
-        <translation>Petit pinceau</translation>
-    </message>
-    <message>
-        <source>paintSizeSmallMediumAct</source>
-        <translation>Pinceau petit à moyen</translation>
-    </message>
-    <message>
-        <source>paintSizeMediumAct</source>
-        <translation>Pinceau moyen</translation>
-    </message>
-    <message>
-        <source>paintSizeMediumLargeAct</source>
-        <translation>Pinceau moyen à grand</translation>
-    </message>
-    <message>
-        <source>paintSizeLargeAct</source>
-        <translation>Grand pinceau</translation>
-    </message>
-    <message>
-        <source>paintFullDeGhostAct</source>
-        <translation>Correction automatique des images fantômes sur toute l'image</translation>
-    </message>
-    <message>
-        <source>paintFullEraseAct</source>
-        <translation>Effacer toutes les pondérations peintes</translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Projekte...</source>
-        <translation>Projets...</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>Ansicht</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Styles...</source>
-        <translation>Styles...</translation>
-    </message>
-    <message>
-        <source>Fontsize...</source>
-        <translation>Taille de police...</translation>
-    </message>
-    <message>
-        <source>Extras</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informations</translation>
-    </message>
-    <message>
-        <source>Addons</source>
-        <translation>Modules</translation>
-    </message>
-    <message>
-        <source>Werkzeugleiste</source>
-        <translation>Barre d'outils</translation>
-    </message>
-    <message>
-        <source>Bildfunktionen</source>
-        <translation>Fonctions d'image</translation>
-    </message>
-    <message>
-        <source>Zeichenutensilien</source>
-        <translation>Outils de peinture</translation>
-    </message>
-    <message>
-        <source>Rahmenfarbe: Graukarte</source>
-        <translation>Couleur du cadre : carte grise</translation>
-    </message>
-    <message>
-        <source>StyleSheet 1</source>
-        <translation>Style 1</translation>
-    </message>
-    <message>
-        <source>StyleSheet 2</source>
-        <translation>Style 2</translation>
-    </message>
-    <message>
-        <source>StyleSheet 3</source>
-        <translation>Style 3</translation>
-    </message>
-    <message>
-        <source>StyleSheet 4</source>
-        <translation>Style 4</translation>
-    </message>
-    <message>
-        <source>StyleSheet 5</source>
-        <translation>Style 5</translation>
-    </message>
-    <message>
-        <source>StyleSheet 6</source>
-        <translation>Style 6</translation>
-    </message>
-    <message>
-        <source>StyleSheet 7</source>
-        <translation>Style 7</translation>
-    </message>
-    <message>
-        <source>StyleSheet free</source>
-        <translation>Style libre</translation>
-    </message>
-    <message>
-        <source>Fontsize 1</source>
-        <translation>Petite police</translation>
-    </message>
-    <message>
-        <source>Fontsize 2</source>
-        <translation>Police moyenne</translation>
-    </message>
-    <message>
-        <source>Fontsize 3</source>
-        <translation>Grande police</translation>
-    </message>
-    <message>
-        <source>Interface Stil anpassen</source>
-        <translation>Personnaliser le style de l'interface</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Projet non enregistré. L'enregistrer ?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
     </message>
 </context>
 <context>
-    <name>HDROptionsWindow</name>
+    <name>CImageLoader</name>
     <message>
-        <source>Bildbearbeiter</source>
-        <translation>Éditeur d'images</translation>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
     </message>
     <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Éditeur d'images CS6</translation>
+        <source>Der Ladevorgang konnte nicht gestartet werden</source>
+        <translation>Le chargement n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Éditeur d'images LR4</translation>
+        <source>Lade Bild</source>
+        <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d'images ELE11</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NAME</source>
-        <translation>Brelvio 5</translation>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
     </message>
 </context>
 <context>
-    <name>Program</name>
+    <name>CLoadThread</name>
     <message>
-        <source>VERSION_NORMAL</source>
-        <translation>Standard</translation>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n&apos;est pas une image</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
+    <name>CProjectFile</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisation du système</translation>
-    </message>
-</context>
-<context>
-    <name>HDRApplication</name>
-    <message>
-        <source>Betriebssystem</source>
-        <translation>Système d'exploitation</translation>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
-        <source>Client Version</source>
-        <translation>Version du client</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Une erreur grave est survenue</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Une erreur de mémoire grave est survenue</translation>
-    </message>
-    <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>64-Bit</source>
-        <translation>64 bits</translation>
-    </message>
-    <message>
-        <source>HomepageURL HDR NORMAL</source>
-        <translation>standard</translation>
-    </message>
-    <message>
-        <source>UpdatepageURL HDR NORMAL</source>
-        <translation>standard</translation>
-    </message>
-    <message>
-        <source>Homepage URL</source>
-        <translation>https://www.brelvio.example/fr/CODE_HOMEPAGEURL</translation>
-    </message>
-    <message>
-        <source>UpdatePage URL</source>
-        <translation>https://www.brelvio.example/fr/update/CODE_UPDATEPAGEURL</translation>
-    </message>
-    <message>
-        <source>Brelvio Start</source>
-        <translation>&lt;h2&gt;Bienvenue dans Brelvio&lt;/h2&gt;&lt;p&gt;Chargez une série d'expositions, une image seule ou un projet.&lt;/p&gt;&lt;p&gt;&lt;a href="https://www.brelvio.example/fr/CODE_HOMEPAGEURL"&gt;Brelvio sur le web&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Eine neue Version ist verfügbar</source>
-        <translation>Une nouvelle version est disponible</translation>
-    </message>
-    <message>
-        <source>Zum Download bitte den Link anklicken</source>
-        <translation>Cliquez sur le lien pour la télécharger</translation>
-    </message>
-    <message>
-        <source>Update-Information</source>
-        <translation>Information de mise à jour</translation>
-    </message>
-    <message>
-        <source>Neuigkeiten</source>
-        <translation>Nouveautés</translation>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -554,11 +245,11 @@
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation>&lt;p&gt;Brelvio est développé par l'équipe Brelvio.&lt;/p&gt;&lt;p&gt;Merci à tous ceux qui ont envoyé des séries d'expositions, des fichiers RAW et des rapports d'erreurs, ainsi qu'aux traducteurs des éditions allemande et anglaise.&lt;/p&gt;&lt;p&gt;Les curseurs, icônes, image de démarrage et feuilles de style sont dessinés pour ce programme.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Brelvio est développé par l&apos;équipe Brelvio.&lt;/p&gt;&lt;p&gt;Merci à tous ceux qui ont envoyé des séries d&apos;expositions, des fichiers RAW et des rapports d&apos;erreurs, ainsi qu&apos;aux traducteurs des éditions allemande et anglaise.&lt;/p&gt;&lt;p&gt;Les curseurs, icônes, image de démarrage et feuilles de style sont dessinés pour ce programme.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Bibliothèques du programme&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6 (Core, Gui, Widgets, Xml, Network) &amp;ndash; GNU Lesser General Public License v3 (LGPLv3), &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt;&lt;/li&gt;&lt;li&gt;FreeImage 3.18 &amp;ndash; FreeImage Public License 1.0, ou GNU General Public License v2/v3 (GPL), &lt;a href=&quot;https://freeimage.sourceforge.io/license.html&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/li&gt;&lt;li&gt;zlib &amp;ndash; licence zlib, &lt;a href=&quot;https://zlib.net/zlib_license.html&quot;&gt;zlib.net&lt;/a&gt;&lt;/li&gt;&lt;li&gt;Chargeur ICD OpenCL (ocl-icd) &amp;ndash; licence BSD à 2 clauses ; en-têtes OpenCL de Khronos &amp;ndash; Apache License 2.0, &lt;a href=&quot;https://github.com/KhronosGroup/OpenCL-Headers&quot;&gt;github.com/KhronosGroup/OpenCL-Headers&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Utilisés seulement pour construire et tester le programme, ils n'en font pas partie&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;GoogleTest &amp;ndash; licence BSD à 3 clauses&lt;/li&gt;&lt;li&gt;Google Benchmark &amp;ndash; Apache License 2.0&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Bibliothèques du programme&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6 (Core, Gui, Widgets, Xml, Network) &amp;ndash; GNU Lesser General Public License v3 (LGPLv3), &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt;&lt;/li&gt;&lt;li&gt;FreeImage 3.18 &amp;ndash; FreeImage Public License 1.0, ou GNU General Public License v2/v3 (GPL), &lt;a href=&quot;https://freeimage.sourceforge.io/license.html&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/li&gt;&lt;li&gt;zlib &amp;ndash; licence zlib, &lt;a href=&quot;https://zlib.net/zlib_license.html&quot;&gt;zlib.net&lt;/a&gt;&lt;/li&gt;&lt;li&gt;Chargeur ICD OpenCL (ocl-icd) &amp;ndash; licence BSD à 2 clauses ; en-têtes OpenCL de Khronos &amp;ndash; Apache License 2.0, &lt;a href=&quot;https://github.com/KhronosGroup/OpenCL-Headers&quot;&gt;github.com/KhronosGroup/OpenCL-Headers&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Utilisés seulement pour construire et tester le programme, ils n&apos;en font pas partie&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;GoogleTest &amp;ndash; licence BSD à 3 clauses&lt;/li&gt;&lt;li&gt;Google Benchmark &amp;ndash; Apache License 2.0&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -566,25 +257,6 @@
     </message>
     <message>
         <source>About verlassen</source>
-        <translation>Fermer la fenêtre</translation>
-    </message>
-</context>
-<context>
-    <name>HDRGradientWindow</name>
-    <message>
-        <source>Select a Gradient Preset</source>
-        <translation>Choisir un dégradé prédéfini</translation>
-    </message>
-    <message>
-        <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation>Utiliser ce dégradé comme masque de l'opérateur</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Fenster schließen</source>
         <translation>Fermer la fenêtre</translation>
     </message>
 </context>
@@ -601,6 +273,48 @@
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Fermer le navigateur et garder la variante actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version du client</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Une erreur grave est survenue</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Une erreur de mémoire grave est survenue</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé comme masque de l&apos;opérateur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -655,7 +369,7 @@
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
-        <translation>Recadrer la série d'expositions</translation>
+        <translation>Recadrer la série d&apos;expositions</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
@@ -776,6 +490,822 @@
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Activer les info-bulles</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen zurücksetzen</source>
+        <translation>Réinitialiser les algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Point de restauration automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informations Exif</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Brelvio Projektdatei</source>
+        <translation>Fichier de projet Brelvio</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Projet enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Charger une image...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Charger une série d&apos;expositions...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Navigateur de séries...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Afficher l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Enregistrer l&apos;image finale...</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ouvrir l&apos;image finale dans un autre programme</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Quillon&apos;-Produktfamilie.</source>
+        <translation>Transmet l&apos;image actuelle à l&apos;application choisie de la famille de produits &apos;Quillon&apos;.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Quillon&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la famille de produits &apos;Quillon&apos; pour le transfert.</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Réglages RAW</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Modifier la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation>Modifier les cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage des tons/post-traitement</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung (HDR + Tonemapping)...</source>
+        <translation>Traitement par lots (HDR + mappage des tons)...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung (HDR)...</source>
+        <translation>Traitement par lots (HDR)...</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>Développement RAW...</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Créer un point de restauration</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Fenêtre d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Afficher/masquer l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Brelvio Homepage</source>
+        <translation>Site web de Brelvio</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Raccourcis clavier...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>Appareils RAW pris en charge...</translation>
+    </message>
+    <message>
+        <source>Über Brelvio...</source>
+        <translation>À propos de Brelvio...</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un module</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un module</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Informations sur les modules</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Charger un exemple</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Imprimer l&apos;image finale...</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Revenir au point de restauration</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquences d&apos;images</translation>
+    </message>
+    <message>
+        <source>Brelvio updatePage</source>
+        <translation>Page de mise à jour de Brelvio</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Peindre la pondération rouge</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Peindre la pondération verte</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Peindre la pondération bleue</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Pinceau doux</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Pinceau plat</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Tampon</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Petit pinceau</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Pinceau petit à moyen</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Pinceau moyen</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Pinceau moyen à grand</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Grand pinceau</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Correction automatique des images fantômes sur toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Effacer toutes les pondérations peintes</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projets...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Taille de police...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d&apos;image</translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation>Outils de peinture</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Style libre</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Petite police</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Police moyenne</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Grande police</translation>
+    </message>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personnaliser le style de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>HomepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>UpdatepageURL HDR NORMAL</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.brelvio.example/fr/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation>https://www.brelvio.example/fr/update/CODE_UPDATEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Brelvio Start</source>
+        <translation>&lt;h2&gt;Bienvenue dans Brelvio&lt;/h2&gt;&lt;p&gt;Chargez une série d&apos;expositions, une image seule ou un projet.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.brelvio.example/fr/CODE_HOMEPAGEURL&quot;&gt;Brelvio sur le web&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Cliquez sur le lien pour la télécharger</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Information de mise à jour</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation des images à l&apos;import</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Première image affichée :</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d&apos;écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d’exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le recadrage choisi est inférieur à la taille minimale. Le recadrage est ajusté</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des données image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation des données image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir des données image</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden</source>
+        <translation>Charger une image unique</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden</source>
+        <translation>Charger une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Au maximum %1 images peuvent être chargées.</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l&apos;image ne peut pas être modifiée en mode module filtre.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>De nouvelles images ne peuvent pas être chargées en mode module filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode module filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du module filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Le chargement est impossible pendant le traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>De nouvelles images ne peuvent pas être chargées pendant un calcul.</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Chargement refusé</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>correction automatique des fantômes</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles et les remplacer par une correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Supprimer les cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles ?</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers de projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Projektdatei ist beschädigt.</source>
+        <translation>Le fichier de projet est endommagé.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace des points de restauration</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d&apos;espace pour d&apos;autres points de restauration. Voulez-vous nettoyer automatiquement les points de restauration ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Éditeur d&apos;images</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Éditeur d&apos;images CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Éditeur d&apos;images LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Éditeur d&apos;images ELE11</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Il n&apos;y a pas assez de mémoire disponible.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Il n&apos;y a pas suffisamment de mémoire disponible.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimisation des zones sombres</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcul de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcul du débruitage</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n&apos;a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Le fichier image rechargé n&apos;a pas la résolution correspondante</translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
+        <translation>Erreur de projet : %1 partie(s) du projet n&apos;ont pas été prises en compte</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Brelvio 5</translation>
+    </message>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données de restauration</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation des images</translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>Création HDR</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des fantômes</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Mise à jour de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Récupération du point de restauration</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
     </message>
 </context>
 <context>

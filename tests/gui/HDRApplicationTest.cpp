@@ -2,14 +2,19 @@
 // the recovery project, and the single-instance mailbox fed by real second starts of the program.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -318,21 +323,63 @@ TEST(HDRApplicationMailbox, TheLastOpenDocumentEventIsKept)
 
 namespace {
 
-// Starts the program as a second start with the given arguments; its exit code.
-int secondStart(const QStringList& arguments)
+QProcessEnvironment secondStartEnvironment(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// Starts the program as a second start with the given arguments; its exit code. While it runs this
+// process answers it from its event loop, unless answer is false (a hung running instance).
+int secondStart(const QStringList& arguments, bool answer = true, qint64* elapsedMs = nullptr)
 {
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), g_home);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(secondStartEnvironment(g_home));
+    QElapsedTimer clock;
+    clock.start();
     program.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), arguments);
-    if (!program.waitForFinished(20000)) {
+    const bool finished =
+        answer ? spin(20000, [&] { return program.state() == QProcess::NotRunning; }) : program.waitForFinished(20000);
+    if (elapsedMs != nullptr) *elapsedMs = clock.elapsed();
+    if (!finished) {
         program.kill();
         program.waitForFinished();
         return -1;
     }
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+// Resident memory of this process in bytes.
+qint64 residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    qint64 pages = 0;
+    qint64 resident = 0;
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// A raw connection to the instance socket; -1 when refused.
+int rawConnection(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string instanceSocketPath()
+{
+    return (HDRApplication::InstanceFolder(HDRStartupFiles::ApplicationId(), QString()) + "/" +
+            HDRStartupFiles::ApplicationId())
+        .toStdString();
 }
 
 }  // namespace
@@ -349,7 +396,7 @@ TEST(HDRApplicationMailbox, LongMessagesAndMessagesWaitingTogetherArriveWholeAnd
     const QString longMessage = longArguments.join(QLatin1Char(' '));
     ASSERT_GT(longMessage.toUtf8().size(), 40000);
 
-    // Nothing listens yet and this process reads nothing while both starts hand their messages over.
+    // Nothing listens yet while both starts hand their messages over: they wait for the listener.
     EXPECT_EQ(secondStart(longArguments), 0);
     EXPECT_EQ(secondStart({QStringLiteral("c.jpg"), QStringLiteral("d.jpg")}), 0);
     spin(300);
@@ -362,6 +409,160 @@ TEST(HDRApplicationMailbox, LongMessagesAndMessagesWaitingTogetherArriveWholeAnd
     ASSERT_EQ(received.size(), 2);
     EXPECT_EQ(received[0], longMessage);
     EXPECT_EQ(received[1], QStringLiteral("c.jpg d.jpg"));
+}
+
+TEST(HDRApplicationMailbox, AReceiverRunningEventLoopsGetsEveryMessageInOrderWhileStartsComeAndGo)
+{
+    // The receiver opens documents and asks questions: both run nested event loops, during which
+    // the sending starts end and their connections close. Every message must arrive, in order, and
+    // never while the previous one is still being handled.
+    ASSERT_TRUE(g_app->isListening());
+    QStringList received;
+    int depth = 0;
+    int deepest = 0;
+    QObject receiver;
+    QList<QProcess*> starts;
+    QObject::connect(g_app, &HDRApplication::messageAvailable, &receiver, [&](const QString& message) {
+        deepest = qMax(deepest, ++depth);
+        received << message;
+        // Runs until the start that sent the message has ended and closed its connection.
+        QEventLoop loop;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            const bool ended = starts.isEmpty() || starts.last()->state() == QProcess::NotRunning;
+            if ((ended && clock.elapsed() > 300) || clock.elapsed() > 8000) loop.quit();
+        });
+        poll.start(20);
+        loop.exec();
+        --depth;
+    });
+    QStringList expected;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("/Fotos/Bild ü %1.jpg").arg(i);
+        expected << name;
+        auto* start = new QProcess(&receiver);
+        start->setProcessEnvironment(secondStartEnvironment(g_home));
+        start->start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {name});
+        starts << start;
+        // One after the other, as a user double-clicks: each start's message is taken in order.
+        ASSERT_TRUE(spin(10000, [&] { return start->state() == QProcess::NotRunning; }));
+        EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(start->exitCode(), 0) << start->readAllStandardError().constData();
+    }
+    EXPECT_TRUE(spin(10000, [&] { return received.size() >= expected.size() && depth == 0; }));
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST(HDRApplicationMailbox, AStartThatIsNotAnsweredSaysSoAndFails)
+{
+    // This process holds the instance lock but runs no event loop while the start waits: it stands
+    // for a running instance that hangs. The start gives up within the answer time-out, counted on
+    // top of what a start of this build takes that hands nothing over (installer mode, a home of
+    // its own): a sanitizer build on a loaded machine starts slowly.
+    ASSERT_TRUE(g_app->isListening());
+    TestSupport::TempDir otherHome;
+    QProcess bare;
+    bare.setProcessEnvironment(secondStartEnvironment(QString::fromStdString(otherHome.path().string())));
+    QElapsedTimer clock;
+    clock.start();
+    bare.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {QStringLiteral("-InitializeAndExit")});
+    ASSERT_TRUE(bare.waitForFinished(30000));
+    const qint64 startUp = clock.elapsed();
+    qint64 elapsed = 0;
+    EXPECT_EQ(secondStart({QStringLiteral("e.jpg")}, false, &elapsed), 1);
+    EXPECT_LT(elapsed, Platform::kInstanceAnswerTimeoutMs + startUp + 2000);
+    spin(300);
+}
+
+TEST(HDRApplicationMailbox, AFloodOfConnectionsAndUnfinishedMessagesKeepsMemoryBoundedAndTheMailboxOpen)
+{
+    ASSERT_TRUE(g_app->isListening());
+    QStringList received;
+    QObject receiver;
+    QObject::connect(g_app, &HDRApplication::messageAvailable, &receiver,
+                     [&](const QString& message) { received << message; });
+    spin(200);
+    const std::string path = instanceSocketPath();
+    const qint64 start = residentBytes();
+    qint64 peak = start;
+    // Many connections held open and silent, and messages that announce 60 MB and send part of it,
+    // written from a thread while this one serves the mailbox.
+    std::atomic<bool> done{false};
+    std::thread flood([&] {
+        std::vector<int> held;
+        for (int i = 0; i < 3000; ++i) {
+            const int fd = rawConnection(path);
+            if (fd >= 0) held.push_back(fd);
+        }
+        const std::string chunk(64 * 1024, 'x');
+        for (int i = 0; i < 20; ++i) {
+            const int fd = rawConnection(path);
+            if (fd < 0) continue;
+            const unsigned char header[4] = {0x03, 0xc0, 0x00, 0x00};  // 60 MiB, most significant byte first
+            ::send(fd, header, sizeof(header), MSG_NOSIGNAL);
+            timeval limit{0, 200000};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+            for (int sent = 0; sent < 8 * 1024 * 1024; sent += static_cast<int>(chunk.size()))
+                if (::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) break;
+            held.push_back(fd);
+        }
+        for (const int fd : held) ::close(fd);
+        done = true;
+    });
+    spin(120000, [&] {
+        peak = qMax(peak, residentBytes());
+        return done.load();
+    });
+    flood.join();
+    spin(1000, [&] {
+        peak = qMax(peak, residentBytes());
+        return false;
+    });
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(peak - start, 50LL * 1024 * 1024) << "grew from " << start << " to " << peak << " bytes";
+#else
+    // AddressSanitizer keeps freed memory in quarantine: resident memory does not measure the mailbox.
+    // The flood still runs for the sanitizer's checks, and the bound is checked in the other builds.
+    (void)peak;
+#endif
+
+    // The silent connections are gone and a real start is taken again.
+    spin(4000);
+    EXPECT_EQ(secondStart({QStringLiteral("after the flood.jpg")}), 0);
+    EXPECT_TRUE(spin(5000, [&] { return received.contains(QStringLiteral("after the flood.jpg")); }));
+}
+
+TEST(HDRApplicationMailbox, AnInstanceFolderOfAnotherUserIsRefusedAndNamed)
+{
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to make a folder of another user";
+    // A home so deep that the socket path does not fit a local socket address: the instance
+    // folder moves below the temporary folder, where another user may have made it first.
+    TestSupport::TempDir base;
+    QString home = QString::fromStdString(base.path().string());
+    while (home.size() < 140) home += QStringLiteral("/a-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QString savedHome = qEnvironmentVariable("HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    const QString folder = HDRApplication::InstanceFolder(HDRStartupFiles::ApplicationId(), QString());
+    qputenv("HOME", savedHome.toLocal8Bit());
+    ASSERT_TRUE(folder.startsWith(QDir::tempPath())) << folder.toStdString();
+    QDir(folder).removeRecursively();
+    ASSERT_EQ(::mkdir(folder.toLocal8Bit().constData(), 0777), 0);
+    ASSERT_EQ(::chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
+
+    QProcess program;
+    program.setProcessEnvironment(secondStartEnvironment(home));
+    program.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {QStringLiteral("-InitializeAndExit")});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(errors.contains(QStringLiteral("is not a private folder of this user"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(folder)) << errors.toStdString();
+    // Nothing of the program went into the other user's folder.
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    QDir(folder).removeRecursively();
 }
 
 TEST(HDRApplicationMailbox, OnlyTheSameUserReachesTheMailbox)

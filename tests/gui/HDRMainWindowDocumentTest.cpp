@@ -124,11 +124,22 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
     EXPECT_EQ(QSettings(settings() + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString(),
               "PNG (*.png)");
 
-    // Nothing remembered: the pictures folder; the chosen file's folder is remembered.
+    // Nothing remembered: the home folder while there is no pictures folder (never the working
+    // folder, where a dialog given a missing folder would open), then the pictures folder; the
+    // chosen file's folder is remembered.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_FALSE(QDir(pictures).exists());
+    prompt.files = {QStringList()};
+    EXPECT_EQ(w->ImageFileDialog(), "");
+    ASSERT_EQ(prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(prompt.fileAsked[0].path, QDir::homePath());
+    prompt.fileAsked.clear();
+    ASSERT_TRUE(QDir().mkpath(pictures));
     prompt.files = {QStringList{"/data/shoot/img.tif"}};
     EXPECT_EQ(w->ImageFileDialog(), "/data/shoot/img.tif");
+    QDir(pictures).removeRecursively();
     ASSERT_EQ(prompt.fileAsked.size(), 1u);
-    EXPECT_EQ(prompt.fileAsked[0].path, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(prompt.fileAsked[0].path, pictures);
     EXPECT_EQ(prompt.fileAsked[0].title, "Bild einladen");
     EXPECT_EQ(prompt.fileAsked[0].filter, w->m_sImageFileFilter);
     EXPECT_EQ(prompt.fileAsked[0].mode, IPrompt::EFileMode::eOpenFile);

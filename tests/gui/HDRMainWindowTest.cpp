@@ -9,8 +9,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +26,8 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -273,6 +280,58 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
     }
 }
 
+namespace {
+
+// Texts a user reads in a widget: its window title, tool tip, and what its kind shows.
+QStringList shownTexts(QWidget* widget)
+{
+    QStringList texts = {widget->windowTitle(), widget->toolTip()};
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    for (QAction* action : widget->actions()) texts << action->text() << action->toolTip();
+    return texts;
+}
+
+// German as the program writes it: umlauts and sharp s, or one of its common words.
+bool looksGerman(const QString& text)
+{
+    static const QRegularExpression german(
+        QStringLiteral("[äöüÄÖÜß]|\\b(der|die|das|und|nicht|laden|speichern|Bild|Bilder|Datei|Projekt|Belichtung\\w*|"
+                       "Fenster|Einstellungen|Ansicht|Bearbeiten|Beenden|zurücksetzen|anzeigen|Voreinstellungen|"
+                       "Informationen|Werkzeugleiste|Rahmenfarbe|Beispiel|Startseite)\\b"));
+    return german.match(text).hasMatch();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
+{
+    // Every window the menus reach is built with the main window (docks, tool windows, the
+    // options window): all of them are read, hidden or not. The style menu's scheme names and the
+    // add-on texts are names, not words.
+    for (const char* locale : {"en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
+                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+        QApplication::installTranslator(&translator);
+        TestWindow* w = Make();
+        QStringList german;
+        QList<QWidget*> widgets = w->findChildren<QWidget*>();
+        widgets.prepend(w);
+        for (QWidget* widget : widgets)
+            for (const QString& text : shownTexts(widget))
+                if (looksGerman(text)) german << widget->metaObject()->className() + QStringLiteral(": ") + text;
+        german.removeDuplicates();
+        EXPECT_TRUE(german.isEmpty()) << german.join('\n').toStdString();
+        m_window.reset();
+        QApplication::removeTranslator(&translator);
+    }
+}
+
 TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
 {
     HDRMainWindow* w = Make();
@@ -322,6 +381,24 @@ TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
     for (QMenu* m : {w->projectMenu, w->stylesMenu, w->fontSizeMenu}) EXPECT_FALSE(m->icon().isNull());
     EXPECT_FALSE(w->vardalenLogoButton->icon().isNull());
     EXPECT_EQ(w->paintBrushAct->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
+}
+
+TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
+{
+    HDRMainWindow* w = Make();
+    // The start texts name their picture relative to the data folder, wherever the program runs.
+    for (CPlaceholderDock* dock : {w->m_pInfoDockWidget, w->m_pInfoDockWidgetStart}) {
+        SCOPED_TRACE(dock->objectName().toStdString());
+        ASSERT_TRUE(dock->Text().contains("<img src=\"../images/back.png\"")) << dock->Text().toStdString();
+        auto* browser = dock->findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QByteArray bytes =
+            browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray();
+        EXPECT_FALSE(QImage::fromData(bytes).isNull());
+    }
+    const QList<QAction*> entries = w->projectMenu->actions();
+    for (QAction* example : {w->example1Act, w->example2Act, w->example3Act})
+        EXPECT_TRUE(entries.contains(example)) << example->icon().name().toStdString();
 }
 
 TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
@@ -441,7 +518,13 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     EXPECT_FALSE(again->timelineWindowAct->isChecked());  // no restore points, so no timeline
     again->show();
     QApplication::processEvents();
-    EXPECT_EQ(again->geometry(), geometry);
+    // The geometry comes back, except that a window wider than the screen (the offscreen screen is
+    // narrower than the window's tool bars) is made as narrow as the screen and its contents allow.
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_EQ(again->geometry().topLeft(), geometry.topLeft());
+    EXPECT_EQ(again->height(), geometry.height());
+    EXPECT_EQ(again->width(),
+              geometry.width() <= screenWidth ? geometry.width() : qMax(screenWidth, again->minimumSizeHint().width()));
     EXPECT_EQ(again->m_pPresetsDockWidget->size(), presets);
     ASSERT_TRUE(again->close());
     m_window.reset();
@@ -744,6 +827,7 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileBusyAndAsksToSaveChanges)
     ASSERT_EQ(m_prompt.asked.size(), 1u);
     EXPECT_EQ(m_prompt.asked[0].informativeText, "Projekt nicht gespeichert. Speichern?");
     EXPECT_EQ(m_prompt.asked[0].buttons, QStringList({"Ja", "Nein", "Abbrechen"}));
+    EXPECT_EQ(m_prompt.asked[0].escapeButton, 2);  // Escape keeps the window open as "Abbrechen" does
     EXPECT_FALSE(QFile::exists(UserFolder() + "window.ini"));
     EXPECT_TRUE(w->close());
     EXPECT_EQ(m_prompt.asked.size(), 2u);

@@ -505,6 +505,46 @@ TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
 }
 
+TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestarts)
+{
+    // The docks' widths are stored at quit and restored at start: from the second run on, the start
+    // page between two documents must not leave the docks with the room of the picture.
+    CEngineState::SetAskForSaveProject(false);
+    const auto centralShare = [](TestWindow* w) {
+        QApplication::processEvents();
+        return static_cast<double>(w->centralWidget()->width()) / w->width();
+    };
+    const auto openAndLeave = [&](TestWindow* w) {
+        w->example1Act->trigger();
+        QApplication::processEvents();
+        w->newProjectFromAction();
+        QApplication::processEvents();
+        w->example1Act->trigger();
+    };
+    TestWindow* w = Make();
+    openAndLeave(w);
+    ASSERT_TRUE(w->close());
+    for (int run = 2; run <= 4; ++run) {
+        SCOPED_TRACE(run);
+        w = Make();
+        openAndLeave(w);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        EXPECT_GE(centralShare(w), 0.5);
+        for (QDockWidget* dock :
+             {static_cast<QDockWidget*>(w->m_pExposureSeriesDock), static_cast<QDockWidget*>(w->m_pHDROperatorDock)})
+            if (dock->isVisible())
+                EXPECT_GT(dock->width(), dock->minimumSizeHint().width()) << dock->objectName().toStdString();
+        ASSERT_TRUE(w->close());
+    }
+    // Reset brings back the default layout whatever the file held.
+    w = Make();
+    w->example1Act->trigger();
+    w->resizeDocks({w->m_pExposureSeriesDock}, {w->width() * 3 / 4}, Qt::Horizontal);
+    EXPECT_LT(centralShare(w), 0.5);
+    w->restoreDefaultWindowStateAct->trigger();
+    EXPECT_GE(centralShare(w), 0.5);
+}
+
 TEST_F(WorkflowTest, RecoveryProjectLoadsUntitledAndIsRemoved)
 {
     const QString recover = Temp() + "/Brelvio 5/Recover.brelvio";
