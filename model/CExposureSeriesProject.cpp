@@ -9,9 +9,6 @@
 #include <new>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +17,8 @@
 
 #include "CAlignmentScheduler.h"
 #include "CExposureSeriesShared.h"
+#include "CSafeFile.h"
+#include "CSaveJournal.h"
 #include "MP_BufferPrecoding.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
@@ -30,8 +29,8 @@ int CExposureSeries::s_iProjectSaveMode = MP_PRECODE_DEFAULT_SAVEMODE;
 
 namespace {
 
-// New files are written under this suffix and renamed over the old ones once all are written.
-constexpr const char* kPendingSuffix = ".saving";
+// New files are written under this suffix and replace the old ones when the save commits.
+constexpr const char* kPendingSuffix = CSafeFile::kPendingSuffix;
 constexpr qint64 kChunk = qint64(1) << 30;
 
 QString imageFile(const QString& folder, int i)
@@ -46,30 +45,11 @@ QString mapFile(const QString& folder, int i)
 
 QString exposureKey(int i, const char* name) { return QString::asprintf("Exposure%04i/", i) + name; }
 
-// Writes the bytes to path (truncating), flushes and syncs them to the disk. On any failure the
-// partial file is removed and false returned.
-bool writeAndSync(const QString& path, const char* data, qint64 bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    qint64 done = 0;
-    while (done < bytes) {
-        const qint64 n = file.write(data + done, std::min(bytes - done, kChunk));
-        if (n <= 0) break;
-        done += n;
-    }
-    bool ok = done == bytes && file.flush() && ::fsync(file.handle()) == 0;
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
-    if (!ok) file.remove();
-    return ok;
-}
-
 // The stored form of a buffer (see SaveDataBuffer) written to path; false when it could not be.
 bool writeBufferFile(const char* data, qint64 bytes, const QString& path)
 {
     if (!data || bytes < 0) return false;
-    if (MP_UI_GetBufferCompressionMode() == 0) return writeAndSync(path, data, bytes);
+    if (MP_UI_GetBufferCompressionMode() == 0) return CSafeFile::WriteSynced(path, data, bytes);
     if (bytes > qint64(0xFFFFFFFF)) return false;  // the count before the stream has 32 bits
     uLongf streamBytes = compressBound(uLong(bytes));
     std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[4 + streamBytes]);
@@ -82,7 +62,7 @@ bool writeBufferFile(const char* data, qint64 bytes, const QString& path)
     if (compress2(out.get() + 4, &streamBytes, reinterpret_cast<const Bytef*>(data), uLong(bytes),
                   MP_UI_GetCompressionLevel()) != Z_OK)
         return false;
-    return writeAndSync(path, reinterpret_cast<const char*>(out.get()), qint64(4 + streamBytes));
+    return CSafeFile::WriteSynced(path, reinterpret_cast<const char*>(out.get()), qint64(4 + streamBytes));
 }
 
 bool readExactly(QFile& file, char* to, qint64 bytes)
@@ -135,20 +115,6 @@ bool readBufferFile(const QString& path, char* to, qint64 bytes, bool* compresse
     return readExactly(file, to, bytes);
 }
 
-// Directory entries (renames) reach the disk only when the folder itself is synced.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool replaceFile(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
 std::int64_t pictureBytes(const IExposure* e)
 {
     if (e->m_uiWidth == IExposure::kUnknownSize || e->m_uiHeight == IExposure::kUnknownSize) return -1;
@@ -171,14 +137,7 @@ int bufferThreads(unsigned width, unsigned height, unsigned factor)
 
 bool CExposureSeries::SaveDataBuffer(const char* data, qint64 bytes, const QString& path)
 {
-    const QString pending = path + kPendingSuffix;
-    if (!writeBufferFile(data, bytes, pending)) return true;
-    if (!replaceFile(pending, path)) {
-        QFile::remove(pending);
-        return true;
-    }
-    syncFolder(QFileInfo(path).absolutePath());
-    return false;
+    return !CSafeFile::Replace(path, [&](const QString& pending) { return writeBufferFile(data, bytes, pending); });
 }
 
 bool CExposureSeries::LoadDataBuffer(char* buffer, qint64 bytes, const QString& path)
@@ -275,15 +234,9 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
     for (const CAlignmentThread* job : scheduler.Jobs())
         if (job->m_iResult != MP_SUCCESS || job->m_bNotStarted) ++failed;
 
-    // Every new file is complete and on the disk: only now do they replace the old project's.
-    for (int i = 0; i < count && !failed; ++i) {
-        const QString image = imageFile(dataFolder, i), map = mapFile(dataFolder, i);
-        if (m_vExposures[i]->m_bSynthetic)
-            QFile::remove(image);
-        else if (!replaceFile(image + kPendingSuffix, image))
-            ++failed;
-        if (!failed && !replaceFile(map + kPendingSuffix, map)) ++failed;
-    }
+    // Every new file is complete and on the disk: they replace the old project's when the save commits.
+    CSaveJournal* journal = IProject::Journal();
+    if (!journal && !failed) failed = 1;  // outside IProject::Save nothing could commit the files
     if (failed) {
         for (int i = 0; i < count; ++i) {
             QFile::remove(imageFile(dataFolder, i) + kPendingSuffix);
@@ -293,11 +246,18 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
             CProgress::AddMessage(9, tr("Dateifehler:") + " " + tr("Eine Datei konnte nicht geschrieben werden"), 2);
         IProject::ReportFailure();
     } else {
-        for (int i = count; i < kMaxExposures; ++i) {
-            QFile::remove(imageFile(dataFolder, i));
-            QFile::remove(mapFile(dataFolder, i));
+        for (int i = 0; i < count; ++i) {
+            const QString image = imageFile(dataFolder, i), map = mapFile(dataFolder, i);
+            if (m_vExposures[i]->m_bSynthetic)
+                journal->Remove(image);
+            else
+                journal->Rename(image + kPendingSuffix, image);
+            journal->Rename(map + kPendingSuffix, map);
         }
-        syncFolder(dataFolder);
+        for (int i = count; i < kMaxExposures; ++i) {
+            if (QFileInfo::exists(imageFile(dataFolder, i))) journal->Remove(imageFile(dataFolder, i));
+            if (QFileInfo::exists(mapFile(dataFolder, i))) journal->Remove(mapFile(dataFolder, i));
+        }
 
         // The keys follow the files, so a project whose files could not be replaced keeps its own.
         settings.setValue("ExposureSeries/Size", unsigned(m_vExposures.size()));
