@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "COptions.h"
+#include "CStyleSheetCodes.h"
 #include "CViewEngineLink.h"
 #include "HDRCursor.h"
 #include "HDRMainWindow.h"
@@ -207,7 +208,7 @@ void HDRImagePreview::OnSwapImage(bool bSource)
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)
 {
-    QString sheet =
+    const QString sheet =
         bAmbient
             ? QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: rgb(%1, %2, %3); }")
                   .arg(m_pbBackgroundColor[0])
@@ -215,8 +216,7 @@ void HDRImagePreview::updateFrameColor(bool bAmbient)
                   .arg(m_pbBackgroundColor[2])
             : QStringLiteral(
                   "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-    if (g_pHDRMainWindow) sheet = g_pHDRMainWindow->ReplaceStyleSheetCodes(sheet);
-    m_pScrollArea->setStyleSheet(sheet);
+    m_pScrollArea->setStyleSheet(GUI::CStyleSheetCodes::Replace(sheet));
     m_bAmbientFrameColor = bAmbient;
 }
 
