@@ -84,6 +84,8 @@ bool readExactly(QFile& file, char* to, qint64 bytes)
 bool readBufferFile(const QString& path, char* to, qint64 bytes, bool* compressed)
 {
     if (!to || bytes < 0) return false;
+    // Only a regular file: opening a pipe or a device named like a buffer file would wait forever.
+    if (!QFileInfo(path).isFile()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const qint64 size = file.size();
@@ -301,6 +303,11 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         IProject::ReportFailure();
     };
 
+    // Every save writes the series' keys, an empty series included: a project without them is damaged.
+    if (!settings.contains("ExposureSeries/Size")) {
+        refuse(tr("Dateifehler:") + " " + tr("Die Belichtungsreihe fehlt im Projekt"));
+        return;
+    }
     const unsigned size = settings.value("ExposureSeries/Size").toUInt();
     const unsigned width = settings.value("ExposureSeries/Width").toUInt();
     const unsigned height = settings.value("ExposureSeries/Height").toUInt();

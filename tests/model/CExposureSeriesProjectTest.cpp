@@ -386,6 +386,12 @@ TEST_F(SeriesProject, ADamagedProjectIsRefusedWithAMessage)
         {"no height", key("ExposureSeries/Height", 0u)},
         {"preview larger than the picture", key("ExposureSeries/WidthPrev", unsigned(kW + 1))},
         {"picture larger than its files", key("ExposureSeries/Height", unsigned(kH + 8))},
+        {"no series keys", [](Project& p) { p.settings.remove("ExposureSeries"); }},
+        {"picture is a pipe",
+         [](Project& p) {
+             fs::remove(p.data("CMap0001.dat"));
+             ASSERT_EQ(mkfifo(p.data("CMap0001.dat").c_str(), 0600), 0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
