@@ -1018,6 +1018,18 @@ struct FloatSetup {
     std::vector<FloatSlot> slots;
 };
 
+// The per-slot extremes of a pass at their start values; false when memory failed.
+bool startExtremes(std::size_t slots, std::vector<double>& lows, std::vector<double>& highs)
+{
+    try {
+        lows.assign(slots, 1e9);
+        highs.assign(slots, 0.0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 int prepareFloat(const MP_HDR_DATA* record, const Participants& part, int samples, FloatSetup& setup)
 {
     const std::size_t pixels = static_cast<std::size_t>(MP_HDRPixelCount(record->width, record->height));
@@ -1205,12 +1217,7 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* record, int firstRow, int endR
     const short* ghost = setup.ghost.get();
     const std::size_t w = static_cast<std::size_t>(width);
     std::vector<double> lows, highs;
-    try {
-        lows.assign(setup.slots.size(), 1e9);
-        highs.assign(setup.slots.size(), 0.0);
-    } catch (const std::bad_alloc&) {
-        return MP_OUTOFMEMORY;
-    }
+    if (!startExtremes(setup.slots.size(), lows, highs)) return MP_OUTOFMEMORY;
 
     auto fuse = [&](int first, int end, int slot) {
         double& low = lows[static_cast<std::size_t>(slot)];
@@ -1260,12 +1267,7 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* record, int firstRow, int endR
     C_AddMessage(progressCategory, 0.25f);
 
     std::vector<double> positiveLows, positiveHighs;
-    try {
-        positiveLows.assign(setup.slots.size(), 1e9);
-        positiveHighs.assign(setup.slots.size(), 0.0);
-    } catch (const std::bad_alloc&) {
-        return MP_OUTOFMEMORY;
-    }
+    if (!startExtremes(setup.slots.size(), positiveLows, positiveHighs)) return MP_OUTOFMEMORY;
     auto finish = [&](int first, int end, int slot) {
         double& low = positiveLows[static_cast<std::size_t>(slot)];
         double& high = positiveHighs[static_cast<std::size_t>(slot)];
