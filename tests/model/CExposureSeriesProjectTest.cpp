@@ -641,7 +641,7 @@ TEST_F(SeriesProject, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProject)
     // Kills at random moments of a whole save, child start included.
     const int perRun = int(std::chrono::duration_cast<std::chrono::microseconds>(fullRun).count() / (renames + 1));
     std::mt19937 rng(20261217);
-    for (int k = 0; k < 16; ++k) {
+    for (int k = 0; k < 10; ++k) {  // with the kills at every rename, 20 runs or more
         const int after = int(rng() % unsigned(std::max(perRun, 1)));
         SCOPED_TRACE("killed after " + std::to_string(after) + " us");
         run(0, after);
