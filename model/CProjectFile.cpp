@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CIniFloatVariants.h"
 #include "CIniStore.h"
 #include "CProgress.h"
 #include "CSafeFile.h"
@@ -100,8 +101,8 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
         if (settings.status() != QSettings::NoError) return discard(path);
         const QFileInfo data(names.dataFolder);
         if (!data.isDir() && !QDir().mkpath(names.dataFolder)) return discard(names.folder);
-        const bool ok = IProject::Save(settings, names.dataFolder, &journal);
-        settings.sync();
+        bool ok = IProject::Save(settings, names.dataFolder, &journal);
+        if (!CIniFloatVariants::Apply(settings)) ok = false;
         if (!ok || settings.status() != QSettings::NoError) return discard(path);
     }
 
