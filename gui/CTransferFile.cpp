@@ -20,15 +20,20 @@ QString resolve(const QString& folder, const QString& name)
 }
 
 // True when path is folder or lies below it; both cleaned, symbolic links followed where they exist.
+// A link on the way that leads nowhere is refused: where it points is not known until something is
+// written through it.
 bool inside(const QString& folder, const QString& path)
 {
-    // The deepest existing folder on the way is taken with its links resolved, the rest as it is.
+    // The deepest existing entry on the way is taken with its links resolved, the rest as it is;
+    // empty when that entry is a dangling link.
     auto real = [](const QString& p) {
         QString head = QDir::cleanPath(p);
         QString tail;
         while (!head.isEmpty() && head != QLatin1String("/")) {
-            const QString canonical = QFileInfo(head).canonicalFilePath();
+            const QFileInfo info(head);
+            const QString canonical = info.canonicalFilePath();
             if (!canonical.isEmpty()) return QDir::cleanPath(canonical + tail);
+            if (info.isSymLink()) return QString();
             const qsizetype slash = head.lastIndexOf(QLatin1Char('/'));
             tail = head.mid(slash) + tail;
             head = head.left(slash);
@@ -37,6 +42,7 @@ bool inside(const QString& folder, const QString& path)
     };
     const QString f = real(folder);
     const QString p = real(path);
+    if (f.isEmpty() || p.isEmpty()) return false;
     return p == f || p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
 }
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "COptions.h"
+#include "CStyleSheetCodes.h"
 #include "CViewEngineLink.h"
 #include "HDRCursor.h"
-#include "CStyleSheetCodes.h"
 #include "HDRSlider.h"
 #include "IExposure.h"
 #include "Platform.h"
@@ -204,7 +204,7 @@ void HDRImagePreview::OnSwapImage(bool bSource) { emit pictureWanted(bSource); }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)
 {
-    QString sheet =
+    const QString sheet =
         bAmbient
             ? QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: rgb(%1, %2, %3); }")
                   .arg(m_pbBackgroundColor[0])
@@ -212,8 +212,7 @@ void HDRImagePreview::updateFrameColor(bool bAmbient)
                   .arg(m_pbBackgroundColor[2])
             : QStringLiteral(
                   "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-    sheet = GUI::CStyleSheetCodes::Replace(sheet);
-    m_pScrollArea->setStyleSheet(sheet);
+    m_pScrollArea->setStyleSheet(GUI::CStyleSheetCodes::Replace(sheet));
     m_bAmbientFrameColor = bAmbient;
 }
 

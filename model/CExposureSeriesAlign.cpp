@@ -145,6 +145,9 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         MP_smoothMTB(2, int(width), int(height), reference.get(), referenceScratch.get());
         std::fill(changed.begin(), changed.end(), false);
         int left = 0, top = 0, right = int(width), bottom = int(height);
+        // A job that failed (or never started) has no crop rectangle: the pass then crops nothing,
+        // so the exposures keep one size.
+        bool jobFailed = false;
 
         auto runStep = [&](const Step& step, bool runs, float& improvement) {
             improvement = 0.0f;
@@ -214,7 +217,9 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                 }
                 std::printf("%d to Master - from %f to %f - Error:%d\n", int(j), job->m_fCongruenceBefore,
                             job->m_fCongruenceAfter, job->m_iResult);
-                if (step.combinesCrop) {
+                if (job->m_bNotStarted || job->m_iResult == MP_OUTOFMEMORY || job->m_iResult == MP_ZEROPOINTER) {
+                    jobFailed = true;
+                } else if (step.combinesCrop) {
                     left = std::max(left, job->m_iCropLeft);
                     top = std::max(top, job->m_iCropTop);
                     right = std::min(right, job->m_iCropRight);
@@ -236,7 +241,7 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         if (MP_align_skip_on_no_change == 1)
             for (int i = 0; i < n; ++i)
                 if (!changed[std::size_t(i)]) excluded[std::size_t(i)] = true;
-        if (crop && (left > 0 || top > 0 || right < int(width) || bottom < int(height))) {
+        if (crop && !jobFailed && (left > 0 || top > 0 || right < int(width) || bottom < int(height))) {
             const double t0 = MP_UI_GetActualTime();
             CProgress::AddMessage(6, tr("Unnötige Bereiche werden entfernt"), 0, progress);
             std::printf("Cropping Images\n");

@@ -10,9 +10,6 @@
 #include <new>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +19,8 @@
 #include "BufferFileFormat.h"
 #include "CAlignmentScheduler.h"
 #include "CExposureSeriesShared.h"
+#include "CSafeFile.h"
+#include "CSaveJournal.h"
 #include "CIniFloatVariants.h"
 #include "MP_BufferPrecoding.h"
 #include "MP_Status.h"
@@ -33,8 +32,8 @@ int CExposureSeries::s_iProjectSaveMode = MP_PRECODE_DEFAULT_SAVEMODE;
 
 namespace {
 
-// New files are written under this suffix and renamed over the old ones once all are written.
-constexpr const char* kPendingSuffix = ".saving";
+// New files are written under this suffix and replace the old ones when the save commits.
+constexpr const char* kPendingSuffix = CSafeFile::kPendingSuffix;
 
 QString imageFile(const QString& folder, int i)
 {
@@ -61,21 +60,9 @@ bool writeBufferFile(const char* data, qint64 bytes, const QString& path)
 bool readBufferFile(const QString& path, char* to, qint64 bytes, bool* compressed)
 {
     if (!to || bytes < 0) return false;
+    // Only a regular file: opening a pipe or a device named like a buffer file would wait forever.
+    if (!QFileInfo(path).isFile()) return false;
     return BufferFileFormat::Read(path, to, std::size_t(bytes), compressed);
-}
-
-// Directory entries (renames) reach the disk only when the folder itself is synced.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool replaceFile(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 std::int64_t pictureBytes(const IExposure* e)
@@ -100,14 +87,7 @@ int bufferThreads(unsigned width, unsigned height, unsigned factor)
 
 bool CExposureSeries::SaveDataBuffer(const char* data, qint64 bytes, const QString& path)
 {
-    const QString pending = path + kPendingSuffix;
-    if (!writeBufferFile(data, bytes, pending)) return true;
-    if (!replaceFile(pending, path)) {
-        QFile::remove(pending);
-        return true;
-    }
-    syncFolder(QFileInfo(path).absolutePath());
-    return false;
+    return !CSafeFile::Replace(path, [&](const QString& pending) { return writeBufferFile(data, bytes, pending); });
 }
 
 bool CExposureSeries::LoadDataBuffer(char* buffer, qint64 bytes, const QString& path)
@@ -204,15 +184,9 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
     for (const CAlignmentThread* job : scheduler.Jobs())
         if (job->m_iResult != MP_SUCCESS || job->m_bNotStarted) ++failed;
 
-    // Every new file is complete and on the disk: only now do they replace the old project's.
-    for (int i = 0; i < count && !failed; ++i) {
-        const QString image = imageFile(dataFolder, i), map = mapFile(dataFolder, i);
-        if (m_vExposures[i]->m_bSynthetic)
-            QFile::remove(image);
-        else if (!replaceFile(image + kPendingSuffix, image))
-            ++failed;
-        if (!failed && !replaceFile(map + kPendingSuffix, map)) ++failed;
-    }
+    // Every new file is complete and on the disk: they replace the old project's when the save commits.
+    CSaveJournal* journal = IProject::Journal();
+    if (!journal && !failed) failed = 1;  // outside IProject::Save nothing could commit the files
     if (failed) {
         for (int i = 0; i < count; ++i) {
             QFile::remove(imageFile(dataFolder, i) + kPendingSuffix);
@@ -222,11 +196,18 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
             CProgress::AddMessage(9, tr("Dateifehler:") + " " + tr("Eine Datei konnte nicht geschrieben werden"), 2);
         IProject::ReportFailure();
     } else {
-        for (int i = count; i < kMaxExposures; ++i) {
-            QFile::remove(imageFile(dataFolder, i));
-            QFile::remove(mapFile(dataFolder, i));
+        for (int i = 0; i < count; ++i) {
+            const QString image = imageFile(dataFolder, i), map = mapFile(dataFolder, i);
+            if (m_vExposures[i]->m_bSynthetic)
+                journal->Remove(image);
+            else
+                journal->Rename(image + kPendingSuffix, image);
+            journal->Rename(map + kPendingSuffix, map);
         }
-        syncFolder(dataFolder);
+        for (int i = count; i < kMaxExposures; ++i) {
+            if (QFileInfo::exists(imageFile(dataFolder, i))) journal->Remove(imageFile(dataFolder, i));
+            if (QFileInfo::exists(mapFile(dataFolder, i))) journal->Remove(mapFile(dataFolder, i));
+        }
 
         // The keys follow the files, so a project whose files could not be replaced keeps its own.
         settings.setValue("ExposureSeries/Size", unsigned(m_vExposures.size()));
@@ -270,6 +251,11 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         IProject::ReportFailure();
     };
 
+    // Every save writes the series' keys, an empty series included: a project without them is damaged.
+    if (!settings.contains("ExposureSeries/Size")) {
+        refuse(tr("Dateifehler:") + " " + tr("Die Belichtungsreihe fehlt im Projekt"));
+        return;
+    }
     const unsigned size = settings.value("ExposureSeries/Size").toUInt();
     const unsigned width = settings.value("ExposureSeries/Width").toUInt();
     const unsigned height = settings.value("ExposureSeries/Height").toUInt();

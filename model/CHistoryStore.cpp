@@ -17,6 +17,7 @@
 #include "CIniStore.h"
 #include "CProgress.h"
 #include "CResultNames.h"
+#include "CSafeFile.h"
 #include "MP_Display.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -79,8 +80,12 @@ int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const
 {
     if (MP_UI_GetIsBatchMode() != 0 || MP_UI_GetCreateHistoryMode() != 1) return 0;
     QDir().mkpath(m_sFolder);
+    // The entry and its thumbnail are complete before the index counts them: a run killed on the
+    // way leaves an entry beyond the index, which the next entry overwrites.
     const int n = GetIndex() + 1;
-    SetIndex(n);
+    QFile::remove(EntryPath(n));
+    QFile::remove(ThumbnailPath(EntryPath(n)));
+    if (result && w > 0 && h > 0) writeThumbnail(ThumbnailPath(EntryPath(n)), result, w, h);
     {
         CIniStore s(EntryPath(n));
         s.SetValue(QStringLiteral("IsProject"), isProject);
@@ -104,7 +109,7 @@ int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const
             }
         }
     }
-    if (result && w > 0 && h > 0) writeThumbnail(ThumbnailPath(EntryPath(n)), result, w, h);
+    SetIndex(n);
     RemoveDoubleEntriesByIndex(n);
     Cleanup();
     return n;
@@ -131,7 +136,9 @@ bool CHistoryStore::writeThumbnail(const QString& path, const unsigned short* re
                 line[x * 3 + FI_RGBA_BLUE] = BYTE(src[x * 3 + 2] >> 8);
             }
         }
-        saved = FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(path).constData(), PNG_DEFAULT) != 0;
+        saved = CSafeFile::Replace(path, [bitmap](const QString& pending) {
+            return FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(pending).constData(), PNG_DEFAULT) != 0;
+        });
         FreeImage_Unload(bitmap);
     }
     std::free(pixels);

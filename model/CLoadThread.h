@@ -20,7 +20,13 @@ public:
     // Decodes with the image library and refuses a picture the library reported damage for
     // while decoding (it reports that only through its message callback): such a picture would
     // show streaks or garbage. Prints the library's messages. Null on failure.
+    // A picture whose header promises more pixels than memory can hold is refused before decoding.
     static FIBITMAP* LoadChecked(int format, const QString& path, int flags);
+    // Bytes that decoding the file and converting it to 16-bit RGB would take, read from its header
+    // alone: the portable any-map header is parsed here (the library wraps sides beyond 32 bits),
+    // other formats are read by the library without pixels. 0 when the header does not tell, -1
+    // for a header no picture can have (a side of 0 or beyond 2^31 - 1, a damaged any-map header).
+    static qint64 DecodedBytesFromHeader(int format, const QString& path, int flags);
     // The image format of a file from its content, else from its name; -1 (FIF_UNKNOWN) when
     // neither gives one the library can read.
     static int ReadableFormat(const QString& path);

@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +11,8 @@
 #include "CIniFloatVariants.h"
 #include "CIniStore.h"
 #include "CProgress.h"
+#include "CSafeFile.h"
+#include "CSaveJournal.h"
 #include "IProject.h"
 
 namespace {
@@ -22,31 +21,33 @@ QString restorePointName(int i) { return QString::asprintf("temp%d", i); }
 
 QString timelineFile(const QString& dataFolder) { return dataFolder + "/timeline.ini"; }
 
-bool renamePath(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
 bool isLink(const QString& path) { return QFileInfo(path).isSymLink(); }
 
-// Writes one INI key into path through a temporary file that replaces it when complete.
-bool writeIniValue(const QString& path, const QString& key, int value)
+// Removes the entries of folder matching pattern; folders as trees, links as links.
+void removeMatching(const QString& folder, const QString& pattern)
 {
-    const QString pending = path + CProjectFile::kPendingSuffix;
-    QFile::remove(pending);
-    {
-        CIniStore ini(pending);
-        ini.SetValue(key, value);
-        if (!ini.Sync()) {
-            QFile::remove(pending);
-            return false;
-        }
+    const QDir dir(folder);
+    if (isLink(folder) || !dir.exists()) return;
+    const QFileInfoList entries =
+        dir.entryInfoList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            CProjectFile::RemoveDir(entry.absoluteFilePath());
+        else
+            QFile::remove(entry.absoluteFilePath());
     }
-    if (!CProjectFile::SyncPath(pending) || !renamePath(pending, path)) {
-        QFile::remove(pending);
-        return false;
-    }
-    return true;
+}
+
+// Finishes a save of the project that was killed after its commit point, then removes what one
+// killed before it left: the pending project file and every pending name in the data folder, with
+// the lock and temporary files the INI writer keeps beside a file it writes ("<name>.lock",
+// "<name>.XXXXXX").
+void recoverInterruptedSave(const QString& path, const SProjectPaths& names)
+{
+    if (!CSaveJournal::Recover(IProject::JournalPath(names.dataFolder), QFileInfo(path).absolutePath())) return;
+    const QString suffix = CSafeFile::kPendingSuffix;
+    removeMatching(QFileInfo(path).absolutePath(), names.fileName + suffix + "*");
+    removeMatching(names.dataFolder, "*" + suffix + "*");
 }
 
 }  // namespace
@@ -66,15 +67,6 @@ void CProjectFile::postError(int category, const QString& what)
     CProgress::AddMessage(category, tr("Dateifehler:") + " " + what + " " + tr("konnte nicht erstellt werden"), 2);
 }
 
-bool CProjectFile::SyncPath(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeline& timeline)
 {
     CProgress::OpenCategory(9);
@@ -82,9 +74,22 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
     CProgress::AddMessage(9, 0.001f);
 
     const SProjectPaths names(path);
+    recoverInterruptedSave(path, names);
+    // Every new file goes under a pending name first; the journal replaces the old ones at once.
+    CSaveJournal journal(IProject::JournalPath(names.dataFolder), QFileInfo(path).absolutePath());
+    const auto discard = [&](const QString& what) {
+        for (const QString& pending : journal.Pending()) {
+            if (QFileInfo(pending).isDir() && !isLink(pending))
+                RemoveDir(pending);
+            else
+                QFile::remove(pending);
+        }
+        QFile::remove(path + kPendingSuffix);
+        postError(9, what);
+        return false;
+    };
     const QString pending = path + kPendingSuffix;
     QFile::remove(pending);
-    bool ok = true;
     {
         QSettings settings(pending, QSettings::IniFormat);
         settings.clear();
@@ -93,27 +98,13 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
         settings.setValue("SaveMode", frame.saveMode);
         settings.setValue("IsActualProjectUndo", frame.isActualProjectUndo);
         settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            postError(9, path);
-            QFile::remove(pending);
-            return false;
-        }
+        if (settings.status() != QSettings::NoError) return discard(path);
         const QFileInfo data(names.dataFolder);
-        if (!data.isDir() && !QDir().mkpath(names.dataFolder)) {
-            postError(9, names.folder);
-            QFile::remove(pending);
-            return false;
-        }
-        ok = IProject::Save(settings, names.dataFolder);
+        if (!data.isDir() && !QDir().mkpath(names.dataFolder)) return discard(names.folder);
+        bool ok = IProject::Save(settings, names.dataFolder, &journal);
         if (!CIniFloatVariants::Apply(settings)) ok = false;
+        if (!ok || settings.status() != QSettings::NoError) return discard(path);
     }
-    // The old project file stays until the new one is complete and on the disk.
-    if (!ok || !SyncPath(pending) || !renamePath(pending, path)) {
-        QFile::remove(pending);
-        postError(9, path);
-        return false;
-    }
-    SyncPath(names.folder.isEmpty() ? QStringLiteral(".") : names.folder);
 
     if (timeline.carry) {
         const int level = std::min(timeline.undoLevel, kMaxUndoLevel);
@@ -122,15 +113,14 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
             const QString target = names.dataFolder + "/" + restorePointName(i);
             std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> " << target.toLocal8Bit().constData()
                       << std::endl;
-            // Copied beside the old copy, which it replaces only when complete.
+            // Copied beside the old copy, which it replaces when the save commits.
             const QString fresh = target + kPendingSuffix;
             RemoveDir(fresh);
-            if (!QDir().mkpath(fresh) || !CopyDir(source, fresh, true) || !RemoveDir(target) ||
-                !renamePath(fresh, target)) {
+            if (!QDir().mkpath(fresh) || !CopyDir(source, fresh, true) || !CSafeFile::SyncTree(fresh)) {
                 RemoveDir(fresh);
-                postError(9, target);
-                ok = false;
+                return discard(target);
             }
+            journal.Rename(fresh, target);
             CProgress::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
         }
         // Restore points of an earlier save of this project beyond the new newest one.
@@ -138,22 +128,37 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
             const QString stale = names.dataFolder + "/" + restorePointName(i);
             if (!QFileInfo(stale).isDir() || isLink(stale)) break;
             std::cout << "removeDir: " << stale.toLocal8Bit().constData() << std::endl;
-            RemoveDir(stale);
+            journal.Remove(stale);
         }
-        if (!writeIniValue(timelineFile(names.dataFolder), "undolevel", level)) {
-            postError(9, timelineFile(names.dataFolder));
-            ok = false;
+        const QString timelinePending = timelineFile(names.dataFolder) + kPendingSuffix;
+        QFile::remove(timelinePending);
+        {
+            CIniStore ini(timelinePending);
+            ini.SetValue("undolevel", level);
+            if (!ini.Sync()) return discard(timelineFile(names.dataFolder));
         }
-        SyncPath(names.dataFolder);
+        journal.Rename(timelinePending, timelineFile(names.dataFolder));
+    }
+    // The project file last: a reader that knows no journal sees the new keys only with the new files.
+    if (!CSafeFile::SyncPath(pending)) return discard(path);
+    journal.Rename(pending, path);
+    if (!journal.Commit()) {
+        // With the journal in place the save is done and the next open finishes it; without, nothing changed.
+        if (QFileInfo::exists(IProject::JournalPath(names.dataFolder))) {
+            postError(9, path);
+            return false;
+        }
+        return discard(path);
     }
     CProgress::AddMessage(9, 1.0f);
-    return ok;
+    return true;
 }
 
 CProjectFile::SOpened CProjectFile::ReadFrame(const QString& path)
 {
     SOpened opened;
     const SProjectPaths names(path);
+    recoverInterruptedSave(path, names);
     if (!QFileInfo(path).isFile() || !QFileInfo(names.dataFolder).isDir()) return opened;
 
     const QSettings settings(path, QSettings::IniFormat);

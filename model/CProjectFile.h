@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "CSafeFile.h"
+
 // Names derived from a project path P.
 struct SProjectPaths {
     explicit SProjectPaths(const QString& projectPath);
@@ -27,7 +29,7 @@ public:
     static constexpr int kMaxSaveMode = 15;    // pre-coding modes are four flag bits
     static constexpr int kMaxUndoLevel = 49999;
     static constexpr const char* kExtension = ".brelvio";
-    static constexpr const char* kPendingSuffix = ".saving";
+    static constexpr const char* kPendingSuffix = CSafeFile::kPendingSuffix;
 
     struct SFrame {
         bool postProcessing = false;       // the window showed the post-processing stage
@@ -43,11 +45,11 @@ public:
         QString settingsPath;
     };
 
-    // Writes the frame and lets every participant write its part (progress category 9). The new
-    // project file is written under a temporary name and replaces the old one only when every part
-    // was written; the participants replace their own files only when complete, so a failed save
-    // leaves the previous project readable. Every failure is posted as an error; true when the
-    // project was written in full.
+    // Writes the frame and lets every participant write its part (progress category 9). Every new
+    // file and restore point is written under a pending name; one journal (IProject::JournalPath)
+    // then replaces the old project's files together, so a save that fails or is killed at any
+    // moment leaves exactly the old project or exactly the new one. Every failure is posted as an
+    // error; true when the project was written in full.
     static bool Write(const QString& path, const SFrame& frame, const STimeline& timeline);
 
     enum class EStatus {
@@ -63,7 +65,8 @@ public:
         bool hasTimeline = false;  // "timeline.ini" in the data folder
         int undoLevel = -1;        // its "undolevel", bounded by the restore points present
     };
-    // Reads the frame keys of the project at path and checks them; nothing else is touched.
+    // Reads the frame keys of the project at path and checks them. A save of it that was killed is
+    // first finished (its journal was in place) or its leftovers removed; nothing else is touched.
     static SOpened ReadFrame(const QString& path);
     // Lets every participant read its part (progress category 10); false when one failed.
     static bool LoadParticipants(const QString& path);
@@ -78,8 +81,6 @@ public:
     // Deletes the folder tree; a symbolic link inside is removed as a link, never followed. True
     // when the folder is gone or was never there; a link given as path is refused.
     static bool RemoveDir(const QString& path);
-    // Flushes a written file, or a folder's entries, to the disk.
-    static bool SyncPath(const QString& path);
 
 private:
     static void postError(int category, const QString& what);

@@ -19,6 +19,7 @@
 #include "CIniStore.h"
 #include "CProgress.h"
 #include "CProjectFile.h"
+#include "CSafeFile.h"
 #include "MP_Display.h"
 
 namespace {
@@ -51,9 +52,8 @@ bool CRestorePoints::PrepareFolder(int i) const
 
 bool CRestorePoints::WriteThumbnail(int i, const unsigned short* rgb) const
 {
-    QFile file(Folder(i) + "undo.dat");
-    if (!rgb || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return file.write(reinterpret_cast<const char*>(rgb), kThumbBytes) == kThumbBytes && file.flush();
+    if (!rgb) return false;
+    return CSafeFile::Replace(Folder(i) + "undo.dat", reinterpret_cast<const char*>(rgb), kThumbBytes);
 }
 
 bool CRestorePoints::ReadThumbnail(const QString& folder, unsigned short* rgb)

@@ -3,14 +3,18 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include "CProgress.h"
+#include "CSaveJournal.h"
 
 IProject* IProject::s_ppPtr[IProject::kSlots] = {};
 bool IProject::s_bSaving = false;
 bool IProject::s_bLoading = false;
 bool IProject::s_bFailed = false;
 int IProject::s_iLeftOut = 0;
+CSaveJournal* IProject::s_pJournal = nullptr;
 
 IProject::IProject(bool registerParticipant)
 {
@@ -63,6 +67,23 @@ bool IProject::runAll(bool saving, QSettings& settings, const QString& dataFolde
     return !s_bFailed;
 }
 
-bool IProject::Save(QSettings& settings, const QString& dataFolder) { return runAll(true, settings, dataFolder); }
+bool IProject::Save(QSettings& settings, const QString& dataFolder, CSaveJournal* journal)
+{
+    CSaveJournal own(JournalPath(dataFolder), QFileInfo(dataFolder).absolutePath());
+    s_pJournal = journal ? journal : &own;
+    bool ok = runAll(true, settings, dataFolder);
+    s_pJournal = nullptr;
+    if (!journal) {
+        if (ok && !own.Commit()) {
+            CProgress::AddMessage(9, QCoreApplication::translate("IProject", "Dateifehler:") + " " + JournalPath(dataFolder),
+                                  2);
+            ok = false;
+        }
+        // A journal in place finishes the save at the next open; without one nothing was replaced.
+        if (!ok && !QFileInfo::exists(JournalPath(dataFolder)))
+            for (const QString& pending : own.Pending()) QFile::remove(pending);
+    }
+    return ok;
+}
 
 bool IProject::Load(QSettings& settings, const QString& dataFolder) { return runAll(false, settings, dataFolder); }

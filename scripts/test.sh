@@ -65,5 +65,7 @@ cd "$root/build/$mode"
 if [ "$mode" = sanitize ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Leaks of third-party libraries held until exit; never one of ours.
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 fi
 ctest --output-on-failure -j "$(nproc)"

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "MP_AvailableMemory.h"
+
 // ---------------------------------------------------------------------------------------------
 // Values at load time
 
@@ -476,36 +478,10 @@ void MP_UI_CalcImageSizeSigned(int width, int height, int* outWidth, int* outHei
 // ---------------------------------------------------------------------------------------------
 // Machine queries
 
-namespace {
-
-// Bytes the system can hand out without swapping: MemAvailable of /proc/meminfo, or free plus
-// buffer memory from sysinfo on kernels without that line. 0 when nothing can be read.
-std::uint64_t availableMemoryBytes()
-{
-    if (std::FILE* f = std::fopen("/proc/meminfo", "r")) {
-        char line[256];
-        unsigned long long kb = 0;
-        bool found = false;
-        while (std::fgets(line, sizeof line, f)) {
-            if (std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1) {
-                found = true;
-                break;
-            }
-        }
-        std::fclose(f);
-        if (found) return static_cast<std::uint64_t>(kb) * 1024u;
-    }
-    struct sysinfo si;
-    if (sysinfo(&si) != 0) return 0;
-    return (static_cast<std::uint64_t>(si.freeram) + si.bufferram) * si.mem_unit;
-}
-
-}  // namespace
-
 int MP_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel)
 {
     constexpr std::uint64_t kReserve = 65536;
-    const std::uint64_t available = availableMemoryBytes();
+    const std::uint64_t available = MP_SystemAvailableMemoryBytes();
     if (available < kReserve) return 1;
     const std::uint64_t budget = available - kReserve;
 

@@ -191,8 +191,10 @@ public:
         float xs[kMaxKnots];
         for (int k = 0; k < K; ++k) xs[k] = static_cast<float>(k) / static_cast<float>(exposures + 1);
         // Sample positions and segments exactly as the table fill walks them.
-        std::vector<float> position(static_cast<std::size_t>(m_samples));
-        std::vector<int> segment(static_cast<std::size_t>(m_samples));
+        // Built inside pool tasks: memory that is not there fails the build, it never throws.
+        const std::unique_ptr<float[]> position = allocate<float>(static_cast<std::size_t>(m_samples));
+        const std::unique_ptr<int[]> segment = allocate<int>(static_cast<std::size_t>(m_samples));
+        if (!position || !segment) return false;
         const int count = M + 1;
         const float step = (1.0f / static_cast<float>(count)) * (1.0f - 0.0f);
         float x = 0.0f;
@@ -1016,6 +1018,18 @@ struct FloatSetup {
     std::vector<FloatSlot> slots;
 };
 
+// The per-slot extremes of a pass at their start values; false when memory failed.
+bool startExtremes(std::size_t slots, std::vector<double>& lows, std::vector<double>& highs)
+{
+    try {
+        lows.assign(slots, 1e9);
+        highs.assign(slots, 0.0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 int prepareFloat(const MP_HDR_DATA* record, const Participants& part, int samples, FloatSetup& setup)
 {
     const std::size_t pixels = static_cast<std::size_t>(MP_HDRPixelCount(record->width, record->height));
@@ -1202,7 +1216,8 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* record, int firstRow, int endR
     if (status != MP_SUCCESS) return status;
     const short* ghost = setup.ghost.get();
     const std::size_t w = static_cast<std::size_t>(width);
-    std::vector<double> lows(setup.slots.size(), 1e9), highs(setup.slots.size(), 0.0);
+    std::vector<double> lows, highs;
+    if (!startExtremes(setup.slots.size(), lows, highs)) return MP_OUTOFMEMORY;
 
     auto fuse = [&](int first, int end, int slot) {
         double& low = lows[static_cast<std::size_t>(slot)];
@@ -1251,7 +1266,8 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* record, int firstRow, int endR
     const double offset = stretch ? minimum : 0.0;
     C_AddMessage(progressCategory, 0.25f);
 
-    std::vector<double> positiveLows(setup.slots.size(), 1e9), positiveHighs(setup.slots.size(), 0.0);
+    std::vector<double> positiveLows, positiveHighs;
+    if (!startExtremes(setup.slots.size(), positiveLows, positiveHighs)) return MP_OUTOFMEMORY;
     auto finish = [&](int first, int end, int slot) {
         double& low = positiveLows[static_cast<std::size_t>(slot)];
         double& high = positiveHighs[static_cast<std::size_t>(slot)];

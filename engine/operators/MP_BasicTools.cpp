@@ -1,7 +1,8 @@
 #include "MP_BasicTools.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "MP_ColorBalance.h"
 #include "MP_OperatorTail.h"
@@ -22,8 +23,9 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned 
     const float c = params->p[1][0] * 2.0f;
     const float e = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
     const float gamma = e >= 1.0f ? e * e : e;
-    std::vector<float> tables(2 * kTable);  // gamma curve, then the mask
-    float* curve = tables.data();
+    const std::unique_ptr<float[]> tables(new (std::nothrow) float[2 * kTable]());  // gamma curve, then the mask
+    if (!tables) return MP_OUTOFMEMORY;
+    float* curve = tables.get();
     float* mask = curve + kTable;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) curve[i] = std::pow(static_cast<float>(i) / 65535.0f, gamma);

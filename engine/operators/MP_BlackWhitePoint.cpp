@@ -1,6 +1,7 @@
 #include "MP_BlackWhitePoint.h"
 
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "MP_OperatorTail.h"
 
@@ -19,7 +20,8 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* src, unsign
     params->lummin = B;
     params->lummax = W;
     const float k = W - B > 0.0f ? 1.0f / (W - B) : 1.0f;
-    std::vector<float> table(kTable);  // unit values of the stretched samples
+    const std::unique_ptr<float[]> table(new (std::nothrow) float[kTable]());  // unit values of the stretched samples
+    if (!table) return MP_OUTOFMEMORY;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) {
             const float t = (static_cast<float>(i) / 65535.0f - B) * k;
@@ -28,7 +30,7 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* src, unsign
         }
     });
     if (tabled != MP_SUCCESS) return tabled;
-    const float* t = table.data();
+    const float* t = table.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [t](const MP_OperatorSpan& s) {
         const unsigned short* in = s.pixel(s.x0, s.y);
         for (int i = 0; i < s.count(); ++i, in += s.sourceStride)

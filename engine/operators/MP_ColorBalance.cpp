@@ -1,7 +1,8 @@
 #include "MP_ColorBalance.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "MP_OperatorTail.h"
 #include "MP_Spline.h"
@@ -48,9 +49,10 @@ int MP_calcPixelColorBalance(int width, int height, unsigned short* src, unsigne
     for (int c = 0; c < 3; ++c) k[c] = (1.0f - params->p[c][0]) * 1.99f + 0.005f;
     float exponent[3];
     MP_coupledExponents(k, exponent);
-    std::vector<float> tables(3 * kTable);  // red, green, blue curves
-    if (const int tabled = MP_powerTables(exponent, tables.data()); tabled != MP_SUCCESS) return tabled;
-    const float* t = tables.data();
+    const std::unique_ptr<float[]> tables(new (std::nothrow) float[3 * kTable]());  // red, green, blue curves
+    if (!tables) return MP_OUTOFMEMORY;
+    if (const int tabled = MP_powerTables(exponent, tables.get()); tabled != MP_SUCCESS) return tabled;
+    const float* t = tables.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [t](const MP_OperatorSpan& s) {
         const unsigned short* in = s.pixel(s.x0, s.y);  // the 16-bit samples index the tables
         for (int i = 0; i < s.count(); ++i, in += s.sourceStride)
@@ -67,9 +69,10 @@ int MP_calcPixelSepia(int width, int height, unsigned short* src, unsigned short
     const float mean = (tint[0] + tint[1] + tint[2]) / 3.0f;
     const float t[3] = {tint[0] - mean + 1.0f, tint[1] - mean + 1.0f, tint[2] - mean + 1.0f};
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
-    std::vector<float> mask(kTable);
-    if (const int tabled = MP_curveTable(params->p[0], mask.data()); tabled != MP_SUCCESS) return tabled;
-    const float* m = mask.data();
+    const std::unique_ptr<float[]> mask(new (std::nothrow) float[kTable]());
+    if (!mask) return MP_OUTOFMEMORY;
+    if (const int tabled = MP_curveTable(params->p[0], mask.get()); tabled != MP_SUCCESS) return tabled;
+    const float* m = mask.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         for (int i = 0; i < s.count(); ++i) {
             const float* o = s.o + 3 * i;

@@ -1,7 +1,8 @@
 #include "MP_ColorFilter.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "MP_OperatorTail.h"
 
@@ -23,8 +24,10 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, uns
     if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
         return status;
     const float pl = exponentOf(params->p[0][0]), ps = exponentOf(params->p[1][0]);
-    std::vector<float> tables(2 * kTable);  // highlight curve, then shadow curve
-    float* lights = tables.data();
+    const std::unique_ptr<float[]> tables(
+        new (std::nothrow) float[2 * kTable]());  // highlight curve, then shadow curve
+    if (!tables) return MP_OUTOFMEMORY;
+    float* lights = tables.get();
     float* shadows = lights + kTable;
     const float ln2 = std::log(2.0f);
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {

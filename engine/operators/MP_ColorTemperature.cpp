@@ -1,6 +1,7 @@
 #include "MP_ColorTemperature.h"
 
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "MP_ColorBalance.h"
 #include "MP_OperatorTail.h"
@@ -33,12 +34,14 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* src, uns
     }
     float exponent[3];
     MP_coupledExponents(k, exponent);
-    std::vector<float> tables(4 * kTable);  // red, green and blue curves, then the mask
-    float* mask = tables.data() + 3 * kTable;
+    const std::unique_ptr<float[]> tables(
+        new (std::nothrow) float[4 * kTable]());  // red, green and blue curves, then the mask
+    if (!tables) return MP_OUTOFMEMORY;
+    float* mask = tables.get() + 3 * kTable;
     if (const int s = MP_curveTable(params->p[1], mask); s != MP_SUCCESS) return s;
-    if (const int s = MP_powerTables(exponent, tables.data()); s != MP_SUCCESS) return s;
+    if (const int s = MP_powerTables(exponent, tables.get()); s != MP_SUCCESS) return s;
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
-    const float* power = tables.data();
+    const float* power = tables.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         const unsigned short* in = s.pixel(s.x0, s.y);
         for (int i = 0; i < s.count(); ++i, in += s.sourceStride) {

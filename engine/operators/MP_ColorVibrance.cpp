@@ -1,7 +1,8 @@
 #include "MP_ColorVibrance.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "MP_ColorBalance.h"
 #include "MP_OperatorTail.h"
@@ -25,8 +26,9 @@ int run(const MP_KernelEntry& row, int width, int height, unsigned short* src, u
     const float a = params->p[0][0];
     const float P = a >= 0.5f ? 10.0f * (a - 0.375f) : 2.5f * a;
     const float C = 1.0f / std::pow(std::log(2.0f), P);
-    std::vector<float> tables(2 * kTable);  // the curve T, then the mask
-    float* T = tables.data();
+    const std::unique_ptr<float[]> tables(new (std::nothrow) float[2 * kTable]());  // the curve T, then the mask
+    if (!tables) return MP_OUTOFMEMORY;
+    float* T = tables.get();
     float* mask = T + kTable;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) T[i] = std::pow(std::log(1.0f + static_cast<float>(i) * kUnit), P) * C;

@@ -1,8 +1,8 @@
 #include "MP_LightShadow.h"
 
 #include <cmath>
+#include <memory>
 #include <new>
-#include <vector>
 
 #include "MP_ColorMap.h"
 #include "MP_OperatorTail.h"
@@ -30,18 +30,18 @@ int MP_calcPixelLightShadow(int width, int height, unsigned short* src, unsigned
     const float aH = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
     const float aS = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
     // Per-pixel luminance weights of the adaptive mode (32767 = 1), read from the source.
-    std::vector<unsigned short> colourMap;
+    std::unique_ptr<unsigned short[]> colourMap;
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (adaptive) {
-        try {
-            colourMap.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u);
-        } catch (const std::bad_alloc&) {
-            return MP_OUTOFMEMORY;
-        }
-        MP_calcTMcalcColmap(src, colourMap.data(), width, height, srcBpp, 6, 0.25f);
+        colourMap.reset(
+            new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u]);
+        if (!colourMap) return MP_OUTOFMEMORY;
+        MP_calcTMcalcColmap(src, colourMap.get(), width, height, srcBpp, 6, 0.25f);
     }
-    std::vector<float> tables(2 * kTable);  // highlight curve, then shadow curve
-    float* lights = tables.data();
+    const std::unique_ptr<float[]> tables(
+        new (std::nothrow) float[2 * kTable]());  // highlight curve, then shadow curve
+    if (!tables) return MP_OUTOFMEMORY;
+    float* lights = tables.get();
     float* shadows = lights + kTable;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) {
@@ -52,7 +52,7 @@ int MP_calcPixelLightShadow(int width, int height, unsigned short* src, unsigned
     });
     if (tabled != MP_SUCCESS) return tabled;
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
-    const unsigned short* map = adaptive ? colourMap.data() : nullptr;
+    const unsigned short* map = adaptive ? colourMap.get() : nullptr;
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         const unsigned short* weights =
             map ? map + (static_cast<std::size_t>(s.y) * static_cast<std::size_t>(s.width) + s.x0) * 3u : nullptr;

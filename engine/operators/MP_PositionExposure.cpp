@@ -1,7 +1,8 @@
 #include "MP_PositionExposure.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "MP_OperatorTail.h"
 
@@ -21,7 +22,8 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned s
     const float dx = params->p[2][2] - x1, dy = params->p[2][3] - y1;
     const float length2 = dx * dx + dy * dy;
     const float m = length2 > 0.0f ? 1.0f / length2 : 1.0f / 0.001f;  // coinciding points: t is 0 anyway
-    std::vector<float> curve(kTable);
+    const std::unique_ptr<float[]> curve(new (std::nothrow) float[kTable]());
+    if (!curve) return MP_OUTOFMEMORY;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) curve[i] = std::pow(static_cast<float>(i) / 65535.0f, gamma);
     });
@@ -57,7 +59,8 @@ int MP_calcPixelVignette(int width, int height, unsigned short* src, unsigned sh
     const float W = std::sqrt(std::fabs(2.0f * c));
     const bool brighten = c > 0.0f;
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
-    std::vector<float> falloff(kTable);
+    const std::unique_ptr<float[]> falloff(new (std::nothrow) float[kTable]());
+    if (!falloff) return MP_OUTOFMEMORY;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) falloff[i] = std::pow(static_cast<float>(i) / 65535.0f, k);
     });

@@ -31,6 +31,19 @@ constexpr float kBrillianceCurve[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
 
 bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
+// Copies the first three values of each of the pixels from (fromStride values a pixel) into to
+// (toStride). The finished result's copy is the call's commit: a cancel that drops bands of it
+// would leave the destination half written, so the calling thread then copies all of it.
+void commitCopy(unsigned short* to, std::size_t toStride, const unsigned short* from, std::size_t fromStride,
+                int width, int height)
+{
+    const auto copyRows = [&](int y0, int y1) {
+        for (std::size_t p = static_cast<std::size_t>(y0) * width; p < static_cast<std::size_t>(y1) * width; ++p)
+            std::memcpy(to + p * toStride, from + p * fromStride, 3 * sizeof(unsigned short));
+    };
+    if (MP_ForEachBand(height, [&](int y0, int y1, int) { copyRows(y0, y1); }) != MP_SUCCESS) copyRows(0, height);
+}
+
 int runIterations(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
                   int srcBpp, int dstBpp, MP_Params* params, const Iteration& it)
 {
@@ -87,13 +100,18 @@ int runIterations(const MP_KernelEntry& row, int width, int height, unsigned sho
 
     const MP_OperatorLayer layer = MP_readLayerRow(params, row.layerRow);
     MP_calcPrepareGeometry(width, height, row.geometryRow, params);
+    const std::size_t ds = static_cast<std::size_t>(dstBpp / 2);
     if (MP_isFullTaskNeeded(layer, params->geometry_needed != 0)) {
+        // The blend runs into a copy of the destination, which replaces it only when complete.
+        std::unique_ptr<unsigned short[]> blended(new (std::nothrow) unsigned short[pixels * ds]);
+        if (!blended) return MP_OUTOFMEMORY;
+        std::memcpy(blended.get(), dst, pixels * ds * sizeof(unsigned short));
         MP_OperatorOptions options;
         options.reportProgress = false;
         options.geometryPrepared = true;
         const unsigned short* r = result.get();
         status = MP_RunOperator(
-            row, width, height, src, dst, srcBpp, dstBpp, params,
+            row, width, height, src, blended.get(), srcBpp, dstBpp, params,
             [r, width](const MP_OperatorSpan& s) {
                 const unsigned short* p = r + (static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width) +
                                                static_cast<std::size_t>(s.x0)) *
@@ -101,15 +119,12 @@ int runIterations(const MP_KernelEntry& row, int width, int height, unsigned sho
                 for (int i = 0; i < 3 * s.count(); ++i) s.e[i] = static_cast<float>(p[i]) * MP_UNIT;
             },
             options);
-        return status;
+        if (status != MP_SUCCESS) return status;
+        commitCopy(dst, ds, blended.get(), ds, width, height);
+        return MP_SUCCESS;
     }
-    const std::size_t ds = static_cast<std::size_t>(dstBpp / 2);
-    const unsigned short* r = result.get();
-    MP_ForEachBand(height, [&](int y0, int y1, int) {
-        for (std::size_t p = static_cast<std::size_t>(y0) * width; p < static_cast<std::size_t>(y1) * width; ++p)
-            std::memcpy(dst + p * ds, r + p * 3, 3 * sizeof(unsigned short));
-    });
-    return cancelled() ? MP_CANCELLED : MP_SUCCESS;
+    commitCopy(dst, ds, result.get(), 3, width, height);
+    return MP_SUCCESS;
 }
 
 }  // namespace

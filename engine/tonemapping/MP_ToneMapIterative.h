@@ -20,7 +20,9 @@
 // The progress span is spent in 2N equal steps (the call leaves _progressdelta divided by 2N).
 // Results: MP_SUCCESS; MP_ZEROPOINTER / MP_NORESOLUTION for bad arguments; MP_OUTOFMEMORY when a
 // buffer cannot be had; MP_CANCELLED after a cancel request. In both failure cases the destination
-// is untouched. Source and destination may be the same buffer.
+// is untouched: the result is complete before it is copied there, and a cancel that comes during
+// that copy no longer stops it (the call then succeeds). Source and destination may be the same
+// buffer.
 #include "MP_Params.h"
 
 int MP_calcPixelTMitercontrast(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

@@ -1,7 +1,8 @@
 #pragma once
 // The theme's placeholder codes in style sheets ("#STYLE_BORDERCOLOR", "STYLE_BACKGROUND", ...):
 // the kit passes every themed style sheet through the replacer that the main window registers.
-// Until one is registered texts pass unchanged, so unresolved codes read as no colour.
+// A code no replacer resolved never reaches Qt: Replace gives it a neutral value of its kind
+// (colour 7f7f7f, radius 0px, font size 11px), and ReadColor reads it as no colour.
 #include <functional>
 
 #include <QColor>

@@ -104,6 +104,9 @@ TEST_F(TransferFileTest, DefaultsAndCounts)
 TEST_F(TransferFileTest, PathsLeavingTheTransferFolderAreRefused)
 {
     ASSERT_TRUE(QFile::link(m_root + "/outside", m_root + "/transfer/in/link"));
+    // Links that lead nowhere yet: writing through them would create the file wherever they point.
+    ASSERT_TRUE(QFile::link(m_root + "/outside/later.tif", m_root + "/transfer/dangling"));
+    ASSERT_TRUE(QFile::link(m_root + "/outside/gone", m_root + "/transfer/in/gone"));
     struct Case {
         const char* name;
         QString body;
@@ -148,6 +151,20 @@ TEST_F(TransferFileTest, PathsLeavingTheTransferFolderAreRefused)
         {"link out of the import folder",
          "<L><ImportPath>in</ImportPath><Image0000>link/a.jpg</Image0000></L>",
          {},
+         in,
+         QString(),
+         QString(),
+         1},
+        {"dangling link as export image",
+         "<L><ExportImage>dangling</ExportImage></L>",
+         {},
+         QString(),
+         QString(),
+         QString(),
+         1},
+        {"dangling link on the way of an image",
+         "<L><ImportPath>in</ImportPath><Image0000>gone/a.jpg</Image0000><Image0001>b.jpg</Image0001></L>",
+         {in + "/b.jpg"},
          in,
          QString(),
          QString(),

@@ -147,24 +147,25 @@ TEST_F(ImagePreview, ZoomStepsFollowTheTable)
     struct Case {
         const char* name;
         int from;
-        void (HDRImagePreview::*step)();
+        void (*step)(HDRImagePreview&);
         int to;
     };
+    // Plain functions rather than pointers to members: a call through a pointer to a member
+    // function of this class is reported as a misaligned access by the behaviour sanitizer.
+    const auto in = [](HDRImagePreview& p) { p.zoomInClicked(); };
+    const auto out = [](HDRImagePreview& p) { p.zoomOutClicked(); };
+    const auto actual = [](HDRImagePreview& p) { p.actualSizeClicked(); };
     const Case cases[] = {
-        {"in from 100", 100, &HDRImagePreview::zoomInClicked, 125},
-        {"in from 110", 110, &HDRImagePreview::zoomInClicked, 125},
-        {"in from 1000 stays", 1000, &HDRImagePreview::zoomInClicked, 1000},
-        {"out from 125", 125, &HDRImagePreview::zoomOutClicked, 100},
-        {"out from 110", 110, &HDRImagePreview::zoomOutClicked, 100},
-        {"out from 20 is clamped", 20, &HDRImagePreview::zoomOutClicked, 5},
-        {"out from 5 stays", 5, &HDRImagePreview::zoomOutClicked, 5},
-        {"1:1", 340, &HDRImagePreview::actualSizeClicked, 100},
+        {"in from 100", 100, in, 125},         {"in from 110", 110, in, 125},
+        {"in from 1000 stays", 1000, in, 1000}, {"out from 125", 125, out, 100},
+        {"out from 110", 110, out, 100},        {"out from 20 is clamped", 20, out, 5},
+        {"out from 5 stays", 5, out, 5},        {"1:1", 340, actual, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_preview->m_pZoomSlider->SetValueInt(c.from);
         m_preview->m_pFitToScreenButton->setChecked(true);
-        (m_preview->*c.step)();
+        c.step(*m_preview);
         EXPECT_EQ(Zoom(), c.to);
         EXPECT_FALSE(m_preview->m_pFitToScreenButton->isChecked());
         EXPECT_EQ(Label()->size(), QSize(200 * c.to / 100, 100 * c.to / 100));
@@ -184,6 +185,18 @@ TEST_F(ImagePreview, ZoomStepsFollowTheTable)
         m_preview->resizeLabel(false);
         EXPECT_TRUE(SendWheel(Label(), c.delta));  // the label keeps every wheel turn
         EXPECT_EQ(Zoom(), c.to);
+    }
+}
+
+TEST_F(ImagePreview, FrameSheetsReachQtWithoutThemeCodes)
+{
+    // No main window is registered here: every theme code still gets a value Qt can parse.
+    for (const bool ambient : {false, true}) {
+        SCOPED_TRACE(ambient);
+        m_preview->updateFrameColor(ambient);
+        const QString sheet = m_preview->m_pScrollArea->styleSheet();
+        EXPECT_TRUE(sheet.startsWith("QScrollArea { border: 2px inset #")) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains("STYLE_")) << sheet.toStdString();
     }
 }
 

@@ -1,6 +1,9 @@
 // The main window's project files and restore points with a real document: a project saved and
 // opened again gives the same pixels, refused projects say why, a failed save keeps the changes,
 // restore points are written, taken back, carried in a project and swept at the end.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -218,11 +221,19 @@ TEST_F(MainWindowProject, FailedSaveKeepsTheChangesAndThePreviousProject)
     std::ifstream in(Path("work/X.data/CMap0000.dat"), std::ios::binary);
     const std::string mapBefore(std::istreambuf_iterator<char>(in), {});
 
-    // Something the new buffer file cannot be written over.
-    fs::create_directories(Path("work/X.data/CMap0001.dat.saving/blocker"));
+    // A disk that takes no file above 4 KB: the new buffer files cannot be written. (A leftover in
+    // the way would not do: a save first removes what an interrupted one left.)
     w->ExposureSeries()->m_vExposures[0]->m_pusBuffer[0] ^= 0x5555;
     w->saveProjectAct->setEnabled(true);
-    EXPECT_FALSE(w->saveProjectFile());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = w->saveProjectFile();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
     ASSERT_FALSE(errorLogs.isEmpty());
     EXPECT_TRUE(errorLogs.last().contains("Dateifehler:")) << errorLogs.last().toStdString();
     EXPECT_FALSE(errorLogs.last().contains("Projekt gespeichert")) << errorLogs.last().toStdString();
@@ -233,7 +244,6 @@ TEST_F(MainWindowProject, FailedSaveKeepsTheChangesAndThePreviousProject)
     EXPECT_EQ(QSettings(Project(), QSettings::IniFormat).allKeys(), projectBefore);
 
     // The crash guard's save needs a document on show, and then writes where it is told.
-    fs::remove_all(Path("work/X.data/CMap0001.dat.saving"));
     EXPECT_TRUE(w->SaveProjectFromFilePath(Settings() + "Recover.brelvio"));
     EXPECT_TRUE(QFile::exists(Settings() + "Recover.data/CMap0000.dat"));
     w->saveProjectAsAct->setEnabled(false);

@@ -904,7 +904,12 @@ TEST_F(MainWindowTest, WidgetKitStylesThroughTheWindowWhileItLives)
     Make();
     EXPECT_EQ(GUI::CStyleSheetCodes::Replace("#STYLE_BACKGROUND"), "#282828");
     m_window.reset();
-    EXPECT_EQ(GUI::CStyleSheetCodes::Replace("#STYLE_BACKGROUND"), "#STYLE_BACKGROUND");
+    // Without the window no code reaches Qt's parser: each gets the neutral value of its kind.
+    EXPECT_EQ(GUI::CStyleSheetCodes::Replace("a { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: "
+                                             "STYLE_BORDERRADIUS-2; font-size: STYLE_FONTSIZEMENU; }"),
+              "a { border: 1px solid #7f7f7f; border-radius: 0px; font-size: 11px; }");
+    QColor color;
+    EXPECT_FALSE(GUI::CStyleSheetCodes::ReadColor("STYLE_BACKGROUND", color));
 }
 
 TEST_F(MainWindowTest, StyleSheetLeavesNoCodeBehindInAnyTheme)

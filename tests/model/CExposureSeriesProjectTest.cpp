@@ -1,10 +1,14 @@
 // The series in a project: keys and buffer files written and read back in every save mode, a save
-// that fails without touching the old project, damaged projects refused, and the buffer reader
-// fed random and cut-off files.
+// that fails without touching the old project, one killed at any moment that leaves the old or the
+// new project, damaged projects refused, and the buffer reader fed random and cut-off files.
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QSettings>
@@ -459,6 +464,12 @@ TEST_F(SeriesProject, ADamagedProjectIsRefusedWithAMessage)
         {"no height", key("ExposureSeries/Height", 0u)},
         {"preview larger than the picture", key("ExposureSeries/WidthPrev", unsigned(kW + 1))},
         {"picture larger than its files", key("ExposureSeries/Height", unsigned(kH + 8))},
+        {"no series keys", [](Project& p) { p.settings.remove("ExposureSeries"); }},
+        {"picture is a pipe",
+         [](Project& p) {
+             fs::remove(p.data("CMap0001.dat"));
+             ASSERT_EQ(mkfifo(p.data("CMap0001.dat").c_str(), 0600), 0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -539,4 +550,185 @@ TEST_F(SeriesProject, BufferReaderTakesOnlyExactlyTheBytesAskedFor)
             EXPECT_TRUE(std::equal(b.begin(), b.end(), out.begin() + kGuard));
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A save killed at any moment. The child process (the disabled case below, started by the probe
+// through this program) saves the new version of a project over the old one and is killed with
+// SIGKILL at its n-th rename or at a random moment; the project must then open as exactly one of
+// the two versions, with nothing of the interrupted save left.
+
+namespace {
+
+// Every rename of this program, the library's and Qt's included, passes here; the child sets the
+// countdown and dies at the rename it reaches zero on, before that rename happens.
+std::atomic<int> g_renamesToKill{0};
+
+constexpr const char* kProbeProject = "BRELVIO_PROBE_PROJECT";
+constexpr const char* kProbeSettings = "BRELVIO_PROBE_SETTINGS";
+constexpr const char* kProbeKillAt = "BRELVIO_PROBE_KILL_AT";
+
+// Version v of the probe's project: version 0 has three decoded exposures and one restore
+// point, version 1 four others and two, so files and folders are added, replaced and removed.
+void fillVersion(CExposureSeries& series, int v)
+{
+    series.m_uiWidth = kW;
+    series.m_uiHeight = kH;
+    series.m_uiPreviewWidth = kW / 2;
+    series.m_uiPreviewHeight = kH / 2;
+    for (int i = 0; i < 3 + v; ++i)
+        series.m_vExposures.append(makeExposure(unsigned(1 + i + 10 * v), QString("v%1_%2.tif").arg(v).arg(i)));
+    series.SetMaster(series.m_vExposures[1]);
+    series.AddSynthetic(nullptr, 0.75f, true, false);
+}
+
+CProjectFile::STimeline versionTimeline(const fs::path& settings, int v)
+{
+    for (int i = 0; i <= v; ++i) {
+        fs::create_directories(settings / ("temp" + std::to_string(i)));
+        std::ofstream(settings / ("temp" + std::to_string(i)) / "undo.dat") << "version " << v << " point " << i;
+    }
+    CProjectFile::STimeline timeline;
+    timeline.carry = true;
+    timeline.undoLevel = v;
+    timeline.settingsPath = QString::fromStdString(settings.string() + "/");
+    return timeline;
+}
+
+std::string fileText(const fs::path& p)
+{
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    if (g_renamesToKill.load() > 0 && g_renamesToKill.fetch_sub(1) == 1) ::raise(SIGKILL);
+    return real(from, to);
+}
+
+TEST_F(SeriesProject, DISABLED_ProbeChildSavesTheNewVersion)
+{
+    const char* project = std::getenv(kProbeProject);
+    const char* settings = std::getenv(kProbeSettings);
+    const char* killAt = std::getenv(kProbeKillAt);
+    ASSERT_TRUE(project && settings && killAt);
+    ScopedStorage storage(1, 1);  // lossless: the pictures are compared exactly
+    CExposureSeries series;
+    fillVersion(series, 1);
+    const CProjectFile::STimeline timeline = versionTimeline(settings, 1);
+    g_renamesToKill = std::atoi(killAt);
+    EXPECT_TRUE(CProjectFile::Write(project, {}, timeline));
+    g_renamesToKill = 0;
+}
+
+TEST_F(SeriesProject, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProject)
+{
+    ScopedStorage storage(1, 1);  // lossless: the pictures are compared exactly
+    TestSupport::TempDir dir;
+    // The pictures of both versions, and the old project as the probe finds it before each run.
+    std::vector<std::vector<unsigned short>> version[2];
+    for (int v = 0; v < 2; ++v) {
+        CExposureSeries series;
+        fillVersion(series, v);
+        for (const CExposure* e : series.m_vExposures) version[v].push_back(pixels(e));
+        if (v == 0) {
+            ASSERT_TRUE(CProjectFile::Write(QString::fromStdString(dir.file("old/p.brelvio").string()), {},
+                                            versionTimeline(dir.file("settings0"), 0)));
+        }
+    }
+    // The synthetic exposure is recomputed on loading: compare what the files hold.
+    const auto matches = [](const CExposureSeries& s, const std::vector<std::vector<unsigned short>>& v) {
+        if (s.Count() != int(v.size())) return false;
+        for (int i = 0; i + 1 < s.Count(); ++i)
+            if (pixels(s.At(i)) != v[size_t(i)]) return false;
+        return true;
+    };
+
+    // One run: the child starts on a copy of the old project and dies at the given rename, or is
+    // killed after the given microseconds; returns how it ended (the wait status).
+    const auto run = [&](int killAtRename, int killAfterMicroseconds) {
+        fs::remove_all(dir.file("p"));
+        fs::copy(dir.file("old"), dir.file("p"), fs::copy_options::recursive);
+        const std::string project = dir.file("p/p.brelvio").string();
+        const std::string settings = dir.file("settings1").string();
+        const pid_t child = fork();
+        if (child == 0) {
+            // Only async-signal-safe calls between fork and exec.
+            const std::string killAt = std::to_string(killAtRename);
+            setenv(kProbeProject, project.c_str(), 1);
+            setenv(kProbeSettings, settings.c_str(), 1);
+            setenv(kProbeKillAt, killAt.c_str(), 1);
+            execl("/proc/self/exe", "probe", "--gtest_also_run_disabled_tests",
+                  "--gtest_filter=SeriesProject.DISABLED_ProbeChildSavesTheNewVersion", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (killAfterMicroseconds >= 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds));
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    };
+    // Opens the project as the program does and tells which version it is: 0, 1, or -1 for neither.
+    const auto openedVersion = [&]() {
+        const QString path = QString::fromStdString(dir.file("p/p.brelvio").string());
+        const CProjectFile::SOpened opened = CProjectFile::ReadFrame(path);
+        EXPECT_EQ(opened.status, CProjectFile::EStatus::eOk);
+        CExposureSeries loaded;
+        EXPECT_TRUE(CProjectFile::LoadParticipants(path));
+        int found = matches(loaded, version[0]) ? 0 : matches(loaded, version[1]) ? 1 : -1;
+        // The restore points and the timeline belong to the same version as the pictures.
+        if (opened.undoLevel != found) found = -1;
+        for (int i = 0; i <= opened.undoLevel && found >= 0; ++i) {
+            const std::string expected = "version " + std::to_string(found) + " point " + std::to_string(i);
+            if (fileText(dir.file("p/p.data/temp" + std::to_string(i)) / "undo.dat") != expected) found = -1;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(dir.file("p"))) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(name.find(".saving"), std::string::npos) << entry.path();
+            EXPECT_NE(name, "save.journal") << entry.path();
+        }
+        return found;
+    };
+
+    int seen[2] = {0, 0};
+    int renames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at rename " + std::to_string(n));
+        ASSERT_LT(n, 200) << "the save never finished";
+        const int status = run(n, -1);
+        const int v = openedVersion();
+        ASSERT_GE(v, 0);
+        ++seen[v];
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(v, 1);  // the save ran to its end before the countdown did
+            renames = n - 1;
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    const auto fullRun = std::chrono::steady_clock::now() - start;
+    // Kills at random moments of a whole save, child start included.
+    const int perRun = int(std::chrono::duration_cast<std::chrono::microseconds>(fullRun).count() / (renames + 1));
+    std::mt19937 rng(20261217);
+    for (int k = 0; k < 10; ++k) {  // with the kills at every rename, 20 runs or more
+        const int after = int(rng() % unsigned(std::max(perRun, 1)));
+        SCOPED_TRACE("killed after " + std::to_string(after) + " us");
+        run(0, after);
+        const int v = openedVersion();
+        ASSERT_GE(v, 0);
+        ++seen[v];
+    }
+    // The probe reached both sides of the commit point.
+    EXPECT_GT(renames, 8);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
 }

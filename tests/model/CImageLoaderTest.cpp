@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "CExposure.h"
 #include "CImageLoader.h"
@@ -308,6 +309,88 @@ TEST(ImageLoader, PicturesAreTurnedUprightOnceByTheirOrientation)
                 EXPECT_NEAR(px.rgbGreen, 189, 6);
             }
             FreeImage_Unload(loader.m_vBitmaps[i]);
+        }
+    }
+}
+
+namespace {
+
+void putBigEndian(std::vector<char>& b, std::uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(char((v >> shift) & 0xFF));
+}
+
+// A PNG of its signature, header chunk, one data chunk of a few zero rows and the end chunk: w x h
+// pixels of the given bit depth and colour type, a hundred bytes that promise any size.
+std::vector<char> pngHeaderOnly(std::uint32_t w, std::uint32_t h, int depth, int colourType)
+{
+    std::vector<char> b = {char(0x89), 'P', 'N', 'G', '\r', '\n', char(0x1A), '\n'};
+    const auto chunk = [&b](const char* type, const std::vector<char>& data) {
+        putBigEndian(b, std::uint32_t(data.size()));
+        std::vector<char> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        b.insert(b.end(), body.begin(), body.end());
+        putBigEndian(b, std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    };
+    std::vector<char> ihdr;
+    putBigEndian(ihdr, w);
+    putBigEndian(ihdr, h);
+    ihdr.insert(ihdr.end(), {char(depth), char(colourType), 0, 0, 0});
+    chunk("IHDR", ihdr);
+    std::vector<char> rows(64, 0);
+    std::vector<char> packed(compressBound(uLong(rows.size())));
+    uLongf packedBytes = uLongf(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedBytes, reinterpret_cast<const Bytef*>(rows.data()),
+             uLong(rows.size()));
+    packed.resize(packedBytes);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return b;
+}
+
+std::vector<char> text(const std::string& s, size_t pixelBytes = 0)
+{
+    std::vector<char> b(s.begin(), s.end());
+    b.resize(b.size() + pixelBytes, char(0x40));
+    return b;
+}
+
+}  // namespace
+
+TEST(ImageLoader, HeadersPromisingMoreThanMemoryAreRefusedBeforeDecoding)
+{
+    TestSupport::TempDir dir;
+    const qint64 huge = 65535;
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+        int format;
+        qint64 expectedBytes;  // from the header alone; -1 refused as impossible
+        bool loads;
+    };
+    const Case cases[] = {
+        // 65535 x 65535 at 64 bits a pixel: 34 GB decoded, 26 GB more converted.
+        {"PNG 65535 x 65535 RGBA16", pngHeaderOnly(65535, 65535, 16, 6), FIF_PNG, huge * 8 * huge + huge * huge * 6,
+         false},
+        // 4294967297 is 2^32 + 1: a reader with 32-bit sides would see 1.
+        {"PPM side of 2^32 + 1", text("P6\n4294967297 2\n255\n", 6), FIF_PPMRAW, -1, false},
+        {"PPM side of 0", text("P6\n0 2\n255\n"), FIF_PPMRAW, -1, false},
+        {"PGM with a comment, damaged after the sides", text("P5\n# c\n3 2 x\n"), FIF_PGMRAW, -1, false},
+        // Rows of 18 bytes padded to 20, and the 16-bit copy.
+        {"PPM 3 x 2 of 16 bits", text("P6\n# c\n3 2\n65535\n", 36), FIF_PPMRAW, 20 * 2 + 3 * 2 * 6, true},
+        {"PNG 3 x 2 grey", pngHeaderOnly(3, 2, 8, 0), FIF_PNG, 4 * 2 + 3 * 2 * 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("picture").string();
+        writeFile(path, c.bytes);
+        EXPECT_EQ(CLoadThread::DecodedBytesFromHeader(c.format, q(path), 0), c.expectedBytes);
+        FIBITMAP* bitmap = CLoadThread::LoadChecked(c.format, q(path), 0);
+        EXPECT_EQ(bitmap != nullptr, c.loads);
+        if (bitmap) {
+            EXPECT_EQ(FreeImage_GetWidth(bitmap), 3u);
+            EXPECT_EQ(FreeImage_GetHeight(bitmap), 2u);
+            FreeImage_Unload(bitmap);
         }
     }
 }

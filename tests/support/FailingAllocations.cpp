@@ -4,18 +4,41 @@
 #include <new>
 
 bool g_failNothrowArrays = false;
+std::atomic<std::size_t> g_failAllocationsFrom{0};
 
-// The array forms are replaced together, all on malloc/free, so they stay paired.
+namespace {
+
+// Pool threads allocate while a test sets the threshold.
+bool failsAt(std::size_t size)
+{
+    const std::size_t from = g_failAllocationsFrom.load(std::memory_order_relaxed);
+    return from != 0 && size >= from;
+}
+
+void* allocate(std::size_t size) { return failsAt(size) ? nullptr : std::malloc(size != 0 ? size : 1); }
+
+}  // namespace
+
+// All forms are replaced together, all on malloc/free, so they stay paired.
+void* operator new(std::size_t size)
+{
+    if (void* p = allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
 void* operator new[](std::size_t size)
 {
-    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    if (void* p = allocate(size)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
     if (g_failNothrowArrays) return nullptr;
-    return std::malloc(size != 0 ? size : 1);
+    return allocate(size);
 }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -1,5 +1,23 @@
 #pragma once
-// Lets a test make the engine's nothrow array allocations (new (std::nothrow) T[n]) fail.
-// Linking a test that uses the flag replaces the global array forms of new and delete with
-// malloc/free versions that honour it; all other allocations behave as usual.
+// Lets a test make the engine's allocations fail. Linking a test that uses one of the flags
+// replaces the global scalar and array forms of new and delete with malloc/free versions that
+// honour them; aligned forms behave as usual.
+#include <atomic>
+#include <cstddef>
+
+// Every nothrow array allocation (new (std::nothrow) T[n]) gives null.
 extern bool g_failNothrowArrays;
+// Every allocation of at least this many bytes fails, whatever its form: the throwing forms throw
+// std::bad_alloc, the nothrow forms give null. 0 (the default) fails none.
+extern std::atomic<std::size_t> g_failAllocationsFrom;
+
+// Sets g_failAllocationsFrom for the object's lifetime and restores it.
+struct ScopedFailingAllocations {
+    explicit ScopedFailingAllocations(std::size_t from) : m_previous(g_failAllocationsFrom.exchange(from)) {}
+    ~ScopedFailingAllocations() { g_failAllocationsFrom = m_previous; }
+    ScopedFailingAllocations(const ScopedFailingAllocations&) = delete;
+    ScopedFailingAllocations& operator=(const ScopedFailingAllocations&) = delete;
+
+private:
+    std::size_t m_previous;
+};

@@ -1,6 +1,7 @@
 // The contract every built row of the kernel table keeps: null arguments give MP_ZEROPOINTER, an
-// idle record leaves the picture as it was, an in-place run equals an out-of-place run, and a
-// cancel gives MP_CANCELLED. A new operator is checked by getting its row.
+// idle record leaves the picture as it was, an in-place run equals an out-of-place run, a cancel
+// gives MP_CANCELLED, and memory that cannot be had gives MP_OUTOFMEMORY without an exception and
+// without a written pixel. A new operator is checked by getting its row.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FailingAllocations.h"
 #include "MP_KernelParams.h"
 #include "MP_KernelRegistry.h"
 #include "MP_KernelTable.h"
@@ -42,12 +44,13 @@ std::vector<unsigned short> picture(int bytesPerPixel, std::uint32_t seed)
                                    seed);
 }
 
-// A record with every control at mid range, completed for the row as a run completes it.
-MP_Params recordFor(const MP_KernelEntry& row)
+// A record with every control at the given value (mid range unless told), completed for the row as
+// a run completes it.
+MP_Params recordFor(const MP_KernelEntry& row, float control = 0.5f)
 {
     MP_Params params{};
     for (auto& r : params.p)
-        for (float& v : r) v = 0.5f;
+        for (float& v : r) v = control;
     params.lumr = 0.299f;
     params.lumg = 0.587f;
     params.lumb = 0.114f;
@@ -137,6 +140,40 @@ TEST_P(OperatorContract, InPlaceEqualsOutOfPlace)
     ASSERT_EQ(row.driver(kW, kH, same.data(), same.data(), l.source, l.destination, &second), MP_SUCCESS);
     EXPECT_EQ(input, src);  // an out-of-place run never writes its source
     EXPECT_EQ(same, separate);
+}
+
+TEST_P(OperatorContract, FailedAllocationGivesOutOfMemoryAndLeavesTheOutput)
+{
+    const MP_KernelEntry& row = *GetParam();
+    const Layout l = layoutOf(row);
+    const std::vector<unsigned short> src = picture(l.source, 7), before = picture(l.destination, 8);
+    // The result with memory, for a row that needs no table or map: it must not change. Controls
+    // off mid range: at mid range several rows have nothing to do and allocate nothing.
+    constexpr float kControl = 0.3f;
+    std::vector<unsigned short> input = src, reference = before;
+    MP_Params first = recordFor(row, kControl);
+    ASSERT_EQ(row.driver(kW, kH, input.data(), reference.data(), l.source, l.destination, &first), MP_SUCCESS);
+
+    // Everything from the size of a small table up fails; the pictures themselves are already there.
+    input = src;
+    std::vector<unsigned short> dst = before;
+    MP_Params second = recordFor(row, kControl);
+    int rc = MP_SUCCESS;
+    {
+        const ScopedFailingAllocations fail(16 * 1024);
+        try {
+            rc = row.driver(kW, kH, input.data(), dst.data(), l.source, l.destination, &second);
+        } catch (...) {
+            rc = -1000;
+        }
+    }
+    ASSERT_NE(rc, -1000) << "an exception left the driver";
+    if (rc == MP_OUTOFMEMORY) {
+        EXPECT_EQ(dst, before);
+    } else {
+        EXPECT_EQ(rc, MP_SUCCESS);
+        EXPECT_EQ(dst, reference);
+    }
 }
 
 TEST_P(OperatorContract, IdleRecordLeavesThePicture)

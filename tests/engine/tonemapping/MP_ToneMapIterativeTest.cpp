@@ -145,6 +145,76 @@ TEST_F(ToneMapIterative, FailuresAndCancelLeaveTheDestination)
     }
 }
 
+namespace {
+
+// Forwards to the engine's pool and requests a cancel when the given task is queued: every later
+// task of the call is dropped, wherever in the call that falls.
+class CancellingPool final : public MP_TaskPool {
+public:
+    explicit CancellingPool(int cancelAt) : m_cancelAt(cancelAt), m_next(MP_RegisterTaskPool(this)) {}
+    ~CancellingPool() override { MP_RegisterTaskPool(m_next); }
+    void AddTask(MP_TaskFunc task, TaskFuncParams params) override
+    {
+        if (++m_queued == m_cancelAt) MP_UI_SetIsCalculatingCancelRequest(1);
+        m_next->AddTask(task, params);
+    }
+    void WaitTasks() override { m_next->WaitTasks(); }
+    int Queued() const { return m_queued; }
+
+private:
+    int m_cancelAt;
+    int m_queued = 0;
+    MP_TaskPool* m_next;
+};
+
+}  // namespace
+
+// A cancel at any task of a call, the copy into the destination included: the call either
+// succeeds with the full result or reports the cancel with the destination untouched.
+TEST_F(ToneMapIterative, CancelAtAnyTaskLeavesTheDestinationOrFinishesIt)
+{
+    const Picture src = TestImages::Noise(24, 16, 5).pixels;
+    const Picture sentinel(src.size(), 1111);
+    for (const float opacity : {100.0f, 50.0f}) {  // the plain copy and the layer blend
+        SCOPED_TRACE(opacity);
+        auto p = record(1.0f);
+        p->p[6][1] = opacity;
+        Picture in = src, reference = sentinel;
+        int tasks = 0;
+        {
+            CancellingPool counting(-1);
+            auto q = record(1.0f);
+            q->p[6][1] = opacity;
+            ASSERT_EQ(MP_calcPixelTMitercontrast(24, 16, in.data(), reference.data(), 6, 6, q.get()), MP_SUCCESS);
+            tasks = counting.Queued();
+        }
+        ASSERT_GT(tasks, 8);
+        int finished = 0;
+        for (int k = 1; k <= tasks; ++k) {
+            SCOPED_TRACE(k);
+            Picture out = sentinel;
+            in = src;
+            auto q = record(1.0f);
+            q->p[6][1] = opacity;
+            int rc;
+            {
+                CancellingPool cancelling(k);
+                rc = MP_calcPixelTMitercontrast(24, 16, in.data(), out.data(), 6, 6, q.get());
+            }
+            MP_UI_SetIsCalculatingCancelRequest(0);
+            if (rc == MP_SUCCESS) {
+                ++finished;
+                EXPECT_EQ(out, reference);
+            } else {
+                EXPECT_EQ(rc, MP_CANCELLED);
+                EXPECT_EQ(out, sentinel);
+            }
+        }
+        EXPECT_GT(finished, 0);  // cancels during the final copy
+        EXPECT_LT(finished, tasks);
+    }
+}
+
 // Every tone-mapping operator runs by its kernel name through the CPU dispatcher.
 TEST_F(ToneMapIterative, EveryToneMappingKernelRunsByName)
 {
