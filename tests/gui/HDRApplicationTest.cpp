@@ -553,11 +553,19 @@ TEST(HDRApplicationMailbox, AnInstanceFolderOfAnotherUserIsRefusedAndNamed)
     ASSERT_EQ(::mkdir(folder.toLocal8Bit().constData(), 0777), 0);
     ASSERT_EQ(::chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
 
+    // A plain start reaches the single-instance set-up (installer mode never does); it keeps running
+    // without single instance, so it is ended once it has said so.
     QProcess program;
     program.setProcessEnvironment(secondStartEnvironment(home));
-    program.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {QStringLiteral("-InitializeAndExit")});
-    ASSERT_TRUE(program.waitForFinished(20000));
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    program.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {});
+    QString errors;
+    spin(20000, [&] {
+        errors += QString::fromLocal8Bit(program.readAllStandardError());
+        return errors.contains(folder) || program.state() == QProcess::NotRunning;
+    });
+    program.kill();
+    program.waitForFinished();
+    errors += QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_TRUE(errors.contains(QStringLiteral("is not a private folder of this user"))) << errors.toStdString();
     EXPECT_TRUE(errors.contains(folder)) << errors.toStdString();
     // Nothing of the program went into the other user's folder.
