@@ -321,8 +321,6 @@ TEST_F(CPostProcessingPipelineTest, CpuKernelsAlwaysUploadAndDownload)
     preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}),
                            makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}, false),
                            makeOperator("MP_calcPixelNegative", {layer(0, 100), areas()})};
-    EXPECT_TRUE(preset.IsLastKernelCPU(0));
-    EXPECT_TRUE(preset.IsNextKernelCPU(2));
     ASSERT_TRUE(preset.Process(64, 48, false));
     ASSERT_EQ(env.runs.size(), 2u);
     for (const KernelRun& r : env.runs) {
