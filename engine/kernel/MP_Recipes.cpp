@@ -139,7 +139,8 @@ void MP_RunRecipe(const char* kernel, MP_Params& params, bool fullSize, const MP
 MP_RunStep MP_RunStepOf(const char* kernel, const MP_Params* params, bool otherSource)
 {
     if (MP_UI_isKernelExecutionNeeded(kernel, params) == 0) return MP_STEP_IDLE;
-    if (MP_UI_checkKernelForcesCPU(kernel) != 0) return MP_STEP_CPU;
+    const MP_KernelEntry* row = MP_FindRegistryKernel(kernel);
+    if (row == nullptr || row->device != MP_DEVICE_BUILT || MP_RowForcesCPU(row) != 0) return MP_STEP_CPU;
     return otherSource ? MP_STEP_DEVICE_OTHER : MP_STEP_DEVICE;
 }
 

@@ -66,8 +66,9 @@ struct MP_Handover {
     bool upload = true;
     bool download = true;
 };
-// The step of a kernel call with its record: idle by the row's idle rule, device or CPU by the
-// row (MP_UI_checkKernelForcesCPU); otherSource: the call reads a host buffer other than the
+// The step of a kernel call with its record: idle by the row's idle rule; device when the row's
+// twin is built into the program and the row does not force the CPU (MP_RowForcesCPU), else CPU;
+// otherSource: the call reads a host buffer other than the
 // picture.
 MP_RunStep MP_RunStepOf(const char* kernel, const MP_Params* params, bool otherSource);
 // One hand-over per step (host reads and idle calls get both flags set and use neither).
