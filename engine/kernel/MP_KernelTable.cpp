@@ -18,6 +18,7 @@
 #include "MP_ColorFilter.h"
 #include "MP_ColorTemperature.h"
 #include "MP_ColorVibrance.h"
+#include "MP_Denoise.h"
 #include "MP_DetailMerge.h"
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
@@ -181,7 +182,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 6},
     {MP_UNBUILT(DeNoiseLumUHD), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 7},
-    {MP_UNBUILT(DeNoiseMedian), .importance = 1, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
+    {MP_BUILT(DeNoiseMedian), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING, .cpu = MP_CPU_BENCHMARK,
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_HALF, 4, &forceCPU_MP_calcPixelDeNoiseMedian}},
     {MP_UNBUILT(DeNoiseMinMax), .importance = 1, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},

@@ -63,6 +63,26 @@ void mergeWeights(MP_Params& p)
     p.p[3][0] = 0.4f;    // day-night target
     p.p[5][0] = 1.3f;    // luminance exponent
 }
+// The median denoise: a flat "Maskierung" curve at level y (x, y pairs).
+void medianRows(MP_Params& p, float s, float y)
+{
+    p.p[0][0] = s;
+    for (int k = 0; k < 6; ++k) {
+        p.p[1][2 * k] = 0.2f * static_cast<float>(k);
+        p.p[1][2 * k + 1] = y;
+    }
+    p.p[2][1] = 100.0f;
+}
+void medianFull(MP_Params& p) { medianRows(p, 1.0f, 1.0f); }
+void medianMixedMasked(MP_Params& p) { medianRows(p, 0.6f, 0.5f); }
+void medianLayerAndShape(MP_Params& p)
+{
+    medianRows(p, 0.8f, 1.0f);
+    p.p[2][0] = 3.0f;  // multiply
+    p.p[2][1] = 70.0f;
+    OpenCLManager::SetGeometryToParams(&p, 3, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
+}
+
 void mergeWeightsCross(MP_Params& p)
 {
     mergeWeights(p);
@@ -128,6 +148,15 @@ const KernelCase kNeighbourhoodCases[] = {
     {"HDRsatligCross", "MP_calcPixelHDRsatlig", 48, 2, 4, mergeWeightsCross},
     {"HDRlumentropy", "MP_calcPixelHDRlumentropy", 48, 2, 4, mergeWeightsBrightExposure},
     {"HDRlumentropyCross", "MP_calcPixelHDRlumentropy", 48, 2, 32, mergeWeightsCross},
+    // The median denoise: the same median and mix on both; the CPU rounds through the unit range
+    // and reads its mask from a 65,536-entry table, the device from the spline (measured 1, also
+    // with a layer blend). With a shape area the CPU's opacity comes from its exponent tables, the
+    // device's from pow directly; the opacity difference is multiplied by the distance between
+    // median and source, large on this noisy picture (measured 314, like the tone-mapping kernels'
+    // shape cases relative to their effect).
+    {"DeNoiseMedian", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianFull},
+    {"DeNoiseMedianMixedMasked", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianMixedMasked},
+    {"DeNoiseMedianLayerAndShape", "MP_calcPixelDeNoiseMedian", 48, 6, 384, medianLayerAndShape},
 };
 
 void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.label; }
