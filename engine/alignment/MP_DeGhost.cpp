@@ -398,10 +398,7 @@ int MP_CalcDeGhostLuminanceBalance(MP_HDR_DATA* record, int width, int height)
     v.plane = plane;
     for (int k = 0; k < MP_MAX_HDR_IMAGES; ++k)
         if (record->manualweightmap[k] != nullptr) v.maps[v.mapCount++] = record->manualweightmap[k];
-    TaskParams base{};
-    base.src = plane;
-    base.dst = record->result;
-    base.vparams = &v;
+    const TaskFuncParams base = MP_PassRecord(v, plane, record->result);
 
     int status = MP_HDRRunBatched(MP_task_CalcDeGhostSumManualWeights, base, height);
     if (status == MP_SUCCESS) {

@@ -45,9 +45,7 @@ void runRows(MP_TaskFunc task, T* buffer, int width, int height, int rows)
     v.width = width;
     v.height = height;
     v.buffer = buffer;
-    TaskParams base{};
-    base.vparams = &v;
-    MP_RunBandsOneBatch(task, base, rows);
+    MP_RunBandsOneBatch(task, MP_PassRecord(v), rows);
 }
 
 // Swaps rows y and height - 1 - y for the rows y of the band (all in the upper half).
@@ -203,8 +201,7 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
 
     // The call's pass variables; its bands read them through their task record.
     TaskParamsV v{};
-    TaskParams base{};
-    base.vparams = &v;
+    const TaskFuncParams base = MP_PassRecord(v);
 
     int status = MP_RunBandsOneBatch(MP_TaskPre1_RotateBuffer, base, kSineEntries);
 

@@ -66,18 +66,29 @@ void runToneMapping(const char* kernel, MP_Params& P, const MP_RecipeRunner& run
     run({"MP_calcPixelSubSharpen", &P, steps * unit, unit});
 }
 
+// The HD denoise's two passes: first over 3/4 of the share at normal 100 % on its layer row, then
+// the HD kernel over the last 1/4 with a third of the noise, the quality given by secondQuality,
+// on the layer row as given.
+void runTwoPasses(const char* first, float (*secondQuality)(float), MP_Params& P, const MP_RecipeRunner& run)
+{
+    const char* hd = "MP_calcPixelDeNoiseLumHD";
+    const MP_Params given = P;
+    normalLayer(P, layerRowOf(first), 100.0f);
+    run({first, &P, 0.0f, 0.75f});
+    P = given;
+    P.p[0][0] *= 0.33333f;
+    P.p[1][0] = secondQuality(P.p[1][0]);
+    run({hd, &P, 0.75f, 0.25f});
+}
+
+float halfQuality(float q) { return q * 0.5f; }
+float uhdQuality(float q) { return 0.75f * q + 0.25f; }
+
 void runDeNoiseTwoPass(const char*, MP_Params& P, const MP_RecipeRunner& run) { MP_RunDeNoiseTwoPass(P, run); }
 
 void runDeNoiseUHD(const char* kernel, MP_Params& P, const MP_RecipeRunner& run)
 {
-    const char* hd = "MP_calcPixelDeNoiseLumHD";
-    const MP_Params given = P;
-    normalLayer(P, layerRowOf(kernel), 100.0f);
-    run({kernel, &P, 0.0f, 0.75f});
-    P = given;
-    P.p[0][0] *= 0.33333f;
-    P.p[1][0] = 0.75f * P.p[1][0] + 0.25f;
-    run({hd, &P, 0.75f, 0.25f});
+    runTwoPasses(kernel, uhdQuality, P, run);
 }
 
 void runDeNoiseIterated(const char* kernel, MP_Params& P, const MP_RecipeRunner& run)
@@ -115,14 +126,7 @@ constexpr FullSizeRecipe kFullSizeRecipes[] = {
 
 void MP_RunDeNoiseTwoPass(MP_Params& P, const MP_RecipeRunner& run)
 {
-    const char* hd = "MP_calcPixelDeNoiseLumHD";
-    const MP_Params given = P;
-    normalLayer(P, layerRowOf(hd), 100.0f);
-    run({hd, &P, 0.0f, 0.75f});
-    P = given;
-    P.p[0][0] *= 0.33333f;
-    P.p[1][0] *= 0.5f;
-    run({hd, &P, 0.75f, 0.25f});
+    runTwoPasses("MP_calcPixelDeNoiseLumHD", halfQuality, P, run);
 }
 
 void MP_RunRecipe(const char* kernel, MP_Params& params, bool fullSize, const MP_RecipeRunner& run)

@@ -252,8 +252,7 @@ int runDetailMerge(DetailKind kind, MP_TaskFunc task, MP_HDR_DATA* record, int K
     v.width = w;
     v.height = h;
     v.compression = compression;
-    TaskParams base{};
-    base.vparams = &v;
+    const TaskFuncParams base = MP_PassRecord(v);
 
     // Group phase.
     const bool doubleRounds = kind == DetailKind::MultiMedian || kind == DetailKind::LumBubble;
@@ -551,9 +550,7 @@ int MP_calcDetailCompressionTable(float compression)
 {
     TaskParamsV v{};
     v.compression = compression;
-    TaskParams base{};
-    base.vparams = &v;
-    return MP_RunBands(MP_TaskPre_calcDetailCompressionTable, base, MP_HDR_TABLE_SIZE, 1);  // one task
+    return MP_RunBands(MP_TaskPre_calcDetailCompressionTable, MP_PassRecord(v), MP_HDR_TABLE_SIZE, 1);  // one task
 }
 
 // =============================================================================================

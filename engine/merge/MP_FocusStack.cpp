@@ -404,14 +404,7 @@ TaskParamsV readParameters(Measure m, bool pyramid, int width, int height, const
     return v;
 }
 
-// The task record of a pass over the call's variables v (which must outlive the pass).
-TaskFuncParams passBase(TaskParamsV& v, MP_Params* params)
-{
-    TaskParams t{};
-    t.params = params;
-    t.vparams = &v;
-    return t;
-}
+TaskFuncParams passBase(TaskParamsV& v, MP_Params* params) { return MP_PassRecord(v, nullptr, nullptr, params); }
 
 // Points the measure planes into the scratch block for a working picture of pixels pixels.
 void attachPlanes(TaskParamsV& v, Measure m, void* scratch, std::int64_t pixels)

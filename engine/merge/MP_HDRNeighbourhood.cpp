@@ -174,17 +174,6 @@ TaskParamsV readParameters(int width, int height, const unsigned short* src, uns
     return v;
 }
 
-// The task record of a pass over the call's variables v (which must outlive the pass).
-TaskFuncParams passBase(TaskParamsV& v, MP_Params* params)
-{
-    TaskParams t{};
-    t.src = const_cast<unsigned short*>(v.src);
-    t.dst = v.dst;
-    t.params = params;
-    t.vparams = &v;
-    return t;
-}
-
 // Scratch buffer of pixels x bytesPerPixel bytes, or null when it cannot be had (or the size is
 // not representable).
 void* scratch(int width, int height, std::uint64_t bytesPerPixel)
@@ -802,7 +791,7 @@ int runDetail(int width, int height, unsigned short* src, unsigned short* dst, M
     if (planes == nullptr) return MP_OUTOFMEMORY;
     v.energy = planes;
     v.sum4 = planes + static_cast<std::size_t>(MP_HDRPixelCount(width, height));
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRdetail, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRdetail, base, height); },
                      [&] {
@@ -932,7 +921,7 @@ int MP_calcPixelHDRlinear(int width, int height, unsigned short* src, unsigned s
     TaskParamsV v = readParameters(width, height, src, dst, params);
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlinear, base, height); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlinear, base, MP_HDR_TABLE_SIZE); },
                      [&] {
@@ -948,7 +937,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* src, unsigned s
     TaskParamsV v = readParameters(width, height, src, dst, params);
     v.lumrgb = static_cast<LumRGBPixel*>(scratch(width, height, sizeof(LumRGBPixel)));
     if (v.lumrgb == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumrgb, base, height); },
                      [&] {
                          MP_HDRFillSpatialWeights(v.Re);
@@ -971,7 +960,7 @@ int MP_calcPixelHDRloglinear(int width, int height, unsigned short* src, unsigne
     std::unique_ptr<float[]> table(allocate<float>(kLogTableSize));
     if (!table) return MP_OUTOFMEMORY;
     v.logtable = table.get();
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRloglinear, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre3_calcPixelHDRloglinear, base, kLogTableSize); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRloglinear, base, height); },
@@ -991,7 +980,7 @@ int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* src, uns
     TaskParamsV v = readParameters(width, height, src, dst, params);
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRquadriclinear, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRquadriclinear, base, height); },
                      [&] {
@@ -1013,7 +1002,7 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short* src, unsigned s
         allocate<unsigned short>(static_cast<std::size_t>(MP_HDRPixelCount(width, height))));
     if (!lum) return MP_OUTOFMEMORY;
     v.lumY = lum.get();
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRsatlig, base, height); },
                      [&] {
                          MP_HDRFillSpatialWeights(v.Re);
@@ -1033,7 +1022,7 @@ int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* src, unsign
     TaskParamsV v = readParameters(width, height, src, dst, params);
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlumentropy, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumentropy, base, height); },
                      [&] {

@@ -60,17 +60,6 @@ TaskParamsV readParameters(int width, int height, const unsigned short* src, uns
     return v;
 }
 
-// The task record of a pass over the call's variables v (which must outlive the pass).
-TaskFuncParams passBase(TaskParamsV& v, MP_Params* params)
-{
-    TaskParams t{};
-    t.src = const_cast<unsigned short*>(v.src);
-    t.dst = v.dst;
-    t.params = params;
-    t.vparams = &v;
-    return t;
-}
-
 // Table pass body: entry i of the weight table is the encoded weight F(i).
 template <float (*F)(const TaskParamsV&, int)>
 void tableBand(TaskFuncParams t)
@@ -121,7 +110,7 @@ int runTableOperator(int width, int height, unsigned short* src, unsigned short*
     auto* table = static_cast<unsigned short*>(MP_UpdateBuffer(kWeightTableBytes));
     if (table == nullptr) return MP_OUTOFMEMORY;
     v.weighttable = table;
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     // An unfinished table must never reach the weight pass: the map stays untouched.
     const int tables = MP_HDRRunOneBatch(tablePass, base, MP_HDR_TABLE_SIZE);
     if (tables != MP_SUCCESS) return tables;
@@ -227,7 +216,7 @@ int MP_calcPixelHDRaverage(int width, int height, unsigned short* src, unsigned 
     if (status != MP_SUCCESS) return status;
     TaskParamsV v = readParameters(width, height, src, dst, params);
     v.average = MP_HDREncodeWeight(MP_clamp(params->p[2][0], 0.0f, 1.0f));
-    return MP_HDRRunBatched(MP_Task_calcPixelHDRaverage, passBase(v, params), height);
+    return MP_HDRRunBatched(MP_Task_calcPixelHDRaverage, MP_HDRPassRecord(v, params), height);
 }
 
 int MP_calcPixelFastHDRentropy(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -271,7 +260,7 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short* src, unsign
     const int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
     TaskParamsV v = readParameters(width, height, src, dst, params);
-    const TaskFuncParams base = passBase(v, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     const int tables = MP_HDRRunOneBatch(MP_TaskPre1_calcPixelFastHDRrgrbgb, base, MP_HDR_TABLE_SIZE);
     if (tables != MP_SUCCESS) return tables;
     return MP_HDRRunBatched(MP_Task_calcPixelFastHDRrgrbgb, base, height);

@@ -113,9 +113,7 @@ int runSlots(MP_TaskFunc task, TaskParamsV& v, int rows, double& sum)
     sum = 0.0;
     const int T = MP_imin(MP_UI_GetIdealThreadCount(), kMaxSlots);
     if (T < 1 || rows < 1) return MP_SUCCESS;
-    TaskParams base{};
-    base.vparams = &v;
-    const int status = MP_RunBands(task, base, rows, T);
+    const int status = MP_RunBands(task, MP_PassRecord(v), rows, T);
     for (int i = 0; i < T; ++i) sum += v.slot[i];
     return status;
 }
@@ -296,12 +294,10 @@ float rectanglesMean(int width, int height, const unsigned short* image, int ste
     v.rectWidth = width;
     v.rectHeight = height;
     v.rectStep = step;
-    TaskParams base{};
-    base.vparams = &v;
     const int count = std::min(NoiseGridam, MP_NOISEGRID_MAX);
     for (int i = 0; i < count; ++i) NoiseGridv[i] = 0.0f;
     // One band per rectangle: band i has task_index i.
-    if (MP_RunBands(MP_MT_CalcOptimizeDeNoiseValuePattern3x3, base, count, count) != MP_SUCCESS)
+    if (MP_RunBands(MP_MT_CalcOptimizeDeNoiseValuePattern3x3, MP_PassRecord(v), count, count) != MP_SUCCESS)
         return kCancelled;
     double num = 0.0, den = 0.0;
     for (int i = 0; i < count; ++i) {

@@ -57,9 +57,7 @@ int checkPicture(int width, int height, const void* a, const void* b)
 // Runs a row-band pass over the call's pass variables v; MP_SUCCESS or MP_CANCELLED.
 int runBands(MP_TaskFunc task, TaskParamsV& v, int height)
 {
-    TaskParams t{};
-    t.vparams = &v;
-    return MP_RunBandsOneBatch(task, t, height);
+    return MP_RunBandsOneBatch(task, MP_PassRecord(v), height);
 }
 
 inline unsigned short clamp16(std::int64_t v)
@@ -536,10 +534,8 @@ int MP_calcStructureDetection(int type, const unsigned short* source, const unsi
     v.blur = MP_Params{};
     v.blur.p[0][0] = radius;
     v.blur.p[1][0] = 2.0f;
-    TaskParams blurPass{};
-    blurPass.vparams = &v;
     for (int k = 0; k < 4; ++k) v.blurStatus[k].store(MP_SUCCESS);
-    status = MP_RunBands(MP_task_blurStructureDetection, blurPass, 4, 4);  // task k blurs mask k
+    status = MP_RunBands(MP_task_blurStructureDetection, MP_PassRecord(v), 4, 4);  // task k blurs mask k
     MP_ClearBuffer();
     if (status != MP_SUCCESS) return status;
     for (int k = 0; k < 4; ++k)

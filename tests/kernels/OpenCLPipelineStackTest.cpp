@@ -11,6 +11,7 @@
 
 #include "CPostProcessing.h"
 #include "IPostProcessingEnvironment.h"
+#include "ModelTestSupport.h"
 #include "OpenCLTestSupport.h"
 
 using namespace OpenCLTest;
@@ -48,15 +49,7 @@ SParameter row(std::initializer_list<float> values)
     return p;
 }
 
-SOperator makeOperator(const char* kernel, std::initializer_list<SParameter> parameters)
-{
-    SOperator op;
-    op.m_sKernel = kernel;
-    op.m_sName = kernel;
-    op.m_bActive = true;
-    for (const SParameter& p : parameters) op.m_vParameters.append(p);
-    return op;
-}
+using ModelTest::makeOperator;
 
 // Tone mapping at radius 0: intensity, compression, a masking curve that lets everything through.
 SOperator toneMapping(const char* kernel, float intensity)

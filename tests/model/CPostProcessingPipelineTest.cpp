@@ -19,6 +19,7 @@
 #include "MP_KernelRegistry.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
+#include "ModelTestSupport.h"
 #include "TestImages.h"
 
 namespace {
@@ -116,15 +117,7 @@ SParameter areas()
     return p;
 }
 
-SOperator makeOperator(const char* kernel, std::initializer_list<SParameter> parameters, bool active = true)
-{
-    SOperator op;
-    op.m_sKernel = kernel;
-    op.m_sName = kernel;
-    op.m_bActive = active;
-    for (const SParameter& p : parameters) op.m_vParameters.append(p);
-    return op;
-}
+using ModelTest::makeOperator;
 
 // A tone-mapping operator's rows: radius, intensity, compression, macro, micro, masking, layer, areas.
 SOperator toneMapping(const char* kernel, float intensity)
