@@ -290,8 +290,12 @@ TEST(OpenCLProgram, PreludePrecedesTheEmbeddedSource)
     ASSERT_TRUE(ok) << "kernel source resource missing";
     const std::vector<std::string> lines = splitLines(text, 49);
     ASSERT_EQ(lines.size(), 49u);
+    // The disable lines are the kernel table's (their list is checked in the registry suite).
+    const MP_KernelEntry* disabled[MP_KERNEL_COUNT];
+    ASSERT_EQ(MP_DevicePreludeDisables(disabled, MP_KERNEL_COUNT), 44);
+    for (int i = 0; i < 44; ++i)
+        EXPECT_EQ(lines[i], std::string("#define CL_DISABLE_Pixel") + (disabled[i]->name + 12) + " \r\n") << i;
     EXPECT_EQ(lines[0], "#define CL_DISABLE_PixelEnhance \r\n");
-    EXPECT_EQ(lines[43], "#define CL_DISABLE_PixelTMfattal \r\n");
     EXPECT_EQ(lines[44], "#define CL_COMPILE_ALG_TONEMAPPING \r\n");
     EXPECT_EQ(lines[45], "#define CL_COMPILE_ALG_HDR \r\n");
     EXPECT_EQ(lines[46], "#define FEATURE_FILTERLIST_GEOMETRY \r\n");
