@@ -1,7 +1,8 @@
-// CPostProcessing: the operator stack run over the work buffer. Each active operator becomes one
-// or more kernel runs by name; around them the pipeline adds a smoothing pre-pass, a black and
-// white point pass, the tone-mapping repetitions and the denoise variants, and tells the kernel
-// runner when the picture must travel between host and device memory.
+// CPostProcessing: the operator stack run over the work buffer. Each active operator becomes the
+// kernel calls of its engine recipe (MP_RunRecipe: the tone-mapping repetitions, the denoise
+// variants, or its own kernel once); around them the pipeline adds a smoothing pre-pass and a black
+// and white point pass, and tells the kernel runner when the picture travels between host and
+// device memory, as planned once for the whole stack (MP_PlanHandover).
 #include <QByteArray>
 #include <algorithm>
 #include <cstring>
