@@ -38,6 +38,8 @@ if ! command -v align_image_stack >/dev/null; then
     echo "installing hugin-tools for align_image_stack" >&2
     apt-get install -y hugin-tools >/dev/null
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
+peer_version align_image_stack align_image_stack --help
 
 work="$(mktemp -d /tmp/align_vs_hugin.XXXXXX)"
 if [ "${KEEP:-0}" != 1 ]; then trap 'rm -rf "$work"' EXIT; fi

@@ -9,13 +9,15 @@
 # with N = 2r + 1, a horizontal then a vertical box of 2r + 1 samples, edges repeated (the same
 # operation as ours; -statistic Mean would cost (2r + 1)^2 per pixel).
 #
-# Usage: bench/blur_vs_imagemagick.sh [path/to/bench_BlurBench] [radius ...]
-#   default program: ${BUILD_DIR:-build}/bench/bench_BlurBench; default radii: 2 20 200.
+# Usage: bench/blur_vs_imagemagick.sh [BUILD_DIR | path/to/bench_BlurBench] [radius ...]
+#   default: ${BUILD_DIR:-build}, the build folder whose bench/bench_BlurBench runs; default radii: 2 20 200.
 #   REPEAT (default 3): runs per measurement, the median is kept; radii of 100 and more run once
 #   on the ImageMagick side (a single run takes about a minute there).
 set -euo pipefail
 
-BENCH=${1:-${BUILD_DIR:-build}/bench/bench_BlurBench}
+BENCH=${1:-${BUILD_DIR:-build}}
+# A build folder names its bench program; a path to the program itself is taken as it is.
+[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_BlurBench"
 shift || true
 RADII=("$@")
 [ ${#RADII[@]} -gt 0 ] || RADII=(2 20 200)
@@ -30,6 +32,8 @@ fi
 
 # CONVERT: the ImageMagick 6 binary itself.
 source "$(dirname "$0")/imagemagick.sh"
+source "$(dirname "$0")/timing.sh"
+peer_version ImageMagick "$CONVERT" -version
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

@@ -23,6 +23,8 @@ done
 work="$(mktemp -d /tmp/buffers_vs_pigz_zstd.XXXXXX)"
 if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
 source "$here/timing.sh"
+peer_version pigz pigz --version
+peer_version zstd zstd --version
 
 echo "ours: 5 x 6000 x 4000 x 6 bytes (720 MB in memory), raw (/0) and compressed at level 1 (/1)"
 BUFFER_BENCH_DIR="$work/ours" "$bench" --benchmark_format=csv 2>/dev/null | grep '^"BM_' >"$work/ours.csv"

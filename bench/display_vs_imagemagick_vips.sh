@@ -33,6 +33,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 # shellcheck source=bench/timing.sh
 source "$(dirname "$0")/timing.sh"
+peer_version ImageMagick convert -version
+peer_version vips vips --version
 runs=$REPEAT
 
 "$MAKER" --make-raw "$WORK/in.raw" $W $H

@@ -37,6 +37,7 @@ cat "$work/input.hdr" >/dev/null  # both programs read the file from the page ca
 
 # shellcheck source=bench/timing.sh
 source "$(dirname "$0")/timing.sh"
+peer_version pfstmo_fattal02 pfstmo_fattal02 --help
 
 t_ours=$(best_time "$work/ours.png" "$tool" -o "$work/ours.png" "$work/input.hdr")
 t_pfs=$(best_time "$work/pfs.png" bash -c "pfsin '$work/input.hdr' | pfstmo_fattal02 | pfsout '$work/pfs.png'")

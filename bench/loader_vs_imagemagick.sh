@@ -4,11 +4,13 @@
 # the conversion of each picture, against ImageMagick's convert decoding the same files to 16-bit
 # RGB one after another. Prints both times (median of REPEAT runs) and their ratio.
 #
-# Usage: bench/loader_vs_imagemagick.sh [path/to/bench_ImageLoaderBench]
-#   default program: ${BUILD_DIR:-build}/bench/bench_ImageLoaderBench; REPEAT (default 3).
+# Usage: bench/loader_vs_imagemagick.sh [BUILD_DIR | path/to/bench_ImageLoaderBench]
+#   default: ${BUILD_DIR:-build}, the build folder whose bench/bench_ImageLoaderBench runs; REPEAT (default 3).
 set -euo pipefail
 
-BENCH=${1:-${BUILD_DIR:-build}/bench/bench_ImageLoaderBench}
+BENCH=${1:-${BUILD_DIR:-build}}
+# A build folder names its bench program; a path to the program itself is taken as it is.
+[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_ImageLoaderBench"
 REPEAT=${REPEAT:-3}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SHARED=${SHARED_DIR:-$ROOT/../shared}
@@ -20,6 +22,8 @@ fi
 
 # CONVERT: the ImageMagick 6 binary itself.
 source "$(dirname "$0")/imagemagick.sh"
+source "$(dirname "$0")/timing.sh"
+peer_version ImageMagick "$CONVERT" -version
 # The bracket tool needs numpy and OpenCV: the system's Python has them (python3-numpy, python3-opencv).
 PYTHON=python3
 if [ -x /usr/bin/python3 ]; then PYTHON=/usr/bin/python3; fi

@@ -37,6 +37,7 @@ inputs=("$work/exp_0_-2.0.tif" "$work/exp_1_+0.0.tif" "$work/exp_2_+2.0.tif")
 cat "${inputs[@]}" >/dev/null  # both programs read the files from the page cache
 
 source "$here/timing.sh"
+peer_version enfuse enfuse --version
 
 t_merge=$(best_time "$work/merge.tif" "$merge" -o "$work/merge.tif" "${inputs[@]}")
 t_enfuse=$(best_time "$work/enfuse.tif" enfuse -o "$work/enfuse.tif" "${inputs[@]}")

@@ -22,6 +22,7 @@ command -v pigz >/dev/null 2>&1 || { echo "pigz missing: scripts/install-deps.sh
 work="$(mktemp -d /tmp/project_vs_pigz.XXXXXX)"
 if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
 source "$here/timing.sh"
+peer_version pigz pigz --version
 
 echo "ours: save and load, modes 0, 3, 8 (5 x 6000 x 4000, 960 MB in memory)"
 PROJECT_BENCH_DIR="$work/projects" "$bench" --benchmark_format=csv 2>/dev/null | grep -v '^\s*[0-9.]* ms\|^_\|Project$' \

@@ -23,3 +23,12 @@ best_time() {
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# peer_version LABEL COMMAND...: prints "peer: LABEL, " and the first line of the command's output
+# that holds a version number (the command is the peer's version or help query).
+peer_version() {
+    local label="$1" line
+    shift
+    line=$("$@" 2>&1 | grep -m1 -E '[0-9]+\.[0-9]+' || true)
+    echo "peer: $label, ${line:-version unknown}"
+}

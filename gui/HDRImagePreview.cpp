@@ -9,7 +9,7 @@
 #include "COptions.h"
 #include "CViewEngineLink.h"
 #include "HDRCursor.h"
-#include "HDRMainWindow.h"
+#include "CStyleSheetCodes.h"
 #include "HDRSlider.h"
 #include "IExposure.h"
 #include "Platform.h"
@@ -19,7 +19,9 @@
 HDRImagePreview* g_pHDRImagePreview = nullptr;
 _QPreviewLabel* g_pPreviewImage = nullptr;
 
-HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar) : QWidget(parent)
+HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar, QAction* sizeMinus,
+                                 QAction* sizePlus)
+    : QWidget(parent)
 {
     g_pHDRImagePreview = this;
     auto* layout = new QVBoxLayout(this);
@@ -45,15 +47,14 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* 
     m_pScrollArea->setWidgetResizable(false);
     m_pPreviewLabel->setScaledContents(true);
     g_pPreviewImage = m_pPreviewLabel;
-    if (g_pHDRMainWindow)
-        connect(m_pPreviewLabel, &_QPreviewLabel::drawEnded, g_pHDRMainWindow, &HDRMainWindow::weightDrawEnded);
+    connect(m_pPreviewLabel, &_QPreviewLabel::drawEnded, this, &HDRImagePreview::weightDrawEnded);
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
     connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
     connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 
     layout->addWidget(createStatusWidget());
     createImageToolBar(imageBar);
-    createPaintToolBar(paintBar);
+    createPaintToolBar(paintBar, sizeMinus, sizePlus);
     SetButtonIconsByState();
     HDRSlider::SetRadiusTextSink([](const QString& text) {
         if (g_pHDRImagePreview) g_pHDRImagePreview->SetRadiusText(text);
@@ -199,11 +200,7 @@ void HDRImagePreview::SetIsHistogram(bool isHistogram)
 
 QPixmap HDRImagePreview::Pixmap() const { return m_pPreviewLabel->pixmap(); }
 
-void HDRImagePreview::OnSwapImage(bool bSource)
-{
-    if (!g_pHDRMainWindow) return;
-    SetPixmap(bSource ? g_pHDRMainWindow->GetSourceImage() : g_pHDRMainWindow->GetResultImage());
-}
+void HDRImagePreview::OnSwapImage(bool bSource) { emit pictureWanted(bSource); }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)
 {
@@ -215,20 +212,14 @@ void HDRImagePreview::updateFrameColor(bool bAmbient)
                   .arg(m_pbBackgroundColor[2])
             : QStringLiteral(
                   "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-    if (g_pHDRMainWindow) sheet = g_pHDRMainWindow->ReplaceStyleSheetCodes(sheet);
+    sheet = GUI::CStyleSheetCodes::Replace(sheet);
     m_pScrollArea->setStyleSheet(sheet);
     m_bAmbientFrameColor = bAmbient;
 }
 
 void HDRImagePreview::SetRefreshButtonEnabled(bool bEnabled)
 {
-    if (bEnabled && g_pHDRMainWindow) {
-        // The result is out of date: the project can be saved, one more change since the last
-        // restore point, and the title says so.
-        if (g_pHDRMainWindow->saveProjectAct) g_pHDRMainWindow->saveProjectAct->setEnabled(true);
-        ++g_pHDRMainWindow->m_iChangeCount;
-        g_pHDRMainWindow->updateWindowTitle();
-    }
+    if (bEnabled) emit resultOutdated();
     if (!m_bIgnoreNextRefreshEnable) m_pRefreshButton->setEnabled(bEnabled);
     m_bIgnoreNextRefreshEnable = false;
 }
@@ -305,25 +296,13 @@ void HDRImagePreview::DisableShowLimits()
 
 void HDRImagePreview::additionalButtonToggled(bool bChecked) { m_pAdditionalSpacerAction->setVisible(!bChecked); }
 
-void HDRImagePreview::updateMirror()
-{
-    if (g_pHDRMainWindow) g_pHDRMainWindow->Mirror();
-}
+void HDRImagePreview::updateMirror() { emit mirrorClicked(); }
 
-void HDRImagePreview::updateFlip()
-{
-    if (g_pHDRMainWindow) g_pHDRMainWindow->Flip();
-}
+void HDRImagePreview::updateFlip() { emit flipClicked(); }
 
-void HDRImagePreview::updateRotateLeft()
-{
-    if (g_pHDRMainWindow) g_pHDRMainWindow->RotateLeft();
-}
+void HDRImagePreview::updateRotateLeft() { emit rotateLeftClicked(); }
 
-void HDRImagePreview::updateRotateRight()
-{
-    if (g_pHDRMainWindow) g_pHDRMainWindow->RotateRight();
-}
+void HDRImagePreview::updateRotateRight() { emit rotateRightClicked(); }
 
 void HDRImagePreview::updateAlignScroll() { emit alignScrollClicked(); }
 

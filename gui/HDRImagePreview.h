@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <QWidget>
+#include <functional>
 
 class HDRSlider;
 class QAction;
@@ -28,7 +29,9 @@ class HDRImagePreview : public QWidget {
 public:
     // parent is the main window, imageBar and paintBar its image and paint tool bars (already
     // created); the preview appends its controls to both.
-    HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar);
+    // sizeMinus, sizePlus: the window's brush-size steps, placed on the paint bar around the size slider.
+    HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* paintBar, QAction* sizeMinus = nullptr,
+                    QAction* sizePlus = nullptr);
     ~HDRImagePreview() override;
 
     // Shows a pixmap; a new picture of the label's last size keeps the visible region, another size
@@ -77,8 +80,26 @@ public:
     bool FrameMode() const { return m_bAmbientFrameColor; }
     // The zoom factor in percent.
     int ZoomValue() const;
+    // Tells whether the tone-mapping view's expert dock is shown: the radius gauge is drawn only then
+    // (never without a test).
+    void SetRadiusGaugeTest(std::function<bool()> shown) { m_radiusGaugeShown = std::move(shown); }
+    bool IsRadiusGaugeShown() const { return m_radiusGaugeShown && m_radiusGaugeShown(); }
 
 signals:
+    // What the view asks of the window that shows it.
+    void weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity);
+    void previewModeSwitched(bool on);  // before the view's own buttons follow
+    void realTimeModeSwitched(bool on);
+    void refreshRequested();
+    void cropClicked();
+    void mirrorClicked();
+    void flipClicked();
+    void rotateLeftClicked();
+    void rotateRightClicked();
+    // The shown result is out of date (the refresh button was enabled).
+    void resultOutdated();
+    // The source (true) or result picture should be shown: the receiver calls SetPixmap.
+    void pictureWanted(bool source);
     void showLimitsClicked();
     void alignScrollClicked();
     void alignRotateClicked();
@@ -157,6 +178,7 @@ public:
     int m_iPixmapHeight = -1;
     bool m_bIsHistogram = false;
     bool m_bAmbientFrameColor = false;
+    std::function<bool()> m_radiusGaugeShown;
     QLabel* m_pImageInfoLabel = nullptr;
     QLabel* m_pExifInfoLabel = nullptr;
     QLabel* m_pPositionTitleLabel = nullptr;
@@ -170,7 +192,7 @@ public:
 
 private:
     void createImageToolBar(QToolBar* bar);
-    void createPaintToolBar(QToolBar* bar);
+    void createPaintToolBar(QToolBar* bar, QAction* sizeMinus, QAction* sizePlus);
     QWidget* createStatusWidget();
     void SetButtonIconsByState();
     // A 40 x 40 tool bar button with a theme icon and a framed, translated tool tip.

@@ -11,7 +11,6 @@
 #include "CViewEngineLink.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
-#include "HDRMainWindow.h"
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
@@ -46,22 +45,19 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
     m_pPreviewModeButton = makeButton(QStringLiteral("PreviewMode"), tr("Vorschaumodus an/aus"), true);
     m_pPreviewModeButton->setChecked(options->m_bPreviewBuffer);
     // The main window switches the document's mode first, then the buttons follow.
-    if (g_pHDRMainWindow)
-        connect(m_pPreviewModeButton, &QPushButton::toggled, g_pHDRMainWindow, &HDRMainWindow::previewModeToggled);
+    connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeSwitched);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
     m_pPreviewModeAction = bar->addWidget(m_pPreviewModeButton);
 
     m_pRealtimeModeButton = makeButton(QStringLiteral("RealtimeMode"), tr("Echtzeitberechnung an/aus"), true);
     m_pRealtimeModeButton->setChecked(options->m_bRealTime);
-    if (g_pHDRMainWindow)
-        connect(m_pRealtimeModeButton, &QPushButton::toggled, g_pHDRMainWindow, &HDRMainWindow::realTimeModeToggled);
+    connect(m_pRealtimeModeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeSwitched);
     connect(m_pRealtimeModeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeToggled);
     bar->addWidget(m_pRealtimeModeButton);
 
     m_pRefreshButton = makeButton(QStringLiteral("RealtimeModeRefresh"), tr("neu berechnen"), false);
     m_pRefreshButton->setEnabled(!options->m_bRealTime);
-    if (g_pHDRMainWindow)
-        connect(m_pRefreshButton, &QPushButton::clicked, g_pHDRMainWindow, &HDRMainWindow::refreshClicked);
+    connect(m_pRefreshButton, &QPushButton::clicked, this, &HDRImagePreview::refreshRequested);
     bar->addWidget(m_pRefreshButton);
     bar->addSeparator();
 
@@ -108,7 +104,7 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
 
     QList<QAction*> additional;
     QPushButton* crop = makeButton(QStringLiteral("ImageCrop"), tr("Belichtungsreihe zuschneiden"), false);
-    if (g_pHDRMainWindow) connect(crop, &QPushButton::clicked, g_pHDRMainWindow, &HDRMainWindow::OnImageCrop);
+    connect(crop, &QPushButton::clicked, this, &HDRImagePreview::cropClicked);
     additional << bar->addWidget(crop);
     bar->addSeparator();
     const struct {
@@ -144,7 +140,7 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
     additionalButtonToggled(false);
 }
 
-void HDRImagePreview::createPaintToolBar(QToolBar* bar)
+void HDRImagePreview::createPaintToolBar(QToolBar* bar, QAction* sizeMinus, QAction* sizePlus)
 {
     m_pBrushTypeComboBox = new GUI::CComboBox(bar);
     const struct {
@@ -194,8 +190,6 @@ void HDRImagePreview::createPaintToolBar(QToolBar* bar)
     bar->addWidget(m_pBrushOpacitySlider);
     bar->addSeparator();
     // The main window's size steps are on this bar already: adding them again moves them here.
-    QAction* sizeMinus = g_pHDRMainWindow ? g_pHDRMainWindow->paintSizeMinusAct : nullptr;
-    QAction* sizePlus = g_pHDRMainWindow ? g_pHDRMainWindow->paintSizePlusAct : nullptr;
     if (sizeMinus) bar->addAction(sizeMinus);
     bar->addWidget(m_pBrushSlider);
     if (sizePlus) bar->addAction(sizePlus);

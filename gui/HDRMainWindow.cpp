@@ -13,42 +13,25 @@
 #include <iostream>
 
 #include "CComboBox.h"
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "CPlaceholderDock.h"
 #include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
+#include "CWindowRegistry.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
+#include "HDRStartupLog.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
 CPlaceholderDock* g_pInfoDockWidget = nullptr;
 
-namespace {
-
-// Writes " ms - <step>" with the whole milliseconds a construction step took.
-class StepTimer {
-public:
-    explicit StepTimer(const char* text) : m_text(text), m_start(CEngineState::Now()) {}
-    ~StepTimer() { std::cout << static_cast<int>(CEngineState::Since(m_start)) << " ms - " << m_text << std::endl; }
-
-private:
-    const char* m_text;
-    double m_start;
-};
-
-QDialog* makeToolWindow(QWidget* parent, const char* objectName)
-{
-    auto* w = new QDialog(parent);
-    if (objectName) w->setObjectName(QString::fromLatin1(objectName));
-    return w;
-}
-
-}  // namespace
+using HDRStartupLog::StepTimer;
 
 HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& operatingSystem, IPrompt* prompt)
     : QMainWindow(nullptr, Qt::WindowFlags())
@@ -65,6 +48,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     g_pHDRMainWindow = this;
     m_sSettingsPath = QDir::homePath() + "/" + Platform::kUserFolderName + "/";
     m_sHomePath = QDir::homePath();
+    m_pSession = new CDocumentSession(m_sSettingsPath, this);
 
     {
         StepTimer t("LoadAllQuillonSeriesIniInformation");
@@ -102,9 +86,9 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         HDRProgressThread::InstallAsProgressSink();
         QIcon::setThemeName(QStringLiteral("silk"));
     }
+    m_pWindows = new CWindowRegistry(*m_pSession, *m_pPrompt, *this);
     {
-        StepTimer t("createOptionsWindow");
-        m_pOptionsWindow = makeToolWindow(this, "options_window");
+        m_pOptionsWindow = static_cast<QDialog*>(m_pWindows->Build(CWindowRegistry::eOptionsWindow));
         auto* layout = new QVBoxLayout(m_pOptionsWindow);
         m_pOptionToolTips = new QCheckBox(tr("ToolTips Aktivieren"), m_pOptionsWindow);
         m_pOptionToolTips->setChecked(true);
@@ -136,144 +120,20 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     }
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    auto makeDock = [this](const QString& title, const char* objectName) {
-        auto* d = new CPlaceholderDock(title, this, Qt::WindowFlags());
-        d->setObjectName(QString::fromLatin1(objectName));
-        d->setVisible(false);
-        return d;
-    };
-    {
-        StepTimer t("createExposureDock");
-        m_pExposureSeriesDock = makeDock(tr("Belichtungsreihe"), "m_pExposureSeriesDock");
-        connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    }
-    {
-        StepTimer t("createHDROperatorDock");
-        m_pHDROperatorDock = makeDock(tr("HDR Algorithmen"), "m_pHDROperatorDock");
-        connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    }
-    {
-        StepTimer t("createExifDock");
-        m_pExifDock = makeDock(tr("Exif-Informationen"), "m_pExifDock");
-        connect(m_pExifDock, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::exifDockClosed);
-    }
-    {
-        StepTimer t("createHistogramDock");
-        m_pHistogramDock = makeDock(tr("HDR-Histogramm"), "m_pHistogramDock");
-        connect(m_pHistogramDock, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
-    }
-    {
-        StepTimer t("createPostProcessingDock");
-        m_pPostProcessingDockWidget = makeDock(tr("Expertenmodus"), "m_pPostProcessingDockWidget");
-    }
-    {
-        StepTimer t("createPresetDock");
-        m_pPresetsDockWidget = makeDock(tr("Voreinstellungen"), "m_pPresetsDockWidget");
-        connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    }
-    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    {
-        StepTimer t("createStartScreen");
-        m_pWelcomeWindow = makeToolWindow(this, "m_pWelcomeWindow");
-        setDefaultWelcomeTextWithBackground();
-    }
-    {
-        StepTimer t("createInfoDock");
-        m_pInfoDockWidget = makeDock(tr("Informationen"), "m_pInfoDockWidget");
-        connect(m_pInfoDockWidget, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::infoDockClosed);
-        g_pInfoDockWidget = m_pInfoDockWidget;
-    }
-    {
-        StepTimer t("createInfoDockStart");
-        m_pInfoDockWidgetStart = makeDock(QString(), "m_pInfoDockWidgetStart");
-        m_pInfoDockWidgetStart->setVisible(true);
-        m_pInfoDockWidgetStart->SetIsTitleScreen(true);
-        m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
-        m_pInfoDockWidgetStart->EnableFixedSize(false);
-    }
-    {
-        StepTimer t("createRAWDevelopmentWindow");
-        m_pRAWDevelopmentWindow = makeToolWindow(this, nullptr);
-    }
-    struct ToolWindow {
-        QDialog** member;
-        const char* log;
-        const char* objectName;
-    };
-    const ToolWindow toolWindows[] = {
-        {&m_pAboutWindow, "createAboutWindow", "about_window"},
-        {&m_pShortcutWindow, "createShortcutWindow", "shortcut_window"},
-        {&m_pRawformatWindow, "createRawformatWindow", "Rawformat window"},
-        {&m_pGradientWindow, "createGradientWindow", "gradient_window"},
-        {&m_pStyleSelectWindow, "createStyleSelectWindow", "styleseelect_window"},
-        {&m_pPanoramaView, "createPanoramaWindow", "panorama_window"},
-        {&m_pHistoryView, "createHistoryWindow", "history_window"},
-        {&m_pAlgorithmBrowser, "createAlgorithmBrowserWindow", "HDRalgorithmbrowser"},
-        {&m_pGeometryPainter, "createGeometyPainterWindow", "geometry_painter_window"},
-        {&m_pStencilPainter, "createStencilPainterWindow", "stencil_painter_window"},
-        {&m_pSequencePlayer, "createSequencePlayerWindow", "sequence_player_window"},
-    };
-    for (const ToolWindow& w : toolWindows) {
-        StepTimer t(w.log);
-        *w.member = makeToolWindow(this, w.objectName);
-    }
-    {
-        StepTimer t("createCompareDock");
-        m_pCompareDock = makeDock(QString(), "compare_window");
-        connect(m_pCompareDock, &CPlaceholderDock::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
-    }
-    {
-        StepTimer t("createTimelineDock");
-        m_pTimelineDock = makeDock(tr("Timeline Window"), "timeline_window");
-        connect(m_pTimelineDock, &CPlaceholderDock::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
-    }
-    {
-        StepTimer t("createRAWModule");
-        m_pRawModule = makeToolWindow(this, "raw_adjust_window");
-    }
-    {
-        StepTimer t("createSelectivePainter");
-        m_pSelectivePainter = makeToolWindow(this, "selective_painter_window");
-    }
-    m_pSRCompareWindow = makeToolWindow(this, "super_resolution_compare_window");
-    const ToolWindow laterWindows[] = {
-        {&m_pTextureSelector, "createTextureSelector", "texture_selector_window"},
-        {&m_pStatisticWindow, "createStatisticWindow", "statistic_window"},
-        {&m_pBenchmarkWindow, "createBenchmarkWindow", "benchmark_window"},
-    };
-    for (const ToolWindow& w : laterWindows) {
-        StepTimer t(w.log);
-        *w.member = makeToolWindow(this, w.objectName);
-    }
-    {
-        StepTimer t("createCropWindow");
-        m_pCropWindow = makeToolWindow(this, "crop_window");
-        m_pCropWindowSeries = makeToolWindow(this, "crop_window_es");
-    }
-    {
-        StepTimer t("createBatchWindow");
-        m_pBatchWindow = makeToolWindow(this, "batch_window");
-    }
-    {
-        StepTimer t("createPresetCombineWindow");
-        m_pPresetCombineWindow = makeToolWindow(this, "preset_combine_window");
-    }
+    // Every dock and tool window from the registry's table, in its order.
+    m_pWindows->BuildAll([this](CWindowRegistry::EWindow id) {
+        if (id == CWindowRegistry::eInfoDock) setDefaultWelcomeTextWithBackground();
+    });
+    takeRegisteredWindows();
     {
         StepTimer t("createImagePreview");
-        m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
+        m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint, paintSizeMinusAct, paintSizePlusAct);
+        connectImagePreview();
         setCentralWidget(m_pImagePreview);
         m_pImagePreview->setVisible(false);
         toolBarImage->setVisible(false);
         toolBarPaint->adjustSize();
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
-        connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
-        connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
-        connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
-        connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
-        connect(m_pImagePreview, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
-        connect(m_pImagePreview, &HDRImagePreview::brushOpacitySliderUpdated, this,
-                &HDRMainWindow::brushOpacitySliderUpdated);
-        connect(m_pImagePreview, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
     }
     {
         StepTimer t("createShortCuts");
@@ -329,8 +189,7 @@ HDRMainWindow::~HDRMainWindow()
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
+    m_pSession->Close();
     if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
 }
@@ -380,3 +239,95 @@ QString HDRMainWindow::framedToolTip(const QString& text) const
 
 // The usage counters arrive with the statistics window; until then nothing is counted.
 void HDRMainWindow::countUsage(const char*, int) {}
+
+void HDRMainWindow::takeRegisteredWindows()
+{
+    using R = CWindowRegistry;
+    const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(m_pWindows->Dock(id)); };
+    m_pExposureSeriesDock = dock(R::eExposureSeriesDock);
+    m_pHDROperatorDock = dock(R::eHDROperatorDock);
+    m_pExifDock = dock(R::eExifDock);
+    m_pHistogramDock = dock(R::eHistogramDock);
+    m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
+    m_pPresetsDockWidget = dock(R::ePresetsDock);
+    m_pInfoDockWidget = dock(R::eInfoDock);
+    m_pInfoDockWidgetStart = dock(R::eInfoDockStart);
+    m_pCompareDock = dock(R::eCompareDock);
+    m_pTimelineDock = dock(R::eTimelineDock);
+    const std::pair<QDialog**, R::EWindow> dialogs[] = {
+        {&m_pWelcomeWindow, R::eWelcomeWindow},
+        {&m_pRAWDevelopmentWindow, R::eRAWDevelopmentWindow},
+        {&m_pAboutWindow, R::eAboutWindow},
+        {&m_pShortcutWindow, R::eShortcutWindow},
+        {&m_pRawformatWindow, R::eRawformatWindow},
+        {&m_pGradientWindow, R::eGradientWindow},
+        {&m_pStyleSelectWindow, R::eStyleSelectWindow},
+        {&m_pPanoramaView, R::ePanoramaView},
+        {&m_pHistoryView, R::eHistoryView},
+        {&m_pAlgorithmBrowser, R::eAlgorithmBrowser},
+        {&m_pGeometryPainter, R::eGeometryPainter},
+        {&m_pStencilPainter, R::eStencilPainter},
+        {&m_pSequencePlayer, R::eSequencePlayer},
+        {&m_pRawModule, R::eRawModule},
+        {&m_pSelectivePainter, R::eSelectivePainter},
+        {&m_pSRCompareWindow, R::eSRCompareWindow},
+        {&m_pTextureSelector, R::eTextureSelector},
+        {&m_pStatisticWindow, R::eStatisticWindow},
+        {&m_pBenchmarkWindow, R::eBenchmarkWindow},
+        {&m_pCropWindow, R::eCropWindow},
+        {&m_pCropWindowSeries, R::eCropWindowSeries},
+        {&m_pBatchWindow, R::eBatchWindow},
+        {&m_pPresetCombineWindow, R::ePresetCombineWindow},
+    };
+    for (const auto& [member, id] : dialogs) *member = m_pWindows->Dialog(id);
+
+    // The dock pairs switch with the view; the information docks and the start screen are set up
+    // for the start page.
+    for (CPlaceholderDock* d :
+         {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget})
+        connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+
+    // A window with a menu action follows it: closing the window unchecks the action. The tool-bar
+    // twin of the histogram's menu action follows through its own slot.
+    for (const R::SEntry& e : R::Table()) {
+        if (!e.action) continue;
+        QAction* action = findChild<QAction*>(QString::fromLatin1(e.action), Qt::FindDirectChildrenOnly);
+        m_pWindows->BindAction(e.id, action);
+    }
+    connect(m_pHistogramDock, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+}
+
+void HDRMainWindow::connectImagePreview()
+{
+    HDRImagePreview* v = m_pImagePreview;
+    connect(v, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(v, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(v, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(v, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(v, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
+    connect(v, &HDRImagePreview::brushOpacitySliderUpdated, this, &HDRMainWindow::brushOpacitySliderUpdated);
+    connect(v, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
+    connect(v, &HDRImagePreview::weightDrawEnded, this, &HDRMainWindow::weightDrawEnded);
+    connect(v, &HDRImagePreview::previewModeSwitched, this, &HDRMainWindow::previewModeToggled);
+    connect(v, &HDRImagePreview::realTimeModeSwitched, this, &HDRMainWindow::realTimeModeToggled);
+    connect(v, &HDRImagePreview::refreshRequested, this, &HDRMainWindow::refreshClicked);
+    connect(v, &HDRImagePreview::cropClicked, this, &HDRMainWindow::OnImageCrop);
+    connect(v, &HDRImagePreview::mirrorClicked, this, &HDRMainWindow::Mirror);
+    connect(v, &HDRImagePreview::flipClicked, this, &HDRMainWindow::Flip);
+    connect(v, &HDRImagePreview::rotateLeftClicked, this, &HDRMainWindow::RotateLeft);
+    connect(v, &HDRImagePreview::rotateRightClicked, this, &HDRMainWindow::RotateRight);
+    connect(v, &HDRImagePreview::pictureWanted, this,
+            [this](bool source) { m_pImagePreview->SetPixmap(source ? GetSourceImage() : GetResultImage()); });
+    // An out-of-date result: the project can be saved, one more change since the last restore point,
+    // and the title says so.
+    connect(v, &HDRImagePreview::resultOutdated, this, [this] {
+        if (saveProjectAct) saveProjectAct->setEnabled(true);
+        ++m_iChangeCount;
+        updateWindowTitle();
+    });
+    v->SetRadiusGaugeTest([this] { return m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible(); });
+}

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 
+#include "CDocumentSession.h"
 #include "HDRInfoDialog.h"
 #include "IPrompt.h"
 
@@ -36,6 +37,7 @@ class CComboBox;
 }
 class CExposureSeries;
 class CPlaceholderDock;
+class CWindowRegistry;
 class HDRImagePreview;
 struct SExposure;
 class QCheckBox;
@@ -153,7 +155,9 @@ public:
     bool saveProjectFile();
     bool openProjectFile();
     void setProjectPath(const QString& path) { m_sProjectPath = path; }
-    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    CExposureSeries* ExposureSeries() const { return series(); }
+    // The owner of the open document.
+    CDocumentSession& Session() const { return *m_pSession; }
     bool copyDir(const QString& source, const QString& target, bool overwrite);
     int MT_SaveDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
                           const int* heights, const int* bytesPerPixel);
@@ -174,7 +178,6 @@ public:
     bool m_bAutoSafeBox = true;
     int m_iChangeCount = 0;
     // The merge operator a document takes until the merge-operator dock provides it.
-    QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     void takeMergeOperator(CExposureSeries& series) const;
 
     // Message entry, loading and project commands (HDRMainWindowMessages.cpp, HDRMainWindowLoad.cpp,
@@ -186,6 +189,8 @@ public:
     void loadExposureLatitude(QStringList paths, bool newProjectFirst);
     void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
     bool prepareExposureSeries();
+    // Progress categories of a load with the current load options.
+    int loadCategories() const;
     void postLoad(bool fromProject, bool postProcessingStage);
     void openProject(QString path);
     void saveProjectUndo();
@@ -503,7 +508,14 @@ public:
 protected:
     IPrompt* m_pPrompt = nullptr;
     std::unique_ptr<IPrompt> m_pOwnPrompt;
-    CExposureSeries* m_pExposureSeries = nullptr;  // the open document; null while none is open
+    CDocumentSession* m_pSession = nullptr;  // a child of this window
+    CWindowRegistry* m_pWindows = nullptr;   // every dock and tool window; a child of this window
+    // Takes the registry's windows into the members the slots use and connects them.
+    void takeRegisteredWindows();
+    // Answers the central view's requests and follows its buttons.
+    void connectImagePreview();
+    // The open document; null while none is open.
+    CExposureSeries* series() const { return m_pSession->Series(); }
     void* m_pActualPostProcessing = nullptr;
     QCheckBox* m_pOptionToolTips = nullptr;
     QCheckBox* m_pOptionResetOperators = nullptr;
@@ -527,7 +539,6 @@ protected:
     // Project files and restore points.
     int m_iUndoLevel = -1;
     bool m_bIsActualProjectUndo = false;
-    std::unique_ptr<CRestorePoints> m_pRestorePoints;
     // Message entry, loading and project commands: the hand-over members of the transfer file,
     // the example mark, the options the loaders read and the remembered dialog folder.
     bool readTransferFile(const QString& path, bool startup);
@@ -586,14 +597,12 @@ public:
     void FitToScreenOnFirstCalculation();
     bool IsRealTimeMode() const;
     bool IsPreviewBufferMode() const;
-    CPostProcessing* ShownPostProcessing() const { return m_pShownPostProcessing; }
-    CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
-    bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
+    CPostProcessing* ShownPostProcessing() const { return m_pSession->ShownPreset(); }
+    CExposure* DisplayedExposure() const { return m_pSession->DisplayedExposure(); }
+    bool DisplayedExposureColour() const { return m_pSession->DisplayedExposureColour(); }
     // What the histogram dock shows, and its switches: luminance, red, green, blue, cumulative.
     const QPixmap& HistogramDockPixmap() const;
     std::array<bool, 5> m_abHistogramSwitches{true, true, true, true, false};
-    // The exposures the exposure dock assigns to the weight colours red, green and blue.
-    std::array<CExposure*, 3> m_apWeightColorExposures{};
     // The presets dock's tile-preview timer, paused around every post-processing recalculation.
     QTimer* m_pPresetPreviewTimer = nullptr;
 
@@ -619,8 +628,13 @@ public slots:
 protected:
     void showWeightedOrResult();
     void runFullPostProcessing(CPostProcessing* preset);
+    // Recalculates the shown preset's result when it changed or a recalculation was requested;
+    // without now only the refresh button is enabled.
+    void recalcShownPreset(bool now);
     void showPostProcessingResult(CPostProcessing* preset, bool preview);
     void setResultActionsEnabled(bool on);
+    // The merge view (exposure and merge-operator docks) is shown rather than the tone-mapping view.
+    bool isMergeView() const;
     // Copies the merge-operator dock's kernel name and parameter rows into the series before a
     // merge-operator change is compared with the series' snapshot.
     virtual void copyMergeOperatorToSeries();
@@ -634,9 +648,6 @@ protected:
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};
     QMutex m_PixmapRequestMutex;  // serialises worker requests
-    CPostProcessing* m_pShownPostProcessing = nullptr;
-    CExposure* m_pDisplayedExposure = nullptr;
-    bool m_bDisplayedExposureColour = false;
     bool m_bFitOnFirstCalculation = true;
     std::unique_ptr<QPixmap> m_pHistogramDockPixmap;
     // Installs the window as what the document model tells of its merges.

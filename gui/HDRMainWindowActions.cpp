@@ -9,6 +9,7 @@
 
 #include "CComboBox.h"
 #include "CShortcutHelper.h"
+#include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 
@@ -130,6 +131,13 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::resetWindowState);
     make(panoramaViewAct, tr("Panorama Viewer"), "panorama", &HDRMainWindow::panoramaView);
     make(compareWindowAct, tr("Compare Window"), "CompareWindow", &HDRMainWindow::OnCompareWindowAct, true, kUnchecked);
+    // The actions that show a dock carry the names the window registry's rows find them by.
+    const std::pair<QAction*, const char*> dockActions[] = {{timelineWindowAct, "timelineWindowAct"},
+                                                            {showInfoAct, "showInfoAct"},
+                                                            {showExifAct, "showExifAct"},
+                                                            {showHistogramMenuAct, "showHistogramMenuAct"},
+                                                            {compareWindowAct, "compareWindowAct"}};
+    for (const auto& [action, name] : dockActions) action->setObjectName(QString::fromLatin1(name));
 
     for (int i = 0; i < 7; ++i) {
         const QByteArray key = "StyleSheet" + QByteArray::number(i + 1);
@@ -359,7 +367,6 @@ void HDRMainWindow::createShortcuts()
         {saveResultImageAct, "saveResultImageAct"},
         {sendResultImageToAct, "sendResultImageToAct"},
         {setUndoAct, "setUndoAct"},
-        {timelineWindowAct, "timelineWindowAct"},
         {exitAct, "exitAct"},
         {rawModuleAct, "rawModuleAct"},
         {editExposureLatitudeAct, "editExposureLatitudeAct"},
@@ -371,13 +378,14 @@ void HDRMainWindow::createShortcuts()
         {batchProcessingAct, "batchProcessingAct"},
         {homepageAct, "homepageAct"},
         {aboutAct, "aboutAct"},
-        {showInfoAct, "showInfoAct"},
-        {showExifAct, "showExifAct"},
-        {showHistogramMenuAct, "showHistogramMenuAct"},
         {showFullscreenAct, "showFullscreenAct"},
         {frameColorAct, "frameColorAct"},
     };
     for (const auto& [action, key] : menu) setShortcut(action, QString::fromLatin1(key));
+    // The actions that show a dock take their keys from the window registry's rows.
+    for (const CWindowRegistry::SEntry& e : CWindowRegistry::Table())
+        if (e.shortcut && m_pWindows->Action(e.id))
+            setShortcut(m_pWindows->Action(e.id), QString::fromLatin1(e.shortcut));
 
     file.SetCategory(QStringLiteral("PaintToolBar"));
     const std::pair<QAction*, const char*> paint[] = {

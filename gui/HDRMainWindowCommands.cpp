@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <iostream>
 
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
@@ -30,7 +31,7 @@ bool HDRMainWindow::newProject()
                        m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter})
         if (w && w->isVisible()) w->close();
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
-    if (!m_pExposureSeries) return true;
+    if (!series()) return true;
 
     IWindowSettings::Get().SetLuminanceRGBBySliderValues();
     CEngineState::SetDisplayGammaHDRMode(false);
@@ -46,11 +47,8 @@ bool HDRMainWindow::newProject()
     SetImportApplication(QStringLiteral("none"), QString());
     ClearAllSelectedExposureDockStates();
 
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
     // Nothing may point into the deleted document; the next document is fitted once again.
-    m_pDisplayedExposure = nullptr;
-    m_apWeightColorExposures.fill(nullptr);
+    m_pSession->Close();
     m_bFitOnFirstCalculation = true;
 
     editExposureLatitude();
@@ -131,9 +129,9 @@ void HDRMainWindow::saveProject()
 
 void HDRMainWindow::saveProjectAs()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     QVector<const CExposure*> exposures;
-    for (int i = 0; i < m_pExposureSeries->Count(); ++i) exposures << m_pExposureSeries->At(i);
+    for (int i = 0; i < series()->Count(); ++i) exposures << series()->At(i);
     QString name = CResultNames::GetMergedFilename(exposures, 30, false, m_sImportApplication);
     if (name.isEmpty()) name = tr("MyProject");
 
@@ -177,7 +175,7 @@ void HDRMainWindow::openProjectFromAction(const QString& path)
 
 void HDRMainWindow::openProject(QString path)
 {
-    if (m_pExposureSeries && !newProject()) return;
+    if (series() && !newProject()) return;
     if (path.isEmpty()) {
         QStringList chosen;
         if (askFiles(kDialogProjects, IPrompt::EFileMode::eOpenFile, tr("Projekt laden"), m_sProjectOpenFileFilter,
@@ -189,7 +187,7 @@ void HDRMainWindow::openProject(QString path)
     m_sProjectPath = path;
     openProjectFile();
     // An example that could not be opened must not mark the next, ordinary document.
-    if (!m_pExposureSeries) m_bExampleProject = false;
+    if (!series()) m_bExampleProject = false;
 }
 
 void HDRMainWindow::exampleProject()
@@ -198,7 +196,7 @@ void HDRMainWindow::exampleProject()
     QObject* s = sender();
     const char* number = s == example2Act ? "2" : s == example3Act ? "3" : "1";
     const QString path = ExamplesFolder() + number + ".brelvio";
-    if (m_pExposureSeries && !newProject()) return;
+    if (series() && !newProject()) return;
     m_bExampleProject = true;
     openProject(path);
 }

@@ -24,14 +24,14 @@ float alignmentSliderValue(float v) { return v >= 0.5f ? v : 0.6f * v + 0.2f; }
 int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top,
                                                   int& bottom) const
 {
-    const CExposureSeries* series = m_pExposureSeries;
+    const CExposureSeries* series = HDRMainWindow::series();
     if (!series) return CCropBounds::Calc(nullptr, 0, 0, left, right, top, bottom);
     return CCropBounds::Calc(data, int(series->m_uiWidth), int(series->m_uiHeight), left, right, top, bottom);
 }
 
 void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* data)
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = HDRMainWindow::series();
     if (!data || !series) return;
     int left = 0, right = 0, top = 0, bottom = 0;
     const int bounds = CalcCropRectCoordsFromCropData(data, left, right, top, bottom);
@@ -92,7 +92,7 @@ void HDRMainWindow::transformDocument(int category, const char* title, const cha
         HDRProgressThread::SetTitle(tr(title));
         HDRProgressThread::AddMessage(quint32(category), 0.01f);
         countUsage(counter);
-        if (m_pExposureSeries && m_pExposureSeries->Count() > 0) (m_pExposureSeries->*op)();
+        if (series() && series()->Count() > 0) (series()->*op)();
         HDRProgressThread::AddMessage(quint32(category), 0.5f);
         HDRProgressThread::AddMessage(quint32(category), 1.0f);
     }
@@ -101,38 +101,38 @@ void HDRMainWindow::transformDocument(int category, const char* title, const cha
 
 void HDRMainWindow::RotateLeft()
 {
-    if (refusedInFilterMode(0) || !m_pExposureSeries) return;
+    if (refusedInFilterMode(0) || !series()) return;
     transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
 }
 
 void HDRMainWindow::RotateRight()
 {
-    if (refusedInFilterMode(0) || !m_pExposureSeries) return;
+    if (refusedInFilterMode(0) || !series()) return;
     transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateRightClicked",
                       &CExposureSeries::RotateRight);
 }
 
 void HDRMainWindow::Flip()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip);
 }
 
 void HDRMainWindow::Mirror()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror);
 }
 
 void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = HDRMainWindow::series();
     if (!series) return;
     if (merge) {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         if (scope.IsRefused()) return;
         series->HasStateChanged(true);
-        series->HDR(true, false);
+        m_pSession->Merge(true);
     }
     const bool mergeView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     updateExposureDisplay(true, mergeView, dockFlag);
@@ -144,7 +144,7 @@ void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
 
 void HDRMainWindow::geometryClicked()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     resetCropDialogs();
     afterGeometryChange(true);
 }
@@ -152,7 +152,7 @@ void HDRMainWindow::geometryClicked()
 void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation, bool zoom)
 {
     if (refusedInFilterMode(0)) return;
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = HDRMainWindow::series();
     if (!series) return;
     if (postProcessingAct->isChecked()) pausePreviews();
     resetCropDialogs();
@@ -164,7 +164,7 @@ void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation
         series->Align(1, shift, rotation, zoom, false, false, alignmentSliderValue(options.alignSearchRadius),
                       alignmentSliderValue(options.alignAccuracy), false, options.alignCurveType, false, nullptr);
         series->HasStateChanged(true);
-        series->HDR(true, false);
+        m_pSession->Merge(true);
     }
     afterGeometryChange(false);
 }
@@ -177,6 +177,6 @@ void HDRMainWindow::alignZoomClicked() { alignDocument("m_iAlignZoomClicked", fa
 
 void HDRMainWindow::showLimitsClicked()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     afterGeometryChange(false, false);
 }

@@ -7,40 +7,38 @@
 #include "CEngineState.h"
 #include "HDRMainWindow.h"
 
-int HDRMainWindow::GetHistoryIndex() const { return CHistoryStore(GetHistoryPath()).GetIndex(); }
+int HDRMainWindow::GetHistoryIndex() const { return m_pSession->History().GetIndex(); }
 
-void HDRMainWindow::SetHistoryIndex(int n) { CHistoryStore(GetHistoryPath()).SetIndex(n); }
+void HDRMainWindow::SetHistoryIndex(int n) { m_pSession->History().SetIndex(n); }
 
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
-    int w = 0, h = 0;
-    const unsigned short* result = GetActualResultBuffer(&w, &h);
-    CHistoryStore(GetHistoryPath()).CreateEntry(isProject, m_sProjectPath, m_pExposureSeries, result, w, h);
+    m_pSession->CreateHistoryEntry(isProject, m_sProjectPath, isMergeView());
 }
 
-bool HDRMainWindow::IsHistoryEntryValid(int n) const { return CHistoryStore(GetHistoryPath()).IsEntryValid(n); }
+bool HDRMainWindow::IsHistoryEntryValid(int n) const { return m_pSession->History().IsEntryValid(n); }
 
 bool HDRMainWindow::IsHistoryEntryValid(const QString& entryPath) const
 {
-    return CHistoryStore(GetHistoryPath()).IsEntryValid(entryPath);
+    return m_pSession->History().IsEntryValid(entryPath);
 }
 
-bool HDRMainWindow::IsHistoryEntryProject(int n) const { return CHistoryStore(GetHistoryPath()).IsEntryProject(n); }
+bool HDRMainWindow::IsHistoryEntryProject(int n) const { return m_pSession->History().IsEntryProject(n); }
 
 void HDRMainWindow::CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
                                        bool showProgress) const
 {
-    CHistoryStore(GetHistoryPath()).CreateLists(projects, images, wantProjects, wantImages, showProgress);
+    m_pSession->History().CreateLists(projects, images, wantProjects, wantImages, showProgress);
 }
 
-void HDRMainWindow::CleanupHistoryEntries() const { CHistoryStore(GetHistoryPath()).Cleanup(); }
+void HDRMainWindow::CleanupHistoryEntries() const { m_pSession->History().Cleanup(); }
 
 void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(int n) const
 {
-    CHistoryStore(GetHistoryPath()).RemoveDoubleEntriesByIndex(n);
+    m_pSession->History().RemoveDoubleEntriesByIndex(n);
 }
 
-void HDRMainWindow::HistoryClearAll() const { CHistoryStore(GetHistoryPath()).ClearAll(); }
+void HDRMainWindow::HistoryClearAll() const { m_pSession->History().ClearAll(); }
 
 void HDRMainWindow::openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images)
 {

@@ -11,7 +11,6 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CIniStore.h"
-#include "CImageLoader.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -57,7 +56,7 @@ void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& paths, boo
 void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 {
     if (refusedInFilterMode(1)) return;
-    if (newProjectFirst && m_pExposureSeries && !newProject()) return;
+    if (newProjectFirst && series() && !newProject()) return;
     if (path.isEmpty()) {
         QStringList files;
         if (!askFiles(kDialogSingle, IPrompt::EFileMode::eOpenFile, tr("Einzelbild laden"), m_sImageFileFilter, &files))
@@ -70,7 +69,7 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 
 void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst)
 {
-    if (newProjectFirst && m_pExposureSeries && !newProject()) return;
+    if (newProjectFirst && series() && !newProject()) return;
     if (paths.isEmpty()) {
         if (askFiles(kDialogSeries, IPrompt::EFileMode::eOpenFiles, tr("Belichtungsreihe laden"), m_sImageFileFilter,
                      &paths)) {
@@ -90,20 +89,26 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
         paths = paths.mid(0, kMaxImages);
     }
 
-    QVector<SExposure> list;
+    // Every file is opened once: the session decodes them and hands the pictures to the series.
+    int loaded;
     {
-        HDRProgressThread scope(1, 1000);
-        CImageLoader loader;
-        for (const QString& p : paths) loader.Enqueue(p, false);
-        loader.Load();
-        for (int i = 0; i < paths.size() && i < loader.m_vBitmaps.size(); ++i)
-            if (loader.m_vBitmaps[i]) {
-                SExposure e;
-                e.m_sFilePath = paths[i];
-                list << e;
-            }
+        HDRProgressThread scope(loadCategories(), 0);
+        loaded = m_pSession->LoadFiles(paths);
     }
-    if (!list.isEmpty()) loadExposureLatitudeVecSExp(list);
+    if (loaded > 0) {
+        postLoad(false, false);
+        HistoryCreateEntry(false);
+    }
+}
+
+int HDRMainWindow::loadCategories() const
+{
+    const SLoadOptions options = IWindowSettings::Get().LoadOptions();
+    int categories = 3;
+    if (options.alignment && (options.alignShift || options.alignRotate || options.alignMicroDetails)) ++categories;
+    if (options.optimize) ++categories;
+    if (options.deGhost) ++categories;
+    return categories;
 }
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
@@ -112,19 +117,13 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
         newProject();
         return;
     }
-    const SLoadOptions options = IWindowSettings::Get().LoadOptions();
-    int categories = 3;
-    if (options.alignment && (options.alignShift || options.alignRotate || options.alignMicroDetails)) ++categories;
-    if (options.optimize) ++categories;
-    if (options.deGhost) ++categories;
     {
-        HDRProgressThread scope(categories, 0);
-        m_pExposureSeries->RememberState();
-        m_pExposureSeries->AddSeries(list);
+        HDRProgressThread scope(loadCategories(), 0);
+        series()->RememberState();
+        series()->AddSeries(list);
     }
-    if (m_pExposureSeries->Count() == 0) {
-        delete m_pExposureSeries;
-        m_pExposureSeries = nullptr;
+    if (series()->Count() == 0) {
+        m_pSession->Close();
         return;
     }
     postLoad(false, false);
@@ -135,12 +134,7 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     // The load-options dialog would be asked here when it is set to show on loading; until it has
     // that switch it opens from its menu entry only, so a new document is always confirmed.
-    if (!m_pExposureSeries) m_pExposureSeries = new CExposureSeries();
-    takeMergeOperator(*m_pExposureSeries);
-    std::fill(
-        &m_pExposureSeries->m_afParameters[0][0],
-        &m_pExposureSeries->m_afParameters[0][0] + CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns,
-        0.0f);
+    m_pSession->PrepareSeries();
     return true;
 }
 
@@ -160,7 +154,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
 
     m_pImagePreview->setVisible(true);
     toolBarImage->setVisible(true);
-    if (m_pExposureSeries && m_pExposureSeries->HasStateChanged(true)) m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (series() && series()->HasStateChanged(true)) m_pImagePreview->SetRefreshButtonEnabled(false);
 
     m_pInfoDockWidget->EnableFixedSize(true);
     m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
@@ -189,7 +183,7 @@ void HDRMainWindow::rawDevelopment()
 bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
     if (refusedInFilterMode(refusalCode)) return false;
-    if (m_pExposureSeries && !newProject()) return false;
+    if (series() && !newProject()) return false;
     countUsage(counter);
     return true;
 }

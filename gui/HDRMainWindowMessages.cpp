@@ -111,7 +111,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
             pushToFront();
             m_bWelcomeShown = true;
             openProject(message);
-            loaded = m_pExposureSeries != nullptr;
+            loaded = series() != nullptr;
             message.clear();
         }
         if (!message.isEmpty()) {
@@ -136,7 +136,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
                 } else {
                     loadExposureLatitude(paths, true);
                 }
-                loaded = m_pExposureSeries != nullptr;
+                loaded = series() != nullptr;
             }
         }
     }
@@ -181,7 +181,7 @@ bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
     m_sExportPath = t.m_sExportPath;
     SetImportApplication(t.m_sSourceApplication, t.m_sPluginType);
     updateWindowTitle();
-    return m_pExposureSeries != nullptr;
+    return series() != nullptr;
 }
 
 void HDRMainWindow::receiveMessage(const QString& message)

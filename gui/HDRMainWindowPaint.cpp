@@ -55,7 +55,7 @@ void HDRMainWindow::editWeightMaps(bool on)
         const QSignalBlocker block(toolBarPaint);
         toolBarPaint->setVisible(editWeightMapsAct->isChecked());
     }
-    if (!toolBarPaint->isVisible()) m_apWeightColorExposures.fill(nullptr);
+    if (!toolBarPaint->isVisible()) m_pSession->WeightColorExposures().fill(nullptr);
     if (!postProcessingAct->isChecked()) {
         updateExposureDisplay(true, true, false);
         if (m_pExposureSeriesDock) {
@@ -71,8 +71,8 @@ void HDRMainWindow::weightColorSelected(bool openView)
     QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
     bool anyEnabled = false, anyChecked = false, lostChecked = false;
     for (int c = 0; c < 3; ++c) {
-        CExposure* e = m_apWeightColorExposures[std::size_t(c)];
-        const bool has = e && m_pExposureSeries && m_pExposureSeries->Exists(e);
+        CExposure* e = m_pSession->WeightColorExposures()[std::size_t(c)];
+        const bool has = e && series() && series()->Exists(e);
         if (colours[c]->isChecked() && !has) {
             colours[c]->setChecked(false);
             lostChecked = true;
@@ -115,8 +115,8 @@ void HDRMainWindow::weightColorSelected(bool openView)
 
 void HDRMainWindow::AutoSelectWeightColors()
 {
-    m_apWeightColorExposures.fill(nullptr);
-    const CExposureSeries* series = m_pExposureSeries;
+    m_pSession->WeightColorExposures().fill(nullptr);
+    const CExposureSeries* series = HDRMainWindow::series();
     if (!series || series->Count() == 0) return;
     int master = int(series->m_vExposures.indexOf(series->Master()));
     if (master < 0) master = 0;
@@ -124,39 +124,39 @@ void HDRMainWindow::AutoSelectWeightColors()
     for (int i = master; i < series->Count() && green < 0; ++i)
         if (series->At(i)->m_bActive) green = i;
     if (green < 0) return;
-    m_apWeightColorExposures[1] = series->At(green);
+    m_pSession->WeightColorExposures()[1] = series->At(green);
     for (int i = green - 1; i >= 0; --i)
         if (series->At(i)->m_bActive) {
-            m_apWeightColorExposures[0] = series->At(i);
+            m_pSession->WeightColorExposures()[0] = series->At(i);
             break;
         }
     for (int i = green + 1; i < series->Count(); ++i)
         if (series->At(i)->m_bActive) {
-            m_apWeightColorExposures[2] = series->At(i);
+            m_pSession->WeightColorExposures()[2] = series->At(i);
             break;
         }
 }
 
 int HDRMainWindow::selectedWeightExposure() const
 {
-    if (!m_pExposureSeries) return -1;
+    if (!series()) return -1;
     // Blue before green before red.
     const QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
     for (int c = 2; c >= 0; --c)
         if (colours[c] && colours[c]->isChecked())
-            return int(m_pExposureSeries->m_vExposures.indexOf(m_apWeightColorExposures[std::size_t(c)]));
+            return int(series()->m_vExposures.indexOf(m_pSession->WeightColorExposures()[std::size_t(c)]));
     return -1;
 }
 
 void HDRMainWindow::remergeDocument()
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = HDRMainWindow::series();
     if (!series) return;
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         if (scope.IsRefused()) return;
         series->HasStateChanged(true);
-        series->HDR(false, true);
+        m_pSession->Merge(false);
     }
     updateExposureDisplay(true, true, true);
 }
@@ -164,7 +164,7 @@ void HDRMainWindow::remergeDocument()
 void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity)
 {
     std::cout << "Size: " << diameter << " - Opacity: " << opacity << std::endl;
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = HDRMainWindow::series();
     const int selected = selectedWeightExposure();
     if (!series || selected < 0 || selected >= series->Count()) return;
     CWeightStroke::SStroke stroke;
@@ -224,19 +224,19 @@ void HDRMainWindow::paintEraseFull()
 
 void HDRMainWindow::DeGhostHDROnly()
 {
-    if (m_pExposureSeries) operatorUpdatedForced();
+    if (series()) operatorUpdatedForced();
 }
 
 void HDRMainWindow::DeGhostErase(bool recalc)
 {
-    if (!m_pExposureSeries) return;
-    m_pExposureSeries->ClearManualWeightmaps();
+    if (!series()) return;
+    series()->ClearManualWeightmaps();
     if (recalc) operatorUpdatedForced();
 }
 
 void HDRMainWindow::DeGhostFull(bool recalc)
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = HDRMainWindow::series();
     if (!series) return;
     {
         HDRProgressThread scope(1, 0);

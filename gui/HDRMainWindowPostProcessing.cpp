@@ -34,7 +34,8 @@ void openPostProcessingProgress()
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
 }
 
-// The small preview of a preset in a tile, from a w x h picture.
+// The small preview of a preset in a tile, from a w x h picture (the tile's own size: not a run the
+// session knows).
 void tilePreview(CPostProcessing* preset, QWidget* tile, CExposureSeries* series, const unsigned short* buffer, int w,
                  int h)
 {
@@ -48,12 +49,7 @@ void tilePreview(CPostProcessing* preset, QWidget* tile, CExposureSeries* series
 
 void HDRMainWindow::runFullPostProcessing(CPostProcessing* preset)
 {
-    int w = 0, h = 0;
-    const unsigned short* buffer = GetActualHDRBuffer(&w, &h);
-    if (!preset || !buffer) return;
-    preset->SetAccordingExposureSeries(m_pExposureSeries);
-    if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), false)) return;
-    preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, false);
+    m_pSession->RunPostProcessing(preset, CDocumentSession::ERun::eFullSize);
 }
 
 void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
@@ -67,14 +63,16 @@ void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
     updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
 }
 
-void HDRMainWindow::updateCurrentPostProcessing()
+void HDRMainWindow::updateCurrentPostProcessing() { recalcShownPreset(IsRealTimeMode()); }
+
+void HDRMainWindow::recalcShownPreset(bool now)
 {
     HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
-    CPostProcessing* preset = m_pShownPostProcessing;
+    CPostProcessing* preset = m_pSession->ShownPreset();
     int w = 0, h = 0;
-    if (!preset || !m_pExposureSeries || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview) return;
+    if (!preset || !series() || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview) return;
     updateDockWidgets(ePOSTPROCESSING_DOCK);
-    if (!IsRealTimeMode()) {
+    if (!now) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
@@ -91,26 +89,24 @@ void HDRMainWindow::updateCurrentPostProcessing()
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile, bool preview)
 {
     HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
-    if (preset && m_pExposureSeries) {
+    if (preset && series()) {
         int w = 0, h = 0;
         const unsigned short* buffer = nullptr;
         if (preview) {
-            buffer = m_pExposureSeries->m_pusPreviewBuffer;
-            w = int(m_pExposureSeries->m_uiPreviewWidth);
-            h = int(m_pExposureSeries->m_uiPreviewHeight);
+            buffer = series()->m_pusPreviewBuffer;
+            w = int(series()->m_uiPreviewWidth);
+            h = int(series()->m_uiPreviewHeight);
         } else {
             buffer = GetActualHDRBuffer(&w, &h);
         }
         if (buffer) {
-            if (preview || preset->m_bRecalcRequested) tilePreview(preset, tile, m_pExposureSeries, buffer, w, h);
+            if (preview || preset->m_bRecalcRequested) tilePreview(preset, tile, series(), buffer, w, h);
             if (!preview || preset->m_bRecalcRequested) {
-                if (preset != m_pShownPostProcessing || preset->m_bRecalcRequested) {
-                    preset->SetAccordingExposureSeries(m_pExposureSeries);
-                    if (CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview))
-                        preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, preview);
-                }
+                if (preset != m_pSession->ShownPreset() || preset->m_bRecalcRequested)
+                    m_pSession->RunPostProcessing(
+                        preset, preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize);
                 showPostProcessingResult(preset, preview);
-                m_pShownPostProcessing = preset;
+                m_pSession->SetShownPreset(preset);
             }
         }
         UpdateCompareWindow();
@@ -149,12 +145,12 @@ void HDRMainWindow::postProcessing()
     const bool heatmap = CEngineState::HeatmapMode();
     if (m_pImagePreview) m_pImagePreview->EnableShowLimits();
     if (!IsRealTimeMode() && m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) refreshClicked();
-    if (heatmap && m_pExposureSeries) {
+    if (heatmap && series()) {
         bool merged = false;
         {
             HDRProgressThread progress(1, getProgressThreadDelay());
-            m_pExposureSeries->HasStateChanged(true);
-            merged = m_pExposureSeries->HDR(true, true);
+            series()->HasStateChanged(true);
+            merged = m_pSession->Merge(true);
         }
         if (merged) updateExposureDisplay(false, true, false);
     }

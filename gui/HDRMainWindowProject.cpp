@@ -20,12 +20,11 @@ const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-hei
 
 }  // namespace
 
-void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { series.m_sKernelName = m_sMergeKernelName; }
+void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { m_pSession->TakeMergeOperator(series); }
 
 bool HDRMainWindow::saveProjectFile()
 {
     m_iProjectSaveMode = CProjectFile::kSaveMode;
-    CExposureSeries::s_iProjectSaveMode = m_iProjectSaveMode;
     bool written;
     {
         HDRProgressThread scope(1, 0);
@@ -37,7 +36,7 @@ bool HDRMainWindow::saveProjectFile()
         timeline.carry = CEngineLink::SaveTimeline();
         timeline.undoLevel = m_iUndoLevel;
         timeline.settingsPath = m_sSettingsPath;
-        written = CProjectFile::Write(m_sProjectPath, frame, timeline);
+        written = m_pSession->SaveProject(m_sProjectPath, frame, timeline);
     }
     // A project that was not written in full still has unsaved changes.
     if (written) {
@@ -73,18 +72,15 @@ bool HDRMainWindow::openProjectFile()
         return false;
     }
     m_iProjectSaveMode = opened.frame.saveMode;
-    CExposureSeries::s_iProjectSaveMode = m_iProjectSaveMode;
 
-    m_pExposureSeries = new CExposureSeries;
-    bool loaded;
+    CDocumentSession::EOpened read;
     {
         HDRProgressThread scope(1, 0);
-        loaded = CProjectFile::LoadParticipants(m_sProjectPath);
+        read = m_pSession->OpenProject(m_sProjectPath, opened.frame);
     }
-    takeMergeOperator(*m_pExposureSeries);
-    if (!loaded || m_pExposureSeries->m_vExposures.isEmpty()) {
+    if (read != CDocumentSession::EOpened::eOpened) {
         // Nothing of a damaged project is kept: the window returns to the start page.
-        if (!loaded) {
+        if (read == CDocumentSession::EOpened::eDamaged) {
             warning.text = tr("Projektdatei ist beschädigt.");
             m_pPrompt->Ask(warning);
         }
@@ -96,8 +92,8 @@ bool HDRMainWindow::openProjectFile()
     }
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        series()->HasStateChanged(true);
+        m_pSession->Merge(false);
     }
     postLoad(true, opened.frame.postProcessing);
     saveProjectAct->setEnabled(false);
@@ -131,7 +127,7 @@ bool HDRMainWindow::openProjectFile()
 bool HDRMainWindow::SaveProjectFromFilePath(const QString& path)
 {
     // The crash guard's save: no dialog and no question, the document as it is.
-    if (!saveProjectAsAct->isEnabled() || !m_pExposureSeries) return false;
+    if (!saveProjectAsAct->isEnabled() || !series()) return false;
     m_sProjectPath = path;
     return saveProjectFile();
 }

@@ -112,7 +112,7 @@ void HDRMainWindow::setResultActionsEnabled(bool on)
 
 void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
 {
-    if (!seriesHasExposures(m_pExposureSeries)) {
+    if (!seriesHasExposures(series())) {
         if (m_pImagePreview) m_pImagePreview->Clear();
         ClearAllSelectedExposureDockStates();
         setResultActionsEnabled(false);
@@ -120,12 +120,12 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
         return;
     }
-    if (keepExposure && m_pDisplayedExposure) {
+    if (keepExposure && m_pSession->DisplayedExposure()) {
         if (redraw) {
-            CExposure* e = m_pDisplayedExposure;
-            const bool colour = m_bDisplayedExposureColour;
+            CExposure* e = m_pSession->DisplayedExposure();
+            const bool colour = m_pSession->DisplayedExposureColour();
             // Shown again, not toggled back: the display slots toggle on a second click.
-            m_pDisplayedExposure = nullptr;
+            m_pSession->SetDisplayedExposure(nullptr, colour);
             if (colour) {
                 displayExposureColour(e);
             } else {
@@ -135,9 +135,9 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
     } else {
         if (redraw) {
             showWeightedOrResult();
-            updateHistogramDisplay(m_pExposureSeries, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+            updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
         }
-        m_pDisplayedExposure = nullptr;
+        m_pSession->SetDisplayedExposure(nullptr, m_pSession->DisplayedExposureColour());
         ClearAllSelectedExposureDockStates();
     }
     setResultActionsEnabled(true);
@@ -147,7 +147,7 @@ void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshO
 {
     if (IsRealTimeMode()) {
         HDRProgressThread progress(1, getProgressThreadDelay());
-        if (m_pExposureSeries->HDR(force, true)) updateExposureDisplay(keepExposure, true, refreshOnly);
+        if (m_pSession->Merge(force)) updateExposureDisplay(keepExposure, true, refreshOnly);
     } else if (m_pImagePreview) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
     }
@@ -155,11 +155,11 @@ void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshO
 
 void HDRMainWindow::mergeOperatorChanged(bool force)
 {
-    if (m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
+    if (series()) {
+        series()->RememberState();
         copyMergeOperatorToSeries();
-        if (force || m_pExposureSeries->HasStateChanged(false)) {
-            mergeNowOrLater(force, !m_bDisplayedExposureColour, true);
+        if (force || series()->HasStateChanged(false)) {
+            mergeNowOrLater(force, !m_pSession->DisplayedExposureColour(), true);
         }
     }
     updateDockWidgets(eOPERATOR_DOCK);
@@ -171,10 +171,10 @@ void HDRMainWindow::operatorUpdatedForced() { mergeOperatorChanged(true); }
 
 void HDRMainWindow::UpdateHDRForced(bool show)
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     {
         HDRProgressThread progress(1, getProgressThreadDelay());
-        m_pExposureSeries->HDR(true, true);
+        m_pSession->Merge(true);
     }
     if (!show) return;
     updateExposureDisplay(false, true, false);
@@ -185,21 +185,18 @@ void HDRMainWindow::refreshClicked()
 {
     const bool mergeView = m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden();
     if (mergeView) {
-        if (seriesHasExposures(m_pExposureSeries) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
+        if (seriesHasExposures(series()) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
             {
                 HDRProgressThread progress(1, getProgressThreadDelay());
-                m_pExposureSeries->HDR(false, true);
+                m_pSession->Merge(false);
             }
             updateExposureDisplay(true, true, true);
         }
     } else {
-        COptions* options = COptions::getInstance();
-        const bool realTime = options->m_bRealTime;
-        options->m_bRealTime = true;
-        if (m_pShownPostProcessing) m_pShownPostProcessing->m_bRecalcRequested = true;
-        updateCurrentPostProcessing();
-        options->m_bRealTime = realTime;
-        if (m_pShownPostProcessing) m_pShownPostProcessing->m_bRecalcRequested = false;
+        // A refresh recalculates now, whatever the real-time switch says.
+        if (m_pSession->ShownPreset()) m_pSession->ShownPreset()->m_bRecalcRequested = true;
+        recalcShownPreset(true);
+        if (m_pSession->ShownPreset()) m_pSession->ShownPreset()->m_bRecalcRequested = false;
     }
     if (m_pImagePreview) {
         m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
@@ -220,24 +217,24 @@ void HDRMainWindow::previewModeToggled(bool on)
 {
     HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
     COptions::getInstance()->m_bPreviewBuffer = on;
-    if (!seriesHasExposures(m_pExposureSeries)) return;
-    const bool toneMapping = m_pShownPostProcessing && m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden();
+    if (!seriesHasExposures(series())) return;
+    const bool toneMapping = m_pSession->ShownPreset() && m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden();
     {
         HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        series()->HasStateChanged(true);
+        m_pSession->Merge(false);
         if (toneMapping) {
             HDRProgressThread::OpenCategory(5, false);
             HDRProgressThread::OpenCategory(12, false);
             HDRProgressThread::OpenCategory(13, false);
             HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
             HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
-            runFullPostProcessing(m_pShownPostProcessing);
+            runFullPostProcessing(m_pSession->ShownPreset());
             UpdateCompareWindow();
         }
     }
     if (toneMapping)
-        showPostProcessingResult(m_pShownPostProcessing, false);
+        showPostProcessingResult(m_pSession->ShownPreset(), false);
     else
         updateExposureDisplay(true, true, true);
     if (m_pImagePreview) {
@@ -248,21 +245,21 @@ void HDRMainWindow::previewModeToggled(bool on)
 
 void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float exposureValue)
 {
-    if (exposure && m_pExposureSeries && exposureValue != exposure->m_fExposureValue) {
+    if (exposure && series() && exposureValue != exposure->m_fExposureValue) {
         bool merged = false;
         {
-            m_pExposureSeries->RememberState();
+            series()->RememberState();
             HDRProgressThread progress(2, getProgressThreadDelay());
             if (exposure->m_bSynthetic) {
-                exposure->Synthetic(m_pExposureSeries->Master(), exposureValue);
+                exposure->Synthetic(series()->Master(), exposureValue);
             } else {
                 exposure->ReExpose(exposureValue);
-                if (exposure == m_pExposureSeries->Master()) m_pExposureSeries->UpdateSynthetics();
+                if (exposure == series()->Master()) series()->UpdateSynthetics();
             }
-            if (IsRealTimeMode()) merged = m_pExposureSeries->HDR(false, true);
+            if (IsRealTimeMode()) merged = m_pSession->Merge(false);
         }
         if (merged || !IsRealTimeMode()) updateExposureDisplay(true, true, true);
-        if (m_pDisplayedExposure) updateHistogram();
+        if (m_pSession->DisplayedExposure()) updateHistogram();
         if (!IsRealTimeMode() && m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(true);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -270,10 +267,10 @@ void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float exposureV
 
 void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight)
 {
-    if (exposure && m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
+    if (exposure && series()) {
+        series()->RememberState();
         exposure->m_fGlobalWeight = weight;
-        if (m_pExposureSeries->HasStateChanged(false)) {
+        if (series()->HasStateChanged(false)) {
             mergeNowOrLater(false, true, true);
         }
     }
@@ -282,8 +279,8 @@ void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight)
 
 void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
 {
-    if (exposure && m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
+    if (exposure && series()) {
+        series()->RememberState();
         exposure->m_bActive = active;
         mergeNowOrLater(false, false, false);
     }
@@ -292,13 +289,13 @@ void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
 
 void HDRMainWindow::deleteExposure(CExposure* exposure)
 {
-    if (exposure && m_pExposureSeries && m_pExposureSeries->Exists(exposure)) {
-        m_apWeightColorExposures.fill(nullptr);
+    if (exposure && series() && series()->Exists(exposure)) {
+        m_pSession->WeightColorExposures().fill(nullptr);
         weightColorSelected();
-        if (m_pDisplayedExposure == exposure) m_pDisplayedExposure = nullptr;
+        m_pSession->ForgetExposure(exposure);
         {
             HDRProgressThread progress(1, getProgressThreadDelay());
-            m_pExposureSeries->Remove(exposure, true, false);
+            series()->Remove(exposure, true, false);
         }
         updateExposureDisplay(false, true, false);
         if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
@@ -308,8 +305,8 @@ void HDRMainWindow::deleteExposure(CExposure* exposure)
 
 void HDRMainWindow::syntheticExposure(CExposure* exposure)
 {
-    if (m_pExposureSeries && (!exposure || m_pExposureSeries->Exists(exposure))) {
-        const int count = m_pExposureSeries->Count();
+    if (series() && (!exposure || series()->Exists(exposure))) {
+        const int count = series()->Count();
         const bool realign = exposure && exposure->m_bSynthetic && !exposure->m_sFilePath.isEmpty();
         const bool clearWeights = exposure && exposure->m_bSynthetic && exposure->m_sFilePath.isEmpty();
         int categories = 1;
@@ -319,20 +316,21 @@ void HDRMainWindow::syntheticExposure(CExposure* exposure)
                 2 + (o.alignment && (o.alignShift || o.alignRotate || o.alignZoom || o.alignMicroDetails) ? 1 : 0) +
                 (o.optimize ? 1 : 0) + (o.deGhost ? 1 : 0);
         }
-        if (clearWeights && m_pDisplayedExposure == exposure) m_pDisplayedExposure = nullptr;
+        if (clearWeights && m_pSession->DisplayedExposure() == exposure)
+            m_pSession->SetDisplayedExposure(nullptr, m_pSession->DisplayedExposureColour());
         {
             HDRProgressThread progress(categories, 0);
-            m_pExposureSeries->AddSynthetic(exposure, -1.0f, true, true);
+            series()->AddSynthetic(exposure, -1.0f, true, true);
             if (realign) {
-                m_pExposureSeries->AlignAndOptimizeFromDialog(exposure);
-                m_pExposureSeries->HDR(false, true);
+                series()->AlignAndOptimizeFromDialog(exposure);
+                m_pSession->Merge(false);
             }
             if (clearWeights) {
-                m_apWeightColorExposures.fill(nullptr);
+                m_pSession->WeightColorExposures().fill(nullptr);
                 weightColorSelected();
             }
         }
-        const bool sameCount = m_pExposureSeries->Count() == count;
+        const bool sameCount = series()->Count() == count;
         updateExposureDisplay(sameCount, true, false);
         if (!IsRealTimeMode() && !sameCount && m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(true);
     }
@@ -345,7 +343,7 @@ void HDRMainWindow::editExposureLatitude()
     if (m_pImagePreview) m_pImagePreview->DisableShowLimits();
     updateExposureDisplay(false, true, false);
     if (m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden()) showResultImage();
-    m_pShownPostProcessing = nullptr;
+    m_pSession->SetShownPreset(nullptr);
     updateDockWidgets(eEXPOSURE_DOCK);
     UpdateCompareWindow();
 }

@@ -19,59 +19,30 @@ namespace {
 constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
 constexpr int kHistogramIconWidth = 32, kHistogramIconHeight = 28;
 
-unsigned short* noBuffer(int* width, int* height)
-{
-    if (width) *width = 0;
-    if (height) *height = 0;
-    return nullptr;
-}
-
-unsigned short* actualBuffer(const IExposure& image, int* width, int* height)
-{
-    return const_cast<unsigned short*>(CDisplayPicture::ActualBuffer(image, width, height));
-}
-
 }  // namespace
 
+// The windows read the pictures as writable buffers; they belong to the document's producers.
 unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height) const
 {
-    if (!m_pExposureSeries || !m_pExposureSeries->Master()) return noBuffer(width, height);
-    return actualBuffer(*m_pExposureSeries->Master(), width, height);
+    return const_cast<unsigned short*>(m_pSession->MasterBuffer(width, height));
 }
 
 unsigned short* HDRMainWindow::GetActualHDRBuffer(int* width, int* height) const
 {
-    if (!m_pExposureSeries) return noBuffer(width, height);
-    return actualBuffer(*m_pExposureSeries, width, height);
+    return const_cast<unsigned short*>(m_pSession->MergedBuffer(width, height));
 }
 
 unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height) const
 {
-    const bool mergeView = m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden();
-    unsigned short* buffer = CPostProcessing::GetBuffer();
-    if (!m_pExposureSeries || mergeView || !m_pShownPostProcessing || !buffer) return noBuffer(width, height);
-    const QSize size = CPostProcessing::GetBufferSize();
-    if (width) *width = size.width();
-    if (height) *height = size.height();
-    return buffer;
+    return const_cast<unsigned short*>(m_pSession->PostProcessedBuffer(isMergeView(), width, height));
 }
 
 unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height) const
 {
-    if (!m_pExposureSeries) return noBuffer(width, height);
-    int w = 0, h = 0;
-    unsigned short* result = actualBuffer(*m_pExposureSeries, &w, &h);
-    if (!result) return noBuffer(width, height);
-    // Outside the merge view the post-processed picture is the result, but only while it is
-    // there and has the size of the merged picture: a work buffer that is missing or left from
-    // another size (a preview-mode switch, a resize) would be read with the wrong size.
-    const bool mergeView = m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden();
-    unsigned short* processed = CPostProcessing::GetBuffer();
-    if (!mergeView && processed && CPostProcessing::GetBufferSize() == QSize(w, h)) result = processed;
-    if (width) *width = w;
-    if (height) *height = h;
-    return result;
+    return const_cast<unsigned short*>(m_pSession->ResultBuffer(isMergeView(), width, height));
 }
+
+bool HDRMainWindow::isMergeView() const { return m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden(); }
 
 QPixmap HDRMainWindow::GetSourceImage() const
 {
@@ -91,16 +62,17 @@ QPixmap HDRMainWindow::GetResultImage() const
         CreatePixmap(pixmap, GetActualPPBuffer(&w, &h), w, h);
         return pixmap;
     }
-    if (m_pDisplayedExposure) {
-        return HDRPixmapCreator::FromPicture(m_bDisplayedExposureColour
-                                                 ? CDisplayPicture::Colour(*m_pDisplayedExposure, -1, -1)
-                                                 : CDisplayPicture::Weightmap(*m_pDisplayedExposure, -1, -1));
+    if (m_pSession->DisplayedExposure()) {
+        return HDRPixmapCreator::FromPicture(
+            m_pSession->DisplayedExposureColour()
+                ? CDisplayPicture::Colour(*m_pSession->DisplayedExposure(), -1, -1)
+                : CDisplayPicture::Weightmap(*m_pSession->DisplayedExposure(), -1, -1));
     }
-    if (!m_pExposureSeries || !m_pExposureSeriesDock || !toolBarPaint || !m_pImagePreview) return pixmap;
+    if (!series() || !m_pExposureSeriesDock || !toolBarPaint || !m_pImagePreview) return pixmap;
     if (!toolBarPaint->isHidden()) {
         return HDRPixmapCreator::FromPicture(CDisplayPicture::Weighted(
-            *m_pExposureSeries, -1, -1, m_pImagePreview->GetWeightSliderValue(), m_apWeightColorExposures[0],
-            m_apWeightColorExposures[1], m_apWeightColorExposures[2]));
+            *series(), -1, -1, m_pImagePreview->GetWeightSliderValue(), m_pSession->WeightColorExposures()[0],
+            m_pSession->WeightColorExposures()[1], m_pSession->WeightColorExposures()[2]));
     }
     CreatePixmap(pixmap, GetActualHDRBuffer(&w, &h), w, h);
     return pixmap;
@@ -108,22 +80,22 @@ QPixmap HDRMainWindow::GetResultImage() const
 
 void HDRMainWindow::showWeightedOrResult()
 {
-    if (!m_pExposureSeries || !m_pImagePreview) return;
+    if (!series() || !m_pImagePreview) return;
     const CDisplayPicture picture =
         toolBarPaint && !toolBarPaint->isHidden()
-            ? CDisplayPicture::Weighted(*m_pExposureSeries, -1, -1, m_pImagePreview->GetWeightSliderValue(),
-                                        m_apWeightColorExposures[0], m_apWeightColorExposures[1],
-                                        m_apWeightColorExposures[2])
-            : CDisplayPicture::Colour(*m_pExposureSeries, -1, -1);
+            ? CDisplayPicture::Weighted(*series(), -1, -1, m_pImagePreview->GetWeightSliderValue(),
+                                        m_pSession->WeightColorExposures()[0], m_pSession->WeightColorExposures()[1],
+                                        m_pSession->WeightColorExposures()[2])
+            : CDisplayPicture::Colour(*series(), -1, -1);
     m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(picture));
 }
 
 void HDRMainWindow::showResultImage()
 {
-    if (m_pExposureSeries) {
+    if (series()) {
         showWeightedOrResult();
-        updateHistogramDisplay(m_pExposureSeries, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-        m_pDisplayedExposure = nullptr;
+        updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+        m_pSession->SetDisplayedExposure(nullptr, m_pSession->DisplayedExposureColour());
     }
     ClearAllSelectedExposureDockStates();
 }
@@ -131,15 +103,14 @@ void HDRMainWindow::showResultImage()
 void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
 {
     if (exposure) {
-        if (exposure == m_pDisplayedExposure && !m_bDisplayedExposureColour) {
+        if (exposure == m_pSession->DisplayedExposure() && !m_pSession->DisplayedExposureColour()) {
             showResultImage();
         } else {
             if (m_pImagePreview)
                 m_pImagePreview->SetPixmap(
                     HDRPixmapCreator::FromPicture(CDisplayPicture::Weightmap(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-            m_pDisplayedExposure = exposure;
-            m_bDisplayedExposureColour = false;
+            m_pSession->SetDisplayedExposure(exposure, false);
         }
     }
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -148,14 +119,13 @@ void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
 void HDRMainWindow::displayExposureColour(CExposure* exposure)
 {
     if (exposure) {
-        if (exposure == m_pDisplayedExposure && m_bDisplayedExposureColour) {
+        if (exposure == m_pSession->DisplayedExposure() && m_pSession->DisplayedExposureColour()) {
             showResultImage();
         } else {
             if (m_pImagePreview)
                 m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-            m_pDisplayedExposure = exposure;
-            m_bDisplayedExposureColour = true;
+            m_pSession->SetDisplayedExposure(exposure, true);
         }
     }
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -196,14 +166,15 @@ const QPixmap& HDRMainWindow::HistogramDockPixmap() const
 
 void HDRMainWindow::showHistogram()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) {
-        updateHistogramDisplay(m_pDisplayedExposure ? static_cast<IExposure*>(m_pDisplayedExposure) : m_pExposureSeries,
-                               false, -1, -1, false);
+        updateHistogramDisplay(
+            m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
+            false, -1, -1, false);
     } else {
-        if (!m_pShownPostProcessing) return;
+        if (!m_pSession->ShownPreset()) return;
         int w = 0, h = 0;
-        CDisplayPicture::ActualBuffer(*m_pExposureSeries, &w, &h);
+        CDisplayPicture::ActualBuffer(*series(), &w, &h);
         updateHistogramDisplay(nullptr, true, w, h, false);
     }
     if (m_pImagePreview) m_pImagePreview->SetIsHistogram(true);
@@ -211,11 +182,12 @@ void HDRMainWindow::showHistogram()
 
 void HDRMainWindow::updateHistogram()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) {
-        updateHistogramDisplay(m_pDisplayedExposure ? static_cast<IExposure*>(m_pDisplayedExposure) : m_pExposureSeries,
-                               false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-    } else if (m_pShownPostProcessing) {
+        updateHistogramDisplay(
+            m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
+            false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+    } else if (m_pSession->ShownPreset()) {
         updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
     }
     if (m_pImagePreview && m_pImagePreview->m_bIsHistogram) showHistogram();

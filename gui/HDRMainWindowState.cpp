@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "CPlaceholderDock.h"
+#include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 
@@ -21,31 +22,18 @@ void HDRMainWindow::restoreDefaultWindowState()
     addToolBar(Qt::TopToolBarArea, toolBar);
     addToolBar(Qt::TopToolBarArea, toolBarImage);
 
-    struct Placement {
-        CPlaceholderDock* dock;
-        bool floating;
-        Qt::DockWidgetArea area;
-    };
-    const Placement placements[] = {
-        {m_pHDROperatorDock, false, Qt::RightDockWidgetArea},
-        {m_pExposureSeriesDock, false, Qt::LeftDockWidgetArea},
-        {m_pPresetsDockWidget, false, Qt::LeftDockWidgetArea},
-        {m_pPostProcessingDockWidget, false, Qt::RightDockWidgetArea},
-        {m_pExifDock, true, Qt::LeftDockWidgetArea},
-        {m_pHistogramDock, true, Qt::LeftDockWidgetArea},
-        {m_pInfoDockWidget, false, Qt::BottomDockWidgetArea},
-        {m_pInfoDockWidgetStart, false, Qt::TopDockWidgetArea},
-    };
-    for (const Placement& p : placements) {
-        p.dock->setFloating(p.floating);
-        addDockWidget(p.area, p.dock);
-    }
+    // Areas and floating states come from the registry's rows; the order of placing decides how
+    // docks of one area stack.
+    using R = CWindowRegistry;
+    for (R::EWindow id : {R::eHDROperatorDock, R::eExposureSeriesDock, R::ePresetsDock, R::ePostProcessingDock,
+                          R::eExifDock, R::eHistogramDock, R::eInfoDock, R::eInfoDockStart})
+        m_pWindows->PlaceDock(id);
     m_pExifDock->setVisible(showExifAct->isChecked());
     m_pExifDock->resize(0, 0);
     m_pHistogramDock->setVisible(showHistogramAct->isChecked());
     showInfoAct->setChecked(false);
     m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
-    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidget->EnableFixedSize(series() != nullptr);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
     if (frameColorAct->isChecked()) frameColorAct->toggle();
@@ -67,14 +55,12 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pExifDock->move(p.x() + w - m_pExifDock->width() - 40, p.y() + 120);
     m_pHistogramDock->move(p.x() + w - m_pHistogramDock->width() - 40, p.y() + m_pExifDock->height() + 170);
 
-    m_pCompareDock->setFloating(true);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+    m_pWindows->PlaceDock(R::eCompareDock);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(p.x() + 40, p.y() + 120);
     m_pCompareDock->SetDefaultSizing(true);
 
-    m_pTimelineDock->setFloating(false);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pWindows->PlaceDock(R::eTimelineDock);
     m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
     m_pTimelineDock->move(p.x() + 40, p.y() + 120);
     m_pTimelineDock->SetDefaultSizing(true);

@@ -63,11 +63,10 @@ void HDRMainWindow::updateWindowTitle()
     input.projectPath = m_sProjectPath;
     input.projectModified = saveProjectAct != nullptr && saveProjectAct->isEnabled();
     // The open series names its reference image and how many images it holds.
-    input.hasSeries = m_pExposureSeries != nullptr;
-    if (m_pExposureSeries) {
-        if (m_pExposureSeries->Master()) input.masterPath = m_pExposureSeries->Master()->m_sFilePath;
-        for (int i = 0; i < m_pExposureSeries->Count(); ++i)
-            input.exposureCount += m_pExposureSeries->At(i)->m_bSynthetic ? 0 : 1;
+    input.hasSeries = series() != nullptr;
+    if (series()) {
+        if (series()->Master()) input.masterPath = series()->Master()->m_sFilePath;
+        for (int i = 0; i < series()->Count(); ++i) input.exposureCount += series()->At(i)->m_bSynthetic ? 0 : 1;
     }
     setWindowTitle(HDRWindowTitle::Compose(input));
 }

@@ -368,5 +368,5 @@ void HDRMainWindow::styleSheetActClicked()
     UpdateCompareWindow();
     setDefaultWelcomeTextWithBackground();
     if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->UpdateText(m_sDefaultWelcomeText);
-    if (m_pImagePreview && m_pExposureSeries) m_pImagePreview->OnSwapImage(false);
+    if (m_pImagePreview && series()) m_pImagePreview->OnSwapImage(false);
 }

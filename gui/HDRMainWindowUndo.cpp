@@ -33,11 +33,7 @@ bool writePicture(const std::vector<unsigned short>& rgb, int width, int height,
 
 }  // namespace
 
-CRestorePoints& HDRMainWindow::RestorePoints()
-{
-    if (!m_pRestorePoints) m_pRestorePoints = std::make_unique<CRestorePoints>(m_sSettingsPath);
-    return *m_pRestorePoints;
-}
+CRestorePoints& HDRMainWindow::RestorePoints() { return m_pSession->RestorePoints(); }
 
 void HDRMainWindow::setUndoLevel(int level)
 {
@@ -56,7 +52,7 @@ void HDRMainWindow::GetTimeLineImageSize(int& width, int& height) const
 
 void HDRMainWindow::SaveUndo()
 {
-    if (!m_pExposureSeries) return;
+    if (!series()) return;
     const QString projectPath = m_sProjectPath;
     const bool saveEnabled = saveProjectAct->isEnabled();
     const bool carry = CEngineLink::SaveTimeline();
@@ -89,7 +85,7 @@ void HDRMainWindow::SaveUndo()
         int W = 0, H = 0;
         GetTimeLineImageSize(W, H);
         std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0), boxed;
-        const CExposureSeries& s = *m_pExposureSeries;
+        const CExposureSeries& s = *series();
         if (CRestorePoints::ComposePictures(s.m_pusBuffer, int(s.m_uiWidth), int(s.m_uiHeight), W, H,
                                             CEngineState::DisplayColors().background, boxed, thumbnail.data())) {
             writePicture(boxed, W, H, points.Folder(n) + "undo.png");
@@ -129,7 +125,7 @@ void HDRMainWindow::RestoreTimeline(int index)
 
     newProject();
     m_sPluginType = pluginType;
-    if (!m_pExposureSeries) {
+    if (!series()) {
         m_sProjectPath = points.ProjectPath(index);
         openProjectFile();
     }

@@ -10,10 +10,8 @@
 
 #include "CExposureSeries.h"
 #include "COptions.h"
-#include "CPlaceholderDock.h"
 #include "CViewEngineLink.h"
 #include "HDRImagePreview.h"
-#include "HDRMainWindow.h"
 #include "IExposure.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
@@ -69,9 +67,7 @@ void _QPreviewLabel::paintRadiusGauge(QPainter& painter)
 {
     const float radius = CViewEngineLink::ActualRadiusSize();
     if (CViewEngineLink::RadiusDisplayMode() == 0 || radius < 1.0f) return;
-    if (!g_pHDRMainWindow || !g_pHDRMainWindow->m_pPostProcessingDockWidget ||
-        !g_pHDRMainWindow->m_pPostProcessingDockWidget->isVisible())
-        return;
+    if (!g_pHDRImagePreview || !g_pHDRImagePreview->IsRadiusGaugeShown()) return;
     const QPixmap pm = pixmap();
     const int Pw = m_pParentArea->width(), Ph = m_pParentArea->height();
     const QPoint c = mapFrom(parentWidget(), QPoint(Pw / 2, Ph / 2));

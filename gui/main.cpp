@@ -1,10 +1,12 @@
 // The program's entry: start-up in a fixed order, the event loop, and shut-down in reverse order.
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include <FreeImage.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
@@ -43,10 +45,27 @@ void logLine(const std::string& text) { std::cout << text << std::endl; }
 
 void logLine(const QString& text) { logLine(text.toLocal8Bit().toStdString()); }
 
+bool isInstallerMode(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], "-InitializeAndExit") == 0; }
+
+// Installer mode writes the per-user files and ends. It shows nothing, so it runs on a core
+// application object: an install script over SSH has no display the widget layer could open.
+int initializeAndExit(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    HDRStartupFiles::WriteVersionIni(QDir::homePath(), QCoreApplication::applicationFilePath());
+    HDRStartupFiles::WritePluginIni(HDRStartupFiles::UserFolder(), exeFolder);
+    const QString locale = HDRStartupFiles::LocaleFromSwitch(QCoreApplication::arguments().value(2));
+    if (!locale.isEmpty()) COptions::getInstance()->SetLocale(locale);
+    COptions::destroy();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (isInstallerMode(argc, argv)) return initializeAndExit(argc, argv);
     // The engine's passes run on the class layer's pool and report through its sink.
     CKernelThreads::Register();
     CEngineMessages::Register();
@@ -60,14 +79,7 @@ int main(int argc, char** argv)
     HDRStartupFiles::WriteVersionIni(QDir::homePath(), QCoreApplication::applicationFilePath());
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool installerMode = !arguments.isEmpty() && arguments.first() == QLatin1String("-InitializeAndExit");
-    if (arguments.isEmpty() || installerMode) HDRStartupFiles::WritePluginIni(userFolder, exeFolder);
-    if (installerMode) {
-        const QString locale = HDRStartupFiles::LocaleFromSwitch(arguments.value(1));
-        if (!locale.isEmpty()) COptions::getInstance()->SetLocale(locale);
-        COptions::destroy();
-        return 0;
-    }
+    if (arguments.isEmpty()) HDRStartupFiles::WritePluginIni(userFolder, exeFolder);
 
     QDir().mkpath(userFolder);
     HDRStartupLog::StartLogging(userFolder + QStringLiteral("startup.log"));

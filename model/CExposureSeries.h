@@ -21,8 +21,10 @@
 #include "IProject.h"
 #include "IWindowSettings.h"
 #include "MP_RAWAdjustData.h"
+#include "Platform.h"
 
 struct FIBITMAP;
+struct MP_HDR_DATA;
 struct MP_Params;
 
 class CExposureSeries;
@@ -106,15 +108,18 @@ public:
     void RememberState();
 
     // ----- Membership (CExposureSeries.cpp, CExposureSeriesLoad.cpp) -----
-    // Decodes, rescales and adds a list of images, chooses the master, adds synthetic exposures on
+    // Decodes (entries that bring their m_pBitmap are taken as they are; the series unloads them),
+    // rescales and adds a list of images, chooses the master, adds synthetic exposures on
     // the first load, aligns, optimises and de-ghosts as the load options say and merges.
     void AddSeries(QVector<SExposure>& list);
     // Adds one decoded image; returns whether the series now holds the most it may.
     bool Add(const SExposure& entry);
     // The bitmap at the load options' share (scale <= 0) or at a linear scale, or exactly at
     // width x height when both are above 0; the bitmap itself when nothing changes or rescaling
-    // fails, else a new one with its metadata (the source is unloaded).
-    FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height);
+    // fails, else a new one with its metadata (the source is unloaded). A picture above maxMegapixels
+    // (the build's load limit unless given) shrinks in steps of 0.995 on both sides until it fits.
+    FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height,
+                               double maxMegapixels = Platform::kBuild.rescaleMaxMegapixels);
     // Batch processing's way in: appends and sorts while there is room.
     void AddExposure(CExposure* exposure);
     // Turns an exposure into a synthetic one or back, or (no source) adds a new synthetic one
@@ -248,11 +253,20 @@ private:
     void congruenceWeights(bool withLuminance);
     // The last exposure in series order that carries the master flag, or null.
     CExposure* lastFlaggedMaster() const;
-    bool mergePass(bool finalPass, double callStart);
+    // One merge at the size COptions' preview flag says. fromFullResult: at the preview size of a
+    // series whose preview pictures are its full ones, the weights and the result are taken over
+    // from the full pass just run, and only what the preview adds (its sharpening) runs.
+    bool mergePass(bool finalPass, double callStart, bool fromFullResult = false);
+    bool fusePass(MP_HDR_DATA& record, MP_Params& params, const int* marked, int n, bool finalPass, bool preview,
+                  bool log);
+    // True when a preview merge would repeat the full one: preview pictures, manual maps and
+    // scaling equal to the full ones, no synthetic exposure, no detail merge and no luminance map.
+    bool previewRepeatsFull() const;
     // One geometry job of the kind per exposure; rotations swap the sizes.
     void transformAll(int kind, bool swapsSides, const char* name);
     // RescaleFreeImage with the load options given (a snapshot: may run on any thread).
-    static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options);
+    static FIBITMAP* rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options,
+                             double maxMegapixels = Platform::kBuild.rescaleMaxMegapixels);
     // A bitmap after the first of a set: brought to the common size when it nearly has it.
     static FIBITMAP* commonSize(FIBITMAP* bitmap, int fixedWidth, int fixedHeight, const SLoadOptions& options);
 };

@@ -125,6 +125,9 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     const int minPasses = multi ? 2 : 1;
 
     std::vector<bool> excluded(std::size_t(n), false), changed(std::size_t(n), false);
+    // Per candidate, whether any search found it a better place; a frame that ends without one
+    // stays where it was taken, and the log says so.
+    std::vector<bool> confirmed(std::size_t(n), false);
     const int limit = MP_UI_getPossibleThreadsFromMemorySize(width, height, 8);
     std::printf("Using up to %d threads at 32BIT\n", limit);
     std::vector<std::unique_ptr<unsigned char[]>> work;
@@ -186,6 +189,7 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                 case MP_SUCCESS:
                     sum += job->m_fCongruenceAfter - job->m_fCongruenceBefore;
                     changed[std::size_t(i)] = true;
+                    confirmed[std::size_t(i)] = true;
                     if (step.mesh) idle = false;
                     CProgress::AddMessage(6, name + tr("wurde erfolgreich ausgerichtet"), 0, progress);
                     break;
@@ -269,6 +273,16 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         total += S + R + Z + D + M;
     }
     std::printf("Overall Improvement: %7.5f\n", total);
+    if (steps > 0)
+        for (int i = 0; i < n; ++i)
+            if (!confirmed[std::size_t(i)]) {
+                std::printf("%s: no search step found a better place\n",
+                            candidates[i]->m_sFileName.toLocal8Bit().constData());
+                CProgress::AddMessage(6,
+                                      candidates[i]->m_sFileName + " " +
+                                          tr("wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage"),
+                                      1, progress);
+            }
     work.clear();
 
     if (steps > 0 && n > 0) {

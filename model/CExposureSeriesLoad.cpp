@@ -36,12 +36,13 @@ inline constexpr double kMinimumSide = 500.25;
 
 }  // namespace
 
-FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height)
+FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height, double maxMegapixels)
 {
-    return rescale(bitmap, scale, width, height, IWindowSettings::Get().LoadOptions());
+    return rescale(bitmap, scale, width, height, IWindowSettings::Get().LoadOptions(), maxMegapixels);
 }
 
-FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options)
+FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int height, const SLoadOptions& options,
+                                   double maxMegapixels)
 {
     if (!bitmap) return nullptr;
     const double s = scale > 0.0f ? double(scale) : std::sqrt(0.01 * options.scalePercent);
@@ -56,7 +57,7 @@ FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int
         tw /= f;
         th /= f;
     }
-    while (tw * th / 1000000.0 > Platform::kBuild.rescaleMaxMegapixels) {
+    while (tw * th / 1000000.0 > maxMegapixels) {
         tw *= 0.995;
         th *= 0.995;
     }
@@ -152,14 +153,37 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
     if (!CreateDummyBuffer()) {
         postOutOfMemory(2);
         ClearDummyBuffer();
+        for (SExposure& entry : list)
+            if (entry.m_pBitmap) {
+                FreeImage_Unload(entry.m_pBitmap);
+                entry.m_pBitmap = nullptr;
+            }
         return;
     }
 
     const int before = m_vExposures.size();
+    // Entries that come with their decoded picture are not opened again; the others are decoded here.
     CImageLoader loader;
     for (const SExposure& entry : list)
-        if (!entry.m_sFilePath.isEmpty()) loader.Enqueue(entry.m_sFilePath, true);
+        if (!entry.m_sFilePath.isEmpty() && !entry.m_pBitmap) loader.Enqueue(entry.m_sFilePath, true);
     loader.Load();
+    // One picture per entry with a path, in list order.
+    QVector<FIBITMAP*> bitmaps;
+    QVector<float> luminances;
+    for (int i = 0, fromLoader = 0; i < list.size(); ++i) {
+        SExposure& entry = list[i];
+        if (entry.m_sFilePath.isEmpty()) continue;
+        if (entry.m_pBitmap) {
+            bitmaps << entry.m_pBitmap;
+            luminances << entry.m_fLuminance;
+            entry.m_pBitmap = nullptr;  // handed on
+            continue;
+        }
+        bitmaps << (fromLoader < loader.m_vBitmaps.size() ? loader.m_vBitmaps[fromLoader] : nullptr);
+        luminances << (fromLoader < loader.m_vLuminances.size() ? loader.m_vLuminances[fromLoader] : -1.0f);
+        if (fromLoader < loader.m_vBitmaps.size()) loader.m_vBitmaps[fromLoader] = nullptr;
+        ++fromLoader;
+    }
 
     CProgress::OpenCategory(2);
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
@@ -168,7 +192,6 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
     // the others depend only on it and on the load options, so they are rescaled in parallel
     // (with a snapshot of the options taken here, on the calling thread).
     const SLoadOptions options = IWindowSettings::Get().LoadOptions();
-    QVector<FIBITMAP*>& bitmaps = loader.m_vBitmaps;
     int fixedWidth = -1, fixedHeight = -1;
     int first = 0;
     while (first < bitmaps.size() && !bitmaps[first]) ++first;
@@ -195,7 +218,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
         CProgress::AddMessage(2, CExposure::ExtractFileName(entry.m_sFilePath) + ": " + tr("Bild wird vorbereitet"), 0,
                               float(c) / float(entries));
         entry.m_pBitmap = next < bitmaps.size() ? bitmaps[next] : nullptr;
-        entry.m_fLuminance = next < loader.m_vLuminances.size() ? loader.m_vLuminances[next] : -1.0f;
+        entry.m_fLuminance = next < luminances.size() ? luminances[next] : -1.0f;
         if (next < bitmaps.size()) bitmaps[next] = nullptr;  // handed on
         ++next;
         const bool full = Add(entry);

@@ -114,6 +114,11 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
     try {
         if (previewOnly) {
             completed = mergePass(true, callStart);
+        } else if (previewRepeatsFull()) {
+            options->m_bPreviewBuffer = false;
+            completed = mergePass(true, callStart);
+            options->m_bPreviewBuffer = true;
+            if (completed) completed = mergePass(false, callStart, true);
         } else {
             options->m_bPreviewBuffer = true;
             completed = mergePass(false, callStart);
@@ -134,77 +139,32 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
     return completed;
 }
 
-bool CExposureSeries::mergePass(bool finalPass, double callStart)
+bool CExposureSeries::previewRepeatsFull() const
 {
-    const bool preview = COptions::getInstance()->m_bPreviewBuffer;
-    const bool log = timingOutput();
-    const double passStart = MP_UI_GetActualTime();
-    if (finalPass) CProgress::AddMessage(3, tr("Berechne HDR-Bild"), 0, 0.0f);
-    if (log) {
-        printRule();
-        std::printf("%11.4f ms Time since last HDR - MP_buffer_size:%llu\n", passStart - g_lastPassStart,
-                    static_cast<unsigned long long>(MP_GetBufferSize()));
-    }
-    g_lastPassStart = passStart;
-
-    // Synthetic exposures follow the size this pass works at.
-    if (m_pMaster)
-        for (CExposure* e : m_vExposures)
-            if (e->m_bSynthetic && e->m_bSyntheticPreviewOnly != preview) e->Synthetic(m_pMaster, e->m_fExposureValue);
-
-    const int width = int(preview ? m_uiPreviewWidth : m_uiWidth);
-    const int height = int(preview ? m_uiPreviewHeight : m_uiHeight);
-
-    // The result buffers: both are made when both are missing, a single missing one alone.
-    if (!m_pusBuffer && !m_pusPreviewBuffer) {
-        if (!CreateBuffer()) {
-            postOutOfMemory(3);
-            return false;
-        }
-    }
-    unsigned short*& result = preview ? m_pusPreviewBuffer : m_pusBuffer;
-    if (!result) {
-        result = static_cast<unsigned short*>(std::calloc(std::size_t(width) * std::size_t(height) * 3, 2));
-        if (!result) {
-            postOutOfMemory(3);
-            return false;
-        }
-    }
-
-    MP_HDR_DATA record;
-    MP_HDRClearData(&record);
-    record.width = width;
-    record.height = height;
-    int marked[MP_MAX_HDR_IMAGES] = {};
-    int n = 0;
-    for (CExposure* e : m_vExposures) {
+    if (m_uiPreviewWidth != m_uiWidth || m_uiPreviewHeight != m_uiHeight) return false;
+    if (MP_UI_GetPreviewScalingFactor() != 1.0f || MP_UI_GetHeatmapMode()) return false;
+    if (MP_UI_checkKernelIsDetailRemove(m_sKernelName.toLatin1().constData()) == 1) return false;
+    const std::size_t pixels = std::size_t(m_uiWidth) * m_uiHeight;
+    for (const CExposure* e : m_vExposures) {
         if (!e->m_bActive) continue;
-        if (n == MP_MAX_HDR_IMAGES) break;  // the record has no further slot
-        record.image[n] = preview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
-        record.weightmap[n] = preview ? e->m_pusAutoWeightPreview : e->m_pusAutoWeight;
-        record.manualweightmap[n] = preview ? e->m_psManualWeightPreview : e->m_psManualWeight;
-        record.synthetic[n] = e->m_bSynthetic ? 1 : 0;
-        record.globalweight[n] = e->m_fGlobalWeight;
-        record.ev[n] = e->m_fAvgLuminance;
-        marked[n] = e->m_bMaster ? 1 : 0;
-        ++n;
+        if (e->m_bSynthetic || e->m_uiPreviewWidth != m_uiWidth || e->m_uiPreviewHeight != m_uiHeight) return false;
+        if (!e->m_pusBuffer || !e->m_pusPreviewBuffer || !e->m_pusAutoWeight || !e->m_pusAutoWeightPreview)
+            return false;
+        if (std::memcmp(e->m_pusBuffer, e->m_pusPreviewBuffer, pixels * 6) != 0) return false;
+        if (!e->m_psManualWeight != !e->m_psManualWeightPreview) return false;
+        if (e->m_psManualWeight && std::memcmp(e->m_psManualWeight, e->m_psManualWeightPreview, pixels * 2) != 0)
+            return false;
     }
-    const int masterSlot = MP_HDRMasterSlot(marked, record.ev, n);
-    record.master = masterSlot >= 0 ? record.image[masterSlot] : nullptr;
-    record.result = result;
+    return true;
+}
 
-    CreateLuminanceRGBFromMaster();
-    record.p[0][0] = m_afParameters[0][0];
-    record.p[1][0] = m_afParameters[1][0];
-    record.p[3][0] = m_afParameters[3][0];
-    record.previewscalingfactor = preview ? MP_UI_GetPreviewScalingFactor() : 1.0f;
-    record.sigmoid = ISeriesWindows::Get().MergeDock().sigmoid;
-    MP_Params params;
-    MP_HDRInitWeightParams(&record, &params);
-    if (log)
-        std::printf("Resolution (%d,%d) - Megapixel:%f - Preview scaling:%f\n", width, height,
-                    double(width) * height / 1000000.0, record.previewscalingfactor);
-
+// The weights, their normalisation and smoothing, the fusion, its noise reduction and the black and
+// white points of one pass, into the record's result. False when memory ran out (and said so).
+bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int* marked, int n, bool finalPass,
+                               bool preview, bool log)
+{
+    const int width = record.width, height = record.height;
+    unsigned short* result = record.result;
     const float multiplier = MP_UI_GetIntegralHDRMultiplier();
     const float m = multiplier >= 1.0f ? 0.4f : 0.0f;
     if (finalPass) CProgress::AddMessage(3, tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
@@ -349,6 +309,90 @@ bool CExposureSeries::mergePass(bool finalPass, double callStart)
         params.p[1][1] = 50.0f;
         std::memset(params.p[2], 0, sizeof(params.p[2]));
         runInPlace("MP_calcPixelWeighedBW", width, height, result, &params);
+    }
+    return true;
+}
+
+bool CExposureSeries::mergePass(bool finalPass, double callStart, bool fromFullResult)
+{
+    const bool preview = COptions::getInstance()->m_bPreviewBuffer;
+    const bool log = timingOutput();
+    const double passStart = MP_UI_GetActualTime();
+    if (finalPass) CProgress::AddMessage(3, tr("Berechne HDR-Bild"), 0, 0.0f);
+    if (log) {
+        printRule();
+        std::printf("%11.4f ms Time since last HDR - MP_buffer_size:%llu\n", passStart - g_lastPassStart,
+                    static_cast<unsigned long long>(MP_GetBufferSize()));
+    }
+    g_lastPassStart = passStart;
+
+    // Synthetic exposures follow the size this pass works at.
+    if (m_pMaster)
+        for (CExposure* e : m_vExposures)
+            if (e->m_bSynthetic && e->m_bSyntheticPreviewOnly != preview) e->Synthetic(m_pMaster, e->m_fExposureValue);
+
+    const int width = int(preview ? m_uiPreviewWidth : m_uiWidth);
+    const int height = int(preview ? m_uiPreviewHeight : m_uiHeight);
+
+    // The result buffers: both are made when both are missing, a single missing one alone.
+    if (!m_pusBuffer && !m_pusPreviewBuffer) {
+        if (!CreateBuffer()) {
+            postOutOfMemory(3);
+            return false;
+        }
+    }
+    unsigned short*& result = preview ? m_pusPreviewBuffer : m_pusBuffer;
+    if (!result) {
+        result = static_cast<unsigned short*>(std::calloc(std::size_t(width) * std::size_t(height) * 3, 2));
+        if (!result) {
+            postOutOfMemory(3);
+            return false;
+        }
+    }
+
+    MP_HDR_DATA record;
+    MP_HDRClearData(&record);
+    record.width = width;
+    record.height = height;
+    int marked[MP_MAX_HDR_IMAGES] = {};
+    int n = 0;
+    for (CExposure* e : m_vExposures) {
+        if (!e->m_bActive) continue;
+        if (n == MP_MAX_HDR_IMAGES) break;  // the record has no further slot
+        record.image[n] = preview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
+        record.weightmap[n] = preview ? e->m_pusAutoWeightPreview : e->m_pusAutoWeight;
+        record.manualweightmap[n] = preview ? e->m_psManualWeightPreview : e->m_psManualWeight;
+        record.synthetic[n] = e->m_bSynthetic ? 1 : 0;
+        record.globalweight[n] = e->m_fGlobalWeight;
+        record.ev[n] = e->m_fAvgLuminance;
+        marked[n] = e->m_bMaster ? 1 : 0;
+        ++n;
+    }
+    const int masterSlot = MP_HDRMasterSlot(marked, record.ev, n);
+    record.master = masterSlot >= 0 ? record.image[masterSlot] : nullptr;
+    record.result = result;
+
+    CreateLuminanceRGBFromMaster();
+    record.p[0][0] = m_afParameters[0][0];
+    record.p[1][0] = m_afParameters[1][0];
+    record.p[3][0] = m_afParameters[3][0];
+    record.previewscalingfactor = preview ? MP_UI_GetPreviewScalingFactor() : 1.0f;
+    record.sigmoid = ISeriesWindows::Get().MergeDock().sigmoid;
+    MP_Params params;
+    MP_HDRInitWeightParams(&record, &params);
+    if (log)
+        std::printf("Resolution (%d,%d) - Megapixel:%f - Preview scaling:%f\n", width, height,
+                    double(width) * height / 1000000.0, record.previewscalingfactor);
+
+    if (fromFullResult) {
+        // The preview is the full picture: the full pass just made the same weights and result.
+        const std::size_t pixels = std::size_t(width) * std::size_t(height);
+        std::memcpy(result, m_pusBuffer, pixels * 6);
+        for (CExposure* e : m_vExposures)
+            if (e->m_bActive && e->m_pusAutoWeightPreview && e->m_pusAutoWeight)
+                std::memcpy(e->m_pusAutoWeightPreview, e->m_pusAutoWeight, pixels * 2);
+    } else if (!fusePass(record, params, marked, n, finalPass, preview, log)) {
+        return false;
     }
 
     // Sharpening of the preview.

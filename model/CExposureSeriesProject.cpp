@@ -2,6 +2,7 @@
 #include "CExposureSeries.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,10 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <zlib.h>
+#include <QtConcurrent/QtConcurrentMap>
 
+#include "BufferFileFormat.h"
 #include "CAlignmentScheduler.h"
 #include "CExposureSeriesShared.h"
+#include "CIniFloatVariants.h"
 #include "MP_BufferPrecoding.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
@@ -32,7 +35,6 @@ namespace {
 
 // New files are written under this suffix and renamed over the old ones once all are written.
 constexpr const char* kPendingSuffix = ".saving";
-constexpr qint64 kChunk = qint64(1) << 30;
 
 QString imageFile(const QString& folder, int i)
 {
@@ -46,93 +48,20 @@ QString mapFile(const QString& folder, int i)
 
 QString exposureKey(int i, const char* name) { return QString::asprintf("Exposure%04i/", i) + name; }
 
-// Writes the bytes to path (truncating), flushes and syncs them to the disk. On any failure the
-// partial file is removed and false returned.
-bool writeAndSync(const QString& path, const char* data, qint64 bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    qint64 done = 0;
-    while (done < bytes) {
-        const qint64 n = file.write(data + done, std::min(bytes - done, kChunk));
-        if (n <= 0) break;
-        done += n;
-    }
-    bool ok = done == bytes && file.flush() && ::fsync(file.handle()) == 0;
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
-    if (!ok) file.remove();
-    return ok;
-}
-
-// The stored form of a buffer (see SaveDataBuffer) written to path; false when it could not be.
+// The stored form of a buffer (see SaveDataBuffer) written to path and synced; false when it could not be.
 bool writeBufferFile(const char* data, qint64 bytes, const QString& path)
 {
     if (!data || bytes < 0) return false;
-    if (MP_UI_GetBufferCompressionMode() == 0) return writeAndSync(path, data, bytes);
-    if (bytes > qint64(0xFFFFFFFF)) return false;  // the count before the stream has 32 bits
-    uLongf streamBytes = compressBound(uLong(bytes));
-    std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[4 + streamBytes]);
-    if (!out) return false;
-    const auto count = quint32(bytes);
-    out[0] = static_cast<unsigned char>(count >> 24);
-    out[1] = static_cast<unsigned char>(count >> 16);
-    out[2] = static_cast<unsigned char>(count >> 8);
-    out[3] = static_cast<unsigned char>(count);
-    if (compress2(out.get() + 4, &streamBytes, reinterpret_cast<const Bytef*>(data), uLong(bytes),
-                  MP_UI_GetCompressionLevel()) != Z_OK)
-        return false;
-    return writeAndSync(path, reinterpret_cast<const char*>(out.get()), qint64(4 + streamBytes));
+    return BufferFileFormat::WriteAndSync(path, data, std::size_t(bytes), MP_UI_GetBufferCompressionMode() != 0,
+                                          MP_UI_GetCompressionLevel());
 }
 
-bool readExactly(QFile& file, char* to, qint64 bytes)
-{
-    qint64 done = 0;
-    while (done < bytes) {
-        const qint64 n = file.read(to + done, std::min(bytes - done, kChunk));
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
-}
-
-// Reads a buffer file holding exactly `bytes` bytes into to. A compressed file is recognised by
-// its data: the 4-byte big-endian count equal to bytes, a valid zlib header, and a stream that
-// inflates to exactly that count and ends with the file. Anything else must be the raw bytes, so
-// its size must be exactly bytes. compressed tells which form it was. On false the contents of to
-// are not valid.
+// Reads a buffer file holding exactly `bytes` bytes into to (see BufferFileFormat.h for the rule);
+// compressed tells which form it was. On false the contents of to are not valid.
 bool readBufferFile(const QString& path, char* to, qint64 bytes, bool* compressed)
 {
     if (!to || bytes < 0) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = file.size();
-    unsigned char head[6] = {};
-    if (size >= 6 && bytes <= qint64(0xFFFFFFFF)) {
-        if (!readExactly(file, reinterpret_cast<char*>(head), 6)) return false;
-        const quint32 count = quint32(head[0]) << 24 | quint32(head[1]) << 16 | quint32(head[2]) << 8 | head[3];
-        const bool zlibHeader = (head[4] & 0x0F) == 8 && (head[4] >> 4) <= 7 && (head[5] & 0x20) == 0 &&
-                                ((unsigned(head[4]) << 8) | head[5]) % 31 == 0;
-        // A stream of `bytes` bytes is never longer than zlib's bound for them.
-        const qint64 bound = 4 + qint64(compressBound(uLong(bytes)));
-        if (zlibHeader && qint64(count) == bytes && size <= bound) {
-            std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[std::size_t(size - 4)]);
-            if (!packed) return false;
-            std::memcpy(packed.get(), head + 4, 2);
-            if (readExactly(file, reinterpret_cast<char*>(packed.get()) + 2, size - 6)) {
-                uLongf outBytes = uLongf(bytes);
-                uLong inBytes = uLong(size - 4);
-                const int rc = uncompress2(reinterpret_cast<Bytef*>(to), &outBytes, packed.get(), &inBytes);
-                if (rc == Z_OK && qint64(outBytes) == bytes && qint64(inBytes) == size - 4) {
-                    if (compressed) *compressed = true;
-                    return true;
-                }
-            }
-        }
-    }
-    if (size != bytes || !file.seek(0)) return false;
-    if (compressed) *compressed = false;
-    return readExactly(file, to, bytes);
+    return BufferFileFormat::Read(path, to, std::size_t(bytes), compressed);
 }
 
 // Directory entries (renames) reach the disk only when the folder itself is synced.
@@ -305,7 +234,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
         settings.setValue("ExposureSeries/Height", m_uiHeight);
         settings.setValue("ExposureSeries/WidthPrev", m_uiPreviewWidth);
         settings.setValue("ExposureSeries/HeightPrev", m_uiPreviewHeight);
-        settings.setValue("ExposureSeries/ScalingFactor", MP_UI_GetPreviewScalingFactor());
+        CIniFloatVariants::Set(settings, "ExposureSeries/ScalingFactor", MP_UI_GetPreviewScalingFactor());
         for (int i = 0; i < count; ++i) {
             const CExposure* e = m_vExposures[i];
             settings.setValue(exposureKey(i, "FileName"), e->m_sFileName);
@@ -315,9 +244,9 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
             settings.setValue(exposureKey(i, "Dark"), e->m_bDark);
             settings.setValue(exposureKey(i, "Flat"), e->m_bFlat);
             settings.setValue(exposureKey(i, "Synthetic"), e->m_bSynthetic);
-            settings.setValue(exposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
-            settings.setValue(exposureKey(i, "ExposureValue"), e->m_fExposureValue);
-            settings.setValue(exposureKey(i, "AvgLuminance"), e->m_fAvgLuminance);
+            CIniFloatVariants::Set(settings, exposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
+            CIniFloatVariants::Set(settings, exposureKey(i, "ExposureValue"), e->m_fExposureValue);
+            CIniFloatVariants::Set(settings, exposureKey(i, "AvgLuminance"), e->m_fAvgLuminance);
         }
         for (int i = count; i < 33; ++i) settings.remove(QString::asprintf("Exposure%04i", i));
         CProgress::AddMessage(9, tr("Projekt gespeichert"), 0);
@@ -393,12 +322,19 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         e->m_uiHeight = height;
         e->m_uiPreviewWidth = previewWidth;
         e->m_uiPreviewHeight = previewHeight;
-        if (!e->CreateBuffer()) {
-            refuse(QString());
-            return;
-        }
-        e->ClearBuffer();
         if (e->m_bMaster) m_pMaster = e;
+    }
+    // The exposures' buffers are had and cleared at once; the first alone, as it also makes the
+    // display buffer they share.
+    std::atomic<bool> allocated{true};
+    const auto create = [&allocated](CExposure* e) {
+        if (!e->CreateBuffer()) allocated = false;
+    };
+    if (count > 0) create(m_vExposures[0]);
+    if (allocated && count > 1) QtConcurrent::blockingMap(m_vExposures.begin() + 1, m_vExposures.end(), create);
+    if (!allocated) {
+        refuse(QString());
+        return;
     }
 
     CAlignmentScheduler loader(bufferThreads(width, height, 14));

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CIniFloatVariants.h"
 #include "CIniStore.h"
 #include "CProgress.h"
 #include "IProject.h"
@@ -104,8 +105,7 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
             return false;
         }
         ok = IProject::Save(settings, names.dataFolder);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) ok = false;
+        if (!CIniFloatVariants::Apply(settings)) ok = false;
     }
     // The old project file stays until the new one is complete and on the disk.
     if (!ok || !SyncPath(pending) || !renamePath(pending, path)) {

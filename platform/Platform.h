@@ -66,8 +66,8 @@ inline constexpr bool kWindowsToolTips = true;
 // The Lightroom add-on copy has no Linux meaning.
 inline constexpr bool kCopyLightroomAddon = false;
 
-// Constants that differ between the two desktop builds. kBuild is the set this build uses (the
-// Windows values); tests may run the other set through the same code.
+// Constants that differ between the two desktop builds. kBuild is the set this build uses (mostly
+// the Windows values, see below); tests may run either set through the same code.
 struct SBuildConstants {
     // Memory reserve a series takes before it loads or synthesises exposures (bytes).
     long long memoryReserveBytes;
@@ -85,9 +85,11 @@ struct SBuildConstants {
 inline constexpr SBuildConstants kWindowsBuild{120000000LL, 12.0, 2, 32, false, true};
 inline constexpr SBuildConstants kMacBuild{168000000LL, 715.827882, 0, 32, true, false};
 // Linux takes the Windows values, except that translations live in the data folder like all
-// other read-only data.
-inline constexpr SBuildConstants kBuild{kWindowsBuild.memoryReserveBytes,     kWindowsBuild.rescaleMaxMegapixels,
-                                        kWindowsBuild.loaderThreads,          kWindowsBuild.schedulerLimit,
+// other read-only data, and that the load limit and the decoding threads are the other build's:
+// the Windows values come from a 32-bit address space (12 megapixels, two files at once), while a
+// 64-bit Linux desktop has the memory to load a camera's full resolution and decode every file at once.
+inline constexpr SBuildConstants kBuild{kWindowsBuild.memoryReserveBytes,     kMacBuild.rescaleMaxMegapixels,
+                                        kMacBuild.loaderThreads,              kWindowsBuild.schedulerLimit,
                                         kWindowsBuild.schedulerIgnoresCaller, false};
 // Folder of the translation files, below the data folder or the working folder.
 inline constexpr const char* kTranslationsFolder = "/translations/";

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <limits>
 
+#include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MP_Task.h"
 
 // The stored format keeps every sample low byte first; the byte planes read the samples' bytes
 // straight from memory.
@@ -233,25 +235,63 @@ void toInterleaved(const unsigned short* planar, unsigned short* interleaved, co
     }
 }
 
-// Visits every sample of a plane in coefficient-plane order: the 64 zigzag groups (blocks in
-// raster order), then the border samples. visit(position in the coded region, index in the
-// plane).
-template <class Visit>
-void coefficientOrder(const Geometry& g, Visit visit)
-{
-    const int w8 = g.width / 8 * 8, h8 = g.height / 8 * 8;
-    const std::size_t stride = static_cast<std::size_t>(g.width);
-    std::size_t pos = 0;
-    for (int k = 0; k < 64; ++k) {
-        const int u = kZigzag[k] % 8, v = kZigzag[k] / 8;
-        for (int by = 0; by < h8; by += 8)
-            for (int bx = 0; bx < w8; bx += 8) visit(pos++, static_cast<std::size_t>(by + v) * stride + bx + u);
+// The coefficient-plane order of a plane: the 64 zigzag groups, each holding that coefficient of
+// every block in raster order, then the border samples right of the blocks (rows of the blocks'
+// height, left to right) and below them (whole rows).
+struct CoefficientLayout {
+    int width, height;
+    int blocksX, blocksY;  // whole 8 x 8 blocks
+    std::size_t blocks;    // blocksX * blocksY
+    explicit CoefficientLayout(const Geometry& g)
+        : width(g.width),
+          height(g.height),
+          blocksX(g.width / 8),
+          blocksY(g.height / 8),
+          blocks(static_cast<std::size_t>(g.width / 8) * static_cast<std::size_t>(g.height / 8))
+    {}
+    // Region position of the first sample right of the blocks in row y (y below blocksY * 8).
+    std::size_t rightOf(int y) const
+    {
+        return 64 * blocks + static_cast<std::size_t>(y) * static_cast<std::size_t>(width - blocksX * 8);
     }
-    for (int y = 0; y < h8; ++y)
-        for (int x = w8; x < g.width; ++x) visit(pos++, static_cast<std::size_t>(y) * stride + x);
-    for (int y = h8; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) visit(pos++, static_cast<std::size_t>(y) * stride + x);
-}
+    // Region position of row y below the blocks.
+    std::size_t below(int y) const
+    {
+        return rightOf(blocksY * 8) + static_cast<std::size_t>(y - blocksY * 8) * static_cast<std::size_t>(width);
+    }
+    // Visits the samples of block row by and of the border right of it: move(position in the
+    // region, index in the block row's eight rows of stride width). Each group is visited along
+    // its run of the block row, so the region is written (or read) in runs.
+    template <class Move>
+    void eachInBlockRow(int by, Move move) const
+    {
+        const std::size_t stride = static_cast<std::size_t>(width);
+        const std::size_t first = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksX);
+        for (int k = 0; k < 64; ++k) {
+            const std::size_t group = static_cast<std::size_t>(k) * blocks + first;
+            const std::size_t at = static_cast<std::size_t>(kZigzag[k] / 8) * stride + kZigzag[k] % 8;
+            for (int bx = 0; bx < blocksX; ++bx) move(group + bx, at + static_cast<std::size_t>(bx) * 8);
+        }
+        const int w8 = blocksX * 8;
+        for (int y = 0; y < 8; ++y) {
+            const std::size_t border = rightOf(by * 8 + y);
+            for (int x = w8; x < width; ++x) move(border + (x - w8), static_cast<std::size_t>(y) * stride + x);
+        }
+    }
+    // Visits the samples of the rows below the blocks: move(channel, position in its region, index
+    // in the interleaved picture, index in its plane).
+    template <class Move>
+    void eachBelow(Move move) const
+    {
+        const std::size_t stride = static_cast<std::size_t>(width);
+        for (int c = 0; c < 3; ++c)
+            for (int y = blocksY * 8; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::size_t index = static_cast<std::size_t>(y) * stride + x;
+                    move(c, below(y) + x, index * 3 + c, index);
+                }
+    }
+};
 
 void blockTransformForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
 {
@@ -273,28 +313,141 @@ void blockTransformInverse(unsigned short* buffer, unsigned short* work, const G
     std::memcpy(buffer, work, g.bytes);
 }
 
-void coefficientPlanesForward(unsigned short* buffer, unsigned short* work, const Geometry& g)
+// Channel c of the eight rows of block row by of the interleaved picture, transformed block by
+// block, into rows (stride width).
+void splitAndTransform(const DctTables& t, const unsigned short* from, const Geometry& g, int c, int by,
+                       unsigned short* rows)
 {
-    toPlanar(buffer, work, g);
-    for (int c = 0; c < 3; ++c) {
-        const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
-        unsigned short* plane = work + offset;
-        Dct(plane, plane, g.width, g.height);
-        unsigned short* region = buffer + offset;
-        coefficientOrder(g, [&](std::size_t pos, std::size_t index) { region[pos] = plane[index]; });
+    const std::size_t stride = static_cast<std::size_t>(g.width);
+    for (int y = 0; y < 8; ++y) {
+        const unsigned short* in = from + (static_cast<std::size_t>(by) * 8 + y) * stride * 3 + c;
+        unsigned short* out = rows + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < g.width; ++x) out[x] = in[static_cast<std::size_t>(x) * 3];
+    }
+    for (int bx = 0; bx < g.width / 8; ++bx) forwardBlock(t, rows + bx * 8, rows + bx * 8, stride);
+}
+
+// Rows of a plane (stride width, inverse-transformed) into channel c of the interleaved picture.
+void mergeRows(const unsigned short* rows, unsigned short* picture, const Geometry& g, int c, int y0, int y1)
+{
+    const std::size_t stride = static_cast<std::size_t>(g.width);
+    for (int y = y0; y < y1; ++y) {
+        const unsigned short* in = rows + static_cast<std::size_t>(y - y0) * stride;
+        unsigned short* out = picture + static_cast<std::size_t>(y) * stride * 3 + c;
+        for (int x = 0; x < g.width; ++x) out[static_cast<std::size_t>(x) * 3] = in[x];
     }
 }
 
-void coefficientPlanesInverse(unsigned short* buffer, unsigned short* work, const Geometry& g)
+// Runs f(by, rows) for every block row on row bands, rows being eight rows of scratch of the band.
+// The scratch of all bands is had before any band runs: MP_OUTOFMEMORY when it cannot be, and then
+// nothing has been written.
+template <class F>
+int eachBlockRowWithScratch(const Geometry& g, F f)
 {
-    for (int c = 0; c < 3; ++c) {
-        const std::size_t offset = static_cast<std::size_t>(c) * g.pixels;
-        unsigned short* plane = work + offset;
-        const unsigned short* region = buffer + offset;
-        coefficientOrder(g, [&](std::size_t pos, std::size_t index) { plane[index] = region[pos]; });
-        IDct(plane, plane, g.width, g.height);
+    const int blockRows = g.height / 8;
+    if (blockRows == 0) return MP_SUCCESS;
+    const int bands = std::max(1, std::min(MP_UI_GetIdealThreadCount(), blockRows));
+    const std::size_t bandSamples = static_cast<std::size_t>(g.width) * 8;
+    WorkBuffer scratch(static_cast<std::size_t>(bands) * bandSamples * sizeof(unsigned short));
+    if (!scratch.get()) return MP_OUTOFMEMORY;
+    struct Job {
+        F* f;
+        unsigned short* scratch;
+        std::size_t bandSamples;
+    } job{&f, scratch.get(), bandSamples};
+    TaskFuncParams p{};
+    p.vparams = &job;
+    return MP_RunBands(
+        [](TaskFuncParams t) {
+            const Job* j = static_cast<const Job*>(t.vparams);
+            unsigned short* rows = j->scratch + static_cast<std::size_t>(t.task_index) * j->bandSamples;
+            for (int by = t.y_start; by < t.y_end; ++by) (*j->f)(by, rows);
+        },
+        p, blockRows, bands);
+}
+
+// Forward coefficient planes of the interleaved picture from into buffer, on bands of whole block
+// rows. When from is another buffer every band goes from it to buffer through eight rows of
+// scratch; in place (from == buffer) every band first transforms into work, and only then, when
+// nothing of from is read any more, are the groups written.
+int coefficientPlanesForward(const unsigned short* from, unsigned short* buffer, unsigned short* work,
+                             const Geometry& g)
+{
+    const CoefficientLayout layout(g);
+    const DctTables& t = tables();
+    const std::size_t stride = static_cast<std::size_t>(g.width);
+    auto region = [&](int c) { return buffer + static_cast<std::size_t>(c) * g.pixels; };
+    if (from != buffer) {
+        const int status = eachBlockRowWithScratch(g, [&](int by, unsigned short* rows) {
+            for (int c = 0; c < 3; ++c) {
+                splitAndTransform(t, from, g, c, by, rows);
+                unsigned short* r = region(c);
+                layout.eachInBlockRow(by, [&](std::size_t pos, std::size_t index) { r[pos] = rows[index]; });
+            }
+        });
+        if (status != MP_SUCCESS) return status;
+        layout.eachBelow([&](int c, std::size_t pos, std::size_t at, std::size_t) { region(c)[pos] = from[at]; });
+        return MP_SUCCESS;
     }
-    toInterleaved(work, buffer, g);
+    auto plane = [&](int c) { return work + static_cast<std::size_t>(c) * g.pixels; };
+    auto planeRows = [&](int c, int by) { return plane(c) + static_cast<std::size_t>(by) * 8 * stride; };
+    int status = MP_ForEachBand(layout.blocksY, [&](int by0, int by1, int) {
+        for (int by = by0; by < by1; ++by)
+            for (int c = 0; c < 3; ++c) splitAndTransform(t, from, g, c, by, planeRows(c, by));
+    });
+    if (status != MP_SUCCESS) return status;
+    layout.eachBelow([&](int c, std::size_t, std::size_t at, std::size_t index) { plane(c)[index] = from[at]; });
+    status = MP_ForEachBand(layout.blocksY, [&](int by0, int by1, int) {
+        for (int by = by0; by < by1; ++by)
+            for (int c = 0; c < 3; ++c) {
+                const unsigned short* rows = planeRows(c, by);
+                unsigned short* r = region(c);
+                layout.eachInBlockRow(by, [&](std::size_t pos, std::size_t index) { r[pos] = rows[index]; });
+            }
+    });
+    if (status != MP_SUCCESS) return status;
+    layout.eachBelow([&](int c, std::size_t pos, std::size_t, std::size_t index) { region(c)[pos] = plane(c)[index]; });
+    return MP_SUCCESS;
+}
+
+// The inverse: the coded regions in from (picture itself or the caller's stored data) into the
+// interleaved picture. From another buffer every band gathers, transforms and interleaves through
+// scratch; in place every band first gathers and transforms into work, then the picture is
+// written on bands of rows.
+int coefficientPlanesInverse(const unsigned short* from, unsigned short* picture, unsigned short* work,
+                             const Geometry& g)
+{
+    const CoefficientLayout layout(g);
+    const DctTables& t = tables();
+    const std::size_t stride = static_cast<std::size_t>(g.width);
+    auto region = [&](int c) { return from + static_cast<std::size_t>(c) * g.pixels; };
+    auto gatherAndTransform = [&](int c, int by, unsigned short* rows) {
+        const unsigned short* r = region(c);
+        layout.eachInBlockRow(by, [&](std::size_t pos, std::size_t index) { rows[index] = r[pos]; });
+        for (int bx = 0; bx < layout.blocksX; ++bx) inverseBlock(t, rows + bx * 8, rows + bx * 8, stride);
+    };
+    if (from != picture) {
+        const int status = eachBlockRowWithScratch(g, [&](int by, unsigned short* rows) {
+            for (int c = 0; c < 3; ++c) {
+                gatherAndTransform(c, by, rows);
+                mergeRows(rows, picture, g, c, by * 8, by * 8 + 8);
+            }
+        });
+        if (status != MP_SUCCESS) return status;
+        layout.eachBelow([&](int c, std::size_t pos, std::size_t at, std::size_t) { picture[at] = region(c)[pos]; });
+        return MP_SUCCESS;
+    }
+    auto plane = [&](int c) { return work + static_cast<std::size_t>(c) * g.pixels; };
+    layout.eachBelow([&](int c, std::size_t pos, std::size_t, std::size_t index) { plane(c)[index] = region(c)[pos]; });
+    const int status = MP_ForEachBand(layout.blocksY, [&](int by0, int by1, int) {
+        for (int by = by0; by < by1; ++by)
+            for (int c = 0; c < 3; ++c) gatherAndTransform(c, by, plane(c) + static_cast<std::size_t>(by) * 8 * stride);
+    });
+    if (status != MP_SUCCESS) return status;
+    // Every coded sample is in work now: the picture, which held them, can be written.
+    return MP_ForEachBand(g.height, [&](int y0, int y1, int) {
+        for (int c = 0; c < 3; ++c) mergeRows(plane(c) + static_cast<std::size_t>(y0) * stride, picture, g, c, y0, y1);
+    });
 }
 
 int checkArguments(const void* buffer, int width, int height, Geometry& g)
@@ -322,13 +475,16 @@ int encode(const unsigned short* source, unsigned short* buffer, int width, int 
 {
     Geometry g{};
     if (const int status = checkArguments(buffer, width, height, g); status != MP_SUCCESS) return status;
+    // The coefficient planes alone go from the source to the buffer without a copy or working buffer.
+    if (flags == MP_PRECODE_COEFFICIENTPLANES && source != buffer)
+        return coefficientPlanesForward(source, buffer, nullptr, g);
     WorkBuffer work(workBytes(g, flags));
     if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
     if (source != buffer) std::memcpy(buffer, source, g.bytes);
     if (flags & MP_PRECODE_ROWDELTA) rowDeltaForward(buffer, g);
     if (flags & MP_PRECODE_BYTEPLANES) bytePlanesForward(buffer, work.get(), g);
     if (flags & MP_PRECODE_BLOCKTRANSFORM) blockTransformForward(buffer, work.get(), g);
-    if (flags & MP_PRECODE_COEFFICIENTPLANES) coefficientPlanesForward(buffer, work.get(), g);
+    if (flags & MP_PRECODE_COEFFICIENTPLANES) return coefficientPlanesForward(buffer, buffer, work.get(), g);
     return MP_SUCCESS;
 }
 
@@ -339,10 +495,15 @@ int decode(const void* data, std::size_t length, unsigned short* picture, int wi
     if (const int status = checkArguments(picture, width, height, g); status != MP_SUCCESS) return status;
     if (!data) return MP_ZEROPOINTER;
     if (data != picture && length != g.bytes) return MP_NORESOLUTION;
+    if (flags == MP_PRECODE_COEFFICIENTPLANES && data != picture)
+        return coefficientPlanesInverse(static_cast<const unsigned short*>(data), picture, nullptr, g);
     WorkBuffer work(workBytes(g, flags));
     if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
     if (data != picture) std::memcpy(picture, data, g.bytes);
-    if (flags & MP_PRECODE_COEFFICIENTPLANES) coefficientPlanesInverse(picture, work.get(), g);
+    if (flags & MP_PRECODE_COEFFICIENTPLANES) {
+        if (const int status = coefficientPlanesInverse(picture, picture, work.get(), g); status != MP_SUCCESS)
+            return status;
+    }
     if (flags & MP_PRECODE_BLOCKTRANSFORM) blockTransformInverse(picture, work.get(), g);
     if (flags & MP_PRECODE_BYTEPLANES) bytePlanesInverse(picture, work.get(), g);
     if (flags & MP_PRECODE_ROWDELTA) rowDeltaInverse(picture, g);

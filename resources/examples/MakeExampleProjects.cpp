@@ -1,10 +1,10 @@
-// Makes the example projects "1", "2" and "3" of the data folder from the shared radiance maps:
+// Makes the example projects "1", "2" and "3" of the data folder from three radiance maps:
 // each map is scaled down, exposed as a bracket of three 8-bit pictures two stops apart (gamma
 // 2.2, the middle one with its log-average luminance at mid grey), merged by the document model
 // and written as a project file with its data folder. The bracket pictures stay in the folder
 // "bracket" beside the projects, where the projects' exposure paths point. Run by the build.
 //
-// Usage: brelvio_make_examples <shared data folder> <examples folder>
+// Usage: brelvio_make_examples <folder of the radiance maps> <examples folder>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -83,10 +83,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: brelvio_make_examples <shared data folder> <examples folder>\n");
+        std::fprintf(stderr, "usage: brelvio_make_examples <folder of the radiance maps> <examples folder>\n");
         return 2;
     }
-    const QString shared = QString::fromLocal8Bit(argv[1]);
+    const QString sources = QString::fromLocal8Bit(argv[1]);
     const QString examples = QString::fromLocal8Bit(argv[2]);
     const QString bracket = examples + "/bracket";
     if (!QDir().mkpath(bracket)) return 1;
@@ -99,10 +99,10 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         const char* radiance;
-    } projects[] = {{"1", "hdr/mpi_atrium_3.hdr"}, {"2", "hdr/Desk.exr"}, {"3", "hdr/MtTamWest.exr"}};
+    } projects[] = {{"1", "mpi_atrium_3.hdr"}, {"2", "Desk.exr"}, {"3", "MtTamWest.exr"}};
     int failed = 0;
     for (const auto& p : projects) {
-        const QStringList files = writeBracket(shared + "/" + p.radiance, bracket, p.name);
+        const QStringList files = writeBracket(sources + "/" + p.radiance, bracket, p.name);
         bool written = false;
         if (!files.isEmpty()) {
             QVector<SExposure> list;

@@ -235,7 +235,7 @@ TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
 {
     LoadDocument(600, 520);
     window->AutoSelectWeightColors();
-    const int green = int(document->m_vExposures.indexOf(window->m_apWeightColorExposures[1]));
+    const int green = int(document->m_vExposures.indexOf(window->Session().WeightColorExposures()[1]));
     ASSERT_GE(green, 0);
     window->paintColorGreenAct->setChecked(true);
     window->paintBrushAct->setChecked(true);
@@ -261,7 +261,7 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     ASSERT_GE(master, 0);
     auto exposureAt = [&](int i) { return i >= 0 && i < 3 ? document->At(i) : nullptr; };
     const std::array<CExposure*, 3> expected{exposureAt(master - 1), exposureAt(master), exposureAt(master + 1)};
-    EXPECT_EQ(window->m_apWeightColorExposures, expected);
+    EXPECT_EQ(window->Session().WeightColorExposures(), expected);
     EXPECT_EQ(window->paintColorRedAct->isEnabled(), expected[0] != nullptr);
     EXPECT_TRUE(window->paintColorGreenAct->isEnabled());
     // The first colour with an exposure is chosen; the tools are offered, the stamp is not.
@@ -274,7 +274,7 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     // The chosen colour loses its exposure: the next colour takes over and the tool stays.
     window->paintBrushAct->trigger();
     window->paintColorGreenAct->trigger();
-    window->m_apWeightColorExposures[1] = nullptr;
+    window->Session().WeightColorExposures()[1] = nullptr;
     window->weightColorSelected(false);
     EXPECT_FALSE(window->paintColorGreenAct->isEnabled());
     EXPECT_FALSE(window->paintColorGreenAct->isChecked());
@@ -283,7 +283,7 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     EXPECT_TRUE(window->paintStampAct->isEnabled());
 
     // No colour left: no tool either.
-    window->m_apWeightColorExposures.fill(nullptr);
+    window->Session().WeightColorExposures().fill(nullptr);
     window->weightColorSelected(false);
     for (QAction* a : {window->paintBrushAct, window->paintStampAct, window->paintEraseAct}) {
         EXPECT_FALSE(a->isEnabled());
@@ -291,11 +291,11 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     }
 
     // Closing the bar by its own control leaves the view.
-    window->m_apWeightColorExposures = expected;
+    window->Session().WeightColorExposures() = expected;
     window->toolBarPaint->hide();
     QApplication::processEvents();
     EXPECT_FALSE(window->editWeightMapsAct->isChecked());
-    EXPECT_EQ(window->m_apWeightColorExposures, (std::array<CExposure*, 3>{}));
+    EXPECT_EQ(window->Session().WeightColorExposures(), (std::array<CExposure*, 3>{}));
 }
 
 TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)

@@ -70,7 +70,7 @@ public:
         series->SetMaster(series->m_vExposures[1]);
         takeMergeOperator(*series);
         series->HDR(true);
-        m_pExposureSeries = series;
+        Session().TakeSeries(series);
         saveProjectAsAct->setEnabled(true);
         setUndoAct->setEnabled(true);
         saveProjectAct->setEnabled(true);

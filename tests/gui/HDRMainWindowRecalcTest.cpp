@@ -42,10 +42,15 @@ namespace {
 class RecalcWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
-    void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
+    // The test keeps the series: the window's session only borrows it.
+    void SetSeries(CExposureSeries* series)
+    {
+        Session().ReleaseSeries();
+        if (series) Session().TakeSeries(series);
+    }
     void copyMergeOperatorToSeries() override
     {
-        if (m_pExposureSeries && dockParameter >= 0) m_pExposureSeries->m_afParameters[3][0] = dockParameter;
+        if (series() && dockParameter >= 0) series()->m_afParameters[3][0] = dockParameter;
     }
     // What a new document does to the first-calculation fit.
     void NewDocument() { m_bFitOnFirstCalculation = true; }
@@ -326,11 +331,11 @@ TEST_F(Recalc, FitOnFirstCalculationOnlyOnceAndNeverInBatchMode)
 TEST_F(Recalc, NewProjectLeavesNoPointerIntoTheOldDocument)
 {
     m_window->displayExposureWeightmap(m_series->At(0));
-    m_window->m_apWeightColorExposures = {m_series->At(0), m_series->At(1), nullptr};
+    m_window->Session().WeightColorExposures() = {m_series->At(0), m_series->At(1), nullptr};
     ASSERT_TRUE(m_window->newProject());
     m_series = nullptr;  // deleted with the document
     EXPECT_EQ(m_window->DisplayedExposure(), nullptr);
-    EXPECT_EQ(m_window->m_apWeightColorExposures[0], nullptr);
+    EXPECT_EQ(m_window->Session().WeightColorExposures()[0], nullptr);
     EXPECT_TRUE(m_window->GetResultImage().isNull());
 }
 

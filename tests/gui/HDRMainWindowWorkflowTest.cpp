@@ -32,6 +32,7 @@
 #include "MP_Settings.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -83,7 +84,7 @@ protected:
         // programs (CTest runs each case in a process of its own): made under a private name,
         // then renamed into place, so parallel runs never see half of it.
         s_sBracket = QDir::tempPath() + "/brelvio-workflow-bracket-v1";
-        if (QFile::exists(Image(2))) return;
+        if (QFile::exists(Image(2)) || !TestSupport::MissingShared("tools/make_bracket.py").empty()) return;
         QTemporaryDir made(QDir::tempPath() + "/brelvio-workflow-bracket-XXXXXX");
         made.setAutoRemove(false);
         const QString tool = QString::fromStdString(TestSupport::SharedPath("tools/make_bracket.py").string());
@@ -102,6 +103,7 @@ protected:
 
     void SetUp() override
     {
+        if (!QFile::exists(Image(2))) BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
         ASSERT_TRUE(m_home.isValid());
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(QFile::exists(Image(i))) << "bracket tool failed";
         m_oldHome = qgetenv("HOME");

@@ -33,7 +33,12 @@ namespace {
 class DemoWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
-    void SetSeries(CExposureSeries* series) { m_pExposureSeries = series; }
+    // The test keeps the series: the window's session only borrows it.
+    void SetSeries(CExposureSeries* series)
+    {
+        Session().ReleaseSeries();
+        if (series) Session().TakeSeries(series);
+    }
 };
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)

@@ -22,6 +22,9 @@ namespace {
 
 const QString kProgram = QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio");
 
+// The display argument of Program: none at all, as in an install script over SSH.
+const QString kNoDisplay = QStringLiteral("none");
+
 QString userFolder(const QString& home) { return home + QStringLiteral("/Brelvio 5/"); }
 
 QStringList readLines(const QString& path)
@@ -41,6 +44,9 @@ public:
         environment.insert(QStringLiteral("HOME"), home);
         if (display.isEmpty()) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else if (display == kNoDisplay) {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
         } else {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             environment.insert(QStringLiteral("DISPLAY"), display);
@@ -113,7 +119,7 @@ QString homeOf(const TestSupport::TempDir& dir) { return QString::fromStdString(
 
 }  // namespace
 
-TEST(ProgramStart, InstallerModeWritesThePerUserFilesAndExits)
+TEST(ProgramStart, InstallerModeWritesThePerUserFilesAndExitsWithoutADisplay)
 {
     struct Case {
         const char* name;
@@ -130,8 +136,8 @@ TEST(ProgramStart, InstallerModeWritesThePerUserFilesAndExits)
         SCOPED_TRACE(c.name);
         TestSupport::TempDir dir;
         const QString home = homeOf(dir);
-        Program program(home, c.arguments);
-        EXPECT_EQ(program.finish(), 0);
+        Program program(home, c.arguments, kNoDisplay);
+        EXPECT_EQ(program.finish(), 0) << program.err().toStdString();
 
         QSettings plugin(userFolder(home) + "plugin.ini", QSettings::IniFormat);
         EXPECT_EQ(plugin.value("ApplicationPath").toString(), QStringLiteral(BRELVIO_PROGRAM_DIR));

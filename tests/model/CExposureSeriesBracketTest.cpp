@@ -15,6 +15,7 @@
 #include "COptions.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +116,47 @@ double edgeCorrelation(const CExposureSeries& s, const Truth& t)
     return TestSupport::Correlation(a, b);
 }
 
+// The shift of a picture against a reference of the same exposure at (cx, cy): the offset within
+// +-radius pixels whose 128 x 128 block of the picture correlates best with the reference's block
+// there (zero-mean normalised correlation of the green channel, so brightness does not count).
+struct Offset {
+    int dx = 0, dy = 0;
+    double score = -2;
+};
+
+Offset blockOffset(const unsigned short* image, const unsigned short* reference, int width, int height, int cx, int cy,
+                   int radius)
+{
+    constexpr int kHalf = 64;
+    auto green = [width](const unsigned short* p, int x, int y) {
+        return double(p[(std::size_t(y) * width + x) * 3 + 1]);
+    };
+    Offset best;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+            int n = 0;
+            for (int y = std::max(0, cy - kHalf); y < std::min(height, cy + kHalf); y += 2)
+                for (int x = std::max(0, cx - kHalf); x < std::min(width, cx + kHalf); x += 2) {
+                    const int xs = x + dx, ys = y + dy;
+                    if (xs < 0 || ys < 0 || xs >= width || ys >= height) continue;
+                    const double a = green(image, xs, ys), b = green(reference, x, y);
+                    sa += a;
+                    sb += b;
+                    saa += a * a;
+                    sbb += b * b;
+                    sab += a * b;
+                    ++n;
+                }
+            if (n < 16) continue;
+            const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
+            if (va <= 0 || vb <= 0) continue;
+            const double r = (sab - sa * sb / n) / std::sqrt(va * vb);
+            if (r > best.score) best = {dx, dy, r};
+        }
+    return best;
+}
+
 }  // namespace
 
 // The luminance weights the options window's sliders start with. Every merge makes the sliders'
@@ -138,6 +180,7 @@ protected:
         ModelTest::InitEngine();
         MP_UI_GetLuminanzConvRGB(&g_sliderWeights[0], &g_sliderWeights[1], &g_sliderWeights[2]);
     }
+    void SetUp() override { BRELVIO_REQUIRE_SHARED("tools/make_bracket.py"); }
 };
 
 TEST_F(BracketMerge, HandHeldBracketIsAlignedBeforeTheMerge)
@@ -169,6 +212,58 @@ TEST_F(BracketMerge, HandHeldBracketIsAlignedBeforeTheMerge)
     std::printf("edge correlation: unaligned %f aligned %f\n", unaligned, aligned);
     EXPECT_GT(aligned, 0.85);
     EXPECT_GT(aligned, unaligned + 0.1);
+}
+
+TEST_F(BracketMerge, ShakenNightBracketEndsWithEveryFrameOnTheMaster)
+{
+    // A dark hand-held bracket as 8-bit JPEGs with noise: the brightest frame (EV -5) is the only
+    // one whose mean luminance makes it a master (about 0.11; the others 0.055 and 0.03); the one
+    // 2 stops below it is shaken by (+25, -15) px and +0.3 degrees, the darkest, 4 stops below, by
+    // (-30, +20) px and -0.4 degrees. The tool moves exposure k by k times its shake, so each shaken
+    // frame comes from a run of its own beside the master; a run without shake gives each frame in
+    // place, the measure of where it belongs.
+    constexpr int kW = 1024, kH = 676;
+    TestSupport::TempDir middle, dark, still;
+    const auto middleFiles =
+        makeBracket(middle.path(), "mpi_atrium_3.hdr", kW, kH, "-5 -7 --jpeg --noise 3 --shift 25,-15 --rotate 0.3");
+    const auto darkFiles =
+        makeBracket(dark.path(), "mpi_atrium_3.hdr", kW, kH, "-5 -9 --jpeg --noise 3 --shift -30,20 --rotate -0.4");
+    const auto stillFiles = makeBracket(still.path(), "mpi_atrium_3.hdr", kW, kH, "-5 -7 -9 --jpeg");
+    ASSERT_EQ(middleFiles.size(), 2u);
+    ASSERT_EQ(darkFiles.size(), 2u);
+    ASSERT_EQ(stillFiles.size(), 3u);
+    PreviewFlag fullSize(false);
+    ModelTest::RecordingProgress progress;
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    ProgramWindows plain(options);
+    auto truth = loadSeries(stillFiles);
+    ASSERT_EQ(truth->Count(), 3);
+
+    options.alignment = true;
+    options.alignAutoCrop = false;
+    ProgramWindows settings(options);
+    auto series = loadSeries({darkFiles[1], middleFiles[1], middleFiles[0]});
+    ASSERT_EQ(series->Count(), 3);
+    ASSERT_EQ(series->Master()->m_sFileName.toStdString(), fs::path(middleFiles[0]).filename().string());
+    ASSERT_EQ(series->m_uiWidth, unsigned(kW));
+    // Measured at the centre and the corners where the picture has structure enough: where the
+    // master does not find itself in the still bracket, the point is too flat and dark to tell.
+    const int points[5][2] = {{kW / 2, kH / 2}, {120, 120}, {kW - 120, 120}, {120, kH - 120}, {kW - 120, kH - 120}};
+    const unsigned short* masterStill = truth->At(2)->m_pusBuffer;
+    int measured = 0;
+    for (const auto& p : points) {
+        if (blockOffset(series->Master()->m_pusBuffer, masterStill, kW, kH, p[0], p[1], 8).score < 0.8) continue;
+        ++measured;
+        for (int i = 0; i < 3; ++i) {
+            const CExposure* e = series->At(i);
+            if (e == series->Master()) continue;
+            const int still = e->m_sFilePath.toStdString() == middleFiles[1] ? 1 : 0;
+            const Offset o = blockOffset(e->m_pusBuffer, truth->At(still)->m_pusBuffer, kW, kH, p[0], p[1], 40);
+            EXPECT_LE(std::max(std::abs(o.dx), std::abs(o.dy)), 2)
+                << e->m_sFilePath.toStdString() << " at " << p[0] << "," << p[1] << ": " << o.dx << "," << o.dy;
+        }
+    }
+    EXPECT_GE(measured, 3);
 }
 
 TEST_F(BracketMerge, MovingObjectLeavesNoGhostAfterDeGhosting)

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "CExposureSeries.h"
+#include "CIniFloatVariants.h"
+#include "CProjectFile.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
@@ -242,6 +244,83 @@ TEST_F(SeriesProject, RoundTripInEverySaveModeKeepsTheDocumentsPixels)
             }
         }
     }
+}
+
+TEST_F(SeriesProject, TheProjectFileHoldsItsFloatsInTheSerialisedVariantForm)
+{
+    // The values' IEEE bits, with the escapes they call for: 0.1f holds "=" and is quoted, 0.625f
+    // holds a space, and the last value has a hex digit ("1") right after a "\0".
+    const float odd = -2.00299072265625f;  // c0 00 31 00
+    const float scaling = MP_UI_GetPreviewScalingFactor();
+    MP_UI_SetPreviewScalingFactor(0.5f);
+    Project project;
+    const QString path = QString::fromStdString(project.dir.file("p.brelvio").string());
+    {
+        CExposureSeries series;
+        series.m_uiWidth = kW;
+        series.m_uiHeight = kH;
+        series.m_uiPreviewWidth = kW / 2;
+        series.m_uiPreviewHeight = kH / 2;
+        series.m_vExposures.append(makeExposure(1, "a.tif"));  // luminance 0.1, weight 0.375, EV 0.5
+        series.m_vExposures.append(makeExposure(3, "b.tif"));  // luminance 0.3, weight 0.625
+        series.m_vExposures[1]->m_fExposureValue = odd;
+        series.m_vExposures[1]->m_fAvgLuminance = 0.2f;
+        series.SetMaster(series.m_vExposures[0]);
+        ASSERT_TRUE(CProjectFile::Write(path, {}, {}));
+    }
+    MP_UI_SetPreviewScalingFactor(scaling);
+
+    const std::vector<char> bytes = readAll(project.dir.file("p.brelvio"));
+    const std::string expected = R"ini([General]
+IsActualProjectUndo=false
+PostProcessing=false
+SaveMode=8
+Version=200
+
+[Exposure0000]
+Active=true
+AvgLuminance="@Variant(\0\0\0\x87=\xcc\xcc\xcd)"
+Dark=false
+ExposureValue=@Variant(\0\0\0\x87?\0\0\0)
+FileName=a.tif
+FilePath=/photos/a.tif
+Flat=false
+GlobalWeight=@Variant(\0\0\0\x87>\xc0\0\0)
+Master=true
+Synthetic=false
+
+[Exposure0001]
+Active=true
+AvgLuminance=@Variant(\0\0\0\x87>L\xcc\xcd)
+Dark=false
+ExposureValue=@Variant(\0\0\0\x87\xc0\0\x31\0)
+FileName=b.tif
+FilePath=/photos/b.tif
+Flat=false
+GlobalWeight=@Variant(\0\0\0\x87? \0\0)
+Master=false
+Synthetic=false
+
+[ExposureSeries]
+Height=48
+HeightPrev=24
+ScalingFactor=@Variant(\0\0\0\x87?\0\0\0)
+Size=2
+Width=64
+WidthPrev=32
+)ini";
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+
+    // QSettings reads the variant form back as the same floats.
+    CExposureSeries loaded;
+    ASSERT_TRUE(CProjectFile::LoadParticipants(path));
+    EXPECT_EQ(MP_UI_GetPreviewScalingFactor(), 0.5f);
+    MP_UI_SetPreviewScalingFactor(scaling);
+    ASSERT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(loaded.At(0)->m_fAvgLuminance, 0.1f);
+    EXPECT_EQ(loaded.At(0)->m_fGlobalWeight, 0.375f);
+    EXPECT_EQ(loaded.At(1)->m_fExposureValue, odd);
+    EXPECT_EQ(loaded.At(1)->m_fGlobalWeight, 0.625f);
 }
 
 TEST_F(SeriesProject, SavingFewerExposuresRemovesTheFilesOfTheOthers)

@@ -134,12 +134,15 @@ TEST_F(ExposureSeries, RescalingFollowsTheShareTheLimitsAndAnExactSize)
         float scale;
         int targetW, targetH;
         int expectW, expectH;
+        double maxMegapixels = Platform::kBuild.rescaleMaxMegapixels;
     };
+    const double windows = Platform::kWindowsBuild.rescaleMaxMegapixels;
     const Case cases[] = {
         {"a quarter of the area halves both sides", 2000, 1000, 25, -1, -1, -1, 1000, 500},
         {"the whole area keeps the picture", 2000, 1000, 100, -1, -1, -1, 2000, 1000},
         {"a small picture grows to 500 on its smaller side", 400, 300, 100, -1, -1, -1, 667, 500},
-        {"a picture above 12 megapixels shrinks in 0.995 steps", 6000, 4000, 100, -1, -1, -1, 4224, 2816},
+        {"above the Windows build's 12 megapixels: 70 steps of 0.995", 6000, 4000, 100, -1, -1, -1, 4224, 2816, windows},
+        {"this build loads a 24-megapixel camera's full size", 6000, 4000, 100, -1, -1, -1, 6000, 4000},
         {"a linear scale replaces the share", 2000, 1200, 25, 0.5f, -1, -1, 1000, 600},
         {"an exact size wins", 2000, 1000, 25, -1, 1234, 567, 1234, 567},
     };
@@ -151,7 +154,7 @@ TEST_F(ExposureSeries, RescalingFollowsTheShareTheLimitsAndAnExactSize)
         ModelTest::ScopedWindowSettings scoped(options);
         CExposureSeries series;
         FIBITMAP* source = bitmapOf(c.w, c.h);
-        FIBITMAP* result = series.RescaleFreeImage(source, c.scale, c.targetW, c.targetH);
+        FIBITMAP* result = series.RescaleFreeImage(source, c.scale, c.targetW, c.targetH, c.maxMegapixels);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(int(FreeImage_GetWidth(result)), c.expectW);
         EXPECT_EQ(int(FreeImage_GetHeight(result)), c.expectH);
@@ -314,6 +317,73 @@ TEST_F(LoadedSeries, MergeAndAlignmentPrintTheirTimingLines)
     EXPECT_NE(out.find("Alignment Pass 1 - avg.Improvement S:"), std::string::npos);
     EXPECT_NE(out.find("Overall Improvement:"), std::string::npos);
     EXPECT_EQ(out.find("Alignment Pass 2"), std::string::npos);  // one pass without multi-pass
+}
+
+TEST_F(LoadedSeries, AFrameNoSearchMovesIsNamedInTheAlignmentLog)
+{
+    const QString unmoved = "wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage";
+    auto namedUnmoved = [&](const CExposure* e) {
+        for (const auto& m : progress.messages)
+            if (m.text == e->m_sFileName + " " + unmoved) return true;
+        return false;
+    };
+    // On a tripod every frame stays where it is, and the log says so for each.
+    progress.messages.clear();
+    series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
+    for (const CExposure* e : series.m_vExposures)
+        EXPECT_EQ(namedUnmoved(e), e != series.Master()) << e->m_sFileName.toStdString();
+
+    // A frame moved by 6 pixels to the right is found and not named.
+    CExposure* moved = series.At(0) == series.Master() ? series.At(1) : series.At(0);
+    const std::size_t w = series.m_uiWidth, h = series.m_uiHeight;
+    for (std::size_t y = 0; y < h; ++y) {
+        unsigned short* row = moved->m_pusBuffer + y * w * 3;
+        std::memmove(row + 6 * 3, row, (w - 6) * 3 * sizeof(unsigned short));
+    }
+    progress.messages.clear();
+    series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
+    EXPECT_FALSE(namedUnmoved(moved));
+    EXPECT_TRUE(posted(progress, moved->m_sFileName + " wurde erfolgreich ausgerichtet"));
+}
+
+TEST_F(LoadedSeries, AMergeWhosePreviewIsTheFullPictureFusesOnce)
+{
+    ASSERT_EQ(series.m_uiPreviewWidth, series.m_uiWidth);
+    ASSERT_EQ(series.m_uiPreviewHeight, series.m_uiHeight);
+    const std::size_t values = std::size_t(series.m_uiWidth) * series.m_uiHeight * 3;
+    auto fusions = [](const std::string& out) {
+        int count = 0;
+        for (std::size_t at = out.find("ms HDR fusion"); at != std::string::npos;
+             at = out.find("ms HDR fusion", at + 1))
+            ++count;
+        return count;
+    };
+
+    // The preview alone, as a preview-only merge makes it: the reference.
+    COptions::getInstance()->m_bPreviewBuffer = true;
+    ASSERT_TRUE(series.HDR(true));
+    const std::vector<unsigned short> preview(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + values);
+    std::vector<std::vector<unsigned short>> weights;
+    for (const CExposure* e : series.m_vExposures)
+        weights.emplace_back(e->m_pusAutoWeightPreview, e->m_pusAutoWeightPreview + values / 3);
+    std::fill(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + values, 0);
+
+    // Full size and preview: one fusion, the same preview and weights.
+    COptions::getInstance()->m_bPreviewBuffer = false;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(fusions(testing::internal::GetCapturedStdout()), 1);
+    EXPECT_TRUE(std::equal(preview.begin(), preview.end(), series.m_pusPreviewBuffer));
+    for (int i = 0; i < series.Count(); ++i)
+        EXPECT_TRUE(std::equal(weights[std::size_t(i)].begin(), weights[std::size_t(i)].end(),
+                               series.At(i)->m_pusAutoWeightPreview))
+            << i;
+
+    // A painted preview map differs from the full one: both passes run.
+    series.At(0)->m_psManualWeightPreview[0] = 1000;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(fusions(testing::internal::GetCapturedStdout()), 2);
 }
 
 TEST_F(LoadedSeries, RepeatedMergeRunsOnlyWhenSomethingChanged)

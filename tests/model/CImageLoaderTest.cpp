@@ -11,6 +11,7 @@
 #include "CLoadThread.h"
 #include "ModelTestSupport.h"
 #include "Platform.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace {
@@ -208,6 +209,7 @@ TEST(ImageLoader, DamagedFilesAreRefusedInsteadOfShownWithStreaks)
 
 TEST(ImageLoader, RawFilesLoadWithTheirPreviewLuminanceAndMetadata)
 {
+    BRELVIO_REQUIRE_SHARED("data/raw");
     ModelTest::InitEngine();
     ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
     ModelTest::RecordingProgress progress;

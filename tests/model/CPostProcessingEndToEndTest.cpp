@@ -21,6 +21,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +65,7 @@ std::vector<std::string> makeBracket(const fs::path& out)
 
 TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
 {
+    BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
     ModelTest::InitEngine();
     TestSupport::TempDir dir;
     const std::vector<std::string> files = makeBracket(dir.path());

@@ -296,6 +296,10 @@ def main():
         print(__doc__)
         return 2
     program, make_bracket, source, output = sys.argv[1:]
+    if not os.path.exists(make_bracket):
+        print("SKIP: needs the shared test data folder %s (%s is missing)"
+              % (os.path.dirname(os.path.dirname(make_bracket)), make_bracket))
+        return SKIP
     if os.environ.get(UNDER_X) != "1":
         missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
         if missing:

@@ -8,8 +8,16 @@
 
 namespace TestSupport {
 
+// The radiance maps of "data/hdr/" are also kept in the repository (the example projects' sources)
+// and are read from there, so tests on them run in a clone without ../shared.
 std::filesystem::path SharedPath(const std::string& relative)
 {
+    const std::string radiance = "data/hdr/";
+    if (relative.rfind(radiance, 0) == 0) {
+        const std::filesystem::path kept =
+            std::filesystem::path(BRELVIO_RADIANCE_DIR) / relative.substr(radiance.size());
+        if (std::filesystem::exists(kept)) return kept;
+    }
     return std::filesystem::path(BRELVIO_SHARED_DIR) / relative;
 }
 

@@ -21,6 +21,7 @@
 #include "MP_Status.h"
 #include "MP_ThresholdBitmap.h"
 #include "TestImages.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 using TestImages::Image16;
@@ -539,6 +540,7 @@ std::vector<Image16> makeCameraBracket(const CameraBracket& b, const TestSupport
 
 TEST_F(Alignment, CameraBracketsEndInPlaceAndNoiseIsNotFitted)
 {
+    BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
     // The default search (rotation, shift and zoom in passes) on brackets as a camera gives them.
     // In the dark brackets most of the darkest exposure is black noise: a rotation about a far
     // centre or a zoom about a corner imitates the shift where the structure is, fits the noise a

@@ -26,6 +26,7 @@
 #include "MP_Prepare.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace {
@@ -151,6 +152,7 @@ protected:
 
 TEST_P(HDRMergeEndToEnd, FusesARealBracketKeepingShadowsAndHighlights)
 {
+    BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
     const Case c = GetParam();
     const Bracket& made = bracket();
     ASSERT_TRUE(made.error.empty()) << made.error;

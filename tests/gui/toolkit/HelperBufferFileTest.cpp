@@ -1,9 +1,6 @@
-// Buffer files and the buffer-file list: the exact raw layout, the compressed form that Qt's
-// compressor also reads, detection of the form from the data, and refusal of missing, short and
-// damaged files without reading or writing past any buffer (fuzzed; run it under AddressSanitizer).
-#include <cstring>
-#include <memory>
-#include <random>
+// The buffer-file list: the exact raw layout, the compressed form that Qt's compressor also reads,
+// either form opening whatever the setting, and refusal of missing, short and damaged files.
+#include <algorithm>
 #include <vector>
 
 #include <QByteArray>
@@ -13,10 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BufferFileFormat.h"
 #include "CImageBufferIOBase.h"
-#include "HelperBufferFile.h"
 #include "HelperExceptions.h"
 #include "MP_Settings.h"
+#include "ModelTestSupport.h"
 
 using namespace Helper;
 
@@ -47,26 +45,6 @@ public:
     void AddPathOnly(const QString& path) { m_vFilePaths.append(path); }
 };
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-std::vector<unsigned short> gradientSamples(int width, int height)
-{
-    std::vector<unsigned short> s(std::size_t(width) * height * 3);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<unsigned short>(i * 37 % 4096);
-    return s;
-}
-
 unsigned char* bytesOf(std::vector<unsigned short>& v) { return reinterpret_cast<unsigned char*>(v.data()); }
 
 TEST(BufferFile, RawFileHoldsTheBytesAsInMemory)
@@ -77,7 +55,7 @@ TEST(BufferFile, RawFileHoldsTheBytesAsInMemory)
     BufferList list;
     list.AddIOBuffer(dir.filePath("rgb"), bytesOf(px), 2, 1, 6);
     list.tSaveIOBuffer();
-    const QByteArray file = readFile(dir.filePath("rgb"));
+    const QByteArray file = ModelTest::ReadFileBytes(dir.filePath("rgb"));
     ASSERT_EQ(file.size(), 12);
     EXPECT_EQ(file, QByteArray::fromHex("020104030605b0a0d0c0f0e0"));  // 16-bit little-endian samples
 }
@@ -85,7 +63,7 @@ TEST(BufferFile, RawFileHoldsTheBytesAsInMemory)
 TEST(BufferFile, CompressedFormIsReadableByQtAndOpensWhateverTheSetting)
 {
     QTemporaryDir dir;
-    std::vector<unsigned short> rgb = gradientSamples(31, 17);
+    std::vector<unsigned short> rgb = ModelTest::GradientSamples(31, 17);
     std::vector<unsigned short> grey(31 * 17, 0x1234);
     const std::vector<unsigned short> rgbSaved = rgb, greySaved = grey;
     struct Case {
@@ -104,7 +82,7 @@ TEST(BufferFile, CompressedFormIsReadableByQtAndOpensWhateverTheSetting)
             CompressionSetting s(c.saveCompressed, 5);
             list.tSaveIOBuffer();
         }
-        const QByteArray file = readFile(dir.filePath("rgb"));
+        const QByteArray file = ModelTest::ReadFileBytes(dir.filePath("rgb"));
         if (c.saveCompressed) {
             EXPECT_LT(file.size(), 31 * 17 * 6);
             EXPECT_EQ(qUncompress(file), QByteArray(reinterpret_cast<const char*>(rgbSaved.data()), 31 * 17 * 6));
@@ -119,19 +97,6 @@ TEST(BufferFile, CompressedFormIsReadableByQtAndOpensWhateverTheSetting)
         }
         EXPECT_EQ(rgb, rgbSaved);
         EXPECT_EQ(grey, greySaved);
-    }
-}
-
-TEST(BufferFile, FileWrittenByQtCompressorOpens)
-{
-    QTemporaryDir dir;
-    std::vector<unsigned short> expected = gradientSamples(8, 8);
-    const QByteArray raw(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size() * 2));
-    for (int level : {0, 1, 9}) {
-        writeFile(dir.filePath("q"), qCompress(raw, level));
-        std::vector<unsigned short> got(expected.size(), 7);
-        EXPECT_TRUE(ReadBufferFile(dir.filePath("q"), got.data(), got.size() * 2)) << level;
-        EXPECT_EQ(got, expected) << level;
     }
 }
 
@@ -162,10 +127,10 @@ TEST(BufferFile, ListErrorsThrowWithoutWriting)
 TEST(BufferFile, MissingShortAndDamagedFilesAreRefused)
 {
     QTemporaryDir dir;
-    std::vector<unsigned short> saved = gradientSamples(16, 16);
+    std::vector<unsigned short> saved = ModelTest::GradientSamples(16, 16);
     const std::size_t bytes = saved.size() * 2;
-    ASSERT_TRUE(WriteBufferFile(dir.filePath("packed"), saved.data(), bytes, true, 5));
-    const QByteArray packed = readFile(dir.filePath("packed"));
+    ASSERT_TRUE(BufferFileFormat::WriteAndSync(dir.filePath("packed"), saved.data(), bytes, true, 5));
+    const QByteArray packed = ModelTest::ReadFileBytes(dir.filePath("packed"));
     const QByteArray raw(reinterpret_cast<const char*>(saved.data()), qsizetype(bytes));
 
     QByteArray flipped = packed;
@@ -189,7 +154,7 @@ TEST(BufferFile, MissingShortAndDamagedFilesAreRefused)
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath("case");
         QFile::remove(path);
-        if (c.present) writeFile(path, c.content);
+        if (c.present) ModelTest::WriteFileBytes(path, c.content);
         std::vector<unsigned short> target(saved.size(), 0x7777);
         BufferList list;
         list.AddIOBuffer(path, bytesOf(target), 16, 16, 6);
@@ -198,73 +163,6 @@ TEST(BufferFile, MissingShortAndDamagedFilesAreRefused)
         const bool untouched = std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 0x7777; });
         const bool cleared = std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 0; });
         EXPECT_TRUE(untouched || cleared);
-    }
-}
-
-// Random bytes, every truncation of a valid file and random corruptions of it: each decode either
-// yields exactly the buffer's bytes or is refused; the exact-size heap blocks let the sanitizer see
-// any access past the input or the output.
-TEST(BufferFileFuzz, DecoderNeverLeavesItsBuffers)
-{
-    std::mt19937 rng(1234);
-    std::vector<unsigned short> saved = gradientSamples(7, 5);
-    const std::size_t bytes = saved.size() * 2;
-    const QByteArray raw(reinterpret_cast<const char*>(saved.data()), qsizetype(bytes));
-    const QByteArray packed = qCompress(raw, 5);
-
-    auto decode = [&](const QByteArray& input, std::size_t want) {
-        std::unique_ptr<unsigned char[]> in(new unsigned char[std::max<qsizetype>(input.size(), 1)]);
-        std::memcpy(in.get(), input.constData(), std::size_t(input.size()));
-        std::unique_ptr<unsigned char[]> out(new unsigned char[std::max<std::size_t>(want, 1)]);
-        return DecodeBufferFile(in.get(), std::size_t(input.size()), out.get(), want);
-    };
-
-    for (qsizetype n = 0; n < packed.size(); ++n) EXPECT_FALSE(decode(packed.left(n), bytes)) << n;
-    EXPECT_TRUE(decode(packed, bytes));
-    EXPECT_TRUE(decode(raw, bytes));
-
-    int accepted = 0;
-    for (int run = 0; run < 3000; ++run) {
-        QByteArray input;
-        switch (run % 3) {
-        case 0: {
-            input.resize(qsizetype(rng() % 300));
-            for (char& c : input) c = char(rng());
-            if (input.size() >= 6 && rng() % 2) {  // a plausible length field and zlib header
-                input[0] = 0, input[1] = 0, input[2] = char(bytes >> 8), input[3] = char(bytes);
-                input[4] = char(0x78), input[5] = char(0x9C);
-            }
-            break;
-        }
-        case 1: {
-            input = packed;
-            for (int k = 0; k < 1 + int(rng() % 4); ++k) {
-                const qsizetype at = qsizetype(rng() % std::size_t(input.size()));
-                input[at] = char(input[at] ^ (1 << (rng() % 8)));
-            }
-            break;
-        }
-        default:
-            input =
-                packed.left(qsizetype(rng() % std::size_t(packed.size()))) + QByteArray(int(rng() % 8), char(rng()));
-        }
-        const std::size_t want = run % 7 == 0 ? std::size_t(rng() % 400) : bytes;
-        if (decode(input, want)) ++accepted;
-    }
-    EXPECT_LT(accepted, 3000);  // damaged inputs were refused, not silently taken
-}
-
-TEST(BufferFileFuzz, ReaderOnTruncatedFiles)
-{
-    QTemporaryDir dir;
-    std::vector<unsigned short> saved = gradientSamples(9, 3);
-    const std::size_t bytes = saved.size() * 2;
-    ASSERT_TRUE(WriteBufferFile(dir.filePath("f"), saved.data(), bytes, true, 1));
-    const QByteArray packed = readFile(dir.filePath("f"));
-    for (qsizetype n = 0; n <= packed.size(); ++n) {
-        writeFile(dir.filePath("t"), packed.left(n));
-        std::unique_ptr<unsigned short[]> out(new unsigned short[saved.size()]);
-        EXPECT_EQ(ReadBufferFile(dir.filePath("t"), out.get(), bytes), n == packed.size()) << n;
     }
 }
 

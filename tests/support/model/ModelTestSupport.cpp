@@ -6,6 +6,8 @@
 #include <mutex>
 
 #include <FreeImage.h>
+#include <QFile>
+#include <gtest/gtest.h>
 
 #include "MP_Engine.h"
 
@@ -66,6 +68,26 @@ int Run(const std::string& command)
 {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+std::vector<unsigned short> GradientSamples(int width, int height)
+{
+    std::vector<unsigned short> s(std::size_t(width) * height * 3);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<unsigned short>(i * 37 % 4096);
+    return s;
 }
 
 }  // namespace ModelTest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "CProgress.h"
@@ -118,5 +119,12 @@ std::string WriteBracketPicture(const std::string& path, int width, int height, 
 
 // Runs a command line; its exit status.
 int Run(const std::string& command);
+
+// The bytes of a file (empty when it cannot be read), and a file made of bytes (a test failure when
+// it cannot be written).
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+// width x height 16-bit RGB samples of a repeating ramp (sample i is i * 37 mod 4096).
+std::vector<unsigned short> GradientSamples(int width, int height);
 
 }  // namespace ModelTest

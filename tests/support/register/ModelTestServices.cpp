@@ -1,15 +1,19 @@
 // Linked into every class-layer and widget test program: the engine's tasks and messages go to the
 // class layer's pool and sink, as they do in the program. Under the race detector the passes run on
 // the plain-thread test pool instead: Qt's pool hands tasks over inside a library the detector does
-// not see into, so every pass would be reported as a race.
+// not see into, so every pass would be reported as a race. The engine settings a test or suite
+// changes are put back after it.
 #include "CEngineMessages.h"
 #include "CKernelThreads.h"
+#include "EngineSettingsGuard.h"
 #include "ThreadTaskPool.h"
 
 namespace {
 #if defined(__SANITIZE_THREAD__)
-const bool kRegistered = (RegisterThreadTaskPool(), CEngineMessages::Register(), true);
+const bool kRegistered =
+    (RegisterThreadTaskPool(), CEngineMessages::Register(), TestSupport::InstallEngineSettingsRestorer(), true);
 #else
-const bool kRegistered = (CKernelThreads::Register(), CEngineMessages::Register(), true);
+const bool kRegistered =
+    (CKernelThreads::Register(), CEngineMessages::Register(), TestSupport::InstallEngineSettingsRestorer(), true);
 #endif
 }  // namespace

@@ -1,15 +1,23 @@
 #pragma once
-// A dock that stands in for a dock of the program that is not built yet: it carries the object
-// name the stored window layout refers to, the signals the main window connects, and an HTML text
-// area, so that construction, dock switching and layout persistence run in full.
+// A dock that stands in for a dock of the program that is not built yet: the window registry builds
+// it for every dock without a class of its own. It carries the object name the stored window layout
+// refers to, the signals the main window connects, and an HTML text area, so that construction, dock
+// switching and layout persistence run in full.
 #include <QDockWidget>
 
+class CDocumentSession;
+class IPrompt;
 class QTextBrowser;
 
 class CPlaceholderDock : public QDockWidget {
     Q_OBJECT
 public:
     CPlaceholderDock(const QString& title, QWidget* parent, Qt::WindowFlags flags = {});
+    // As every dock of the registry: from the session and the prompt. The stand-in shows nothing of
+    // the document; it keeps both for the dock that replaces it.
+    CPlaceholderDock(CDocumentSession& session, IPrompt& prompt, const QString& title, QWidget* parent);
+    CDocumentSession* Session() const { return m_pSession; }
+    IPrompt* Prompt() const { return m_pPrompt; }
 
     void SetHighlighted(bool highlighted);
     bool IsHighlighted() const { return m_bHighlighted; }
@@ -43,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    CDocumentSession* m_pSession = nullptr;
+    IPrompt* m_pPrompt = nullptr;
     QTextBrowser* m_pText;
     QString m_sText;
     QString m_sRadarTooltip;

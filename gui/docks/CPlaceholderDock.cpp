@@ -10,6 +10,13 @@ CPlaceholderDock::CPlaceholderDock(const QString& title, QWidget* parent, Qt::Wi
     setWidget(m_pText);
 }
 
+CPlaceholderDock::CPlaceholderDock(CDocumentSession& session, IPrompt& prompt, const QString& title, QWidget* parent)
+    : CPlaceholderDock(title, parent)
+{
+    m_pSession = &session;
+    m_pPrompt = &prompt;
+}
+
 void CPlaceholderDock::SetHighlighted(bool highlighted)
 {
     m_bHighlighted = highlighted;

@@ -1,0 +1,127 @@
+// Finishes an HDR picture with a post-processing preset file the way the program applies a preset
+// to a merged result, and writes the result: the tool behind bench/presets_vs_mantiuk.sh.
+//
+//   bench_PresetHdr [--resize WxH] -o OUT.tif PRESET.ini IN
+//
+// IN: any picture the image library reads; float pictures go through the engine's HDR conversion
+// to 16 bits, as a merged result does. PRESET.ini: a preset file of the settings folder. OUT: a
+// 16-bit TIFF. Exit code 0 on success.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QSize>
+
+#include "BenchInput.h"
+#include "CPostProcessing.h"
+#include "MP_Engine.h"
+#include "MP_ImageBridge.h"
+#include "MP_Settings.h"
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: bench_PresetHdr [--resize WxH] -o OUT.tif PRESET.ini IN\n");
+    return 2;
+}
+
+// The picture in the engine's 16-bit layout (rows top-down); empty, with a message, when it cannot
+// be read.
+std::vector<unsigned short> readPicture(const std::string& in, int resizeW, int resizeH, int& width, int& height,
+                                        std::string& error)
+{
+    FIBITMAP* bitmap = BenchInput::LoadPicture(in, 0, error);
+    if (!bitmap) return {};
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const bool isFloat = type == FIT_RGBF || type == FIT_RGBAF || type == FIT_FLOAT;
+    FIBITMAP* converted = isFloat ? FreeImage_ConvertToRGBF(bitmap) : FreeImage_ConvertToRGB16(bitmap);
+    FreeImage_Unload(bitmap);
+    bitmap = converted;
+    if (bitmap && resizeW > 0) {
+        FIBITMAP* scaled = FreeImage_Rescale(bitmap, resizeW, resizeH, FILTER_BILINEAR);
+        FreeImage_Unload(bitmap);
+        bitmap = scaled;
+    }
+    if (!bitmap) {
+        error = "cannot convert " + in;
+        return {};
+    }
+    width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    std::vector<unsigned short> picture(static_cast<std::size_t>(width) * height * 3);
+    const int pitch = static_cast<int>(FreeImage_GetPitch(bitmap));
+    if (isFloat)
+        MP_own_FreeImage_fromrgbf(width, height, bitmap, pitch, picture.data());
+    else
+        MP_own_FreeImage_fromrgb16(width, height, bitmap, pitch, picture.data());
+    FreeImage_Unload(bitmap);
+    return picture;
+}
+
+bool saveTiff(const std::string& path, const unsigned short* rgb, int width, int height)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+    if (!bitmap) return false;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, height - 1 - y));
+        const unsigned short* row = rgb + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x) line[x] = {row[3 * x], row[3 * x + 1], row[3 * x + 2]};
+    }
+    const bool ok = FreeImage_Save(FIF_TIFF, bitmap, path.c_str(), TIFF_NONE) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::string out, preset, in;
+    int resizeW = 0, resizeH = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-o" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (a == "--resize" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &resizeW, &resizeH) != 2 || resizeW <= 0 || resizeH <= 0)
+                return usage();
+        } else if (preset.empty() && a[0] != '-') {
+            preset = a;
+        } else if (in.empty() && a[0] != '-') {
+            in = a;
+        } else {
+            return usage();
+        }
+    }
+    if (in.empty() || out.empty() || preset.empty()) return usage();
+    MP_UI_Init("", static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    MP_UI_SetShowExecuteKernelOutput(0);
+    FreeImage_Initialise(FALSE);
+    int width = 0, height = 0;
+    std::string error;
+    const std::vector<unsigned short> picture = readPicture(in, resizeW, resizeH, width, height, error);
+    if (picture.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    CPostProcessing finish;
+    finish.SetSettingsPath(QString::fromLocal8Bit(preset.c_str()));
+    if (!finish.FromSettings()) {
+        std::fprintf(stderr, "cannot read the preset %s\n", preset.c_str());
+        return 1;
+    }
+    const QSize size(width, height);
+    const bool done = CPostProcessing::InitBuffer(picture.data(), size, size, false) &&
+                      finish.Process(unsigned(width), unsigned(height), false);
+    const bool saved = done && saveTiff(out, CPostProcessing::GetBuffer(), width, height);
+    CPostProcessing::DeleteBuffer();
+    FreeImage_DeInitialise();
+    if (!done) std::fprintf(stderr, "the preset did not run\n");
+    return saved ? 0 : 1;
+}

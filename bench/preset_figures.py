@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Picture figures of finished HDR pictures, for tuning the post-processing presets.
+
+usage: preset_figures.py INPUT.hdr SHEET.png NAME=PICTURE [NAME=PICTURE ...]
+
+For each finished PICTURE (8- or 16-bit, the same size as INPUT) one line: its luminance (Rec. 709
+weights on the stored values, 0..1) median, 1st-99th percentile spread, RMS contrast (standard
+deviation), local detail (mean absolute difference to a Gaussian blur of sigma 2), flat-area noise
+(standard deviation of that high-pass where the input is flat: the fifth of the pixels with the
+least local variation of the input's log luminance), and colour blotches (8 x 8 blocks whose mean
+chroma differs from a neighbouring block's by more than 0.08 where the input's blocks differ by less
+than 0.02). With a NAME "peer", every other line also gives its local detail and noise as ratios to
+the peer's. SHEET.png: the pictures side by side, labelled (appended below an existing sheet).
+"""
+import os
+import sys
+
+import cv2
+import numpy as np
+
+
+def luminance(rgb):
+    return 0.2126 * rgb[..., 0] + 0.7152 * rgb[..., 1] + 0.0722 * rgb[..., 2]
+
+
+def read_picture(path):
+    bgr = cv2.imread(path, cv2.IMREAD_UNCHANGED)
+    if bgr is None:
+        raise SystemExit("cannot read %s" % path)
+    scale = 65535.0 if bgr.dtype == np.uint16 else 255.0
+    return bgr[..., ::-1].astype(np.float64) / scale
+
+
+def block_chroma(rgb):
+    y = luminance(rgb)
+    cb = rgb[..., 2] - y
+    cr = rgb[..., 0] - y
+    h, w = y.shape[0] // 8 * 8, y.shape[1] // 8 * 8
+    def blocks(c):
+        return c[:h, :w].reshape(h // 8, 8, w // 8, 8).mean(axis=(1, 3))
+    return blocks(cb), blocks(cr)
+
+
+def chroma_jumps(rgb):
+    cb, cr = block_chroma(rgb)
+    right = np.hypot(cb[:, 1:] - cb[:, :-1], cr[:, 1:] - cr[:, :-1])
+    down = np.hypot(cb[1:, :] - cb[:-1, :], cr[1:, :] - cr[:-1, :])
+    return right, down
+
+
+def main():
+    if len(sys.argv) < 4:
+        print(__doc__)
+        return 2
+    radiance = cv2.imread(sys.argv[1], cv2.IMREAD_UNCHANGED)
+    if radiance is None:
+        raise SystemExit("cannot read %s" % sys.argv[1])
+    radiance = radiance[..., ::-1].astype(np.float64)
+    log_lum = np.log(luminance(radiance) + 1e-6)
+    local = cv2.GaussianBlur(np.abs(log_lum - cv2.GaussianBlur(log_lum, (0, 0), 2)), (0, 0), 4)
+    flat = local <= np.quantile(local, 0.2)
+    # The input's own chroma, on a simple global mapping, as the measure of jumps it already has.
+    display = np.clip(radiance / np.quantile(luminance(radiance), 0.99), 0, 1) ** (1 / 2.2)
+    input_right, input_down = chroma_jumps(display)
+
+    rows = []
+    for item in sys.argv[3:]:
+        name, path = item.split("=", 1)
+        rgb = read_picture(path)
+        if rgb.shape[:2] != radiance.shape[:2]:
+            raise SystemExit("%s is %dx%d, the input %dx%d" % (path, rgb.shape[1], rgb.shape[0],
+                                                               radiance.shape[1], radiance.shape[0]))
+        y = luminance(rgb)
+        high = y - cv2.GaussianBlur(y, (0, 0), 2)
+        right, down = chroma_jumps(rgb)
+        blotches = int(np.count_nonzero((right > 0.08) & (input_right < 0.02)) +
+                       np.count_nonzero((down > 0.08) & (input_down < 0.02)))
+        p1, p50, p99 = np.quantile(y, [0.01, 0.5, 0.99])
+        rows.append(dict(name=name, path=path, median=p50, spread=p99 - p1, rms=y.std(),
+                         detail=np.abs(high).mean(), noise=high[flat].std(), blotches=blotches, rgb=rgb))
+
+    peer = next((r for r in rows if r["name"] == "peer"), None)
+    print("%-24s %7s %7s %7s %8s %8s %7s %7s %9s" % ("picture", "median", "spread", "rms", "detail", "noise",
+                                                    "detail/", "noise/", "blotches"))
+    for r in rows:
+        d = "%7.2f" % (r["detail"] / peer["detail"]) if peer and peer["detail"] > 0 else "%7s" % "-"
+        n = "%7.2f" % (r["noise"] / peer["noise"]) if peer and peer["noise"] > 0 else "%7s" % "-"
+        goals = []
+        if r is not peer:
+            goals = [0.35 <= r["median"] <= 0.60, r["spread"] >= 0.75, r["blotches"] == 0]
+            if peer:
+                goals += [r["detail"] >= 0.8 * peer["detail"], r["noise"] <= 1.2 * peer["noise"]]
+        verdict = "" if not goals else ("goals met" if all(goals) else "goals NOT met")
+        print("%-24s %7.3f %7.3f %7.3f %8.5f %8.5f %s %s %9d  %s" % (r["name"], r["median"], r["spread"], r["rms"],
+                                                                 r["detail"], r["noise"], d, n, r["blotches"],
+                                                                 verdict))
+
+    # The contact sheet: a row of thumbnails 320 pixels wide, each labelled.
+    thumbs = []
+    for r in rows:
+        rgb = np.clip(r["rgb"], 0, 1)
+        h = int(round(rgb.shape[0] * 320 / rgb.shape[1]))
+        t = cv2.resize((rgb[..., ::-1] * 255).astype(np.uint8), (320, h), interpolation=cv2.INTER_AREA)
+        t = cv2.copyMakeBorder(t, 24, 4, 2, 2, cv2.BORDER_CONSTANT, value=(40, 40, 40))
+        cv2.putText(t, r["name"], (6, 17), cv2.FONT_HERSHEY_SIMPLEX, 0.5, (255, 255, 255), 1, cv2.LINE_AA)
+        thumbs.append(t)
+    height = max(t.shape[0] for t in thumbs)
+    line = np.hstack([cv2.copyMakeBorder(t, 0, height - t.shape[0], 0, 0, cv2.BORDER_CONSTANT, value=(40, 40, 40))
+                      for t in thumbs])
+    sheet_path = sys.argv[2]
+    if os.path.exists(sheet_path):
+        sheet = cv2.imread(sheet_path)
+        width = max(sheet.shape[1], line.shape[1])
+        pad = lambda p: cv2.copyMakeBorder(p, 0, 0, 0, width - p.shape[1], cv2.BORDER_CONSTANT, value=(40, 40, 40))
+        line = np.vstack([pad(sheet), pad(line)])
+    cv2.imwrite(sheet_path, line)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,50 @@
+#!/bin/bash
+# Figures of the installed post-processing presets beside pfstmo_mantiuk06 (gamma 2.2) on the same
+# radiance maps: for each input one table (bench/preset_figures.py: median, 1st-99th percentile
+# spread, RMS contrast, local detail, flat-area noise, colour blotches, and the goals of the presets)
+# and one row of a contact sheet of every preset and the peer.
+#
+#   bench/presets_vs_mantiuk.sh [BUILD_DIR]      (default: $BUILD_DIR, else ./build/release)
+#
+# Environment: SIZE (default 1024x676) the size every input is scaled to; INPUTS (default: the
+# radiance maps of resources/examples/sources) a list of .hdr or .exr files; SHEET (default
+# ./presets_sheet.png) the contact sheet; KEEP=1 keeps the temporary folder. Needs pfstools, pfstmo
+# and python3-opencv (bash scripts/install-deps.sh bench).
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+repo="$(dirname "$here")"
+build="${1:-${BUILD_DIR:-$repo/build/release}}"
+tool="$build/bench/bench_PresetHdr"
+resize="$build/bench/bench_ToneMapHdr"
+presets="$build/share/brelvio/settings"
+size="${SIZE:-1024x676}"
+sheet="${SHEET:-$PWD/presets_sheet.png}"
+read -r -a inputs <<<"${INPUTS:-$repo/resources/examples/sources/mpi_atrium_3.hdr $repo/resources/examples/sources/Desk.exr $repo/resources/examples/sources/MtTamWest.exr}"
+
+for program in "$tool" "$resize"; do
+    [[ -x "$program" ]] || { echo "no $program: build it first" >&2; exit 1; }
+done
+for program in pfsin pfstmo_mantiuk06 pfsgamma pfsout; do
+    command -v "$program" >/dev/null || { echo "$program missing: bash scripts/install-deps.sh bench" >&2; exit 1; }
+done
+
+work="$(mktemp -d /tmp/presets_vs_mantiuk.XXXXXX)"
+if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
+rm -f "$sheet"
+
+for input in "${inputs[@]}"; do
+    name="$(basename "${input%.*}")"
+    echo "== $name ($size)"
+    # Both sides read the same scaled radiance map.
+    "$resize" -k none --resize "$size" -o "$work/$name.hdr" "$input" >/dev/null
+    pfsin "$work/$name.hdr" | pfstmo_mantiuk06 2>/dev/null | pfsgamma -g 2.2 | pfsout "$work/$name.peer.png"
+    pictures=("peer=$work/$name.peer.png")
+    for preset in "$presets"/pp_v2_*.ini; do
+        p="$(basename "${preset%.ini}")"
+        "$tool" -o "$work/$name.$p.tif" "$preset" "$work/$name.hdr" >/dev/null
+        pictures+=("${p#pp_v2_}=$work/$name.$p.tif")
+    done
+    /usr/bin/python3 "$here/preset_figures.py" "$work/$name.hdr" "$sheet" "${pictures[@]}"
+done
+echo "contact sheet: $sheet"

@@ -1,0 +1,152 @@
+#include "CWindowRegistry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMetaMethod>
+
+#include "CEngineState.h"
+#include "CPlaceholderDialog.h"
+#include "CPlaceholderDock.h"
+#include "HDRStartupLog.h"
+
+namespace {
+
+using E = CWindowRegistry;
+constexpr Qt::DockWidgetArea kLeft = Qt::LeftDockWidgetArea, kRight = Qt::RightDockWidgetArea,
+                             kTop = Qt::TopDockWidgetArea, kBottom = Qt::BottomDockWidgetArea,
+                             kNone = Qt::NoDockWidgetArea;
+
+// A tool window's row: no area, hidden, no action.
+CWindowRegistry::SEntry dialog(CWindowRegistry::EWindow id, const char* objectName, const char* step)
+{
+    return {id, false, objectName, nullptr, kNone, false, false, nullptr, nullptr, step, {}};
+}
+
+}  // namespace
+
+const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindowRegistry::Table()
+{
+    // clang-format off
+    static const std::array<SEntry, eWindowCount> kTable = {{
+        dialog(E::eOptionsWindow, "options_window", "createOptionsWindow"),
+        {E::eExposureSeriesDock, true, "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
+         kLeft, false, false, nullptr, nullptr, "createExposureDock", {}},
+        {E::eHDROperatorDock, true, "m_pHDROperatorDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR Algorithmen"),
+         kRight, false, false, nullptr, nullptr, "createHDROperatorDock", {}},
+        {E::eExifDock, true, "m_pExifDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"),
+         kLeft, true, false, "showExifAct", "showExifAct", "createExifDock", {}},
+        {E::eHistogramDock, true, "m_pHistogramDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"),
+         kLeft, true, false, "showHistogramMenuAct", "showHistogramMenuAct", "createHistogramDock", {}},
+        {E::ePostProcessingDock, true, "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"),
+         kRight, false, false, nullptr, nullptr, "createPostProcessingDock", {}},
+        {E::ePresetsDock, true, "m_pPresetsDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"),
+         kLeft, false, false, nullptr, nullptr, "createPresetDock", {}},
+        dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen"),
+        {E::eInfoDock, true, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
+         kBottom, false, false, "showInfoAct", "showInfoAct", "createInfoDock", {}},
+        {E::eInfoDockStart, true, "m_pInfoDockWidgetStart", nullptr,
+         kTop, false, true, nullptr, nullptr, "createInfoDockStart", {}},
+        dialog(E::eRAWDevelopmentWindow, nullptr, "createRAWDevelopmentWindow"),
+        dialog(E::eAboutWindow, "about_window", "createAboutWindow"),
+        dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow"),
+        dialog(E::eRawformatWindow, "Rawformat window", "createRawformatWindow"),
+        dialog(E::eGradientWindow, "gradient_window", "createGradientWindow"),
+        dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
+        dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"),
+        dialog(E::eHistoryView, "history_window", "createHistoryWindow"),
+        dialog(E::eAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow"),
+        dialog(E::eGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow"),
+        dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow"),
+        dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
+        {E::eCompareDock, true, "compare_window", nullptr,
+         kLeft, true, false, "compareWindowAct", nullptr, "createCompareDock", {}},
+        {E::eTimelineDock, true, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
+         kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "createTimelineDock", {}},
+        dialog(E::eRawModule, "raw_adjust_window", "createRAWModule"),
+        dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter"),
+        dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
+        dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector"),
+        dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow"),
+        dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"),
+        dialog(E::eCropWindow, "crop_window", "createCropWindow"),
+        dialog(E::eCropWindowSeries, "crop_window_es", nullptr),
+        dialog(E::eBatchWindow, "batch_window", "createBatchWindow"),
+        dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow"),
+    }};
+    // clang-format on
+    return kTable;
+}
+
+CWindowRegistry::CWindowRegistry(CDocumentSession& session, IPrompt& prompt, QMainWindow& window)
+    : QObject(&window), m_session(session), m_prompt(prompt), m_window(window)
+{}
+
+QWidget* CWindowRegistry::Build(EWindow id)
+{
+    if (m_apWindows[id]) return m_apWindows[id];
+    const SEntry& e = Entry(id);
+    HDRStartupLog::StepTimer step(e.step);
+    QWidget* w = nullptr;
+    if (e.build)
+        w = e.build(m_session, m_prompt, &m_window);
+    else if (e.dock)
+        w = new CPlaceholderDock(m_session, m_prompt,
+                                 e.title ? QCoreApplication::translate("HDRMainWindow", e.title) : QString(),
+                                 &m_window);
+    else
+        w = new CPlaceholderDialog(m_session, m_prompt, &m_window);
+    if (e.objectName) w->setObjectName(QString::fromLatin1(e.objectName));
+    if (e.dock) w->setVisible(e.defaultVisible);
+    m_apWindows[id] = w;
+    // A window that tells of its closing unchecks its action.
+    const int closed = w->metaObject()->indexOfSignal("closeClicked()");
+    if (closed >= 0) {
+        connect(w, w->metaObject()->method(closed), this,
+                metaObject()->method(metaObject()->indexOfSlot("windowClosed()")));
+    }
+    return w;
+}
+
+void CWindowRegistry::BuildAll(const std::function<void(EWindow)>& before)
+{
+    for (const SEntry& e : Table()) {
+        if (m_apWindows[e.id]) continue;
+        if (before) before(e.id);
+        Build(e.id);
+    }
+}
+
+QDockWidget* CWindowRegistry::Dock(EWindow id) const { return qobject_cast<QDockWidget*>(m_apWindows[id]); }
+
+QDialog* CWindowRegistry::Dialog(EWindow id) const { return qobject_cast<QDialog*>(m_apWindows[id]); }
+
+const CWindowRegistry::SEntry* CWindowRegistry::EntryOf(const QObject* window) const
+{
+    for (int i = 0; i < eWindowCount; ++i)
+        if (window && m_apWindows[i] == window) return &Table()[i];
+    return nullptr;
+}
+
+void CWindowRegistry::BindAction(EWindow id, QAction* action) { m_apActions[id] = action; }
+
+void CWindowRegistry::ShowAsAction(EWindow id)
+{
+    if (QWidget* w = m_apWindows[id]) w->setVisible(!m_apActions[id] || m_apActions[id]->isChecked());
+}
+
+void CWindowRegistry::PlaceDock(EWindow id)
+{
+    QDockWidget* d = Dock(id);
+    if (!d) return;
+    d->setFloating(Entry(id).floating);
+    m_window.addDockWidget(Entry(id).area, d);
+}
+
+void CWindowRegistry::windowClosed()
+{
+    const SEntry* e = EntryOf(sender());
+    if (e && m_apActions[e->id]) m_apActions[e->id]->setChecked(false);
+}

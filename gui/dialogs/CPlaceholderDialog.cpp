@@ -1,0 +1,5 @@
+#include "CPlaceholderDialog.h"
+
+CPlaceholderDialog::CPlaceholderDialog(CDocumentSession& session, IPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompt(prompt)
+{}

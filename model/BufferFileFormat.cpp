@@ -1,0 +1,332 @@
+#include "BufferFileFormat.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QFuture>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <zlib.h>
+
+namespace BufferFileFormat {
+
+namespace {
+
+constexpr std::size_t kCountBytes = 4;
+constexpr std::size_t kHeadBytes = kCountBytes + 2;  // the count, then the zlib header
+constexpr std::size_t kTrailerBytes = 4;             // the Adler-32 of the uncompressed bytes
+constexpr std::size_t kWindowBytes = 32768;          // deflate's window: the dictionary of the next block
+constexpr std::size_t kMaxCount = 0xFFFFFFFFu;       // the count has 32 bits
+// zlib's counters have 32 bits: larger runs are fed in pieces of this size.
+constexpr std::size_t kPiece = std::size_t(1) << 30;
+// Checksums of smaller buffers run on the calling thread.
+constexpr std::size_t kChecksumBand = std::size_t(8) << 20;
+
+// Blocks and checksum bands of every file in flight share these threads. Only this file's jobs run
+// on it, and they never wait for each other, so callers on any other thread may wait for them.
+// The pool lives until the process ends: files may still be written while statics are destroyed.
+QThreadPool& blockPool()
+{
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *pool;
+}
+
+std::uint32_t readBigEndian32(const unsigned char* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+
+void writeBigEndian32(unsigned char* p, std::uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+
+// Largest stored form of bytes bytes that is taken as compressed: zlib's own bound, which readers
+// of earlier versions also apply. The parallel writer stays within it as well (see writeCompressed).
+std::size_t maxStoredSize(std::size_t bytes) { return kCountBytes + compressBound(static_cast<uLong>(bytes)); }
+
+// The first six bytes of the compressed form of bytes bytes: the count, then a zlib header with the
+// deflate method, a window up to 32 KiB, no preset dictionary and valid check bits.
+bool headSaysCompressed(const unsigned char* head, std::size_t bytes)
+{
+    if (bytes > kMaxCount || readBigEndian32(head) != bytes) return false;
+    const unsigned cmf = head[4], flg = head[5];
+    return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && (flg & 0x20) == 0 && ((cmf << 8) | flg) % 31 == 0;
+}
+
+bool looksCompressed(const unsigned char* data, std::size_t size, std::size_t bytes)
+{
+    return size >= kHeadBytes && size <= maxStoredSize(bytes) && headSaysCompressed(data, bytes);
+}
+
+// The zlib header zlib itself writes at this level (the level bits are informational only).
+void zlibHeader(unsigned char* p, int level)
+{
+    const unsigned levelFlags = level == Z_DEFAULT_COMPRESSION ? 2 : level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+    unsigned header = (0x78u << 8) | (levelFlags << 6);
+    header += 31 - header % 31;
+    p[0] = static_cast<unsigned char>(header >> 8);
+    p[1] = static_cast<unsigned char>(header);
+}
+
+// Adler-32 of bytes bytes, in bands on the block pool for large buffers.
+uLong adlerOf(const unsigned char* data, std::size_t bytes)
+{
+    const uLong start = adler32_z(0, nullptr, 0);
+    if (bytes <= kChecksumBand) return adler32_z(start, data, bytes);
+    const std::size_t bands = (bytes + kChecksumBand - 1) / kChecksumBand;
+    std::vector<uLong> sums(bands);
+    std::vector<QFuture<void>> running;
+    running.reserve(bands);
+    for (std::size_t b = 0; b < bands; ++b) {
+        running.push_back(QtConcurrent::run(&blockPool(), [&sums, data, bytes, b, start]() {
+            const std::size_t first = b * kChecksumBand;
+            sums[b] = adler32_z(start, data + first, std::min(kChecksumBand, bytes - first));
+        }));
+    }
+    uLong sum = start;
+    for (std::size_t b = 0; b < bands; ++b) {
+        running[b].waitForFinished();
+        const std::size_t length = std::min(kChecksumBand, bytes - b * kChecksumBand);
+        sum = b == 0 ? sums[0] : adler32_combine(sum, sums[b], static_cast<z_off_t>(length));
+    }
+    return sum;
+}
+
+// One block of the stream: raw deflate of data[first, end) primed with the window before it, ended
+// with a sync flush (byte-aligned, not final) or, for the last block, with the final block. The
+// output is left uninitialised: zlib writes every byte that is kept.
+struct SBlock {
+    std::unique_ptr<unsigned char[]> packed;
+    std::size_t size = 0;
+    bool ok = false;
+};
+
+// A pool thread's deflate state, kept between blocks: set up once per level and reset for every
+// block, instead of allocating and clearing zlib's window and tables for each megabyte.
+class BlockDeflater {
+public:
+    BlockDeflater() = default;
+    ~BlockDeflater()
+    {
+        if (m_level != kNone) deflateEnd(&m_stream);
+    }
+    BlockDeflater(const BlockDeflater&) = delete;
+    BlockDeflater& operator=(const BlockDeflater&) = delete;
+
+    // The stream ready for a new raw block at level; null when zlib refuses the level or memory.
+    z_stream* ready(int level)
+    {
+        if (m_level == level) return deflateReset(&m_stream) == Z_OK ? &m_stream : nullptr;
+        if (m_level != kNone) deflateEnd(&m_stream);
+        m_level = kNone;
+        m_stream = z_stream{};
+        if (deflateInit2(&m_stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
+        m_level = level;
+        return &m_stream;
+    }
+
+private:
+    static constexpr int kNone = -100;
+    z_stream m_stream{};
+    int m_level = kNone;
+};
+
+void deflateBlock(const unsigned char* data, std::size_t first, std::size_t end, bool last, int level, SBlock& out)
+{
+    thread_local BlockDeflater deflater;
+    z_stream* s = deflater.ready(level);
+    if (!s) return;
+    const std::size_t window = std::min(first, kWindowBytes);
+    bool ok = window == 0 || deflateSetDictionary(s, data + first - window, uInt(window)) == Z_OK;
+    static const unsigned char kNothing = 0;  // zlib wants a readable pointer even for zero bytes
+    s->next_in = const_cast<Bytef*>(end > first ? data + first : &kNothing);
+    s->avail_in = uInt(end - first);
+    // The bound covers the block; the sync flush adds an empty stored block of at most 5 bytes.
+    const std::size_t room = deflateBound(s, uLong(end - first)) + 16;
+    out.packed.reset(ok ? new (std::nothrow) unsigned char[room] : nullptr);
+    ok = ok && out.packed;
+    if (ok) {
+        s->next_out = out.packed.get();
+        s->avail_out = uInt(room);
+        const int rc = deflate(s, last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = last ? rc == Z_STREAM_END : (rc == Z_OK && s->avail_in == 0 && s->avail_out > 0);
+        out.size = room - s->avail_out;
+    }
+    out.ok = ok;
+}
+
+bool writeAll(QFileDevice& file, const unsigned char* data, std::size_t bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes) {
+        const qint64 n = file.write(reinterpret_cast<const char*>(data + done), qint64(std::min(bytes - done, kPiece)));
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// Writes the compressed form of bytes bytes (bytes <= kMaxCount): count, zlib header, the blocks
+// deflated in parallel, the combined Adler-32. Blocks of incompressible data can each end a few
+// bytes over zlib's bound; a form over the bound is made again in one call, which stays within.
+bool writeCompressed(QFileDevice& file, const unsigned char* data, std::size_t bytes, int level)
+{
+    const std::size_t blocks = std::max<std::size_t>(1, (bytes + kBlockBytes - 1) / kBlockBytes);
+    std::vector<SBlock> parts(blocks);
+    std::vector<QFuture<void>> running;
+    running.reserve(blocks);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        running.push_back(QtConcurrent::run(&blockPool(), [&parts, data, bytes, blocks, b, level]() {
+            const std::size_t first = b * kBlockBytes, end = std::min(bytes, first + kBlockBytes);
+            deflateBlock(data, first, end, b + 1 == blocks, level, parts[b]);
+        }));
+    }
+    const uLong check = adlerOf(data, bytes);
+    std::size_t total = kHeadBytes + kTrailerBytes;
+    bool ok = true;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        running[b].waitForFinished();
+        ok = ok && parts[b].ok;
+        total += parts[b].size;
+    }
+    if (!ok) return false;
+    unsigned char head[kHeadBytes];
+    writeBigEndian32(head, std::uint32_t(bytes));
+    if (total > maxStoredSize(bytes)) {
+        parts.clear();
+        uLongf streamBytes = compressBound(uLong(bytes));
+        std::unique_ptr<unsigned char[]> stream(new (std::nothrow) unsigned char[streamBytes]);
+        static const unsigned char kNothing = 0;
+        return stream && compress2(stream.get(), &streamBytes, bytes ? data : &kNothing, uLong(bytes), level) == Z_OK &&
+               writeAll(file, head, kCountBytes) && writeAll(file, stream.get(), streamBytes);
+    }
+    zlibHeader(head + kCountBytes, level);
+    if (!writeAll(file, head, kHeadBytes)) return false;
+    for (const SBlock& part : parts)
+        if (!writeAll(file, part.packed.get(), part.size)) return false;
+    unsigned char trailer[kTrailerBytes];
+    writeBigEndian32(trailer, std::uint32_t(check));
+    return writeAll(file, trailer, kTrailerBytes);
+}
+
+// Expands the stream behind the head into dest: true only when it yields exactly bytes bytes, ends
+// exactly four bytes before the end of the data and those hold the Adler-32 of what it yielded.
+bool inflateInto(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t bytes)
+{
+    z_stream s{};
+    if (inflateInit2(&s, -15) != Z_OK) return false;
+    unsigned char empty = 0;  // zlib wants a writable buffer even for zero bytes
+    s.next_out = bytes ? dest : &empty;
+    s.avail_out = uInt(bytes);
+    std::size_t fed = kHeadBytes;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        if (s.avail_in == 0) {
+            const std::size_t n = std::min(size - fed, kPiece);
+            if (n == 0) break;
+            s.next_in = const_cast<Bytef*>(data + fed);
+            s.avail_in = uInt(n);
+            fed += n;
+        }
+        rc = inflate(&s, Z_NO_FLUSH);
+    }
+    const std::size_t used = fed - s.avail_in;
+    const bool ended = rc == Z_STREAM_END && std::size_t(s.total_out) == bytes && used + kTrailerBytes == size;
+    inflateEnd(&s);
+    return ended && readBigEndian32(data + used) == std::uint32_t(adlerOf(dest, bytes));
+}
+
+}  // namespace
+
+bool Write(QFileDevice& file, const void* data, std::size_t bytes, bool compress, int level)
+{
+    if (!data && bytes) return false;
+    const auto* in = static_cast<const unsigned char*>(data);
+    if (!compress) return writeAll(file, in, bytes);
+    if (bytes > kMaxCount) return false;
+    return writeCompressed(file, in, bytes, level);
+}
+
+bool WriteAndSync(const QString& path, const void* data, std::size_t bytes, bool compress, int level)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    bool ok = Write(file, data, bytes, compress, level) && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok) file.remove();
+    return ok;
+}
+
+bool Decode(const unsigned char* data, std::size_t size, void* dest, std::size_t bytes, bool* compressed)
+{
+    if (!data && size) return false;
+    if (!dest && bytes) return false;
+    // Data that opens with its own byte count and a zlib header is taken as compressed, even when it
+    // also has the raw size: a cut or damaged compressed file must not open as pixels.
+    if (looksCompressed(data, size, bytes)) {
+        if (inflateInto(data, size, static_cast<unsigned char*>(dest), bytes)) {
+            if (compressed) *compressed = true;
+            return true;
+        }
+        if (bytes) std::memset(dest, 0, bytes);  // no half-expanded picture
+        return false;
+    }
+    if (size != bytes) return false;
+    if (bytes) std::memcpy(dest, data, bytes);
+    if (compressed) *compressed = false;
+    return true;
+}
+
+bool Read(const QString& path, void* dest, std::size_t bytes, bool* compressed)
+{
+    if (!dest && bytes) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    if (size < 0) return false;
+    const auto usize = static_cast<std::size_t>(size);
+    unsigned char head[kHeadBytes];
+    const bool mayBeCompressed = usize >= kHeadBytes && usize <= maxStoredSize(bytes) &&
+                                 file.read(reinterpret_cast<char*>(head), kHeadBytes) == qint64(kHeadBytes) &&
+                                 headSaysCompressed(head, bytes);
+    if (mayBeCompressed) {
+        if (const uchar* mapped = file.map(0, size)) return Decode(mapped, usize, dest, bytes, compressed);
+        if (!file.seek(0)) return false;
+        const QByteArray all = file.readAll();
+        if (all.size() != size) return false;
+        return Decode(reinterpret_cast<const unsigned char*>(all.constData()), usize, dest, bytes, compressed);
+    }
+    if (usize != bytes || !file.seek(0)) return false;
+    auto* out = static_cast<char*>(dest);
+    std::size_t done = 0;
+    while (done < bytes) {
+        const qint64 n = file.read(out + done, qint64(std::min(bytes - done, kPiece)));
+        if (n <= 0) {
+            std::memset(dest, 0, bytes);  // a read that broke off leaves no partial picture
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    if (compressed) *compressed = false;
+    return true;
+}
+
+}  // namespace BufferFileFormat

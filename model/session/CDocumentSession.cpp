@@ -1,0 +1,260 @@
+#include "CDocumentSession.h"
+
+#include <QMetaMethod>
+#include <QSize>
+#include <algorithm>
+
+#include "CExposure.h"
+#include "CExposureSeries.h"
+#include "CHistoryStore.h"
+#include "CImageLoader.h"
+#include "CPostProcessing.h"
+#include "CRestorePoints.h"
+
+namespace {
+
+const unsigned short* noBuffer(int* width, int* height)
+{
+    if (width) *width = 0;
+    if (height) *height = 0;
+    return nullptr;
+}
+
+// Sets a run's busy state for the time of a scope.
+class BusyScope {
+public:
+    explicit BusyScope(CDocumentSession& session) : m_session(session) { emitBusy(true); }
+    ~BusyScope() { emitBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    void emitBusy(bool busy) { emit m_session.busyChanged(busy); }
+    CDocumentSession& m_session;
+};
+
+}  // namespace
+
+CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
+    : QObject(parent), m_sSettingsPath(settingsPath)
+{}
+
+CDocumentSession::~CDocumentSession() { delete m_pSeries; }
+
+bool CDocumentSession::HasExposures() const { return m_pSeries && m_pSeries->Count() > 0; }
+
+void CDocumentSession::TakeMergeOperator(CExposureSeries& series) const { series.m_sKernelName = m_sMergeKernelName; }
+
+CExposureSeries& CDocumentSession::PrepareSeries()
+{
+    if (!m_pSeries) m_pSeries = new CExposureSeries();
+    TakeMergeOperator(*m_pSeries);
+    std::fill(&m_pSeries->m_afParameters[0][0],
+              &m_pSeries->m_afParameters[0][0] + CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns,
+              0.0f);
+    return *m_pSeries;
+}
+
+void CDocumentSession::TakeSeries(CExposureSeries* series)
+{
+    if (series == m_pSeries) return;
+    Close();
+    m_pSeries = series;
+    emit documentChanged();
+}
+
+CExposureSeries* CDocumentSession::ReleaseSeries()
+{
+    CExposureSeries* series = m_pSeries;
+    m_pSeries = nullptr;
+    m_pDisplayedExposure = nullptr;
+    m_apWeightColorExposures.fill(nullptr);
+    return series;
+}
+
+void CDocumentSession::Close()
+{
+    delete ReleaseSeries();
+    m_pShownPreset = nullptr;
+    m_bDisplayedExposureColour = false;
+    emit documentChanged();
+}
+
+int CDocumentSession::LoadFiles(const QStringList& paths)
+{
+    // Each file is decoded here once and handed to the series with its picture: the series decodes
+    // only entries that come without one.
+    QVector<SExposure> list;
+    {
+        CImageLoader loader;
+        for (const QString& p : paths) loader.Enqueue(p, true);
+        loader.Load();
+        for (int i = 0; i < paths.size(); ++i) {
+            FIBITMAP* bitmap = i < loader.m_vBitmaps.size() ? loader.m_vBitmaps[i] : nullptr;
+            if (!bitmap) continue;
+            SExposure e;
+            e.m_sFilePath = paths[i];
+            e.m_pBitmap = bitmap;
+            e.m_fLuminance = i < loader.m_vLuminances.size() ? loader.m_vLuminances[i] : -1.0f;
+            list << e;
+        }
+    }
+    if (list.isEmpty()) return 0;
+    CExposureSeries& series = PrepareSeries();
+    series.RememberState();
+    series.AddSeries(list);
+    if (series.Count() == 0) {
+        Close();
+        return 0;
+    }
+    emit documentChanged();
+    announceResult(true);
+    return series.Count();
+}
+
+bool CDocumentSession::SaveProject(const QString& path, const CProjectFile::SFrame& frame,
+                                   const CProjectFile::STimeline& timeline)
+{
+    CExposureSeries::s_iProjectSaveMode = frame.saveMode;
+    BusyScope busy(*this);
+    return CProjectFile::Write(path, frame, timeline);
+}
+
+CDocumentSession::EOpened CDocumentSession::OpenProject(const QString& path, const CProjectFile::SFrame& frame)
+{
+    CExposureSeries::s_iProjectSaveMode = frame.saveMode;
+    // The series registers as a participant when made: the project's parts are read into it.
+    TakeSeries(new CExposureSeries);
+    bool loaded;
+    {
+        BusyScope busy(*this);
+        loaded = CProjectFile::LoadParticipants(path);
+    }
+    TakeMergeOperator(*m_pSeries);
+    if (!loaded) return EOpened::eDamaged;
+    if (m_pSeries->m_vExposures.isEmpty()) return EOpened::eEmpty;
+    emit documentChanged();
+    return EOpened::eOpened;
+}
+
+bool CDocumentSession::Merge(bool force)
+{
+    if (!m_pSeries) return false;
+    bool merged;
+    {
+        BusyScope busy(*this);
+        merged = m_pSeries->HDR(force, true);
+    }
+    if (merged) announceResult(true);
+    return merged;
+}
+
+bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
+{
+    const bool preview = run == ERun::ePreview;
+    if (!preset || !m_pSeries) return false;
+    const unsigned short* buffer = nullptr;
+    int w = 0, h = 0;
+    if (preview) {
+        buffer = m_pSeries->m_pusPreviewBuffer;
+        w = int(m_pSeries->m_uiPreviewWidth);
+        h = int(m_pSeries->m_uiPreviewHeight);
+    } else {
+        buffer = MergedBuffer(&w, &h);
+    }
+    if (!buffer) return false;
+    bool done;
+    {
+        BusyScope busy(*this);
+        preset->SetAccordingExposureSeries(m_pSeries);
+        if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview)) return false;
+        done = preset->Process(m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, preview);
+    }
+    if (!preview) {
+        m_pShownPreset = preset;
+        if (done) announceResult(false);
+    }
+    return done;
+}
+
+const unsigned short* CDocumentSession::MasterBuffer(int* width, int* height) const
+{
+    if (!m_pSeries || !m_pSeries->Master()) return noBuffer(width, height);
+    return CDisplayPicture::ActualBuffer(*m_pSeries->Master(), width, height);
+}
+
+const unsigned short* CDocumentSession::MergedBuffer(int* width, int* height) const
+{
+    if (!m_pSeries) return noBuffer(width, height);
+    return CDisplayPicture::ActualBuffer(*m_pSeries, width, height);
+}
+
+const unsigned short* CDocumentSession::PostProcessedBuffer(bool mergeView, int* width, int* height) const
+{
+    const unsigned short* buffer = CPostProcessing::GetBuffer();
+    if (!m_pSeries || mergeView || !m_pShownPreset || !buffer) return noBuffer(width, height);
+    const QSize size = CPostProcessing::GetBufferSize();
+    if (width) *width = size.width();
+    if (height) *height = size.height();
+    return buffer;
+}
+
+const unsigned short* CDocumentSession::ResultBuffer(bool mergeView, int* width, int* height) const
+{
+    int w = 0, h = 0;
+    const unsigned short* result = MergedBuffer(&w, &h);
+    if (!result) return noBuffer(width, height);
+    // Outside the merge view the post-processed picture is the result, but only while it is there
+    // and has the size of the merged picture: a work buffer that is missing or left from another
+    // size (a preview-mode switch, a resize) would be read with the wrong size.
+    const unsigned short* processed = CPostProcessing::GetBuffer();
+    if (!mergeView && processed && CPostProcessing::GetBufferSize() == QSize(w, h)) result = processed;
+    if (width) *width = w;
+    if (height) *height = h;
+    return result;
+}
+
+CDisplayPicture CDocumentSession::DisplayPicture(bool mergeView) const
+{
+    if (!m_pSeries) return {};
+    if (mergeView) return CDisplayPicture::Colour(*m_pSeries, -1, -1);
+    int w = 0, h = 0;
+    const unsigned short* buffer = PostProcessedBuffer(false, &w, &h);
+    CDisplayPicture picture = CDisplayPicture::Colour(buffer, w, h, -1, -1);
+    picture.TakeBorderColour();
+    return picture;
+}
+
+void CDocumentSession::announceResult(bool mergeView)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CDocumentSession::resultChanged))) return;
+    emit resultChanged(DisplayPicture(mergeView));
+}
+
+void CDocumentSession::SetDisplayedExposure(CExposure* exposure, bool colour)
+{
+    m_pDisplayedExposure = exposure;
+    m_bDisplayedExposureColour = colour;
+}
+
+void CDocumentSession::ForgetExposure(const CExposure* exposure)
+{
+    if (m_pDisplayedExposure == exposure) m_pDisplayedExposure = nullptr;
+    for (CExposure*& e : m_apWeightColorExposures)
+        if (e == exposure) e = nullptr;
+}
+
+CRestorePoints& CDocumentSession::RestorePoints()
+{
+    if (!m_pRestorePoints) m_pRestorePoints = std::make_unique<CRestorePoints>(m_sSettingsPath);
+    return *m_pRestorePoints;
+}
+
+CHistoryStore CDocumentSession::History() const { return CHistoryStore(m_sSettingsPath + QStringLiteral("History/")); }
+
+void CDocumentSession::CreateHistoryEntry(bool isProject, const QString& projectPath, bool mergeView)
+{
+    int w = 0, h = 0;
+    const unsigned short* result = ResultBuffer(mergeView, &w, &h);
+    History().CreateEntry(isProject, projectPath, m_pSeries, result, w, h);
+}

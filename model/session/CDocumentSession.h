@@ -1,0 +1,132 @@
+#pragma once
+// CDocumentSession: the one owner of the open document. It holds the exposure series, the preset
+// whose result is shown, what the windows show of the series (the shown exposure, the weight-colour
+// exposures), the restore points and the history store, and runs the recalculation chain: load,
+// merge, post-processing and the display picture. Windows ask it and listen to its signals; they
+// keep no copy of document state. It owns no widget and asks the user nothing, so it runs headless.
+//
+// Threading: GUI thread only (the runs block; their passes fan out on the engine's band runners).
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "CDisplayPicture.h"
+#include "CProjectFile.h"
+
+class CExposure;
+class CExposureSeries;
+class CHistoryStore;
+class CPostProcessing;
+class CRestorePoints;
+
+class CDocumentSession : public QObject {
+    Q_OBJECT
+public:
+    // The size a post-processing run works at: the series' full size or its preview size.
+    enum class ERun { eFullSize, ePreview };
+
+    // settingsPath: the user's settings folder with a trailing "/" (restore points, "History/").
+    explicit CDocumentSession(const QString& settingsPath, QObject* parent = nullptr);
+    ~CDocumentSession() override;
+
+    // ----- The document ---------------------------------------------------------------------------
+    // The open series; null while none is open.
+    CExposureSeries* Series() const { return m_pSeries; }
+    bool HasExposures() const;
+    // The series new documents are loaded into: the open one or a new one, with the merge operator
+    // taken and the parameter rows cleared.
+    CExposureSeries& PrepareSeries();
+    // Takes series as the open document (the previous one is deleted); null closes.
+    void TakeSeries(CExposureSeries* series);
+    // Gives up the open series without deleting it; the caller owns it.
+    CExposureSeries* ReleaseSeries();
+    // Deletes the open document and forgets everything that pointed into it.
+    void Close();
+
+    // The merge operator a new document takes until the merge-operator dock provides it.
+    const QString& MergeKernelName() const { return m_sMergeKernelName; }
+    void SetMergeKernelName(const QString& name) { m_sMergeKernelName = name; }
+    void TakeMergeOperator(CExposureSeries& series) const;
+
+    // Decodes each file once (in parallel) and adds the readable ones to PrepareSeries(); files that
+    // cannot be decoded are left out. Returns the exposures the document holds afterwards: 0 when no
+    // file could be decoded (the document is left as it was) or none is left (the document is
+    // closed). The caller opens the progress scope.
+    int LoadFiles(const QStringList& paths);
+
+    // ----- Project files --------------------------------------------------------------------------
+    // Writes the open document as the project at path (CProjectFile::Write: every failure posted,
+    // the old project readable unless all was written). True when written in full.
+    bool SaveProject(const QString& path, const CProjectFile::SFrame& frame, const CProjectFile::STimeline& timeline);
+    enum class EOpened { eOpened, eDamaged, eEmpty };
+    // Reads the parts of the project at path into a new document; the caller read and checked the
+    // frame (CProjectFile::ReadFrame) and merges afterwards. eDamaged: a part could not be read;
+    // eEmpty: the project holds no exposure; in both cases what was read stays open until the caller
+    // closes it (the window's start page does, with everything else of the document).
+    EOpened OpenProject(const QString& path, const CProjectFile::SFrame& frame);
+
+    // ----- Recalculation --------------------------------------------------------------------------
+    // Merges the series (force: even when nothing changed since the last merge). True when it merged.
+    bool Merge(bool force);
+    // Runs preset on a copy of the merged result at the given size and makes it the shown preset
+    // (full-size runs only). False without a series, result or preset, or when the run was
+    // cancelled (the work buffer then holds its input again).
+    bool RunPostProcessing(CPostProcessing* preset, ERun run);
+    // The preset whose full-size result is shown; null in the merge view. Not owned.
+    CPostProcessing* ShownPreset() const { return m_pShownPreset; }
+    void SetShownPreset(CPostProcessing* preset) { m_pShownPreset = preset; }
+
+    // The current pictures (interleaved 16-bit RGB, owned by their producers) and their sizes; null
+    // and 0 x 0 when there is none. mergeView: the merge view is shown, so no post-processed picture
+    // counts.
+    const unsigned short* MasterBuffer(int* width, int* height) const;
+    const unsigned short* MergedBuffer(int* width, int* height) const;
+    const unsigned short* PostProcessedBuffer(bool mergeView, int* width, int* height) const;
+    // The post-processed picture while it is there and has the merged picture's size, else the
+    // merged one (the merged one always in the merge view).
+    const unsigned short* ResultBuffer(bool mergeView, int* width, int* height) const;
+    // What the central view shows at its own size: the merged picture in the merge view, the shown
+    // preset's result otherwise (with its border colour taken for the frame). Null without one.
+    CDisplayPicture DisplayPicture(bool mergeView) const;
+
+    // ----- What the windows show of the document --------------------------------------------------
+    CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
+    bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
+    void SetDisplayedExposure(CExposure* exposure, bool colour);
+    // The exposures the exposure dock assigns to the weight colours red, green and blue.
+    std::array<CExposure*, 3>& WeightColorExposures() { return m_apWeightColorExposures; }
+    const std::array<CExposure*, 3>& WeightColorExposures() const { return m_apWeightColorExposures; }
+    // An exposure leaves the series: nothing the windows show may point to it any more.
+    void ForgetExposure(const CExposure* exposure);
+
+    // ----- Stores beside the document -------------------------------------------------------------
+    const QString& SettingsPath() const { return m_sSettingsPath; }
+    CRestorePoints& RestorePoints();
+    // The history store in the settings folder's "History/".
+    CHistoryStore History() const;
+    // Adds a history entry of the open document with a thumbnail of its result.
+    void CreateHistoryEntry(bool isProject, const QString& projectPath, bool mergeView);
+
+signals:
+    // A document was opened, loaded or closed.
+    void documentChanged();
+    // A merge or a full-size post-processing run finished with a new picture.
+    void resultChanged(const CDisplayPicture& picture);
+    // A run started (true) or ended (false).
+    void busyChanged(bool busy);
+
+private:
+    // Emits resultChanged with the display picture when anybody listens.
+    void announceResult(bool mergeView);
+
+    QString m_sSettingsPath;
+    CExposureSeries* m_pSeries = nullptr;  // owned
+    CPostProcessing* m_pShownPreset = nullptr;
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedExposureColour = false;
+    std::array<CExposure*, 3> m_apWeightColorExposures{};
+    QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
+    std::unique_ptr<CRestorePoints> m_pRestorePoints;
+};

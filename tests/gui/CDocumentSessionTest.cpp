@@ -1,0 +1,286 @@
+// The document session without any window: a bracket made from a real radiance map loaded, merged,
+// finished by an installed preset, shown, saved and reopened. Then the same bracket through the main
+// window's loader and save command: its merged picture, display picture and project files must be
+// those of the session.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CDocumentSession.h"
+#include "CEngineLink.h"
+#include "CEngineState.h"
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "CPostProcessing.h"
+#include "GuiTestMain.h"
+#include "HDRImagePreview.h"
+#include "HDRMainWindow.h"
+#include "MP_Settings.h"
+#include "ModelTestSupport.h"
+#include "ResourcesInit.h"
+#include "ScopedMainWindow.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned short> pixels(const unsigned short* p, int w, int h)
+{
+    return p ? std::vector<unsigned short>(p, p + std::size_t(w) * h * 3) : std::vector<unsigned short>();
+}
+
+// The largest difference of two pictures of one size; -1 for different sizes.
+int maxDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
+{
+    if (a.size() != b.size()) return -1;
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+    return most;
+}
+
+// Every file below folder (relative name -> contents).
+std::vector<std::pair<QString, QByteArray>> filesBelow(const QString& folder)
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        files.emplace_back(QDir(folder).relativeFilePath(path), f.readAll());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class DocumentSession : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BrelvioInitResources();
+        ModelTest::InitEngine();
+        s_dir = new TestSupport::TempDir;
+        const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() +
+                                "' '" + TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" +
+                                s_dir->path().string() + "' 300 200 -2 0 2 --no-exif > /dev/null 2>&1";
+        if (ModelTest::Run(cmd) == 0)
+            for (const char* name : {"exp_0_-2.0.tif", "exp_1_+0.0.tif", "exp_2_+2.0.tif"})
+                s_files << QString::fromStdString((s_dir->path() / name).string());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+        s_files.clear();
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(s_files.size(), 3) << "make_bracket.py needs python3-numpy and python3-opencv";
+        COptions::getInstance()->m_bPreviewBuffer = false;  // the full-size pictures
+        CEngineState::SetCreateHistoryMode(0);
+        m_preset.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_natuerlich.ini");
+        ASSERT_TRUE(m_preset.FromSettings());
+    }
+    void TearDown() override
+    {
+        COptions::getInstance()->m_bPreviewBuffer = m_preview;
+        CEngineState::SetCreateHistoryMode(m_history);
+        CEngineState::SetDisplayGammaHDRMode(m_hdrGamma);
+    }
+    QString Settings() const { return QString::fromStdString((m_work.path() / "settings").string()) + "/"; }
+    QString ProjectPath(const char* name) const
+    {
+        return QString::fromStdString((m_work.path() / "projects" / name).string());
+    }
+
+    static TestSupport::TempDir* s_dir;
+    static QStringList s_files;
+    const bool m_preview = COptions::getInstance()->m_bPreviewBuffer;
+    const int m_history = MP_UI_GetCreateHistoryMode();
+    const bool m_hdrGamma = CEngineState::DisplayGammaHDRMode();
+    ModelTest::ScopedWindowSettings m_settings{ModelTest::PlainLoadOptions()};
+    TestSupport::TempDir m_work;
+    CPostProcessing m_preset;
+};
+
+TestSupport::TempDir* DocumentSession::s_dir = nullptr;
+QStringList DocumentSession::s_files;
+
+TEST_F(DocumentSession, LoadMergePresetPictureSaveAndReopenWithoutAWindow)
+{
+    CDocumentSession session(Settings());
+    QSignalSpy documents(&session, &CDocumentSession::documentChanged);
+    QSignalSpy results(&session, &CDocumentSession::resultChanged);
+    QSignalSpy busy(&session, &CDocumentSession::busyChanged);
+
+    // A file that cannot be decoded is left out; the others are decoded once and merged.
+    const QString broken = QString::fromStdString(m_work.file("broken.tif").string());
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    ASSERT_EQ(session.LoadFiles({s_files[0], broken, s_files[1], s_files[2]}), 3);
+    CExposureSeries* series = session.Series();
+    ASSERT_NE(series, nullptr);
+    EXPECT_GE(documents.count(), 1);
+    ASSERT_EQ(results.count(), 1);
+    int w = 0, h = 0;
+    const unsigned short* buffer = session.MergedBuffer(&w, &h);
+    const std::vector<unsigned short> merged = pixels(buffer, w, h);
+    ASSERT_GT(w * h, 0);
+    EXPECT_EQ(session.ResultBuffer(true, nullptr, nullptr), series->m_pusBuffer);
+    // The announced picture is what the merge view shows: the merged picture in colour.
+    const CDisplayPicture shown = results.at(0).at(0).value<CDisplayPicture>();
+    const CDisplayPicture expected = CDisplayPicture::Colour(series->m_pusBuffer, w, h, -1, -1);
+    EXPECT_EQ(shown.m_vPixels, expected.m_vPixels);
+    EXPECT_EQ(session.DisplayPicture(true).m_vPixels, expected.m_vPixels);
+
+    // A forced merge gives the same picture and tells the listeners it was busy.
+    busy.clear();
+    ASSERT_TRUE(session.Merge(true));
+    EXPECT_EQ(pixels(session.MergedBuffer(nullptr, nullptr), w, h), merged);
+    ASSERT_EQ(busy.count(), 2);
+    EXPECT_TRUE(busy.at(0).at(0).toBool());
+    EXPECT_FALSE(busy.at(1).at(0).toBool());
+
+    // The preset at full size: a picture of the merged size, changed by the preset, shown as result.
+    EXPECT_EQ(session.PostProcessedBuffer(false, nullptr, nullptr), nullptr);  // nothing shown yet
+    ASSERT_TRUE(session.RunPostProcessing(&m_preset, CDocumentSession::ERun::eFullSize));
+    EXPECT_EQ(session.ShownPreset(), &m_preset);
+    int pw = 0, ph = 0;
+    buffer = session.PostProcessedBuffer(false, &pw, &ph);
+    const std::vector<unsigned short> finished = pixels(buffer, pw, ph);
+    ASSERT_EQ(QSize(pw, ph), QSize(w, h));
+    EXPECT_NE(finished, merged);
+    EXPECT_EQ(session.PostProcessedBuffer(true, nullptr, nullptr), nullptr);  // the merge view shows no result
+    EXPECT_EQ(session.ResultBuffer(false, nullptr, nullptr), session.PostProcessedBuffer(false, nullptr, nullptr));
+    EXPECT_EQ(session.DisplayPicture(false).m_vPixels,
+              CDisplayPicture::Colour(finished.data(), w, h, -1, -1).m_vPixels);
+    // A preview run works at the preview size and leaves the shown preset alone.
+    CPostProcessing other;
+    ASSERT_TRUE(session.RunPostProcessing(&other, CDocumentSession::ERun::ePreview));
+    EXPECT_EQ(session.ShownPreset(), &m_preset);
+    EXPECT_EQ(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished);
+
+    // Saved, closed and reopened: the same exposures and, merged and finished, the same pictures.
+    const QString project = ProjectPath("session.brelvio");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(project).path()));
+    CProjectFile::SFrame frame;
+    ASSERT_TRUE(session.SaveProject(project, frame, {}));
+    session.Close();
+    EXPECT_EQ(session.Series(), nullptr);
+    EXPECT_EQ(session.ShownPreset(), nullptr);
+    const CProjectFile::SOpened opened = CProjectFile::ReadFrame(project);
+    ASSERT_EQ(opened.status, CProjectFile::EStatus::eOk);
+    ASSERT_EQ(session.OpenProject(project, opened.frame), CDocumentSession::EOpened::eOpened);
+    ASSERT_EQ(session.Series()->Count(), 3);
+    ASSERT_TRUE(session.Merge(true));
+    // The exposure buffers are stored pre-coded: a step of at most 1/256 of the range after the merge.
+    constexpr int kStoredStep = 256;
+    const int mergedStep = maxDifference(pixels(session.MergedBuffer(nullptr, nullptr), w, h), merged);
+    EXPECT_GE(mergedStep, 0);
+    EXPECT_LE(mergedStep, kStoredStep);
+    ASSERT_TRUE(session.RunPostProcessing(&m_preset, CDocumentSession::ERun::eFullSize));
+    const int finishedStep =
+        maxDifference(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished);
+    EXPECT_GE(finishedStep, 0);
+    EXPECT_LE(finishedStep, kStoredStep);
+
+    // A project whose data folder lost a buffer file is damaged.
+    QDirIterator data(SProjectPaths(project).dataFolder, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(data.hasNext());
+    ASSERT_TRUE(QFile::remove(data.next()));
+    session.Close();
+    EXPECT_EQ(session.OpenProject(project, opened.frame), CDocumentSession::EOpened::eDamaged);
+}
+
+TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
+{
+    // Without a window: the merge view's picture and project, then the preset's result.
+    const QString sessionProject = ProjectPath("session/p.brelvio");
+    std::vector<unsigned short> merged, finished;
+    std::vector<unsigned int> shown;
+    int w = 0, h = 0;
+    {
+        CDocumentSession session(Settings());
+        ASSERT_EQ(session.LoadFiles(s_files), 3);
+        const unsigned short* buffer = session.MergedBuffer(&w, &h);
+        merged = pixels(buffer, w, h);
+        // The window's first view of a loaded series shows it through the HDR display gamma.
+        CEngineState::SetDisplayGammaHDRMode(true);
+        shown = session.DisplayPicture(true).m_vPixels;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(sessionProject).path()));
+        // What the window's save writes of the merge view without restore points.
+        CProjectFile::STimeline timeline;
+        timeline.carry = CEngineLink::SaveTimeline();
+        timeline.settingsPath = Settings();
+        ASSERT_TRUE(session.SaveProject(sessionProject, {}, timeline));
+        ASSERT_TRUE(session.RunPostProcessing(&m_preset, CDocumentSession::ERun::eFullSize));
+        finished = pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h);
+    }
+
+    // Through the shown main window: its loader, its central view, its save command, then the preset
+    // applied as the presets dock applies it.
+    const QString windowProject = ProjectPath("window/p.brelvio");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(windowProject).path()));
+    ScopedMainWindow<HDRMainWindow> window;
+    window->show();
+    window->loadExposureLatitude(s_files, true);
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    ASSERT_EQ(window->ExposureSeries()->Count(), 3);
+    int ww = 0, wh = 0;
+    const unsigned short* buffer = window->GetActualHDRBuffer(&ww, &wh);
+    EXPECT_EQ(pixels(buffer, ww, wh), merged);
+    const QImage view = window->m_pImagePreview->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(view.size(), QSize(w, h));
+    std::vector<unsigned int> viewPixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) viewPixels.push_back(view.pixel(x, y));
+    EXPECT_EQ(viewPixels, shown);
+    ASSERT_TRUE(window->SaveProjectFromFilePath(windowProject));
+    window->postProcessingAct->setChecked(true);
+    window->postProcessing();
+    window->updatePostProcessing(&m_preset, nullptr);
+    buffer = window->GetActualResultBuffer(&ww, &wh);
+    EXPECT_EQ(pixels(buffer, ww, wh), finished);
+
+    const auto sessionFiles = filesBelow(QFileInfo(sessionProject).path());
+    const auto windowFiles = filesBelow(QFileInfo(windowProject).path());
+    ASSERT_EQ(sessionFiles.size(), windowFiles.size());
+    ASSERT_GT(sessionFiles.size(), 1u);  // the project file and its data
+    for (std::size_t i = 0; i < sessionFiles.size(); ++i) {
+        SCOPED_TRACE(sessionFiles[i].first.toStdString());
+        EXPECT_EQ(sessionFiles[i].first, windowFiles[i].first);
+        EXPECT_TRUE(sessionFiles[i].second == windowFiles[i].second);
+    }
+
+    // Reopened by the window, the project gives the picture the session's reopened project gives.
+    CDocumentSession session(Settings());
+    const CProjectFile::SOpened opened = CProjectFile::ReadFrame(sessionProject);
+    ASSERT_EQ(session.OpenProject(sessionProject, opened.frame), CDocumentSession::EOpened::eOpened);
+    ASSERT_TRUE(session.Merge(true));
+    const std::vector<unsigned short> reopened = pixels(session.MergedBuffer(nullptr, nullptr), w, h);
+    session.Close();
+    window->newProject();
+    window->openProject(windowProject);
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    buffer = window->GetActualHDRBuffer(&ww, &wh);
+    EXPECT_EQ(pixels(buffer, ww, wh), reopened);
+}
+
+}  // namespace
+
+BRELVIO_GUI_TEST_MAIN()

@@ -1,0 +1,127 @@
+// The window registry without the program's main window: its table, one dock and one tool window
+// built from a session and a scripted prompt into a plain main window, the dock's action binding and
+// its default place, and the layout a main window stores and restores by the rows' object names.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <set>
+#include <string>
+
+#include "CDocumentSession.h"
+#include "CPlaceholderDialog.h"
+#include "CPlaceholderDock.h"
+#include "CWindowRegistry.h"
+#include "GuiTestMain.h"
+#include "ScriptedPrompt.h"
+
+namespace {
+
+using R = CWindowRegistry;
+
+class WindowRegistry : public ::testing::Test {
+protected:
+    QTemporaryDir m_settings;
+    CDocumentSession m_session{m_settings.path() + "/"};
+    ScriptedPrompt m_prompt;
+    QMainWindow m_window;
+    R* m_registry = new R(m_session, m_prompt, m_window);
+};
+
+TEST_F(WindowRegistry, TheTableHasOneRowPerWindowWithUniqueNames)
+{
+    std::set<std::string> names;
+    for (int i = 0; i < R::eWindowCount; ++i) {
+        const R::SEntry& e = R::Table()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.id, i);  // rows in EWindow order
+        if (e.objectName) {
+            EXPECT_TRUE(names.insert(e.objectName).second) << e.objectName;
+        }
+        // A dock has an area of the default layout; a tool window has none and never a shown default.
+        EXPECT_EQ(e.dock, e.area != Qt::NoDockWidgetArea);
+        if (!e.dock) {
+            EXPECT_FALSE(e.defaultVisible);
+        }
+        if (e.shortcut) {
+            EXPECT_NE(e.action, nullptr);
+        }
+    }
+}
+
+TEST_F(WindowRegistry, ADockIsBuiltFromTheSessionAndPromptAndFollowsItsAction)
+{
+    QAction exif(QStringLiteral("Exif"), &m_window);
+    exif.setCheckable(true);
+    auto* dock = qobject_cast<CPlaceholderDock*>(m_registry->Build(R::eExifDock));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(m_registry->Build(R::eExifDock), dock);  // built once
+    EXPECT_EQ(dock->parent(), &m_window);
+    EXPECT_EQ(dock->objectName(), "m_pExifDock");
+    EXPECT_EQ(dock->windowTitle(), "Exif-Informationen");
+    EXPECT_EQ(dock->Session(), &m_session);
+    EXPECT_EQ(dock->Prompt(), &m_prompt);
+    EXPECT_EQ(m_registry->EntryOf(dock), &R::Entry(R::eExifDock));
+    EXPECT_FALSE(dock->isVisibleTo(&m_window));  // hidden by default
+
+    // Placed by its row: floating in the left area.
+    m_registry->PlaceDock(R::eExifDock);
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_EQ(m_window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+
+    // The action shows it; closing the dock unchecks the action.
+    m_registry->BindAction(R::eExifDock, &exif);
+    m_window.show();
+    exif.setChecked(true);
+    m_registry->ShowAsAction(R::eExifDock);
+    EXPECT_TRUE(dock->isVisible());
+    dock->close();
+    EXPECT_FALSE(exif.isChecked());
+    EXPECT_FALSE(dock->isVisible());
+    m_registry->ShowAsAction(R::eExifDock);
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_TRUE(m_prompt.asked.empty());
+}
+
+TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
+{
+    std::vector<R::EWindow> order;
+    m_registry->BuildAll([&order](R::EWindow id) { order.push_back(id); });
+    ASSERT_EQ(order.size(), std::size_t(R::eWindowCount));
+    for (int i = 0; i < R::eWindowCount; ++i) {
+        const R::SEntry& e = R::Table()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(order[i], e.id);
+        QWidget* w = m_registry->Window(e.id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(m_registry->Dock(e.id) != nullptr, e.dock);
+        if (!e.dock) {
+            EXPECT_NE(qobject_cast<CPlaceholderDialog*>(w), nullptr);
+        }
+        EXPECT_EQ(w->isVisibleTo(&m_window), e.defaultVisible && e.dock);
+    }
+    // The stored layout refers to docks by their object names: a second window built from the
+    // table takes the first one's layout, here the floating exif dock moved into the right area.
+    m_registry->PlaceDock(R::eExifDock);
+    m_window.addDockWidget(Qt::RightDockWidgetArea, m_registry->Dock(R::eExifDock));
+    m_registry->Dock(R::eExifDock)->setFloating(false);
+    m_registry->Dock(R::eExifDock)->show();
+    const QByteArray state = m_window.saveState();
+
+    QMainWindow second;
+    R other(m_session, m_prompt, second);
+    other.BuildAll();
+    other.PlaceDock(R::eExifDock);
+    ASSERT_TRUE(other.Dock(R::eExifDock)->isFloating());
+    ASSERT_TRUE(second.restoreState(state));
+    EXPECT_FALSE(other.Dock(R::eExifDock)->isFloating());
+    EXPECT_EQ(second.dockWidgetArea(other.Dock(R::eExifDock)), Qt::RightDockWidgetArea);
+}
+
+}  // namespace
+
+BRELVIO_GUI_TEST_MAIN()
