@@ -333,6 +333,14 @@ float3 MP_calcLayerMethodOpacity(float3 source, float3 effect, int mode, float o
     if (x >= sizex || y >= sizey) return;
 
 // ---------------------------------------------------------------------------------------------
+// A kernel's parameter rows by its name after "MP_calcPixel", as the kernel table gives them
+// (MP_KernelRows.cl, written from the table at build time); -1 for none. A kernel never writes
+// its row numbers: MP_LAYER_ROW(TMintense).
+#define MP_LAYER_ROW(name) MP_ROWS_##name##_LAYER
+#define MP_GEOMETRY_ROW(name) MP_ROWS_##name##_GEOMETRY
+#define MP_SPLINE_ROW(name) MP_ROWS_##name##_SPLINE
+
+// ---------------------------------------------------------------------------------------------
 // The operator tail, the device twin of the CPU frame: the effect colour e of source pixel `pixel`
 // (colour o) blended by the layer row's mode (integer part of p[layerRow][0], limited to -1..1000)
 // at its opacity (p[layerRow][1] / 100), then mixed with o by the selective opacity of the

@@ -105,15 +105,16 @@ float3 MP_calcTMedgeprotect(float3 t, float3 n, float A, float strength, __globa
 }
 
 // The operators' common end: damping, edge protection, mask, then the operator tail (layer blend
-// of row 6, shape areas of row 7, 16-bit store).
+// of the kernel's layer row, shape areas of its geometry row, 16-bit store).
 void MP_tmFinish(__global const ushort* source, __global ushort* dest, size_t pixel, uint x, uint y, float3 c0,
-                 float3 t, float3 n, float l0, float A, float strength, __global const struct Params* params)
+                 float3 t, float3 n, float l0, float A, float strength, int layerRow, int geometryRow,
+                 __global const struct Params* params)
 {
     n = MP_calcTMdamp(t, n, l0, params);
     n = MP_calcTMedgeprotect(t, n, A, strength, params);
     const float v = MP_cubicSplineFromCoefficients(l0, params);
     n = c0 * (1.0f - v) + n * v;
-    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, n, 6, 7, params);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, n, layerRow, geometryRow, params);
 }
 
 // "Tonemapping Intensiv": k = 1.5 (0.4 s + 0.1) / l0 (0 for black), n = (k t)^(1.5 - l0).
@@ -130,7 +131,8 @@ __kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global
     const float3 t = MP_calcTMtonecompression(c0, l0, params->p[2][0]);
     const float k = l0 > 0.0f ? (0.4f * strength + 0.1f) / l0 * 1.5f : 0.0f;
     const float3 n = pow(k * t, (float3)(1.5f - l0));
-    MP_tmFinish(source, dest, pixel, x, y, c0, t, n, l0, stats.contrast, strength, params);
+    MP_tmFinish(source, dest, pixel, x, y, c0, t, n, l0, stats.contrast, strength, MP_LAYER_ROW(TMintense),
+                MP_GEOMETRY_ROW(TMintense), params);
 }
 #endif
 
@@ -149,7 +151,8 @@ __kernel void MP_calcPixelTMmeanlog(const uint sizex, const uint sizey, __global
     const float3 t = MP_calcTMtonecompression(c0, l0, params->p[2][0]);
     const float v = 0.999f * params->p[1][0] + 0.001f;
     const float g = pow(log2(1.0f + v + 0.001f) / fmax(log2(1.0f + stats.mean), 0.001f), v);
-    MP_tmFinish(source, dest, pixel, x, y, c0, t, g * t, l0, stats.contrast, params->p[1][0], params);
+    MP_tmFinish(source, dest, pixel, x, y, c0, t, g * t, l0, stats.contrast, params->p[1][0],
+                MP_LAYER_ROW(TMmeanlog), MP_GEOMETRY_ROW(TMmeanlog), params);
 }
 #endif
 

@@ -18,6 +18,7 @@
 #include "MP_DisplayConvert.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Params.h"
+#include "MP_Recipes.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
 #include "OpenCLManager.h"
@@ -335,10 +336,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA d, unsigned int wi
         p.p[0][0] = noise * std::sqrt(s);
         p.p[1][0] = quality;
         tail(p, 2, 3);
-        chain.Run("MP_calcPixelDeNoiseLumHD", 2, 0.0f, 0.75f);
-        p.p[0][0] = noise * 0.33333f * std::sqrt(s);
-        p.p[1][0] = quality * 0.5f;
-        chain.Run("MP_calcPixelDeNoiseLumHD", 2, 0.75f, 0.25f);
+        MP_RunDeNoiseTwoPass(p, [&chain](const MP_RecipeCall& c) { chain.Run(c.kernel, 2, c.start, c.share); });
         chain.Done(2);
     }
     if (on(3)) {

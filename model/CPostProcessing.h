@@ -114,10 +114,6 @@ public:
     // ----- Operator stack ---------------------------------------------------------------------------
     // Whether the operator's own kernel changes anything with its parameter values.
     bool IsMainKernelNeeded(const SOperator& op) const;
-    // Whether the first kernel after operator i runs on the CPU (true past the end).
-    bool IsNextKernelCPU(unsigned int i) const;
-    // Whether the last kernel before operator i ran on the CPU (true before the first).
-    bool IsLastKernelCPU(unsigned int i) const;
 
 private:
     // The standard record: zeroed, preview scaling factor, luminance weights, exponent, loop step.

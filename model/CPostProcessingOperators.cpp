@@ -1,11 +1,12 @@
-// CPostProcessing: the operator stack run over the work buffer. Each active operator becomes one
-// or more kernel runs by name; around them the pipeline adds a smoothing pre-pass, a black and
-// white point pass, the tone-mapping repetitions and the denoise variants, and tells the kernel
-// runner when the picture must travel between host and device memory.
+// CPostProcessing: the operator stack run over the work buffer. Each active operator becomes the
+// kernel calls of its engine recipe (MP_RunRecipe: the tone-mapping repetitions, the denoise
+// variants, or its own kernel once); around them the pipeline adds a smoothing pre-pass and a black
+// and white point pass, and tells the kernel runner when the picture travels between host and
+// device memory, as planned once for the whole stack (MP_PlanHandover).
 #include <QByteArray>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
@@ -14,6 +15,7 @@
 #include "MP_KernelRegistry.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Params.h"
+#include "MP_Recipes.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
 #include "PostProcessingRows.h"
@@ -25,8 +27,6 @@ using namespace PostProcessingRows;
 constexpr int kCategoryStack = 5;
 const char* const kLocalContrast = "MP_calcPixelLocalContrast";
 const char* const kBWPoint = "MP_calcPixelbwpoint";
-
-bool forcesCpu(const char* kernel) { return MP_UI_checkKernelForcesCPU(kernel) == 1; }
 
 // Rows 0 .. n - 1 of params from the operator's parameters (at most the record's 11 rows).
 void copyParameters(const SOperator& op, MP_Params* params)
@@ -46,30 +46,6 @@ bool CPostProcessing::IsMainKernelNeeded(const SOperator& op) const
     return MP_UI_isKernelExecutionNeeded(kernel.constData(), &params) != 0;
 }
 
-bool CPostProcessing::IsNextKernelCPU(unsigned int i) const
-{
-    for (int k = static_cast<int>(i) + 1; k < m_vOperators.size(); ++k) {
-        const SOperator& op = m_vOperators[k];
-        if (!op.m_bActive) continue;
-        if (op.m_iPrecalcSmooth > 0) return forcesCpu(kLocalContrast);
-        if (IsMainKernelNeeded(op)) return forcesCpu(op.m_sKernel.toLatin1().constData());
-        if (op.m_bCalcBW) return forcesCpu(kBWPoint);
-    }
-    return true;
-}
-
-bool CPostProcessing::IsLastKernelCPU(unsigned int i) const
-{
-    for (int k = std::min<int>(static_cast<int>(i), m_vOperators.size()) - 1; k >= 0; --k) {
-        const SOperator& op = m_vOperators[k];
-        if (!op.m_bActive) continue;
-        if (op.m_bCalcBW) return forcesCpu(kBWPoint);
-        if (IsMainKernelNeeded(op)) return forcesCpu(op.m_sKernel.toLatin1().constData());
-        if (op.m_iPrecalcSmooth > 0) return forcesCpu(kLocalContrast);
-    }
-    return true;
-}
-
 void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer,
                                        QSize size, unsigned short* original)
 {
@@ -80,162 +56,115 @@ void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, 
     int active = 0;
     for (const SOperator& op : m_vOperators) active += op.m_bActive ? 1 : 0;
     const float n = static_cast<float>(std::max(active, 1));
-    int done = 0;
 
+    // The stack is walked twice: a dry walk lists its steps (kernel calls and reads of the picture
+    // in host memory), from which the hand-over of the picture between host and device is planned
+    // once; the second walk runs the steps with their planned hand-over. Both walks make the same
+    // steps: the recipes decide their calls by rows and settings, never by pixels.
+    std::vector<MP_RunStep> steps;
+    std::vector<MP_Handover> handover;
+    bool execute = false;
+    std::size_t next = 0;
     MP_Params P;
     MP_Params Q;
-    // One kernel run over the buffer; a preview run reports no progress.
-    const auto run = [&](const char* kernel, void* source, float start, float share, bool upload, bool download) {
-        env.runKernel(kernel, w, h, source, buffer, 6, 6, &P, full ? kCategoryStack : -1, full ? start : 0.0f,
-                      full ? share : 0.0f, upload, download);
+    // One kernel call over the buffer; a preview run reports no progress.
+    const auto call = [&](const char* kernel, void* source, MP_Params* params, int category, float start,
+                          float share) {
+        const bool otherSource = source != buffer;
+        if (!execute) {
+            steps.push_back(MP_RunStepOf(kernel, params, otherSource));
+            return;
+        }
+        const MP_Handover flags = next < handover.size() ? handover[next] : MP_Handover{};
+        ++next;
+        env.runKernel(kernel, w, h, source, buffer, 6, 6, params, full ? category : -1, full ? start : 0.0f,
+                      full ? share : 0.0f, flags.upload, flags.download);
+    };
+    // A look at the picture in host memory between kernel calls.
+    const auto hostRead = [&](const auto& read) {
+        if (!execute) {
+            steps.push_back(MP_STEP_HOST_READ);
+            return;
+        }
+        ++next;
+        read();
     };
 
-    for (int i = 0; i < m_vOperators.size(); ++i) {
-        const SOperator& op = m_vOperators[i];
-        if (!op.m_bActive) continue;
-        const QByteArray kernelName = op.m_sKernel.toLatin1();
-        const char* kernel = kernelName.constData();
-        const unsigned index = static_cast<unsigned>(i);
+    const auto walk = [&] {
+        int done = 0;
+        for (int i = 0; i < m_vOperators.size(); ++i) {
+            const SOperator& op = m_vOperators[i];
+            if (!op.m_bActive) continue;
+            const QByteArray kernelName = op.m_sKernel.toLatin1();
+            const char* kernel = kernelName.constData();
 
-        std::memset(&Q, 0, sizeof(Q));
-        copyParameters(op, &Q);
-        const int gi = MP_UI_getKernelGeometryIndex(kernel);
-        StandardRecord(&P, fullWidth, fullHeight, size);
-        if (op.m_bReadBWPoint)
-            MP_UI_GetMinMaxLuminance(buffer, &P.lummin, &P.lummax, static_cast<float>(w), static_cast<float>(h));
+            std::memset(&Q, 0, sizeof(Q));
+            copyParameters(op, &Q);
+            const int gi = MP_UI_getKernelGeometryIndex(kernel);
+            StandardRecord(&P, fullWidth, fullHeight, size);
+            if (op.m_bReadBWPoint)
+                hostRead([&] {
+                    MP_UI_GetMinMaxLuminance(buffer, &P.lummin, &P.lummax, static_cast<float>(w),
+                                             static_cast<float>(h));
+                });
 
-        const bool mainNeeded = IsMainKernelNeeded(op);
-        float pre = 0.0f;
-        if (op.m_iPrecalcSmooth > 0) {
-            clearRows(&P);
-            P.p[0][0] = 0.05f;
-            P.p[1][0] = 0.0f;
-            static const float kCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
-            std::memcpy(P.p[2], kCurve, sizeof(kCurve));
-            P.p[3][0] = 0.0f;
-            P.p[3][1] = 100.0f;
-            if (gi > 0) {
-                P.p[3][1] = Q.p[gi - 1][1];
-                std::memcpy(P.p[4], Q.p[gi], sizeof(P.p[4]));
-            } else if (gi == 0) {
-                std::memcpy(P.p[4], Q.p[0], sizeof(P.p[4]));
-            }
-            const bool download = mainNeeded     ? forcesCpu(kernel)
-                                  : op.m_bCalcBW ? forcesCpu(kBWPoint)
-                                                 : IsNextKernelCPU(index);
-            run(kLocalContrast, buffer, static_cast<float>(done) / n, 0.5f / n, IsLastKernelCPU(index), download);
-            pre = 0.5f;
-        }
-        copyParameters(op, &P);
-        const float base = (static_cast<float>(done) + pre) / n;
-        const float share = (1.0f - pre) / n;
-        if (full) CProgress::AddMessage(kCategoryStack, op.m_sName, 0, base);
-        const bool U = op.m_iPrecalcSmooth > 0 ? forcesCpu(kLocalContrast) : IsLastKernelCPU(index);
-        const bool D = op.m_bCalcBW ? forcesCpu(kBWPoint) : IsNextKernelCPU(index);
-
-        // The series' depth map reaches the kernels; without a series, a single black pixel.
-        static unsigned short kNoDepth[3] = {0, 0, 0};
-        if (m_pAccordingExposureSeries) {
-            P.depthmapwidth = m_pAccordingExposureSeries->m_iDepthMapWidth;
-            P.depthmapheight = m_pAccordingExposureSeries->m_iDepthMapHeight;
-            P.depthmap = m_pAccordingExposureSeries->m_pusDepthMap;
-        } else {
-            P.depthmapwidth = 1;
-            P.depthmapheight = 1;
-            P.depthmap = kNoDepth;
-        }
-        const int t = MP_UI_GetTM3dIterations();
-
-        if (MP_UI_checkKernelIsTonemapping(kernel)) {
-            const int m = MP_UI_GetTonemappingMultipleMode();
-            const float steps = static_cast<float>(2 * t + 21);
-            const float unit = share / steps;
-            const float edge = std::max(P.p[3][0], P.p[4][0]);
-            if (m > 0) {
-                const float x = P.p[1][0];
-                P.p[1][0] = x * (1.0f - x) + x * std::pow(x, 2.71f);
-            }
-            run(kernel, buffer, base, static_cast<float>(20 - m) * unit, U, D && t == 0 && m == 0);
-            const int adaptive = MP_UI_GetAdaptiveLumPerPixelMode();
-            MP_UI_SetAdaptiveLumPerPixelMode(0);
-            const bool A = adaptive != 0;
-            for (int l = 0; l < m; ++l) {
-                P.p[0][0] = 0.0f;
-                P.p[1][0] = 0.5f * P.p[1][0] + 0.25f;
+            float pre = 0.0f;
+            if (op.m_iPrecalcSmooth > 0) {
+                clearRows(&P);
+                P.p[0][0] = 0.05f;
+                P.p[1][0] = 0.0f;
+                static const float kCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
+                std::memcpy(P.p[2], kCurve, sizeof(kCurve));
                 P.p[3][0] = 0.0f;
-                P.p[4][0] = 0.0f;
-                std::memcpy(P.p[7], Q.p[7], sizeof(P.p[7]));
-                run(kernel, buffer, base + static_cast<float>(20 - m + l) * unit, unit, A,
-                    A || (D && l == m - 1 && t == 0));
-            }
-            MP_UI_SetAdaptiveLumPerPixelMode(adaptive);
-            if (t > 0) {
-                const float f = static_cast<float>(t) * ((static_cast<float>(t) - 2.0f) / -18.0f + 1.7f);
-                for (int j = 1; j <= t; ++j) {
-                    P.p[0][0] = edge;
-                    P.p[1][0] = static_cast<float>(j) / f;
-                    std::memcpy(P.p[2], Q.p[7], sizeof(P.p[2]));
-                    run("MP_calcPixelSubSharpen", buffer, base + static_cast<float>(20 + 2 * (j - 1)) * unit, unit, A,
-                        A);
-                    std::memcpy(P.p[2], Q.p[7], sizeof(P.p[2]));
-                    run("MP_calcPixelSubDeNoiseAverage", buffer, base + static_cast<float>(21 + 2 * (j - 1)) * unit,
-                        unit, A, A);
+                P.p[3][1] = 100.0f;
+                if (gi > 0) {
+                    P.p[3][1] = Q.p[gi - 1][1];
+                    std::memcpy(P.p[4], Q.p[gi], sizeof(P.p[4]));
+                } else if (gi == 0) {
+                    std::memcpy(P.p[4], Q.p[0], sizeof(P.p[4]));
                 }
-                std::memcpy(P.p[2], Q.p[7], sizeof(P.p[2]));
-                run("MP_calcPixelSubSharpen", buffer, base + steps * unit, unit, A, D || A);
+                call(kLocalContrast, buffer, &P, kCategoryStack, static_cast<float>(done) / n, 0.5f / n);
+                pre = 0.5f;
             }
-        } else if (MP_UI_checkKernelIsOriginalBlend(kernel)) {
-            // Without the unprocessed copy the dispatcher refuses the missing source and the
-            // buffer stays as it is.
-            run(kernel, original, base, share, U, D);
-        } else if (full && op.m_sKernel == QLatin1String("MP_calcPixelDeNoiseLumHD")) {
-            const MP_Params copy = P;
-            setLayer(&P, 3, 100.0f);
-            run(kernel, buffer, base, 0.75f * share, U, false);
-            P = copy;
-            P.p[0][0] *= 0.33333f;
-            P.p[1][0] *= 0.5f;
-            run(kernel, buffer, base + 0.75f * share, 0.25f * share, false, D);
-        } else if (full && op.m_sKernel == QLatin1String("MP_calcPixelDeNoiseLumUHD")) {
-            const char* hd = "MP_calcPixelDeNoiseLumHD";
-            const bool c = forcesCpu(kernel) != forcesCpu(hd);
-            const MP_Params copy = P;
-            setLayer(&P, 3, 100.0f);
-            run(kernel, buffer, base, 0.75f * share, U, c);
-            P = copy;
-            P.p[0][0] *= 0.33333f;
-            P.p[1][0] = 0.75f * P.p[1][0] + 0.25f;
-            run(hd, buffer, base + 0.75f * share, 0.25f * share, c, D);
-        } else if (full && op.m_sKernel == QLatin1String("MP_calcPixelDeNoiseLumIterHD")) {
-            const MP_Params copy = P;
-            const int c = static_cast<int>(199.0f * P.p[2][0] + 1.0f);
-            const float s = P.p[0][0];
-            const float q = P.p[1][0];
-            int runs = 1;
-            for (int j = 1; j <= c; ++j)
-                if (s * std::pow(0.9659f, static_cast<float>(j - 1)) > 0.001f) runs = j;
-            const float step = share / static_cast<float>(runs + 1);
-            for (int j = 1; j <= runs; ++j) {
-                P = copy;
-                P.p[0][0] = s * std::pow(0.9659f, static_cast<float>(j - 1));
-                P.p[1][0] = q * std::pow(0.5f, static_cast<float>(j - 1));
-                if (j < runs) setLayer(&P, 4, 100.0f);
-                run(kernel, buffer, base + static_cast<float>(j) * step, step, j == 1 && U, j == runs && D);
-                C_AddMessage(kCategoryStack, base + static_cast<float>(j) * step);
-            }
-        } else {
-            run(kernel, buffer, base, share, U, D);
-        }
+            copyParameters(op, &P);
+            const float base = (static_cast<float>(done) + pre) / n;
+            const float share = (1.0f - pre) / n;
+            if (full && execute) CProgress::AddMessage(kCategoryStack, op.m_sName, 0, base);
 
-        if (op.m_bCalcBW) {
-            const bool upload = mainNeeded                ? forcesCpu(kernel)
-                                : op.m_iPrecalcSmooth > 0 ? forcesCpu(kLocalContrast)
-                                                          : IsLastKernelCPU(index);
-            clearRows(&P);
-            MP_UI_GetMinMaxLuminance(buffer, &P.lummin, &P.lummax, static_cast<float>(w), static_cast<float>(h));
-            env.runKernel(kBWPoint, w, h, buffer, buffer, 6, 6, &P, -1, 0.0f, 0.0f, upload, IsNextKernelCPU(index));
+            // The series' depth map reaches the kernels; without a series, a single black pixel.
+            static unsigned short kNoDepth[3] = {0, 0, 0};
+            if (m_pAccordingExposureSeries) {
+                P.depthmapwidth = m_pAccordingExposureSeries->m_iDepthMapWidth;
+                P.depthmapheight = m_pAccordingExposureSeries->m_iDepthMapHeight;
+                P.depthmap = m_pAccordingExposureSeries->m_pusDepthMap;
+            } else {
+                P.depthmapwidth = 1;
+                P.depthmapheight = 1;
+                P.depthmap = kNoDepth;
+            }
+
+            // Without the unprocessed copy the dispatcher refuses the missing source of an
+            // original-blend operator and the buffer stays as it is.
+            void* source = MP_UI_checkKernelIsOriginalBlend(kernel) ? static_cast<void*>(original) : buffer;
+            MP_RunRecipe(kernel, P, full, [&](const MP_RecipeCall& c) {
+                call(c.kernel, source, c.params, kCategoryStack, base + c.start * share, c.share * share);
+                if (full && execute && c.reportStart) C_AddMessage(kCategoryStack, base + c.start * share);
+            });
+
+            if (op.m_bCalcBW) {
+                hostRead([&] {
+                    clearRows(&P);
+                    MP_UI_GetMinMaxLuminance(buffer, &P.lummin, &P.lummax, static_cast<float>(w),
+                                             static_cast<float>(h));
+                });
+                call(kBWPoint, buffer, &P, -1, 0.0f, 0.0f);
+            }
+            ++done;
+            if (full && execute) C_AddMessage(kCategoryStack, static_cast<float>(done) / n);
         }
-        ++done;
-        if (full) C_AddMessage(kCategoryStack, static_cast<float>(done) / n);
-    }
+    };
+    walk();
+    handover = MP_PlanHandover(steps);
+    execute = true;
+    walk();
 }

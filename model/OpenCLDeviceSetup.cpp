@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "MP_KernelDispatcher.h"
+#include "MP_KernelTable.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
 #include "OpenCLKeptBuffers.h"
@@ -23,57 +24,21 @@ namespace {
 constexpr double kBudgetReserve = 131072.0;  // bytes kept back from a device's largest allocation
 constexpr const char* kBuildOptions = "-cl-mad-enable";
 
-// Prelude of the program text, top line first.
-constexpr const char* kPrelude[48] = {
-    "CL_DISABLE_PixelEnhance",
-    "CL_DISABLE_PixelColorEnhance",
-    "CL_DISABLE_PixelArtworkEnhance",
-    "CL_DISABLE_PixelOilpaint",
-    "CL_DISABLE_PixelDeNoiseHD",
-    "CL_DISABLE_PixelDeNoiseLumIterHD",
-    "CL_DISABLE_PixelDeNoiseLumUHD",
-    "CL_DISABLE_PixelDeNoiseVariance",
-    "CL_DISABLE_PixelLocalWhitebalance",
-    "CL_DISABLE_PixelColorIntensity",
-    "CL_DISABLE_PixelComicPaint",
-    "CL_DISABLE_PixelColorPencilPaint",
-    "CL_DISABLE_PixelChannelSmooth",
-    "CL_DISABLE_PixelImageSmooth",
-    "CL_DISABLE_PixelVeilingGlare",
-    "CL_DISABLE_PixelLocalContrast",
-    "CL_DISABLE_PixelBalanceChroma",
-    "CL_DISABLE_PixelLocalContour",
-    "CL_DISABLE_PixelColorContrast",
-    "CL_DISABLE_PixelDeNoiseColor",
-    "CL_DISABLE_PixelDeNoiseFlatten",
-    "CL_DISABLE_PixelColorSmooth",
-    "CL_DISABLE_PixelImageBloom",
-    "CL_DISABLE_PixelSharpen",
-    "CL_DISABLE_PixelHDSharpen",
-    "CL_DISABLE_PixelUHDLumSharpen",
-    "CL_DISABLE_PixelFocus",
-    "CL_DISABLE_PixelTiltShift",
-    "CL_DISABLE_PixelLightTuner",
-    "CL_DISABLE_PixelWaxPaint",
-    "CL_DISABLE_PixelPlastics",
-    "CL_DISABLE_PixelAddReflector",
-    "CL_DISABLE_PixelRotate",
-    "CL_DISABLE_PixelDirBlur",
-    "CL_DISABLE_PixelDirSharpen",
-    "CL_DISABLE_PixelRadialBlur",
-    "CL_DISABLE_PixelTMlummeangrad",
-    "CL_DISABLE_PixelTMconstgradlum",
-    "CL_DISABLE_PixelTMgradlum",
-    "CL_DISABLE_PixelTMmeanlin",
-    "CL_DISABLE_PixelTMmeandiff",
-    "CL_DISABLE_PixelTMsigmoid",
-    "CL_DISABLE_PixelTMmeanexp",
-    "CL_DISABLE_PixelTMfattal",
+// The feature switches that follow the kernels' disable lines in the program's prelude.
+constexpr const char* kPreludeFeatures[] = {
     "CL_COMPILE_ALG_TONEMAPPING",
     "CL_COMPILE_ALG_HDR",
     "FEATURE_FILTERLIST_GEOMETRY",
     "FEATURE_FILTERLIST_LAYEREFFECT",
 };
+
+void appendDefinition(QByteArray& text, const char* symbol, const char* suffix = "")
+{
+    text += "#define ";
+    text += symbol;
+    text += suffix;
+    text += " \r\n";
+}
 
 }  // namespace
 
@@ -237,12 +202,14 @@ int OpenCLDeviceSetup::setMaxMemAllocSize(unsigned mode)
 
 QByteArray OpenCLDeviceSetup::programText(bool* ok)
 {
+    // Prelude, top line first: a disable line per kernel the kernel table marks as left out of
+    // the program ("CL_DISABLE_Pixel" + the name after "MP_calcPixel"), then the feature switches.
     QByteArray text;
-    for (const char* symbol : kPrelude) {
-        text += "#define ";
-        text += symbol;
-        text += " \r\n";
-    }
+    const MP_KernelEntry* disabled[MP_KERNEL_COUNT];
+    const int count = std::min(MP_DevicePreludeDisables(disabled, MP_KERNEL_COUNT), MP_KERNEL_COUNT);
+    for (int i = 0; i < count; ++i)
+        appendDefinition(text, "CL_DISABLE_Pixel", disabled[i]->name + std::strlen("MP_calcPixel"));
+    for (const char* symbol : kPreludeFeatures) appendDefinition(text, symbol);
     QFile file(g_kernelSourcePath);
     const bool readable = file.open(QIODevice::ReadOnly | QIODevice::Text);
     if (readable) text += QString::fromUtf8(file.readAll()).toLatin1();

@@ -138,8 +138,6 @@ struct TaskParamsV {
     int mapCount;
 };
 
-TaskParams s_taskParams;
-TaskParamsV s_taskParamsV;
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
@@ -392,20 +390,17 @@ int MP_CalcDeGhostLuminanceBalance(MP_HDR_DATA* record, int width, int height)
     short* plane = new (std::nothrow) short[static_cast<std::size_t>(count)];
     if (plane == nullptr) return MP_OUTOFMEMORY;
 
-    TaskParamsV& v = s_taskParamsV;
-    v = TaskParamsV{};
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.record = record;
     v.plane = plane;
     for (int k = 0; k < MP_MAX_HDR_IMAGES; ++k)
         if (record->manualweightmap[k] != nullptr) v.maps[v.mapCount++] = record->manualweightmap[k];
-    s_taskParams = TaskParams{};
-    s_taskParams.src = plane;
-    s_taskParams.dst = record->result;
-    s_taskParams.vparams = &s_taskParamsV;
+    const TaskFuncParams base = MP_PassRecord(v, plane, record->result);
 
-    int status = MP_HDRRunBatched(MP_task_CalcDeGhostSumManualWeights, s_taskParams, height);
+    int status = MP_HDRRunBatched(MP_task_CalcDeGhostSumManualWeights, base, height);
     if (status == MP_SUCCESS) {
         const int side = std::max(width, height);
         if (MP_UI_GetPanoramaMode() != 0) {
@@ -422,10 +417,9 @@ int MP_CalcDeGhostLuminanceBalance(MP_HDR_DATA* record, int width, int height)
             status = MP_MT_BlurSignedShortBufferKernelSize(side / 10, 1, width, height, plane, plane, 0, 2);
         }
     }
-    if (status == MP_SUCCESS) status = MP_HDRRunBatched(MP_task_CalcDeGhostLuminanceBalance, s_taskParams, height);
+    if (status == MP_SUCCESS) status = MP_HDRRunBatched(MP_task_CalcDeGhostLuminanceBalance, base, height);
 
     delete[] plane;
-    s_taskParamsV.plane = nullptr;
     return status;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "MP_AlignSettings.h"
 #include "MP_Display.h"
@@ -69,9 +71,10 @@ void renderColourCircle()
 // The fractal operator at its default controls.
 int renderMandelbrot()
 {
-    static MP_Params s_record;  // 13.8 KB: kept off the stack
-    MP_Params* record = &s_record;
-    std::memset(record, 0, sizeof(MP_Params));
+    // 13.8 KB: kept off the stack, owned by this call.
+    const std::unique_ptr<MP_Params> owner(new (std::nothrow) MP_Params{});
+    if (!owner) return MP_OUTOFMEMORY;
+    MP_Params* record = owner.get();
     record->p[0][0] = 0.0241f;  // iterations
     record->p[1][0] = 0.0f;     // zoom
     record->p[2][0] = 0.25f;    // colour offset

@@ -22,12 +22,25 @@ struct TaskFuncParams {
 };
 static_assert(sizeof(TaskFuncParams) == 56);
 
-// A file's static pass argument: a TaskFuncParams with room for one more word.
+// A pass argument: a TaskFuncParams with room for one more word.
 struct TaskParams : TaskFuncParams {
     std::int64_t extra;
 };
 
 using MP_TaskFunc = void (*)(TaskFuncParams);
+
+// The task record of a pass over one call's pass variables, which its bands read as vparams; the
+// variables belong to the call and must outlive the pass.
+template <class Vars>
+TaskFuncParams MP_PassRecord(Vars& vars, void* src = nullptr, void* dst = nullptr, MP_Params* params = nullptr)
+{
+    TaskFuncParams t{};
+    t.src = src;
+    t.dst = dst;
+    t.params = params;
+    t.vparams = &vars;
+    return t;
+}
 
 // What runs the engine's tasks. AddTask queues one task; WaitTasks returns when every task the
 // calling thread queued since its last wait has finished. A pool serves every thread that drives

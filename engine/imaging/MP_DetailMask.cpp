@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kToUnit = 1.5259022e-05f;  // 1 / 65535 in single precision
 
-MP_DetailMaskVars s_maskVars;
 
 inline const MP_DetailMaskVars& vars(const TaskFuncParams& t)
 {
@@ -363,8 +362,8 @@ int MP_MT_calcPixelMaskDetail(int width, int height, const unsigned short* sourc
         MP_calcTMcalcColmap(source, planes->colourMap, width, height, sourceBytesPerPixel, destinationBytesPerPixel,
                             params->p[0][0]);
 
-    MP_DetailMaskVars& v = s_maskVars;
-    v = MP_DetailMaskVars{};
+    // The call's pass variables; its bands read them through their task record.
+    MP_DetailMaskVars v{};
     v.width = width;
     v.height = height;
     v.source = source;
@@ -394,8 +393,8 @@ int MP_MT_calcPixelMaskShow(const MP_DetailMaskPlanes* planes, unsigned short* d
     if (planes->width <= 0 || planes->height <= 0 || !validBytesPerPixel(destinationBytesPerPixel))
         return MP_NORESOLUTION;
     if (showStrength <= 2) return MP_SUCCESS;
-    MP_DetailMaskVars& v = s_maskVars;
-    v = MP_DetailMaskVars{};
+    // The call's pass variables; its bands read them through their task record.
+    MP_DetailMaskVars v{};
     v.width = planes->width;
     v.height = planes->height;
     v.destination = destination;

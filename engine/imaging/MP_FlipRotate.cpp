@@ -34,8 +34,6 @@ struct TaskParamsV {
     unsigned short* output = nullptr;
 };
 
-TaskParamsV s_flipParamsV;
-TaskParams s_flipParams;
 
 bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
@@ -43,13 +41,11 @@ template <class T>
 void runRows(MP_TaskFunc task, T* buffer, int width, int height, int rows)
 {
     if (buffer == nullptr || width <= 0 || height <= 0) return;
-    s_flipParamsV.width = width;
-    s_flipParamsV.height = height;
-    s_flipParamsV.buffer = buffer;
-    s_flipParams = TaskParams{};
-    s_flipParams.vparams = &s_flipParamsV;
-    MP_RunBandsOneBatch(task, s_flipParams, rows);
-    s_flipParamsV.buffer = nullptr;
+    TaskParamsV v{};
+    v.width = width;
+    v.height = height;
+    v.buffer = buffer;
+    MP_RunBandsOneBatch(task, MP_PassRecord(v), rows);
 }
 
 // Swaps rows y and height - 1 - y for the rows y of the band (all in the upper half).
@@ -203,11 +199,11 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
     auto* work = static_cast<unsigned short*>(std::malloc(bytes));
     if (work == nullptr) return MP_OUTOFMEMORY;
 
-    TaskParamsV& v = s_flipParamsV;
-    s_flipParams = TaskParams{};
-    s_flipParams.vparams = &v;
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
+    const TaskFuncParams base = MP_PassRecord(v);
 
-    int status = MP_RunBandsOneBatch(MP_TaskPre1_RotateBuffer, s_flipParams, kSineEntries);
+    int status = MP_RunBandsOneBatch(MP_TaskPre1_RotateBuffer, base, kSineEntries);
 
     v.width = width;
     v.height = height;
@@ -220,11 +216,9 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
     v.output = work;
     // A cancel during the sine pass leaves the table incomplete: no rotation with it.
     if (status == MP_SUCCESS)
-        status = MP_RunBandsBatched(wrap != 0 ? MP_Task_RotateBufferSeemless : MP_Task_RotateBuffer, s_flipParams,
-                                    height, false);
+        status = MP_RunBandsBatched(wrap != 0 ? MP_Task_RotateBufferSeemless : MP_Task_RotateBuffer, base, height,
+                                    false);
     const bool complete = status == MP_SUCCESS;
-    v.source = nullptr;
-    v.output = nullptr;
 
     // Rows of dropped bands were never written: keep the destination as it was.
     if (complete) std::memcpy(destination, work, bytes);

@@ -1,6 +1,9 @@
 #include "MP_KernelSpeedFlags.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 int forceCPU_MP_calcPixelColorIntensity = 0;
 int forceCPU_MP_calcPixelColorSpaceConversion = 0;
@@ -19,38 +22,40 @@ int forceCPU_MP_calcPixelSyntheticExposePicture = 0;
 
 namespace {
 
-#define MP_SPEED_FLAG(name, check)                                                               \
-    {                                                                                            \
-        "MP_calcPixel" #name, "forceCPU_MP_calcPixel" #name, &forceCPU_MP_calcPixel##name, check \
+// The rows with a speed flag in kernel.ini order, built once from the kernel table.
+struct SpeedFlags {
+    std::vector<std::string> keys;
+    std::vector<MP_KernelSpeedFlag> flags;
+    SpeedFlags()
+    {
+        std::vector<const MP_KernelEntry*> rows;
+        for (const MP_KernelEntry& row : MP_kernelTable)
+            if (row.speed.check != MP_SPEED_NONE && row.speed.flag != nullptr) rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(), [](const MP_KernelEntry* a, const MP_KernelEntry* b) {
+            return a->speed.iniOrder < b->speed.iniOrder;
+        });
+        keys.reserve(rows.size());  // the flags point into the keys
+        for (const MP_KernelEntry* row : rows) {
+            keys.push_back(std::string("forceCPU_") + row->name);
+            flags.push_back({row->name, keys.back().c_str(), row->speed.flag, row->speed.check});
+        }
     }
-
-const MP_KernelSpeedFlag kFlags[] = {
-    MP_SPEED_FLAG(ReExposePicture, MP_SPEED_REEXPOSE),
-    MP_SPEED_FLAG(SyntheticExposePicture, MP_SPEED_SYNTHETIC),
-    MP_SPEED_FLAG(ColorIntensity, MP_SPEED_STANDARD),
-    MP_SPEED_FLAG(DeNoiseMedian, MP_SPEED_HALF),
-    MP_SPEED_FLAG(Sharpen, MP_SPEED_HALF),
-    MP_SPEED_FLAG(ColorSpaceConversion, MP_SPEED_COLORSPACE),
-    MP_SPEED_FLAG(DeNoiseLumHD, MP_SPEED_DETAIL),
-    MP_SPEED_FLAG(HDLumSharpen, MP_SPEED_SAME_AS_ABOVE),
-    MP_SPEED_FLAG(HDRlumentropy, MP_SPEED_MERGE),
-    MP_SPEED_FLAG(HDRlumrgb, MP_SPEED_MERGE),
-    MP_SPEED_FLAG(HDRlinear, MP_SPEED_MERGE),
-    MP_SPEED_FLAG(HDRloglinear, MP_SPEED_NOT_MEASURED),
-    MP_SPEED_FLAG(HDRquadriclinear, MP_SPEED_MERGE),
-    MP_SPEED_FLAG(HDRsatlig, MP_SPEED_MERGE),
 };
 
-#undef MP_SPEED_FLAG
+const SpeedFlags& speedFlags()
+{
+    static const SpeedFlags s;
+    return s;
+}
 
 }  // namespace
 
-std::span<const MP_KernelSpeedFlag> MP_KernelSpeedFlags() { return kFlags; }
+std::span<const MP_KernelSpeedFlag> MP_KernelSpeedFlags() { return speedFlags().flags; }
 
 const MP_KernelSpeedFlag* MP_FindKernelSpeedFlag(const char* kernel)
 {
     if (kernel == nullptr) return nullptr;
-    for (const MP_KernelSpeedFlag& f : kFlags)
+    for (const MP_KernelSpeedFlag& f : speedFlags().flags)
         if (std::strcmp(f.kernel, kernel) == 0) return &f;
     return nullptr;
 }

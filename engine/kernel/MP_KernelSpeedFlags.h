@@ -1,8 +1,11 @@
 #pragma once
-// The kernel speed flags: one row per kernel whose choice between the CPU code and the OpenCL
-// device a speed measurement makes at first start. The registry, the kernel.ini code and the
-// speed measurement all iterate this one table; a flag is added here and nowhere else.
+// The kernel speed flags: one per kernel whose choice between the CPU code and the OpenCL device
+// a speed measurement makes at first start. The list is derived from the kernel table's rows (their
+// speed entry: check, place in kernel.ini, flag); the registry, the kernel.ini code and the speed
+// measurement all iterate it. A flag is declared here and given to its row.
 #include <span>
+
+#include "MP_KernelTable.h"
 
 // Benchmark results: 1 = run the kernel on the CPU, 0 = OpenCL allowed (start value). The
 // registry consults all but the ColorIntensity and Sharpen flags (those kernels are CPU-only).
@@ -21,19 +24,6 @@ extern int forceCPU_MP_calcPixelReExposePicture;
 extern int forceCPU_MP_calcPixelSharpen;
 extern int forceCPU_MP_calcPixelSyntheticExposePicture;
 
-// How the speed measurement runs a kernel (rows on top of its standard rows, picture, transfers).
-enum MP_SpeedCheck : unsigned char {
-    MP_SPEED_REEXPOSE,       // p[0][0] = p[1][0] = 0.5
-    MP_SPEED_SYNTHETIC,      // p[1][0] = 0.5
-    MP_SPEED_STANDARD,       // the standard rows only
-    MP_SPEED_HALF,           // p[0][0] = 0.5
-    MP_SPEED_COLORSPACE,     // p[0][0..8] = 0.5
-    MP_SPEED_MERGE,          // the colour-space rows, then the merge rows; weight map, with transfers
-    MP_SPEED_DETAIL,         // the merge rows, then the detail rows; a 500-pixel square
-    MP_SPEED_SAME_AS_ABOVE,  // not measured: takes the result of the row above
-    MP_SPEED_NOT_MEASURED,   // not measured: 0
-};
-
 struct MP_KernelSpeedFlag {
     const char* kernel;  // kernel name
     const char* iniKey;  // key in kernel.ini
@@ -41,7 +31,7 @@ struct MP_KernelSpeedFlag {
     MP_SpeedCheck check;
 };
 
-// The rows in the order of kernel.ini.
+// The flags in the order of kernel.ini.
 std::span<const MP_KernelSpeedFlag> MP_KernelSpeedFlags();
 // The row of a kernel name; null when the kernel has no speed flag (or name is null).
 const MP_KernelSpeedFlag* MP_FindKernelSpeedFlag(const char* kernel);

@@ -81,6 +81,36 @@ enum : unsigned {
     MP_KFLAG_DETAILREMOVE = 1u << 5,   // replaced by a detail merge in the merge
 };
 
+// Where a kernel stands in the OpenCL program built from the device source.
+enum MP_KernelDevice : unsigned char {
+    MP_DEVICE_NONE,      // no device twin: CPU only
+    MP_DEVICE_BUILT,     // built into the program: the runner may choose the device
+    MP_DEVICE_DISABLED,  // a twin the program leaves out (a disable line of the prelude or its family's
+                         // switch): never selected
+};
+
+// How the first-start speed measurement runs a kernel (rows on top of its standard rows, picture,
+// transfers).
+enum MP_SpeedCheck : unsigned char {
+    MP_SPEED_NONE,           // the kernel has no speed flag
+    MP_SPEED_REEXPOSE,       // p[0][0] = p[1][0] = 0.5
+    MP_SPEED_SYNTHETIC,      // p[1][0] = 0.5
+    MP_SPEED_STANDARD,       // the standard rows only
+    MP_SPEED_HALF,           // p[0][0] = 0.5
+    MP_SPEED_COLORSPACE,     // p[0][0..8] = 0.5
+    MP_SPEED_MERGE,          // the colour-space rows, then the merge rows; weight map, with transfers
+    MP_SPEED_DETAIL,         // the merge rows, then the detail rows; a 500-pixel square
+    MP_SPEED_SAME_AS_ABOVE,  // not measured: takes the result of the flag before it in kernel.ini
+    MP_SPEED_NOT_MEASURED,   // not measured: 0
+};
+// A kernel's speed flag: its check, its place in kernel.ini (1 = first) and the flag itself
+// (1 = run on the CPU, 0 = OpenCL allowed).
+struct MP_KernelSpeed {
+    MP_SpeedCheck check = MP_SPEED_NONE;
+    signed char iniOrder = 0;
+    int* flag = nullptr;
+};
+
 struct MP_KernelEntry {
     const char* name = nullptr;
     MP_KernelDriver driver = nullptr;  // null: the CPU driver is not built yet
@@ -94,6 +124,9 @@ struct MP_KernelEntry {
     MP_KernelCPURule cpu = MP_CPU_ALWAYS;
     MP_IdleRule idle{};
     MP_SlowGPURule slowGPU = MP_SLOWGPU_NONE;
+    MP_KernelDevice device = MP_DEVICE_NONE;
+    signed char preludeLine = 0;  // a disabled twin's line in the prelude (1 = top), 0 none
+    MP_KernelSpeed speed{};
 };
 
 // The kernels with a CPU driver: the dispatcher runs exactly these names.
@@ -115,3 +148,6 @@ const MP_KernelEntry* MP_FindKernel(const char* name);
 const MP_KernelEntry& MP_KernelRowOf(MP_KernelDriver driver);
 // Row of a name in the dispatcher's table or among the registry-only names.
 const MP_KernelEntry* MP_FindRegistryKernel(const char* name);
+// The kernels whose disable line the OpenCL program's prelude carries, top line first: the rows
+// marked MP_DEVICE_DISABLED with a prelude line, in the order of their lines.
+int MP_DevicePreludeDisables(const MP_KernelEntry* out[], int capacity);

@@ -31,11 +31,9 @@ struct TaskParamsV {
     float compression;
     const unsigned short* source;  // smoothing pass: map read
     unsigned short* destination;   // smoothing pass: map written
+    mutable std::atomic<bool> allocFailed{false};  // a band gave up for lack of memory
 };
 
-TaskParams s_taskParams;
-TaskParamsV s_taskParamsV;
-std::atomic<bool> s_allocFailed{false};
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
@@ -173,7 +171,7 @@ int windowArea(int L) { return (2 * L + 1) * (2 * L + 1); }
 // Marks the band as done (whether it computed or gave up for lack of memory).
 void finishBand(const TaskFuncParams& t, bool allocated)
 {
-    if (!allocated) s_allocFailed.store(true);
+    if (!allocated) vars(t).allocFailed.store(true);
 }
 
 // Group of the brightness values of one pixel: sorted stable by value, group marked in the maps.
@@ -204,10 +202,10 @@ inline int revealWeight(int value, int A, int B)
 // Runs a pass over the rows in `rounds` rounds of T bands (the merge's band pattern) and waits
 // after each round; after round r, progress(r) is called. MP_SUCCESS or MP_CANCELLED.
 template <class Progress>
-int runRounds(MP_TaskFunc task, int height, int rounds, Progress progress)
+int runRounds(MP_TaskFunc task, const TaskFuncParams& base, int height, int rounds, Progress progress)
 {
     return MP_RunBandsInBatches(
-        task, s_taskParams, height, rounds,
+        task, base, height, rounds,
         [](int round, int, void* context) { (*static_cast<Progress*>(context))(round); }, &progress);
 }
 
@@ -245,8 +243,8 @@ int runDetailMerge(DetailKind kind, MP_TaskFunc task, MP_HDR_DATA* record, int K
     if (status != MP_SUCCESS) return status;
     for (int e = 0; e < n; ++e) std::memset(record->weightmap[e], 0, pixels * sizeof(unsigned short));
 
-    TaskParamsV& v = s_taskParamsV;
-    v = TaskParamsV{};
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.record = record;
     v.K = K;
     v.L = L;
@@ -254,19 +252,17 @@ int runDetailMerge(DetailKind kind, MP_TaskFunc task, MP_HDR_DATA* record, int K
     v.width = w;
     v.height = h;
     v.compression = compression;
-    s_taskParams = TaskParams{};
-    s_taskParams.vparams = &s_taskParamsV;
-    s_allocFailed.store(false);
+    const TaskFuncParams base = MP_PassRecord(v);
 
     // Group phase.
     const bool doubleRounds = kind == DetailKind::MultiMedian || kind == DetailKind::LumBubble;
     const int rounds = roundCount(h, doubleRounds ? 2.0f : 1.0f);
-    status = runRounds(task, h, rounds, [&](int r) {
+    status = runRounds(task, base, h, rounds, [&](int r) {
         C_AddMessage(category,
                      static_cast<float>(r + 1) / static_cast<float>(rounds) * progressSpan * 0.7f + progressStart);
     });
     if (status != MP_SUCCESS) return status;
-    if (s_allocFailed.load()) return MP_OUTOFMEMORY;
+    if (v.allocFailed.load()) return MP_OUTOFMEMORY;
 
     // Smoothing phase: L majority-vote passes per map, alternating between map and scratch.
     if (kind == DetailKind::Reveal || scratch == nullptr || L <= 0) return MP_SUCCESS;
@@ -277,7 +273,7 @@ int runDetailMerge(DetailKind kind, MP_TaskFunc task, MP_HDR_DATA* record, int K
         for (int pass = 0; pass < L; ++pass) {
             v.source = from;
             v.destination = to;
-            status = runRounds(MP_TaskErode_calcPixelHDRDetailMedian, h, smoothRounds, [](int) {});
+            status = runRounds(MP_TaskErode_calcPixelHDRDetailMedian, base, h, smoothRounds, [](int) {});
             if (status != MP_SUCCESS) return status;
             std::swap(from, to);
         }
@@ -552,10 +548,9 @@ void MP_TaskPre_calcDetailCompressionTable(TaskFuncParams t)
 
 int MP_calcDetailCompressionTable(float compression)
 {
-    s_taskParamsV.compression = compression;
-    s_taskParams = TaskParams{};
-    s_taskParams.vparams = &s_taskParamsV;
-    return MP_RunBands(MP_TaskPre_calcDetailCompressionTable, s_taskParams, MP_HDR_TABLE_SIZE, 1);  // one task
+    TaskParamsV v{};
+    v.compression = compression;
+    return MP_RunBands(MP_TaskPre_calcDetailCompressionTable, MP_PassRecord(v), MP_HDR_TABLE_SIZE, 1);  // one task
 }
 
 // =============================================================================================

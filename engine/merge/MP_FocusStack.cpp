@@ -48,8 +48,6 @@ struct TaskParamsV {
     Measure kind;
 };
 
-TaskParams s_taskParams;
-TaskParamsV s_taskParamsV;
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
@@ -384,11 +382,10 @@ std::uint64_t byteCount(std::int64_t pixels, std::uint64_t bytesPerPixel)
 }
 
 // Fills the pass record from the parameters (working size = full size).
-void readParameters(Measure m, bool pyramid, int width, int height, const unsigned short* src, unsigned short* dst,
-                    const MP_Params* params)
+TaskParamsV readParameters(Measure m, bool pyramid, int width, int height, const unsigned short* src,
+                           unsigned short* dst, const MP_Params* params)
 {
-    TaskParamsV& v = s_taskParamsV;
-    v = TaskParamsV{};
+    TaskParamsV v{};
     v.kind = m;
     v.width = width;
     v.height = height;
@@ -404,20 +401,14 @@ void readParameters(Measure m, bool pyramid, int width, int height, const unsign
     v.lumr = params->lumr;
     v.lumg = params->lumg;
     v.lumb = params->lumb;
+    return v;
 }
 
-TaskFuncParams passBase(MP_Params* params)
-{
-    s_taskParams = TaskParams{};
-    s_taskParams.params = params;
-    s_taskParams.vparams = &s_taskParamsV;
-    return s_taskParams;
-}
+TaskFuncParams passBase(TaskParamsV& v, MP_Params* params) { return MP_PassRecord(v, nullptr, nullptr, params); }
 
 // Points the measure planes into the scratch block for a working picture of pixels pixels.
-void attachPlanes(Measure m, void* scratch, std::int64_t pixels)
+void attachPlanes(TaskParamsV& v, Measure m, void* scratch, std::int64_t pixels)
 {
-    TaskParamsV& v = s_taskParamsV;
     if (m == Measure::Lin || m == Measure::Lum) {
         v.lumPlane = static_cast<unsigned short*>(scratch);
     } else {
@@ -426,13 +417,13 @@ void attachPlanes(Measure m, void* scratch, std::int64_t pixels)
     }
 }
 
-// Pre-pass (one batch) and weight pass (batched) on the working picture of the pass record.
-int runLevel(Measure m, MP_Params* params)
+// Pre-pass (one batch) and weight pass (batched) on the working picture of the pass variables.
+int runLevel(TaskParamsV& v, Measure m, MP_Params* params)
 {
     const PassBodies b = bodiesOf(m);
-    const int h = s_taskParamsV.height;
-    int status = MP_HDRRunOneBatch(b.pre, passBase(params), h);
-    if (status == MP_SUCCESS) status = MP_HDRRunBatched(b.weight, passBase(params), h);
+    const int h = v.height;
+    int status = MP_HDRRunOneBatch(b.pre, passBase(v, params), h);
+    if (status == MP_SUCCESS) status = MP_HDRRunBatched(b.weight, passBase(v, params), h);
     return status;
 }
 
@@ -451,9 +442,9 @@ int singleLevel(Measure m, int width, int height, unsigned short* src, unsigned 
     const std::uint64_t bytes = byteCount(pixels, (m == Measure::Lin || m == Measure::Lum) ? 2 : 8);
     void* scratch = bytes > 0 ? MP_UpdateBuffer(bytes) : nullptr;
     if (scratch == nullptr) return MP_OUTOFMEMORY;
-    readParameters(m, false, width, height, src, dst, params);
-    attachPlanes(m, scratch, pixels);
-    return runLevel(m, params);
+    TaskParamsV v = readParameters(m, false, width, height, src, dst, params);
+    attachPlanes(v, m, scratch, pixels);
+    return runLevel(v, m, params);
 }
 
 int pyramid(Measure m, MP_TaskFunc sumTask, MP_TaskFunc divTask, int width, int height, unsigned short* src,
@@ -473,8 +464,8 @@ int pyramid(Measure m, MP_TaskFunc sumTask, MP_TaskFunc divTask, int width, int 
     unsigned short* reducedImage = block.get();
     unsigned short* reducedWeights = block.get() + static_cast<std::size_t>(pixels) * 3;
 
-    readParameters(m, true, width, height, src, dst, params);
-    const TaskParamsV full = s_taskParamsV;
+    const TaskParamsV full = readParameters(m, true, width, height, src, dst, params);
+    TaskParamsV v = full;
     float scale = 1.0f;
     for (int level = 0; level < kPyramidLevels; ++level, scale *= 0.5f) {
         const int w = static_cast<int>(scale * static_cast<float>(width));
@@ -482,18 +473,18 @@ int pyramid(Measure m, MP_TaskFunc sumTask, MP_TaskFunc divTask, int width, int 
         const bool reduced = scale != 1.0f;
         // A level too small to hold a pixel leaves the previous level's map in the destination.
         if (w >= 1 && h >= 1) {
-            s_taskParamsV = full;
-            s_taskParamsV.width = w;
-            s_taskParamsV.height = h;
+            v = full;
+            v.width = w;
+            v.height = h;
             if (reduced) {
                 MP_MT_zoomPreviewPicture(src, reducedImage, static_cast<float>(w), static_cast<float>(h),
                                          static_cast<float>(w), static_cast<float>(width), static_cast<float>(height),
                                          0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
-                s_taskParamsV.src = reducedImage;
-                s_taskParamsV.dst = reducedWeights;
+                v.src = reducedImage;
+                v.dst = reducedWeights;
             }
-            attachPlanes(m, scratch, static_cast<std::int64_t>(w) * h);
-            const int status = runLevel(m, params);
+            attachPlanes(v, m, scratch, static_cast<std::int64_t>(w) * h);
+            const int status = runLevel(v, m, params);
             if (status != MP_SUCCESS) return status;
             if (reduced)
                 MP_MT_zoomWeightBufferInterpolate(reducedWeights, dst, static_cast<float>(width),
@@ -501,15 +492,15 @@ int pyramid(Measure m, MP_TaskFunc sumTask, MP_TaskFunc divTask, int width, int 
                                                   static_cast<float>(w), static_cast<float>(h), 0.0f, 0.0f,
                                                   static_cast<float>(w), static_cast<float>(h));
         }
-        s_taskParamsV = full;
-        s_taskParamsV.accumulator = accumulator.get();
-        const int status = MP_HDRRunOneBatch(sumTask, passBase(params), height);
+        v = full;
+        v.accumulator = accumulator.get();
+        const int status = MP_HDRRunOneBatch(sumTask, passBase(v, params), height);
         if (status != MP_SUCCESS) return status;
     }
-    s_taskParamsV = full;
-    s_taskParamsV.accumulator = accumulator.get();
-    s_taskParamsV.divisor = kPyramidLevels;
-    return MP_HDRRunOneBatch(divTask, passBase(params), height);
+    v = full;
+    v.accumulator = accumulator.get();
+    v.divisor = kPyramidLevels;
+    return MP_HDRRunOneBatch(divTask, passBase(v, params), height);
 }
 
 }  // namespace

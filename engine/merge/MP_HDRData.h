@@ -121,6 +121,13 @@ inline int MP_HDRLuminance(const MP_HDRLumWeights& w, unsigned R, unsigned G, un
 // request dropped bands (their rows or entries keep what they held), MP_NORESOLUTION for a
 // negative count.
 
+// The task record of a weight pass over a call's pass variables v (with members src and dst).
+template <class Vars>
+TaskFuncParams MP_HDRPassRecord(Vars& v, MP_Params* params)
+{
+    return MP_PassRecord(v, const_cast<unsigned short*>(v.src), v.dst, params);
+}
+
 // One batch of T bands over count rows or table entries (tables: count = 65536).
 int MP_HDRRunOneBatch(MP_TaskFunc body, TaskFuncParams base, int count);
 // Batches of T bands of about 64 rows, waiting after each batch; no progress message.

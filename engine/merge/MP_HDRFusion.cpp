@@ -857,7 +857,6 @@ struct FusionPass {
     MP_HDR_DATA* record;
     std::atomic<int> status;
 };
-FusionPass s_fusionPass;
 
 void MP_Task_calcHDRfusionIntegral(TaskFuncParams t)
 {
@@ -872,12 +871,13 @@ int MP_MT_calcHDRfusionIntegral(MP_HDR_DATA* record)
 {
     if (record == nullptr || record->result == nullptr) return MP_ZEROPOINTER;
     if (MP_HDRPixelCount(record->width, record->height) < 0) return MP_NORESOLUTION;
-    s_fusionPass.record = record;
-    s_fusionPass.status.store(MP_SUCCESS);
+    FusionPass pass{};  // the call's pass variables, read by its bands through their task record
+    pass.record = record;
+    pass.status.store(MP_SUCCESS);
     TaskFuncParams base{};
-    base.vparams = &s_fusionPass;
+    base.vparams = &pass;
     const int run = MP_HDRRunBatched(MP_Task_calcHDRfusionIntegral, base, record->height);
-    const int status = s_fusionPass.status.load();
+    const int status = pass.status.load();
     if (status != MP_SUCCESS) return status;
     return run;
 }

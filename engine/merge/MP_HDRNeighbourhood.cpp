@@ -69,8 +69,6 @@ struct TaskParamsV {
     Detail detail;
 };
 
-TaskParams s_taskParams;
-TaskParamsV s_taskParamsV;
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
@@ -151,11 +149,10 @@ int checkArguments(int width, int height, const unsigned short* src, const unsig
     return MP_SUCCESS;
 }
 
-void readParameters(int width, int height, const unsigned short* src, unsigned short* dst, const MP_Params* params,
+TaskParamsV readParameters(int width, int height, const unsigned short* src, unsigned short* dst, const MP_Params* params,
                     float bSpan = 1.99f)
 {
-    TaskParamsV& v = s_taskParamsV;
-    v = TaskParamsV{};
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.src = src;
@@ -174,16 +171,7 @@ void readParameters(int width, int height, const unsigned short* src, unsigned s
     v.lum14 = MP_HDRMakeLumWeights(params, 16383);
     v.lum16 = MP_HDRMakeLumWeights(params, 16384);
     v.lx = params->lx;
-}
-
-TaskFuncParams passBase(MP_Params* params)
-{
-    s_taskParams = TaskParams{};
-    s_taskParams.src = const_cast<unsigned short*>(s_taskParamsV.src);
-    s_taskParams.dst = s_taskParamsV.dst;
-    s_taskParams.params = params;
-    s_taskParams.vparams = &s_taskParamsV;
-    return s_taskParams;
+    return v;
 }
 
 // Scratch buffer of pixels x bytesPerPixel bytes, or null when it cannot be had (or the size is
@@ -797,14 +785,13 @@ int runDetail(int width, int height, unsigned short* src, unsigned short* dst, M
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v = readParameters(width, height, src, dst, params);
     v.detail = kind;
     auto* planes = static_cast<float*>(scratch(width, height, 2 * sizeof(float)));
     if (planes == nullptr) return MP_OUTOFMEMORY;
     v.energy = planes;
     v.sum4 = planes + static_cast<std::size_t>(MP_HDRPixelCount(width, height));
-    const TaskFuncParams base = passBase(params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRdetail, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRdetail, base, height); },
                      [&] {
@@ -872,8 +859,7 @@ int runLegacy(int width, int height, unsigned short* src, unsigned short* dst, M
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    const TaskParamsV& v = s_taskParamsV;
+    const TaskParamsV v = readParameters(width, height, src, dst, params);
     auto* plane = static_cast<LegacyPixel*>(scratch(width, height, sizeof(LegacyPixel)));
     if (plane == nullptr) return MP_OUTOFMEMORY;
     std::unique_ptr<float[]> spatial;
@@ -932,11 +918,10 @@ int MP_calcPixelHDRlinear(int width, int height, unsigned short* src, unsigned s
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v = readParameters(width, height, src, dst, params);
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlinear, base, height); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlinear, base, MP_HDR_TABLE_SIZE); },
                      [&] {
@@ -949,11 +934,10 @@ int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* src, unsigned s
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v = readParameters(width, height, src, dst, params);
     v.lumrgb = static_cast<LumRGBPixel*>(scratch(width, height, sizeof(LumRGBPixel)));
     if (v.lumrgb == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumrgb, base, height); },
                      [&] {
                          MP_HDRFillSpatialWeights(v.Re);
@@ -970,14 +954,13 @@ int MP_calcPixelHDRloglinear(int width, int height, unsigned short* src, unsigne
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params, 1.999f);
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v = readParameters(width, height, src, dst, params, 1.999f);
     v.logplane = static_cast<LogPixel*>(scratch(width, height, sizeof(LogPixel)));
     if (v.logplane == nullptr) return MP_OUTOFMEMORY;
     std::unique_ptr<float[]> table(allocate<float>(kLogTableSize));
     if (!table) return MP_OUTOFMEMORY;
     v.logtable = table.get();
-    const TaskFuncParams base = passBase(params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRloglinear, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre3_calcPixelHDRloglinear, base, kLogTableSize); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRloglinear, base, height); },
@@ -994,11 +977,10 @@ int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* src, uns
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v = readParameters(width, height, src, dst, params);
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRquadriclinear, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRquadriclinear, base, height); },
                      [&] {
@@ -1013,15 +995,14 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short* src, unsigned s
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v = readParameters(width, height, src, dst, params);
     v.satplane = static_cast<SatPixel*>(scratch(width, height, sizeof(SatPixel)));
     if (v.satplane == nullptr) return MP_OUTOFMEMORY;
     std::unique_ptr<unsigned short[]> lum(
         allocate<unsigned short>(static_cast<std::size_t>(MP_HDRPixelCount(width, height))));
     if (!lum) return MP_OUTOFMEMORY;
     v.lumY = lum.get();
-    const TaskFuncParams base = passBase(params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRsatlig, base, height); },
                      [&] {
                          MP_HDRFillSpatialWeights(v.Re);
@@ -1038,11 +1019,10 @@ int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* src, unsign
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v = readParameters(width, height, src, dst, params);
     v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
     if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = passBase(params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlumentropy, base, MP_HDR_TABLE_SIZE); },
                      [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumentropy, base, height); },
                      [&] {

@@ -27,9 +27,6 @@ struct TaskParamsV {
     MP_HDRLumWeights lum16;       // luminance weights of L16 (scale 16384)
 };
 
-TaskParams s_taskParams;
-TaskParamsV s_taskParamsV;
-
 constexpr std::uint64_t kWeightTableBytes = MP_HDR_TABLE_SIZE * sizeof(unsigned short);
 
 inline float q16(int i) { return static_cast<float>(i) / 65535.0f; }
@@ -44,11 +41,12 @@ int checkArguments(int width, int height, const unsigned short* src, const unsig
     return MP_SUCCESS;
 }
 
-// Reads the weight parameters every table operator uses into the pass variables.
-void readParameters(int width, int height, const unsigned short* src, unsigned short* dst, const MP_Params* params)
+// The weight parameters every table operator uses: the pass variables of one call, which its
+// bands read through their task record.
+TaskParamsV readParameters(int width, int height, const unsigned short* src, unsigned short* dst,
+                           const MP_Params* params)
 {
-    TaskParamsV& v = s_taskParamsV;
-    v = TaskParamsV{};
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.src = src;
@@ -59,16 +57,7 @@ void readParameters(int width, int height, const unsigned short* src, unsigned s
     v.b = MP_HDRBilateralExponent(params);
     v.lum14 = MP_HDRMakeLumWeights(params, 16383);
     v.lum16 = MP_HDRMakeLumWeights(params, 16384);
-}
-
-TaskFuncParams passBase(MP_Params* params)
-{
-    s_taskParams = TaskParams{};
-    s_taskParams.src = const_cast<unsigned short*>(s_taskParamsV.src);
-    s_taskParams.dst = s_taskParamsV.dst;
-    s_taskParams.params = params;
-    s_taskParams.vparams = &s_taskParamsV;
-    return s_taskParams;
+    return v;
 }
 
 // Table pass body: entry i of the weight table is the encoded weight F(i).
@@ -117,11 +106,11 @@ int runTableOperator(int width, int height, unsigned short* src, unsigned short*
 {
     const int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
+    TaskParamsV v = readParameters(width, height, src, dst, params);
     auto* table = static_cast<unsigned short*>(MP_UpdateBuffer(kWeightTableBytes));
     if (table == nullptr) return MP_OUTOFMEMORY;
-    s_taskParamsV.weighttable = table;
-    const TaskFuncParams base = passBase(params);
+    v.weighttable = table;
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     // An unfinished table must never reach the weight pass: the map stays untouched.
     const int tables = MP_HDRRunOneBatch(tablePass, base, MP_HDR_TABLE_SIZE);
     if (tables != MP_SUCCESS) return tables;
@@ -225,9 +214,9 @@ int MP_calcPixelHDRaverage(int width, int height, unsigned short* src, unsigned 
 {
     const int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    s_taskParamsV.average = MP_HDREncodeWeight(MP_clamp(params->p[2][0], 0.0f, 1.0f));
-    return MP_HDRRunBatched(MP_Task_calcPixelHDRaverage, passBase(params), height);
+    TaskParamsV v = readParameters(width, height, src, dst, params);
+    v.average = MP_HDREncodeWeight(MP_clamp(params->p[2][0], 0.0f, 1.0f));
+    return MP_HDRRunBatched(MP_Task_calcPixelHDRaverage, MP_HDRPassRecord(v, params), height);
 }
 
 int MP_calcPixelFastHDRentropy(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -270,8 +259,8 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short* src, unsign
 {
     const int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
-    readParameters(width, height, src, dst, params);
-    const TaskFuncParams base = passBase(params);
+    TaskParamsV v = readParameters(width, height, src, dst, params);
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
     const int tables = MP_HDRRunOneBatch(MP_TaskPre1_calcPixelFastHDRrgrbgb, base, MP_HDR_TABLE_SIZE);
     if (tables != MP_SUCCESS) return tables;
     return MP_HDRRunBatched(MP_Task_calcPixelFastHDRrgrbgb, base, height);

@@ -62,8 +62,6 @@ struct TaskParamsV {
     int halfSize;
 };
 
-TaskParams s_taskParams;
-TaskParamsV s_taskParamsV;
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 inline TaskParamsV& varsMutable(const TaskFuncParams& t) { return *static_cast<TaskParamsV*>(t.vparams); }
@@ -108,17 +106,14 @@ constexpr float kCancelled = static_cast<float>(MP_CANCELLED);
 
 // Runs a summing task over T = min(ideal thread count, 32) bands, each into its own slot, and
 // adds the slots in band order into sum. MP_SUCCESS or MP_CANCELLED.
-int runSlots(MP_TaskFunc task, int rows, double& sum)
+int runSlots(MP_TaskFunc task, TaskParamsV& v, int rows, double& sum)
 {
-    TaskParamsV& v = s_taskParamsV;
     std::fill(v.slot, v.slot + kMaxSlots, 0.0);
     std::fill(v.count, v.count + kMaxSlots, 0.0);
     sum = 0.0;
     const int T = MP_imin(MP_UI_GetIdealThreadCount(), kMaxSlots);
     if (T < 1 || rows < 1) return MP_SUCCESS;
-    s_taskParams = TaskParams{};
-    s_taskParams.vparams = &s_taskParamsV;
-    const int status = MP_RunBands(task, s_taskParams, rows, T);
+    const int status = MP_RunBands(task, MP_PassRecord(v), rows, T);
     for (int i = 0; i < T; ++i) sum += v.slot[i];
     return status;
 }
@@ -131,10 +126,10 @@ void storeSlot(const TaskFuncParams& t, double sum, double count)
 }
 
 // Samples of the last runSlots pass.
-double sampleCount()
+double sampleCount(const TaskParamsV& v)
 {
     double n = 0.0;
-    for (double c : s_taskParamsV.count) n += c;
+    for (double c : v.count) n += c;
     return n;
 }
 
@@ -294,17 +289,15 @@ float rectangleEstimate(int width, int height, const unsigned short* image, int 
 // Category-weighted mean of the rectangle estimates on a picture (weights e^(power (7 - k))).
 float rectanglesMean(int width, int height, const unsigned short* image, int step, float power)
 {
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v{};
     v.rectImage = image;
     v.rectWidth = width;
     v.rectHeight = height;
     v.rectStep = step;
-    s_taskParams = TaskParams{};
-    s_taskParams.vparams = &s_taskParamsV;
     const int count = std::min(NoiseGridam, MP_NOISEGRID_MAX);
     for (int i = 0; i < count; ++i) NoiseGridv[i] = 0.0f;
     // One band per rectangle: band i has task_index i.
-    if (MP_RunBands(MP_MT_CalcOptimizeDeNoiseValuePattern3x3, s_taskParams, count, count) != MP_SUCCESS)
+    if (MP_RunBands(MP_MT_CalcOptimizeDeNoiseValuePattern3x3, MP_PassRecord(v), count, count) != MP_SUCCESS)
         return kCancelled;
     double num = 0.0, den = 0.0;
     for (int i = 0; i < count; ++i) {
@@ -396,13 +389,14 @@ float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsi
 {
     if (!validPicture(width, height, image)) return 0.0f;
     const double t0 = MP_UI_GetActualTime();
-    TaskParamsV& v = s_taskParamsV;
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.step = std::max(1, step);
     v.image = image;
     double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeSharpenValue, height, S) != MP_SUCCESS) return kCancelled;
+    if (runSlots(MP_task_CalcOptimizeSharpenValue, v, height, S) != MP_SUCCESS) return kCancelled;
     const double d =
         6.0 * positiveProduct(static_cast<double>((width - 2) / 3 - 2), static_cast<double>((height - 2) / 3 - 2));
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird * kInv65535 * kSqrtHalfPi / d) : 0.0f;
@@ -415,14 +409,15 @@ float MP_UI_CalcOptimizeGammaValue(int width, int height, const unsigned short* 
 {
     if (!validPicture(width, height, image)) return 0.0f;
     const double t0 = MP_UI_GetActualTime();
-    TaskParamsV& v = s_taskParamsV;
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.image = image;
     double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeGammaValue, height, S) != MP_SUCCESS) return kCancelled;
+    if (runSlots(MP_task_CalcOptimizeGammaValue, v, height, S) != MP_SUCCESS) return kCancelled;
     double d = static_cast<double>(static_cast<std::int64_t>(height) * (width / 2) / 2);
-    if (d <= 0.0) d = sampleCount();
+    if (d <= 0.0) d = sampleCount(v);
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird * kInv65535 / d) : 0.0f;
     if (timingWanted())
         std::printf("%11.4f ms Estimate Gamma - %f\r\n", MP_UI_CalcTimeDifference(t0), static_cast<double>(estimate));
@@ -433,14 +428,15 @@ float MP_UI_CalcOptimizeColorValue(int width, int height, const unsigned short* 
 {
     if (!validPicture(width, height, image)) return 0.0f;
     const double t0 = MP_UI_GetActualTime();
-    TaskParamsV& v = s_taskParamsV;
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.image = image;
     double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeColorValue, height, S) != MP_SUCCESS) return kCancelled;
+    if (runSlots(MP_task_CalcOptimizeColorValue, v, height, S) != MP_SUCCESS) return kCancelled;
     double d = static_cast<double>(static_cast<std::int64_t>(width) * height / 9);
-    if (d <= 0.0) d = sampleCount();
+    if (d <= 0.0) d = sampleCount(v);
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird / d) : 0.0f;
     if (timingWanted())
         std::printf("%11.4f ms Estimate Color - %f\r\n", MP_UI_CalcTimeDifference(t0), static_cast<double>(estimate));
@@ -452,13 +448,14 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     if (!validPicture(width, height, image)) return 0.0f;
     const double t0 = MP_UI_GetActualTime();
     const int s = std::max(1, step);
-    TaskParamsV& v = s_taskParamsV;
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.step = s;
     v.image = image;
     double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeDeNoiseValue, height, S) != MP_SUCCESS) return kCancelled;
+    if (runSlots(MP_task_CalcOptimizeDeNoiseValue, v, height, S) != MP_SUCCESS) return kCancelled;
     const double d = positiveProduct(6.0 * ((width - 2) / s) - 12.0, static_cast<double>((height - 2) / s - 2));
     const float estimate = d > 0.0 ? static_cast<float>(10.0 * S * kThird * kInv65535 * kSqrtHalfPi / d) : 0.0f;
     if (timingWanted())
@@ -648,7 +645,8 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     if (!validPicture(width, height, image)) return 0.0f;
     const double t0 = MP_UI_GetActualTime();
     const int s = std::max(1, step);
-    TaskParamsV& v = s_taskParamsV;
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.step = s;
@@ -658,7 +656,7 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
                              : size == 7 ? MP_task7x7_CalcOptimizeDeNoiseValue
                                          : MP_task3x3_CalcOptimizeDeNoiseValue;
     double slots = 0.0;
-    if (runSlots(task, height, slots) != MP_SUCCESS) return kCancelled;
+    if (runSlots(task, v, height, slots) != MP_SUCCESS) return kCancelled;
     const double d = positiveProduct(6.0 * ((width - 6) / s) - 12.0, static_cast<double>((height - 6) / s - 2));
     const float estimate =
         d > 0.0 ? static_cast<float>(10.0 * kThird * VarianceSum.load() * kInv65535 * kSqrtHalfPi / d) : 0.0f;
@@ -730,7 +728,8 @@ int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* image)
     const int k = std::max(width, height) / 50;
     if (k > 0) MP_MT_BlurSignedShortBufferKernelSize(k, std::min(2, k), width, height, mask.get(), mask.get(), 0, 2);
 
-    TaskParamsV& v = s_taskParamsV;
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.mask = mask.get();
@@ -739,7 +738,7 @@ int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* image)
     v.target = image;
     v.halfSize = std::max(width, height) / 2000 + 1;
     TaskFuncParams base{};
-    base.vparams = &s_taskParamsV;
+    base.vparams = &v;
     int status = MP_RunBandsOneBatch(MP_task1_ShowDeNoiseRectangles, base, height);
     if (status == MP_SUCCESS) status = MP_RunBandsOneBatch(MP_taskMark_ShowDeNoiseRectangles, base, height);
     if (status == MP_SUCCESS) status = MP_RunBandsOneBatch(MP_task2_ShowDeNoiseRectangles, base, height);

@@ -23,8 +23,6 @@ struct AddPass {
     const unsigned short* frame = nullptr;
 };
 
-AddPass s_addPass;
-
 // ---------------------------------------------------------------------------------------------
 // Sigma clipping
 
@@ -38,8 +36,6 @@ struct ClipPass {
     std::int64_t* bandRejected[3] = {nullptr, nullptr, nullptr};  // one slot per band and channel
     std::atomic<bool> outOfMemory{false};
 };
-
-ClipPass s_clipPass;
 
 struct Combined {
     int value;
@@ -142,7 +138,7 @@ void MP_Task_calcPixelAddToStack(TaskFuncParams t)
 int MP_UI_calcAddToStack(int width, int height, unsigned int* accumulator, const unsigned short* frame)
 {
     if (const int status = MP_CheckPicture(width, height, {accumulator, frame}); status != MP_SUCCESS) return status;
-    AddPass& v = s_addPass;
+    AddPass v{};  // the call's pass variables, read by its bands through their task record
     v.width = width;
     v.accumulator = accumulator;
     v.frame = frame;
@@ -207,7 +203,7 @@ int MP_MT_CalcSigmaClipping(int type, int n, int firstRow, int endRow, int width
 
     const int rows = endRow - firstRow;
     const int bands = 2 * std::max(1, MP_UI_GetIdealThreadCount());
-    ClipPass& v = s_clipPass;
+    ClipPass v{};  // the call's pass variables, read by its bands through their task record
     for (int c = 0; c < 3; ++c)
         v.bandRejected[c] = static_cast<std::int64_t*>(std::calloc(bands, sizeof(std::int64_t)));
     auto freeCounters = [&v] {

@@ -42,8 +42,6 @@ struct TaskParamsV {
     std::atomic<int> blurStatus[4];
 };
 
-TaskParams s_taskParams;
-TaskParamsV s_taskParamsV;
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
@@ -56,12 +54,10 @@ int checkPicture(int width, int height, const void* a, const void* b)
     return MP_SUCCESS;
 }
 
-// Runs a row-band pass with the file's pass record; MP_SUCCESS or MP_CANCELLED.
-int runBands(MP_TaskFunc task, int height)
+// Runs a row-band pass over the call's pass variables v; MP_SUCCESS or MP_CANCELLED.
+int runBands(MP_TaskFunc task, TaskParamsV& v, int height)
 {
-    s_taskParams = TaskParams{};
-    s_taskParams.vparams = &s_taskParamsV;
-    return MP_RunBandsOneBatch(task, s_taskParams, height);
+    return MP_RunBandsOneBatch(task, MP_PassRecord(v), height);
 }
 
 inline unsigned short clamp16(std::int64_t v)
@@ -474,11 +470,12 @@ int showStructure(MP_TaskFunc task, unsigned short* destination, int width, int 
 {
     const int check = checkPicture(width, height, destination, buffer);
     if (check != MP_SUCCESS) return check;
-    s_taskParamsV.width = width;
-    s_taskParamsV.height = height;
-    s_taskParamsV.destination = destination;
-    s_taskParamsV.buffer = const_cast<unsigned short*>(buffer);
-    return runBands(task, height);
+    TaskParamsV v{};
+    v.width = width;
+    v.height = height;
+    v.destination = destination;
+    v.buffer = const_cast<unsigned short*>(buffer);
+    return runBands(task, v, height);
 }
 
 }  // namespace
@@ -489,11 +486,12 @@ int MP_calcStructureBuffer(const unsigned short* image, int width, int height, u
 {
     const int check = checkPicture(width, height, image, buffer);
     if (check != MP_SUCCESS) return check;
-    s_taskParamsV.width = width;
-    s_taskParamsV.height = height;
-    s_taskParamsV.image = image;
-    s_taskParamsV.buffer = buffer;
-    return runBands(MP_task_calcStructureBuffer, height);
+    TaskParamsV v{};
+    v.width = width;
+    v.height = height;
+    v.image = image;
+    v.buffer = buffer;
+    return runBands(MP_task_calcStructureBuffer, v, height);
 }
 
 int MP_calcStructureDetection(int type, const unsigned short* source, const unsigned short*, int width, int height,
@@ -516,11 +514,15 @@ int MP_calcStructureDetection(int type, const unsigned short* source, const unsi
         return MP_SUCCESS;
     }
 
-    int status = MP_calcStructureBuffer(source, width, height, buffer);
-    TaskParamsV& v = s_taskParamsV;
-    for (int k = 0; k < 4; ++k) v.masks[k] = masks[k];
+    // The call's pass variables; its bands read them through their task record.
+    TaskParamsV v{};
+    v.width = width;
+    v.height = height;
+    v.image = source;
     v.buffer = buffer;
-    if (status == MP_SUCCESS) status = runBands(classify, height);
+    for (int k = 0; k < 4; ++k) v.masks[k] = masks[k];
+    int status = runBands(MP_task_calcStructureBuffer, v, height);
+    if (status == MP_SUCCESS) status = runBands(classify, v, height);
     if (status != MP_SUCCESS) {
         MP_ClearBuffer();
         return status;
@@ -532,10 +534,8 @@ int MP_calcStructureDetection(int type, const unsigned short* source, const unsi
     v.blur = MP_Params{};
     v.blur.p[0][0] = radius;
     v.blur.p[1][0] = 2.0f;
-    s_taskParams = TaskParams{};
-    s_taskParams.vparams = &s_taskParamsV;
     for (int k = 0; k < 4; ++k) v.blurStatus[k].store(MP_SUCCESS);
-    status = MP_RunBands(MP_task_blurStructureDetection, s_taskParams, 4, 4);  // task k blurs mask k
+    status = MP_RunBands(MP_task_blurStructureDetection, MP_PassRecord(v), 4, 4);  // task k blurs mask k
     MP_ClearBuffer();
     if (status != MP_SUCCESS) return status;
     for (int k = 0; k < 4; ++k)
@@ -551,7 +551,7 @@ int MP_showStructureDetection(const unsigned short*, unsigned short* destination
     if (mask1 == nullptr || mask2 == nullptr || mask3 == nullptr || mask4 == nullptr) return MP_ZEROPOINTER;
     const int check = checkPicture(width, height, destination, destination);
     if (check != MP_SUCCESS) return check;
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.destination = destination;
@@ -563,7 +563,7 @@ int MP_showStructureDetection(const unsigned short*, unsigned short* destination
         v.weights[k] = w[k];
         v.colours[k] = c[k];
     }
-    return runBands(MP_task_showStructureDetection, height);
+    return runBands(MP_task_showStructureDetection, v, height);
 }
 
 int MP_blendStructureDetection(const unsigned short* first, unsigned short* second, int width, int height,
@@ -573,7 +573,7 @@ int MP_blendStructureDetection(const unsigned short* first, unsigned short* seco
     if (mask1 == nullptr || mask2 == nullptr || mask3 == nullptr || mask4 == nullptr) return MP_ZEROPOINTER;
     const int check = checkPicture(width, height, first, second);
     if (check != MP_SUCCESS) return check;
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.first = first;
@@ -584,7 +584,7 @@ int MP_blendStructureDetection(const unsigned short* first, unsigned short* seco
         v.cmasks[k] = m[k];
         v.weights[k] = w[k];
     }
-    return runBands(MP_task_blendStructureDetection, height);
+    return runBands(MP_task_blendStructureDetection, v, height);
 }
 
 int MP_showStructureLuminance(const unsigned short*, unsigned short* destination, int width, int height,
@@ -609,13 +609,13 @@ int MP_blendBufferIntensity(const unsigned short* first, unsigned short* second,
 {
     const int check = checkPicture(width, height, first, second);
     if (check != MP_SUCCESS) return check;
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v{};
     v.width = width;
     v.height = height;
     v.first = first;
     v.second = second;
     v.intensity = static_cast<int>(8192.0f * intensity);
-    return runBands(MP_task_blendBufferIntensity, height);
+    return runBands(MP_task_blendBufferIntensity, v, height);
 }
 
 int MP_UI_calcGreyConversion(const unsigned short* source, unsigned short* destination, int width, int height,
@@ -632,12 +632,12 @@ int MP_UI_calcGreyConversion(const unsigned short* source, unsigned short* desti
     int k = static_cast<int>(std::fmod(std::floor(h), 6.0f));
     if (k < 0) k += 6;
     const int k1 = (k + 1) % 6;
-    TaskParamsV& v = s_taskParamsV;
+    TaskParamsV v{};
     for (int c = 0; c < 3; ++c)
         v.filter[c] = ((1.0f - f) * kSectors[k][c] + f * kSectors[k1][c]) * strength + (1.0f - strength) * 0.5f;
     v.width = width;
     v.height = height;
     v.image = source;
     v.destination = destination;
-    return runBands(MP_task_calcGreyConversion, height);
+    return runBands(MP_task_calcGreyConversion, v, height);
 }

@@ -19,6 +19,7 @@
 #include "MP_KernelRegistry.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
+#include "ModelTestSupport.h"
 #include "TestImages.h"
 
 namespace {
@@ -116,15 +117,7 @@ SParameter areas()
     return p;
 }
 
-SOperator makeOperator(const char* kernel, std::initializer_list<SParameter> parameters, bool active = true)
-{
-    SOperator op;
-    op.m_sKernel = kernel;
-    op.m_sName = kernel;
-    op.m_bActive = active;
-    for (const SParameter& p : parameters) op.m_vParameters.append(p);
-    return op;
-}
+using ModelTest::makeOperator;
 
 // A tone-mapping operator's rows: radius, intensity, compression, macro, micro, masking, layer, areas.
 SOperator toneMapping(const char* kernel, float intensity)
@@ -321,8 +314,6 @@ TEST_F(CPostProcessingPipelineTest, CpuKernelsAlwaysUploadAndDownload)
     preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}),
                            makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}, false),
                            makeOperator("MP_calcPixelNegative", {layer(0, 100), areas()})};
-    EXPECT_TRUE(preset.IsLastKernelCPU(0));
-    EXPECT_TRUE(preset.IsNextKernelCPU(2));
     ASSERT_TRUE(preset.Process(64, 48, false));
     ASSERT_EQ(env.runs.size(), 2u);
     for (const KernelRun& r : env.runs) {

@@ -828,7 +828,7 @@ TEST_F(OpenCLManagerTest, RunCompletesTheParameterRecord)
     std::memcpy(params.p[1], spline, sizeof(spline));
     params.y_offset = 77;
     testing::internal::CaptureStdout();
-    OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseMedian", 16, 12, picture.data(), out.data(), 6, 6,
+    OpenCLManager::getInstance()->executeKernel("MP_calcPixelSharpen", 16, 12, picture.data(), out.data(), 6, 6,
                                                 &params, -1, 0.0f, 0.0f);
     testing::internal::GetCapturedStdout();
     MP_UI_SetPanoramaMode(0);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <string>
@@ -266,6 +267,54 @@ TEST_F(KernelRegistry, EveryBenchmarkRowReadsItsOwnSpeedFlag)
         *f->flag = 0;
     }
     EXPECT_EQ(benchmarkRows, 12);
+}
+
+// The device program as the rows describe it: the prelude's 44 disable lines in their order, and
+// the 28 kernels the built program holds.
+TEST(KernelTableDevice, PreludeAndProgramFollowFromTheRows)
+{
+    const char* const preludeLines[] = {
+        "Enhance", "ColorEnhance", "ArtworkEnhance", "Oilpaint", "DeNoiseHD", "DeNoiseLumIterHD",
+        "DeNoiseLumUHD", "DeNoiseVariance", "LocalWhitebalance", "ColorIntensity", "ComicPaint",
+        "ColorPencilPaint", "ChannelSmooth", "ImageSmooth", "VeilingGlare", "LocalContrast", "BalanceChroma",
+        "LocalContour", "ColorContrast", "DeNoiseColor", "DeNoiseFlatten", "ColorSmooth", "ImageBloom", "Sharpen",
+        "HDSharpen", "UHDLumSharpen", "Focus", "TiltShift", "LightTuner", "WaxPaint", "Plastics", "AddReflector",
+        "Rotate", "DirBlur", "DirSharpen", "RadialBlur", "TMlummeangrad", "TMconstgradlum", "TMgradlum",
+        "TMmeanlin", "TMmeandiff", "TMsigmoid", "TMmeanexp", "TMfattal"};
+    const MP_KernelEntry* derived[MP_KERNEL_COUNT];
+    ASSERT_EQ(MP_DevicePreludeDisables(derived, MP_KERNEL_COUNT), 44);
+    for (int i = 0; i < 44; ++i) EXPECT_EQ(derived[i]->name, K(preludeLines[i])) << "line " << i + 1;
+
+    const std::set<std::string> program = {
+        K("ColorSpaceConversion"), K("SyntheticExposePicture"), K("ReExposePicture"), K("TMmeanlog"),
+        K("TMintense"), K("HDRaverage"), K("FastHDRentropy"), K("FastHDRmaxentropy"), K("FastHDRabsdist"),
+        K("FastHDRrgbabsdist"), K("FastHDRrgrbgb"), K("FastHDRdistance"), K("HDRlinear"), K("HDRlumrgb"),
+        K("HDRloglinear"), K("HDRquadriclinear"), K("HDRsatlig"), K("HDRlumentropy"), K("DeNoiseMedian"),
+        K("DeNoiseLumHD"), K("bwpoint"), K("ChromaticAberration"), K("PencilPaint"), K("ColorClouds"),
+        K("DeNoiseBanding"), K("SkySmooth"), K("HDLumSharpen"), K("Warp")};
+    std::set<std::string> built;
+    for (const MP_KernelEntry& row : MP_kernelTable) {
+        SCOPED_TRACE(row.name);
+        if (row.device == MP_DEVICE_BUILT) built.insert(row.name);
+        // A row the registry lets onto the device either has a built twin or is a focus-stacking
+        // kernel, whose family the program leaves out (the runner then falls back to the CPU).
+        if (row.cpu != MP_CPU_ALWAYS && row.device != MP_DEVICE_BUILT) {
+            EXPECT_EQ(row.device, MP_DEVICE_DISABLED);
+            EXPECT_NE(row.flags & MP_KFLAG_FOCUSSTACKING, 0u);
+        }
+        if (row.preludeLine != 0) EXPECT_EQ(row.device, MP_DEVICE_DISABLED);
+    }
+    EXPECT_EQ(built, program);
+
+    // The speed flags follow the rows' kernel.ini places.
+    const char* const iniOrder[] = {"ReExposePicture", "SyntheticExposePicture", "ColorIntensity", "DeNoiseMedian",
+                                    "Sharpen", "ColorSpaceConversion", "DeNoiseLumHD", "HDLumSharpen",
+                                    "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear",
+                                    "HDRquadriclinear", "HDRsatlig"};
+    ASSERT_EQ(MP_KernelSpeedFlags().size(), std::size(iniOrder));
+    for (std::size_t i = 0; i < std::size(iniOrder); ++i)
+        EXPECT_EQ(MP_KernelSpeedFlags()[i].kernel, K(iniOrder[i])) << "place " << i + 1;
+    EXPECT_EQ(MP_FindKernelSpeedFlag(K("HDLumSharpen").c_str())->check, MP_SPEED_SAME_AS_ABOVE);
 }
 
 TEST_F(KernelRegistry, ExecutionNeeded)

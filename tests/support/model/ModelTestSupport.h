@@ -2,6 +2,7 @@
 // Helpers of the document-model suites: a progress sink that records what the model posts, a
 // scoped replacement of the window settings the model reads, and small image files written
 // with the image library.
+#include <initializer_list>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "CProgress.h"
 #include "IWindowSettings.h"
+#include "SOperator.h"
 
 struct FIBITMAP;
 
@@ -19,6 +21,17 @@ struct FIBITMAP;
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ModelTest {
+
+// An operator of a preset running kernel with the given parameter rows, named after its kernel.
+inline SOperator makeOperator(const char* kernel, std::initializer_list<SParameter> parameters, bool active = true)
+{
+    SOperator op;
+    op.m_sKernel = kernel;
+    op.m_sName = kernel;
+    op.m_bActive = active;
+    for (const SParameter& p : parameters) op.m_vParameters.append(p);
+    return op;
+}
 
 struct SMessage {
     int category;

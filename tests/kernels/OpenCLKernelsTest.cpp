@@ -3,10 +3,14 @@
 // a multiple of the stripe height. Also the program's prelude and the kernels it holds, and the
 // device helpers (selective geometry, layer blend modes, gradation spline) against their CPU
 // forms.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <map>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,6 +63,26 @@ void mergeWeights(MP_Params& p)
     p.p[3][0] = 0.4f;    // day-night target
     p.p[5][0] = 1.3f;    // luminance exponent
 }
+// The median denoise: a flat "Maskierung" curve at level y (x, y pairs).
+void medianRows(MP_Params& p, float s, float y)
+{
+    p.p[0][0] = s;
+    for (int k = 0; k < 6; ++k) {
+        p.p[1][2 * k] = 0.2f * static_cast<float>(k);
+        p.p[1][2 * k + 1] = y;
+    }
+    p.p[2][1] = 100.0f;
+}
+void medianFull(MP_Params& p) { medianRows(p, 1.0f, 1.0f); }
+void medianMixedMasked(MP_Params& p) { medianRows(p, 0.6f, 0.5f); }
+void medianLayerAndShape(MP_Params& p)
+{
+    medianRows(p, 0.8f, 1.0f);
+    p.p[2][0] = 3.0f;  // multiply
+    p.p[2][1] = 70.0f;
+    OpenCLManager::SetGeometryToParams(&p, 3, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
+}
+
 void mergeWeightsCross(MP_Params& p)
 {
     mergeWeights(p);
@@ -124,6 +148,15 @@ const KernelCase kNeighbourhoodCases[] = {
     {"HDRsatligCross", "MP_calcPixelHDRsatlig", 48, 2, 4, mergeWeightsCross},
     {"HDRlumentropy", "MP_calcPixelHDRlumentropy", 48, 2, 4, mergeWeightsBrightExposure},
     {"HDRlumentropyCross", "MP_calcPixelHDRlumentropy", 48, 2, 32, mergeWeightsCross},
+    // The median denoise: the same median and mix on both; the CPU rounds through the unit range
+    // and reads its mask from a 65,536-entry table, the device from the spline (measured 1, also
+    // with a layer blend). With a shape area the CPU's opacity comes from its exponent tables, the
+    // device's from pow directly; the opacity difference is multiplied by the distance between
+    // median and source, large on this noisy picture (measured 314, like the tone-mapping kernels'
+    // shape cases relative to their effect).
+    {"DeNoiseMedian", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianFull},
+    {"DeNoiseMedianMixedMasked", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianMixedMasked},
+    {"DeNoiseMedianLayerAndShape", "MP_calcPixelDeNoiseMedian", 48, 6, 384, medianLayerAndShape},
 };
 
 void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.label; }
@@ -257,14 +290,74 @@ TEST(OpenCLProgram, PreludePrecedesTheEmbeddedSource)
     ASSERT_TRUE(ok) << "kernel source resource missing";
     const std::vector<std::string> lines = splitLines(text, 49);
     ASSERT_EQ(lines.size(), 49u);
+    // The disable lines are the kernel table's (their list is checked in the registry suite).
+    const MP_KernelEntry* disabled[MP_KERNEL_COUNT];
+    ASSERT_EQ(MP_DevicePreludeDisables(disabled, MP_KERNEL_COUNT), 44);
+    for (int i = 0; i < 44; ++i)
+        EXPECT_EQ(lines[i], std::string("#define CL_DISABLE_Pixel") + (disabled[i]->name + 12) + " \r\n") << i;
     EXPECT_EQ(lines[0], "#define CL_DISABLE_PixelEnhance \r\n");
-    EXPECT_EQ(lines[43], "#define CL_DISABLE_PixelTMfattal \r\n");
     EXPECT_EQ(lines[44], "#define CL_COMPILE_ALG_TONEMAPPING \r\n");
     EXPECT_EQ(lines[45], "#define CL_COMPILE_ALG_HDR \r\n");
     EXPECT_EQ(lines[46], "#define FEATURE_FILTERLIST_GEOMETRY \r\n");
     EXPECT_EQ(lines[47], "#define FEATURE_FILTERLIST_LAYEREFFECT \r\n");
     EXPECT_EQ(lines[48].rfind("// OpenCL kernels of the engine.", 0), 0u) << lines[48];
     EXPECT_EQ(text.indexOf("CL_COMPILE_ALG_FOCUS \r\n"), -1);
+}
+
+// The row constants of the program are the kernel table's, and every kernel of the source that
+// ends in the operator tail reads its layer and geometry rows by its own name, never as numbers.
+TEST(OpenCLProgram, KernelsReadTheirRowsFromTheKernelTable)
+{
+    bool ok = false;
+    const QByteArray bytes = OpenCLManager::programText(&ok);
+    ASSERT_TRUE(ok) << "kernel source resource missing";
+    const std::string text = bytes.toStdString();
+
+    std::map<std::string, int> constants;
+    const std::regex define(R"(#define MP_ROWS_(\w+)_(LAYER|GEOMETRY|SPLINE) (-?\d+))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), define); it != std::sregex_iterator(); ++it)
+        constants[(*it)[1].str() + "_" + (*it)[2].str()] = std::stoi((*it)[3].str());
+    const auto checkRows = [&constants](const MP_KernelEntry& row) {
+        const std::string name = std::string(row.name).substr(std::strlen("MP_calcPixel"));
+        SCOPED_TRACE(name);
+        const struct {
+            const char* field;
+            int value;
+        } fields[] = {{"LAYER", row.layerRow}, {"GEOMETRY", row.geometryRow}, {"SPLINE", row.splineRow}};
+        for (const auto& f : fields) {
+            const auto found = constants.find(name + "_" + f.field);
+            ASSERT_NE(found, constants.end()) << f.field;
+            EXPECT_EQ(found->second, f.value) << f.field;
+        }
+    };
+    for (const MP_KernelEntry& row : MP_kernelTable) checkRows(row);
+    for (const MP_KernelEntry& row : MP_registryOnlyKernels) checkRows(row);
+
+    // Each kernel's body runs from its signature to its closing brace in the first column.
+    const std::regex kernel(R"(__kernel void MP_calcPixel(\w+)\()");
+    const std::regex named(R"(MP_(LAYER|GEOMETRY|SPLINE)_ROW\((\w+)\))");
+    const std::regex literalRows(R"(MP_(operatorTail|tmFinish)\([^;]*,\s*-?\d+\s*,\s*-?\d+\s*,\s*params\s*\))");
+    std::vector<std::pair<std::string, std::size_t>> kernels;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kernel); it != std::sregex_iterator(); ++it)
+        kernels.emplace_back((*it)[1].str(), static_cast<std::size_t>(it->position()));
+    ASSERT_FALSE(kernels.empty());
+    int tails = 0;
+    for (std::size_t k = 0; k < kernels.size(); ++k) {
+        const std::string& name = kernels[k].first;
+        SCOPED_TRACE(name);
+        const std::size_t end = std::min(text.find("\n}", kernels[k].second), text.size());
+        const std::string body = text.substr(kernels[k].second, end - kernels[k].second);
+        EXPECT_FALSE(std::regex_search(body, literalRows)) << "row numbers written into the kernel";
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), named); it != std::sregex_iterator(); ++it)
+            EXPECT_EQ((*it)[2].str(), name) << "reads the rows of another kernel";
+        const bool tail = body.find("MP_operatorTail(") != std::string::npos ||
+                          body.find("MP_tmFinish(") != std::string::npos;
+        if (!tail) continue;
+        ++tails;
+        EXPECT_NE(body.find("MP_LAYER_ROW(" + name + ")"), std::string::npos);
+        EXPECT_NE(body.find("MP_GEOMETRY_ROW(" + name + ")"), std::string::npos);
+    }
+    EXPECT_GE(tails, 2);  // at least the tone-mapping kernels end in the tail
 }
 
 TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
