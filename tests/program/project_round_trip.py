@@ -186,9 +186,17 @@ def quit_program(run, window, output):
         if run.process.poll() is not None:
             return "ended"
         return "asked" if [w for w in visible_windows() if w not in before] else None
-    if wait_until("the program to end", ended_or_asked, STEP_TIMEOUT) == "asked":
+    def question_stands():
+        # A question waits for its answer; a window mapped for a moment while the program closes does not.
+        for _ in range(20):
+            time.sleep(0.1)
+            if ended_or_asked() != "asked":
+                return False
+        return True
+    if wait_until("the program to end", ended_or_asked, STEP_TIMEOUT) == "asked" and question_stands():
         subprocess.run(["import", "-window", "root", os.path.join(output, "question-on-quit.png")], timeout=60)
-        raise Failure("a window (a save question?) appeared on quitting the saved document")
+        titles = [xdotool("getwindowname", w, check_result=False) for w in visible_windows() if w not in before]
+        raise Failure("a window (a save question?) appeared on quitting the saved document: %s" % titles)
     code = run.wait_for_end(STEP_TIMEOUT)
     check(code == 0, "the program ended with code %d" % code)
 
