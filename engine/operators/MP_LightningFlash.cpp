@@ -26,7 +26,8 @@ void printStage(double since, const char* stage)
     std::printf("%8.2f ms %s\r\n", static_cast<float>(MP_UI_CalcTimeDifference(since)), stage);
 }
 
-// value = source / 65535 + k * plane per channel; above 1 gives 65535, else trunc(value * 65535).
+// value = source / 65535 + k * plane per channel; above 1 gives 65535, else trunc(value * 65535); a
+// value without light keeps the source exactly.
 int addGlow(const unsigned short* source, unsigned short* out, const float* plane, float k, int width, int height)
 {
     constexpr float kToUnit = 1.5259022e-5f;
@@ -34,7 +35,12 @@ int addGlow(const unsigned short* source, unsigned short* out, const float* plan
         const std::size_t first = static_cast<std::size_t>(y0) * static_cast<std::size_t>(width) * 3;
         const std::size_t end = static_cast<std::size_t>(y1) * static_cast<std::size_t>(width) * 3;
         for (std::size_t i = first; i < end; ++i) {
-            const float v = static_cast<float>(source[i]) * kToUnit + k * plane[i];
+            const float light = k * plane[i];
+            if (light == 0.0f) {  // unlit: exact, not through the float round trip
+                out[i] = source[i];
+                continue;
+            }
+            const float v = static_cast<float>(source[i]) * kToUnit + light;
             out[i] = v > 1.0f ? 65535 : static_cast<unsigned short>(static_cast<int>(v * 65535.0f));
         }
     });
@@ -118,7 +124,8 @@ int MP_calcPixelFlash(int width, int height, unsigned short* src, unsigned short
         return status;
     const float scale = params->previewscalingfactor;
     const float c = (1.0f + 15.0f * MP_unitSlider(params->p[0][0])) * scale;
-    const float d = params->p[1][0];
+    // Limited like the sizes: an energy far above 1 would make the walk endless (E - 0.001 == E).
+    const float d = MP_unitSlider(params->p[1][0]);
     const float g = std::pow(MP_unitSlider(params->p[2][0]), 1.5f) * 0.00007f;
     const float aura = MP_unitSlider(params->p[3][0]);
     const int ra = static_cast<int>(static_cast<float>(MP_imin(width, height)) * 0.45f * aura * scale);

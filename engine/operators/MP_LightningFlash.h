@@ -11,7 +11,8 @@
 // seed 305419896; p[6][0..3] the line x1, y1, x2, y2 (fractions, stretched by 4 % about the
 // centre); p[7][2..4] bolt colour; row 8 layer blend; row 9 selective geometry, which narrows the
 // bolt (stamp radius c * opacity) and is not blended: the layer pass has no geometry.
-// The radius and aura sliders are limited to 0..1 first. A line whose ends coincide draws no bolt.
+// The radius, energy, branching, aura and variation sliders are limited to 0..1 first. A line whose
+// ends coincide draws no bolt. Pixels the light does not reach keep their exact source values.
 // Prints "%8.2f ms <stage>\r\n" for the stages "Clear Buffer", "Calc Streaks", "Add Streaks to
 // Image", "gauss-soften Aura" and "Add Aura to Image" on every call that gets its buffers.
 // Memory: the scratch buffer as a 12-byte-per-pixel float plane and a 6-byte-per-pixel effect
