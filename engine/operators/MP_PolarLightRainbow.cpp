@@ -19,6 +19,15 @@ const int MP_rainbowSpectrum[3][23] = {
     {0, 127, 182, 228, 244, 249, 238, 203, 143, 78, 31, 10, 5, 4, 4, 4, 5, 11, 19, 25, 21, 12, 0},
 };
 
+float MP_rainbowColour(int channel, float P)
+{
+    const int k = MP_iclamp(static_cast<int>(MP_clamp(P, 0.0f, 22.0f)), 0, 22);
+    const int k1 = MP_imin(k + 1, 22);  // never entry 23
+    const float fk = P - static_cast<float>(k);
+    const int* T = MP_rainbowSpectrum[channel];
+    return (static_cast<float>(T[k]) * (1.0f - fk) + static_cast<float>(T[k1]) * fk) / 256.0f;
+}
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -245,18 +254,11 @@ void rainbowSpan(const RainbowBlock& b, const MP_OperatorSpan& s)
                                  : 0.5f - 0.5f * std::pow((0.5f - t) * 2.0f, gamma);
         const float P = 22.0f * w;
         float g = MP_temp2_table[static_cast<int>((1.0f - std::fabs(P - 11.0f) / 11.0f) * 65535.0f) & 0xFFFF];
-        const int k = MP_iclamp(static_cast<int>(P), 0, 22);
-        const int k1 = MP_imin(k + 1, 22);  // position 22 takes the last entry alone
-        const float fk = P - static_cast<float>(k);
         if (a < b.aL + 0.1f) g *= std::pow((a - b.aL) * 10.0f, 0.75f);
         if (a > b.aR - 0.1f) g *= std::pow((a - (b.aR - 0.1f)) * -10.0f + 1.0f, 0.75f);
         const float white = ((std::sin(7.31f * a * kPi) + std::cos(5.73f * a * kPi)) * 0.5f * 0.29f + 0.3f) * g;
-        for (int c = 0; c < 3; ++c) {
-            const float T = (static_cast<float>(MP_rainbowSpectrum[c][k]) * (1.0f - fk) +
-                             static_cast<float>(MP_rainbowSpectrum[c][k1]) * fk) /
-                            256.0f;
-            e[c] = MP_min(1.0f, o[c] + b.A * g * (T * (1.0f - white) + 0.5f * white));
-        }
+        for (int c = 0; c < 3; ++c)
+            e[c] = MP_min(1.0f, o[c] + b.A * g * (MP_rainbowColour(c, P) * (1.0f - white) + 0.5f * white));
     }
 }
 

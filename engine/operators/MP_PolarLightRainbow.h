@@ -33,3 +33,6 @@ int MP_calcPixelRegenbogen(int width, int height, unsigned short* src, unsigned 
 // 1/256).
 extern const int MP_polarLightProfile[13];
 extern const int MP_rainbowSpectrum[3][23];
+// The spectrum of a channel at table position P (0..22): entries trunc(P) and trunc(P) + 1 mixed
+// by the fraction, in the unit range; position 22 takes entry 22 alone.
+float MP_rainbowColour(int channel, float P);
