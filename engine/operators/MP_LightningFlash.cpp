@@ -149,7 +149,13 @@ int MP_calcPixelFlash(int width, int height, unsigned short* src, unsigned short
         return status;
 
     double since = MP_UI_GetActualTime();
-    std::memset(plane, 0, pixels * 3 * sizeof(float));
+    const std::size_t rowFloats = static_cast<std::size_t>(width) * 3;
+    if (const int status = MP_ForEachBand(height, [&](int y0, int y1, int) {
+            std::memset(plane + rowFloats * static_cast<std::size_t>(y0), 0,
+                        rowFloats * static_cast<std::size_t>(y1 - y0) * sizeof(float));
+        });
+        status != MP_SUCCESS)
+        return status;
     printStage(since, "Clear Buffer");
 
     since = MP_UI_GetActualTime();
