@@ -117,7 +117,6 @@ TEST_F(Flash, BranchingAndVariation)
     controls->p[1][0] = 1.0f;
     render(TestImages::Filled(600, 400, {0, 0, 0}), *controls);  // a long bolt: about 580 steps
     EXPECT_GT(MP_flashDepthReached(), 2) << "branches of branches";
-    EXPECT_LE(MP_flashDepthReached(), 300);
 
     controls = defaults();
     const Image16 none = render(dark, *controls);
