@@ -7,6 +7,7 @@
 #include "MP_BubbleTea.h"
 #include "MP_Params.h"
 #include "MP_Status.h"
+#include "OperatorRuns.h"
 #include "TestImages.h"
 
 namespace {
@@ -26,10 +27,7 @@ std::unique_ptr<MP_Params> defaults()
 
 Image16 render(const Image16& source, const MP_Params& controls)
 {
-    MP_Params p = controls;
-    Image16 out = source;
-    EXPECT_EQ(MP_calcPixelBubble(source.width, source.height, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
-    return out;
+    return TestSupport::RunInPlace(MP_calcPixelBubble, source, controls);
 }
 
 // Height plane of the spheres of a picture, cell size F, light at the centre.

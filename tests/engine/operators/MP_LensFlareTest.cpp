@@ -9,12 +9,15 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "OperatorRuns.h"
 #include "TestImages.h"
 
 namespace {
 
 using TestImages::Image16;
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using Driver = TestSupport::KernelDriver;
+using TestSupport::Requantised;
+constexpr auto render = TestSupport::RunInPlace;
 
 // The operators' defaults ("Linsenreflexion" / "Lichtschein"), layer normal at 100 %.
 std::unique_ptr<MP_Params> defaults(bool flare)
@@ -32,20 +35,6 @@ std::unique_ptr<MP_Params> defaults(bool flare)
     p->p[6][4] = flare ? 1.0f : 0.7f;
     p->p[7][1] = 100.0f;
     return p;
-}
-
-Image16 render(Driver driver, const Image16& source, const MP_Params& controls)
-{
-    MP_Params p = controls;
-    Image16 out = source;
-    EXPECT_EQ(driver(source.width, source.height, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
-    return out;
-}
-
-// The 16-bit value after the unit-range read and the truncating write.
-unsigned short requantised(unsigned short v)
-{
-    return static_cast<unsigned short>(static_cast<int>(static_cast<float>(v) * (1.0f / 65535.0f) * 65535.0f));
 }
 
 // Whether the red channel along a circle of radius r about (cx, cy) peaks where n rays of full
@@ -97,7 +86,7 @@ TEST_F(LensFlare, SizeZeroGivesTheSourceRequantised)
         auto controls = defaults(driver == MP_calcPixelLensFlare);
         controls->p[1][0] = 0.0f;
         const Image16 out = render(driver, source, *controls);
-        for (std::size_t i = 0; i < out.pixels.size(); ++i) ASSERT_EQ(out.pixels[i], requantised(source.pixels[i])) << i;
+        for (std::size_t i = 0; i < out.pixels.size(); ++i) ASSERT_EQ(out.pixels[i], Requantised(source.pixels[i])) << i;
     }
 }
 

@@ -206,7 +206,18 @@ TEST_F(Flash, CancelLeavesTheDestination)
     const int rc = MP_calcPixelFlash(dark.width, dark.height, out.data(), out.data(), 6, 6, &p);
     testing::internal::GetCapturedStdout();
     MP_UI_SetIsCalculatingCancelRequest(0);
-    EXPECT_EQ(rc, MP_CANCELLED);
     EXPECT_EQ(out.pixels, dark.pixels);
-    EXPECT_EQ(MP_flashDepthReached(), 1);
+    EXPECT_EQ(rc, MP_CANCELLED);
+
+    // The walk itself, which runs in the caller's thread, stops at the request before its first stamp.
+    std::vector<float> plane(static_cast<std::size_t>(dark.width) * dark.height * 3, 0.0f);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    const bool completed = MP_calcFlash(plane.data(), 1, dark.width, dark.height, &p, 1.0f, 4.0f, 1.0f, 0.01f, 0.0f,
+                                        0.0f, 80.0f, 10.0f, 0.0f, 0.7f, 1.0f, 1.0f, 1.0f);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(plane, std::vector<float>(plane.size(), 0.0f));
+    EXPECT_TRUE(MP_calcFlash(plane.data(), 1, dark.width, dark.height, &p, 1.0f, 4.0f, 1.0f, 0.01f, 0.0f, 0.0f, 80.0f,
+                             10.0f, 0.0f, 0.7f, 1.0f, 1.0f, 1.0f));
+    EXPECT_NE(plane, std::vector<float>(plane.size(), 0.0f));
 }

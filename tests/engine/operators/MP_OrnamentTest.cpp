@@ -10,6 +10,7 @@
 #include "MP_Random.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "OperatorRuns.h"
 #include "TestImages.h"
 
 namespace {
@@ -36,9 +37,7 @@ std::unique_ptr<MP_Params> defaults()
 
 Image16 render(const Image16& source, const MP_Params& controls, Plane* coverage = nullptr)
 {
-    MP_Params p = controls;
-    Image16 out = source;
-    EXPECT_EQ(MP_calcPixelOrnament(source.width, source.height, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+    const Image16 out = TestSupport::RunInPlace(MP_calcPixelOrnament, source, controls);
     if (coverage)
         coverage->assign(MP_ornamentCoverage(), MP_ornamentCoverage() + static_cast<std::size_t>(source.width) * source.height);
     return out;
@@ -62,19 +61,15 @@ TEST_F(Ornament, SeedReseedingAndFrequencyDraws)
 {
     // The generator after a call: seed 2271560481, trunc(v * 10000) + 1 re-seeding steps of two
     // draws each, then the six frequency draws, all on the calling thread.
-    auto next = [](std::uint32_t& state) {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    };
     for (float zufall : {0.0f, 0.00005f, 0.0003f}) {
         SCOPED_TRACE(zufall);
         std::uint32_t state = 2271560481u;
         const int steps = static_cast<int>(zufall * 10000.0f) + 1;
         for (int i = 0; i < steps; ++i) {
-            const int a = next(state), b = next(state);
+            const int a = TestSupport::ReferenceRand(state), b = TestSupport::ReferenceRand(state);
             state = static_cast<std::uint32_t>(((a & 0x7FFF) << 16) + (b & 0x7FFF));
         }
-        for (int i = 0; i < 6; ++i) next(state);
+        for (int i = 0; i < 6; ++i) TestSupport::ReferenceRand(state);
         auto controls = defaults();
         controls->p[6][0] = zufall;
         coverageOf(*controls, 40, 30);

@@ -11,11 +11,15 @@
 #include "MP_Random.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "OperatorRuns.h"
 #include "TestImages.h"
 
 namespace {
 
 using TestImages::Image16;
+using TestSupport::ReferenceRand;
+using TestSupport::Requantised;
+constexpr auto render = TestSupport::RunInPlace;
 
 std::unique_ptr<MP_Params> polarDefaults()
 {
@@ -49,21 +53,6 @@ std::unique_ptr<MP_Params> rainbowDefaults()
     return p;
 }
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
-
-Image16 render(Driver driver, const Image16& source, const MP_Params& controls)
-{
-    MP_Params p = controls;
-    Image16 out = source;
-    EXPECT_EQ(driver(source.width, source.height, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
-    return out;
-}
-
-unsigned short requantised(unsigned short v)
-{
-    return static_cast<unsigned short>(static_cast<int>(static_cast<float>(v) * (1.0f / 65535.0f) * 65535.0f));
-}
-
 // Columns in which some pixel differs from the source.
 std::vector<bool> litColumns(const Image16& out, const Image16& source)
 {
@@ -85,18 +74,14 @@ TEST_F(SkyLight, PolarLightSeedAndRates)
 {
     // After a call the generator stands after the seed 305419896, ceil(v * 100) re-seeding steps
     // and the nine wave-rate draws.
-    auto next = [](std::uint32_t& state) {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    };
     for (float variant : {0.0f, 0.013f, 0.3f}) {
         SCOPED_TRACE(variant);
         std::uint32_t state = 305419896u;
         for (int step = 0; static_cast<float>(step) < variant * 100.0f; ++step) {
-            const int a = next(state), b = next(state);
+            const int a = ReferenceRand(state), b = ReferenceRand(state);
             state = static_cast<std::uint32_t>(((b & 0xFFFF) << 15) + (a & 0xFFFF));
         }
-        for (int i = 0; i < 9; ++i) next(state);
+        for (int i = 0; i < 9; ++i) ReferenceRand(state);
         auto controls = polarDefaults();
         controls->p[3][0] = variant;
         const Image16 out = render(MP_calcPixelPolarLight, night, *controls);
@@ -208,7 +193,7 @@ TEST_F(SkyLight, RainbowArcAndItsLimits)
             const float d = std::hypot(cx - x, cy - y);
             const bool band = d > 0.85f * r + 1 && d < 1.15f * r - 1;
             if (band && y <= cy) continue;
-            for (int c = 0; c < 3; ++c) ASSERT_EQ(out.at(x, y, c), requantised(night.at(x, y, c))) << x << ", " << y;
+            for (int c = 0; c < 3; ++c) ASSERT_EQ(out.at(x, y, c), Requantised(night.at(x, y, c))) << x << ", " << y;
         }
     // The whole upper half circle, from near the left end over the top to near the right end.
     for (float a : {0.05f, 0.25f, 0.5f, 0.75f, 0.95f}) {
@@ -219,5 +204,5 @@ TEST_F(SkyLight, RainbowArcAndItsLimits)
     }
     controls->p[1][0] = 0.0f;
     const Image16 none = render(MP_calcPixelRegenbogen, night, *controls);
-    for (std::size_t i = 0; i < none.pixels.size(); ++i) ASSERT_EQ(none.pixels[i], requantised(night.pixels[i])) << i;
+    for (std::size_t i = 0; i < none.pixels.size(); ++i) ASSERT_EQ(none.pixels[i], Requantised(night.pixels[i])) << i;
 }
