@@ -205,8 +205,10 @@ int MP_calcPixelArtworkEnhance(int width, int height, unsigned short* src, unsig
                 S += static_cast<float>(n) * w;
             });
             if (!(W > 0.0f)) return keep(s, i);  // no sample inside the picture
-            int mean = static_cast<int>(S * MP_WINDOW_UNIT / W * 65535.0f);
-            if (mean > 65535) mean = 65535;  // a rounding above the brightest sample stays in the tables
+            // Rounded, not truncated: a mean one below a flat area's value would read the detail of
+            // a difference of 1, which at "Detail" 1 (u^0.001 = 0.99) turns a flat area black.
+            int mean = static_cast<int>(S / W + 0.5f);
+            if (mean > 65535) mean = 65535;
             // The detail against that mean.
             float W2 = 0.0f, T = 0.0f;
             detailSums<kInterior>(call, x, s.y, mean, W2, T);
