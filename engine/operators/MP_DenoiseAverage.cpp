@@ -65,13 +65,15 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* src, unsig
                 const int Lc = static_cast<int>((lum[0] * o[0] + lum[1] * o[1] + lum[2] * o[2]) * 65535.0f);
                 float a = 0.0f;
                 int sum[3] = {0, 0, 0};
+                const int columns[3] = {left, x, right};
                 for (int r = 0; r < 3; ++r)
-                    for (const int col : {left, x, right}) {
-                        const unsigned short* p = s.pixel(col, rows[r]);
+                    for (int k = 0; k < 3; ++k) {
+                        const unsigned short* p = s.pixel(columns[k], rows[r]);
                         sum[0] += p[0];
                         sum[1] += p[1];
                         sum[2] += p[2];
-                        if (r == 1 && col == x) continue;  // the centre's own weight entry is 0
+                        // The centre's own weight entry is 0; an edge copy of it is a neighbour.
+                        if (r == 1 && k == 1) continue;
                         const int Ln = static_cast<int>(F.sum(p[0], p[1], p[2]) >> 14);
                         const int d = Lc - Ln;
                         a += wt[(d < 0 ? -d : d) & 0xFFFF];
