@@ -45,8 +45,8 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* src, unsig
         status != MP_SUCCESS)
         return status;
     if (const int status = MP_maskTable(params->p[kRow.splineRow], mask.get()); status != MP_SUCCESS) return status;
-    const float lum[3] = {params->lumr, params->lumg, params->lumb};
     const FixedLuminance F(params);
+    const float lum[3] = {params->lumr, params->lumg, params->lumb};
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     const float* m = mask.get();
     MP_OperatorOptions options;
@@ -54,34 +54,38 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* src, unsig
     return MP_RunOperator(
         kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
+            const int n = s.count();
             const int rows[3] = {s.y > 0 ? s.y - 1 : 0, s.y, s.y + 1 < height ? s.y + 1 : height - 1};
-            for (int x = s.x0; x < s.x1; ++x) {
-                const int i = x - s.x0;
+            // Per column of the three rows: the channel sums and the fixed-point luminances.
+            int columns[MP_OPERATOR_SPAN + 2];
+            int sums[3 * (MP_OPERATOR_SPAN + 2)];
+            int lums[3][MP_OPERATOR_SPAN + 2];
+            MP_neighbourColumns(s.x0, s.x1, width, panorama, columns);
+            for (int j = 0; j < n + 2; ++j) {
+                const unsigned short* p[3] = {s.pixel(columns[j], rows[0]), s.pixel(columns[j], rows[1]),
+                                              s.pixel(columns[j], rows[2])};
+                for (int ch = 0; ch < 3; ++ch) sums[3 * j + ch] = p[0][ch] + p[1][ch] + p[2][ch];
+                for (int r = 0; r < 3; ++r) lums[r][j] = static_cast<int>(F.sum(p[r][0], p[r][1], p[r][2]) >> 14);
+            }
+            for (int i = 0; i < n; ++i) {
                 if (s.opacity && !(s.opacity[i] > 0.0f)) continue;  // keeps its source
-                int left = x - 1, right = x + 1;
-                if (left < 0) left = panorama ? width - 1 : 0;
-                if (right >= width) right = panorama ? 0 : width - 1;
                 const float* o = s.o + 3 * i;
                 const int Lc = static_cast<int>((lum[0] * o[0] + lum[1] * o[1] + lum[2] * o[2]) * 65535.0f);
+                // The eight neighbours' weights; the centre's own entry is 0 (an edge copy of the
+                // centre is a neighbour).
                 float a = 0.0f;
-                int sum[3] = {0, 0, 0};
-                const int columns[3] = {left, x, right};
                 for (int r = 0; r < 3; ++r)
                     for (int k = 0; k < 3; ++k) {
-                        const unsigned short* p = s.pixel(columns[k], rows[r]);
-                        sum[0] += p[0];
-                        sum[1] += p[1];
-                        sum[2] += p[2];
-                        // The centre's own weight entry is 0; an edge copy of it is a neighbour.
                         if (r == 1 && k == 1) continue;
-                        const int Ln = static_cast<int>(F.sum(p[0], p[1], p[2]) >> 14);
-                        const int d = Lc - Ln;
+                        const int d = Lc - lums[r][i + k];
                         a += wt[(d < 0 ? -d : d) & 0xFFFF];
                     }
                 a *= 0.11111111f;
                 const float k = m[Lc & 0xFFFF];
+                const int* c0 = sums + 3 * i;
                 for (int ch = 0; ch < 3; ++ch) {
-                    const float filtered = o[ch] * a + static_cast<float>(sum[ch]) * ((1.0f - a) * kNinthOfUnit);
+                    const int S = c0[ch] + c0[ch + 3] + c0[ch + 6];
+                    const float filtered = o[ch] * a + static_cast<float>(S) * ((1.0f - a) * kNinthOfUnit);
                     s.e[3 * i + ch] = o[ch] * (1.0f - k) + filtered * k;
                 }
             }

@@ -228,3 +228,15 @@ int MP_RunIntegerOperator(const MP_KernelEntry& row, int width, int height, cons
     MP_endOperator(run);
     return status;
 }
+
+// The columns x0 - 1 .. x1 of the 3 x 3 neighbourhoods of the span [x0, x1) (x1 - x0 + 2 entries):
+// a column outside the picture repeats the edge column, or in panorama mode wraps around.
+inline void MP_neighbourColumns(int x0, int x1, int width, bool panorama, int* out)
+{
+    for (int x = x0 - 1; x <= x1; ++x) {
+        int c = x;
+        if (c < 0) c = panorama ? width - 1 : 0;
+        if (c >= width) c = panorama ? 0 : width - 1;
+        out[x - x0 + 1] = c;
+    }
+}

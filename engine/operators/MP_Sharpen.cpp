@@ -1,5 +1,6 @@
 #include "MP_Sharpen.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -41,23 +42,22 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* src, unsigned sho
     const float* m = mask.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& sp) {
         const std::size_t w = static_cast<std::size_t>(width);
-        const std::size_t rows[3] = {static_cast<std::size_t>(sp.y > 0 ? sp.y - 1 : 0) * w,
-                                     static_cast<std::size_t>(sp.y) * w,
-                                     static_cast<std::size_t>(sp.y + 1 < height ? sp.y + 1 : height - 1) * w};
-        for (int x = sp.x0; x < sp.x1; ++x) {
-            const int i = x - sp.x0;
-            int left, right;
-            neighbourColumns(x, width, panorama, true, left, right);
-            const std::size_t columns[3] = {static_cast<std::size_t>(left), static_cast<std::size_t>(x),
-                                            static_cast<std::size_t>(right)};
-            int K = 65535, J = 0;
-            for (const std::size_t r : rows)
-                for (const std::size_t c : columns) {
-                    const int v = P[r + c];
-                    K = v < K ? v : K;
-                    J = v > J ? v : J;
-                }
-            const int I = P[rows[1] + columns[1]];
+        const unsigned short* rows[3] = {P + static_cast<std::size_t>(sp.y > 0 ? sp.y - 1 : 0) * w,
+                                         P + static_cast<std::size_t>(sp.y) * w,
+                                         P + static_cast<std::size_t>(sp.y + 1 < height ? sp.y + 1 : height - 1) * w};
+        // Smallest and largest of the three rows in each column, then of three columns.
+        int columns[MP_OPERATOR_SPAN + 2];
+        int low[MP_OPERATOR_SPAN + 2], high[MP_OPERATOR_SPAN + 2];
+        MP_neighbourColumns(sp.x0, sp.x1, width, panorama, columns);
+        for (int j = 0; j < sp.count() + 2; ++j) {
+            const int a = rows[0][columns[j]], b = rows[1][columns[j]], c = rows[2][columns[j]];
+            low[j] = std::min(a, std::min(b, c));
+            high[j] = std::max(a, std::max(b, c));
+        }
+        for (int i = 0; i < sp.count(); ++i) {
+            const int K = std::min(low[i], std::min(low[i + 1], low[i + 2]));
+            const int J = std::max(high[i], std::max(high[i + 1], high[i + 2]));
+            const int I = rows[1][sp.x0 + i];
             float U = 1.0f;
             // J = K: a flat neighbourhood. I = 0: the stretch would be 0 / 0; the pixel stays.
             if (J != K && I != 0) {
