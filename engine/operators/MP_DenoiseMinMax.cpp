@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 
-#include "MP_Arguments.h"
 #include "MP_Geometry.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"

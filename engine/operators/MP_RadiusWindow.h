@@ -38,6 +38,22 @@
 // round trip: MP_RunIntegerOperator is their band pass (see there).
 //
 // Everything here is prepared once per call before the band pass and only read by the bands.
+//
+// A radius operator's driver, in outline (MP_EdgeEnhance.cpp has three):
+//   const MP_RadiusStep rs = MP_calcRadiusStep(params);             // r, step
+//   auto plane = MP_allocLuminancePlane(width, height);             // null: MP_OUTOFMEMORY
+//   MP_RadiusWindow window;
+//   status = window.prepare(width, height, rs, params, true);       // Gaussian spatial weights
+//   status = MP_fillLuminancePlane(src, srcBpp / 2, width, height, params, plane.get());
+//   status = MP_maskTable(params->p[maskRow], mask);                // its own tables likewise
+//   return MP_RunOperator(row, ..., [&](const MP_OperatorSpan& s) {
+//       MP_forEachRadiusZoneIn(width, window.hmax, s.x0, s.x1, [&](int xa, int xb, bool interior) {
+//           for (int x = xa; x < xb; ++x)   // walk<true> in the middle zone, walk<false> elsewhere
+//               window.walk<false>(x, s.y, [&](std::size_t at, float w, int dx, int dy) { ... });
+//       });
+//   });
+// Every status other than MP_SUCCESS is returned at once: no row is computed from an incomplete
+// plane or table.
 #include <cstddef>
 #include <memory>
 

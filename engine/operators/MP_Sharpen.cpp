@@ -9,20 +9,6 @@
 #include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
 
-namespace {
-
-// Columns x - 1 and x + 1: wrapped in panorama mode, else the edge column repeated (repeat) or -1
-// (left out).
-inline void neighbourColumns(int x, int width, bool panorama, bool repeat, int& left, int& right)
-{
-    left = x - 1;
-    right = x + 1;
-    if (left < 0) left = panorama ? width - 1 : (repeat ? 0 : -1);
-    if (right >= width) right = panorama ? 0 : (repeat ? width - 1 : -1);
-}
-
-}  // namespace
-
 int MP_calcPixelSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                         MP_Params* params)
 {
@@ -109,8 +95,9 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short* src, unsigned 
         [&](const unsigned short* source, int stride, int x, int y, float out[3]) {
             const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
             const int v = P[at];
-            int left, right;
-            neighbourColumns(x, width, panorama, false, left, right);
+            // Columns outside the picture are left out (-1), or wrap in panorama mode.
+            const int left = x > 0 ? x - 1 : (panorama ? width - 1 : -1);
+            const int right = x + 1 < width ? x + 1 : (panorama ? 0 : -1);
             int mn = v, mx = v;
             for (int yy = y > 0 ? y - 1 : 0; yy <= y + 1 && yy < height; ++yy) {
                 const unsigned short* row = P + static_cast<std::size_t>(yy) * static_cast<std::size_t>(width);
