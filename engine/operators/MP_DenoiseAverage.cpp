@@ -96,13 +96,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* src, unsig
 int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                                   int dstBpp, MP_Params* params)
 {
-    // No definition entry and no geometry row in the registry: the tone-mapping rounds put the
-    // selective areas into row 2.
-    static const MP_KernelEntry kRow = [] {
-        MP_KernelEntry row = MP_KernelRowOf(MP_calcPixelSubDeNoiseAverage);
-        row.geometryRow = 2;
-        return row;
-    }();
+    static const MP_KernelEntry kRow = MP_internalOperatorRow(MP_calcPixelSubDeNoiseAverage);
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;

@@ -94,3 +94,10 @@ std::unique_ptr<unsigned short[]> MP_allocLuminancePlane(int width, int height)
     return std::unique_ptr<unsigned short[]>(
         new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
 }
+
+MP_KernelEntry MP_internalOperatorRow(MP_KernelDriver driver)
+{
+    MP_KernelEntry row = MP_KernelRowOf(driver);
+    row.geometryRow = 2;
+    return row;
+}

@@ -193,6 +193,10 @@ void MP_forEachRadiusZoneIn(int width, int hmax, int x0, int x1, Z&& zone)
 // A luminance plane of width x height owned by the call; null when it cannot be had.
 std::unique_ptr<unsigned short[]> MP_allocLuminancePlane(int width, int height);
 
+// The row an internal operator of the tone-mapping rounds hands the frame: its kernel table row
+// (no definition entry, no geometry row) with the selective areas its caller puts into row 2.
+MP_KernelEntry MP_internalOperatorRow(MP_KernelDriver driver);
+
 // The band pass of an operator that computes 16-bit values directly (no unit-range round trip, no
 // layer row): the frame's argument check, geometry preparation (the row's geometryRow) and source
 // copy (options.readsNeighbours) of MP_beginOperator, then for every pixel
