@@ -14,6 +14,7 @@
 // Kernel drivers built so far.
 #include "MP_BasicTools.h"
 #include "MP_BlackWhitePoint.h"
+#include "MP_BubbleTea.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorFilter.h"
 #include "MP_ColorTemperature.h"
@@ -26,8 +27,12 @@
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
+#include "MP_LensFlare.h"
 #include "MP_LightShadow.h"
+#include "MP_LightningFlash.h"
 #include "MP_Mandelbrot.h"
+#include "MP_Ornament.h"
+#include "MP_PolarLightRainbow.h"
 #include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
@@ -390,39 +395,39 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     // Painting and light effects (44)
     {MP_UNBUILT(AddReflector), .importance = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
-    {MP_UNBUILT(Bubble), .geometryRow = 4},
+    {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ColorPencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
     {MP_UNBUILT(ComicPaint), .importance = 2, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
     {MP_UNBUILT(Cubify), .geometryRow = 5},
     {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Flash), .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Halftone), .geometryRow = 4},
     {MP_UNBUILT(Hatching), .geometryRow = 5},
     {MP_UNBUILT(InvSinCity), .geometryRow = 3},
-    {MP_UNBUILT(LensFlare), .geometryRow = 8},
-    {MP_UNBUILT(LensGlow), .geometryRow = 8},
+    {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
+    {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
     {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Moon), .geometryRow = 7},
     {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Oilpaint), .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
-    {MP_UNBUILT(Ornament), .geometryRow = 9},
+    {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Painting), .geometryRow = 3},
     {MP_UNBUILT(PencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(Plastics), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
     {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(PolarLight), .geometryRow = 7},
+    {MP_BUILT(PolarLight), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(Popart), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Posterize), .geometryRow = 2},
     {MP_UNBUILT(Psycho), .geometryRow = 5, .splineRow = 3},
     {MP_UNBUILT(Rain), .geometryRow = 5},
     {MP_UNBUILT(Reflection), .geometryRow = 5},
-    {MP_UNBUILT(Regenbogen), .geometryRow = 7},
+    {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(SinCity), .geometryRow = 3},
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Snow), .geometryRow = 4},
