@@ -3,6 +3,7 @@
 // range, converted from and to working colours (16-bit sample * 1.52590219e-5). Inline, because
 // every hue operator converts each pixel both ways.
 #include <cmath>
+#include <limits>
 
 struct MP_HSV {
     float h;  // degrees, 0 <= h < 360
@@ -29,12 +30,13 @@ inline MP_HSV MP_RGBToHSV(float r, float g, float b)
 }
 
 // Brings any finite hue into 0 <= h < 360 (a shift may be many turns when a slider value from a
-// file lies far outside 0..1); a NaN stays NaN.
+// file lies far outside 0..1); NaN and infinities give NaN.
 inline float MP_wrapHue(float h)
 {
     if (h >= 0.0f && h < 360.0f) return h;
     if (h < 0.0f && h >= -360.0f) return h + 360.0f;
     if (h >= 360.0f && h < 720.0f) return h - 360.0f;
+    if (!std::isfinite(h)) return std::numeric_limits<float>::quiet_NaN();
     h -= 360.0f * std::floor(h * (1.0f / 360.0f));
     return h >= 0.0f && h < 360.0f ? h : 0.0f;  // rounding at the very edges of a turn
 }
@@ -49,7 +51,7 @@ inline bool MP_HSVToRGB(float H, float S, float V, float* rgb)
         rgb[0] = rgb[1] = rgb[2] = V;
         return true;
     }
-    const float h = H * 0.0166666657f;
+    const float h = H / 60.0f;  // a division: multiples of 60 land exactly on their sector
     if (!(h >= 0.0f && h < 6.0f)) return false;
     const int i = static_cast<int>(h);
     const float f = h - static_cast<float>(i);

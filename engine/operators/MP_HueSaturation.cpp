@@ -140,7 +140,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
             case 2: L = pow08[tableIndex(f.linear)]; break;
             case 3:
             case 5: L = pow06[tableIndex(f.linear)]; break;
-            case 4: L = std::sqrt(limit(f.linear, 0.0f, 1.0f)); break;
+            case 4: L = std::sqrt(static_cast<float>(tableIndex(f.linear)) * kUnit); break;
             default: break;
             }
             const float S = c.s < 1.0f ? c.s : 1.0f;

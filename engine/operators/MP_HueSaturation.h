@@ -41,9 +41,10 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned s
 // "Farbtöne anpassen". Controls: p[0..5][0] the hue shift of red, yellow, green, cyan, blue and
 // violet (p * 360 - 180 degrees), row 6 layer blend, row 7 selective geometry. The hue H,
 // saturation S and value V are those of the squared colour; the family weight L is l for red and
-// yellow, l^0.8 green, l^0.6 cyan and violet, l^0.5 blue (black counts as red with L = 1). With
-// a = L * S^0.1 the effect is c (1 - a) + a sqrt(C'), C' the squared colour turned to
-// H + shift. Idle when all six rows are centred and the blend mode is 0.
+// yellow, l^0.8 green, l^0.6 cyan and violet, l^0.5 blue (black counts as red with L = 1); the
+// powers and S^0.1 are taken of the weight's 16-bit level trunc(65535 x), so a hue on a border
+// (l below 1 / 65535) changes nothing. With a = L * S^0.1 the effect is c (1 - a) + a sqrt(C'),
+// C' the squared colour turned to H + shift. Idle when all six rows are centred and the blend mode is 0.
 int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                          MP_Params* params);
 
