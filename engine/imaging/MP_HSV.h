@@ -19,14 +19,16 @@ struct MP_HSV {
 // - V not above 0 (black, or no positive channel) gives H = S = V = 0.
 inline MP_HSV MP_RGBToHSV(float r, float g, float b)
 {
-    const float V = std::fmax(r, std::fmax(g, b));
-    if (!(V > 0.0f)) return {0.0f, 0.0f, 0.0f};
-    const float d = V - std::fmin(r, std::fmin(g, b));
+    // Selects instead of branches, so that loops over pixels vectorise.
+    const float V = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const float m = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    const float d = V - m;
     const float q = d > 0.0f ? d : 0.001f;  // hue division only
     float H = r == V ? (g - b) / q : (g == V ? (b - r) / q + 2.0f : (r - g) / q + 4.0f);
     H *= 60.0f;
-    if (H < 0.0f) H += 360.0f;
-    return {H, d / V, V};
+    H = H < 0.0f ? H + 360.0f : H;
+    const bool lit = V > 0.0f;
+    return {lit ? H : 0.0f, lit ? d / (lit ? V : 1.0f) : 0.0f, lit ? V : 0.0f};
 }
 
 // Brings any finite hue into 0 <= h < 360 (a shift may be many turns when a slider value from a
@@ -43,28 +45,23 @@ inline float MP_wrapHue(float h)
 
 // Back: S = 0 gives (V, V, V). Otherwise sector i = floor(H / 60), f = H / 60 - i,
 // p = (1 - S) V, q = (1 - S f) V, t = (1 - S (1 - f)) V and (V,t,p), (q,V,p), (p,V,t), (p,q,V),
-// (t,p,V), (V,p,q) for i = 0..5. A hue outside 0..360 (only a NaN reaches here) leaves rgb as it
-// was and returns false: callers fill rgb with the pixel's own colour first.
+// (t,p,V), (V,p,q) for i = 0..5, computed without branches as channel = V - V S w(k) with
+// k = (n + H / 60) mod 6 (n = 5, 3, 1 for red, green, blue) and w(k) = min(k, 4 - k, 1) limited to
+// 0..1. A hue outside 0..360 (only a NaN reaches here) with S not 0 leaves rgb as it was and returns
+// false: callers fill rgb with the pixel's own colour first.
 inline bool MP_HSVToRGB(float H, float S, float V, float* rgb)
 {
-    if (S == 0.0f) {
-        rgb[0] = rgb[1] = rgb[2] = V;
-        return true;
-    }
     const float h = H / 60.0f;  // a division: multiples of 60 land exactly on their sector
-    if (!(h >= 0.0f && h < 6.0f)) return false;
-    const int i = static_cast<int>(h);
-    const float f = h - static_cast<float>(i);
-    const float p = (1.0f - S) * V;
-    const float q = (1.0f - S * f) * V;
-    const float t = (1.0f - (1.0f - f) * S) * V;
-    switch (i) {
-    case 0: rgb[0] = V, rgb[1] = t, rgb[2] = p; break;
-    case 1: rgb[0] = q, rgb[1] = V, rgb[2] = p; break;
-    case 2: rgb[0] = p, rgb[1] = V, rgb[2] = t; break;
-    case 3: rgb[0] = p, rgb[1] = q, rgb[2] = V; break;
-    case 4: rgb[0] = t, rgb[1] = p, rgb[2] = V; break;
-    default: rgb[0] = V, rgb[1] = p, rgb[2] = q; break;
+    const bool valid = (h >= 0.0f && h < 6.0f) || S == 0.0f;
+    const float hh = h >= 0.0f && h < 6.0f ? h : 0.0f;
+    const float VS = V * S;
+    for (int c = 0; c < 3; ++c) {
+        float k = static_cast<float>(5 - 2 * c) + hh;
+        k = k >= 6.0f ? k - 6.0f : k;
+        float w = 4.0f - k < k ? 4.0f - k : k;
+        w = w < 1.0f ? w : 1.0f;
+        w = w > 0.0f ? w : 0.0f;
+        rgb[c] = valid ? V - VS * w : rgb[c];
     }
-    return true;
+    return valid;
 }

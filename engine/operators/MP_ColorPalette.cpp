@@ -16,11 +16,6 @@ const unsigned char MP_C64_PALETTE[16][3] = {
     {108, 108, 108}, {154, 210, 132}, {108, 94, 181}, {149, 149, 149},
 };
 
-const MP_PaletteReference MP_PALETTE_REFERENCES[8] = {
-    {1.0f, 0.01f, 0.01f, 4},  {1.0f, 0.5f, 0.01f, 12}, {1.0f, 1.0f, 0.01f, 12}, {0.01f, 1.0f, 0.01f, 3},
-    {0.01f, 1.0f, 1.0f, 7},   {0.01f, 0.01f, 1.0f, 2}, {1.0f, 0.01f, 1.0f, 12}, {1.0f, 0.05f, 0.5f, 12},
-};
-
 namespace {
 
 constexpr int kTable = 65536;
@@ -119,17 +114,22 @@ void c64Band(const MP_OperatorRun& run, int y0, int y1, int cellWidth)
 // ---------------------------------------------------------------------------------------------
 // ColorPalette and ColorSpectrum
 
-struct PaletteTerm {
-    float3 reference;  // unit length
-    float amount;      // a_k
-    int exponent;
-};
-
+// w^e by repeated squaring (the exponents of the references).
 inline float powInt(float w, int exponent)
 {
-    float r = 1.0f;
-    for (int k = 0; k < exponent; ++k) r *= w;
-    return r;
+    const float w2 = w * w, w4 = w2 * w2;
+    switch (exponent) {
+    case 2: return w2;
+    case 3: return w2 * w;
+    case 4: return w4;
+    case 7: return w4 * w2 * w;
+    case 12: return w4 * w4 * w4;
+    default: {
+        float r = 1.0f;
+        for (int k = 0; k < exponent; ++k) r *= w;
+        return r;
+    }
+    }
 }
 
 int runPalette(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
@@ -137,25 +137,25 @@ int runPalette(const MP_KernelEntry& row, int width, int height, unsigned short*
 {
     if (int status = MP_SUCCESS; MP_passIdleOperator(row, width, height, src, dst, srcBpp, dstBpp, params, &status))
         return status;
-    // Only rows that move take part: a_k = 0 adds nothing to M.
-    PaletteTerm terms[8];
-    int count = 0;
+    float amount[8];
+    float3 reference[8];
     for (int k = 0; k < 8; ++k) {
-        const float amount = 2.0f * params->p[k][0] - 1.0f;
-        if (amount == 0.0f) continue;
+        amount[k] = 2.0f * params->p[k][0] - 1.0f;
         const MP_PaletteReference& r = MP_PALETTE_REFERENCES[k];
-        terms[count++] = {MP_normalize(float3{r.r, r.g, r.b}), amount, r.exponent};
+        reference[k] = MP_normalize(float3{r.r, r.g, r.b});
     }
     return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         for (int i = 0; i < s.count(); ++i) {
             const float* o = s.o + 3 * i;
             float* e = s.e + 3 * i;
-            const float3 n = MP_normalize(float3{o[0] + 0.001f, o[1] + 0.001f, o[2] + 0.001f});
+            const float x[3] = {o[0] + 0.001f, o[1] + 0.001f, o[2] + 0.001f};
+            const float scale = 1.0f / std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+            const float3 n{x[0] * scale, x[1] * scale, x[2] * scale};
             float M = 0.0f;
-            for (int k = 0; k < count; ++k) {
-                const float3& r = terms[k].reference;
+            for (int k = 0; k < 8; ++k) {  // unrolled: the exponents are constants
+                const float3& r = reference[k];
                 const float w = 1.0f - 0.3333f * (std::fabs(n.r - r.r) + std::fabs(n.g - r.g) + std::fabs(n.b - r.b));
-                M += terms[k].amount * powInt(w, terms[k].exponent);
+                M += amount[k] * powInt(w, MP_PALETTE_REFERENCES[k].exponent);
             }
             const MP_HSV c = MP_RGBToHSV(o[0], o[1], o[2]);
             const float S = limit(c.s + std::sqrt(c.s) * M, 0.0f, 1.0f);

@@ -43,7 +43,10 @@ struct MP_PaletteReference {
     float r, g, b;
     int exponent;
 };
-extern const MP_PaletteReference MP_PALETTE_REFERENCES[8];
+inline constexpr MP_PaletteReference MP_PALETTE_REFERENCES[8] = {
+    {1.0f, 0.01f, 0.01f, 4}, {1.0f, 0.5f, 0.01f, 12}, {1.0f, 1.0f, 0.01f, 12}, {0.01f, 1.0f, 0.01f, 3},
+    {0.01f, 1.0f, 1.0f, 7},  {0.01f, 0.01f, 1.0f, 2}, {1.0f, 0.01f, 1.0f, 12}, {1.0f, 0.05f, 0.5f, 12},
+};
 
 // "Farbkanal Sigmoid". Controls per channel c (red rows 0 and 1, green 2 and 3, blue 4 and 5):
 // value v_c (exponent e_c = 1.5 - v_c) and spread s_c (steepness k_c = 1 + 3 s_c), both limited to

@@ -44,7 +44,7 @@ TEST(HSV, GreysComeBackExactlyFromAnyHue)
         const MP_HSV hsv = MP_RGBToHSV(v, v, v);
         ASSERT_EQ(hsv.s, 0.0f) << level;
         for (float hue : {0.0f, 59.9f, 123.0f, 359.9f}) {
-            float back[3];
+            float back[3] = {-1, -1, -1};
             ASSERT_TRUE(MP_HSVToRGB(hue, hsv.s, hsv.v, back));
             for (float b : back) ASSERT_EQ(b, v) << level << " " << hue;
         }
