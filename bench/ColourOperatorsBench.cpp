@@ -82,39 +82,105 @@ void curve(float* row, float value)
 const std::vector<Operator>& operators()
 {
     static const std::vector<Operator> kOperators = {
-        {"hsl", MP_calcPixelHSL,
-         {{"hue +18, saturation +0.3", [](MP_Params& p) { p.p[0][0] = 0.55f, p.p[1][0] = 0.65f, p.p[2][0] = 0.5f, curve(p.p[3], 1); }},
+        {"hsl",
+         MP_calcPixelHSL,
+         {{"hue +18, saturation +0.3",
+           [](MP_Params& p) { p.p[0][0] = 0.55f, p.p[1][0] = 0.65f, p.p[2][0] = 0.5f, curve(p.p[3], 1); }},
           {"hue -90", [](MP_Params& p) { p.p[0][0] = 0.25f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, curve(p.p[3], 1); }},
-          {"saturation -1, value +0.1", [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.0f, p.p[2][0] = 0.55f, curve(p.p[3], 1); }}}},
-        {"hueshift", MP_calcPixelHueShift,
-         {{"every family +18", [](MP_Params& p) { for (int k = 0; k < 6; ++k) p.p[k][0] = 0.55f; }},
-          {"red +60, blue -60", [](MP_Params& p) { for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f; p.p[0][0] = 0.6667f, p.p[4][0] = 0.3333f; }},
-          {"green and cyan +180", [](MP_Params& p) { for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f; p.p[2][0] = p.p[3][0] = 1.0f; }}}},
-        {"palette", MP_calcPixelColorPalette,
-         {{"every reference stronger", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.8f; }},
-          {"every reference weaker", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.0f; }},
-          {"red and orange strong, blues weak", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.5f; p.p[0][0] = p.p[1][0] = 1.0f, p.p[4][0] = p.p[5][0] = 0.0f; }}}},
-        {"c64", MP_calcPixelC64,
+          {"saturation -1, value +0.1",
+           [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.0f, p.p[2][0] = 0.55f, curve(p.p[3], 1); }}}},
+        {"hueshift",
+         MP_calcPixelHueShift,
+         {{"every family +18",
+           [](MP_Params& p) {
+               for (int k = 0; k < 6; ++k) p.p[k][0] = 0.55f;
+           }},
+          {"red +60, blue -60",
+           [](MP_Params& p) {
+               for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
+               p.p[0][0] = 0.6667f, p.p[4][0] = 0.3333f;
+           }},
+          {"green and cyan +180",
+           [](MP_Params& p) {
+               for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
+               p.p[2][0] = p.p[3][0] = 1.0f;
+           }}}},
+        {"palette",
+         MP_calcPixelColorPalette,
+         {{"every reference stronger",
+           [](MP_Params& p) {
+               for (int k = 0; k < 8; ++k) p.p[k][0] = 0.8f;
+           }},
+          {"every reference weaker",
+           [](MP_Params& p) {
+               for (int k = 0; k < 8; ++k) p.p[k][0] = 0.0f;
+           }},
+          {"red and orange strong, blues weak",
+           [](MP_Params& p) {
+               for (int k = 0; k < 8; ++k) p.p[k][0] = 0.5f;
+               p.p[0][0] = p.p[1][0] = 1.0f, p.p[4][0] = p.p[5][0] = 0.0f;
+           }}}},
+        {"c64",
+         MP_calcPixelC64,
          {{"Raster 0.2222 (3 x 6)", [](MP_Params& p) { p.p[0][0] = 0.2222f; }},
           {"Raster 0 (1 x 2)", [](MP_Params& p) { p.p[0][0] = 0.0f; }},
           {"Raster 1 (10 x 20)", [](MP_Params& p) { p.p[0][0] = 1.0f; }}}},
-        {"adjusthsl", MP_calcPixelAdjustHSL,
-         {{"sky blue: hue +36, saturation up", [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f, p.p[4][2] = 0.2f, p.p[4][3] = 0.5f, p.p[4][4] = 1.0f; }},
-          {"red: hue +90, narrow", [](MP_Params& p) { p.p[0][0] = 0.75f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 1.0f, p.p[4][2] = 1.0f; }},
-          {"orange: darker, wide", [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, p.p[2][0] = 0.0f, p.p[3][0] = 0.0f, p.p[4][2] = 1.0f, p.p[4][3] = 0.6f; }}}},
-        {"hueexpose", MP_calcPixelHueExpose,
-         {{"reds and yellows brighter", [](MP_Params& p) { for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f; p.p[0][0] = p.p[1][0] = 1.0f; }},
-          {"blues darker", [](MP_Params& p) { for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f; p.p[4][0] = p.p[3][0] = 0.0f; }},
-          {"greens brighter", [](MP_Params& p) { for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f; p.p[2][0] = 1.0f; }}}},
-        {"spectrum", MP_calcPixelColorSpectrum,
-         {{"every reference stronger", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.8f; }},
-          {"every reference weaker", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.2f; }}}},
-        {"sigmoid", MP_calcPixelSigmoidColor,
+        {"adjusthsl",
+         MP_calcPixelAdjustHSL,
+         {{"sky blue: hue +36, saturation up",
+           [](MP_Params& p) {
+               p.p[0][0] = 0.6f, p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f, p.p[4][2] = 0.2f,
+               p.p[4][3] = 0.5f, p.p[4][4] = 1.0f;
+           }},
+          {"red: hue +90, narrow",
+           [](MP_Params& p) {
+               p.p[0][0] = 0.75f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 1.0f, p.p[4][2] = 1.0f;
+           }},
+          {"orange: darker, wide",
+           [](MP_Params& p) {
+               p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, p.p[2][0] = 0.0f, p.p[3][0] = 0.0f, p.p[4][2] = 1.0f,
+               p.p[4][3] = 0.6f;
+           }}}},
+        {"hueexpose",
+         MP_calcPixelHueExpose,
+         {{"reds and yellows brighter",
+           [](MP_Params& p) {
+               for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
+               p.p[0][0] = p.p[1][0] = 1.0f;
+           }},
+          {"blues darker",
+           [](MP_Params& p) {
+               for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
+               p.p[4][0] = p.p[3][0] = 0.0f;
+           }},
+          {"greens brighter",
+           [](MP_Params& p) {
+               for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
+               p.p[2][0] = 1.0f;
+           }}}},
+        {"spectrum",
+         MP_calcPixelColorSpectrum,
+         {{"every reference stronger",
+           [](MP_Params& p) {
+               for (int k = 0; k < 8; ++k) p.p[k][0] = 0.8f;
+           }},
+          {"every reference weaker",
+           [](MP_Params& p) {
+               for (int k = 0; k < 8; ++k) p.p[k][0] = 0.2f;
+           }}}},
+        {"sigmoid",
+         MP_calcPixelSigmoidColor,
          {{"defaults (value 0.5, spread 0)", [](MP_Params& p) { p.p[0][0] = p.p[2][0] = p.p[4][0] = 0.5f; }},
-          {"spread 1 on every channel", [](MP_Params& p) { p.p[0][0] = p.p[2][0] = p.p[4][0] = 0.5f, p.p[1][0] = p.p[3][0] = p.p[5][0] = 1.0f; }},
-          {"red bright, blue dark, spread 0.5", [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[2][0] = 0.5f, p.p[4][0] = 0.0f, p.p[1][0] = p.p[3][0] = p.p[5][0] = 0.5f; }}}},
-        {"indiansummer", nullptr,
-         {{"A 0.6, B 0, C 0 (style defaults)", [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.0f, p.p[2][0] = 0.0f; }},
+          {"spread 1 on every channel",
+           [](MP_Params& p) { p.p[0][0] = p.p[2][0] = p.p[4][0] = 0.5f, p.p[1][0] = p.p[3][0] = p.p[5][0] = 1.0f; }},
+          {"red bright, blue dark, spread 0.5",
+           [](MP_Params& p) {
+               p.p[0][0] = 1.0f, p.p[2][0] = 0.5f, p.p[4][0] = 0.0f, p.p[1][0] = p.p[3][0] = p.p[5][0] = 0.5f;
+           }}}},
+        {"indiansummer",
+         nullptr,
+         {{"A 0.6, B 0, C 0 (style defaults)",
+           [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.0f, p.p[2][0] = 0.0f; }},
           {"A 1, B +0.2, C -0.2", [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.2f, p.p[2][0] = -0.2f; }}}},
     };
     return kOperators;
@@ -182,17 +248,19 @@ int runRaw(const char* path, int w, int h, const char* name, int repeat, const c
         std::fprintf(stderr, "unknown operator or size: %s %d x %d\n", name, w, h);
         return 2;
     }
-    std::vector<unsigned short> img(std::size_t(w) * h * 3);
+    const std::size_t count = std::size_t(w) * h * 3;
+    const std::unique_ptr<unsigned short[]> picture(new unsigned short[count]);  // filled by the read alone
+    unsigned short* img = picture.get();
     std::FILE* f = std::fopen(path, "rb");
     if (f == nullptr) return 1;
-    const bool ok = std::fread(img.data(), sizeof(unsigned short), img.size(), f) == img.size();
+    const bool ok = std::fread(img, sizeof(unsigned short), count, f) == count;
     std::fclose(f);
     if (!ok) return 1;
     const double afterReading = residentMB();
     std::vector<double> times;
     for (int i = 0; i < std::max(1, repeat); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        const int status = runSetting(*op, op->settings[0], img.data(), w, h);
+        const int status = runSetting(*op, op->settings[0], img, w, h);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (status != MP_SUCCESS) {
             std::fprintf(stderr, "%s failed: %d\n", name, status);
@@ -201,7 +269,7 @@ int runRaw(const char* path, int w, int h, const char* name, int repeat, const c
         if (i == 0 && outPath != nullptr) {
             std::FILE* o = std::fopen(outPath, "wb");
             if (o == nullptr) return 1;
-            const bool written = std::fwrite(img.data(), sizeof(unsigned short), img.size(), o) == img.size();
+            const bool written = std::fwrite(img, sizeof(unsigned short), count, o) == count;
             if (std::fclose(o) != 0 || !written) return 1;
         }
     }

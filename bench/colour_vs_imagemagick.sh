@@ -62,7 +62,7 @@ pair() {
     echo "$op: the in-place run grew by $extra MB (more than 16 MB)" >&2
     exit 1
   fi
-  im_op=$(awk -v a="$im" -v b="$IM_IO" 'BEGIN { d = (a - b) * 1000; printf "%.1f", d > 0 ? d : 0 }')
+  im_op=$(awk -v a="$im" -v b="$IM_IO" 'BEGIN { d = (a - b) * 1000; printf "%.1f", (d > 0 ? d : 0) }')
   printf '%-9s %9s %9s %11s %11s %7sx %9s  %s\n' "$op" "$ours" "$im" "$run_ms" "$im_op" "$(ratio "$im_op" "$run_ms")" \
     "$extra" "$*"
   ours_total=$(awk -v a="$ours_total" -v b="$run_ms" 'BEGIN { print a + b }')

@@ -24,7 +24,10 @@ inline MP_HSV MP_RGBToHSV(float r, float g, float b)
     const float m = r < g ? (r < b ? r : b) : (g < b ? g : b);
     const float d = V - m;
     const float q = d > 0.0f ? d : 0.001f;  // hue division only
-    float H = r == V ? (g - b) / q : (g == V ? (b - r) / q + 2.0f : (r - g) / q + 4.0f);
+    // One division after the selects (a division inside a select would keep the loop scalar).
+    const float num = r == V ? g - b : (g == V ? b - r : r - g);
+    const float sextant = r == V ? 0.0f : (g == V ? 2.0f : 4.0f);
+    float H = num / q + sextant;
     H *= 60.0f;
     H = H < 0.0f ? H + 360.0f : H;
     const bool lit = V > 0.0f;

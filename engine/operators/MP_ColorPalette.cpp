@@ -11,8 +11,8 @@
 #include "MP_OperatorTail.h"
 
 const unsigned char MP_C64_PALETTE[16][3] = {
-    {0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178}, {111, 61, 134},  {88, 141, 67},
-    {53, 40, 121},   {184, 199, 111}, {111, 79, 37},  {67, 57, 0},     {154, 103, 89},  {68, 68, 68},
+    {0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178}, {111, 61, 134}, {88, 141, 67},
+    {53, 40, 121},   {184, 199, 111}, {111, 79, 37},  {67, 57, 0},     {154, 103, 89}, {68, 68, 68},
     {108, 108, 108}, {154, 210, 132}, {108, 94, 181}, {149, 149, 149},
 };
 
@@ -25,7 +25,7 @@ constexpr float kUnit = 1.52590219e-5f;  // 1 / 65535
 constexpr float kHalfLevel = 0.5f / 65535.0f;
 
 // Limits v to lo..hi; NaN gives lo.
-inline float limit(float v, float lo, float hi) { return std::fmin(std::fmax(v, lo), hi); }
+inline float limit(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
 
 // ---------------------------------------------------------------------------------------------
 // C64
@@ -88,7 +88,8 @@ void c64Band(const MP_OperatorRun& run, int y0, int y1, int cellWidth)
             if (!run.full) {
                 for (int i = 0; i < n; ++i) {
                     const unsigned char* colour = MP_C64_PALETTE[entry[i / cellWidth]];
-                    for (int c = 0; c < 3; ++c) d[std::size_t(i) * ds + c] = static_cast<unsigned short>(colour[c] * 256);
+                    for (int c = 0; c < 3; ++c)
+                        d[std::size_t(i) * ds + c] = static_cast<unsigned short>(colour[c] * 256);
                 }
                 continue;
             }
@@ -188,15 +189,15 @@ int MP_calcPixelC64(int width, int height, unsigned short* src, unsigned short* 
     return status;
 }
 
-int MP_calcPixelColorPalette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                             int dstBpp, MP_Params* params)
+int MP_calcPixelColorPalette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                             MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelColorPalette);
     return runPalette(kRow, width, height, src, dst, srcBpp, dstBpp, params, false);
 }
 
-int MP_calcPixelColorSpectrum(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params)
+int MP_calcPixelColorSpectrum(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelColorSpectrum);
     return runPalette(kRow, width, height, src, dst, srcBpp, dstBpp, params, true);

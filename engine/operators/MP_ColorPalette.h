@@ -34,10 +34,10 @@ extern const unsigned char MP_C64_PALETTE[16][3];
 // S' = S + sqrt(S) M limited to 0..1 (a grey stays grey); ColorPalette keeps V, ColorSpectrum takes
 // V' = V - 0.5 M limited to 0.001..1 (black turns grey for M < 0 and value 0.001 for M > 0).
 // Idle when all eight rows are centred and the blend mode is 0.
-int MP_calcPixelColorPalette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                             int dstBpp, MP_Params* params);
-int MP_calcPixelColorSpectrum(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params);
+int MP_calcPixelColorPalette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                             MP_Params* params);
+int MP_calcPixelColorSpectrum(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params);
 // Reference colours before normalising (red, green, blue) and the exponent of their affinity.
 struct MP_PaletteReference {
     float r, g, b;

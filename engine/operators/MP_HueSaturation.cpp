@@ -16,8 +16,8 @@ constexpr float kUnit = 1.52590219e-5f;  // 1 / 65535
 // unchanged colour comes back exactly.
 constexpr float kHalfLevel = 0.5f / 65535.0f;
 
-// Limits v to lo..hi; NaN gives lo.
-inline float limit(float v, float lo, float hi) { return std::fmin(std::fmax(v, lo), hi); }
+// Limits v to lo..hi; NaN gives lo. Selects, so that loops over pixels vectorise.
+inline float limit(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
 
 inline int tableIndex(float v) { return static_cast<int>(65535.0f * limit(v, 0.0f, 1.0f)); }
 
@@ -48,7 +48,7 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelHSL);
     if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
         return status;
-    const float hue = 360.0f * (params->p[0][0] - 0.5f);
+    const float turn = MP_wrapHue(360.0f * (params->p[0][0] - 0.5f));  // 0..360 (NaN keeps every pixel)
     const float sat = 2.0f * params->p[1][0] - 1.0f;
     const float val = 2.0f * params->p[2][0] - 1.0f;
     const std::unique_ptr<float[]> mask(new (std::nothrow) float[kTable]);
@@ -57,15 +57,19 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
     const float* k = mask.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        for (int i = 0; i < s.count(); ++i) {
+        const int n = s.count();
+        alignas(64) float m[MP_OPERATOR_SPAN];  // table lookups apart: the loop below vectorises
+        for (int i = 0; i < n; ++i) m[i] = luminanceIndexed(k, lum, s.o + 3 * i);
+        for (int i = 0; i < n; ++i) {
             const float* o = s.o + 3 * i;
             float* e = s.e + 3 * i;
             const MP_HSV c = MP_RGBToHSV(o[0], o[1], o[2]);
             const float S = c.s > 0.0f ? limit(c.s + sat, 0.0f, 1.0f) : 0.0f;  // greys have no hue to saturate
+            float H = c.h + turn;
+            H = H >= 360.0f ? H - 360.0f : H;
             float rgb[3] = {o[0], o[1], o[2]};
-            MP_HSVToRGB(MP_wrapHue(c.h + hue), S, limit(c.v + val, 0.0f, 1.0f), rgb);
-            const float m = luminanceIndexed(k, lum, o);
-            for (int ch = 0; ch < 3; ++ch) e[ch] = o[ch] * (1.0f - m) + rgb[ch] * m + kHalfLevel;
+            MP_HSVToRGB(H, S, limit(c.v + val, 0.0f, 1.0f), rgb);
+            for (int ch = 0; ch < 3; ++ch) e[ch] = o[ch] * (1.0f - m[i]) + rgb[ch] * m[i] + kHalfLevel;
         }
     });
 }
@@ -110,8 +114,8 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelHueShift);
     if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
         return status;
-    float shift[6];
-    for (int k = 0; k < 6; ++k) shift[k] = params->p[k][0] * 360.0f - 180.0f;
+    float shift[6];  // 0..360 (NaN keeps the family's pixels)
+    for (int k = 0; k < 6; ++k) shift[k] = MP_wrapHue(params->p[k][0] * 360.0f - 180.0f);
     // Powers 0.1 (saturation weight), 0.6 and 0.8 (family weights) of i / 65535.
     const std::unique_ptr<float[]> tables(new (std::nothrow) float[3 * kTable]);
     if (!tables) return MP_OUTOFMEMORY;
@@ -128,13 +132,21 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
     });
     if (filled != MP_SUCCESS) return filled;
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        for (int i = 0; i < s.count(); ++i) {
+        // Three loops, so that the two without table lookups vectorise: the HSV of the squares, the
+        // family weights from the tables, the turned colours.
+        const int n = s.count();
+        alignas(64) float H[MP_OPERATOR_SPAN], S[MP_OPERATOR_SPAN], V[MP_OPERATOR_SPAN];
+        alignas(64) float a[MP_OPERATOR_SPAN], turn[MP_OPERATOR_SPAN];
+        for (int i = 0; i < n; ++i) {
             const float* o = s.o + 3 * i;
-            float* e = s.e + 3 * i;
-            const float sq[3] = {o[0] * o[0], o[1] * o[1], o[2] * o[2]};
-            const MP_HSV c = MP_RGBToHSV(sq[0], sq[1], sq[2]);
+            const MP_HSV c = MP_RGBToHSV(o[0] * o[0], o[1] * o[1], o[2] * o[2]);
+            H[i] = c.h;
+            S[i] = c.s < 1.0f ? c.s : 1.0f;
+            V[i] = c.v;
+        }
+        for (int i = 0; i < n; ++i) {
             Family f{0, 1.0f};  // black counts as red at full weight (its saturation 0 makes a = 0)
-            if (c.v > 0.0f) f = familyOf(c.h, 0.0333333351f);
+            if (V[i] > 0.0f) f = familyOf(H[i], 0.0333333351f);
             float L = f.linear;
             switch (f.index) {
             case 2: L = pow08[tableIndex(f.linear)]; break;
@@ -143,16 +155,21 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
             case 4: L = std::sqrt(static_cast<float>(tableIndex(f.linear)) * kUnit); break;
             default: break;
             }
-            const float S = c.s < 1.0f ? c.s : 1.0f;
-            const float a = L * pow01[tableIndex(S)];
-            if (!(a > 0.0f)) {
-                for (int ch = 0; ch < 3; ++ch) e[ch] = o[ch] + kHalfLevel;
-                continue;
+            a[i] = L * pow01[tableIndex(S[i])];
+            turn[i] = shift[f.index];
+        }
+        for (int i = 0; i < n; ++i) {
+            const float* o = s.o + 3 * i;
+            float* e = s.e + 3 * i;
+            const float w = a[i] > 0.0f ? a[i] : 0.0f;
+            float h = H[i] + turn[i];
+            h = h >= 360.0f ? h - 360.0f : h;
+            float turned[3] = {o[0] * o[0], o[1] * o[1], o[2] * o[2]};
+            MP_HSVToRGB(h, S[i], V[i], turned);
+            for (int ch = 0; ch < 3; ++ch) {
+                const float t = turned[ch] > 0.0f ? turned[ch] : 0.0f;
+                e[ch] = o[ch] * (1.0f - w) + w * std::sqrt(t) + kHalfLevel;
             }
-            float turned[3] = {sq[0], sq[1], sq[2]};
-            MP_HSVToRGB(MP_wrapHue(c.h + shift[f.index]), S, c.v, turned);
-            for (int ch = 0; ch < 3; ++ch)
-                e[ch] = o[ch] * (1.0f - a) + a * std::sqrt(std::fmax(turned[ch], 0.0f)) + kHalfLevel;
         }
     });
 }

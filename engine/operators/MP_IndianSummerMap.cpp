@@ -12,7 +12,7 @@ namespace {
 constexpr float kUnit = 1.52590219e-5f;  // 1 / 65535
 
 // Limits v to lo..hi; NaN gives lo.
-inline float limit(float v, float lo, float hi) { return std::fmin(std::fmax(v, lo), hi); }
+inline float limit(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
 
 inline unsigned short toLevel(float v) { return static_cast<unsigned short>(65535.0f * limit(v, 0.0f, 1.0f) + 0.5f); }
 

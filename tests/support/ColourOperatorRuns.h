@@ -62,8 +62,8 @@ inline std::unique_ptr<MP_Params> RecordFor(MP_KernelDriver driver)
 }
 
 // The driver's result on a copy of picture (width x height 16-bit RGB); the status must be success.
-inline std::vector<unsigned short> RunDriver(MP_KernelDriver driver, const std::vector<unsigned short>& picture, int width,
-                                       int height, MP_Params* params, int* status = nullptr)
+inline std::vector<unsigned short> RunDriver(MP_KernelDriver driver, const std::vector<unsigned short>& picture,
+                                             int width, int height, MP_Params* params, int* status = nullptr)
 {
     std::vector<unsigned short> source = picture, out(picture.size(), 0);
     const int s = driver(width, height, source.data(), out.data(), 6, 6, params);

@@ -24,8 +24,8 @@ double paletteSum(const double o[3], const double amount[8])
     struct Reference {
         double r, g, b;
         int exponent;
-    } const refs[8] = {{1, 0.01, 0.01, 4},  {1, 0.5, 0.01, 12},  {1, 1, 0.01, 12}, {0.01, 1, 0.01, 3},
-                       {0.01, 1, 1, 7},     {0.01, 0.01, 1, 2},  {1, 0.01, 1, 12}, {1, 0.05, 0.5, 12}};
+    } const refs[8] = {{1, 0.01, 0.01, 4}, {1, 0.5, 0.01, 12}, {1, 1, 0.01, 12}, {0.01, 1, 0.01, 3},
+                       {0.01, 1, 1, 7},    {0.01, 0.01, 1, 2}, {1, 0.01, 1, 12}, {1, 0.05, 0.5, 12}};
     const double n0[3] = {o[0] + 0.001, o[1] + 0.001, o[2] + 0.001};
     const double len = std::sqrt(n0[0] * n0[0] + n0[1] * n0[1] + n0[2] * n0[2]);
     double M = 0;
@@ -102,7 +102,9 @@ TEST(ColorPalette, SigmoidCurvesPerChannel)
     struct Case {
         const char* name;
         float value, spread;
-    } cases[] = {{"value 0.5, spread 0", 0.5f, 0.0f}, {"dark, steep", 0.1f, 1.0f}, {"bright, mild", 0.9f, 0.3f},
+    } cases[] = {{"value 0.5, spread 0", 0.5f, 0.0f},
+                 {"dark, steep", 0.1f, 1.0f},
+                 {"bright, mild", 0.9f, 0.3f},
                  {"values from a file outside the rows", -4.0f, 9.0f}};
     std::vector<unsigned short> ramp;
     for (int level = 0; level < 65536; level += 61)
@@ -146,18 +148,18 @@ TEST(ColorPalette, SigmoidCurvesPerChannel)
 TEST(ColorPalette, C64FillsCellsWithTheNearestPaletteEntry)
 {
     MP_UI_SetIdealThreadCount(4);
-    const int palette[16][3] = {{0, 0, 0},       {255, 255, 255}, {104, 55, 43},   {112, 164, 178},
-                                {111, 61, 134},  {88, 141, 67},   {53, 40, 121},   {184, 199, 111},
-                                {111, 79, 37},   {67, 57, 0},     {154, 103, 89},  {68, 68, 68},
-                                {108, 108, 108}, {154, 210, 132}, {108, 94, 181},  {149, 149, 149}};
+    const int palette[16][3] = {{0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178},
+                                {111, 61, 134},  {88, 141, 67},   {53, 40, 121},  {184, 199, 111},
+                                {111, 79, 37},   {67, 57, 0},     {154, 103, 89}, {68, 68, 68},
+                                {108, 108, 108}, {154, 210, 132}, {108, 94, 181}, {149, 149, 149}};
     const std::vector<unsigned short> src = noisePicture();
     struct Case {
         const char* name;
         float raster;
         int m;
-    } cases[] = {{"Raster 0: 1 x 2", 0.0f, 1},       {"default: 3 x 6", 0.2222f, 3}, {"Raster 1: 10 x 20", 1.0f, 10},
-                 {"beyond 1 from a file", 7.0f, 10}, {"below 0 from a file", -3.0f, 1},
-                 {"NaN from a file", std::numeric_limits<float>::quiet_NaN(), 1}};
+    } cases[] = {{"Raster 0: 1 x 2", 0.0f, 1},      {"default: 3 x 6", 0.2222f, 3},
+                 {"Raster 1: 10 x 20", 1.0f, 10},   {"beyond 1 from a file", 7.0f, 10},
+                 {"below 0 from a file", -3.0f, 1}, {"NaN from a file", std::numeric_limits<float>::quiet_NaN(), 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = RecordFor(MP_calcPixelC64);

@@ -22,9 +22,9 @@ std::vector<unsigned short> noisePicture()
 {
     std::vector<unsigned short> v = TestImages::NoiseValues(std::size_t(kW) * kH * 3, 49);
     for (int k = 0; k < 3; ++k) {
-        v[k] = 0;              // black
-        v[3 + k] = 40000;      // grey
-        v[6 + k] = 65535;      // white
+        v[k] = 0;               // black
+        v[3 + k] = 40000;       // grey
+        v[6 + k] = 65535;       // white
         v[9 + k] = 80 + 3 * k;  // dark, nearly grey
     }
     return v;
@@ -77,15 +77,18 @@ TEST(HueSaturation, EffectsMatchAReferenceInDouble)
         p->p[1][0] = 0.7f;
         p->p[2][0] = 0.45f;
         constantCurve(p->p[3], 0.6f);
-        expectMatches(MP_calcPixelHSL, p.get(), [](const double o[3], double e[3]) {
-            Hsv c = ToHsv(o);
-            c.s = c.s > 0 ? std::clamp(c.s + 0.4, 0.0, 1.0) : 0.0;
-            c.h += 108;
-            c.v = std::clamp(c.v - 0.1, 0.0, 1.0);
-            double t[3];
-            ToRgb(c, t);
-            for (int k = 0; k < 3; ++k) e[k] = o[k] * 0.4 + t[k] * 0.6;
-        }, 2);
+        expectMatches(
+            MP_calcPixelHSL, p.get(),
+            [](const double o[3], double e[3]) {
+                Hsv c = ToHsv(o);
+                c.s = c.s > 0 ? std::clamp(c.s + 0.4, 0.0, 1.0) : 0.0;
+                c.h += 108;
+                c.v = std::clamp(c.v - 0.1, 0.0, 1.0);
+                double t[3];
+                ToRgb(c, t);
+                for (int k = 0; k < 3; ++k) e[k] = o[k] * 0.4 + t[k] * 0.6;
+            },
+            2);
     }
     {
         SCOPED_TRACE("AdjustHSL around a sky blue, wide tolerance");
@@ -97,58 +100,68 @@ TEST(HueSaturation, EffectsMatchAReferenceInDouble)
         p->p[4][2] = 0.2f;
         p->p[4][3] = 0.5f;
         p->p[4][4] = 1.0f;
-        expectMatches(MP_calcPixelAdjustHSL, p.get(), [](const double o[3], double e[3]) {
-            const double picked[3] = {0.2, 0.5, 1.0};
-            const Hsv pc = ToHsv(picked);
-            Hsv c = ToHsv(o);
-            const double T = 0.4 * std::pow(0.2, 0.1) + 0.55;
-            double d = std::fabs(pc.h - c.h);
-            d = std::min(d, 360 - d);
-            const double w = std::max(0.0, 1 - d / 360 - T) / (1 - T) * (1 - std::fabs(pc.s - c.s)) *
-                             (1 - std::fabs(pc.v - c.v));
-            c.h += 360 * 0.2 * w;
-            c.s = std::clamp(c.s + 2 * 0.6 * w * c.s, 0.0, 1.0);
-            c.v = std::clamp(c.v + 0.25 * -0.4 * w, 0.0, 1.0);
-            ToRgb(c, e);
-        }, 2);
+        expectMatches(
+            MP_calcPixelAdjustHSL, p.get(),
+            [](const double o[3], double e[3]) {
+                const double picked[3] = {0.2, 0.5, 1.0};
+                const Hsv pc = ToHsv(picked);
+                Hsv c = ToHsv(o);
+                const double T = 0.4 * std::pow(0.2, 0.1) + 0.55;
+                double d = std::fabs(pc.h - c.h);
+                d = std::min(d, 360 - d);
+                const double w = std::max(0.0, 1 - d / 360 - T) / (1 - T) * (1 - std::fabs(pc.s - c.s)) *
+                                 (1 - std::fabs(pc.v - c.v));
+                c.h += 360 * 0.2 * w;
+                c.s = std::clamp(c.s + 2 * 0.6 * w * c.s, 0.0, 1.0);
+                c.v = std::clamp(c.v + 0.25 * -0.4 * w, 0.0, 1.0);
+                ToRgb(c, e);
+            },
+            2);
     }
     {
         SCOPED_TRACE("HueShift, each family its own shift");
         auto p = RecordFor(MP_calcPixelHueShift);
         const float rows[6] = {0.9f, 0.2f, 0.65f, 0.0f, 0.55f, 1.0f};
         for (int k = 0; k < 6; ++k) p->p[k][0] = rows[k];
-        expectMatches(MP_calcPixelHueShift, p.get(), [&rows](const double o[3], double e[3]) {
-            const double sq[3] = {o[0] * o[0], o[1] * o[1], o[2] * o[2]};
-            Hsv c = ToHsv(sq);
-            int f = 0;
-            double l = 1;
-            if (c.v > 0) family(c.h, f, l);
-            // Powers of the 16-bit level of the weight and of the saturation.
-            const auto level = [](double x) { return std::floor(65535 * std::clamp(x, 0.0, 1.0)) / 65535; };
-            const double power[6] = {1, 1, 0.8, 0.6, 0.5, 0.6};
-            const double L = f < 2 ? l : std::pow(level(l), power[f]);
-            const double a = L * std::pow(level(c.s), 0.1);
-            c.h += rows[f] * 360.0 - 180.0;
-            double t[3];
-            ToRgb(c, t);
-            for (int k = 0; k < 3; ++k) e[k] = o[k] * (1 - a) + a * std::sqrt(t[k]);
-        }, 3);
+        expectMatches(
+            MP_calcPixelHueShift, p.get(),
+            [&rows](const double o[3], double e[3]) {
+                const double sq[3] = {o[0] * o[0], o[1] * o[1], o[2] * o[2]};
+                Hsv c = ToHsv(sq);
+                int f = 0;
+                double l = 1;
+                if (c.v > 0) family(c.h, f, l);
+                // Powers of the 16-bit level of the weight and of the saturation.
+                const auto level = [](double x) { return std::floor(65535 * std::clamp(x, 0.0, 1.0)) / 65535; };
+                const double power[6] = {1, 1, 0.8, 0.6, 0.5, 0.6};
+                const double L = f < 2 ? l : std::pow(level(l), power[f]);
+                const double a = L * std::pow(level(c.s), 0.1);
+                c.h += rows[f] * 360.0 - 180.0;
+                double t[3];
+                ToRgb(c, t);
+                for (int k = 0; k < 3; ++k) e[k] = o[k] * (1 - a) + a * std::sqrt(t[k]);
+            },
+            3);
     }
     {
         SCOPED_TRACE("HueExpose, each family its own exposure");
         auto p = RecordFor(MP_calcPixelHueExpose);
         const float rows[6] = {1.0f, 0.1f, 0.8f, 0.3f, 0.95f, 0.0f};
         for (int k = 0; k < 6; ++k) p->p[k][0] = rows[k];
-        expectMatches(MP_calcPixelHueExpose, p.get(), [&rows](const double o[3], double e[3]) {
-            const double lambda = 0.299 * o[0] + 0.587 * o[1] + 0.114 * o[2];
-            const double sq[3] = {o[0] * o[0], o[1] * o[1], o[2] * o[2]};
-            const Hsv c = ToHsv(sq);
-            int f = 0;
-            double l = 1;
-            if (c.v > 0) family(c.h, f, l);
-            const double gain = 1 + std::sqrt(std::max(l, 0.0)) * c.s * (2 * rows[f] - 1) * lambda / (lambda + 0.001);
-            for (int k = 0; k < 3; ++k) e[k] = std::clamp(o[k] * gain, 0.0, 1.0);
-        }, 2);
+        expectMatches(
+            MP_calcPixelHueExpose, p.get(),
+            [&rows](const double o[3], double e[3]) {
+                const double lambda = 0.299 * o[0] + 0.587 * o[1] + 0.114 * o[2];
+                const double sq[3] = {o[0] * o[0], o[1] * o[1], o[2] * o[2]};
+                const Hsv c = ToHsv(sq);
+                int f = 0;
+                double l = 1;
+                if (c.v > 0) family(c.h, f, l);
+                const double gain =
+                    1 + std::sqrt(std::max(l, 0.0)) * c.s * (2 * rows[f] - 1) * lambda / (lambda + 0.001);
+                for (int k = 0; k < 3; ++k) e[k] = std::clamp(o[k] * gain, 0.0, 1.0);
+            },
+            2);
     }
 }
 
@@ -292,9 +305,9 @@ TEST(HueSaturation, HueShiftTurnsFamilyCentresFullyAndBordersNot)
 // Exposing one family leaves the others exactly, dark pixels included; black stays black.
 TEST(HueSaturation, HueExposeChangesOnlyWhatItExposes)
 {
-    const std::vector<unsigned short> pixels = {66,   0,     0,    // red of luminance 0.0003
-                                                3000, 1000,  900,  // dark red
-                                                9000, 65535, 9000, // green
+    const std::vector<unsigned short> pixels = {66,   0,     0,     // red of luminance 0.0003
+                                                3000, 1000,  900,   // dark red
+                                                9000, 65535, 9000,  // green
                                                 0,    0,     0};
     auto p = RecordFor(MP_calcPixelHueExpose);
     for (int k = 0; k < 6; ++k) p->p[k][0] = 0.5f;
