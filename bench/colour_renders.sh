@@ -15,7 +15,7 @@ SHARED="$root/../shared"
 OUT="$BUILD/renders/colour"
 
 [ -x "$BENCH" ] || { echo "build the target bench_ColourOperatorsBench first" >&2; exit 1; }
-[ -f "$CHART" ] || { echo "colour chart missing: $CHART" >&2; exit 1; }
+[ -f "$CHART" ] || { echo "colour chart missing: $CHART (python3-numpy is needed to draw it)" >&2; exit 1; }
 [ -d "$SHARED/data" ] || { echo "skipped: needs the shared test data folder" >&2; exit 0; }
 
 mkdir -p "$OUT"
