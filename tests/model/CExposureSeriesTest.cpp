@@ -174,7 +174,8 @@ TEST_F(ExposureSeries, APictureAboveTheLoadLimitWhoseRescaleFailsIsRefused)
     GTEST_SKIP() << "the sanitizers' allocators do not live under an address-space limit";
 #else
     // The address space is limited to what the process holds plus 8 MB while the picture is
-    // rescaled, so that FreeImage cannot allocate its result.
+    // rescaled, so that FreeImage cannot allocate its result (above 32 MB: the C library maps such
+    // blocks anew, never from freed heap).
     auto rescaleWithoutMemory = [](CExposureSeries& series, FIBITMAP* source, double maxMegapixels) {
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
@@ -192,16 +193,16 @@ TEST_F(ExposureSeries, APictureAboveTheLoadLimitWhoseRescaleFailsIsRefused)
     ModelTest::ScopedWindowSettings scoped(options);
     CExposureSeries series;
 
-    // 12 megapixels against a limit of 3: refused, the source unloaded (LeakSanitizer would tell).
-    EXPECT_EQ(rescaleWithoutMemory(series, bitmapOf(4000, 3000), 3.0), nullptr);
+    // 24 megapixels against a limit of 16: refused, the source unloaded (LeakSanitizer would tell).
+    EXPECT_EQ(rescaleWithoutMemory(series, bitmapOf(6000, 4000), 16.0), nullptr);
     // Within the limit the picture needs no rescale and stays.
     FIBITMAP* small = bitmapOf(1000, 750);
-    EXPECT_EQ(rescaleWithoutMemory(series, small, 3.0), small);
+    EXPECT_EQ(rescaleWithoutMemory(series, small, 16.0), small);
     FreeImage_Unload(small);
     // With memory the large one comes down below the limit.
-    FIBITMAP* fitted = series.RescaleFreeImage(bitmapOf(4000, 3000), 1.0f, -1, -1, 3.0);
+    FIBITMAP* fitted = series.RescaleFreeImage(bitmapOf(6000, 4000), 1.0f, -1, -1, 16.0);
     ASSERT_NE(fitted, nullptr);
-    EXPECT_LE(double(FreeImage_GetWidth(fitted)) * FreeImage_GetHeight(fitted), 3.0e6);
+    EXPECT_LE(double(FreeImage_GetWidth(fitted)) * FreeImage_GetHeight(fitted), 16.0e6);
     FreeImage_Unload(fitted);
 #endif
 }
