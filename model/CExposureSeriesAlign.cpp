@@ -1,6 +1,7 @@
 // Alignment of the exposures onto the master (rotation, shift, zoom, mesh and fine mesh searches
 // over one or more passes, with an automatic crop), the spreading of the exposures' brightness,
 // and the run of both and of de-ghosting as the load options say.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -64,6 +65,7 @@ const Step kMicro{eALIGN_MICRODETAIL, "Berechne Mikrodetail-Bildausrichtung", "A
 bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail,
                             float radius, float quality, bool crop, int curveType, bool multiPass, CExposure* exposure)
 {
+    const double callStart = MP_UI_GetActualTime();
     CProgress::OpenCategory(6);
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
     MP_UI_SetAlignQualityValues(unsigned(IWindowSettings::Get().LoadOptions().alignQuality));
@@ -152,6 +154,12 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         work.emplace_back(new (std::nothrow) unsigned char[pixels * 8]);  // null: the search allocates
 
     const double alignStart = MP_UI_GetActualTime();
+    auto nameUnmoved = [&](const CExposure* e) {
+        std::printf("%s: no search step found a better place\n", e->m_sFileName.toLocal8Bit().constData());
+        CProgress::AddMessage(
+            6, e->m_sFileName + " " + tr("wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage"), 1,
+            progress);
+    };
     float S = 1, R = 1, Z = 1, D = 1, M = 1, total = 0;
     bool detailIdle = false, microIdle = false;
     int pass = 0;
@@ -159,9 +167,12 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     // picture goes back to its copy.
     bool failed = false;
     bool copiesReExposed = false;
+    bool cropped = false;
     for (;;) {
         if (failed) break;
         if (pass >= minPasses && (pass >= maxPasses || !(S + R + Z + D + M > MP_align_multipass_minimumimprove))) break;
+        // A pass after the first in which every frame is left out would search nothing.
+        if (pass > 0 && std::find(excluded.begin(), excluded.end(), false) == excluded.end()) break;
         ++pass;
         MP_convertToMTB(master->m_pusBuffer, reference.get(), int(width), int(height), nullptr, nullptr, nullptr);
         MP_smoothMTB(2, int(width), int(height), reference.get(), referenceScratch.get());
@@ -292,6 +303,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                 // of the run brings back as it does the aligned ones.
                 keepCopies(std::size_t(width) * height * 3);
                 copiesReExposed = true;
+                cropped = true;
             }
             std::printf("New size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
             progress += 0.1f / float(maxPasses);
@@ -303,29 +315,31 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         total += S + R + Z + D + M;
     }
     std::printf("Overall Improvement: %7.5f\n", total);
-    if (failed) {
+    // A run that moved no frame and cropped nothing gives the pictures back exactly as they were
+    // (not re-exposed back up to rounding), so the previews and synthetic exposures still hold.
+    const bool moved = cropped || std::find(confirmed.begin(), confirmed.end(), true) != confirmed.end();
+    if (failed || !moved) {
         for (int i = 0; i < kept.size(); ++i)
             std::memcpy(kept[i]->m_pusBuffer, copies[std::size_t(i)].get(), std::size_t(width) * height * 6);
-        std::printf("Alignment failed: every picture is back where the run %s\n",
-                    copiesReExposed ? "made its last crop" : "started");
-        postOutOfMemory(6);
-        if (!copiesReExposed) {
-            // Exactly as before the run: the previews and the synthetic exposures still hold.
-            CProgress::AddMessage(6, 1.0f);
-            std::fflush(stdout);
-            return false;
+        if (failed) {
+            std::printf("Alignment failed: every picture is back where the run %s\n",
+                        copiesReExposed ? "made its last crop" : "started");
+            postOutOfMemory(6);
         }
+    }
+    if ((failed && !copiesReExposed) || (!failed && !moved)) {
+        // Exactly as before the run: the previews and the synthetic exposures still hold.
+        if (!failed && steps > 0)
+            for (int i = 0; i < n; ++i) nameUnmoved(candidates[i]);
+        std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(alignStart));
+        CProgress::AddMessage(6, 1.0f);
+        std::printf("%11.4f ms Alignment call\n", MP_UI_CalcTimeDifference(callStart));
+        std::fflush(stdout);
+        return !failed;
     }
     if (steps > 0 && !failed)
         for (int i = 0; i < n; ++i)
-            if (!confirmed[std::size_t(i)]) {
-                std::printf("%s: no search step found a better place\n",
-                            candidates[i]->m_sFileName.toLocal8Bit().constData());
-                CProgress::AddMessage(6,
-                                      candidates[i]->m_sFileName + " " +
-                                          tr("wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage"),
-                                      1, progress);
-            }
+            if (!confirmed[std::size_t(i)]) nameUnmoved(candidates[i]);
     work.clear();
 
     const bool reExposed = !failed || copiesReExposed;
@@ -361,6 +375,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     }
     std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(t0));
     CProgress::AddMessage(6, 1.0f);
+    std::printf("%11.4f ms Alignment call\n", MP_UI_CalcTimeDifference(callStart));
     std::fflush(stdout);
     return !failed;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the test suite.
-# Usage: scripts/test.sh [--sanitize | --tsan | --fuzz [SECONDS]]
+# Usage: scripts/test.sh [--sanitize | --sanitize-core | --tsan | --fuzz [SECONDS]]
 #   --sanitize  the whole suite with AddressSanitizer + UndefinedBehaviorSanitizer
+#   --sanitize-core  the same detectors on the crash-safety suites of the engine and the document
+#               model only (no widget library): small enough for CI
 #   --tsan      the threaded suites with ThreadSanitizer (engine suites run on the plain-thread test
 #               pool, whose hand-overs the detector sees)
 #   --fuzz      the libFuzzer targets of tests/fuzz (clang), SECONDS each (default 180), starting from
@@ -11,6 +13,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 mode=release
 case "${1:-}" in
   --sanitize) mode=sanitize ;;
+  --sanitize-core) mode=sanitize-core ;;
   --tsan) mode=tsan ;;
   --fuzz) mode=fuzz ;;
   "") ;;
@@ -47,6 +50,36 @@ if [ "$mode" = tsan ]; then
   exit 0
 fi
 
+sanitizer_options() {
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Leaks of third-party libraries held until exit; never one of ours.
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+}
+
+if [ "$mode" = sanitize-core ]; then
+  # Bad input, failed allocations, interrupted saves and damaged projects: the suites that feed
+  # the engine and the document model what should never crash them.
+  suites=(MP_TaskTest MP_OperatorContractTest MP_HDRFusionTest MP_BufferPrecodingTest CImageLoaderTest
+          CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
+          ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest)
+  "$root/scripts/build.sh" sanitize "${suites[@]/#/test_}" >/dev/null
+  cd "$root/build/sanitize/tests"
+  sanitizer_options
+  failed=()
+  for suite in "${suites[@]}"; do
+    if ./"test_$suite" --gtest_brief=1 >"$suite.sanitize.log" 2>&1; then
+      echo "passed: $suite"
+    else
+      echo "FAILED: $suite (build/sanitize/tests/$suite.sanitize.log)"
+      tail -40 "$suite.sanitize.log"
+      failed+=("$suite")
+    fi
+  done
+  [ ${#failed[@]} -eq 0 ] || { echo "sanitizer or test failures in: ${failed[*]}"; exit 1; }
+  exit 0
+fi
+
 if [ "$mode" = fuzz ]; then
   seconds="${2:-180}"
   "$root/scripts/install-deps.sh" fuzz
@@ -64,9 +97,6 @@ fi
 "$root/scripts/build.sh" "$mode" >/dev/null
 cd "$root/build/$mode"
 if [ "$mode" = sanitize ]; then
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # Leaks of third-party libraries held until exit; never one of ours.
-  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+  sanitizer_options
 fi
 ctest --output-on-failure -j "$(nproc)"

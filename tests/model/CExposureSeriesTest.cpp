@@ -371,11 +371,18 @@ TEST_F(LoadedSeries, AFrameNoSearchMovesIsNamedInTheAlignmentLog)
             if (m.text == e->m_sFileName + " " + unmoved) return true;
         return false;
     };
-    // On a tripod every frame stays where it is, and the log says so for each.
+    // On a tripod every frame stays where it is, and the log says so for each; every picture comes
+    // back exactly as it was (the master's temporary re-exposure is not undone up to rounding).
+    const std::size_t values = std::size_t(series.m_uiWidth) * series.m_uiHeight * 3;
+    std::vector<std::vector<unsigned short>> images;
+    for (const CExposure* e : series.m_vExposures) images.emplace_back(e->m_pusBuffer, e->m_pusBuffer + values);
     progress.messages.clear();
-    series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
-    for (const CExposure* e : series.m_vExposures)
+    EXPECT_TRUE(series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, true, nullptr));
+    for (int i = 0; i < series.Count(); ++i) {
+        const CExposure* e = series.At(i);
         EXPECT_EQ(namedUnmoved(e), e != series.Master()) << e->m_sFileName.toStdString();
+        EXPECT_TRUE(std::equal(images[std::size_t(i)].begin(), images[std::size_t(i)].end(), e->m_pusBuffer)) << i;
+    }
 
     // A frame moved by 6 pixels to the right is found and not named.
     CExposure* moved = series.At(0) == series.Master() ? series.At(1) : series.At(0);
