@@ -22,6 +22,26 @@ esac
 "$root/scripts/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
 
+# Runs each named suite program of build/$1/tests alone, its output in <suite>.$1.log; says which
+# passed and ends the script with the failures' tails, or with 0 when all passed.
+run_suites() {
+  local build="$1"
+  shift
+  cd "$root/build/$build/tests"
+  local failed=()
+  for suite in "$@"; do
+    if ./"test_$suite" --gtest_brief=1 >"$suite.$build.log" 2>&1; then
+      echo "passed: $suite"
+    else
+      echo "FAILED: $suite (build/$build/tests/$suite.$build.log)"
+      tail -40 "$suite.$build.log"
+      failed+=("$suite")
+    fi
+  done
+  [ ${#failed[@]} -eq 0 ] || { echo "detector or test failures in: ${failed[*]}"; exit 1; }
+  exit 0
+}
+
 if [ "$mode" = tsan ]; then
   # Left uninstrumented, with the reason:
   #   engine/alignment/MP_Alignment.cpp  run-time dispatch through target_clones: the dispatch
@@ -34,20 +54,8 @@ if [ "$mode" = tsan ]; then
           MP_DetailMaskTest MP_DenoiseTest OpenCLManagerTest)
   # OpenCLCheck: the manager suite also runs the OpenCL checker program.
   "$root/scripts/build.sh" tsan "${suites[@]/#/test_}" OpenCLCheck >/dev/null
-  cd "$root/build/tsan/tests"
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"
-  failed=()
-  for suite in "${suites[@]}"; do
-    if ./"test_$suite" --gtest_brief=1 >"$suite.tsan.log" 2>&1; then
-      echo "passed: $suite"
-    else
-      echo "FAILED: $suite (build/tsan/tests/$suite.tsan.log)"
-      tail -40 "$suite.tsan.log"
-      failed+=("$suite")
-    fi
-  done
-  [ ${#failed[@]} -eq 0 ] || { echo "race detector or test failures in: ${failed[*]}"; exit 1; }
-  exit 0
+  run_suites tsan "${suites[@]}"
 fi
 
 sanitizer_options() {
@@ -64,20 +72,8 @@ if [ "$mode" = sanitize-core ]; then
           CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
           ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest)
   "$root/scripts/build.sh" sanitize "${suites[@]/#/test_}" >/dev/null
-  cd "$root/build/sanitize/tests"
   sanitizer_options
-  failed=()
-  for suite in "${suites[@]}"; do
-    if ./"test_$suite" --gtest_brief=1 >"$suite.sanitize.log" 2>&1; then
-      echo "passed: $suite"
-    else
-      echo "FAILED: $suite (build/sanitize/tests/$suite.sanitize.log)"
-      tail -40 "$suite.sanitize.log"
-      failed+=("$suite")
-    fi
-  done
-  [ ${#failed[@]} -eq 0 ] || { echo "sanitizer or test failures in: ${failed[*]}"; exit 1; }
-  exit 0
+  run_suites sanitize "${suites[@]}"
 fi
 
 if [ "$mode" = fuzz ]; then
