@@ -108,8 +108,18 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         copies.emplace_back(new (std::nothrow) unsigned short[pixels * 3]);
         ready = copies.back() != nullptr && kept[i]->m_pusBuffer != nullptr;
     }
+    // A load with alignment leaves the previews to the end of this call, whatever its outcome.
+    auto buildPreviews = [this](unsigned w, unsigned h) {
+        const int previewLimit = MP_UI_getPossibleThreadsFromMemorySize(w, h, 0);
+        std::printf("Using up to %d threads at 32BIT\n", previewLimit);
+        CAlignmentScheduler scheduler(previewLimit);
+        for (CExposure* e : m_vExposures) scheduler.Enqueue(eRECALC_PREVIEW)->m_pExposure = e;
+        scheduler.Process();
+    };
     if (!ready) {
         postOutOfMemory(6);
+        copies.clear();
+        buildPreviews(width, height);
         return false;
     }
     // The copies hold the pictures as they were at the start or after the last crop (which
@@ -316,7 +326,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     }
     std::printf("Overall Improvement: %7.5f\n", total);
     // A run that moved no frame and cropped nothing gives the pictures back exactly as they were
-    // (not re-exposed back up to rounding), so the previews and synthetic exposures still hold.
+    // (not re-exposed back up to rounding).
     const bool moved = cropped || std::find(confirmed.begin(), confirmed.end(), true) != confirmed.end();
     if (failed || !moved) {
         for (int i = 0; i < kept.size(); ++i)
@@ -327,22 +337,14 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
             postOutOfMemory(6);
         }
     }
-    if ((failed && !copiesReExposed) || (!failed && !moved)) {
-        // Exactly as before the run: the previews and the synthetic exposures still hold.
-        if (!failed && steps > 0)
-            for (int i = 0; i < n; ++i) nameUnmoved(candidates[i]);
-        std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(alignStart));
-        CProgress::AddMessage(6, 1.0f);
-        std::printf("%11.4f ms Alignment call\n", MP_UI_CalcTimeDifference(callStart));
-        std::fflush(stdout);
-        return !failed;
-    }
+    // Pictures put back from copies taken before the re-exposures need no re-exposure back.
+    const bool restoredAsTheyWere = (failed && !copiesReExposed) || (!failed && !moved);
     if (steps > 0 && !failed)
         for (int i = 0; i < n; ++i)
             if (!confirmed[std::size_t(i)]) nameUnmoved(candidates[i]);
     work.clear();
 
-    const bool reExposed = !failed || copiesReExposed;
+    const bool reExposed = !restoredAsTheyWere;
     if (steps > 0 && n > 0 && reExposed) {
         const double t0 = MP_UI_GetActualTime();
         for (int i = 0; i < n; ++i)
@@ -366,13 +368,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                                                         master->m_pusBuffer, e->m_pusBuffer, 6, 6, &params, -1, 0.0f,
                                                         0.0f, true, true);
         }
-    {
-        const int previewLimit = MP_UI_getPossibleThreadsFromMemorySize(width, height, 0);
-        std::printf("Using up to %d threads at 32BIT\n", previewLimit);
-        CAlignmentScheduler scheduler(previewLimit);
-        for (CExposure* e : m_vExposures) scheduler.Enqueue(eRECALC_PREVIEW)->m_pExposure = e;
-        scheduler.Process();
-    }
+    buildPreviews(width, height);
     std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(t0));
     CProgress::AddMessage(6, 1.0f);
     std::printf("%11.4f ms Alignment call\n", MP_UI_CalcTimeDifference(callStart));

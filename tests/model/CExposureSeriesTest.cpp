@@ -503,12 +503,8 @@ TEST_F(LoadedSeries, AnAlignmentJobThatCannotStartFailsTheRunAndPutsEveryPicture
         std::memmove(row + 6 * 3, row, (w - 6) * 3 * sizeof(unsigned short));
     }
     const std::size_t values = std::size_t(w) * h * 3;
-    std::vector<std::vector<unsigned short>> images, previews;
-    for (const CExposure* e : series.m_vExposures) {
-        images.emplace_back(e->m_pusBuffer, e->m_pusBuffer + values);
-        previews.emplace_back(e->m_pusPreviewBuffer,
-                              e->m_pusPreviewBuffer + std::size_t(e->m_uiPreviewWidth) * e->m_uiPreviewHeight * 3);
-    }
+    std::vector<std::vector<unsigned short>> images;
+    for (const CExposure* e : series.m_vExposures) images.emplace_back(e->m_pusBuffer, e->m_pusBuffer + values);
 
     // Two candidates: rotation jobs start first and second, shift third and fourth, zoom fifth and
     // sixth; with auto crop on, single pass and multi-pass.
@@ -540,9 +536,6 @@ TEST_F(LoadedSeries, AnAlignmentJobThatCannotStartFailsTheRunAndPutsEveryPicture
             ASSERT_EQ(e->m_uiWidth, w);
             ASSERT_EQ(e->m_uiHeight, h);
             EXPECT_TRUE(std::equal(images[std::size_t(i)].begin(), images[std::size_t(i)].end(), e->m_pusBuffer)) << i;
-            EXPECT_TRUE(std::equal(previews[std::size_t(i)].begin(), previews[std::size_t(i)].end(),
-                                   e->m_pusPreviewBuffer))
-                << i;
         }
     }
 
