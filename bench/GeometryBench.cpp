@@ -39,7 +39,8 @@ std::vector<unsigned short> testPicture(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c, ++i)
-                v[i] = static_cast<unsigned short>(((x / 40 + y / 40) % 2 ? 50000 : 8000) + (x * 3 + y * 5 + c * 700) % 4000);
+                v[i] = static_cast<unsigned short>(((x / 40 + y / 40) % 2 ? 50000 : 8000) +
+                                                   (x * 3 + y * 5 + c * 700) % 4000);
     return v;
 }
 
@@ -154,8 +155,7 @@ int main(int argc, char** argv)
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
     if (argc >= 5 && std::strcmp(argv[1], "--make-raw") == 0)
         return makeRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-    if (argc >= 7 && std::strcmp(argv[1], "--run-raw") == 0)
-        return runRaw(argv[2], argv[3], argv[4], argv[5], argv[6]);
+    if (argc >= 7 && std::strcmp(argv[1], "--run-raw") == 0) return runRaw(argv[2], argv[3], argv[4], argv[5], argv[6]);
     for (const Setting& s : kSettings)
         benchmark::RegisterBenchmark((std::string("BM_Geometry/") + s.name).c_str(), BM_Geometry, &s)
             ->Unit(benchmark::kMillisecond)

@@ -20,7 +20,8 @@ const float* MP_rotationSineTable()
     // Built by the first caller under the guard of the static; read-only afterwards.
     static const std::array<float, 65536> table = [] {
         std::array<float, 65536> t{};
-        for (int i = 0; i < 65536; ++i) t[static_cast<std::size_t>(i)] = std::sin(static_cast<float>(i) * 9.5875264e-05f);
+        for (int i = 0; i < 65536; ++i)
+            t[static_cast<std::size_t>(i)] = std::sin(static_cast<float>(i) * 9.5875264e-05f);
         return t;
     }();
     return table.data();

@@ -89,7 +89,10 @@ inline void MP_keystoneMap(float h, float v, float W, float H, float* X, float* 
 
 // Stretches along one axis of length size, s in -1 .. 1: below 0 towards the far edge
 // (p = size - (size - p)(1 + s/2)), above 0 towards the near edge (p = p (1 - s/2)).
-inline float MP_stretchFar(float s, float size, float p) { return s < 0.0f ? size - (size - p) * (1.0f + 0.5f * s) : p; }
+inline float MP_stretchFar(float s, float size, float p)
+{
+    return s < 0.0f ? size - (size - p) * (1.0f + 0.5f * s) : p;
+}
 inline float MP_stretchNear(float s, float p) { return s > 0.0f ? p * (1.0f - 0.5f * s) : p; }
 
 // The rotations' sine table: 65,536 entries, entry i = sin(2 pi i / 65535) (65535, not 65536, in

@@ -5,8 +5,8 @@
 #include "MP_GeometryMapping.h"
 #include "MP_MappingFrame.h"
 
-int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params)
+int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelLensCorrection);
     if (const int status = MP_checkMappingArguments(width, height, src, dst, srcBpp, dstBpp, params);

@@ -16,8 +16,8 @@
 // opacity %), row 3 geometry. Each pixel takes the source at the lens model's (X, Y): bilinear
 // inside 0 <= X < width, 0 <= Y < height (the last column and row included, so 0.5 leaves the
 // picture as it is), black outside.
-int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
 
 // ChromaticMove. Controls: p[0][0] "Beugung" (r = (value + 0.001)^(1/8), base strength k = 8 r),
 // p[1][0] "Rot", p[2][0] "Grün", p[3][0] "Blau" (offsets e = value * 0.25 / r), p[4][0..1]

@@ -104,8 +104,8 @@ MP_Params baseRecord(const MP_KernelEntry& row, int width, int height)
         p.p[row.layerRow][1] = 100.0f;
     }
     if (std::strcmp(row.name, "MP_calcPixelRAWGeometry") == 0) {
-        p.p[4][0] = 0.0f;  // zoom offset
-        p.p[8][0] = 0.0f;  // no fit
+        p.p[4][0] = 0.0f;                              // zoom offset
+        p.p[8][0] = 0.0f;                              // no fit
         for (int i = 0; i < 4; ++i) p.p[9][i] = 0.5f;  // keystone and stretches
     }
     return p;
@@ -145,8 +145,8 @@ int renderAll(const Picture& source, const std::string& label, const std::string
         for (const auto& [r, v] : s.rows) p.p[r][0] = v;
         Picture out = source;
         const int status = row->driver(out.width, out.height, out.rgb.data(), out.rgb.data(), 6, 6, &p);
-        const std::string path = outDir + "/" + label + "_" + (s.kernel + std::strlen("MP_calcPixel")) + "_" + s.name +
-                                 ".png";
+        const std::string path =
+            outDir + "/" + label + "_" + (s.kernel + std::strlen("MP_calcPixel")) + "_" + s.name + ".png";
         if (status != MP_SUCCESS || !writePng8(path, out)) {
             std::fprintf(stderr, "%s: status %d\n", path.c_str(), status);
             ++failures;

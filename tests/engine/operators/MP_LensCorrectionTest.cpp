@@ -70,7 +70,8 @@ TEST_F(LensCorrection, LensModelAtTheEnds)
         float s;
         bool active, pincushion;
         float F, c;
-    } cases[] = {{0.0f, true, false, 0.5f, 1.0f / 1.4f}, {1.0f, true, true, 0.5f, 1.4f}, {0.5f, false, false, 10.0f, 1.0f}};
+    } cases[] = {
+        {0.0f, true, false, 0.5f, 1.0f / 1.4f}, {1.0f, true, true, 0.5f, 1.4f}, {0.5f, false, false, 10.0f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.s);
         const MP_LensModel model(c.s, 300, 200);
@@ -139,7 +140,8 @@ TEST_F(LensCorrection, ChromaticMoveMagnifiesEachPlaneByItsOwnFactor)
     const Image16 source = MappedRamp::Make(W, H);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Image16 out = chromatic(*chromaticRecord(c.diffraction, c.offsets[0], c.offsets[1], c.offsets[2]), source);
+        const Image16 out =
+            chromatic(*chromaticRecord(c.diffraction, c.offsets[0], c.offsets[1], c.offsets[2]), source);
         const float r = std::pow(c.diffraction + 0.001f, 0.125f);
         const auto factor = [&](int ch, float x, float y) {
             const float dx = (x - W / 2.0f) / H, dy = (y - H / 2.0f) / H;
@@ -171,8 +173,11 @@ TEST_F(LensCorrection, ChromaticMoveEqualOffsetsGiveNoFringesAndNoEmptyChannel)
     const struct Case {
         float diffraction, red, green, blue;
         bool equal;
-    } cases[] = {{0.0f, 0.5f, 0.5f, 0.5f, true},    {0.3f, 1.0f, 1.0f, 1.0f, true}, {1.0f, 0.0f, 0.0f, 0.0f, true},
-                 {1.0f, 1.0f, 0.0f, 0.5f, false},   {0.0f, 0.0f, 1.0f, 0.2f, false}};
+    } cases[] = {{0.0f, 0.5f, 0.5f, 0.5f, true},
+                 {0.3f, 1.0f, 1.0f, 1.0f, true},
+                 {1.0f, 0.0f, 0.0f, 0.0f, true},
+                 {1.0f, 1.0f, 0.0f, 0.5f, false},
+                 {0.0f, 0.0f, 1.0f, 0.2f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.diffraction << " " << c.red << " " << c.green << " " << c.blue);
         const auto p = chromaticRecord(c.diffraction, c.red, c.green, c.blue);

@@ -115,9 +115,9 @@ TEST_F(MappingFrame, ShapeAreaMixesTheEffectIn)
 TEST_F(MappingFrame, InPlaceRunWithoutMemoryLeavesThePicture)
 {
     const Image16 source = TestImages::Noise(41, 29, 6);
-    for (const char* kernel : {"MP_calcPixelRotate", "MP_calcPixelHorizon", "MP_calcPixelAddFrame",
-                               "MP_calcPixelPerspective", "MP_calcPixelTrapez", "MP_calcPixelLensCorrection",
-                               "MP_calcPixelChromaticMove"}) {
+    for (const char* kernel :
+         {"MP_calcPixelRotate", "MP_calcPixelHorizon", "MP_calcPixelAddFrame", "MP_calcPixelPerspective",
+          "MP_calcPixelTrapez", "MP_calcPixelLensCorrection", "MP_calcPixelChromaticMove"}) {
         SCOPED_TRACE(kernel);
         const MP_KernelEntry* row = MP_FindKernel(kernel);
         ASSERT_NE(row, nullptr);

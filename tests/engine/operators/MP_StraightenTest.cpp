@@ -32,9 +32,9 @@ std::unique_ptr<MP_Params> record(const char* kernel)
     auto p = KernelRecords::CpuRecord();
     if (!row) return p;
     const std::string name = kernel;
-    for (int r = 0; r < row->layerRow; ++r) p->p[r][0] = p->p[r][1] = 0.5f;  // sliders and positions
+    for (int r = 0; r < row->layerRow; ++r) p->p[r][0] = p->p[r][1] = 0.5f;                    // sliders and positions
     if (name == "MP_calcPixelRotate" || name == "MP_calcPixelPerspective") p->p[2][0] = 0.0f;  // zoom
-    if (name == "MP_calcPixelHorizon") p->p[1][0] = 0.0f;                                       // zoom
+    if (name == "MP_calcPixelHorizon") p->p[1][0] = 0.0f;                                      // zoom
     if (name == "MP_calcPixelAddFrame") p->p[0][0] = 1.0f;
     p->p[row->layerRow][1] = 100.0f;
     return p;
@@ -147,8 +147,8 @@ TEST_F(Straighten, MapsEveryPixelToItsSourcePosition)
              p.p[2][0] = 0.5f;
          },
          perspective(0.5f, -0.5f, 1.0f / 1.5f)},
-        {"keystone, neutral", "MP_calcPixelTrapez", [](MP_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; },
-         scaling(cx, cy, 1.0f)},
+        {"keystone, neutral", "MP_calcPixelTrapez",
+         [](MP_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; }, scaling(cx, cy, 1.0f)},
         {"keystone of the columns at the right end", "MP_calcPixelTrapez",
          [](MP_Params& p) {
              p.p[0][0] = p.p[2][0] = p.p[3][0] = 0.5f;
@@ -190,7 +190,7 @@ TEST_F(Straighten, NeutralSettingsKeepThePicture)
         const char* kernel;
         bool exact;
     } cases[] = {
-        {"MP_calcPixelRotate", false},      {"MP_calcPixelHorizon", false}, {"MP_calcPixelAddFrame", false},
+        {"MP_calcPixelRotate", false},     {"MP_calcPixelHorizon", false}, {"MP_calcPixelAddFrame", false},
         {"MP_calcPixelPerspective", true}, {"MP_calcPixelTrapez", true},
     };
     const Image16 source = TestImages::Generated(37, 23, [](int x, int y) {
@@ -233,7 +233,8 @@ TEST_F(Straighten, RotationCorners)
         p->p[4][1] = c.opacity;
         const Image16 out = run("MP_calcPixelRotate", *p, source);
         for (const auto& xy : corners)
-            for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(out.at(xy[0], xy[1], ch), c.corner[ch], 2) << xy[0] << "," << xy[1];
+            for (int ch = 0; ch < 3; ++ch)
+                EXPECT_NEAR(out.at(xy[0], xy[1], ch), c.corner[ch], 2) << xy[0] << "," << xy[1];
         for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(out.at(N / 2, N / 2, ch), source.at(N / 2, N / 2, ch), 2);
     }
 }
