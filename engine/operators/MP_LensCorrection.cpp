@@ -9,23 +9,21 @@ int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsig
                                MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelLensCorrection);
-    if (const int status = MP_checkMappingArguments(width, height, src, dst, srcBpp, dstBpp, params);
-        status != MP_SUCCESS)
-        return status;
-    const MP_LensModel lens(params->p[0][0], width, height);
-    const float rx = static_cast<float>(width) * MP_unitPosition(params->p[1][0]);
-    const float ry = static_cast<float>(height) * MP_unitPosition(params->p[1][1]);
-    return MP_RunPositionMapping(kRow, width, height, src, dst, srcBpp, dstBpp, params,
-                                 [&lens, rx, ry](const MP_MappingSpan& s, float* X, float* Y) {
-                                     const float y = static_cast<float>(s.y);
-                                     const float rowTerm = lens.rowTerm((y - ry) / lens.m);
-                                     for (int i = 0; i < s.count(); ++i) {
-                                         const float x = static_cast<float>(s.x0 + i);
-                                         const float L = lens.scale(rowTerm, (x - rx) / lens.m);
-                                         X[i] = lens.mapX(x, L);
-                                         Y[i] = lens.mapY(y, L);
-                                     }
-                                 });
+    return MP_RunRecordMapping(kRow, width, height, src, dst, srcBpp, dstBpp, params, [=](const MP_Params& p) {
+        const MP_LensModel lens(p.p[0][0], width, height);
+        const float rx = static_cast<float>(width) * MP_unitPosition(p.p[1][0]);
+        const float ry = static_cast<float>(height) * MP_unitPosition(p.p[1][1]);
+        return [lens, rx, ry](const MP_MappingSpan& s, float* X, float* Y) {
+            const float y = static_cast<float>(s.y);
+            const float rowTerm = lens.rowTerm((y - ry) / lens.m);
+            for (int i = 0; i < s.count(); ++i) {
+                const float x = static_cast<float>(s.x0 + i);
+                const float L = lens.scale(rowTerm, (x - rx) / lens.m);
+                X[i] = lens.mapX(x, L);
+                Y[i] = lens.mapY(y, L);
+            }
+        };
+    });
 }
 
 int MP_calcPixelChromaticMove(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

@@ -3,10 +3,12 @@
 // position the operator computes for it, black where that position lies outside the picture, mixed
 // with the source by the operator's layer and geometry rows. Used by the geometry operator families.
 //
-//   return MP_RunPositionMapping(kRow, width, height, src, dst, srcBpp, dstBpp, params,
-//                                [&](const MP_MappingSpan& s, float* X, float* Y) {
-//                                    for (int i = 0; i < s.count(); ++i) { X[i] = ...; Y[i] = ...; }
-//                                });
+//   return MP_RunRecordMapping(kRow, width, height, src, dst, srcBpp, dstBpp, params, [](const MP_Params& p) {
+//       // read the rows of p, then return the map of a span:
+//       return [=](const MP_MappingSpan& s, float* X, float* Y) {
+//           for (int i = 0; i < s.count(); ++i) { X[i] = ...; Y[i] = ...; }
+//       };
+//   });
 //
 // - Arguments: MP_checkMappingArguments (null buffers or record MP_ZEROPOINTER; an empty or too
 //   large picture, or pixels other than 16-bit RGB on either side, MP_NORESOLUTION). Drivers check
@@ -132,4 +134,17 @@ int MP_RunPositionMapping(const MP_KernelEntry& row, int width, int height, cons
         map(s, X, Y);
         for (int i = 0; i < s.count(); ++i) MP_sampleMapped(s, X[i], Y[i], s.e + 3 * i);
     });
+}
+
+// The same for a mapping that the driver builds from its record: after the argument check,
+// make(const MP_Params&) returns the map of MP_RunPositionMapping.
+template <class Make>
+int MP_RunRecordMapping(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                        unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, Make&& make)
+{
+    if (const int status = MP_checkMappingArguments(width, height, src, dst, srcBpp, dstBpp, params);
+        status != MP_SUCCESS)
+        return status;
+    return MP_RunPositionMapping(row, width, height, src, dst, srcBpp, dstBpp, params,
+                                 make(static_cast<const MP_Params&>(*params)));
 }
