@@ -29,6 +29,7 @@
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_HueSaturation.h"
+#include "MP_LensCorrection.h"
 #include "MP_LensFlare.h"
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
@@ -40,6 +41,7 @@
 #include "MP_RAWGeometry.h"
 #include "MP_Retinex.h"
 #include "MP_Sharpen.h"
+#include "MP_Straighten.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
@@ -353,12 +355,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Whitebalance), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
     {MP_UNBUILT(Yeartime), .geometryRow = 2},
     // Smoothing and geometry (35)
-    {MP_UNBUILT(AddFrame), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(AddFrame), .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Airbag), .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(BokehBlur), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
     {MP_UNBUILT(BokehLight), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
     {MP_UNBUILT(ChannelSmooth), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
-    {MP_UNBUILT(ChromaticMove), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(ChromaticMove), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ColorSmooth), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
     {MP_UNBUILT(DirBlur), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 34},
@@ -369,7 +371,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(GaussAura), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(GaussSmooth), .importance = 2, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(GlasStruct), .geometryRow = 4},
-    {MP_UNBUILT(Horizon), .importance = 2, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Horizon), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(HorMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ImageBloom), .importance = 1, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And4), .device = MP_DEVICE_DISABLED, .preludeLine = 23},
@@ -377,18 +379,18 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .idle = MP_Idle(kIdleRows1And3), .device = MP_DEVICE_DISABLED, .preludeLine = 14},
     {MP_UNBUILT(Kaleidoskop), .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(LensCorrection), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(LensCorrection), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Magnet), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(NeonLight), .geometryRow = 5},
-    {MP_UNBUILT(Perspective), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Perspective), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(RadialBlur), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur), .device = MP_DEVICE_DISABLED, .preludeLine = 36},
     {MP_BUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Rotate), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 33},
+    {MP_BUILT(Rotate), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 33},
     {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(SoftRGBContrast), .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleSoftRGBContrast)},
     {MP_UNBUILT(TiltShift), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},
-    {MP_UNBUILT(Trapez), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Trapez), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Twirl), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(VerMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Warp), .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "MP_Arguments.h"
@@ -291,7 +292,8 @@ int MP_beginOperator(MP_OperatorRun& run, const MP_KernelEntry& row, int width, 
     // are safe unless the kernel reads outside its span; any other overlap never is.
     if (overlaps(src, srcBytes, dst, dstBytes) &&
         (options.readsNeighbours || static_cast<const void*>(src) != static_cast<const void*>(dst))) {
-        run.copy = static_cast<unsigned short*>(std::malloc(srcBytes));
+        // new, not malloc: the failing-allocation hook of the tests reaches it.
+        run.copy = new (std::nothrow) unsigned short[srcBytes / sizeof(unsigned short)];
         if (!run.copy) return MP_OUTOFMEMORY;
         const std::size_t rowBytes = srcBytes / static_cast<std::size_t>(height);
         unsigned short* copy = run.copy;
@@ -311,7 +313,7 @@ int MP_beginOperator(MP_OperatorRun& run, const MP_KernelEntry& row, int width, 
 
 void MP_endOperator(MP_OperatorRun& run)
 {
-    std::free(run.copy);
+    delete[] run.copy;
     run.copy = nullptr;
 }
 

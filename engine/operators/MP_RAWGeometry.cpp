@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "MP_Arguments.h"
+#include "MP_GeometryMapping.h"
 #include "MP_Sampling.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
@@ -20,37 +21,29 @@ constexpr float kFitStep = 5.0f;
 // Pure: the bands of the final pass and the fit search share one instance.
 struct Mapping {
     float W = 0.0f, H = 0.0f;
-    bool lens = false;
-    bool pincushion = false;  // s > 0.5: "Kissen"
-    float F = 10.0f;          // 10 - k
-    float c = 1.0f;           // zoom compensation
-    float m = 1.0f;           // min(width, height)
-    float Dv = 0.0f, Dh = 0.0f, aspect = 0.0f, gx = 0.0f, gy = 0.0f;
+    MP_LensModel lens;
+    MP_PerspectiveMapping perspective;
+    float aspect = 0.0f, gx = 0.0f, gy = 0.0f;
     float cosA = 1.0f, sinA = 0.0f;  // rotation angle A
     float shrink = 0.9995f;          // 0.9995 / Z, Z the zoom
     float S = 0.0f, O = 0.0f;
     float h = 0.0f, v = 0.0f, sx = 0.0f, sy = 0.0f;
 
-    Mapping(int width, int height, const MP_Params& p) : W(static_cast<float>(width)), H(static_cast<float>(height))
+    Mapping(int width, int height, const MP_Params& p)
+        : W(static_cast<float>(width)), H(static_cast<float>(height)), lens(p.p[0][0], width, height)
     {
-        const float s = p.p[0][0];
-        lens = s != 0.5f;
-        pincushion = s > 0.5f;
-        const float d = std::fabs(s - 0.5f) * 2.0f;  // 0..1
-        F = 10.0f - std::pow(d, 0.125f) * 9.5f;
-        const float t = 1.0f / (0.4f * d * d * d * d + 1.0f);
-        c = pincushion ? 1.0f / t : t;
-        m = static_cast<float>(width < height ? width : height);
-        Dv = p.p[1][0] - 0.5f;
-        Dh = p.p[2][0] - 0.5f;
         const float A = ((p.p[3][0] - 0.5f) / -18.0f + 1.0f + 0.5f - 0.75f) * kTwoPi;
         cosA = std::cos(A);
         sinA = std::sin(A);
         aspect = (p.p[5][0] - 0.5f) * 0.4f;
         gx = (p.p[6][0] - 0.5f) * 0.4f;
         gy = (p.p[6][1] - 0.5f) * 0.4f;
-        S = W * p.p[7][0];
-        O = H * p.p[7][1];
+        S = W * MP_unitPosition(p.p[7][0]);
+        O = H * MP_unitPosition(p.p[7][1]);
+        perspective.cx = S;
+        perspective.cy = O;
+        perspective.kv = (p.p[1][0] - 0.5f) / H;
+        perspective.kh = (p.p[2][0] - 0.5f) / W;
         h = ((1.0f - p.p[9][0]) - 0.5f) * 2.0f;
         v = ((1.0f - p.p[9][1]) - 0.5f) * 2.0f;
         sy = ((1.0f - p.p[9][2]) - 0.5f) * 2.0f;
@@ -62,49 +55,26 @@ struct Mapping {
     void map(float x, float y, float* outX, float* outY) const
     {
         float U = x, V = y;
-        if (lens) {
-            const float dx = (x - S) / m, dy = (y - O) / m;
-            const float R = std::sqrt(dx * dx + dy * dy + F * F);
-            const float L = pincushion ? F / R : R / F;
-            U = (x - W * 0.5f) * L * c + W * 0.5f;
-            V = (y - H * 0.5f) * L * c + H * 0.5f;
+        if (lens.active) {  // distortion measured from the centre, scaled about the middle
+            const float L = lens.scale(lens.rowTerm((y - O) / lens.m), (x - S) / lens.m);
+            U = lens.mapX(x, L);
+            V = lens.mapY(y, L);
         }
-        // Perspective about the centre (ln 1 = 0: nothing to do at a neutral value).
-        const float f = Dv != 0.0f ? std::log(Dv / H * (V - O) + 1.0f) : 0.0f;
-        const float U1 = U - (U - S) * f;
-        const float V1 = V - (V - O) * f;
-        const float g = Dh != 0.0f ? std::log(Dh / W * (U1 - S) + 1.0f) : 0.0f;
-        const float px = U1 - (U1 - S) * g - S;
-        const float py = V1 - (V1 - O) * g - O;
+        float px = 0.0f, py = 0.0f;
+        perspective.map(U, V, perspective.rowFactor(V), &px, &py);
+        px -= S;
+        py -= O;
         // Rotation by A and zoom: with phi the angle and rho the length of (px, py) shrunk by
         // 0.9995 / Z, X = S - rho sin(phi + A) and Y = O + rho cos(phi + A), expanded so that no
         // angle is computed per pixel.
         float X = S - shrink * (py * cosA + px * sinA);
         float Y = O + shrink * (px * cosA - py * sinA);
-        // Keystone: rows first, then columns.
-        if (h < 0.0f) {
-            Y = (2.0f / (2.0f - Y / H) - 1.0f) * -h * H + (1.0f + h) * Y;
-            const float o = (1.0f - Y / H) * -h * W / 4.0f;
-            X = (X / W) * (W - 2.0f * o) + o;
-        } else if (h > 0.0f) {
-            Y = (1.0f - (2.0f / (Y / H + 1.0f) - 1.0f)) * h * H + (1.0f - h) * Y;
-            const float o = (Y / H) * (W / 4.0f) * h;
-            X = (X / W) * (W - 2.0f * o) + o;
-        }
-        if (v < 0.0f) {
-            X = (2.0f / (2.0f - X / W) - 1.0f) * -v * W + (1.0f + v) * X;
-            const float o = (1.0f - X / W) * -v * H / 4.0f;
-            Y = (Y / H) * (H - 2.0f * o) + o;
-        } else if (v > 0.0f) {
-            X = (1.0f - (2.0f / (X / W + 1.0f) - 1.0f)) * v * W + (1.0f - v) * X;
-            const float o = (X / W) * (H / 4.0f) * v;
-            Y = (Y / H) * (H - 2.0f * o) + o;
-        }
+        MP_keystoneMap(h, v, W, H, &X, &Y);
         // Stretches towards the far edge, then towards the near edge with aspect and shift.
-        if (sy < 0.0f) Y = H - (H - Y) * (1.0f + 0.5f * sy);
-        if (sx < 0.0f) X = W - (W - X) * (1.0f + 0.5f * sx);
-        X = ((sx > 0.0f ? X * (1.0f - 0.5f * sx) : X) - S) / (1.0f + aspect) + S - gx * W;
-        Y = ((sy > 0.0f ? Y * (1.0f - 0.5f * sy) : Y) - O) * (1.0f + aspect) + O - gy * H;
+        Y = MP_stretchFar(sy, H, Y);
+        X = MP_stretchFar(sx, W, X);
+        X = (MP_stretchNear(sx, X) - S) / (1.0f + aspect) + S - gx * W;
+        Y = (MP_stretchNear(sy, Y) - O) * (1.0f + aspect) + O - gy * H;
         *outX = X;
         *outY = Y;
     }

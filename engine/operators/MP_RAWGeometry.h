@@ -8,7 +8,7 @@
 // horizontal perspective (Dv = p - 0.5, Dh = p - 0.5), p[3][0] rotation (A = ((p - 0.5) / -18
 // + 0.75) * 2 pi, +-10 degrees about the upright 0.75 turn), p[4][0] zoom offset (Z = p + b),
 // p[5][0] aspect (a = (p - 0.5) * 0.4), p[6][0..1] shift (gx, gy = (p - 0.5) * 0.4 of width and
-// height), p[7][0..1] centre (S = W * p, O = H * p), p[8][0] automatic fit when trunc(p) != 0,
+// height), p[7][0..1] centre (S = W * p, O = H * p, p limited to 0..1), p[8][0] automatic fit when trunc(p) != 0,
 // p[9][0..3] keystone h, v and stretches sy, sx = ((1 - p) - 0.5) * 2.
 // Without automatic fit b = 1; with it b is the smallest zoom of a 20-step halving search
 // (start 5.01, step 5) that maps every border pixel inside the picture (5.01 when none does).

@@ -185,6 +185,25 @@ TEST_F(RAWGeometry, AutomaticFitHidesTheCornersOfARotation)
     EXPECT_GT(blackCount(run(*p, ramp())), 0);
 }
 
+// Fewer rows than tasks: the empty bands are skipped, in the fit search too.
+TEST_F(RAWGeometry, PictureSmallerThanTheTaskCount)
+{
+    constexpr int w = 6, h = 4;
+    MP_UI_SetIdealThreadCount(8);
+    const std::vector<unsigned short> source(std::size_t(w) * h * 3, 20000);
+    for (const bool fit : {false, true}) {
+        SCOPED_TRACE(fit ? "rotation with fit" : "neutral");
+        auto p = neutral();
+        if (fit) {
+            p->p[3][0] = 0.8f;
+            p->p[8][0] = 1.0f;
+        }
+        std::vector<unsigned short> pic = source;
+        ASSERT_EQ(MP_calcPixelRAWGeometry(w, h, pic.data(), pic.data(), 6, 6, p.get()), MP_SUCCESS);
+        EXPECT_EQ(pic, source);  // a flat picture, nothing black
+    }
+}
+
 TEST_F(RAWGeometry, RejectsMissingBuffersAndGreyMaps)
 {
     auto p = neutral();

@@ -1,0 +1,186 @@
+// Renders of the straightening and lens operators and the RAW geometry step for a look: each at a
+// few telling settings on the grid chart and on a photograph, written as 8-bit PNG files.
+//
+// usage: brelvio_geometry_renders CHART.ppm PHOTO.tif OUTDIR
+//   CHART.ppm: a binary 16-bit PPM (scripts/make_grid_chart.py); PHOTO.tif: a 16-bit RGB TIFF (the
+//   atrium's 0 EV frame of make_bracket.py). Writes OUTDIR/<chart|photo>_<operator>_<setting>.png.
+#include <FreeImage.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MP_KernelTable.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned short> rgb;
+};
+
+bool readPpm16(const std::string& path, Picture& out)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::string magic;
+    int maxval = 0;
+    if (!(f >> magic >> out.width >> out.height >> maxval) || magic != "P6" || maxval != 65535 || out.width < 1 ||
+        out.height < 1)
+        return false;
+    f.get();  // the single white space after the header
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(out.width) * out.height * 6);
+    if (!f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return false;
+    out.rgb.resize(bytes.size() / 2);
+    for (std::size_t i = 0; i < out.rgb.size(); ++i)
+        out.rgb[i] = static_cast<unsigned short>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
+    return true;
+}
+
+bool readTiff16(const std::string& path, Picture& out)
+{
+    FIBITMAP* b = FreeImage_Load(FIF_TIFF, path.c_str(), 0);
+    if (!b) return false;
+    const bool ok = FreeImage_GetImageType(b) == FIT_RGB16;
+    if (ok) {
+        out.width = static_cast<int>(FreeImage_GetWidth(b));
+        out.height = static_cast<int>(FreeImage_GetHeight(b));
+        out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
+        for (int y = 0; y < out.height; ++y) {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, out.height - 1 - y));
+            for (int x = 0; x < out.width; ++x) {
+                unsigned short* p = &out.rgb[(static_cast<std::size_t>(y) * out.width + x) * 3];
+                p[0] = row[x].red;
+                p[1] = row[x].green;
+                p[2] = row[x].blue;
+            }
+        }
+    }
+    FreeImage_Unload(b);
+    return ok;
+}
+
+bool writePng8(const std::string& path, const Picture& pic)
+{
+    FIBITMAP* b = FreeImage_Allocate(pic.width, pic.height, 24);
+    if (!b) return false;
+    for (int y = 0; y < pic.height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(b, pic.height - 1 - y);
+        for (int x = 0; x < pic.width; ++x) {
+            const unsigned short* p = &pic.rgb[(static_cast<std::size_t>(y) * pic.width + x) * 3];
+            row[3 * x + FI_RGBA_RED] = static_cast<BYTE>(p[0] >> 8);
+            row[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(p[1] >> 8);
+            row[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(p[2] >> 8);
+        }
+    }
+    const bool ok = FreeImage_Save(FIF_PNG, b, path.c_str(), PNG_DEFAULT) != 0;
+    FreeImage_Unload(b);
+    return ok;
+}
+
+// One render: a kernel, a name for the setting and the rows that differ from the record's base.
+struct Setting {
+    const char* kernel;
+    const char* name;
+    std::vector<std::pair<int, float>> rows;  // (row, value of p[row][0])
+};
+
+// Neutral base rows: sliders and positions 0.5 (zooms 0), the layer at 100 %.
+MP_Params baseRecord(const MP_KernelEntry& row, int width, int height)
+{
+    MP_Params p{};
+    p.previewscalingfactor = 1.0f;
+    p.width = width;
+    p.height = height;
+    const int rows = row.layerRow >= 0 ? row.layerRow : 10;
+    for (int r = 0; r < rows; ++r) p.p[r][0] = p.p[r][1] = 0.5f;
+    if (row.layerRow >= 0) {
+        p.p[row.layerRow][0] = 0.0f;
+        p.p[row.layerRow][1] = 100.0f;
+    }
+    if (std::strcmp(row.name, "MP_calcPixelRAWGeometry") == 0) {
+        p.p[4][0] = 0.0f;                              // zoom offset
+        p.p[8][0] = 0.0f;                              // no fit
+        for (int i = 0; i < 4; ++i) p.p[9][i] = 0.5f;  // keystone and stretches
+    }
+    return p;
+}
+
+const std::vector<Setting>& settings()
+{
+    static const std::vector<Setting> all = {
+        {"MP_calcPixelRotate", "30deg", {{0, 0.5f - 30.0f / 360.0f}, {2, 0.0f}}},
+        {"MP_calcPixelRotate", "twist", {{1, 0.2f}, {2, 0.0f}}},
+        {"MP_calcPixelHorizon", "plus10deg", {{0, 0.0f}, {1, 0.0f}}},
+        {"MP_calcPixelAddFrame", "half", {{0, 0.0f}}},
+        {"MP_calcPixelPerspective", "vertical", {{0, 0.0f}, {2, 0.0f}}},
+        {"MP_calcPixelPerspective", "horizontal", {{1, 1.0f}, {2, 0.0f}}},
+        {"MP_calcPixelTrapez", "top", {{0, 0.0f}}},
+        {"MP_calcPixelTrapez", "right_stretch", {{1, 1.0f}, {3, 0.0f}}},
+        {"MP_calcPixelLensCorrection", "tonne", {{0, 0.0f}}},
+        {"MP_calcPixelLensCorrection", "kissen", {{0, 1.0f}}},
+        {"MP_calcPixelChromaticMove", "red", {{0, 1.0f}, {1, 1.0f}, {2, 0.0f}, {3, 0.0f}}},
+        {"MP_calcPixelRAWGeometry", "rotate_fit", {{3, 1.0f}, {0, 0.3f}, {8, 1.0f}}},
+    };
+    return all;
+}
+
+int renderAll(const Picture& source, const std::string& label, const std::string& outDir)
+{
+    int failures = 0;
+    if (!writePng8(outDir + "/" + label + "_source.png", source)) ++failures;
+    for (const Setting& s : settings()) {
+        const MP_KernelEntry* row = MP_FindKernel(s.kernel);
+        if (!row || !row->driver) {
+            std::fprintf(stderr, "%s: not built\n", s.kernel);
+            ++failures;
+            continue;
+        }
+        MP_Params p = baseRecord(*row, source.width, source.height);
+        for (const auto& [r, v] : s.rows) p.p[r][0] = v;
+        Picture out = source;
+        const int status = row->driver(out.width, out.height, out.rgb.data(), out.rgb.data(), 6, 6, &p);
+        const std::string path =
+            outDir + "/" + label + "_" + (s.kernel + std::strlen("MP_calcPixel")) + "_" + s.name + ".png";
+        if (status != MP_SUCCESS || !writePng8(path, out)) {
+            std::fprintf(stderr, "%s: status %d\n", path.c_str(), status);
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", path.c_str());
+    }
+    return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s CHART.ppm PHOTO.tif OUTDIR\n", argv[0]);
+        return 2;
+    }
+    MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
+    FreeImage_Initialise(FALSE);
+    Picture chart, photo;
+    int failures = 0;
+    if (!readPpm16(argv[1], chart)) {
+        std::fprintf(stderr, "cannot read the chart %s\n", argv[1]);
+        ++failures;
+    } else {
+        failures += renderAll(chart, "chart", argv[3]);
+    }
+    if (!readTiff16(argv[2], photo)) {
+        std::fprintf(stderr, "cannot read the photograph %s (16-bit RGB TIFF)\n", argv[2]);
+        ++failures;
+    } else {
+        failures += renderAll(photo, "photo", argv[3]);
+    }
+    FreeImage_DeInitialise();
+    return failures == 0 ? 0 : 1;
+}
