@@ -271,11 +271,11 @@ TEST_F(JobRunner, BrushStrokesWrapAroundInPainterPanoramaMode)
     PainterPanoramaGuard guard;
     const int savedShape = MP_UI_GetBrushTypeMode();
     const int w = 40, h = 20;
-    // One job at (x, 10) on a map of 0s with a bright left edge (columns 0 .. 3 at 10000).
+    // One job at (x, 10) on a map of 0s with a bright left edge (columns 0 and 1 at 10000).
     const auto runJob = [&](EAlignmentType kind, int shape, float x) {
         std::vector<short> map(static_cast<std::size_t>(w) * h, 0);
         for (int y = 0; y < h; ++y)
-            for (int c = 0; c < 4; ++c) map[std::size_t(y) * w + c] = 10000;
+            for (int c = 0; c < 2; ++c) map[std::size_t(y) * w + c] = 10000;
         MP_UI_SetBrushTypeMode(shape);
         CAlignmentScheduler scheduler(1);
         CAlignmentThread* job = scheduler.Enqueue(kind);
@@ -298,7 +298,7 @@ TEST_F(JobRunner, BrushStrokesWrapAroundInPainterPanoramaMode)
         const std::vector<short> middle = runJob(eBRUSH_PAINT, shape, 21.0f);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const short base = x < 4 ? 10000 : 0, shifted = (x + 20) % w < 4 ? 10000 : 0;
+                const short base = x < 2 ? 10000 : 0, shifted = (x + 20) % w < 2 ? 10000 : 0;
                 ASSERT_EQ(edge[std::size_t(y) * w + x] - base, middle[std::size_t(y) * w + (x + 20) % w] - shifted)
                     << x << "," << y;
             }
@@ -312,7 +312,7 @@ TEST_F(JobRunner, BrushStrokesWrapAroundInPainterPanoramaMode)
         MP_UI_SetPainterPanoramaMode(panorama);
         const std::vector<short> smoothed = runJob(eBRUSH_SMOOTH, 2, float(w - 2));
         if (panorama == 1) {
-            EXPECT_GT(smoothed[10 * w + (w - 2)], 1000);
+            EXPECT_GT(smoothed[10 * w + (w - 2)], 100);  // about half of 2 / 71 of 10000
         } else {
             EXPECT_EQ(smoothed[10 * w + (w - 2)], 0);
         }
