@@ -560,9 +560,21 @@ TEST(BrushCursor, OpacityScalesAndTheCacheFollowsItsKey)
     EXPECT_EQ(MP_Brush_buffer[44], 0xFF00FF00u);
     MP_UI_BrushGenerateToBuffer(9, 5, 0, 0, 255, 30.0f);
     EXPECT_EQ(MP_Brush_buffer[44], 0xFF0000FFu);
-    MP_UI_SetBrushTypeMode(11);  // no such shape: all cleared
-    MP_UI_BrushGenerateToBuffer(9, 5, 0, 0, 255, 30.0f);
-    for (int i = 0; i < 45; ++i) EXPECT_EQ(MP_Brush_buffer[i], 0u) << i;
+    for (int noShape : {10, 11, -1}) {  // all cleared
+        MP_UI_SetBrushTypeMode(noShape);
+        MP_UI_BrushGenerateToBuffer(9, 5, 0, 0, 255, 30.0f);
+        for (int i = 0; i < 45; ++i) EXPECT_EQ(MP_Brush_buffer[i], 0u) << noShape << ": " << i;
+    }
+    // The disc cursor of the image view: alpha min(255, trunc(31 * opacity)) at the centre, clear
+    // in the corners.
+    MP_UI_SetBrushTypeMode(0);
+    for (float opacity : {0.5f, 1.0f, 3.7f, 9.0f}) {
+        SCOPED_TRACE(opacity);
+        MP_UI_BrushGenerateToBuffer(129, 129, 255, 255, 255, opacity);
+        ASSERT_NE(MP_Brush_buffer, nullptr);
+        EXPECT_EQ(MP_Brush_buffer[64 * 129 + 64] >> 24, unsigned(std::min(255, int(31 * opacity))));
+        for (int corner : {0, 128, 128 * 129, 129 * 129 - 1}) EXPECT_EQ(MP_Brush_buffer[corner], 0u);
+    }
     // No size, no buffer.
     MP_UI_BrushGenerateToBuffer(0, 5, 0, 0, 255, 30.0f);
     EXPECT_EQ(MP_Brush_buffer, nullptr);
