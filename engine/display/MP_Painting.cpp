@@ -8,8 +8,6 @@
 #include <cstring>
 #include <type_traits>
 
-#include "MP_Blur.h"
-#include "MP_Params.h"
 #include "MP_Settings.h"
 
 int MP_stencil_rgb[MP_STENCIL_RGB_SIZE] = {};
@@ -255,38 +253,79 @@ void MP_BrushSmoothType(int brushType, int panorama, int width, int height, shor
 {
     Dab d;
     if (!placeDab(brushType, width, height, map, x, y, radius, d)) return;
-    // The n x n window (n = 2R + 70, top-left X - R - 35, Y - R - 35) trimmed to the brush square's
-    // part of the map plus the blur margin: a pixel further than 35 from every visited one cannot
-    // reach a visited one through the blur, so the trimmed window blurs to the same values there,
-    // and a brush far larger than the map never allocates more than the map and its margin.
-    const std::int64_t sx0 = std::max<std::int64_t>(d.X - d.R, 0), sx1 = std::min<std::int64_t>(d.X + d.R, width - 1);
-    const std::int64_t sy0 = std::max<std::int64_t>(d.Y - d.R, 0), sy1 = std::min<std::int64_t>(d.Y + d.R, height - 1);
-    const std::int64_t x0 = sx0 - kSmoothMargin, y0 = sy0 - kSmoothMargin;
-    const std::int64_t n = std::min(d.X + d.R + kSmoothMargin - 1, sx1 + kSmoothMargin) - x0 + 1;
-    const std::int64_t m = std::min(d.Y + d.R + kSmoothMargin - 1, sy1 + kSmoothMargin) - y0 + 1;
-    if (n > INT32_MAX || m > INT32_MAX || double(n) * double(m) > double(PTRDIFF_MAX / 2)) return;
-    short* window = static_cast<short*>(std::malloc(std::size_t(n) * std::size_t(m) * sizeof(short)));
-    if (!window) return;
-    copyWindow(map, width, height, x0, y0, n, m, panorama == 1, window);
-    MP_Params params{};
-    params.p[0][0] = float(kSmoothMargin);
-    params.p[1][0] = 1.0f;
-    if (MP_BlurSignedShortBuffer(int(n), int(m), window, window, 0, 2, &params) == MP_SUCCESS) {
-        withShape(brushType, [&](auto shape) {
-            constexpr int M = decltype(shape)::value;
-            forEachShapeRow(M, width, height, d, M <= 2,
-                            [&](std::int64_t row, std::int64_t dy, std::int64_t c0, std::int64_t c1) {
-                                short* p = map + row * std::int64_t(width);
-                                const short* q = window + (row - y0) * n - x0;
-                                for (std::int64_t col = c0; col <= c1; ++col) {
-                                    const float w = smoothWeight<M>(d, col - d.X, dy);
-                                    p[col] = static_cast<short>(
-                                        static_cast<int>(float(p[col]) * (1.0f - w) + float(q[col]) * w));
-                                }
-                            });
+    withShape(brushType, [&](auto shape) {
+        constexpr int M = decltype(shape)::value;
+        constexpr bool halfOpen = M <= 2;
+        // The visited rows and columns, clipped to the map.
+        std::int64_t rowFirst = -1, rowLast = -1, colFirst = INT64_MAX, colLast = -1;
+        forEachShapeRow(M, width, height, d, halfOpen, [&](std::int64_t row, std::int64_t, std::int64_t c0, std::int64_t c1) {
+            if (rowFirst < 0) rowFirst = row;
+            rowLast = row;
+            colFirst = std::min(colFirst, c0);
+            colLast = std::max(colLast, c1);
         });
-    }
-    std::free(window);
+        if (rowFirst < 0) return;
+        // The n x n window (n = 2R + 70, top-left X - R - 35, Y - R - 35), trimmed to the visited
+        // pixels plus the blur radius: nothing further away reaches a visited pixel through the
+        // blur, and a brush far larger than the map allocates no more than the map and its margin.
+        const std::int64_t x0 = std::max(d.X - d.R, colFirst) - kSmoothMargin;
+        const std::int64_t y0 = std::max(d.Y - d.R, rowFirst) - kSmoothMargin;
+        const std::int64_t n = std::min(d.X + d.R + kSmoothMargin - 1, colLast + kSmoothMargin) - x0 + 1;
+        const std::int64_t m = std::min(d.Y + d.R + kSmoothMargin - 1, rowLast + kSmoothMargin) - y0 + 1;
+        const std::int64_t cols = colLast - colFirst + 1;
+        if (double(n + 2 * cols) * double(m) > double(PTRDIFF_MAX / 4)) return;
+        // One block: the window, then a row of it (n values) and the column sums (cols values).
+        const std::size_t windowBytes = std::size_t(n) * std::size_t(m) * sizeof(short);
+        const std::size_t lineBytes = (std::size_t(n) * sizeof(short) + 7) / 8 * 8;
+        char* block = static_cast<char*>(std::malloc(windowBytes + lineBytes + std::size_t(cols) * sizeof(std::int32_t)));
+        if (!block) return;
+        short* window = reinterpret_cast<short*>(block);
+        short* line = reinterpret_cast<short*>(block + windowBytes);
+        std::int32_t* sums = reinterpret_cast<std::int32_t*>(block + windowBytes + lineBytes);
+        copyWindow(map, width, height, x0, y0, n, m, panorama == 1, window);
+
+        // One box-blur pass of radius r = 35 as the engine's signed blur (MP_BlurSignedShortBuffer)
+        // computes it: horizontal then vertical window sums S of 2r + 1 samples, edge samples of the
+        // window repeated, each half rounded as (D * (S >> 8)) >> 8 with D = 65536 / (2r + 1). Only
+        // the visited columns are blurred, and the vertical half hands each visited row to the blend
+        // instead of storing it.
+        constexpr int r = kSmoothMargin;
+        constexpr std::int32_t D = 65536 / (2 * r + 1);
+        const auto fin = [](std::int32_t sum) { return static_cast<short>((D * (sum >> 8)) >> 8); };
+        const std::int64_t cA = colFirst - x0, cB = colLast - x0;  // visited columns in the window
+        for (std::int64_t j = 0; j < m; ++j) {
+            short* row = window + j * n;
+            std::memcpy(line, row, std::size_t(n) * sizeof(short));
+            std::int32_t sum = 0;
+            for (std::int64_t k = cA - r; k <= cA + r; ++k) sum += line[std::clamp<std::int64_t>(k, 0, n - 1)];
+            for (std::int64_t c = cA; c <= cB; ++c) {
+                row[c] = fin(sum);
+                sum += line[std::min(c + r + 1, n - 1)] - line[std::max<std::int64_t>(c - r, 0)];
+            }
+        }
+        std::int64_t at = rowFirst - y0;  // the window row whose vertical sums are in sums
+        for (std::int64_t i = 0; i < cols; ++i) sums[i] = 0;
+        for (std::int64_t k = at - r; k <= at + r; ++k) {
+            const short* h = window + std::clamp<std::int64_t>(k, 0, m - 1) * n + cA;
+            for (std::int64_t i = 0; i < cols; ++i) sums[i] += h[i];
+        }
+        forEachShapeRow(M, width, height, d, halfOpen,
+                        [&](std::int64_t row, std::int64_t dy, std::int64_t c0, std::int64_t c1) {
+                            for (; at < row - y0; ++at) {
+                                const short* add = window + std::min(at + r + 1, m - 1) * n + cA;
+                                const short* sub = window + std::max<std::int64_t>(at - r, 0) * n + cA;
+                                for (std::int64_t i = 0; i < cols; ++i) sums[i] += add[i] - sub[i];
+                            }
+                            short* p = map + row * std::int64_t(width);
+                            const std::int32_t* q = sums - colFirst;
+                            for (std::int64_t col = c0; col <= c1; ++col) {
+                                const float w = smoothWeight<M>(d, col - d.X, dy);
+                                p[col] = static_cast<short>(
+                                    static_cast<int>(float(p[col]) * (1.0f - w) + float(fin(q[col])) * w));
+                            }
+                        });
+        std::free(block);
+    });
 }
 
 float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius, float value)

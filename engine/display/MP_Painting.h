@@ -50,9 +50,9 @@ void MP_UI_BrushFlat(int width, int height, short* map, float x, float y, float 
 // Softens the map under the brush towards a blurred copy. The window of n = 2R + 70 pixels around
 // the brush (top-left corner X - R - 35, Y - R - 35) is copied with rows clamped to the map and
 // columns clamped or, in painter panorama mode 1, wrapped modulo the width, and gets one box-blur
-// pass of radius 35 (MP_BlurSignedShortBuffer); window parts further than 35 pixels from the map
-// are left out, which changes no blurred value under the brush. Each visited map value p becomes
-// trunc(p * (1 - w) + q * w), q the blurred value there, with
+// pass of radius 35 with the engine's signed blur arithmetic (MP_BlurSignedShortBuffer, edge samples
+// of the window repeated). Each visited map value p becomes trunc(p * (1 - w) + q * w), q the
+// blurred value there, with
 //   0  w = (R^2 - dx^2 - dy^2) / radius^2 over rows Y - R .. Y + R - 1, columns X - A .. X + A - 1
 //   1  w = (1 - max(|dx|, |dy|) / radius) * 0.5 over rows Y - R .. Y + R - 1, columns X - R .. X + R - 1
 //   2  w = 0.5 over the same square
@@ -60,8 +60,9 @@ void MP_UI_BrushFlat(int width, int height, short* map, float x, float y, float 
 //   4, 5, 8, 9  w = 0.5 times the paint brush's falloff, over the whole shape
 //   6, 7  w = 0.5 over the whole triangle
 // (all clipped to the map, its last row and column included). So the disc is fully blurred at its
-// centre and untouched at its rim for an integer radius. A failed allocation changes nothing.
-// Memory: the window and the blur's temporary of the same size.
+// centre and untouched at its rim for an integer radius. Memory: the window (window parts further
+// than 35 pixels from every visited pixel are left out, which changes no blurred value), one row of
+// it and a sum per visited column; a failed allocation changes nothing.
 void MP_UI_BrushSmooth(int width, int height, short* map, float x, float y, float radius);
 // The same with the brush type and the panorama mode given by the caller instead of the settings.
 void MP_BrushSmoothType(int brushType, int panorama, int width, int height, short* map, float x, float y,
