@@ -4,11 +4,8 @@
 // shape. bench/brush_vs_vips.sh runs the same stroke through vips.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <thread>
 #include <vector>
 
-#include "MP_Engine.h"
 #include "MP_Painting.h"
 
 namespace {
@@ -45,10 +42,5 @@ BENCHMARK(BM_BrushStroke)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+// The brush needs no engine start: it reads no table and uses neither the pool nor the scratch buffer.
+BENCHMARK_MAIN();

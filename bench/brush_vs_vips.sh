@@ -30,7 +30,9 @@ if ! ldconfig -p | grep -q 'libvips.so.42'; then
 fi
 # shellcheck source=bench/timing.sh
 source "$(dirname "$0")/timing.sh"
-peer_version vips python3 -c 'import ctypes; v = ctypes.CDLL("libvips.so.42"); print("libvips %d.%d.%d" % (v.vips_version(0), v.vips_version(1), v.vips_version(2)))'
+VERSION='import ctypes; v = ctypes.CDLL("libvips.so.42")
+print("libvips %d.%d.%d" % tuple(map(v.vips_version, (0, 1, 2))))'
+peer_version vips python3 -c "$VERSION"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -107,7 +109,8 @@ VIPS_PAINT=$(awk '/^paint_ms/ { print $2 }' <<<"$VIPS_OUT")
 VIPS_SMOOTH=$(awk '/^smooth_ms/ { print $2 }' <<<"$VIPS_OUT")
 VIPS_BOTH=$(awk -v a="$VIPS_PAINT" -v b="$VIPS_SMOOTH" 'BEGIN { printf "%.1f", a + b }')
 
-echo "map 6000 x 4000 signed 16-bit, 200 dabs of radius 200; $(nproc) hardware threads, load $(cut -d' ' -f1 /proc/loadavg); median of $REPEAT"
+LOAD=$(cut -d' ' -f1 /proc/loadavg)
+echo "map 6000 x 4000 signed 16-bit, 200 dabs of radius 200; $(nproc) hardware threads, load $LOAD; median of $REPEAT"
 echo "ours paint:                ${OURS_PAINT} ms"
 echo "ours smooth:               ${OURS_SMOOTH} ms"
 echo "ours paint then smooth:    ${OURS_BOTH} ms"

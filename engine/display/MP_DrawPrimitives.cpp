@@ -95,7 +95,8 @@ void forEachLineSample(int width, int height, int margin, float x0, float y0, fl
     clip(y0, dy, lowY, highY);
     if (tHigh < tLow) return;
     const std::int64_t first = std::max<std::int64_t>(0, static_cast<std::int64_t>(tLow));
-    const std::int64_t end = std::min<std::int64_t>(static_cast<std::int64_t>(length), static_cast<std::int64_t>(tHigh) + 1);
+    const std::int64_t end =
+        std::min<std::int64_t>(static_cast<std::int64_t>(length), static_cast<std::int64_t>(tHigh) + 1);
     for (std::int64_t i = first; i < end; ++i) {
         const float t = static_cast<float>(i) + 0.5f;
         const float x = std::floor(x0 + t * dx), y = std::floor(y0 + t * dy);
@@ -141,8 +142,8 @@ int MP_lineToBufferOpacity(unsigned short* buffer, int width, int height, int re
     return MP_SUCCESS;
 }
 
-int MP_lineToBuffer3x3(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0,
-                       float y0, float x1, float y1)
+int MP_lineToBuffer3x3(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                       float x1, float y1)
 {
     if (!buffer) return MP_ZEROPOINTER;
     const unsigned short r = static_cast<unsigned short>(red), g = static_cast<unsigned short>(green),

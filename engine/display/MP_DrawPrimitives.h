@@ -31,8 +31,8 @@ int MP_lineToBuffer(unsigned short* buffer, int width, int height, int red, int 
 int MP_lineToBufferOpacity(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0,
                            float y0, float x1, float y1, float opacity);
 // Dots of 3 x 3 pixels: the 9 pixels around each sample that lie in the buffer take the colour.
-int MP_lineToBuffer3x3(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0,
-                       float y0, float x1, float y1);
+int MP_lineToBuffer3x3(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                       float x1, float y1);
 
 // Dotted grid of divisions + 1 lines each way (every second pixel): border lines 0xBFFF, inner
 // lines blend each channel v to trunc(v * 0.5 + 24575.625). Nothing for negative divisions.

@@ -239,9 +239,10 @@ void MP_UI_BrushFlat(int width, int height, short* map, float x, float y, float 
     const int mode = MP_UI_GetBrushTypeMode();
     Dab d;
     if (!placeDab(mode, width, height, map, x, y, radius, d)) return;
-    forEachShapeRow(mode, width, height, d, false, [&](std::int64_t row, std::int64_t, std::int64_t c0, std::int64_t c1) {
-        std::fill(map + row * std::int64_t(width) + c0, map + row * std::int64_t(width) + c1 + 1, short(0));
-    });
+    forEachShapeRow(
+        mode, width, height, d, false, [&](std::int64_t row, std::int64_t, std::int64_t c0, std::int64_t c1) {
+            std::fill(map + row * std::int64_t(width) + c0, map + row * std::int64_t(width) + c1 + 1, short(0));
+        });
 }
 
 void MP_UI_BrushSmooth(int width, int height, short* map, float x, float y, float radius)
@@ -258,12 +259,13 @@ void MP_BrushSmoothType(int brushType, int panorama, int width, int height, shor
         constexpr bool halfOpen = M <= 2;
         // The visited rows and columns, clipped to the map.
         std::int64_t rowFirst = -1, rowLast = -1, colFirst = INT64_MAX, colLast = -1;
-        forEachShapeRow(M, width, height, d, halfOpen, [&](std::int64_t row, std::int64_t, std::int64_t c0, std::int64_t c1) {
-            if (rowFirst < 0) rowFirst = row;
-            rowLast = row;
-            colFirst = std::min(colFirst, c0);
-            colLast = std::max(colLast, c1);
-        });
+        forEachShapeRow(M, width, height, d, halfOpen,
+                        [&](std::int64_t row, std::int64_t, std::int64_t c0, std::int64_t c1) {
+                            if (rowFirst < 0) rowFirst = row;
+                            rowLast = row;
+                            colFirst = std::min(colFirst, c0);
+                            colLast = std::max(colLast, c1);
+                        });
         if (rowFirst < 0) return;
         // The n x n window (n = 2R + 70, top-left X - R - 35, Y - R - 35), trimmed to the visited
         // pixels plus the blur radius: nothing further away reaches a visited pixel through the
@@ -277,7 +279,8 @@ void MP_BrushSmoothType(int brushType, int panorama, int width, int height, shor
         // One block: the window, then a row of it (n values) and the column sums (cols values).
         const std::size_t windowBytes = std::size_t(n) * std::size_t(m) * sizeof(short);
         const std::size_t lineBytes = (std::size_t(n) * sizeof(short) + 7) / 8 * 8;
-        char* block = static_cast<char*>(std::malloc(windowBytes + lineBytes + std::size_t(cols) * sizeof(std::int32_t)));
+        char* block =
+            static_cast<char*>(std::malloc(windowBytes + lineBytes + std::size_t(cols) * sizeof(std::int32_t)));
         if (!block) return;
         short* window = reinterpret_cast<short*>(block);
         short* line = reinterpret_cast<short*>(block + windowBytes);
@@ -309,21 +312,20 @@ void MP_BrushSmoothType(int brushType, int panorama, int width, int height, shor
             const short* h = window + std::clamp<std::int64_t>(k, 0, m - 1) * n + cA;
             for (std::int64_t i = 0; i < cols; ++i) sums[i] += h[i];
         }
-        forEachShapeRow(M, width, height, d, halfOpen,
-                        [&](std::int64_t row, std::int64_t dy, std::int64_t c0, std::int64_t c1) {
-                            for (; at < row - y0; ++at) {
-                                const short* add = window + std::min(at + r + 1, m - 1) * n + cA;
-                                const short* sub = window + std::max<std::int64_t>(at - r, 0) * n + cA;
-                                for (std::int64_t i = 0; i < cols; ++i) sums[i] += add[i] - sub[i];
-                            }
-                            short* p = map + row * std::int64_t(width);
-                            const std::int32_t* q = sums - colFirst;
-                            for (std::int64_t col = c0; col <= c1; ++col) {
-                                const float w = smoothWeight<M>(d, col - d.X, dy);
-                                p[col] = static_cast<short>(
-                                    static_cast<int>(float(p[col]) * (1.0f - w) + float(fin(q[col])) * w));
-                            }
-                        });
+        forEachShapeRow(
+            M, width, height, d, halfOpen, [&](std::int64_t row, std::int64_t dy, std::int64_t c0, std::int64_t c1) {
+                for (; at < row - y0; ++at) {
+                    const short* add = window + std::min(at + r + 1, m - 1) * n + cA;
+                    const short* sub = window + std::max<std::int64_t>(at - r, 0) * n + cA;
+                    for (std::int64_t i = 0; i < cols; ++i) sums[i] += add[i] - sub[i];
+                }
+                short* p = map + row * std::int64_t(width);
+                const std::int32_t* q = sums - colFirst;
+                for (std::int64_t col = c0; col <= c1; ++col) {
+                    const float w = smoothWeight<M>(d, col - d.X, dy);
+                    p[col] = static_cast<short>(static_cast<int>(float(p[col]) * (1.0f - w) + float(fin(q[col])) * w));
+                }
+            });
         std::free(block);
     });
 }

@@ -330,9 +330,8 @@ TEST_F(Brush, EveryShapePaintsClearsAndSmoothsItsRegionOnly)
                 for (float value : {0.8f, -1.5f}) {
                     Map map = start;
                     MP_UI_BrushPaint(w, h, map.data(), place.x, place.y, radius, value);
-                    EXPECT_TRUE(sameMaps(map, expectedAfter(Op::Paint, mode, start, w, h, place.x, place.y, radius,
-                                                            value),
-                                         w))
+                    EXPECT_TRUE(
+                        sameMaps(map, expectedAfter(Op::Paint, mode, start, w, h, place.x, place.y, radius, value), w))
                         << "paint " << value;
                 }
                 Map flat = start;
@@ -400,9 +399,9 @@ TEST_F(Brush, HugeAndInvalidBrushesStayWithinTheMap)
     for (int mode : {0, 2, 3, 9}) {
         SCOPED_TRACE(mode);
         MP_UI_SetBrushTypeMode(mode);
-        for (auto [x, y, radius] : {std::tuple{nan, 20.0f, 10.0f}, std::tuple{30.0f, nan, 10.0f},
-                                    std::tuple{30.0f, 20.0f, nan}, std::tuple{30.0f, 20.0f, -4.0f},
-                                    std::tuple{-1e30f, 20.0f, 1e6f}, std::tuple{inf, inf, inf}}) {
+        for (auto [x, y, radius] :
+             {std::tuple{nan, 20.0f, 10.0f}, std::tuple{30.0f, nan, 10.0f}, std::tuple{30.0f, 20.0f, nan},
+              std::tuple{30.0f, 20.0f, -4.0f}, std::tuple{-1e30f, 20.0f, 1e6f}, std::tuple{inf, inf, inf}}) {
             Map map = start;
             MP_UI_BrushPaint(w, h, map.data(), x, y, radius, 1.0f);
             MP_UI_BrushFlat(w, h, map.data(), x, y, radius);
