@@ -109,18 +109,25 @@ inline unsigned short* rgbAt(unsigned short* buffer, int width, int x, int y)
     return buffer + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
 }
 
+// A line colour as three 16-bit values.
+struct Rgb16 {
+    unsigned short r, g, b;
+    void put(unsigned short* p) const { p[0] = r, p[1] = g, p[2] = b; }
+};
+
+inline Rgb16 rgb16(int red, int green, int blue)
+{
+    return {static_cast<unsigned short>(red), static_cast<unsigned short>(green), static_cast<unsigned short>(blue)};
+}
+
 }  // namespace
 
 int MP_lineToBuffer(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0, float y0,
                     float x1, float y1)
 {
     if (!buffer) return MP_ZEROPOINTER;
-    const unsigned short r = static_cast<unsigned short>(red), g = static_cast<unsigned short>(green),
-                         b = static_cast<unsigned short>(blue);
-    forEachLineSample(width, height, 0, x0, y0, x1, y1, [&](int x, int y) {
-        unsigned short* p = rgbAt(buffer, width, x, y);
-        p[0] = r, p[1] = g, p[2] = b;
-    });
+    const Rgb16 colour = rgb16(red, green, blue);
+    forEachLineSample(width, height, 0, x0, y0, x1, y1, [&](int x, int y) { colour.put(rgbAt(buffer, width, x, y)); });
     return MP_SUCCESS;
 }
 
@@ -128,8 +135,8 @@ int MP_lineToBufferOpacity(unsigned short* buffer, int width, int height, int re
                            float y0, float x1, float y1, float opacity)
 {
     if (!buffer) return MP_ZEROPOINTER;
-    const float colour[3] = {float(static_cast<unsigned short>(red)), float(static_cast<unsigned short>(green)),
-                             float(static_cast<unsigned short>(blue))};
+    const Rgb16 c16 = rgb16(red, green, blue);
+    const float colour[3] = {float(c16.r), float(c16.g), float(c16.b)};
     const float keep = 1.0f - opacity;
     forEachLineSample(width, height, 0, x0, y0, x1, y1, [&](int x, int y) {
         unsigned short* p = rgbAt(buffer, width, x, y);
@@ -146,14 +153,11 @@ int MP_lineToBuffer3x3(unsigned short* buffer, int width, int height, int red, i
                        float x1, float y1)
 {
     if (!buffer) return MP_ZEROPOINTER;
-    const unsigned short r = static_cast<unsigned short>(red), g = static_cast<unsigned short>(green),
-                         b = static_cast<unsigned short>(blue);
+    const Rgb16 colour = rgb16(red, green, blue);
     forEachLineSample(width, height, 1, x0, y0, x1, y1, [&](int x, int y) {
         for (int v = std::max(y - 1, 0); v <= std::min(y + 1, height - 1); ++v)
-            for (int u = std::max(x - 1, 0); u <= std::min(x + 1, width - 1); ++u) {
-                unsigned short* p = rgbAt(buffer, width, u, v);
-                p[0] = r, p[1] = g, p[2] = b;
-            }
+            for (int u = std::max(x - 1, 0); u <= std::min(x + 1, width - 1); ++u)
+                colour.put(rgbAt(buffer, width, u, v));
     });
     return MP_SUCCESS;
 }
