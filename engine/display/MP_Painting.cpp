@@ -277,7 +277,8 @@ void MP_BrushSmoothType(int brushType, int panorama, int width, int height, shor
         const std::int64_t cols = colLast - colFirst + 1;
         if (double(n + 2 * cols) * double(m) > double(PTRDIFF_MAX / 4)) return;
         // One block: the window, then a row of it (n values) and the column sums (cols values).
-        const std::size_t windowBytes = std::size_t(n) * std::size_t(m) * sizeof(short);
+        // Both short parts are rounded up to 8 bytes, so that the sums behind them are aligned.
+        const std::size_t windowBytes = (std::size_t(n) * std::size_t(m) * sizeof(short) + 7) / 8 * 8;
         const std::size_t lineBytes = (std::size_t(n) * sizeof(short) + 7) / 8 * 8;
         char* block =
             static_cast<char*>(std::malloc(windowBytes + lineBytes + std::size_t(cols) * sizeof(std::int32_t)));
