@@ -10,6 +10,7 @@
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "CWeightStroke.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
 #include "IWindowSettings.h"
@@ -55,7 +56,10 @@ void HDRMainWindow::editWeightMaps(bool on)
         const QSignalBlocker block(toolBarPaint);
         toolBarPaint->setVisible(editWeightMapsAct->isChecked());
     }
-    if (!toolBarPaint->isVisible()) m_pSession->WeightColorExposures().fill(nullptr);
+    if (!toolBarPaint->isVisible()) {
+        m_pSession->WeightColorExposures().fill(nullptr);
+        if (m_pImagePreview) m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);  // painting stops
+    }
     if (!postProcessingAct->isChecked()) {
         updateExposureDisplay(true, true, false);
         if (m_pExposureSeriesDock) {
@@ -92,6 +96,7 @@ void HDRMainWindow::weightColorSelected(bool openView)
             a->setChecked(false);
             a->setEnabled(false);
         }
+        if (m_pImagePreview) m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
         return;
     }
     if (!paintBrushAct->isChecked() && !paintSoftenAct->isChecked() && !paintFlatAct->isChecked() &&

@@ -16,6 +16,7 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
+#include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "HDRMainWindow.h"
@@ -48,31 +49,67 @@ void selectTool(QAction* chosen, QAction* const (&tools)[4], QAction* stamp)
     }
 }
 
+// Weight painting in the image view: on with the checked tool's cursor (tools: brush, soften, flat,
+// erase), the size factor 4 (0.99 s + 0.01) and opacity factor 1.9 o + 0.1 of the preview's brush
+// sliders and the checked weight colours; off when on is not set or no tool is checked.
+void startWeightmapPainting(HDRImagePreview* preview, bool on, QAction* const (&tools)[4], const QAction* stamp,
+                            QAction* const (&colours)[3])
+{
+    if (!preview) return;
+    const bool stamped = stamp->isChecked();
+    const QCursor* cursor = nullptr;
+    if (tools[0]->isChecked())
+        cursor = stamped ? &HDRCursor::PaintStamp : &HDRCursor::Paint;
+    else if (tools[1]->isChecked())
+        cursor = stamped ? &HDRCursor::SmoothStamp : &HDRCursor::Smooth;
+    else if (tools[2]->isChecked())
+        cursor = stamped ? &HDRCursor::ClearStamp : &HDRCursor::Clear;
+    else if (tools[3]->isChecked())
+        cursor = &HDRCursor::DeGhost;
+    if (!on || !cursor) {
+        preview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
+        return;
+    }
+    const auto level = [&colours](int c) { return colours[c]->isChecked() ? 255u : 0u; };
+    preview->EnablePaintMode(true, *cursor, 4.0f * (0.99f * preview->GetBrushSliderValue() + 0.01f),
+                             1.9f * preview->GetBrushOpacitySliderValue() + 0.1f, level(0), level(1), level(2));
+}
+
 }  // namespace
 
 void HDRMainWindow::paintBrush()
 {
     QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
+    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
     selectTool(paintBrushAct, tools, paintStampAct);
+    startWeightmapPainting(m_pImagePreview, paintBrushAct->isChecked(), tools, paintStampAct, colours);
 }
 
 void HDRMainWindow::paintSoften()
 {
     QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
+    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
     selectTool(paintSoftenAct, tools, paintStampAct);
+    startWeightmapPainting(m_pImagePreview, paintSoftenAct->isChecked(), tools, paintStampAct, colours);
 }
 
 void HDRMainWindow::paintFlat()
 {
     QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
+    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
     selectTool(paintFlatAct, tools, paintStampAct);
+    startWeightmapPainting(m_pImagePreview, paintFlatAct->isChecked(), tools, paintStampAct, colours);
 }
 
 void HDRMainWindow::paintErase()
 {
-    if (!paintEraseAct->isChecked()) return;
-    for (QAction* a : {paintBrushAct, paintSoftenAct, paintFlatAct, paintStampAct}) a->setChecked(false);
-    paintStampAct->setEnabled(false);
+    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
+    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
+    if (paintEraseAct->isChecked()) {
+        for (QAction* a : {paintBrushAct, paintSoftenAct, paintFlatAct, paintStampAct}) a->setChecked(false);
+        paintStampAct->setEnabled(false);
+    }
+    startWeightmapPainting(m_pImagePreview, paintEraseAct->isChecked(), tools, paintStampAct, colours);
 }
 
 void HDRMainWindow::paintStamp() {}

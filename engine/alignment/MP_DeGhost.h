@@ -87,8 +87,8 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
 
 // The weight-map brush with the brush type given by the caller instead of the painter's setting
 // (MP_UI_GetBrushTypeMode), so that parallel jobs can paint without touching that setting.
-// Type 0 is the circular soft brush of MP_UI_BrushPaint (MP_Painting.h), dab for dab; other types
-// leave the map unchanged, as they do there. Null map or side below 1: nothing.
+// Every type paints as MP_UI_BrushPaint (MP_Painting.h) does, dab for dab; de-ghosting uses type 0,
+// the disc. Null map or side below 1: nothing.
 void MP_DeGhostBrushPaint(int brushType, int width, int height, short* map, float x, float y, float radius,
                           float value);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "MP_Display.h"
 #include "MP_Settings.h"
@@ -64,7 +65,102 @@ void fieldColour(int l, int j, int width, int height, bool bright, float out[3])
     }
 }
 
+// Calls plot(x, y) for every sample of the line from (x0, y0) towards (x1, y1) whose pixel lies in
+// the box -margin <= x < width + margin, -margin <= y < height + margin (see MP_lineToBuffer).
+template <class Plot>
+void forEachLineSample(int width, int height, int margin, float x0, float y0, float x1, float y1, Plot plot)
+{
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    const float length = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
+    if (!std::isfinite(length)) return;  // the ends lie more than 10^38 apart
+    const double lowX = -margin, highX = double(width) + margin, lowY = -margin, highY = double(height) + margin;
+    if (length == 0.0f) {
+        const double x = std::floor(x0), y = std::floor(y0);
+        if (x >= lowX && x < highX && y >= lowY && y < highY) plot(int(x), int(y));
+        return;
+    }
+    const float dx = (x1 - x0) / length, dy = (y1 - y0) / length;
+    // The span of t = i + 0.5 over which the line crosses the box, widened by a sample for rounding.
+    double tLow = 0.0, tHigh = double(static_cast<std::int64_t>(length));
+    const auto clip = [&](float p0, float d, double low, double high) {
+        if (d == 0.0f) {
+            if (!(std::floor(p0) >= low && std::floor(p0) < high)) tHigh = -1.0;
+            return;
+        }
+        const double a = (low - p0) / d, b = (high - p0) / d;
+        tLow = std::max(tLow, std::min(a, b) - 1.0);
+        tHigh = std::min(tHigh, std::max(a, b) + 1.0);
+    };
+    clip(x0, dx, lowX, highX);
+    clip(y0, dy, lowY, highY);
+    if (tHigh < tLow) return;
+    const std::int64_t first = std::max<std::int64_t>(0, static_cast<std::int64_t>(tLow));
+    const std::int64_t end =
+        std::min<std::int64_t>(static_cast<std::int64_t>(length), static_cast<std::int64_t>(tHigh) + 1);
+    for (std::int64_t i = first; i < end; ++i) {
+        const float t = static_cast<float>(i) + 0.5f;
+        const float x = std::floor(x0 + t * dx), y = std::floor(y0 + t * dy);
+        if (x >= lowX && x < highX && y >= lowY && y < highY) plot(int(x), int(y));
+    }
+}
+
+inline unsigned short* rgbAt(unsigned short* buffer, int width, int x, int y)
+{
+    return buffer + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+}
+
+// A line colour as three 16-bit values.
+struct Rgb16 {
+    unsigned short r, g, b;
+    void put(unsigned short* p) const { p[0] = r, p[1] = g, p[2] = b; }
+};
+
+inline Rgb16 rgb16(int red, int green, int blue)
+{
+    return {static_cast<unsigned short>(red), static_cast<unsigned short>(green), static_cast<unsigned short>(blue)};
+}
+
 }  // namespace
+
+int MP_lineToBuffer(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                    float x1, float y1)
+{
+    if (!buffer) return MP_ZEROPOINTER;
+    const Rgb16 colour = rgb16(red, green, blue);
+    forEachLineSample(width, height, 0, x0, y0, x1, y1, [&](int x, int y) { colour.put(rgbAt(buffer, width, x, y)); });
+    return MP_SUCCESS;
+}
+
+int MP_lineToBufferOpacity(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0,
+                           float y0, float x1, float y1, float opacity)
+{
+    if (!buffer) return MP_ZEROPOINTER;
+    const Rgb16 c16 = rgb16(red, green, blue);
+    const float colour[3] = {float(c16.r), float(c16.g), float(c16.b)};
+    const float keep = 1.0f - opacity;
+    forEachLineSample(width, height, 0, x0, y0, x1, y1, [&](int x, int y) {
+        unsigned short* p = rgbAt(buffer, width, x, y);
+        for (int c = 0; c < 3; ++c) {
+            // An opacity outside 0..1 would leave the 16-bit range: kept to it, not wrapped.
+            const float v = std::clamp(float(p[c]) * keep + colour[c] * opacity, 0.0f, 65535.0f);
+            p[c] = static_cast<unsigned short>(v);
+        }
+    });
+    return MP_SUCCESS;
+}
+
+int MP_lineToBuffer3x3(unsigned short* buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                       float x1, float y1)
+{
+    if (!buffer) return MP_ZEROPOINTER;
+    const Rgb16 colour = rgb16(red, green, blue);
+    forEachLineSample(width, height, 1, x0, y0, x1, y1, [&](int x, int y) {
+        for (int v = std::max(y - 1, 0); v <= std::min(y + 1, height - 1); ++v)
+            for (int u = std::max(x - 1, 0); u <= std::min(x + 1, width - 1); ++u)
+                colour.put(rgbAt(buffer, width, u, v));
+    });
+    return MP_SUCCESS;
+}
 
 void MP_paintPoint(int x, int y, int width, int height, int pitch, int radius, unsigned short* buffer)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Engine side of selective painting and retouch: the stencil colour-direction table, the
-// weight-map brush and the buffers of the brush cursor and of mask picking.
+// weight-map brush with its cursor, and the buffer of mask picking.
 
 // ---------------------------------------------------------------------------------------------
 // Colour directions of the stencil search: entry r * 1024 + g * 32 + b (r, g, b = 0..31) holds
@@ -12,34 +12,59 @@ extern int MP_stencil_rgb[MP_STENCIL_RGB_SIZE];
 void MP_StencilSetupTables();
 
 // ---------------------------------------------------------------------------------------------
-// Weight-map brush. Adds a dab to a signed 16-bit map (width x height, row-major) at (x, y) with
-// the given radius and value (clamped to -1..1); the shape follows the brush type setting
-// (MP_UI_GetBrushTypeMode). Type 0, the circular soft brush: every pixel at integer offset
-// (dx, dy) from the truncated centre with |dy| <= R = trunc(radius) and
-// |dx| <= trunc(sqrt(R^2 - dy^2)) gets trunc((R^2 - dx^2 - dy^2) * value * 32767 / radius^2)
-// added, saturated to -32767..32767 (a paraboloid). Other brush types leave the map unchanged.
-// Pixels outside the map are skipped; a null map does nothing. Uses neither the task pool nor
-// the scratch buffer, so parallel jobs may paint into different maps at once. The result has no
-// meaning (0).
+// Weight-map brush: clears, paints and smooths signed 16-bit maps (width x height, row-major,
+// -32767..32767) under a brush of one of ten shapes, the brush type (MP_UI_GetBrushTypeMode).
+// With X = trunc(x), Y = trunc(y), R = trunc(radius) and dx = column - X, dy = row - Y (R / 2 and
+// R / 8 integer halves and eighths), the shapes are
+//   0 disc             rows Y - R .. Y + R, columns |dx| <= A = floor(sqrt(R^2 - dy^2))
+//   1 soft square, 2 flat square   rows Y - R .. Y + R, columns X - R .. X + R
+//   3 diamond          |dx| + |dy| < R
+//   4 horizontal bar   |dy| <= R / 2, columns X - R .. X + R
+//   5 vertical bar     |dx| <= R / 2, rows Y - R .. Y + R
+//   6 triangle, apex up    rows Y - H .. Y + H - 1 (H = R / 2), |dx| <= row - (Y - H)
+//   7 triangle, apex down  the same rows, |dx| <= (Y + H) - row
+//   8 thin horizontal bar  |dy| <= R / 8, columns X - R .. X + R
+//   9 thin vertical bar    |dx| <= R / 8, rows Y - R .. Y + R
+// Every function clips the shape's rows and columns to the map before it walks them, so a brush
+// partly outside changes only its pixels inside the map, and a huge radius walks no more than the
+// map. Nothing happens for a null map, an empty map, another brush type, a negative or NaN radius,
+// a position that is not a finite number, or a brush square X +- R, Y +- R that misses the map.
+// Coordinates and radii beyond +-2^31 count as +-2^31. None uses the task pool or the scratch buffer: parallel
+// jobs may work on different maps at once.
+
+// Adds a signed amount under the brush: with s = clamp(value, -1, 1) (NaN: nothing) each pixel
+// becomes clamp(old + trunc(delta), -32767, 32767) with delta
+//   0  (R^2 - dx^2 - dy^2) * s / radius^2 * 32767  (0 for R = 0)
+//   1  (1 - max(|dx|, |dy|) / radius) * s * 32767
+//   2, 6, 7  s * 0.25 * 32767
+//   3  (1 - (|dx| + |dy|) / R) * s * 0.5 * 32767
+//   4  (1 - max(|dx|, 2|dy|) / radius) * s * 32767     5  (1 - max(2|dx|, |dy|) / radius) * s * 32767
+//   8  (1 - max(|dx|, 8|dy|) / radius) * s * 32767     9  (1 - max(8|dx|, |dy|) / radius) * s * 32767
+// where a distance of 0 over a radius of 0 counts as 0. The result has no meaning (0).
 float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value);
-// The same stroke with the brush type given by the caller instead of the brush-type setting, for
-// jobs that paint in parallel and must not touch the setting.
+// The same with the brush type given by the caller instead of the setting.
 float MP_BrushPaintType(int brushType, int width, int height, short* map, float x, float y, float radius, float value);
-// Clears a signed map under the brush: with brush type 0 every pixel of the disc MP_UI_BrushPaint
-// paints becomes 0. Other brush types, a null map or a disc outside the map change nothing. Runs
-// on the calling thread without the task pool or the scratch buffer.
+// Sets every map pixel of the shape to 0 (the diamond and all other shapes reach the map's last row
+// and column). R = 0 clears the centre alone with shapes 0, 1, 2, 4, 5, 8 and 9.
 void MP_UI_BrushFlat(int width, int height, short* map, float x, float y, float radius);
-// Softens a signed map under the brush. The window of n = 2R + 70 pixels around the disc (R =
-// trunc(radius), top-left corner (X - R - 35, Y - R - 35)) is copied, its samples outside the map
-// taken from the nearest row and column, or, in painter panorama mode 1, with the column wrapped
-// modulo the width; the copy gets one box-blur pass of radius 35. With brush type 0 each map value
-// p at offset (dx, dy) from the centre, rows Y - R .. min(Y + R, height - 1) - 1 and columns
-// X - A .. min(X + A, width - 1) - 1 (A = trunc(sqrt(R^2 - dy^2)), all clipped to the map), becomes
-// trunc(p * (1 - w) + q * w) with q the blurred value and w = (R^2 - dx^2 - dy^2) / radius^2: fully
-// blurred at the centre, untouched at the rim. The map's last row and column are never changed.
-// Other brush types, a null map, radius < 1 or a failed allocation change nothing. Runs on the
-// calling thread with its own buffer, so parallel jobs may smooth different maps at once.
+// Softens the map under the brush towards a blurred copy. The window of n = 2R + 70 pixels around
+// the brush (top-left corner X - R - 35, Y - R - 35) is copied with rows clamped to the map and
+// columns clamped or, in painter panorama mode 1, wrapped modulo the width, and gets one box-blur
+// pass of radius 35 with the engine's signed blur arithmetic (MP_BlurSignedShortBuffer, edge samples
+// of the window repeated). Each visited map value p becomes trunc(p * (1 - w) + q * w), q the
+// blurred value there, with
+//   0  w = (R^2 - dx^2 - dy^2) / radius^2 over rows Y - R .. Y + R - 1, columns X - A .. X + A - 1
+//   1  w = (1 - max(|dx|, |dy|) / radius) * 0.5 over rows Y - R .. Y + R - 1, columns X - R .. X + R - 1
+//   2  w = 0.5 over the same square
+//   3  w = (1 - (|dx| + |dy|) / R) * 0.5 over the diamond
+//   4, 5, 8, 9  w = 0.5 times the paint brush's falloff, over the whole shape
+//   6, 7  w = 0.5 over the whole triangle
+// (all clipped to the map, its last row and column included). So the disc is fully blurred at its
+// centre and untouched at its rim for an integer radius. Memory: the window (window parts further
+// than 35 pixels from every visited pixel are left out, which changes no blurred value), one row of
+// it and a sum per visited column; a failed allocation changes nothing.
 void MP_UI_BrushSmooth(int width, int height, short* map, float x, float y, float radius);
+// The same with the brush type and the panorama mode given by the caller instead of the settings.
 void MP_BrushSmoothType(int brushType, int panorama, int width, int height, short* map, float x, float y,
                         float radius);
 

@@ -42,6 +42,7 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
+#include "PreviewLabel.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
@@ -468,10 +469,26 @@ TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
     w->paintColorRedAct->trigger();
     w->paintColorBlueAct->trigger();
     EXPECT_FALSE(w->paintColorRedAct->isChecked());
+    // Choosing a tool switches the view's painting on with the brush sliders' factors and the
+    // weight colour; unchecking the last tool switches it off. (Without a document the tools are
+    // disabled: enabled here as a document would.)
+    _QPreviewLabel* label = w->m_pImagePreview->m_pPreviewLabel;
+    for (QAction* a : {w->paintBrushAct, w->paintEraseAct, w->paintColorBlueAct}) a->setEnabled(true);
+    w->paintColorBlueAct->trigger();
+    w->m_pImagePreview->BrushSizeSlider()->setValue(50);
     w->paintBrushAct->trigger();
+    EXPECT_TRUE(label->m_bPaintMode);
+    EXPECT_NEAR(label->m_fBrushSize, 4.0f * (0.99f * w->m_pImagePreview->GetBrushSliderValue() + 0.01f), 1e-5f);
+    EXPECT_NEAR(label->m_fBrushOpacity, 1.9f * w->m_pImagePreview->GetBrushOpacitySliderValue() + 0.1f, 1e-5f);
+    EXPECT_EQ(label->m_uiBrushRed, 0u);
+    EXPECT_EQ(label->m_uiBrushBlue, 255u);
     w->paintEraseAct->trigger();
     EXPECT_FALSE(w->paintBrushAct->isChecked());
     EXPECT_FALSE(w->paintStampAct->isEnabled());
+    EXPECT_TRUE(label->m_bPaintMode);
+    w->paintEraseAct->trigger();
+    EXPECT_FALSE(label->m_bPaintMode);
+    EXPECT_EQ(label->m_fBrushSize, 1.0f);
     // One size step is 0.030303031 of the brush-size slider's range (1..100).
     QAbstractSlider* size = w->m_pImagePreview->BrushSizeSlider();
     size->setValue(10);

@@ -269,27 +269,53 @@ TEST_F(JobRunner, ShiftJobsAlignEachImageOnItsOwnThread)
 TEST_F(JobRunner, BrushStrokesWrapAroundInPainterPanoramaMode)
 {
     PainterPanoramaGuard guard;
+    const int savedShape = MP_UI_GetBrushTypeMode();
     const int w = 40, h = 20;
-    for (int panorama : {0, 1}) {
-        SCOPED_TRACE(panorama);
-        MP_UI_SetPainterPanoramaMode(panorama);
+    // One job at (x, 10) on a map of 0s with a bright left edge (columns 0 and 1 at 10000).
+    const auto runJob = [&](EAlignmentType kind, int shape, float x) {
         std::vector<short> map(static_cast<std::size_t>(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int c = 0; c < 2; ++c) map[std::size_t(y) * w + c] = 10000;
+        MP_UI_SetBrushTypeMode(shape);
         CAlignmentScheduler scheduler(1);
-        CAlignmentThread* job = scheduler.Enqueue(eBRUSH_PAINT);
+        CAlignmentThread* job = scheduler.Enqueue(kind);
         job->m_pMap = map.data();
         job->m_iWidth = w;
         job->m_iHeight = h;
-        job->m_fBrushX = 1.0f;
+        job->m_fBrushX = x;
         job->m_fBrushY = 10.0f;
         job->m_fBrushRadius = 5.0f;
-        job->m_fBrushStrength = 1.0f;
+        job->m_fBrushStrength = 0.5f;
         scheduler.Process();
-        EXPECT_GT(map[10 * w + 1], 0);  // under the brush
-        // Three pixels left of the centre lie past the left edge: in a panorama they are the
-        // right edge's last columns.
-        if (panorama)
-            EXPECT_GT(map[10 * w + (w - 2)], 0);
-        else
-            EXPECT_EQ(map[10 * w + (w - 2)], 0);
+        return map;
+    };
+    for (int shape : {0, 4, 8}) {
+        SCOPED_TRACE(shape);
+        // A dab whose centre lies at column 1: in a panorama, the part past the left edge lands at
+        // the right edge, exactly as the dab at column 21 lands 20 columns further on.
+        MP_UI_SetPainterPanoramaMode(1);
+        const std::vector<short> edge = runJob(eBRUSH_PAINT, shape, 1.0f);
+        const std::vector<short> middle = runJob(eBRUSH_PAINT, shape, 21.0f);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const short base = x < 2 ? 10000 : 0, shifted = (x + 20) % w < 2 ? 10000 : 0;
+                ASSERT_EQ(edge[std::size_t(y) * w + x] - base, middle[std::size_t(y) * w + (x + 20) % w] - shifted)
+                    << x << "," << y;
+            }
+        EXPECT_GT(edge[10 * w + (w - 2)], 0);
+        MP_UI_SetPainterPanoramaMode(0);
+        EXPECT_EQ(runJob(eBRUSH_PAINT, shape, 1.0f)[10 * w + (w - 2)], 0);
     }
+    // Smoothing at the right edge pulls in the bright left edge only when the map wraps.
+    for (int panorama : {0, 1}) {
+        SCOPED_TRACE(panorama);
+        MP_UI_SetPainterPanoramaMode(panorama);
+        const std::vector<short> smoothed = runJob(eBRUSH_SMOOTH, 2, float(w - 2));
+        if (panorama == 1) {
+            EXPECT_GT(smoothed[10 * w + (w - 2)], 100);  // about half of 2 / 71 of 10000
+        } else {
+            EXPECT_EQ(smoothed[10 * w + (w - 2)], 0);
+        }
+    }
+    MP_UI_SetBrushTypeMode(savedShape);
 }

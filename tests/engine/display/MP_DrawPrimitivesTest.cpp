@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "MP_Display.h"
@@ -68,6 +69,64 @@ TEST(DrawPrimitives, LongLinesAreDrawnWhole)
     int drawn = 0;
     for (unsigned v : picture) drawn += v == 0xFFFF0000u ? 1 : 0;
     EXPECT_EQ(drawn, 300);
+}
+
+// The three line rasterisers on a 12 x 8 buffer of 1000s: which pixels each line sets.
+TEST(DrawPrimitives, LineRasterisers)
+{
+    const int w = 12, h = 8;
+    enum Kind { Plain, Blended, Dots };
+    struct Case {
+        const char* name;
+        Kind kind;
+        float x0, y0, x1, y1;
+        std::vector<std::pair<int, int>> pixels;
+    };
+    std::vector<std::pair<int, int>> row5, row3;
+    for (int x = 0; x < 10; ++x) row5.emplace_back(x, 5);
+    for (int x = 0; x < w; ++x) row3.emplace_back(x, 3);
+    const Case cases[] = {
+        {"ten samples, the end pixel 10 untouched", Plain, 0.0f, 5.0f, 10.0f, 5.0f, row5},
+        {"length 0.5 draws nothing", Plain, 3.0f, 3.0f, 3.5f, 3.0f, {}},
+        {"length 0 draws its first point", Plain, 4.7f, 2.2f, 4.7f, 2.2f, {{4, 2}}},
+        {"diagonal 8 across, 6 down", Plain, 0.0f, 0.0f, 8.0f, 6.0f,
+         {{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}, {6, 5}, {7, 5}}},
+        {"vertical, upwards", Plain, 2.5f, 7.0f, 2.5f, 4.0f, {{2, 6}, {2, 5}, {2, 4}}},
+        {"partly outside: only the inside samples", Plain, -5.0f, 2.5f, 3.0f, 2.5f, {{0, 2}, {1, 2}, {2, 2}}},
+        {"half a pixel left of the buffer is outside", Plain, -0.9f, 1.0f, 0.1f, 1.0f, {}},
+        {"a line a million times the buffer", Plain, -1e6f, 3.0f, 1e6f, 3.0f, row3},
+        {"wholly outside", Plain, -3.0f, -1.0f, 20.0f, -1.0f, {}},
+        {"not a number", Plain, NAN, 1.0f, 5.0f, 1.0f, {}},
+        {"blended", Blended, 0.0f, 5.0f, 10.0f, 5.0f, row5},
+        {"dot at a corner: the 4 pixels inside", Dots, 0.2f, 0.2f, 0.2f, 0.2f, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+        {"dots along the bottom edge", Dots, 9.0f, 7.5f, 12.0f, 7.5f,
+         {{8, 6}, {9, 6}, {10, 6}, {11, 6}, {8, 7}, {9, 7}, {10, 7}, {11, 7}}},
+    };
+    const unsigned short colour[3] = {52000, 65535, 0};
+    const float opacity = 0.3f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rgb buffer(w * h * 3, 1000);
+        int status = 0;
+        if (c.kind == Plain)
+            status = MP_lineToBuffer(buffer.data(), w, h, colour[0], colour[1], colour[2], c.x0, c.y0, c.x1, c.y1);
+        if (c.kind == Blended)
+            status = MP_lineToBufferOpacity(buffer.data(), w, h, colour[0], colour[1], colour[2], c.x0, c.y0, c.x1,
+                                            c.y1, opacity);
+        if (c.kind == Dots)
+            status = MP_lineToBuffer3x3(buffer.data(), w, h, colour[0], colour[1], colour[2], c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(status, MP_SUCCESS);
+        Rgb expected(w * h * 3, 1000);
+        for (auto [x, y] : c.pixels)
+            for (int ch = 0; ch < 3; ++ch) {
+                const int mixed = int(1000.0f * (1.0f - opacity) + float(colour[ch]) * opacity);
+                expected[(y * w + x) * 3 + ch] = static_cast<unsigned short>(c.kind == Blended ? mixed : colour[ch]);
+            }
+        EXPECT_EQ(buffer, expected);
+    }
+    EXPECT_EQ(MP_lineToBuffer(nullptr, w, h, 1, 2, 3, 0.0f, 0.0f, 5.0f, 5.0f), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_lineToBufferOpacity(nullptr, w, h, 1, 2, 3, 0.0f, 0.0f, 5.0f, 5.0f, 0.5f), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_lineToBuffer3x3(nullptr, w, h, 1, 2, 3, 0.0f, 0.0f, 5.0f, 5.0f), MP_ZEROPOINTER);
 }
 
 TEST(DrawPrimitives, ColourTemperature)
