@@ -27,6 +27,7 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "MP_Settings.h"
+#include "MainWindowParts.h"
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 #include "ScopedMainWindow.h"
@@ -244,14 +245,15 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     int ww = 0, wh = 0;
     const unsigned short* buffer = window->GetActualHDRBuffer(&ww, &wh);
     EXPECT_EQ(pixels(buffer, ww, wh), merged);
-    const QImage view = window->m_pImagePreview->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage view =
+        Part<HDRImagePreview>(window, "m_pImagePreview")->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(view.size(), QSize(w, h));
     std::vector<unsigned int> viewPixels;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) viewPixels.push_back(view.pixel(x, y));
     EXPECT_EQ(viewPixels, shown);
     ASSERT_TRUE(window->SaveProjectFromFilePath(windowProject));
-    window->postProcessingAct->setChecked(true);
+    Part(window, "postProcessingAct")->setChecked(true);
     window->postProcessing();
     window->updatePostProcessing(&m_preset, nullptr);
     buffer = window->GetActualResultBuffer(&ww, &wh);
