@@ -14,6 +14,7 @@
 #include "CEngineState.h"
 #include "CDockLayoutCheck.h"
 #include "CPlaceholderDock.h"
+#include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -89,7 +90,7 @@ void HDRMainWindow::ClearAllSelectedExposureDockStates() {}
 
 void HDRMainWindow::showInfoClicked()
 {
-    d->m_pInfoDockWidget->setVisible(d->showInfoAct->isEnabled() && d->showInfoAct->isChecked());
+    d->m_pWindows->ShowAsAction(CWindowRegistry::eInfoDock, d->showInfoAct->isEnabled());
 }
 
 void HDRMainWindow::showInfoClickedExternal(bool checked) { d->showInfoAct->setChecked(checked); }
@@ -102,15 +103,15 @@ void HDRMainWindow::SetShowInfoActChecked(bool checked)
     showInfoClicked();
 }
 
-void HDRMainWindow::infoDockClosed() { d->showInfoAct->setChecked(false); }
+void HDRMainWindow::infoDockClosed() { d->m_pWindows->Closed(CWindowRegistry::eInfoDock); }
 
 void HDRMainWindow::showExifClicked()
 {
     if (d->showExifAct->isChecked()) countUsage("m_iExifViewed");
-    d->m_pExifDock->setVisible(d->showExifAct->isChecked());
+    d->m_pWindows->ShowAsAction(CWindowRegistry::eExifDock);
 }
 
-void HDRMainWindow::exifDockClosed() { d->showExifAct->setChecked(false); }
+void HDRMainWindow::exifDockClosed() { d->m_pWindows->Closed(CWindowRegistry::eExifDock); }
 
 void HDRMainWindow::showHistogramClicked()
 {
@@ -121,18 +122,18 @@ void HDRMainWindow::showHistogramClicked()
         d->showHistogramAct->setChecked(d->showHistogramMenuAct->isChecked());
     else
         return;
-    d->m_pHistogramDock->setVisible(s->isChecked());
+    d->m_pWindows->ShowAsAction(CWindowRegistry::eHistogramDock);
 }
 
 void HDRMainWindow::histogramDockClosed()
 {
-    d->showHistogramAct->setChecked(false);
-    d->showHistogramMenuAct->setChecked(false);
+    d->m_pWindows->Closed(CWindowRegistry::eHistogramDock);
+    d->showHistogramAct->setChecked(false);  // the tool-bar twin of the registry's action
 }
 
-void HDRMainWindow::OnTimelineWindowAct() { d->m_pTimelineDock->setVisible(d->timelineWindowAct->isChecked()); }
+void HDRMainWindow::OnTimelineWindowAct() { d->m_pWindows->ShowAsAction(CWindowRegistry::eTimelineDock); }
 
-void HDRMainWindow::OnTimelineWindowClosed() { d->timelineWindowAct->setChecked(false); }
+void HDRMainWindow::OnTimelineWindowClosed() { d->m_pWindows->Closed(CWindowRegistry::eTimelineDock); }
 
 void HDRMainWindow::SetTimelineVisibleByEntryAmount()
 {
@@ -141,9 +142,9 @@ void HDRMainWindow::SetTimelineVisibleByEntryAmount()
     if (hasEntries != d->timelineWindowAct->isChecked()) d->timelineWindowAct->trigger();
 }
 
-void HDRMainWindow::OnCompareWindowAct() { d->m_pCompareDock->setVisible(d->compareWindowAct->isChecked()); }
+void HDRMainWindow::OnCompareWindowAct() { d->m_pWindows->ShowAsAction(CWindowRegistry::eCompareDock); }
 
-void HDRMainWindow::OnCompareWindowClosed() { d->compareWindowAct->setChecked(false); }
+void HDRMainWindow::OnCompareWindowClosed() { d->m_pWindows->Closed(CWindowRegistry::eCompareDock); }
 
 void HDRMainWindow::frameColorClicked(bool checked)
 {

@@ -13,10 +13,6 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 
-namespace {
-constexpr const char* pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
-}
-
 void HDRMainWindow::restoreDefaultWindowState()
 {
     countUsage("m_iWindowsResetted");
@@ -30,11 +26,11 @@ void HDRMainWindow::restoreDefaultWindowState()
     for (R::EWindow id : {R::eHDROperatorDock, R::eExposureSeriesDock, R::ePresetsDock, R::ePostProcessingDock,
                           R::eExifDock, R::eHistogramDock, R::eInfoDock, R::eInfoDockStart})
         d->m_pWindows->PlaceDock(id);
-    d->m_pExifDock->setVisible(d->showExifAct->isChecked());
+    d->m_pWindows->ShowAsAction(R::eExifDock);
     d->m_pExifDock->resize(0, 0);
-    d->m_pHistogramDock->setVisible(d->showHistogramAct->isChecked());
+    d->m_pWindows->ShowAsAction(R::eHistogramDock);
     d->showInfoAct->setChecked(false);
-    d->m_pInfoDockWidget->setVisible(d->showInfoAct->isChecked());
+    d->m_pWindows->ShowAsAction(R::eInfoDock);
     d->m_pInfoDockWidget->EnableFixedSize(series() != nullptr);
     d->m_pInfoDockWidgetStart->setVisible(!d->showInfoAct->isEnabled());
 
@@ -58,12 +54,12 @@ void HDRMainWindow::restoreDefaultWindowState()
     d->m_pHistogramDock->move(p.x() + w - d->m_pHistogramDock->width() - 40, p.y() + d->m_pExifDock->height() + 170);
 
     d->m_pWindows->PlaceDock(R::eCompareDock);
-    d->m_pCompareDock->setVisible(d->compareWindowAct->isChecked());
+    d->m_pWindows->ShowAsAction(R::eCompareDock);
     d->m_pCompareDock->move(p.x() + 40, p.y() + 120);
     d->m_pCompareDock->SetDefaultSizing(true);
 
     d->m_pWindows->PlaceDock(R::eTimelineDock);
-    d->m_pTimelineDock->setVisible(d->timelineWindowAct->isChecked());
+    d->m_pWindows->ShowAsAction(R::eTimelineDock);
     d->m_pTimelineDock->move(p.x() + 40, p.y() + 120);
     d->m_pTimelineDock->SetDefaultSizing(true);
 
@@ -78,16 +74,12 @@ void HDRMainWindow::persistentWindowState(bool save)
         settings.setValue("window/state", saveState(0));
         settings.setValue("presetsdock/width", d->m_pPresetsDockWidget->geometry().width());
         settings.setValue("presetsdock/height", d->m_pPresetsDockWidget->geometry().height());
-        settings.setValue("infoact/checked", d->showInfoAct->isChecked());
         settings.setValue("infodock/width", d->m_pInfoDockWidget->geometry().width());
         settings.setValue("infodock/height", d->m_pInfoDockWidget->geometry().height());
-        settings.setValue("exifact/checked", d->showExifAct->isChecked());
-        settings.setValue("histogramact/checked", d->showHistogramAct->isChecked());
+        d->m_pWindows->SaveActionStates(settings);
         settings.setValue("framecoloract/checked", d->frameColorAct->isChecked());
         settings.setValue("imagepreview/additional/checked",
                           d->m_pImagePreview && d->m_pImagePreview->AdditionalButton()->isChecked());
-        settings.setValue(pcCOMPARE_WINDOW_CHECKED_ID, d->compareWindowAct->isChecked());
-        settings.setValue("timelinewindowact/checked", d->timelineWindowAct->isChecked());
         settings.sync();
         return;
     }
@@ -99,27 +91,18 @@ void HDRMainWindow::persistentWindowState(bool save)
     if (settings.contains("presetsdock/width") && settings.contains("presetsdock/height"))
         d->m_pPresetsDockWidget->resize(static_cast<int>(settings.value("presetsdock/width").toUInt()),
                                         static_cast<int>(settings.value("presetsdock/height").toUInt()));
-    if (settings.contains("infoact/checked")) d->showInfoAct->setChecked(settings.value("infoact/checked").toBool());
     if (settings.contains("infodock/width") && settings.contains("infodock/height"))
         d->m_pInfoDockWidget->resize(settings.value("infodock/width").toInt(),
                                      settings.value("infodock/height").toInt());
-    if (settings.contains("exifact/checked")) d->showExifAct->setChecked(settings.value("exifact/checked").toBool());
-    if (settings.contains("histogramact/checked")) {
-        const bool on = settings.value("histogramact/checked").toBool();
-        d->showHistogramAct->setChecked(on);
-        d->showHistogramMenuAct->setChecked(on);
-    }
+    d->m_pWindows->RestoreActionStates(settings);
+    d->showHistogramAct->setChecked(d->showHistogramMenuAct->isChecked());  // the tool-bar twin
     if (settings.contains("framecoloract/checked") &&
         settings.value("framecoloract/checked").toBool() != d->frameColorAct->isChecked())
         d->frameColorAct->toggle();
     if (settings.contains("imagepreview/additional/checked") && d->m_pImagePreview)
         d->m_pImagePreview->AdditionalButton()->setChecked(settings.value("imagepreview/additional/checked").toBool());
-    d->m_pInfoDockWidget->setVisible(d->showInfoAct->isEnabled() && d->showInfoAct->isChecked());
+    d->m_pWindows->ShowAsAction(CWindowRegistry::eInfoDock, d->showInfoAct->isEnabled());
     d->m_pInfoDockWidgetStart->setVisible(!d->showInfoAct->isEnabled());
-    if (settings.contains(pcCOMPARE_WINDOW_CHECKED_ID))
-        d->compareWindowAct->setChecked(settings.value(pcCOMPARE_WINDOW_CHECKED_ID).toBool());
-    if (settings.contains("timelinewindowact/checked"))
-        d->timelineWindowAct->setChecked(settings.value("timelinewindowact/checked").toBool());
     SetTimelineVisibleByEntryAmount();
 }
 
