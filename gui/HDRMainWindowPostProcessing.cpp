@@ -37,13 +37,13 @@ void openPostProcessingProgress()
 
 // The small preview of a preset in a tile, from a w x h picture (the tile's own size: not a run the
 // session knows).
-void tilePreview(CPostProcessing* preset, QWidget* tile, CExposureSeries* series, const unsigned short* buffer, int w,
-                 int h)
+void tilePreview(CPostProcessingBuffers& buffers, CPostProcessing* preset, QWidget* tile, CExposureSeries* series,
+                 const unsigned short* buffer, int w, int h)
 {
     if (!tile || !buffer) return;
     preset->SetAccordingExposureSeries(series);
-    if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), tile->size(), true)) return;
-    preset->Process(series->m_uiWidth, series->m_uiHeight, true);
+    if (!buffers.Init(buffer, QSize(w, h), tile->size(), true)) return;
+    preset->Process(buffers, series->m_uiWidth, series->m_uiHeight, true);
 }
 
 }  // namespace
@@ -55,8 +55,9 @@ void HDRMainWindow::runFullPostProcessing(CPostProcessing* preset)
 
 void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
 {
-    const unsigned short* buffer = preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer();
-    const QSize size = preview ? CPostProcessing::GetPreviewBufferSize() : CPostProcessing::GetBufferSize();
+    const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
+    const unsigned short* buffer = buffers.Buffer(preview);
+    const QSize size = buffers.Size(preview);
     const CDisplayPicture picture = CDisplayPicture::Colour(buffer, size.width(), size.height(), -1, -1);
     picture.TakeBorderColour();
     const QPixmap pixmap = HDRPixmapCreator::FromPicture(picture);
@@ -101,7 +102,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
             buffer = GetActualHDRBuffer(&w, &h);
         }
         if (buffer) {
-            if (preview || preset->m_bRecalcRequested) tilePreview(preset, tile, series(), buffer, w, h);
+            if (preview || preset->m_bRecalcRequested)
+                tilePreview(d->m_pSession->WorkBuffers(), preset, tile, series(), buffer, w, h);
             if (!preview || preset->m_bRecalcRequested) {
                 if (preset != d->m_pSession->ShownPreset() || preset->m_bRecalcRequested)
                     d->m_pSession->RunPostProcessing(
@@ -113,8 +115,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
         UpdateCompareWindow();
         if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
             QPixmap pixmap;
-            const QSize size = CPostProcessing::GetBufferSize();
-            CreatePixmap(pixmap, CPostProcessing::GetBuffer(), size.width(), size.height());
+            const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
+            CreatePixmap(pixmap, buffers.Buffer(false), buffers.Size(false).width(), buffers.Size(false).height());
             d->m_pImagePreview->SetPixmap(pixmap);
         }
         preset->m_bRecalcRequested = false;

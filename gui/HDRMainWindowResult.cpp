@@ -142,9 +142,9 @@ void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool postProcessing
     if (image) {
         buffer = CDisplayPicture::ActualBuffer(*image, &w, &h);
     } else if (postProcessing) {
-        buffer = CPostProcessing::GetBuffer();
-        w = CPostProcessing::GetBufferSize().width();
-        h = CPostProcessing::GetBufferSize().height();
+        buffer = d->m_pSession->WorkBuffers().Buffer(false);
+        w = d->m_pSession->WorkBuffers().Size(false).width();
+        h = d->m_pSession->WorkBuffers().Size(false).height();
     } else {
         return;
     }

@@ -167,8 +167,8 @@ bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
     {
         BusyScope busy(*this);
         preset->SetAccordingExposureSeries(m_pSeries);
-        if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview)) return false;
-        done = preset->Process(m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, preview);
+        if (!m_workBuffers.Init(buffer, QSize(w, h), QSize(w, h), preview)) return false;
+        done = preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, preview);
     }
     if (!preview) {
         m_pShownPreset = preset;
@@ -191,9 +191,9 @@ const unsigned short* CDocumentSession::MergedBuffer(int* width, int* height) co
 
 const unsigned short* CDocumentSession::PostProcessedBuffer(bool mergeView, int* width, int* height) const
 {
-    const unsigned short* buffer = CPostProcessing::GetBuffer();
+    const unsigned short* buffer = m_workBuffers.Buffer(false);
     if (!m_pSeries || mergeView || !m_pShownPreset || !buffer) return noBuffer(width, height);
-    const QSize size = CPostProcessing::GetBufferSize();
+    const QSize size = m_workBuffers.Size(false);
     if (width) *width = size.width();
     if (height) *height = size.height();
     return buffer;
@@ -207,8 +207,8 @@ const unsigned short* CDocumentSession::ResultBuffer(bool mergeView, int* width,
     // Outside the merge view the post-processed picture is the result, but only while it is there
     // and has the size of the merged picture: a work buffer that is missing or left from another
     // size (a preview-mode switch, a resize) would be read with the wrong size.
-    const unsigned short* processed = CPostProcessing::GetBuffer();
-    if (!mergeView && processed && CPostProcessing::GetBufferSize() == QSize(w, h)) result = processed;
+    const unsigned short* processed = m_workBuffers.Buffer(false);
+    if (!mergeView && processed && m_workBuffers.Size(false) == QSize(w, h)) result = processed;
     if (width) *width = w;
     if (height) *height = h;
     return result;

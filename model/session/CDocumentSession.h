@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "CDisplayPicture.h"
+#include "CPostProcessingBuffers.h"
 #include "CProjectFile.h"
 
 class CExposure;
@@ -77,6 +78,10 @@ public:
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
     void SetShownPreset(CPostProcessing* preset) { m_pShownPreset = preset; }
+    // The work buffers post-processing runs on: the full-size one holds the shown result, the
+    // preview one the last preview run (a preset tile, a preview-mode run).
+    CPostProcessingBuffers& WorkBuffers() { return m_workBuffers; }
+    const CPostProcessingBuffers& WorkBuffers() const { return m_workBuffers; }
 
     // The current pictures (interleaved 16-bit RGB, owned by their producers) and their sizes; null
     // and 0 x 0 when there is none. mergeView: the merge view is shown, so no post-processed picture
@@ -129,4 +134,5 @@ private:
     std::array<CExposure*, 3> m_apWeightColorExposures{};
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
+    CPostProcessingBuffers m_workBuffers;
 };

@@ -153,7 +153,6 @@ protected:
         m_window->updateExposureDisplay(false, true, false);  // as the loading workflow ends
         m_preview = Part<HDRImagePreview>(m_window, "m_pImagePreview");
     }
-    void TearDown() override { CPostProcessing::DeleteBuffer(); }
 
     unsigned long long ResultSum() const
     {
@@ -374,10 +373,10 @@ TEST_F(Recalc, ResultBufferIsNeverAStaleWorkBufferOfAnotherSize)
     m_window->updateDockWidgets(HDRMainWindow::ePRESETS_DOCK);
 
     // No preset applied: no post-processed picture, yet the work buffer is the result.
-    ASSERT_TRUE(CPostProcessing::InitBuffer(merged, size, size, false));
+    ASSERT_TRUE(m_window->Session().WorkBuffers().Init(merged, size, size, false));
     EXPECT_EQ(m_window->GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(0, 0));
-    EXPECT_EQ(m_window->GetActualResultBuffer(&w, &h), CPostProcessing::GetBuffer());
+    EXPECT_EQ(m_window->GetActualResultBuffer(&w, &h), m_window->Session().WorkBuffers().Buffer(false));
     EXPECT_EQ(QSize(w, h), size);
 
     struct Case {
@@ -386,8 +385,8 @@ TEST_F(Recalc, ResultBufferIsNeverAStaleWorkBufferOfAnotherSize)
     };
     const Case cases[] = {
         {"work buffer of another size",
-         [&] { ASSERT_TRUE(CPostProcessing::InitBuffer(merged, size, size / 2, false)); }},
-        {"no work buffer", [] { CPostProcessing::DeleteBuffer(); }},
+         [&] { ASSERT_TRUE(m_window->Session().WorkBuffers().Init(merged, size, size / 2, false)); }},
+        {"no work buffer", [this] { m_window->Session().WorkBuffers().Free(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -483,14 +482,14 @@ TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
     EXPECT_TRUE(scribbled());
     COptions::getInstance()->m_bRealTime = false;
     m_window->updatePostProcessing(&applied, nullptr);  // the click forces it
-    work = CPostProcessing::GetBuffer();
+    work = m_window->Session().WorkBuffers().Buffer(false);
     EXPECT_FALSE(scribbled());
     COptions::getInstance()->m_bRealTime = true;
 
     scribble();
     m_window->updatePostProcessing(&other, nullptr);  // another preset is always applied
     EXPECT_EQ(m_window->ShownPostProcessing(), &other);
-    work = CPostProcessing::GetBuffer();
+    work = m_window->Session().WorkBuffers().Buffer(false);
     EXPECT_FALSE(scribbled());
 
     // A tile preview without force leaves the central preview alone.
@@ -500,7 +499,7 @@ TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
     m_window->updatePostProcessing(&applied, &tile, true);
     EXPECT_EQ(m_preview->Pixmap().cacheKey(), shown);
     EXPECT_EQ(m_window->ShownPostProcessing(), &other);
-    const QSize tileBuffer = CPostProcessing::GetPreviewBufferSize();
+    const QSize tileBuffer = m_window->Session().WorkBuffers().Size(true);
     EXPECT_LE(tileBuffer.width(), 80);
     EXPECT_LE(tileBuffer.height(), 60);
 }
