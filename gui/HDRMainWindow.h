@@ -389,6 +389,9 @@ protected:
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
     // The hand-over of a plug-in host: its mode ("FILTER" for a filter plug-in) and source folder.
+    // The frame and timeline of the project the window writes (the save mode of this version).
+    CProjectFile::SFrame projectFrame();
+    CProjectFile::STimeline projectTimeline() const;
     void setPluginType(const QString& type);
     void setSourcePath(const QString& path);
     // The installed sibling programs that send-to offers.

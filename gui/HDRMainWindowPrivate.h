@@ -196,7 +196,6 @@ struct HDRMainWindowPrivate {
     int m_iProjectSaveMode = 8;
     // Project files and restore points.
     int m_iUndoLevel = -1;
-    bool m_bIsActualProjectUndo = false;
     QString m_sSourcePath;
     QString m_sExportImage;
     QString m_sImportPath;

@@ -23,21 +23,30 @@ const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-hei
 
 void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { d->m_pSession->TakeMergeOperator(series); }
 
-bool HDRMainWindow::saveProjectFile()
+CProjectFile::SFrame HDRMainWindow::projectFrame()
 {
     d->m_iProjectSaveMode = CProjectFile::kSaveMode;
+    CProjectFile::SFrame frame;
+    frame.postProcessing = d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isVisible();
+    frame.saveMode = d->m_iProjectSaveMode;
+    return frame;
+}
+
+CProjectFile::STimeline HDRMainWindow::projectTimeline() const
+{
+    CProjectFile::STimeline timeline;
+    timeline.carry = CEngineLink::SaveTimeline();
+    timeline.undoLevel = d->m_iUndoLevel;
+    timeline.settingsPath = d->m_sSettingsPath;
+    return timeline;
+}
+
+bool HDRMainWindow::saveProjectFile()
+{
     bool written;
     {
         HDRProgressThread scope(1, 0);
-        CProjectFile::SFrame frame;
-        frame.postProcessing = d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isVisible();
-        frame.saveMode = d->m_iProjectSaveMode;
-        frame.isActualProjectUndo = d->m_bIsActualProjectUndo;
-        CProjectFile::STimeline timeline;
-        timeline.carry = CEngineLink::SaveTimeline();
-        timeline.undoLevel = d->m_iUndoLevel;
-        timeline.settingsPath = d->m_sSettingsPath;
-        written = d->m_pSession->SaveProject(d->m_sProjectPath, frame, timeline);
+        written = d->m_pSession->SaveProject(d->m_sProjectPath, projectFrame(), projectTimeline());
     }
     // A project that was not written in full still has unsaved changes.
     if (written) {

@@ -1,12 +1,9 @@
 // HDRMainWindow: restore points. Writing one, going back to one, the newest one taken back, the
 // automatic deletion of the oldest ones and the sweep at close.
 #include <QAction>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QScreen>
-#include <vector>
 
 #include "CEngineLink.h"
 #include "CEngineState.h"
@@ -17,22 +14,6 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
-
-namespace {
-
-// The 8-bit PNG of a 16-bit RGB picture (each channel's high byte).
-bool writePicture(const std::vector<unsigned short>& rgb, int width, int height, const QString& path)
-{
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image.scanLine(y);
-        const unsigned short* from = rgb.data() + std::size_t(y) * width * 3;
-        for (int x = 0; x < width * 3; ++x) row[x] = uchar(from[x] >> 8);
-    }
-    return image.save(path, "PNG");
-}
-
-}  // namespace
 
 CRestorePoints& HDRMainWindow::RestorePoints() { return d->m_pSession->RestorePoints(); }
 
@@ -54,7 +35,6 @@ void HDRMainWindow::GetTimeLineImageSize(int& width, int& height) const
 void HDRMainWindow::SaveUndo()
 {
     if (!series()) return;
-    const QString projectPath = d->m_sProjectPath;
     const bool saveEnabled = d->saveProjectAct->isEnabled();
     const bool carry = CEngineLink::SaveTimeline();
     CEngineLink::SetSaveTimeline(false);  // a restore point holds no restore points of its own
@@ -62,45 +42,28 @@ void HDRMainWindow::SaveUndo()
     const int n = d->m_iUndoLevel + 1;
 
     // The level rises only for a restore point that was written in full.
-    bool written = points.PrepareFolder(n);
-    if (!written) {
+    CProjectFile::SFrame frame = projectFrame();
+    frame.isActualProjectUndo = true;
+    int W = 0, H = 0;
+    GetTimeLineImageSize(W, H);
+    using R = CDocumentSession::ERestorePoint;
+    R written;
+    {
         HDRProgressThread scope(1, 0);
-        HDRProgressThread::AddMessage(
-            9, tr("Dateifehler:") + " " + points.Folder(n) + " " + tr("konnte nicht erstellt werden"), 2);
-    } else {
-        d->m_iChangeCount = 2;
-        d->m_bIsActualProjectUndo = true;
-        d->m_sProjectPath = points.ProjectPath(n);
-        const bool compression = CEngineLink::BufferCompression(), threads = CEngineLink::Multithreading();
-        CEngineLink::SetBufferCompression(true);
-        CEngineLink::SetMultithreading(true);
-        written = saveProjectFile();
-        CEngineLink::SetBufferCompression(compression);
-        CEngineLink::SetMultithreading(threads);
-        d->m_bIsActualProjectUndo = false;
-        if (!written) removeDir(points.Folder(n));
+        written = d->m_pSession->WriteRestorePoint(n, frame, projectTimeline(), W, H,
+                                                   CEngineState::DisplayColors().background);
+        if (written == R::eNoFolder)
+            HDRProgressThread::AddMessage(
+                9, tr("Dateifehler:") + " " + points.Folder(n) + " " + tr("konnte nicht erstellt werden"), 2);
     }
-
-    if (written) {
+    if (written != R::eNoFolder) d->m_iChangeCount = 2;
+    if (written == R::eWritten) {
         setUndoLevel(n);
-        int W = 0, H = 0;
-        GetTimeLineImageSize(W, H);
-        std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0), boxed;
-        const CExposureSeries& s = *series();
-        if (CRestorePoints::ComposePictures(s.m_pusBuffer, int(s.m_uiWidth), int(s.m_uiHeight), W, H,
-                                            CEngineState::DisplayColors().background, boxed, thumbnail.data())) {
-            writePicture(boxed, W, H, points.Folder(n) + "undo.png");
-            points.WriteThumbnail(n, thumbnail.data());
-            const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime());
-            points.AddItem(thumbnail.data(), n, text);
-            points.WriteDateTime(n, text);
-        }
         countUsage("m_iUndoSaved");
     }
     d->getUndoAct->setEnabled(d->m_iUndoLevel >= 0);
     d->saveProjectAct->setEnabled(saveEnabled);
     CEngineLink::SetSaveTimeline(carry);
-    d->m_sProjectPath = projectPath;
     updateWindowTitle();
     d->m_pTimelineDock->SetEntryAmount(points.EntryAmount());
     SetTimelineVisibleByEntryAmount();

@@ -1,13 +1,17 @@
 #include "CDocumentSession.h"
 
+#include <QDateTime>
 #include <QMetaMethod>
 #include <QSize>
 #include <algorithm>
+#include <vector>
 
+#include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "CHistoryStore.h"
 #include "CImageLoader.h"
+#include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
 
@@ -248,6 +252,36 @@ CRestorePoints& CDocumentSession::RestorePoints()
 {
     if (!m_pRestorePoints) m_pRestorePoints = std::make_unique<CRestorePoints>(m_sSettingsPath);
     return *m_pRestorePoints;
+}
+
+CDocumentSession::ERestorePoint CDocumentSession::WriteRestorePoint(int n, const CProjectFile::SFrame& frame,
+                                                                    const CProjectFile::STimeline& timeline, int width,
+                                                                    int height, int background)
+{
+    if (!m_pSeries) return ERestorePoint::eNotWritten;
+    CRestorePoints& points = RestorePoints();
+    if (!points.PrepareFolder(n)) return ERestorePoint::eNoFolder;
+    const bool compression = CEngineLink::BufferCompression(), threads = CEngineLink::Multithreading();
+    CEngineLink::SetBufferCompression(true);
+    CEngineLink::SetMultithreading(true);
+    const bool written = SaveProject(points.ProjectPath(n), frame, timeline);
+    CEngineLink::SetBufferCompression(compression);
+    CEngineLink::SetMultithreading(threads);
+    if (!written) {
+        CProjectFile::RemoveDir(points.Folder(n));
+        return ERestorePoint::eNotWritten;
+    }
+    std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0), boxed;
+    const CExposureSeries& s = *m_pSeries;
+    if (CRestorePoints::ComposePictures(s.m_pusBuffer, int(s.m_uiWidth), int(s.m_uiHeight), width, height, background,
+                                        boxed, thumbnail.data())) {
+        CPicturePng::Write(points.Folder(n) + "undo.png", boxed.data(), width, height);
+        points.WriteThumbnail(n, thumbnail.data());
+        const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime());
+        points.AddItem(thumbnail.data(), n, text);
+        points.WriteDateTime(n, text);
+    }
+    return ERestorePoint::eWritten;
 }
 
 CHistoryStore CDocumentSession::History() const { return CHistoryStore(m_sSettingsPath + QStringLiteral("History/")); }

@@ -109,6 +109,14 @@ public:
     // ----- Stores beside the document -------------------------------------------------------------
     const QString& SettingsPath() const { return m_sSettingsPath; }
     CRestorePoints& RestorePoints();
+    enum class ERestorePoint { eWritten, eNoFolder, eNotWritten };
+    // Writes the open document as restore point n: its folder is made, the project written there
+    // (frame and timeline as given) with compressed buffer files on all threads (the engine's own
+    // settings come back afterwards), then its picture "undo.png" (the merged result boxed into
+    // width x height on background), thumbnail and date entered. eNoFolder: the folder could not be
+    // made; eNotWritten: the project was not written in full and its folder is removed again.
+    ERestorePoint WriteRestorePoint(int n, const CProjectFile::SFrame& frame, const CProjectFile::STimeline& timeline,
+                                    int width, int height, int background);
     // The history store in the settings folder's "History/".
     CHistoryStore History() const;
     // Adds a history entry of the open document with a thumbnail of its result.

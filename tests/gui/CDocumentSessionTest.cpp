@@ -23,6 +23,7 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPostProcessing.h"
+#include "CRestorePoints.h"
 #include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -206,6 +207,41 @@ TEST_F(DocumentSession, LoadMergePresetPictureSaveAndReopenWithoutAWindow)
     ASSERT_TRUE(QFile::remove(data.next()));
     session.Close();
     EXPECT_EQ(session.OpenProject(project, opened.frame), CDocumentSession::EOpened::eDamaged);
+}
+
+// A restore point is written by the session alone: the project in its folder with compressed
+// buffer files, its picture and thumbnail entered; the engine's own file settings come back.
+TEST_F(DocumentSession, ARestorePointIsWrittenWithoutAWindow)
+{
+    CDocumentSession session(Settings());
+    ASSERT_TRUE(QDir().mkpath(Settings()));
+    EXPECT_EQ(session.WriteRestorePoint(0, {}, {}, 120, 90, 0x282828),
+              CDocumentSession::ERestorePoint::eNotWritten);  // no document
+    ASSERT_EQ(session.LoadFiles(s_files), 3);
+    ASSERT_TRUE(session.Merge(true));
+
+    const bool compression = CEngineLink::BufferCompression(), threads = CEngineLink::Multithreading();
+    CEngineLink::SetBufferCompression(false);
+    CEngineLink::SetMultithreading(false);
+    CProjectFile::STimeline timeline;
+    timeline.settingsPath = Settings();
+    const auto written = session.WriteRestorePoint(0, {}, timeline, 120, 90, 0x282828);
+    const bool compressionAfter = CEngineLink::BufferCompression(), threadsAfter = CEngineLink::Multithreading();
+    CEngineLink::SetBufferCompression(compression);
+    CEngineLink::SetMultithreading(threads);
+    ASSERT_EQ(written, CDocumentSession::ERestorePoint::eWritten);
+    EXPECT_FALSE(compressionAfter);
+    EXPECT_FALSE(threadsAfter);
+
+    CRestorePoints& points = session.RestorePoints();
+    EXPECT_EQ(CProjectFile::ReadFrame(points.ProjectPath(0)).status, CProjectFile::EStatus::eOk);
+    EXPECT_EQ(QImage(points.Folder(0) + "undo.png").size(), QSize(120, 90));
+    EXPECT_EQ(points.EntryAmount(), 1);
+
+    // A level past the last one has no folder: nothing is written or entered.
+    EXPECT_EQ(session.WriteRestorePoint(CProjectFile::kMaxUndoLevel + 1, {}, timeline, 120, 90, 0x282828),
+              CDocumentSession::ERestorePoint::eNoFolder);
+    EXPECT_EQ(points.EntryAmount(), 1);
 }
 
 TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
