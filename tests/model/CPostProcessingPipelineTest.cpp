@@ -522,7 +522,7 @@ TEST_F(CPostProcessingPipelineTest, FilmTypeColourStepsRunInTheEngine)
         EXPECT_FALSE(std::equal(before.begin(), before.end(), picture)) << r.kernel;
         statuses.emplace_back(r.kernel, status);
     };
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     const std::vector<std::pair<std::string, int>> expected = {{"MP_calcPixelHueExpose", MP_SUCCESS},
                                                                {"MP_calcPixelColorPalette", MP_SUCCESS}};
     EXPECT_EQ(statuses, expected);
