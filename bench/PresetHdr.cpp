@@ -18,6 +18,7 @@
 
 #include "BenchInput.h"
 #include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
 #include "MP_Engine.h"
 #include "MP_ImageBridge.h"
 #include "MP_Settings.h"
@@ -117,10 +118,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const QSize size(width, height);
-    const bool done = CPostProcessing::InitBuffer(picture.data(), size, size, false) &&
-                      finish.Process(unsigned(width), unsigned(height), false);
-    const bool saved = done && saveTiff(out, CPostProcessing::GetBuffer(), width, height);
-    CPostProcessing::DeleteBuffer();
+    CPostProcessingBuffers buffers;
+    const bool done = buffers.Init(picture.data(), size, size, false) &&
+                      finish.Process(buffers, unsigned(width), unsigned(height), false);
+    const bool saved = done && saveTiff(out, buffers.Buffer(false), width, height);
+    buffers.Free();
     FreeImage_DeInitialise();
     if (!done) std::fprintf(stderr, "the preset did not run\n");
     return saved ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMetaMethod>
+#include <QSettings>
 
 #include "CEngineState.h"
 #include "CPlaceholderDialog.h"
@@ -24,7 +25,7 @@ constexpr Qt::DockWidgetArea kLeft = Qt::LeftDockWidgetArea, kRight = Qt::RightD
 // A tool window's row: no area, hidden, no action.
 CWindowRegistry::SEntry dialog(CWindowRegistry::EWindow id, const char* objectName, const char* step)
 {
-    return {id, false, objectName, nullptr, kNone, false, false, nullptr, nullptr, step, {}};
+    return {id, false, objectName, nullptr, kNone, false, false, nullptr, nullptr, nullptr, step, {}};
 }
 
 }  // namespace
@@ -35,22 +36,23 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
     static const std::array<SEntry, eWindowCount> kTable = {{
         dialog(E::eOptionsWindow, "options_window", "createOptionsWindow"),
         {E::eExposureSeriesDock, true, "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
-         kLeft, false, false, nullptr, nullptr, "createExposureDock", {}},
+         kLeft, false, false, nullptr, nullptr, nullptr, "createExposureDock", {}},
         {E::eHDROperatorDock, true, "m_pHDROperatorDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR Algorithmen"),
-         kRight, false, false, nullptr, nullptr, "createHDROperatorDock", {}},
+         kRight, false, false, nullptr, nullptr, nullptr, "createHDROperatorDock", {}},
         {E::eExifDock, true, "m_pExifDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"),
-         kLeft, true, false, "showExifAct", "showExifAct", "createExifDock", {}},
+         kLeft, true, false, "showExifAct", "showExifAct", "exifact/checked", "createExifDock", {}},
         {E::eHistogramDock, true, "m_pHistogramDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"),
-         kLeft, true, false, "showHistogramMenuAct", "showHistogramMenuAct", "createHistogramDock", {}},
+         kLeft, true, false, "showHistogramMenuAct", "showHistogramMenuAct", "histogramact/checked",
+         "createHistogramDock", {}},
         {E::ePostProcessingDock, true, "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"),
-         kRight, false, false, nullptr, nullptr, "createPostProcessingDock", {}},
+         kRight, false, false, nullptr, nullptr, nullptr, "createPostProcessingDock", {}},
         {E::ePresetsDock, true, "m_pPresetsDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"),
-         kLeft, false, false, nullptr, nullptr, "createPresetDock", {}},
+         kLeft, false, false, nullptr, nullptr, nullptr, "createPresetDock", {}},
         dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen"),
         {E::eInfoDock, true, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
-         kBottom, false, false, "showInfoAct", "showInfoAct", "createInfoDock", {}},
+         kBottom, false, false, "showInfoAct", "showInfoAct", "infoact/checked", "createInfoDock", {}},
         {E::eInfoDockStart, true, "m_pInfoDockWidgetStart", nullptr,
-         kTop, false, true, nullptr, nullptr, "createInfoDockStart", {}},
+         kTop, false, true, nullptr, nullptr, nullptr, "createInfoDockStart", {}},
         dialog(E::eRAWDevelopmentWindow, nullptr, "createRAWDevelopmentWindow"),
         dialog(E::eAboutWindow, "about_window", "createAboutWindow"),
         dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow"),
@@ -64,9 +66,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow"),
         dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
         {E::eCompareDock, true, "compare_window", nullptr,
-         kLeft, true, false, "compareWindowAct", nullptr, "createCompareDock", {}},
+         kLeft, true, false, "compareWindowAct", nullptr, "comparewindowact/checked", "createCompareDock", {}},
         {E::eTimelineDock, true, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
-         kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "createTimelineDock", {}},
+         kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "timelinewindowact/checked",
+         "createTimelineDock", {}},
         dialog(E::eRawModule, "raw_adjust_window", "createRAWModule"),
         dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter"),
         dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
@@ -140,9 +143,27 @@ const CWindowRegistry::SEntry* CWindowRegistry::EntryOf(const QObject* window) c
 
 void CWindowRegistry::BindAction(EWindow id, QAction* action) { m_apActions[id] = action; }
 
-void CWindowRegistry::ShowAsAction(EWindow id)
+void CWindowRegistry::ShowAsAction(EWindow id, bool allowed)
 {
-    if (QWidget* w = m_apWindows[id]) w->setVisible(!m_apActions[id] || m_apActions[id]->isChecked());
+    if (QWidget* w = m_apWindows[id]) w->setVisible(allowed && (!m_apActions[id] || m_apActions[id]->isChecked()));
+}
+
+void CWindowRegistry::Closed(EWindow id)
+{
+    if (m_apActions[id]) m_apActions[id]->setChecked(false);
+}
+
+void CWindowRegistry::SaveActionStates(QSettings& settings) const
+{
+    for (const SEntry& e : Table())
+        if (e.stateKey && m_apActions[e.id]) settings.setValue(e.stateKey, m_apActions[e.id]->isChecked());
+}
+
+void CWindowRegistry::RestoreActionStates(const QSettings& settings)
+{
+    for (const SEntry& e : Table())
+        if (e.stateKey && m_apActions[e.id] && settings.contains(e.stateKey))
+            m_apActions[e.id]->setChecked(settings.value(e.stateKey).toBool());
 }
 
 void CWindowRegistry::PlaceDock(EWindow id)
@@ -155,6 +176,5 @@ void CWindowRegistry::PlaceDock(EWindow id)
 
 void CWindowRegistry::windowClosed()
 {
-    const SEntry* e = EntryOf(sender());
-    if (e && m_apActions[e->id]) m_apActions[e->id]->setChecked(false);
+    if (const SEntry* e = EntryOf(sender())) Closed(e->id);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// CWindowRegistry: the one table of the main window's docks and tool windows and the windows built
-// from it. Each row names a window (object name, title), where a dock goes in the default layout
-// (area, floating), whether it shows before any switch says otherwise, the checkable menu action that
-// shows it and that action's key in shortcuts.ini, and how it is built: every window is built from
-// (CDocumentSession&, IPrompt&, parent); a row without a builder gets the registry's stand-in
-// (CPlaceholderDock, CPlaceholderDialog). Opening and closing go through the registry: a bound action
-// shows and hides its window, and closing the window unchecks the action.
+// CWindowRegistry: the one table of the main window's docks and tool windows and the windows built from it. Each row
+// names a window (object name, title), where a dock goes in the default layout (area, floating), whether it shows
+// before any switch says otherwise, the checkable menu action that shows it, that action's key in shortcuts.ini and the
+// key of its checked state in window.ini, and how it is built: every window is built from (CDocumentSession&, IPrompt&,
+// parent); a row without a builder gets the registry's stand-in (CPlaceholderDock, CPlaceholderDialog). Opening,
+// closing and the stored action states go through the registry: a bound action shows and hides its window, and closing
+// the window unchecks the action.
 #include <QObject>
 #include <QString>
 #include <array>
@@ -17,6 +17,7 @@ class QAction;
 class QDialog;
 class QDockWidget;
 class QMainWindow;
+class QSettings;
 class QWidget;
 
 class CWindowRegistry : public QObject {
@@ -73,6 +74,7 @@ public:
         bool defaultVisible;      // shown when built
         const char* action;       // the checkable action that shows it; null: switched otherwise
         const char* shortcut;     // its key in shortcuts.ini (category "Menu"); null: none
+        const char* stateKey;     // the key of the action's checked state in window.ini; null: not stored
         const char* step;         // the construction step line written when built; null: none
         Builder build;            // null: the stand-in
     };
@@ -97,8 +99,14 @@ public:
     // Binds the row's action: closing the window unchecks it, and SetShown follows it.
     void BindAction(EWindow id, QAction* action);
     QAction* Action(EWindow id) const { return m_apActions[id]; }
-    // Shows or hides a window as its action says (shown when it has none).
-    void ShowAsAction(EWindow id);
+    // Shows or hides a window as its action says (shown when it has none); never shown unless allowed.
+    void ShowAsAction(EWindow id, bool allowed = true);
+    // The window was closed: its action is unchecked.
+    void Closed(EWindow id);
+    // Stores the checked states of the actions that have a window.ini key into settings, or takes
+    // them from there (a missing key leaves the action as it is).
+    void SaveActionStates(QSettings& settings) const;
+    void RestoreActionStates(const QSettings& settings);
     // Puts a dock into its default area with its default floating state.
     void PlaceDock(EWindow id);
 

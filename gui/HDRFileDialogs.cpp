@@ -6,6 +6,7 @@
 
 #include "CIniStore.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QString picturesFolder()
 
 QString HDRMainWindow::pathfromFolderSettings(const QString& key) const
 {
-    const QString file = m_sSettingsPath + kFolderFile;
+    const QString file = d->m_sSettingsPath + kFolderFile;
     if (!CIniStore::Exists(file)) return QString();
     return CIniStore(file).String(key);
 }
@@ -37,19 +38,19 @@ void HDRMainWindow::pathToFolderSettings(QString path, const QString& key, bool 
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         if (slash >= 0) path.truncate(slash);
     }
-    CIniStore(m_sSettingsPath + kFolderFile).SetValue(key, path);
+    CIniStore(d->m_sSettingsPath + kFolderFile).SetValue(key, path);
 }
 
 QString HDRMainWindow::fileFilterFromSettings() const
 {
-    const QString file = m_sSettingsPath + kFilterFile;
+    const QString file = d->m_sSettingsPath + kFilterFile;
     if (!CIniStore::Exists(file)) return QString();
     return CIniStore(file).String(QStringLiteral("FileFilter"));
 }
 
 void HDRMainWindow::fileFilterToSettings(const QString& filter)
 {
-    CIniStore(m_sSettingsPath + kFilterFile).SetValue(QStringLiteral("FileFilter"), filter);
+    CIniStore(d->m_sSettingsPath + kFilterFile).SetValue(QStringLiteral("FileFilter"), filter);
 }
 
 QString HDRMainWindow::GetOptionsPath(int kind) const
@@ -57,7 +58,7 @@ QString HDRMainWindow::GetOptionsPath(int kind) const
     static const char* const kKeys[] = {"paths/projects", "paths/series", "paths/single", "paths/results",
                                         "paths/presets"};
     if (kind < 0 || kind > 4) return QString();
-    const QString file = m_sSettingsPath + QStringLiteral("options.ini");
+    const QString file = d->m_sSettingsPath + QStringLiteral("options.ini");
     if (!CIniStore::Exists(file)) return QString();
     const QString folder = CIniStore(file).String(QString::fromLatin1(kKeys[kind]));
     if (folder.isEmpty()) return folder;
@@ -90,7 +91,7 @@ QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, 
     question.filter = filter;
     if (selectedFilter) question.selectedFilter = *selectedFilter;
     QString chosenFilter;
-    const QString path = m_pPrompt->AskFiles(question, &chosenFilter).value(0);
+    const QString path = d->m_pPrompt->AskFiles(question, &chosenFilter).value(0);
     if (path.isEmpty()) return path;
     if (selectedFilter) *selectedFilter = chosenFilter;
     if (fixed.isEmpty()) pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
@@ -99,18 +100,18 @@ QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, 
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    return rememberingFileDialog(kDialogSingle, picturesFolder(), m_sSourcePath, false, tr("Bild einladen"),
-                                 m_sImageFileFilter);
+    return rememberingFileDialog(kDialogSingle, picturesFolder(), d->m_sSourcePath, false, tr("Bild einladen"),
+                                 d->m_sImageFileFilter);
 }
 
 QString HDRMainWindow::SplineSaveFileDialog()
 {
-    return rememberingFileDialog(kDialogPresets, m_sSettingsPath, QString(), true, tr("Kurvendatei speichern"),
+    return rememberingFileDialog(kDialogPresets, d->m_sSettingsPath, QString(), true, tr("Kurvendatei speichern"),
                                  tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
 }
 
 QString HDRMainWindow::SplineLoadFileDialog()
 {
-    return rememberingFileDialog(kDialogPresets, m_sSettingsPath, QString(), false, tr("Kurvendatei einladen"),
+    return rememberingFileDialog(kDialogPresets, d->m_sSettingsPath, QString(), false, tr("Kurvendatei einladen"),
                                  tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
 }

@@ -1,4 +1,5 @@
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,21 +35,21 @@ CPlaceholderDock* g_pInfoDockWidget = nullptr;
 using HDRStartupLog::StepTimer;
 
 HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& operatingSystem, IPrompt* prompt)
-    : QMainWindow(nullptr, Qt::WindowFlags())
+    : QMainWindow(nullptr, Qt::WindowFlags()), d(std::make_unique<HDRMainWindowPrivate>())
 {
-    m_pPrompt = prompt;
-    if (!m_pPrompt) {
-        m_pOwnPrompt = std::make_unique<CMessageBoxPrompt>(this);
-        m_pPrompt = m_pOwnPrompt.get();
+    d->m_pPrompt = prompt;
+    if (!d->m_pPrompt) {
+        d->m_pOwnPrompt = std::make_unique<CMessageBoxPrompt>(this);
+        d->m_pPrompt = d->m_pOwnPrompt.get();
     }
-    m_sOperatingSystemText = operatingSystem;
+    d->m_sOperatingSystemText = operatingSystem;
     // The OpenCL device text stays empty until the OpenCL manager reports its device.
 
     const double t0 = CEngineState::Now();
     g_pHDRMainWindow = this;
-    m_sSettingsPath = QDir::homePath() + "/" + Platform::kUserFolderName + "/";
-    m_sHomePath = QDir::homePath();
-    m_pSession = new CDocumentSession(m_sSettingsPath, this);
+    d->m_sSettingsPath = QDir::homePath() + "/" + Platform::kUserFolderName + "/";
+    d->m_sHomePath = QDir::homePath();
+    d->m_pSession = new CDocumentSession(d->m_sSettingsPath, this);
 
     {
         StepTimer t("LoadAllQuillonSeriesIniInformation");
@@ -72,10 +73,10 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     }
     {
         StepTimer t("setStyleSheetFromCSS");
-        m_iStyleCode = StyleCodeFromFolderSettings();
-        m_iStyleColor = StyleColorFromFolderSettings();
-        m_bStyleBorder = StyleBorderFromFolderSettings();
-        m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+        d->m_iStyleCode = StyleCodeFromFolderSettings();
+        d->m_iStyleColor = StyleColorFromFolderSettings();
+        d->m_bStyleBorder = StyleBorderFromFolderSettings();
+        d->m_iStyleFontSize = StyleFontSizeFromFolderSettings();
         setStyleSheetFromCSS();
         // Every themed style sheet of the widget kit passes through this window's replacement.
         GUI::CStyleSheetCodes::SetReplacer([this](const QString& text) { return ReplaceStyleSheetCodes(text); });
@@ -86,29 +87,29 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         HDRProgressThread::InstallAsProgressSink();
         QIcon::setThemeName(QStringLiteral("silk"));
     }
-    m_pWindows = new CWindowRegistry(*m_pSession, *m_pPrompt, *this);
+    d->m_pWindows = new CWindowRegistry(*d->m_pSession, *d->m_pPrompt, *this);
     {
-        m_pOptionsWindow = static_cast<QDialog*>(m_pWindows->Build(CWindowRegistry::eOptionsWindow));
-        auto* layout = new QVBoxLayout(m_pOptionsWindow);
-        m_pOptionToolTips = new QCheckBox(tr("ToolTips Aktivieren"), m_pOptionsWindow);
-        m_pOptionToolTips->setChecked(true);
-        m_pOptionResetOperators = new QCheckBox(tr("HDR-Algorithmen zurücksetzen"), m_pOptionsWindow);
-        m_pOptionUndoBeforeRaw =
-            new QCheckBox(tr("automatischen Undo-Punkt vor der RAW-Entwicklung"), m_pOptionsWindow);
-        layout->addWidget(m_pOptionToolTips);
-        layout->addWidget(m_pOptionResetOperators);
-        layout->addWidget(m_pOptionUndoBeforeRaw);
-        m_pOptionRawDevOnImport = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), m_pOptionsWindow);
-        m_pOptionFirstImage = new GUI::CComboBox(m_pOptionsWindow);
-        m_pOptionFirstImage->addItems({tr("HDR-Bild"), tr("Tonemapping/Post-Processing")});
-        layout->addWidget(m_pOptionRawDevOnImport);
-        layout->addWidget(new QLabel(tr("Erste Bildanzeige:"), m_pOptionsWindow));
-        layout->addWidget(m_pOptionFirstImage);
+        d->m_pOptionsWindow = static_cast<QDialog*>(d->m_pWindows->Build(CWindowRegistry::eOptionsWindow));
+        auto* layout = new QVBoxLayout(d->m_pOptionsWindow);
+        d->m_pOptionToolTips = new QCheckBox(tr("ToolTips Aktivieren"), d->m_pOptionsWindow);
+        d->m_pOptionToolTips->setChecked(true);
+        d->m_pOptionResetOperators = new QCheckBox(tr("HDR-Algorithmen zurücksetzen"), d->m_pOptionsWindow);
+        d->m_pOptionUndoBeforeRaw =
+            new QCheckBox(tr("automatischen Undo-Punkt vor der RAW-Entwicklung"), d->m_pOptionsWindow);
+        layout->addWidget(d->m_pOptionToolTips);
+        layout->addWidget(d->m_pOptionResetOperators);
+        layout->addWidget(d->m_pOptionUndoBeforeRaw);
+        d->m_pOptionRawDevOnImport = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), d->m_pOptionsWindow);
+        d->m_pOptionFirstImage = new GUI::CComboBox(d->m_pOptionsWindow);
+        d->m_pOptionFirstImage->addItems({tr("HDR-Bild"), tr("Tonemapping/Post-Processing")});
+        layout->addWidget(d->m_pOptionRawDevOnImport);
+        layout->addWidget(new QLabel(tr("Erste Bildanzeige:"), d->m_pOptionsWindow));
+        layout->addWidget(d->m_pOptionFirstImage);
         for (const char* label : {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11")})
-            m_slExternalLabels << QCoreApplication::translate("HDROptionsWindow", label);
+            d->m_slExternalLabels << QCoreApplication::translate("HDROptionsWindow", label);
     }
     {
         StepTimer t("createToolBars");
@@ -121,47 +122,49 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Every dock and tool window from the registry's table, in its order.
-    m_pWindows->BuildAll([this](CWindowRegistry::EWindow id) {
+    d->m_pWindows->BuildAll([this](CWindowRegistry::EWindow id) {
         if (id == CWindowRegistry::eInfoDock) setDefaultWelcomeTextWithBackground();
     });
     takeRegisteredWindows();
     {
         StepTimer t("createImagePreview");
-        m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint, paintSizeMinusAct, paintSizePlusAct);
+        d->m_pImagePreview =
+            new HDRImagePreview(this, d->toolBarImage, d->toolBarPaint, d->paintSizeMinusAct, d->paintSizePlusAct);
+        d->m_pImagePreview->setObjectName(QStringLiteral("m_pImagePreview"));
         connectImagePreview();
-        setCentralWidget(m_pImagePreview);
-        m_pImagePreview->setVisible(false);
-        toolBarImage->setVisible(false);
-        toolBarPaint->adjustSize();
-        connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+        setCentralWidget(d->m_pImagePreview);
+        d->m_pImagePreview->setVisible(false);
+        d->toolBarImage->setVisible(false);
+        d->toolBarPaint->adjustSize();
+        connect(d->frameColorAct, &QAction::toggled, d->m_pImagePreview, &HDRImagePreview::updateFrameColor);
     }
     {
         StepTimer t("createShortCuts");
         createShortcuts();
     }
-    if (m_pPostProcessingDockWidget && m_pMagnifierLockShortcut)
-        m_pPostProcessingDockWidget->UpdateRadarTooltip(
-            m_pMagnifierLockShortcut->key().toString(QKeySequence::PortableText));
+    if (d->m_pPostProcessingDockWidget && d->m_pMagnifierLockShortcut)
+        d->m_pPostProcessingDockWidget->UpdateRadarTooltip(
+            d->m_pMagnifierLockShortcut->key().toString(QKeySequence::PortableText));
 
     const QString all = tr("Alle Dateien");
-    m_sImageFileFilter = all + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +
-                         ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" + ";;PNG (*.png)" + ";;PSD (*.psd)" +
-                         ";;PCX (*.pcx)" + ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" + ";;Radiance RGBE (*.hdr)" +
-                         ";;Portable Floatmap (*.pfm)" + ";;Digital Negative (*.dng)" + ";;Canon RAW (*.cr2 *.crw)" +
-                         ";;Fuji RAW (*.raf)" + ";;Hasselblad RAW (*.fff *.3fr)" + ";;Leica RAW (*.rwl)" +
-                         ";;Kodak RAW (*.kdc *.dcr)" + ";;Mamiya Leaf RAW (*.iiq)" + ";;Minolta RAW (*.mrw)" +
-                         ";;Nikon RAW (*.nef *.nrw *.nrf)" + ";;Olympus RAW (*.orf)" +
-                         ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" + ";;Sigma RAW (*.x3f)" +
-                         ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" + ";;Photo CD (*.pcd)" +
-                         ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
-    m_sSaveFileFilter = QStringLiteral(
+    d->m_sImageFileFilter = all + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +
+                            ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" + ";;PNG (*.png)" + ";;PSD (*.psd)" +
+                            ";;PCX (*.pcx)" + ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" + ";;Radiance RGBE (*.hdr)" +
+                            ";;Portable Floatmap (*.pfm)" + ";;Digital Negative (*.dng)" + ";;Canon RAW (*.cr2 *.crw)" +
+                            ";;Fuji RAW (*.raf)" + ";;Hasselblad RAW (*.fff *.3fr)" + ";;Leica RAW (*.rwl)" +
+                            ";;Kodak RAW (*.kdc *.dcr)" + ";;Mamiya Leaf RAW (*.iiq)" + ";;Minolta RAW (*.mrw)" +
+                            ";;Nikon RAW (*.nef *.nrw *.nrf)" + ";;Olympus RAW (*.orf)" +
+                            ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" + ";;Sigma RAW (*.x3f)" +
+                            ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" + ";;Photo CD (*.pcd)" +
+                            ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    d->m_sSaveFileFilter = QStringLiteral(
         "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png);;PPM 16-Bit (*.ppm);;"
         "Jpeg 16-Bit (*.jp2);;Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif);;"
         "Portable Floatmap 32-Bit (*.pfm)");
-    m_sSaveFileFilter32 = QStringLiteral(
+    d->m_sSaveFileFilter32 = QStringLiteral(
         "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif);;Portable Floatmap 32-Bit (*.pfm)");
-    m_sProjectFileFilter = tr("Brelvio Projektdatei") + "(*" + ".brelvio" + ")";
-    m_sProjectOpenFileFilter = m_sProjectFileFilter;
+    d->m_sProjectFileFilter = tr("Brelvio Projektdatei") + "(*" + ".brelvio" + ")";
+    d->m_sProjectOpenFileFilter = d->m_sProjectFileFilter;
 
     updateWindowTitle();
     setAcceptDrops(true);
@@ -170,10 +173,10 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     persistentWindowState(false);
     hideAllSubWindows();
 
-    m_pInfoDockWidget->UpdateText(m_sDefaultWelcomeText);
-    m_pInfoDockWidgetStart->UpdateText(m_sDefaultWelcomeText);
+    d->m_pInfoDockWidget->UpdateText(d->m_sDefaultWelcomeText);
+    d->m_pInfoDockWidgetStart->UpdateText(d->m_sDefaultWelcomeText);
     std::cout << static_cast<int>(CEngineState::Since(t0)) << " ms - MainWindow Init" << std::endl;
-    m_dInitDoneTime = CEngineState::Now();
+    d->m_dInitDoneTime = CEngineState::Now();
 
     OfferRecoveryAndInterpret(startMessage);
 
@@ -189,15 +192,15 @@ HDRMainWindow::~HDRMainWindow()
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
-    m_pSession->Close();
-    if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
+    d->m_pSession->Close();
+    if (g_pInfoDockWidget == d->m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
 }
 
 void HDRMainWindow::OfferRecoveryAndInterpret(const QString& startMessage)
 {
-    const QString recoverFile = m_sSettingsPath + "Recover" + ".brelvio";
-    const QString recoverData = m_sSettingsPath + "Recover" + ".data";
+    const QString recoverFile = d->m_sSettingsPath + "Recover" + ".brelvio";
+    const QString recoverData = d->m_sSettingsPath + "Recover" + ".data";
     QString message = startMessage;
     bool asked = false;
     bool accepted = false;
@@ -210,7 +213,7 @@ void HDRMainWindow::OfferRecoveryAndInterpret(const QString& startMessage)
         q.defaultButton = 0;
         q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
         asked = true;
-        accepted = m_pPrompt->Ask(q) == 0;
+        accepted = d->m_pPrompt->Ask(q) == 0;
         if (accepted) message = recoverFile;
     }
     const bool loaded = InterpretReceivedMessage(message, true);
@@ -220,9 +223,9 @@ void HDRMainWindow::OfferRecoveryAndInterpret(const QString& startMessage)
         removeDir(recoverData);
     }
     if (accepted && loaded) {
-        m_sProjectPath.clear();
+        d->m_sProjectPath.clear();
         updateWindowTitle();
-        saveProjectAct->setEnabled(true);
+        d->saveProjectAct->setEnabled(true);
     }
 }
 
@@ -243,67 +246,67 @@ void HDRMainWindow::countUsage(const char*, int) {}
 void HDRMainWindow::takeRegisteredWindows()
 {
     using R = CWindowRegistry;
-    const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(m_pWindows->Dock(id)); };
-    m_pExposureSeriesDock = dock(R::eExposureSeriesDock);
-    m_pHDROperatorDock = dock(R::eHDROperatorDock);
-    m_pExifDock = dock(R::eExifDock);
-    m_pHistogramDock = dock(R::eHistogramDock);
-    m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
-    m_pPresetsDockWidget = dock(R::ePresetsDock);
-    m_pInfoDockWidget = dock(R::eInfoDock);
-    m_pInfoDockWidgetStart = dock(R::eInfoDockStart);
-    m_pCompareDock = dock(R::eCompareDock);
-    m_pTimelineDock = dock(R::eTimelineDock);
+    const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(d->m_pWindows->Dock(id)); };
+    d->m_pExposureSeriesDock = dock(R::eExposureSeriesDock);
+    d->m_pHDROperatorDock = dock(R::eHDROperatorDock);
+    d->m_pExifDock = dock(R::eExifDock);
+    d->m_pHistogramDock = dock(R::eHistogramDock);
+    d->m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
+    d->m_pPresetsDockWidget = dock(R::ePresetsDock);
+    d->m_pInfoDockWidget = dock(R::eInfoDock);
+    d->m_pInfoDockWidgetStart = dock(R::eInfoDockStart);
+    d->m_pCompareDock = dock(R::eCompareDock);
+    d->m_pTimelineDock = dock(R::eTimelineDock);
     const std::pair<QDialog**, R::EWindow> dialogs[] = {
-        {&m_pWelcomeWindow, R::eWelcomeWindow},
-        {&m_pRAWDevelopmentWindow, R::eRAWDevelopmentWindow},
-        {&m_pAboutWindow, R::eAboutWindow},
-        {&m_pShortcutWindow, R::eShortcutWindow},
-        {&m_pRawformatWindow, R::eRawformatWindow},
-        {&m_pGradientWindow, R::eGradientWindow},
-        {&m_pStyleSelectWindow, R::eStyleSelectWindow},
-        {&m_pPanoramaView, R::ePanoramaView},
-        {&m_pHistoryView, R::eHistoryView},
-        {&m_pAlgorithmBrowser, R::eAlgorithmBrowser},
-        {&m_pGeometryPainter, R::eGeometryPainter},
-        {&m_pStencilPainter, R::eStencilPainter},
-        {&m_pSequencePlayer, R::eSequencePlayer},
-        {&m_pRawModule, R::eRawModule},
-        {&m_pSelectivePainter, R::eSelectivePainter},
-        {&m_pSRCompareWindow, R::eSRCompareWindow},
-        {&m_pTextureSelector, R::eTextureSelector},
-        {&m_pStatisticWindow, R::eStatisticWindow},
-        {&m_pBenchmarkWindow, R::eBenchmarkWindow},
-        {&m_pCropWindow, R::eCropWindow},
-        {&m_pCropWindowSeries, R::eCropWindowSeries},
-        {&m_pBatchWindow, R::eBatchWindow},
-        {&m_pPresetCombineWindow, R::ePresetCombineWindow},
+        {&d->m_pWelcomeWindow, R::eWelcomeWindow},
+        {&d->m_pRAWDevelopmentWindow, R::eRAWDevelopmentWindow},
+        {&d->m_pAboutWindow, R::eAboutWindow},
+        {&d->m_pShortcutWindow, R::eShortcutWindow},
+        {&d->m_pRawformatWindow, R::eRawformatWindow},
+        {&d->m_pGradientWindow, R::eGradientWindow},
+        {&d->m_pStyleSelectWindow, R::eStyleSelectWindow},
+        {&d->m_pPanoramaView, R::ePanoramaView},
+        {&d->m_pHistoryView, R::eHistoryView},
+        {&d->m_pAlgorithmBrowser, R::eAlgorithmBrowser},
+        {&d->m_pGeometryPainter, R::eGeometryPainter},
+        {&d->m_pStencilPainter, R::eStencilPainter},
+        {&d->m_pSequencePlayer, R::eSequencePlayer},
+        {&d->m_pRawModule, R::eRawModule},
+        {&d->m_pSelectivePainter, R::eSelectivePainter},
+        {&d->m_pSRCompareWindow, R::eSRCompareWindow},
+        {&d->m_pTextureSelector, R::eTextureSelector},
+        {&d->m_pStatisticWindow, R::eStatisticWindow},
+        {&d->m_pBenchmarkWindow, R::eBenchmarkWindow},
+        {&d->m_pCropWindow, R::eCropWindow},
+        {&d->m_pCropWindowSeries, R::eCropWindowSeries},
+        {&d->m_pBatchWindow, R::eBatchWindow},
+        {&d->m_pPresetCombineWindow, R::ePresetCombineWindow},
     };
-    for (const auto& [member, id] : dialogs) *member = m_pWindows->Dialog(id);
+    for (const auto& [member, id] : dialogs) *member = d->m_pWindows->Dialog(id);
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.
-    for (CPlaceholderDock* d :
-         {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget})
-        connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    g_pInfoDockWidget = m_pInfoDockWidget;
-    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
-    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
-    m_pInfoDockWidgetStart->EnableFixedSize(false);
+    for (CPlaceholderDock* dock :
+         {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
+        connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    g_pInfoDockWidget = d->m_pInfoDockWidget;
+    d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+    d->m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    d->m_pInfoDockWidgetStart->EnableFixedSize(false);
 
     // A window with a menu action follows it: closing the window unchecks the action. The tool-bar
     // twin of the histogram's menu action follows through its own slot.
     for (const R::SEntry& e : R::Table()) {
         if (!e.action) continue;
         QAction* action = findChild<QAction*>(QString::fromLatin1(e.action), Qt::FindDirectChildrenOnly);
-        m_pWindows->BindAction(e.id, action);
+        d->m_pWindows->BindAction(e.id, action);
     }
-    connect(m_pHistogramDock, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connect(d->m_pHistogramDock, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
 }
 
 void HDRMainWindow::connectImagePreview()
 {
-    HDRImagePreview* v = m_pImagePreview;
+    HDRImagePreview* v = d->m_pImagePreview;
     connect(v, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
     connect(v, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
     connect(v, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
@@ -321,13 +324,98 @@ void HDRMainWindow::connectImagePreview()
     connect(v, &HDRImagePreview::rotateLeftClicked, this, &HDRMainWindow::RotateLeft);
     connect(v, &HDRImagePreview::rotateRightClicked, this, &HDRMainWindow::RotateRight);
     connect(v, &HDRImagePreview::pictureWanted, this,
-            [this](bool source) { m_pImagePreview->SetPixmap(source ? GetSourceImage() : GetResultImage()); });
+            [this](bool source) { d->m_pImagePreview->SetPixmap(source ? GetSourceImage() : GetResultImage()); });
     // An out-of-date result: the project can be saved, one more change since the last restore point,
     // and the title says so.
     connect(v, &HDRImagePreview::resultOutdated, this, [this] {
-        if (saveProjectAct) saveProjectAct->setEnabled(true);
-        ++m_iChangeCount;
+        if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
+        ++d->m_iChangeCount;
         updateWindowTitle();
     });
-    v->SetRadiusGaugeTest([this] { return m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible(); });
+    v->SetRadiusGaugeTest(
+        [this] { return d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isVisible(); });
 }
+QString HDRMainWindow::SettingsPath() const { return d->m_sSettingsPath; }
+
+QString HDRMainWindow::ProjectPath() const { return d->m_sProjectPath; }
+
+IPrompt* HDRMainWindow::Prompt() const { return d->m_pPrompt; }
+
+double HDRMainWindow::InitDoneTime() const { return d->m_dInitDoneTime; }
+
+void HDRMainWindow::setProjectPath(const QString& path) { d->m_sProjectPath = path; }
+
+CDocumentSession& HDRMainWindow::Session() const { return *d->m_pSession; }
+
+int HDRMainWindow::UndoLevel() const { return d->m_iUndoLevel; }
+
+bool HDRMainWindow::IsFilterPluginMode() const { return d->m_sPluginType == QLatin1String("FILTER"); }
+
+QString HDRMainWindow::PluginType() const { return d->m_sPluginType; }
+
+QString HDRMainWindow::SourcePath() const { return d->m_sSourcePath; }
+
+QString HDRMainWindow::ExportImage() const { return d->m_sExportImage; }
+
+QString HDRMainWindow::ImportPath() const { return d->m_sImportPath; }
+
+QString HDRMainWindow::ExportPath() const { return d->m_sExportPath; }
+
+QString HDRMainWindow::ImportApplication() const { return d->m_sImportApplication; }
+
+bool HDRMainWindow::IsExampleProject() const { return d->m_bExampleProject; }
+
+CExposureSeries* HDRMainWindow::series() const { return d->m_pSession->Series(); }
+
+CPostProcessing* HDRMainWindow::ShownPostProcessing() const { return d->m_pSession->ShownPreset(); }
+
+CExposure* HDRMainWindow::DisplayedExposure() const { return d->m_pSession->DisplayedExposure(); }
+
+bool HDRMainWindow::DisplayedExposureColour() const { return d->m_pSession->DisplayedExposureColour(); }
+
+QString HDRMainWindow::GetHistoryPath() const { return d->m_sSettingsPath + QStringLiteral("History/"); }
+
+HDRMainWindow::STheme HDRMainWindow::Theme() const
+{
+    return {d->m_iStyleCode, d->m_iStyleColor, d->m_bStyleBorder, d->m_iStyleFontSize};
+}
+
+void HDRMainWindow::SetTheme(const STheme& theme)
+{
+    d->m_iStyleCode = theme.code;
+    d->m_iStyleColor = theme.color;
+    d->m_bStyleBorder = theme.border;
+    d->m_iStyleFontSize = theme.fontSize;
+}
+
+void HDRMainWindow::SetUndoOptions(int amountIndex, int safetyMemGB)
+{
+    d->m_iUndoAmountIndex = amountIndex;
+    d->m_iUndoSafetyMemGB = safetyMemGB;
+}
+
+int HDRMainWindow::ChangeCount() const { return d->m_iChangeCount; }
+
+QString HDRMainWindow::ImageFileFilter() const { return d->m_sImageFileFilter; }
+
+QString HDRMainWindow::ProjectFileFilter() const { return d->m_sProjectFileFilter; }
+
+std::array<bool, 5> HDRMainWindow::HistogramSwitches() const { return d->m_abHistogramSwitches; }
+
+void HDRMainWindow::SetHistogramSwitches(const std::array<bool, 5>& switches) { d->m_abHistogramSwitches = switches; }
+
+void HDRMainWindow::SetCropDialogs(ICropDialog* result, ICropDialog* series)
+{
+    d->m_pCropDialog = result;
+    d->m_pCropDialogSeries = series;
+}
+
+void HDRMainWindow::setPluginType(const QString& type) { d->m_sPluginType = type; }
+
+void HDRMainWindow::setSourcePath(const QString& path) { d->m_sSourcePath = path; }
+
+QStringList& HDRMainWindow::siblingPrograms() { return d->m_slQuillonSeries; }
+
+void HDRMainWindow::fitOnNextCalculation() { d->m_bFitOnFirstCalculation = true; }
+
+bool HDRMainWindow::pixmapRequestPending() const { return d->m_pPixmapCreator && !d->m_bPixmapCreated.load(); }

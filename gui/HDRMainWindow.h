@@ -5,14 +5,11 @@
 // concern.
 #include <QAction>
 #include <QMainWindow>
-#include <QMutex>
 #include <QRect>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
-#include <QWaitCondition>
 #include <array>
-#include <atomic>
 #include <memory>
 
 #include "CDocumentSession.h"
@@ -46,6 +43,8 @@ class QMenu;
 class QPushButton;
 class QShortcut;
 class QToolBar;
+
+struct HDRMainWindowPrivate;
 
 class HDRMainWindow : public QMainWindow, public GUI::IInfoHost {
     Q_OBJECT
@@ -104,6 +103,16 @@ public:
     bool StyleBorderFromFolderSettings() const;
     int StyleFontSizeFromFolderSettings() const;
     void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
+    // The theme in use: style code (entry of the style menu), free colour, border design, font level.
+    struct STheme {
+        int code = 2;
+        int color = 0x5F5F5F;
+        bool border = false;
+        int fontSize = 1;
+    };
+    STheme Theme() const;
+    // Takes a theme for the next replacements without storing it.
+    void SetTheme(const STheme& theme);
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
 
@@ -139,12 +148,12 @@ public:
     void clearUndo();
     void updateWindowTitle();
 
-    QString SettingsPath() const { return m_sSettingsPath; }
+    QString SettingsPath() const;
     // The start page, version file and status texts of the update server, and the links.
     HDRDownloadedTexts* downloadedTexts();
-    QString ProjectPath() const { return m_sProjectPath; }
-    IPrompt* Prompt() const { return m_pPrompt; }
-    double InitDoneTime() const { return m_dInitDoneTime; }
+    QString ProjectPath() const;
+    IPrompt* Prompt() const;
+    double InitDoneTime() const;
     int getProgressThreadDelay() const { return 0; }
 
     // Project files, restore points and buffer files (HDRMainWindowProject.cpp, HDRMainWindowUndo.cpp).
@@ -154,10 +163,10 @@ public:
     // true when a document was opened; otherwise the user was told why and the path is cleared.
     bool saveProjectFile();
     bool openProjectFile();
-    void setProjectPath(const QString& path) { m_sProjectPath = path; }
+    void setProjectPath(const QString& path);
     CExposureSeries* ExposureSeries() const { return series(); }
     // The owner of the open document.
-    CDocumentSession& Session() const { return *m_pSession; }
+    CDocumentSession& Session() const;
     bool copyDir(const QString& source, const QString& target, bool overwrite);
     int MT_SaveDataBuffer(int count, const QString* names, unsigned char* const* buffers, const int* widths,
                           const int* heights, const int* bytesPerPixel);
@@ -167,16 +176,15 @@ public:
     void SetUndo() { setUndo(); }
     void RestoreTimeline(int index);
     void setUndoLevel(int level);
-    int UndoLevel() const { return m_iUndoLevel; }
+    int UndoLevel() const;
     void AutoDeleteTimeline(bool ask);
     void GetTimeLineImageSize(int& width, int& height) const;
     CRestorePoints& RestorePoints();
-    // Settings of the options dialog that restore points use: entry of "maximale Undo-Stufen",
-    // "minimal freier Speicherplatz" (GB) and "Sicherheitsabfragen immer anzeigen".
-    int m_iUndoAmountIndex = 5;
-    int m_iUndoSafetyMemGB = 2;
-    bool m_bAutoSafeBox = true;
-    int m_iChangeCount = 0;
+    // Settings of the options dialog that restore points use: entry of "maximale Undo-Stufen" and
+    // "minimal freier Speicherplatz" (GB).
+    void SetUndoOptions(int amountIndex, int safetyMemGB);
+    // Changes since the document was opened or saved (0: none).
+    int ChangeCount() const;
     // The merge operator a document takes until the merge-operator dock provides it.
     void takeMergeOperator(CExposureSeries& series) const;
 
@@ -184,7 +192,7 @@ public:
     // HDRMainWindowCommands.cpp).
     void ShowFilterPluginModeInformation(int code);
     void SetImportApplication(const QString& application, const QString& pluginType);
-    bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+    bool IsFilterPluginMode() const;
     void loadImage(QString path, bool newProjectFirst);
     void loadExposureLatitude(QStringList paths, bool newProjectFirst);
     void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
@@ -194,13 +202,16 @@ public:
     void postLoad(bool fromProject, bool postProcessingStage);
     void openProject(QString path);
     void saveProjectUndo();
-    QString PluginType() const { return m_sPluginType; }
-    QString SourcePath() const { return m_sSourcePath; }
-    QString ExportImage() const { return m_sExportImage; }
-    QString ImportPath() const { return m_sImportPath; }
-    QString ExportPath() const { return m_sExportPath; }
-    QString ImportApplication() const { return m_sImportApplication; }
-    bool IsExampleProject() const { return m_bExampleProject; }
+    QString PluginType() const;
+    QString SourcePath() const;
+    QString ExportImage() const;
+    QString ImportPath() const;
+    QString ExportPath() const;
+    QString ImportApplication() const;
+    bool IsExampleProject() const;
+    // The open dialogs' filters of pictures and of projects.
+    QString ImageFileFilter() const;
+    QString ProjectFileFilter() const;
     // The folder of the example projects "1", "2" and "3".
     QString ExamplesFolder() const;
 
@@ -353,192 +364,13 @@ protected:
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
 
-public:
-    // Actions (menus and tool bars only reference them).
-    QPushButton* vardalenLogoButton = nullptr;
-    QAction* newProjectAct = nullptr;
-    QAction* openProjectAct = nullptr;
-    QAction* saveProjectAct = nullptr;
-    QAction* saveProjectAsAct = nullptr;
-    QAction* loadImageAct = nullptr;
-    QAction* loadExposureLatitudeAct = nullptr;
-    QAction* exposureSeriesBrowseAct = nullptr;
-    QAction* historyShowAct = nullptr;
-    QAction* saveResultImageAct = nullptr;
-    QAction* exitAct = nullptr;
-    QAction* sendResultImageToAct = nullptr;
-    QAction* sendResultImageToNo1Act = nullptr;
-    QAction* sendResultImageToNo2Act = nullptr;
-    QAction* sendResultImageToNo3Act = nullptr;
-    QAction* sendResultImageToNo4Act = nullptr;
-    QAction* sendResultImageToQuillonAct = nullptr;
-    QMenu* sendResultImageToMenu = nullptr;
-    GUI::CComboBox* selectedQuillonComboBox = nullptr;
-    QAction* m_pLogoToolBarAction = nullptr;     // holds vardalenLogoButton on the tool bar
-    QAction* m_pQuillonToolBarAction = nullptr;  // holds selectedQuillonComboBox on the tool bar
-    QAction* rawModuleAct = nullptr;
-    QAction* editExposureLatitudeAct = nullptr;
-    QAction* editWeightMapsAct = nullptr;
-    QAction* postProcessingAct = nullptr;
-    QAction* batchProcessingAct = nullptr;
-    QAction* batchProcessingHDR32Act = nullptr;
-    QAction* rawDevelopmentAct = nullptr;
-    QAction* benchmarkAct = nullptr;
-    QAction* propertiesAct = nullptr;
-    QAction* setUndoAct = nullptr;
-    QAction* timelineWindowAct = nullptr;
-    QAction* showInfoAct = nullptr;
-    QAction* showExifAct = nullptr;
-    QAction* showHistogramMenuAct = nullptr;
-    QAction* showHistogramAct = nullptr;
-    QAction* showFullscreenAct = nullptr;
-    QAction* frameColorAct = nullptr;
-    QAction* restoreDefaultWindowStateAct = nullptr;
-    QAction* panoramaViewAct = nullptr;
-    QAction* compareWindowAct = nullptr;
-    std::array<QAction*, 7> styleSheetActs{};  // styleSheet1Act .. styleSheet7Act
-    QAction* styleSheetFreeAct = nullptr;
-    std::array<QAction*, 3> fontSizeActs{};  // fontSize1Act .. fontSize3Act
-    QAction* homepageAct = nullptr;
-    QAction* shortcutAct = nullptr;
-    QAction* rawformatAct = nullptr;
-    QAction* aboutAct = nullptr;
-    QAction* importAddonAct = nullptr;
-    QAction* removeAddonAct = nullptr;
-    QAction* infoAddonAct = nullptr;
-    QAction* example1Act = nullptr;
-    QAction* example2Act = nullptr;
-    QAction* example3Act = nullptr;
-    QAction* printResultImageAct = nullptr;
-    QAction* getUndoAct = nullptr;
-    QAction* sequencePlayerAct = nullptr;
-    QAction* updatePageAct = nullptr;
-    QAction* statisticAct = nullptr;
-
-    // Paint tool bar actions.
-    QAction* paintColorRedAct = nullptr;
-    QAction* paintColorGreenAct = nullptr;
-    QAction* paintColorBlueAct = nullptr;
-    QAction* paintBrushAct = nullptr;
-    QAction* paintSoftenAct = nullptr;
-    QAction* paintFlatAct = nullptr;
-    QAction* paintStampAct = nullptr;
-    QAction* paintEraseAct = nullptr;
-    QAction* paintSizeMinusAct = nullptr;
-    QAction* paintSizePlusAct = nullptr;
-    QAction* paintSizeSmallAct = nullptr;
-    QAction* paintSizeSmallMediumAct = nullptr;
-    QAction* paintSizeMediumAct = nullptr;
-    QAction* paintSizeMediumLargeAct = nullptr;
-    QAction* paintSizeLargeAct = nullptr;
-    QAction* paintFullDeGhostAct = nullptr;
-    QAction* paintFullEraseAct = nullptr;
-
-    // Menus and tool bars.
-    QMenu* fileMenu = nullptr;
-    QMenu* editMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QMenu* extrasMenu = nullptr;
-    QMenu* informationMenu = nullptr;
-    QMenu* addonsMenu = nullptr;
-    QMenu* projectMenu = nullptr;
-    QMenu* stylesMenu = nullptr;
-    QMenu* fontSizeMenu = nullptr;
-    QToolBar* toolBar = nullptr;
-    QToolBar* toolBarImage = nullptr;
-    QToolBar* toolBarPaint = nullptr;
-
-    // Shortcuts without an action.
-    QShortcut* m_pZoomInShortcut = nullptr;
-    QShortcut* m_pZoomOutShortcut = nullptr;
-    QShortcut* m_pZoomActualSizeShortcut = nullptr;
-    QShortcut* m_pMagnifierLockShortcut = nullptr;
-
-    // File dialog filters.
-    QString m_sImageFileFilter;
-    QString m_sSaveFileFilter;
-    QString m_sSaveFileFilter32;
-    QString m_sProjectOpenFileFilter;
-    QString m_sProjectFileFilter;
-
-    // Docks and tool windows, all children of this window. Docks and windows of later parts of
-    // the program are placeholders with their object names until those exist.
-    CPlaceholderDock* m_pExposureSeriesDock = nullptr;
-    CPlaceholderDock* m_pHDROperatorDock = nullptr;
-    CPlaceholderDock* m_pExifDock = nullptr;
-    CPlaceholderDock* m_pHistogramDock = nullptr;
-    CPlaceholderDock* m_pPresetsDockWidget = nullptr;
-    CPlaceholderDock* m_pPostProcessingDockWidget = nullptr;
-    CPlaceholderDock* m_pInfoDockWidget = nullptr;
-    CPlaceholderDock* m_pInfoDockWidgetStart = nullptr;
-    CPlaceholderDock* m_pCompareDock = nullptr;
-    CPlaceholderDock* m_pTimelineDock = nullptr;
-    QDialog* m_pRAWDevelopmentWindow = nullptr;
-    QDialog* m_pOptionsWindow = nullptr;
-    QDialog* m_pBatchWindow = nullptr;
-    QDialog* m_pPresetCombineWindow = nullptr;
-    QDialog* m_pWelcomeWindow = nullptr;
-    QDialog* m_pAboutWindow = nullptr;
-    QDialog* m_pShortcutWindow = nullptr;
-    QDialog* m_pRawformatWindow = nullptr;
-    QDialog* m_pGradientWindow = nullptr;
-    QDialog* m_pStyleSelectWindow = nullptr;
-    QDialog* m_pPanoramaView = nullptr;
-    QDialog* m_pHistoryView = nullptr;
-    QDialog* m_pAlgorithmBrowser = nullptr;
-    QDialog* m_pStatisticWindow = nullptr;
-    QDialog* m_pBenchmarkWindow = nullptr;
-    QDialog* m_pCropWindow = nullptr;
-    QDialog* m_pCropWindowSeries = nullptr;
-    QDialog* m_pGeometryPainter = nullptr;
-    QDialog* m_pStencilPainter = nullptr;
-    QDialog* m_pSequencePlayer = nullptr;
-    QDialog* m_pTextureSelector = nullptr;
-    QDialog* m_pRawModule = nullptr;
-    QDialog* m_pSelectivePainter = nullptr;
-    QDialog* m_pSRCompareWindow = nullptr;
-    HDRImagePreview* m_pImagePreview = nullptr;
-
-    // Theme state, read from stylecode.ini at construction.
-    int m_iStyleCode = 2;
-    int m_iStyleColor = 0x5F5F5F;
-    bool m_bStyleBorder = false;
-    int m_iStyleFontSize = 1;
-
 protected:
-    IPrompt* m_pPrompt = nullptr;
-    std::unique_ptr<IPrompt> m_pOwnPrompt;
-    CDocumentSession* m_pSession = nullptr;  // a child of this window
-    CWindowRegistry* m_pWindows = nullptr;   // every dock and tool window; a child of this window
     // Takes the registry's windows into the members the slots use and connects them.
     void takeRegisteredWindows();
     // Answers the central view's requests and follows its buttons.
     void connectImagePreview();
     // The open document; null while none is open.
-    CExposureSeries* series() const { return m_pSession->Series(); }
-    void* m_pActualPostProcessing = nullptr;
-    QCheckBox* m_pOptionToolTips = nullptr;
-    QCheckBox* m_pOptionResetOperators = nullptr;
-    QCheckBox* m_pOptionUndoBeforeRaw = nullptr;
-    QStringList m_slQuillonSeries;  // installed sibling programs, for send-to
-    QStringList m_slExternalLabels;
-    QRect m_rNormalGeometry;
-    bool m_bWasMaximized = false;
-    std::array<bool, 11> m_abVisibleBeforeFullscreen{};
-    bool m_bWelcomeShown = false;
-    double m_dInitDoneTime = 0;
-    QString m_sSettingsPath;
-    QString m_sHomePath;
-    QString m_sOperatingSystemText;
-    QString m_sOpenCLDeviceText;
-    QString m_sStartPageText;
-    QString m_sDefaultWelcomeText;
-    QString m_sProjectPath;
-    QString m_sPluginType;
-    int m_iProjectSaveMode = 8;
-    // Project files and restore points.
-    int m_iUndoLevel = -1;
-    bool m_bIsActualProjectUndo = false;
+    CExposureSeries* series() const;
     // Message entry, loading and project commands: the hand-over members of the transfer file,
     // the example mark, the options the loaders read and the remembered dialog folder.
     bool readTransferFile(const QString& path, bool startup);
@@ -556,16 +388,18 @@ protected:
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
-    QString m_sSourcePath;
-    QString m_sExportImage;
-    QString m_sImportPath;
-    QString m_sExportPath;
-    QString m_sImportApplication;
-    bool m_bExampleProject = false;
-    QCheckBox* m_pOptionRawDevOnImport = nullptr;   // "Bildvorbereitung bei Import anzeigen"
-    GUI::CComboBox* m_pOptionFirstImage = nullptr;  // "Erste Bildanzeige:"
-    QMutex m_PixmapMutex;
-    QWaitCondition m_PixmapCondition;
+    // The hand-over of a plug-in host: its mode ("FILTER" for a filter plug-in) and source folder.
+    // The frame and timeline of the project the window writes (the save mode of this version).
+    CProjectFile::SFrame projectFrame();
+    CProjectFile::STimeline projectTimeline() const;
+    void setPluginType(const QString& type);
+    void setSourcePath(const QString& path);
+    // The installed sibling programs that send-to offers.
+    QStringList& siblingPrograms();
+    // The next calculation fits the picture to the view again, as after a new document.
+    void fitOnNextCalculation();
+    // A worker's pixmap request waits for the GUI thread.
+    bool pixmapRequestPending() const;
 
     // ----- Pixmaps, recalculation, result display and post-processing recalculation -----
 public:
@@ -597,14 +431,13 @@ public:
     void FitToScreenOnFirstCalculation();
     bool IsRealTimeMode() const;
     bool IsPreviewBufferMode() const;
-    CPostProcessing* ShownPostProcessing() const { return m_pSession->ShownPreset(); }
-    CExposure* DisplayedExposure() const { return m_pSession->DisplayedExposure(); }
-    bool DisplayedExposureColour() const { return m_pSession->DisplayedExposureColour(); }
+    CPostProcessing* ShownPostProcessing() const;
+    CExposure* DisplayedExposure() const;
+    bool DisplayedExposureColour() const;
     // What the histogram dock shows, and its switches: luminance, red, green, blue, cumulative.
     const QPixmap& HistogramDockPixmap() const;
-    std::array<bool, 5> m_abHistogramSwitches{true, true, true, true, false};
-    // The presets dock's tile-preview timer, paused around every post-processing recalculation.
-    QTimer* m_pPresetPreviewTimer = nullptr;
+    std::array<bool, 5> HistogramSwitches() const;
+    void SetHistogramSwitches(const std::array<bool, 5>& switches);
 
 public slots:
     void operatorUpdated();
@@ -645,17 +478,12 @@ protected:
     // otherwise enables the refresh button.
     void mergeNowOrLater(bool force, bool keepExposure, bool refreshOnly);
 
-    HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
-    std::atomic<bool> m_bPixmapCreated{false};
-    QMutex m_PixmapRequestMutex;  // serialises worker requests
-    bool m_bFitOnFirstCalculation = true;
-    std::unique_ptr<QPixmap> m_pHistogramDockPixmap;
     // Installs the window as what the document model tells of its merges.
     void installSeriesLink();
 
     // History store, remembered folders and file dialogs, weight painting, geometry commands.
 public:
-    QString GetHistoryPath() const { return m_sSettingsPath + QStringLiteral("History/"); }
+    QString GetHistoryPath() const;
     int GetHistoryIndex() const;
     void SetHistoryIndex(int n);
     void HistoryCreateEntry(bool isProject);
@@ -681,17 +509,15 @@ public:
     QString ImageFileDialog();
     QString SplineSaveFileDialog();
     QString SplineLoadFileDialog();
-
     void AutoSelectWeightColors();
-    float m_fZoomSlider = 0.095477f;  // the preview's zoom slider 0..1 (this value: 100 %)
     void DeGhostHDROnly();
     void DeGhostErase(bool recalc);
     void DeGhostFull(bool recalc);
 
     int CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top, int& bottom) const;
     void CropExposureSeriesFromCropData(const SCropData* data);
-    ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
-    ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series
+    // The crop windows of the result (mode 0) and of the exposure series (mode 1); null: none.
+    void SetCropDialogs(ICropDialog* result, ICropDialog* series);
 
 public slots:
     void weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity);
@@ -718,6 +544,9 @@ protected:
     void transformDocument(int category, const char* title, const char* counter, void (CExposureSeries::*op)());
     void alignDocument(const char* counter, bool shift, bool rotation, bool zoom);
     int selectedWeightExposure() const;
+
+private:
+    std::unique_ptr<HDRMainWindowPrivate> d;  // every member (HDRMainWindowPrivate.h)
 };
 
 // The main window, set first thing by its constructor.

@@ -12,6 +12,7 @@
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ QToolBar* makeToolBar(QMainWindow* parent, const char* objectName, const QString
 
 void HDRMainWindow::createActions()
 {
-    auto make = [this](QAction*& member, const QString& text, const char* iconKey, auto slot, bool enabled = true,
-                       int checkState = -1) {
+    // Every action carries its member's name as object name: the registry's rows and the tests find
+    // it by that name.
+    auto make = [this](QAction*& member, const char* name, const QString& text, const char* iconKey, auto slot,
+                       bool enabled = true, int checkState = -1) {
         member = new QAction(QIcon::fromTheme(QString::fromLatin1(iconKey)), text, this);
+        member->setObjectName(QString::fromLatin1(name));
         if (checkState >= 0) {
             member->setCheckable(true);
             member->setChecked(checkState == 1);
@@ -47,166 +51,188 @@ void HDRMainWindow::createActions()
     };
     constexpr int kUnchecked = 0;
 
-    vardalenLogoButton = new QPushButton(this);
-    vardalenLogoButton->setIcon(QIcon::fromTheme(QStringLiteral("Vardalen")));
-    vardalenLogoButton->setIconSize(QSize(64, 34));
-    vardalenLogoButton->setFixedSize(68, 38);
-    connect(vardalenLogoButton, &QPushButton::clicked, this, &HDRMainWindow::vardalenLogo);
+    d->vardalenLogoButton = new QPushButton(this);
+    d->vardalenLogoButton->setObjectName(QStringLiteral("vardalenLogoButton"));
+    d->vardalenLogoButton->setIcon(QIcon::fromTheme(QStringLiteral("Vardalen")));
+    d->vardalenLogoButton->setIconSize(QSize(64, 34));
+    d->vardalenLogoButton->setFixedSize(68, 38);
+    connect(d->vardalenLogoButton, &QPushButton::clicked, this, &HDRMainWindow::vardalenLogo);
 
-    make(newProjectAct, tr("Startseite"), "newProject", &HDRMainWindow::newProjectFromAction);
-    make(openProjectAct, tr("Projekt öffnen..."), "openProject", [this] { openProjectFromAction(); });
-    make(saveProjectAct, tr("Projekt speichern"), "saveProject", &HDRMainWindow::saveProject, false);
-    make(saveProjectAsAct, tr("Projekt speichern unter..."), "saveProjectAs", &HDRMainWindow::saveProjectAs, false);
-    make(loadImageAct, tr("Einzelbild laden..."), "loadImage", [this] { loadImageFromAction(); });
-    make(loadExposureLatitudeAct, tr("Belichtungsreihe laden..."), "loadExposureLatitude",
-         [this] { loadExposureLatitudeFromAction(); });
-    make(exposureSeriesBrowseAct, tr("Belichtungsreihen-Browser..."), "batchbrowser",
-         &HDRMainWindow::exposureSeriesBrowse);
-    make(historyShowAct, tr("History anzeigen..."), "History", &HDRMainWindow::historyShow);
-    make(saveResultImageAct, tr("Ergebnisbild speichern..."), "saveResultImage", &HDRMainWindow::saveResultImage,
+    make(d->newProjectAct, "newProjectAct", tr("Startseite"), "newProject", &HDRMainWindow::newProjectFromAction);
+    make(d->openProjectAct, "openProjectAct", tr("Projekt öffnen..."), "openProject",
+         [this] { openProjectFromAction(); });
+    make(d->saveProjectAct, "saveProjectAct", tr("Projekt speichern"), "saveProject", &HDRMainWindow::saveProject,
          false);
-    make(exitAct, tr("Beenden"), "ProgramQuit", &HDRMainWindow::exit);
+    make(d->saveProjectAsAct, "saveProjectAsAct", tr("Projekt speichern unter..."), "saveProjectAs",
+         &HDRMainWindow::saveProjectAs, false);
+    make(d->loadImageAct, "loadImageAct", tr("Einzelbild laden..."), "loadImage", [this] { loadImageFromAction(); });
+    make(d->loadExposureLatitudeAct, "loadExposureLatitudeAct", tr("Belichtungsreihe laden..."), "loadExposureLatitude",
+         [this] { loadExposureLatitudeFromAction(); });
+    make(d->exposureSeriesBrowseAct, "exposureSeriesBrowseAct", tr("Belichtungsreihen-Browser..."), "batchbrowser",
+         &HDRMainWindow::exposureSeriesBrowse);
+    make(d->historyShowAct, "historyShowAct", tr("History anzeigen..."), "History", &HDRMainWindow::historyShow);
+    make(d->saveResultImageAct, "saveResultImageAct", tr("Ergebnisbild speichern..."), "saveResultImage",
+         &HDRMainWindow::saveResultImage, false);
+    make(d->exitAct, "exitAct", tr("Beenden"), "ProgramQuit", &HDRMainWindow::exit);
 
-    make(sendResultImageToAct, tr("Ergebnisbild extern öffnen"), "sendResultImageTo_menu",
+    make(d->sendResultImageToAct, "sendResultImageToAct", tr("Ergebnisbild extern öffnen"), "sendResultImageTo_menu",
          &HDRMainWindow::sendResultImageTo, false);
-    make(sendResultImageToNo1Act, m_slExternalLabels.value(0), "sendResultImageTo_menu",
-         &HDRMainWindow::sendResultImageToNo1);
-    make(sendResultImageToNo2Act, m_slExternalLabels.value(1), "sendResultImageTo_menu",
-         &HDRMainWindow::sendResultImageToNo2);
-    make(sendResultImageToNo3Act, m_slExternalLabels.value(2), "sendResultImageTo_menu",
-         &HDRMainWindow::sendResultImageToNo3);
-    make(sendResultImageToNo4Act, m_slExternalLabels.value(3), "sendResultImageTo_menu",
-         &HDRMainWindow::sendResultImageToNo4);
-    make(sendResultImageToQuillonAct,
+    make(d->sendResultImageToNo1Act, "sendResultImageToNo1Act", d->m_slExternalLabels.value(0),
+         "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo1);
+    make(d->sendResultImageToNo2Act, "sendResultImageToNo2Act", d->m_slExternalLabels.value(1),
+         "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo2);
+    make(d->sendResultImageToNo3Act, "sendResultImageToNo3Act", d->m_slExternalLabels.value(2),
+         "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo3);
+    make(d->sendResultImageToNo4Act, "sendResultImageToNo4Act", d->m_slExternalLabels.value(3),
+         "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo4);
+    make(d->sendResultImageToQuillonAct, "sendResultImageToQuillonAct",
          framedToolTip(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Quillon'-Produktfamilie.")),
          "sendResultImageToQuillon", &HDRMainWindow::sendResultImageToQuillon, false);
-    sendResultImageToMenu = new QMenu();
-    for (QAction* a :
-         {sendResultImageToNo1Act, sendResultImageToNo2Act, sendResultImageToNo3Act, sendResultImageToNo4Act})
-        sendResultImageToMenu->addAction(a);
+    d->sendResultImageToMenu = new QMenu();
+    d->sendResultImageToMenu->setObjectName(QStringLiteral("sendResultImageToMenu"));
+    for (QAction* a : {d->sendResultImageToNo1Act, d->sendResultImageToNo2Act, d->sendResultImageToNo3Act,
+                       d->sendResultImageToNo4Act})
+        d->sendResultImageToMenu->addAction(a);
     SetStylesheetSendResultImageToMenu();
-    sendResultImageToAct->setMenu(sendResultImageToMenu);
+    d->sendResultImageToAct->setMenu(d->sendResultImageToMenu);
 
-    selectedQuillonComboBox = new GUI::CComboBox();
-    for (const QString& name : m_slQuillonSeries) selectedQuillonComboBox->addItem(name);
-    selectedQuillonComboBox->setToolTip(
+    d->selectedQuillonComboBox = new GUI::CComboBox();
+    d->selectedQuillonComboBox->setObjectName(QStringLiteral("selectedQuillonComboBox"));
+    for (const QString& name : d->m_slQuillonSeries) d->selectedQuillonComboBox->addItem(name);
+    d->selectedQuillonComboBox->setToolTip(
         framedToolTip(tr("Wählen Sie eine Anwendung der 'Quillon'-Produktfamilie für die Übertragung.")));
-    selectedQuillonComboBox->adjustSize();
-    selectedQuillonComboBox->setFixedWidth(selectedQuillonComboBox->width());
-    selectedQuillonComboBox->setMaxVisibleItems(30);
+    d->selectedQuillonComboBox->adjustSize();
+    d->selectedQuillonComboBox->setFixedWidth(d->selectedQuillonComboBox->width());
+    d->selectedQuillonComboBox->setMaxVisibleItems(30);
     LoadSelectedQuillonVersionFromIni();
     // Connected only now, so that restoring the remembered selection does not store it again.
-    connect(selectedQuillonComboBox, &QComboBox::currentIndexChanged, this,
+    connect(d->selectedQuillonComboBox, &QComboBox::currentIndexChanged, this,
             &HDRMainWindow::SelectedQuillonComboBoxChanged);
 
-    make(rawModuleAct, tr("Raw Adjust Window"), "RAWadjust", &HDRMainWindow::rawModule, false);
-    make(editExposureLatitudeAct, tr("Belichtungsreihe bearbeiten"), "editExposureLatitude",
-         &HDRMainWindow::editExposureLatitude, false, kUnchecked);
+    make(d->rawModuleAct, "rawModuleAct", tr("Raw Adjust Window"), "RAWadjust", &HDRMainWindow::rawModule, false);
+    make(d->editExposureLatitudeAct, "editExposureLatitudeAct", tr("Belichtungsreihe bearbeiten"),
+         "editExposureLatitude", &HDRMainWindow::editExposureLatitude, false, kUnchecked);
     make(
-        editWeightMapsAct, tr("Gewichtungsmaps bearbeiten"), "editWeightMaps", [this] { editWeightMaps(); }, false,
-        kUnchecked);
-    make(postProcessingAct, tr("Tonemapping/Post-Processing"), "postProcessing", &HDRMainWindow::postProcessing, false,
-         kUnchecked);
+        d->editWeightMapsAct, "editWeightMapsAct", tr("Gewichtungsmaps bearbeiten"), "editWeightMaps",
+        [this] { editWeightMaps(); }, false, kUnchecked);
+    make(d->postProcessingAct, "postProcessingAct", tr("Tonemapping/Post-Processing"), "postProcessing",
+         &HDRMainWindow::postProcessing, false, kUnchecked);
 
-    make(batchProcessingAct, tr("Stapelverarbeitung (HDR + Tonemapping)..."), "batch", &HDRMainWindow::batchProcessing);
-    make(batchProcessingHDR32Act, tr("Stapelverarbeitung (HDR)..."), "batch", &HDRMainWindow::batchProcessingHDR32);
-    make(rawDevelopmentAct, tr("RAW-Entwicklung..."), "rawdevelopment", &HDRMainWindow::rawDevelopment);
-    make(benchmarkAct, tr("Benchmark"), "Benchmark", &HDRMainWindow::benchmark);
-    make(propertiesAct, tr("Einstellungen..."), "properties", &HDRMainWindow::properties);
-    make(setUndoAct, tr("Undopunkt setzen"), "UndoSpeichern", &HDRMainWindow::setUndo, false);
-    make(timelineWindowAct, tr("Timeline"), "Timeline", &HDRMainWindow::OnTimelineWindowAct, false, kUnchecked);
-
-    make(showInfoAct, tr("Informationsfenster"), "help", &HDRMainWindow::showInfoClicked, false, kUnchecked);
-    make(showExifAct, tr("Exif"), "showExifInfo", &HDRMainWindow::showExifClicked, false, kUnchecked);
-    make(showHistogramMenuAct, tr("Histogramm"), "histogramm", &HDRMainWindow::showHistogramClicked, false, kUnchecked);
-    make(showHistogramAct, tr("Histogramm"), "histogramm", &HDRMainWindow::showHistogramClicked, false, kUnchecked);
-    make(showFullscreenAct, tr("Interface ein/ausblenden"), "HideInterface", &HDRMainWindow::showFullscreenClicked,
+    make(d->batchProcessingAct, "batchProcessingAct", tr("Stapelverarbeitung (HDR + Tonemapping)..."), "batch",
+         &HDRMainWindow::batchProcessing);
+    make(d->batchProcessingHDR32Act, "batchProcessingHDR32Act", tr("Stapelverarbeitung (HDR)..."), "batch",
+         &HDRMainWindow::batchProcessingHDR32);
+    make(d->rawDevelopmentAct, "rawDevelopmentAct", tr("RAW-Entwicklung..."), "rawdevelopment",
+         &HDRMainWindow::rawDevelopment);
+    make(d->benchmarkAct, "benchmarkAct", tr("Benchmark"), "Benchmark", &HDRMainWindow::benchmark);
+    make(d->propertiesAct, "propertiesAct", tr("Einstellungen..."), "properties", &HDRMainWindow::properties);
+    make(d->setUndoAct, "setUndoAct", tr("Undopunkt setzen"), "UndoSpeichern", &HDRMainWindow::setUndo, false);
+    make(d->timelineWindowAct, "timelineWindowAct", tr("Timeline"), "Timeline", &HDRMainWindow::OnTimelineWindowAct,
          false, kUnchecked);
-    frameColorAct = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), tr("Rahmenfarbe: Ambient"), this);
-    frameColorAct->setCheckable(true);
-    frameColorAct->setChecked(true);
-    frameColorAct->setEnabled(false);
-    connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
-    make(restoreDefaultWindowStateAct, tr("Fenster zurücksetzen"), "ResetWindowPositions",
-         &HDRMainWindow::resetWindowState);
-    make(panoramaViewAct, tr("Panorama Viewer"), "panorama", &HDRMainWindow::panoramaView);
-    make(compareWindowAct, tr("Compare Window"), "CompareWindow", &HDRMainWindow::OnCompareWindowAct, true, kUnchecked);
-    // The actions that show a dock carry the names the window registry's rows find them by.
-    const std::pair<QAction*, const char*> dockActions[] = {{timelineWindowAct, "timelineWindowAct"},
-                                                            {showInfoAct, "showInfoAct"},
-                                                            {showExifAct, "showExifAct"},
-                                                            {showHistogramMenuAct, "showHistogramMenuAct"},
-                                                            {compareWindowAct, "compareWindowAct"}};
-    for (const auto& [action, name] : dockActions) action->setObjectName(QString::fromLatin1(name));
+
+    make(d->showInfoAct, "showInfoAct", tr("Informationsfenster"), "help", &HDRMainWindow::showInfoClicked, false,
+         kUnchecked);
+    make(d->showExifAct, "showExifAct", tr("Exif"), "showExifInfo", &HDRMainWindow::showExifClicked, false, kUnchecked);
+    make(d->showHistogramMenuAct, "showHistogramMenuAct", tr("Histogramm"), "histogramm",
+         &HDRMainWindow::showHistogramClicked, false, kUnchecked);
+    make(d->showHistogramAct, "showHistogramAct", tr("Histogramm"), "histogramm", &HDRMainWindow::showHistogramClicked,
+         false, kUnchecked);
+    make(d->showFullscreenAct, "showFullscreenAct", tr("Interface ein/ausblenden"), "HideInterface",
+         &HDRMainWindow::showFullscreenClicked, false, kUnchecked);
+    d->frameColorAct = new QAction(QIcon::fromTheme(QStringLiteral("FrameColor")), tr("Rahmenfarbe: Ambient"), this);
+    d->frameColorAct->setObjectName(QStringLiteral("frameColorAct"));
+    d->frameColorAct->setCheckable(true);
+    d->frameColorAct->setChecked(true);
+    d->frameColorAct->setEnabled(false);
+    connect(d->frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
+    make(d->restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct", tr("Fenster zurücksetzen"),
+         "ResetWindowPositions", &HDRMainWindow::resetWindowState);
+    make(d->panoramaViewAct, "panoramaViewAct", tr("Panorama Viewer"), "panorama", &HDRMainWindow::panoramaView);
+    make(d->compareWindowAct, "compareWindowAct", tr("Compare Window"), "CompareWindow",
+         &HDRMainWindow::OnCompareWindowAct, true, kUnchecked);
 
     for (int i = 0; i < 7; ++i) {
         const QByteArray key = "StyleSheet" + QByteArray::number(i + 1);
-        make(styleSheetActs[i], tr(kStyleSheetNames[i]), key.constData(), &HDRMainWindow::styleSheetActClicked, true,
-             kUnchecked);
+        const QByteArray name = "styleSheet" + QByteArray::number(i + 1) + "Act";
+        make(d->styleSheetActs[i], name.constData(), tr(kStyleSheetNames[i]), key.constData(),
+             &HDRMainWindow::styleSheetActClicked, true, kUnchecked);
     }
-    make(styleSheetFreeAct, tr(kStyleSheetFreeName), "StyleSheetFree", &HDRMainWindow::styleSheetActClicked, true,
-         kUnchecked);
+    make(d->styleSheetFreeAct, "styleSheetFreeAct", tr(kStyleSheetFreeName), "StyleSheetFree",
+         &HDRMainWindow::styleSheetActClicked, true, kUnchecked);
     for (int i = 0; i < 3; ++i) {
         const QByteArray key = "FontSize" + QByteArray::number(i + 1);
-        make(fontSizeActs[i], tr(kFontSizeNames[i]), key.constData(), &HDRMainWindow::styleSheetActClicked, true,
-             kUnchecked);
+        const QByteArray name = "fontSize" + QByteArray::number(i + 1) + "Act";
+        make(d->fontSizeActs[i], name.constData(), tr(kFontSizeNames[i]), key.constData(),
+             &HDRMainWindow::styleSheetActClicked, true, kUnchecked);
     }
 
-    make(homepageAct, tr("Brelvio Homepage"), "Web", &HDRMainWindow::homepage);
-    make(shortcutAct, tr("Shortcut Window..."), "ShortCutWindow", &HDRMainWindow::shortcut);
-    make(rawformatAct, tr("Rawformat Window..."), "RawFormatWindow", &HDRMainWindow::rawformat);
-    make(aboutAct, tr("Über Brelvio..."), "About", &HDRMainWindow::about);
+    make(d->homepageAct, "homepageAct", tr("Brelvio Homepage"), "Web", &HDRMainWindow::homepage);
+    make(d->shortcutAct, "shortcutAct", tr("Shortcut Window..."), "ShortCutWindow", &HDRMainWindow::shortcut);
+    make(d->rawformatAct, "rawformatAct", tr("Rawformat Window..."), "RawFormatWindow", &HDRMainWindow::rawformat);
+    make(d->aboutAct, "aboutAct", tr("Über Brelvio..."), "About", &HDRMainWindow::about);
 
-    make(importAddonAct, tr("Addon importieren"), "AddonImport", &HDRMainWindow::importAddonClicked, true, kUnchecked);
-    make(removeAddonAct, tr("Addon entfernen"), "AddonRemove", &HDRMainWindow::removeAddonClicked, true, kUnchecked);
-    make(infoAddonAct, tr("Addon Informationen"), "AddonInfo", &HDRMainWindow::infoAddonClicked, true, kUnchecked);
-    for (QAction* a : {importAddonAct, removeAddonAct, infoAddonAct}) a->setCheckable(false);
+    make(d->importAddonAct, "importAddonAct", tr("Addon importieren"), "AddonImport",
+         &HDRMainWindow::importAddonClicked, true, kUnchecked);
+    make(d->removeAddonAct, "removeAddonAct", tr("Addon entfernen"), "AddonRemove", &HDRMainWindow::removeAddonClicked,
+         true, kUnchecked);
+    make(d->infoAddonAct, "infoAddonAct", tr("Addon Informationen"), "AddonInfo", &HDRMainWindow::infoAddonClicked,
+         true, kUnchecked);
+    for (QAction* a : {d->importAddonAct, d->removeAddonAct, d->infoAddonAct}) a->setCheckable(false);
 
-    make(example1Act, tr("Beispiel laden"), "Example1", &HDRMainWindow::exampleProject);
-    make(example2Act, tr("Beispiel laden"), "Example2", &HDRMainWindow::exampleProject);
-    make(example3Act, tr("Beispiel laden"), "Example3", &HDRMainWindow::exampleProject);
-    make(printResultImageAct, tr("Ergebnisbild drucken..."), "ErgebnisbildDrucken", &HDRMainWindow::printResultImage,
-         false);
-    make(getUndoAct, tr("Undopunkt holen"), "UndoLaden", &HDRMainWindow::getUndo, false);
-    make(sequencePlayerAct, tr("Bildsequenz Player"), "SequencePlayer", &HDRMainWindow::sequencePlayer, false);
-    make(updatePageAct, tr("Brelvio updatePage"), "Web", &HDRMainWindow::updatePage);
-    make(statisticAct, tr("Statistik"), "Statistic", &HDRMainWindow::statistic);
+    make(d->example1Act, "example1Act", tr("Beispiel laden"), "Example1", &HDRMainWindow::exampleProject);
+    make(d->example2Act, "example2Act", tr("Beispiel laden"), "Example2", &HDRMainWindow::exampleProject);
+    make(d->example3Act, "example3Act", tr("Beispiel laden"), "Example3", &HDRMainWindow::exampleProject);
+    make(d->printResultImageAct, "printResultImageAct", tr("Ergebnisbild drucken..."), "ErgebnisbildDrucken",
+         &HDRMainWindow::printResultImage, false);
+    make(d->getUndoAct, "getUndoAct", tr("Undopunkt holen"), "UndoLaden", &HDRMainWindow::getUndo, false);
+    make(d->sequencePlayerAct, "sequencePlayerAct", tr("Bildsequenz Player"), "SequencePlayer",
+         &HDRMainWindow::sequencePlayer, false);
+    make(d->updatePageAct, "updatePageAct", tr("Brelvio updatePage"), "Web", &HDRMainWindow::updatePage);
+    make(d->statisticAct, "statisticAct", tr("Statistik"), "Statistic", &HDRMainWindow::statistic);
 }
 
 void HDRMainWindow::createActionsPaint()
 {
     struct PaintAction {
         QAction** member;
-        const char* key;  // translation key of the tool tip; empty for the size steps
+        const char* name;  // object name, and the translation key of the tool tip unless tip is false
+        bool tip;
         const char* icon;
         int checkState;  // -1 not checkable
         void (HDRMainWindow::*slot)();
     };
     const PaintAction actions[] = {
-        {&paintColorRedAct, QT_TR_NOOP("paintColorRedAct"), "PaintRed", 0, &HDRMainWindow::paintColorSelect},
-        {&paintColorGreenAct, QT_TR_NOOP("paintColorGreenAct"), "PaintGreen", 0, &HDRMainWindow::paintColorSelect},
-        {&paintColorBlueAct, QT_TR_NOOP("paintColorBlueAct"), "PaintBlue", 0, &HDRMainWindow::paintColorSelect},
-        {&paintBrushAct, QT_TR_NOOP("paintBrushAct"), "PaintBrush", 0, &HDRMainWindow::paintBrush},
-        {&paintSoftenAct, QT_TR_NOOP("paintSoftenAct"), "PaintSoften", 0, &HDRMainWindow::paintSoften},
-        {&paintFlatAct, QT_TR_NOOP("paintFlatAct"), "PaintFlat", 0, &HDRMainWindow::paintFlat},
-        {&paintStampAct, QT_TR_NOOP("paintStampAct"), "PaintStamp", 0, &HDRMainWindow::paintStamp},
-        {&paintEraseAct, QT_TR_NOOP("paintEraseAct"), "PaintErase", 0, &HDRMainWindow::paintErase},
-        {&paintSizeMinusAct, "", "PaintMinus", -1, &HDRMainWindow::paintSizePlusMinus},
-        {&paintSizePlusAct, "", "PaintPlus", -1, &HDRMainWindow::paintSizePlusMinus},
-        {&paintSizeSmallAct, QT_TR_NOOP("paintSizeSmallAct"), "PaintSmall", 0, &HDRMainWindow::paintSizeSelect},
-        {&paintSizeSmallMediumAct, QT_TR_NOOP("paintSizeSmallMediumAct"), "PaintSmallMedium", 0,
+        {&d->paintColorRedAct, QT_TR_NOOP("paintColorRedAct"), true, "PaintRed", 0, &HDRMainWindow::paintColorSelect},
+        {&d->paintColorGreenAct, QT_TR_NOOP("paintColorGreenAct"), true, "PaintGreen", 0,
+         &HDRMainWindow::paintColorSelect},
+        {&d->paintColorBlueAct, QT_TR_NOOP("paintColorBlueAct"), true, "PaintBlue", 0,
+         &HDRMainWindow::paintColorSelect},
+        {&d->paintBrushAct, QT_TR_NOOP("paintBrushAct"), true, "PaintBrush", 0, &HDRMainWindow::paintBrush},
+        {&d->paintSoftenAct, QT_TR_NOOP("paintSoftenAct"), true, "PaintSoften", 0, &HDRMainWindow::paintSoften},
+        {&d->paintFlatAct, QT_TR_NOOP("paintFlatAct"), true, "PaintFlat", 0, &HDRMainWindow::paintFlat},
+        {&d->paintStampAct, QT_TR_NOOP("paintStampAct"), true, "PaintStamp", 0, &HDRMainWindow::paintStamp},
+        {&d->paintEraseAct, QT_TR_NOOP("paintEraseAct"), true, "PaintErase", 0, &HDRMainWindow::paintErase},
+        {&d->paintSizeMinusAct, "paintSizeMinusAct", false, "PaintMinus", -1, &HDRMainWindow::paintSizePlusMinus},
+        {&d->paintSizePlusAct, "paintSizePlusAct", false, "PaintPlus", -1, &HDRMainWindow::paintSizePlusMinus},
+        {&d->paintSizeSmallAct, QT_TR_NOOP("paintSizeSmallAct"), true, "PaintSmall", 0,
          &HDRMainWindow::paintSizeSelect},
-        {&paintSizeMediumAct, QT_TR_NOOP("paintSizeMediumAct"), "PaintMedium", 1, &HDRMainWindow::paintSizeSelect},
-        {&paintSizeMediumLargeAct, QT_TR_NOOP("paintSizeMediumLargeAct"), "PaintMediumLarge", 0,
+        {&d->paintSizeSmallMediumAct, QT_TR_NOOP("paintSizeSmallMediumAct"), true, "PaintSmallMedium", 0,
          &HDRMainWindow::paintSizeSelect},
-        {&paintSizeLargeAct, QT_TR_NOOP("paintSizeLargeAct"), "PaintLarge", 0, &HDRMainWindow::paintSizeSelect},
-        {&paintFullDeGhostAct, QT_TR_NOOP("paintFullDeGhostAct"), "PaintDeGhostFull", 0,
+        {&d->paintSizeMediumAct, QT_TR_NOOP("paintSizeMediumAct"), true, "PaintMedium", 1,
+         &HDRMainWindow::paintSizeSelect},
+        {&d->paintSizeMediumLargeAct, QT_TR_NOOP("paintSizeMediumLargeAct"), true, "PaintMediumLarge", 0,
+         &HDRMainWindow::paintSizeSelect},
+        {&d->paintSizeLargeAct, QT_TR_NOOP("paintSizeLargeAct"), true, "PaintLarge", 0,
+         &HDRMainWindow::paintSizeSelect},
+        {&d->paintFullDeGhostAct, QT_TR_NOOP("paintFullDeGhostAct"), true, "PaintDeGhostFull", 0,
          &HDRMainWindow::paintDeGhostFull},
-        {&paintFullEraseAct, QT_TR_NOOP("paintFullEraseAct"), "PaintEraseFull", 0, &HDRMainWindow::paintEraseFull},
+        {&d->paintFullEraseAct, QT_TR_NOOP("paintFullEraseAct"), true, "PaintEraseFull", 0,
+         &HDRMainWindow::paintEraseFull},
     };
     for (const PaintAction& p : actions) {
-        const QString text = *p.key ? framedToolTip(tr(p.key)) : QString();
+        const QString text = p.tip ? framedToolTip(tr(p.name)) : QString();
         auto* a = new QAction(QIcon::fromTheme(QString::fromLatin1(p.icon)), text, this);
+        a->setObjectName(QString::fromLatin1(p.name));
         if (p.checkState >= 0) {
             a->setCheckable(true);
             a->setChecked(p.checkState == 1);
@@ -218,131 +244,142 @@ void HDRMainWindow::createActionsPaint()
 
 void HDRMainWindow::createMenus()
 {
-    fileMenu = new QMenu(tr("Datei"), this);
-    fileMenu->addAction(newProjectAct);
-    fileMenu->addSeparator();
-    fileMenu->addActions({loadImageAct, loadExposureLatitudeAct, exposureSeriesBrowseAct, historyShowAct});
-    fileMenu->addSeparator();
-    fileMenu->addActions({saveResultImageAct, sendResultImageToAct});
-    fileMenu->addSeparator();
-    projectMenu = fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("menuProject")), tr("Projekte..."));
-    projectMenu->addActions({openProjectAct, saveProjectAct, saveProjectAsAct});
+    d->fileMenu = new QMenu(tr("Datei"), this);
+    d->fileMenu->addAction(d->newProjectAct);
+    d->fileMenu->addSeparator();
+    d->fileMenu->addActions(
+        {d->loadImageAct, d->loadExposureLatitudeAct, d->exposureSeriesBrowseAct, d->historyShowAct});
+    d->fileMenu->addSeparator();
+    d->fileMenu->addActions({d->saveResultImageAct, d->sendResultImageToAct});
+    d->fileMenu->addSeparator();
+    d->projectMenu = d->fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("menuProject")), tr("Projekte..."));
+    d->projectMenu->addActions({d->openProjectAct, d->saveProjectAct, d->saveProjectAsAct});
     // The example projects have no other way in: they follow the project commands.
-    projectMenu->addSeparator();
-    projectMenu->addActions({example1Act, example2Act, example3Act});
-    fileMenu->addSeparator();
-    fileMenu->addAction(exitAct);
+    d->projectMenu->addSeparator();
+    d->projectMenu->addActions({d->example1Act, d->example2Act, d->example3Act});
+    d->fileMenu->addSeparator();
+    d->fileMenu->addAction(d->exitAct);
 
-    editMenu = new QMenu(tr("Bearbeiten"), this);
-    editMenu->addActions({rawModuleAct, editExposureLatitudeAct, editWeightMapsAct, postProcessingAct});
+    d->editMenu = new QMenu(tr("Bearbeiten"), this);
+    d->editMenu->addActions({d->rawModuleAct, d->editExposureLatitudeAct, d->editWeightMapsAct, d->postProcessingAct});
 
-    viewMenu = new QMenu(tr("Ansicht"), this);
-    viewMenu->addActions({showInfoAct, showExifAct, showHistogramMenuAct, showFullscreenAct});
-    viewMenu->addSeparator();
-    stylesMenu = viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), tr("Styles..."));
-    stylesMenu->addAction(styleSheetFreeAct);
-    for (QAction* a : styleSheetActs) stylesMenu->addAction(a);
+    d->viewMenu = new QMenu(tr("Ansicht"), this);
+    d->viewMenu->addActions({d->showInfoAct, d->showExifAct, d->showHistogramMenuAct, d->showFullscreenAct});
+    d->viewMenu->addSeparator();
+    d->stylesMenu = d->viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), tr("Styles..."));
+    d->stylesMenu->addAction(d->styleSheetFreeAct);
+    for (QAction* a : d->styleSheetActs) d->stylesMenu->addAction(a);
     setStyleCodeMenuActTextIcon();
-    fontSizeMenu = viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontMenu")), tr("Fontsize..."));
-    for (QAction* a : fontSizeActs) fontSizeMenu->addAction(a);
+    d->fontSizeMenu = d->viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontMenu")), tr("Fontsize..."));
+    for (QAction* a : d->fontSizeActs) d->fontSizeMenu->addAction(a);
     setStyleFontSizeMenuActTextIcon();
-    viewMenu->addSeparator();
-    viewMenu->addAction(frameColorAct);
-    viewMenu->addSeparator();
-    viewMenu->addAction(restoreDefaultWindowStateAct);
+    d->viewMenu->addSeparator();
+    d->viewMenu->addAction(d->frameColorAct);
+    d->viewMenu->addSeparator();
+    d->viewMenu->addAction(d->restoreDefaultWindowStateAct);
 
-    extrasMenu = new QMenu(tr("Extras"), this);
-    extrasMenu->addActions({batchProcessingAct, batchProcessingHDR32Act, rawDevelopmentAct});
-    extrasMenu->addSeparator();
-    extrasMenu->addAction(benchmarkAct);
-    extrasMenu->addSeparator();
-    extrasMenu->addAction(propertiesAct);
-    extrasMenu->addSeparator();
-    extrasMenu->addActions({setUndoAct, timelineWindowAct});
+    d->extrasMenu = new QMenu(tr("Extras"), this);
+    d->extrasMenu->addActions({d->batchProcessingAct, d->batchProcessingHDR32Act, d->rawDevelopmentAct});
+    d->extrasMenu->addSeparator();
+    d->extrasMenu->addAction(d->benchmarkAct);
+    d->extrasMenu->addSeparator();
+    d->extrasMenu->addAction(d->propertiesAct);
+    d->extrasMenu->addSeparator();
+    d->extrasMenu->addActions({d->setUndoAct, d->timelineWindowAct});
 
-    informationMenu = new QMenu(tr("Information"), this);
-    informationMenu->addActions({homepageAct, shortcutAct, rawformatAct});
-    informationMenu->addSeparator();
-    informationMenu->addAction(aboutAct);
+    d->informationMenu = new QMenu(tr("Information"), this);
+    d->informationMenu->addActions({d->homepageAct, d->shortcutAct, d->rawformatAct});
+    d->informationMenu->addSeparator();
+    d->informationMenu->addAction(d->aboutAct);
 
-    addonsMenu = new QMenu(tr("Addons"), this);
-    addonsMenu->addActions({importAddonAct, removeAddonAct, infoAddonAct});
+    d->addonsMenu = new QMenu(tr("Addons"), this);
+    d->addonsMenu->addActions({d->importAddonAct, d->removeAddonAct, d->infoAddonAct});
 
-    for (QMenu* m : {fileMenu, editMenu, viewMenu, extrasMenu, addonsMenu, informationMenu}) menuBar()->addMenu(m);
+    for (QMenu* m : {d->fileMenu, d->editMenu, d->viewMenu, d->extrasMenu, d->addonsMenu, d->informationMenu})
+        menuBar()->addMenu(m);
+    // The menus carry their members' names, as the actions do.
+    const std::pair<QMenu*, const char*> names[] = {
+        {d->fileMenu, "fileMenu"},     {d->projectMenu, "projectMenu"},         {d->editMenu, "editMenu"},
+        {d->viewMenu, "viewMenu"},     {d->stylesMenu, "stylesMenu"},           {d->fontSizeMenu, "fontSizeMenu"},
+        {d->extrasMenu, "extrasMenu"}, {d->informationMenu, "informationMenu"}, {d->addonsMenu, "addonsMenu"}};
+    for (const auto& [menu, name] : names) menu->setObjectName(QString::fromLatin1(name));
 }
 
 void HDRMainWindow::createToolBar()
 {
-    toolBar = makeToolBar(this, "toolBar", tr("Werkzeugleiste"), false);
-    toolBarImage = makeToolBar(this, "toolBarImage", tr("Bildfunktionen"), false);
+    d->toolBar = makeToolBar(this, "toolBar", tr("Werkzeugleiste"), false);
+    d->toolBarImage = makeToolBar(this, "toolBarImage", tr("Bildfunktionen"), false);
     // The two widgets of the main tool bar come and go with the tool bar sets: each sits in one
     // action that is added and removed, so that the bar shows and hides the widget with it.
     auto* logo = new QWidgetAction(this);
-    logo->setDefaultWidget(vardalenLogoButton);
-    m_pLogoToolBarAction = logo;
+    logo->setObjectName(QStringLiteral("m_pLogoToolBarAction"));
+    logo->setDefaultWidget(d->vardalenLogoButton);
+    d->m_pLogoToolBarAction = logo;
     auto* combo = new QWidgetAction(this);
-    combo->setDefaultWidget(selectedQuillonComboBox);
-    m_pQuillonToolBarAction = combo;
+    combo->setObjectName(QStringLiteral("m_pQuillonToolBarAction"));
+    combo->setDefaultWidget(d->selectedQuillonComboBox);
+    d->m_pQuillonToolBarAction = combo;
     setupToolBar(false);
 }
 
 void HDRMainWindow::createToolBarPaint()
 {
-    toolBarPaint = makeToolBar(this, "toolBarPaint", tr("Zeichenutensilien"), true);
-    toolBarPaint->hide();
+    d->toolBarPaint = makeToolBar(this, "toolBarPaint", tr("Zeichenutensilien"), true);
+    d->toolBarPaint->hide();
     // editWeightMaps tells the bar's visibility changes from the action's by the sender.
-    connect(toolBarPaint, &QToolBar::visibilityChanged, this, &HDRMainWindow::editWeightMaps);
+    connect(d->toolBarPaint, &QToolBar::visibilityChanged, this, &HDRMainWindow::editWeightMaps);
     auto* spacer = new QWidget();
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     spacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
-    toolBarPaint->addWidget(spacer);
-    toolBarPaint->addActions({paintColorRedAct, paintColorGreenAct, paintColorBlueAct});
-    toolBarPaint->addSeparator();
-    toolBarPaint->addActions({paintBrushAct, paintSoftenAct, paintFlatAct, paintStampAct, paintEraseAct,
-                              paintSizeMinusAct, paintSizePlusAct});
-    toolBarPaint->addSeparator();
-    toolBarPaint->addActions({paintFullDeGhostAct, paintFullEraseAct});
-    toolBarPaint->addSeparator();
+    d->toolBarPaint->addWidget(spacer);
+    d->toolBarPaint->addActions({d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct});
+    d->toolBarPaint->addSeparator();
+    d->toolBarPaint->addActions({d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintStampAct,
+                                 d->paintEraseAct, d->paintSizeMinusAct, d->paintSizePlusAct});
+    d->toolBarPaint->addSeparator();
+    d->toolBarPaint->addActions({d->paintFullDeGhostAct, d->paintFullEraseAct});
+    d->toolBarPaint->addSeparator();
 }
 
 void HDRMainWindow::setupToolBar(bool documentLoaded)
 {
-    toolBar->clear();
+    d->toolBar->clear();
     if (!documentLoaded) {
-        toolBar->addAction(m_pLogoToolBarAction);
-        toolBar->addSeparator();
-        toolBar->addAction(exposureSeriesBrowseAct);
-        toolBar->addSeparator();
-        toolBar->addAction(historyShowAct);
-        toolBar->addSeparator();
-        toolBar->addActions({loadImageAct, loadExposureLatitudeAct, openProjectAct});
-        toolBar->addSeparator();
-        toolBar->addAction(batchProcessingAct);
+        d->toolBar->addAction(d->m_pLogoToolBarAction);
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->exposureSeriesBrowseAct);
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->historyShowAct);
+        d->toolBar->addSeparator();
+        d->toolBar->addActions({d->loadImageAct, d->loadExposureLatitudeAct, d->openProjectAct});
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->batchProcessingAct);
     } else {
-        toolBar->addAction(newProjectAct);
-        toolBar->addSeparator();
-        toolBar->addAction(historyShowAct);
-        toolBar->addSeparator();
-        toolBar->addAction(saveProjectAct);
-        toolBar->addSeparator();
-        toolBar->addActions({rawModuleAct, editExposureLatitudeAct, editWeightMapsAct, postProcessingAct});
-        toolBar->addSeparator();
-        toolBar->addAction(saveResultImageAct);
-        if (!m_slQuillonSeries.isEmpty()) {
-            toolBar->addAction(sendResultImageToQuillonAct);
-            selectedQuillonComboBox->setMinimumWidth(0);
-            selectedQuillonComboBox->setMaximumWidth(QWIDGETSIZE_MAX);
-            selectedQuillonComboBox->setFixedWidth(selectedQuillonComboBox->sizeHint().width());
-            toolBar->addAction(m_pQuillonToolBarAction);
+        d->toolBar->addAction(d->newProjectAct);
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->historyShowAct);
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->saveProjectAct);
+        d->toolBar->addSeparator();
+        d->toolBar->addActions(
+            {d->rawModuleAct, d->editExposureLatitudeAct, d->editWeightMapsAct, d->postProcessingAct});
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->saveResultImageAct);
+        if (!d->m_slQuillonSeries.isEmpty()) {
+            d->toolBar->addAction(d->sendResultImageToQuillonAct);
+            d->selectedQuillonComboBox->setMinimumWidth(0);
+            d->selectedQuillonComboBox->setMaximumWidth(QWIDGETSIZE_MAX);
+            d->selectedQuillonComboBox->setFixedWidth(d->selectedQuillonComboBox->sizeHint().width());
+            d->toolBar->addAction(d->m_pQuillonToolBarAction);
         }
-        toolBar->addSeparator();
-        toolBar->addAction(sendResultImageToAct);
-        toolBar->addSeparator();
-        toolBar->addActions({setUndoAct, timelineWindowAct});
-        toolBar->addSeparator();
-        toolBar->addActions({panoramaViewAct, compareWindowAct});
-        toolBar->addSeparator();
-        toolBar->addAction(showHistogramAct);
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->sendResultImageToAct);
+        d->toolBar->addSeparator();
+        d->toolBar->addActions({d->setUndoAct, d->timelineWindowAct});
+        d->toolBar->addSeparator();
+        d->toolBar->addActions({d->panoramaViewAct, d->compareWindowAct});
+        d->toolBar->addSeparator();
+        d->toolBar->addAction(d->showHistogramAct);
     }
     setFocus(Qt::OtherFocusReason);
 }
@@ -361,65 +398,66 @@ void HDRMainWindow::createShortcuts()
 
     file.SetCategory(QStringLiteral("Menu"));
     const std::pair<QAction*, const char*> menu[] = {
-        {newProjectAct, "newProjectAct"},
-        {openProjectAct, "openProjectAct"},
-        {saveProjectAct, "saveProjectAct"},
-        {saveProjectAsAct, "saveProjectAsAct"},
-        {loadImageAct, "loadImageAct"},
-        {loadExposureLatitudeAct, "loadExposureLatitudeAct"},
-        {saveResultImageAct, "saveResultImageAct"},
-        {sendResultImageToAct, "sendResultImageToAct"},
-        {setUndoAct, "setUndoAct"},
-        {exitAct, "exitAct"},
-        {rawModuleAct, "rawModuleAct"},
-        {editExposureLatitudeAct, "editExposureLatitudeAct"},
-        {editWeightMapsAct, "editWeightMapsAct"},
-        {postProcessingAct, "postProcessingAct"},
-        {rawDevelopmentAct, "rawDevelopmentAct"},
-        {restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct"},
-        {propertiesAct, "propertiesAct"},
-        {batchProcessingAct, "batchProcessingAct"},
-        {homepageAct, "homepageAct"},
-        {aboutAct, "aboutAct"},
-        {showFullscreenAct, "showFullscreenAct"},
-        {frameColorAct, "frameColorAct"},
+        {d->newProjectAct, "newProjectAct"},
+        {d->openProjectAct, "openProjectAct"},
+        {d->saveProjectAct, "saveProjectAct"},
+        {d->saveProjectAsAct, "saveProjectAsAct"},
+        {d->loadImageAct, "loadImageAct"},
+        {d->loadExposureLatitudeAct, "loadExposureLatitudeAct"},
+        {d->saveResultImageAct, "saveResultImageAct"},
+        {d->sendResultImageToAct, "sendResultImageToAct"},
+        {d->setUndoAct, "setUndoAct"},
+        {d->exitAct, "exitAct"},
+        {d->rawModuleAct, "rawModuleAct"},
+        {d->editExposureLatitudeAct, "editExposureLatitudeAct"},
+        {d->editWeightMapsAct, "editWeightMapsAct"},
+        {d->postProcessingAct, "postProcessingAct"},
+        {d->rawDevelopmentAct, "rawDevelopmentAct"},
+        {d->restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct"},
+        {d->propertiesAct, "propertiesAct"},
+        {d->batchProcessingAct, "batchProcessingAct"},
+        {d->homepageAct, "homepageAct"},
+        {d->aboutAct, "aboutAct"},
+        {d->showFullscreenAct, "showFullscreenAct"},
+        {d->frameColorAct, "frameColorAct"},
     };
     for (const auto& [action, key] : menu) setShortcut(action, QString::fromLatin1(key));
     // The actions that show a dock take their keys from the window registry's rows.
     for (const CWindowRegistry::SEntry& e : CWindowRegistry::Table())
-        if (e.shortcut && m_pWindows->Action(e.id))
-            setShortcut(m_pWindows->Action(e.id), QString::fromLatin1(e.shortcut));
+        if (e.shortcut && d->m_pWindows->Action(e.id))
+            setShortcut(d->m_pWindows->Action(e.id), QString::fromLatin1(e.shortcut));
 
     file.SetCategory(QStringLiteral("PaintToolBar"));
     const std::pair<QAction*, const char*> paint[] = {
-        {paintColorRedAct, "paintColorRedAct"},
-        {paintColorGreenAct, "paintColorGreenAct"},
-        {paintColorBlueAct, "paintColorBlueAct"},
-        {paintBrushAct, "paintBrushAct"},
-        {paintStampAct, "paintStampAct"},
-        {paintSoftenAct, "paintSoftenAct"},
-        {paintFlatAct, "paintFlatAct"},
-        {paintEraseAct, "paintEraseAct"},
-        {paintSizeMinusAct, "paintSizeMinusAct"},
-        {paintSizePlusAct, "paintSizePlusAct"},
-        {paintFullDeGhostAct, "paintFullDeGhostAct"},
-        {paintFullEraseAct, "paintFullEraseAct"},
+        {d->paintColorRedAct, "paintColorRedAct"},
+        {d->paintColorGreenAct, "paintColorGreenAct"},
+        {d->paintColorBlueAct, "paintColorBlueAct"},
+        {d->paintBrushAct, "paintBrushAct"},
+        {d->paintStampAct, "paintStampAct"},
+        {d->paintSoftenAct, "paintSoftenAct"},
+        {d->paintFlatAct, "paintFlatAct"},
+        {d->paintEraseAct, "paintEraseAct"},
+        {d->paintSizeMinusAct, "paintSizeMinusAct"},
+        {d->paintSizePlusAct, "paintSizePlusAct"},
+        {d->paintFullDeGhostAct, "paintFullDeGhostAct"},
+        {d->paintFullEraseAct, "paintFullEraseAct"},
     };
     for (const auto& [action, key] : paint) setShortcut(action, QString::fromLatin1(key));
 
     file.SetCategory(QStringLiteral("Other"));
-    m_pZoomInShortcut = file.CreateShortcut(this, QStringLiteral("zoomIn"));
-    if (m_pZoomInShortcut)
-        connect(m_pZoomInShortcut, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomInClicked);
-    m_pZoomOutShortcut = file.CreateShortcut(this, QStringLiteral("zoomOut"));
-    if (m_pZoomOutShortcut)
-        connect(m_pZoomOutShortcut, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomOutClicked);
-    m_pZoomActualSizeShortcut = file.CreateShortcut(this, QStringLiteral("zoomActualSize"));
-    if (m_pZoomActualSizeShortcut)
-        connect(m_pZoomActualSizeShortcut, &QShortcut::activated, m_pImagePreview,
+    d->m_pZoomInShortcut = file.CreateShortcut(this, QStringLiteral("zoomIn"));
+    if (d->m_pZoomInShortcut) d->m_pZoomInShortcut->setObjectName(QStringLiteral("m_pZoomInShortcut"));
+    if (d->m_pZoomInShortcut)
+        connect(d->m_pZoomInShortcut, &QShortcut::activated, d->m_pImagePreview, &HDRImagePreview::zoomInClicked);
+    d->m_pZoomOutShortcut = file.CreateShortcut(this, QStringLiteral("zoomOut"));
+    if (d->m_pZoomOutShortcut)
+        connect(d->m_pZoomOutShortcut, &QShortcut::activated, d->m_pImagePreview, &HDRImagePreview::zoomOutClicked);
+    d->m_pZoomActualSizeShortcut = file.CreateShortcut(this, QStringLiteral("zoomActualSize"));
+    if (d->m_pZoomActualSizeShortcut)
+        connect(d->m_pZoomActualSizeShortcut, &QShortcut::activated, d->m_pImagePreview,
                 &HDRImagePreview::actualSizeClicked);
     // The magnifier lock reaches the post-processing dock once that dock has its magnifier.
-    m_pMagnifierLockShortcut = file.CreateShortcut(this, QStringLiteral("magnifierLock"));
+    d->m_pMagnifierLockShortcut = file.CreateShortcut(this, QStringLiteral("magnifierLock"));
 
     g_shortcutFile = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "CPlaceholderDock.h"
 #include "CResultNames.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "IWindowSettings.h"
 #include "Platform.h"
 
@@ -25,54 +26,56 @@ void HDRMainWindow::newProjectFromAction()
 bool HDRMainWindow::newProject()
 {
     const double start = CEngineState::Now();
-    for (QDialog* w : {m_pPanoramaView, m_pAboutWindow, m_pShortcutWindow, m_pRawformatWindow, m_pGradientWindow,
-                       m_pHistoryView, m_pPresetCombineWindow, m_pBenchmarkWindow, m_pOptionsWindow,
-                       m_pAlgorithmBrowser, m_pRawModule, m_pSequencePlayer, m_pSelectivePainter, m_pCropWindow,
-                       m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter})
+    for (QDialog* w :
+         {d->m_pPanoramaView, d->m_pAboutWindow, d->m_pShortcutWindow, d->m_pRawformatWindow, d->m_pGradientWindow,
+          d->m_pHistoryView, d->m_pPresetCombineWindow, d->m_pBenchmarkWindow, d->m_pOptionsWindow,
+          d->m_pAlgorithmBrowser, d->m_pRawModule, d->m_pSequencePlayer, d->m_pSelectivePainter, d->m_pCropWindow,
+          d->m_pCropWindowSeries, d->m_pStencilPainter, d->m_pGeometryPainter})
         if (w && w->isVisible()) w->close();
-    if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+    if (d->showFullscreenAct->isChecked()) d->showFullscreenAct->trigger();
     if (!series()) return true;
 
     IWindowSettings::Get().SetLuminanceRGBBySliderValues();
     CEngineState::SetDisplayGammaHDRMode(false);
     endPaintMode();
-    if (CEngineState::AskForSaveProject() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
+    if (CEngineState::AskForSaveProject() && d->saveProjectAct->isEnabled() && askToSaveProject(true) == -1)
+        return false;
 
-    m_bExampleProject = false;
-    m_sSourcePath.clear();
-    m_sExportImage.clear();
-    m_sPluginType.clear();
-    m_sImportPath.clear();
-    m_sExportPath.clear();
+    d->m_bExampleProject = false;
+    d->m_sSourcePath.clear();
+    d->m_sExportImage.clear();
+    d->m_sPluginType.clear();
+    d->m_sImportPath.clear();
+    d->m_sExportPath.clear();
     SetImportApplication(QStringLiteral("none"), QString());
     ClearAllSelectedExposureDockStates();
 
     // Nothing may point into the deleted document; the next document is fitted once again.
-    m_pSession->Close();
-    m_bFitOnFirstCalculation = true;
+    d->m_pSession->Close();
+    d->m_bFitOnFirstCalculation = true;
 
     editExposureLatitude();
     updateExposureDisplay(false, true, false);
     hideAllSubWindows();
     CEngineState::ClearScratchBuffer();
     COptions::getInstance()->init();
-    frameColorAct->setEnabled(false);
+    d->frameColorAct->setEnabled(false);
 
-    for (QAction* a : {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct})
+    for (QAction* a : {d->saveProjectAct, d->saveProjectAsAct, d->setUndoAct, d->getUndoAct, d->timelineWindowAct})
         a->setEnabled(false);
-    m_sProjectPath.clear();
+    d->m_sProjectPath.clear();
     SetTimelineVisibleByEntryAmount();
     setUndoLevel(-1);
-    m_iChangeCount = 0;
+    d->m_iChangeCount = 0;
 
     setupToolBar(false);
     updateDockWidgets(eNO_DOCK);
-    m_pInfoDockWidget->EnableFixedSize(false);
-    m_pInfoDockWidget->hide();
-    m_pInfoDockWidget->UpdateText(m_sDefaultWelcomeText);
-    showInfoAct->setEnabled(false);
-    m_pInfoDockWidgetStart->UpdateText(m_sDefaultWelcomeText);
-    m_pInfoDockWidgetStart->setVisible(true);
+    d->m_pInfoDockWidget->EnableFixedSize(false);
+    d->m_pInfoDockWidget->hide();
+    d->m_pInfoDockWidget->UpdateText(d->m_sDefaultWelcomeText);
+    d->showInfoAct->setEnabled(false);
+    d->m_pInfoDockWidgetStart->UpdateText(d->m_sDefaultWelcomeText);
+    d->m_pInfoDockWidgetStart->setVisible(true);
 
     updateWindowTitle();
     if (CEngineState::TimingOutput())
@@ -82,7 +85,7 @@ bool HDRMainWindow::newProject()
 
 int HDRMainWindow::askToSaveProject(bool)
 {
-    if (m_bExampleProject) return 0;
+    if (d->m_bExampleProject) return 0;
     IPrompt::SQuestion q;
     q.icon = IPrompt::EIcon::eQuestion;
     q.title = tr("Warnung");
@@ -99,29 +102,29 @@ int HDRMainWindow::askToSaveProject(bool)
         "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
         "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
         "solid #STYLE_MAINCOLOR+3; }"));
-    const int answer = m_pPrompt->Ask(q);
+    const int answer = d->m_pPrompt->Ask(q);
     if (answer == 2) return -1;
     if (answer != 0) return 0;
     saveProject();
     // A written project disables the save action. Still enabled, the save was cancelled in its
     // dialog or failed: the document must not be discarded, so the caller stops as on "Abbrechen".
-    return saveProjectAct->isEnabled() ? -1 : 1;
+    return d->saveProjectAct->isEnabled() ? -1 : 1;
 }
 
 void HDRMainWindow::saveProject()
 {
-    if (m_sProjectPath.isEmpty()) {
+    if (d->m_sProjectPath.isEmpty()) {
         saveProjectAs();
         return;
     }
-    if (m_bExampleProject) {
+    if (d->m_bExampleProject) {
         IPrompt::SQuestion q;
         q.icon = IPrompt::EIcon::eInformation;
         q.title = tr("Projekt überschreiben nicht nöglich");
         q.text = tr("Beispielprojekte können nicht überschrieben werden.");
         q.buttons = {tr("Ok")};
         q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
-        m_pPrompt->Ask(q);
+        d->m_pPrompt->Ask(q);
         return;
     }
     saveProjectFile();
@@ -133,36 +136,36 @@ void HDRMainWindow::saveProjectAs()
     if (!series()) return;
     QVector<const CExposure*> exposures;
     for (int i = 0; i < series()->Count(); ++i) exposures << series()->At(i);
-    QString name = CResultNames::GetMergedFilename(exposures, 30, false, m_sImportApplication);
+    QString name = CResultNames::GetMergedFilename(exposures, 30, false, d->m_sImportApplication);
     if (name.isEmpty()) name = tr("MyProject");
 
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;
     q.title = tr("Projekt speichern");
     q.path = lastDialogFolder(kDialogProjects) + "/" + name;
-    q.filter = m_sProjectFileFilter;
-    const QStringList chosen = m_pPrompt->AskFiles(q);
+    q.filter = d->m_sProjectFileFilter;
+    const QStringList chosen = d->m_pPrompt->AskFiles(q);
     if (chosen.isEmpty()) return;
     rememberDialogFolder(kDialogProjects, chosen.first());
-    const QString previous = m_sProjectPath;
-    m_sProjectPath = chosen.first();
-    if (!m_sProjectPath.endsWith(QLatin1String(".brelvio"))) m_sProjectPath += QLatin1String(".brelvio");
+    const QString previous = d->m_sProjectPath;
+    d->m_sProjectPath = chosen.first();
+    if (!d->m_sProjectPath.endsWith(QLatin1String(".brelvio"))) d->m_sProjectPath += QLatin1String(".brelvio");
     countUsage("m_iProjectsSaved");
     // A name that could not be written does not become the document's project: the next save
     // asks again instead of failing on it once more.
     if (!saveProjectFile()) {
-        m_sProjectPath = previous;
+        d->m_sProjectPath = previous;
         updateWindowTitle();
         return;
     }
     // A copy of an example is the user's own project: it saves in place from now on.
-    m_bExampleProject = false;
+    d->m_bExampleProject = false;
     HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo()
 {
-    if (!m_sProjectPath.isEmpty())
+    if (!d->m_sProjectPath.isEmpty())
         saveProjectFile();
     else
         saveProjectAs();
@@ -179,25 +182,25 @@ void HDRMainWindow::openProject(QString path)
     if (series() && !newProject()) return;
     if (path.isEmpty()) {
         QStringList chosen;
-        if (askFiles(kDialogProjects, IPrompt::EFileMode::eOpenFile, tr("Projekt laden"), m_sProjectOpenFileFilter,
+        if (askFiles(kDialogProjects, IPrompt::EFileMode::eOpenFile, tr("Projekt laden"), d->m_sProjectOpenFileFilter,
                      &chosen, false))
             path = chosen.first();
         countUsage("m_iProjectsLoaded");
         if (path.isEmpty()) return;
     }
-    m_sProjectPath = path;
+    d->m_sProjectPath = path;
     openProjectFile();
     // An example that could not be opened must not mark the next, ordinary document.
-    if (!series()) m_bExampleProject = false;
+    if (!series()) d->m_bExampleProject = false;
 }
 
 void HDRMainWindow::exampleProject()
 {
     if (refusedInFilterMode(1)) return;
     QObject* s = sender();
-    const char* number = s == example2Act ? "2" : s == example3Act ? "3" : "1";
+    const char* number = s == d->example2Act ? "2" : s == d->example3Act ? "3" : "1";
     const QString path = ExamplesFolder() + number + ".brelvio";
     if (series() && !newProject()) return;
-    m_bExampleProject = true;
+    d->m_bExampleProject = true;
     openProject(path);
 }

@@ -14,31 +14,33 @@
 #include "CEngineState.h"
 #include "CDockLayoutCheck.h"
 #include "CPlaceholderDock.h"
+#include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"
 
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
 {
-    CPlaceholderDock* docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
-                                 m_pPostProcessingDockWidget};
+    CPlaceholderDock* docks[] = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget,
+                                 d->m_pPostProcessingDockWidget};
     for (CPlaceholderDock* d : docks)
         if (!d) return;
     for (CPlaceholderDock* d : docks) d->blockSignals(true);
     const bool hdrPair = which == eEXPOSURE_DOCK || which == eOPERATOR_DOCK;
     const bool ppPair = which == ePRESETS_DOCK || which == ePOSTPROCESSING_DOCK;
-    m_pExposureSeriesDock->setVisible(hdrPair);
-    m_pHDROperatorDock->setVisible(hdrPair);
-    m_pPresetsDockWidget->setVisible(ppPair);
-    m_pPostProcessingDockWidget->setVisible(ppPair);
+    d->m_pExposureSeriesDock->setVisible(hdrPair);
+    d->m_pHDROperatorDock->setVisible(hdrPair);
+    d->m_pPresetsDockWidget->setVisible(ppPair);
+    d->m_pPostProcessingDockWidget->setVisible(ppPair);
     for (int i = 0; i < 4; ++i) {
         const bool named = which == i + 1;
         docks[i]->SetHighlighted(named);
         if (named) docks[i]->raise();
-        if (i == 0) editExposureLatitudeAct->setChecked(which == eEXPOSURE_DOCK);
+        if (i == 0) d->editExposureLatitudeAct->setChecked(which == eEXPOSURE_DOCK);
     }
-    postProcessingAct->setChecked(ppPair);
+    d->postProcessingAct->setChecked(ppPair);
     for (CPlaceholderDock* d : docks) d->blockSignals(false);
     // Docks shown again take the widths they were stored or left with: the picture keeps its room.
     if (isVisible()) CDockLayoutCheck::KeepCentralRoom(this);
@@ -48,39 +50,39 @@ void HDRMainWindow::dockVisibilityChanged(bool visible)
 {
     if (!visible) return;
     QObject* s = sender();
-    if (s == m_pExposureSeriesDock)
+    if (s == d->m_pExposureSeriesDock)
         updateDockWidgets(eEXPOSURE_DOCK);
-    else if (s == m_pHDROperatorDock)
+    else if (s == d->m_pHDROperatorDock)
         updateDockWidgets(eOPERATOR_DOCK);
-    else if (s == m_pPresetsDockWidget)
+    else if (s == d->m_pPresetsDockWidget)
         updateDockWidgets(ePRESETS_DOCK);
-    else if (s == m_pPostProcessingDockWidget)
+    else if (s == d->m_pPostProcessingDockWidget)
         updateDockWidgets(ePOSTPROCESSING_DOCK);
 }
 
 void HDRMainWindow::highlightPostProcessingDockWidget()
 {
-    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible())
+    if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isVisible())
         updateDockWidgets(ePOSTPROCESSING_DOCK);
 }
 
 void HDRMainWindow::highlightPresetsDockWidget()
 {
-    if (postProcessingAct->isChecked()) updateDockWidgets(ePRESETS_DOCK);
+    if (d->postProcessingAct->isChecked()) updateDockWidgets(ePRESETS_DOCK);
 }
 
 void HDRMainWindow::hideAllSubWindows()
 {
-    toolBarPaint->hide();
-    m_pExposureSeriesDock->raise();
-    m_pExposureSeriesDock->hide();
-    m_pHDROperatorDock->hide();
-    m_pPresetsDockWidget->raise();
-    m_pPresetsDockWidget->hide();
-    m_pPostProcessingDockWidget->hide();
-    m_pActualPostProcessing = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pExifDock, m_pHistogramDock, m_pImagePreview, toolBarImage,
-                                                      m_pCompareDock, m_pTimelineDock})
+    d->toolBarPaint->hide();
+    d->m_pExposureSeriesDock->raise();
+    d->m_pExposureSeriesDock->hide();
+    d->m_pHDROperatorDock->hide();
+    d->m_pPresetsDockWidget->raise();
+    d->m_pPresetsDockWidget->hide();
+    d->m_pPostProcessingDockWidget->hide();
+    d->m_pActualPostProcessing = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{d->m_pExifDock, d->m_pHistogramDock, d->m_pImagePreview,
+                                                      d->toolBarImage, d->m_pCompareDock, d->m_pTimelineDock})
         if (w) w->hide();
 }
 
@@ -88,65 +90,65 @@ void HDRMainWindow::ClearAllSelectedExposureDockStates() {}
 
 void HDRMainWindow::showInfoClicked()
 {
-    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    d->m_pWindows->ShowAsAction(CWindowRegistry::eInfoDock, d->showInfoAct->isEnabled());
 }
 
-void HDRMainWindow::showInfoClickedExternal(bool checked) { showInfoAct->setChecked(checked); }
+void HDRMainWindow::showInfoClickedExternal(bool checked) { d->showInfoAct->setChecked(checked); }
 
 void HDRMainWindow::SetShowInfoActChecked(bool checked)
 {
-    showInfoAct->blockSignals(true);
-    showInfoAct->setChecked(checked);
-    showInfoAct->blockSignals(false);
+    d->showInfoAct->blockSignals(true);
+    d->showInfoAct->setChecked(checked);
+    d->showInfoAct->blockSignals(false);
     showInfoClicked();
 }
 
-void HDRMainWindow::infoDockClosed() { showInfoAct->setChecked(false); }
+void HDRMainWindow::infoDockClosed() { d->m_pWindows->Closed(CWindowRegistry::eInfoDock); }
 
 void HDRMainWindow::showExifClicked()
 {
-    if (showExifAct->isChecked()) countUsage("m_iExifViewed");
-    m_pExifDock->setVisible(showExifAct->isChecked());
+    if (d->showExifAct->isChecked()) countUsage("m_iExifViewed");
+    d->m_pWindows->ShowAsAction(CWindowRegistry::eExifDock);
 }
 
-void HDRMainWindow::exifDockClosed() { showExifAct->setChecked(false); }
+void HDRMainWindow::exifDockClosed() { d->m_pWindows->Closed(CWindowRegistry::eExifDock); }
 
 void HDRMainWindow::showHistogramClicked()
 {
     auto* s = qobject_cast<QAction*>(sender());
-    if (s == showHistogramAct)
-        showHistogramMenuAct->setChecked(showHistogramAct->isChecked());
-    else if (s == showHistogramMenuAct)
-        showHistogramAct->setChecked(showHistogramMenuAct->isChecked());
+    if (s == d->showHistogramAct)
+        d->showHistogramMenuAct->setChecked(d->showHistogramAct->isChecked());
+    else if (s == d->showHistogramMenuAct)
+        d->showHistogramAct->setChecked(d->showHistogramMenuAct->isChecked());
     else
         return;
-    m_pHistogramDock->setVisible(s->isChecked());
+    d->m_pWindows->ShowAsAction(CWindowRegistry::eHistogramDock);
 }
 
 void HDRMainWindow::histogramDockClosed()
 {
-    showHistogramAct->setChecked(false);
-    showHistogramMenuAct->setChecked(false);
+    d->m_pWindows->Closed(CWindowRegistry::eHistogramDock);
+    d->showHistogramAct->setChecked(false);  // the tool-bar twin of the registry's action
 }
 
-void HDRMainWindow::OnTimelineWindowAct() { m_pTimelineDock->setVisible(timelineWindowAct->isChecked()); }
+void HDRMainWindow::OnTimelineWindowAct() { d->m_pWindows->ShowAsAction(CWindowRegistry::eTimelineDock); }
 
-void HDRMainWindow::OnTimelineWindowClosed() { timelineWindowAct->setChecked(false); }
+void HDRMainWindow::OnTimelineWindowClosed() { d->m_pWindows->Closed(CWindowRegistry::eTimelineDock); }
 
 void HDRMainWindow::SetTimelineVisibleByEntryAmount()
 {
-    if (!m_pTimelineDock || !timelineWindowAct) return;
-    const bool hasEntries = m_pTimelineDock->GetEntryAmount() > 0;
-    if (hasEntries != timelineWindowAct->isChecked()) timelineWindowAct->trigger();
+    if (!d->m_pTimelineDock || !d->timelineWindowAct) return;
+    const bool hasEntries = d->m_pTimelineDock->GetEntryAmount() > 0;
+    if (hasEntries != d->timelineWindowAct->isChecked()) d->timelineWindowAct->trigger();
 }
 
-void HDRMainWindow::OnCompareWindowAct() { m_pCompareDock->setVisible(compareWindowAct->isChecked()); }
+void HDRMainWindow::OnCompareWindowAct() { d->m_pWindows->ShowAsAction(CWindowRegistry::eCompareDock); }
 
-void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
+void HDRMainWindow::OnCompareWindowClosed() { d->m_pWindows->Closed(CWindowRegistry::eCompareDock); }
 
 void HDRMainWindow::frameColorClicked(bool checked)
 {
-    frameColorAct->setText(checked ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
+    d->frameColorAct->setText(checked ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
 }
 
 namespace {
@@ -155,61 +157,67 @@ constexpr int kFullscreenWidgets = 11;
 
 void HDRMainWindow::showFullscreenClicked()
 {
-    QWidget* widgets[kFullscreenWidgets] = {m_pExposureSeriesDock,
-                                            m_pHDROperatorDock,
-                                            m_pPresetsDockWidget,
-                                            m_pPostProcessingDockWidget,
-                                            m_pHistogramDock,
-                                            m_pExifDock,
-                                            m_pInfoDockWidget,
-                                            toolBarPaint,
-                                            toolBar,
-                                            m_pCompareDock,
-                                            m_pTimelineDock};
-    QAction* actions[] = {
-        editExposureLatitudeAct, editWeightMapsAct,    postProcessingAct,           showInfoAct, showExifAct,
-        showHistogramAct,        showHistogramMenuAct, restoreDefaultWindowStateAct};
-    if (showFullscreenAct->isChecked()) {
-        m_rNormalGeometry = geometry();
-        m_bWasMaximized = isMaximized();
+    QWidget* widgets[kFullscreenWidgets] = {d->m_pExposureSeriesDock,
+                                            d->m_pHDROperatorDock,
+                                            d->m_pPresetsDockWidget,
+                                            d->m_pPostProcessingDockWidget,
+                                            d->m_pHistogramDock,
+                                            d->m_pExifDock,
+                                            d->m_pInfoDockWidget,
+                                            d->toolBarPaint,
+                                            d->toolBar,
+                                            d->m_pCompareDock,
+                                            d->m_pTimelineDock};
+    QAction* actions[] = {d->editExposureLatitudeAct,
+                          d->editWeightMapsAct,
+                          d->postProcessingAct,
+                          d->showInfoAct,
+                          d->showExifAct,
+                          d->showHistogramAct,
+                          d->showHistogramMenuAct,
+                          d->restoreDefaultWindowStateAct};
+    if (d->showFullscreenAct->isChecked()) {
+        d->m_rNormalGeometry = geometry();
+        d->m_bWasMaximized = isMaximized();
         showFullScreen();
-        if (m_pImagePreview && !m_pImagePreview->FitButton()->isChecked()) m_pImagePreview->FitButton()->toggle();
-        for (int i = 0; i < kFullscreenWidgets; ++i) m_abVisibleBeforeFullscreen[i] = widgets[i]->isVisible();
+        if (d->m_pImagePreview && !d->m_pImagePreview->FitButton()->isChecked())
+            d->m_pImagePreview->FitButton()->toggle();
+        for (int i = 0; i < kFullscreenWidgets; ++i) d->m_abVisibleBeforeFullscreen[i] = widgets[i]->isVisible();
         for (QWidget* w : widgets) w->hide();
         for (QAction* a : actions)
             if (a) a->setEnabled(false);
     } else {
-        setGeometry(m_rNormalGeometry);
-        if (m_bWasMaximized)
+        setGeometry(d->m_rNormalGeometry);
+        if (d->m_bWasMaximized)
             showMaximized();
         else
             showNormal();
-        if (m_pImagePreview) m_pImagePreview->ActualSizeButton()->click();
-        for (int i = 0; i < kFullscreenWidgets; ++i) widgets[i]->setVisible(m_abVisibleBeforeFullscreen[i]);
+        if (d->m_pImagePreview) d->m_pImagePreview->ActualSizeButton()->click();
+        for (int i = 0; i < kFullscreenWidgets; ++i) widgets[i]->setVisible(d->m_abVisibleBeforeFullscreen[i]);
         for (QAction* a : actions)
             if (a) a->setEnabled(true);
     }
 }
 
-bool HDRMainWindow::IsFullscreen() const { return showFullscreenAct && showFullscreenAct->isChecked(); }
+bool HDRMainWindow::IsFullscreen() const { return d->showFullscreenAct && d->showFullscreenAct->isChecked(); }
 
 void HDRMainWindow::SetFullscreenTo(bool on)
 {
-    if (!showFullscreenAct) return;
-    showFullscreenAct->setChecked(on);
+    if (!d->showFullscreenAct) return;
+    d->showFullscreenAct->setChecked(on);
     showFullscreenClicked();
 }
 
-bool HDRMainWindow::isToolTipsOptionOn() const { return !m_pOptionToolTips || m_pOptionToolTips->isChecked(); }
+bool HDRMainWindow::isToolTipsOptionOn() const { return !d->m_pOptionToolTips || d->m_pOptionToolTips->isChecked(); }
 
 bool HDRMainWindow::isResetOperatorsOptionOn() const
 {
-    return m_pOptionResetOperators && m_pOptionResetOperators->isChecked();
+    return d->m_pOptionResetOperators && d->m_pOptionResetOperators->isChecked();
 }
 
 bool HDRMainWindow::isUndoBeforeRawOptionOn() const
 {
-    return m_pOptionUndoBeforeRaw && m_pOptionUndoBeforeRaw->isChecked();
+    return d->m_pOptionUndoBeforeRaw && d->m_pOptionUndoBeforeRaw->isChecked();
 }
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -242,12 +250,12 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (Platform::kAskSaveOnClose && m_sPluginType != QLatin1String("FILTER") && CEngineState::AskForSaveProject() &&
-        saveProjectAct->isEnabled() && askToSaveProject(true) == -1) {
+    if (Platform::kAskSaveOnClose && d->m_sPluginType != QLatin1String("FILTER") && CEngineState::AskForSaveProject() &&
+        d->saveProjectAct->isEnabled() && askToSaveProject(true) == -1) {
         event->ignore();
         return;
     }
-    if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+    if (d->showFullscreenAct->isChecked()) d->showFullscreenAct->trigger();
     endPaintMode();
     clearUndo();
     HDRProgressThread::ForcedQuit();  // a scope that showed an error waits for Continue here
@@ -279,23 +287,23 @@ void HDRMainWindow::pausePreviews() {}
 
 void HDRMainWindow::resumePreviews() {}
 
-void HDRMainWindow::rawformat() { m_pRawformatWindow->exec(); }
+void HDRMainWindow::rawformat() { d->m_pRawformatWindow->exec(); }
 
-void HDRMainWindow::shortcut() { m_pShortcutWindow->exec(); }
+void HDRMainWindow::shortcut() { d->m_pShortcutWindow->exec(); }
 
-void HDRMainWindow::statistic() { m_pStatisticWindow->exec(); }
+void HDRMainWindow::statistic() { d->m_pStatisticWindow->exec(); }
 
 void HDRMainWindow::about()
 {
     countUsage("m_iAboutOpened");
-    m_pAboutWindow->exec();
+    d->m_pAboutWindow->exec();
 }
 
 void HDRMainWindow::sequencePlayer()
 {
     countUsage("m_iSequencePlayerOpened");
     pausePreviews();
-    m_pSequencePlayer->exec();
+    d->m_pSequencePlayer->exec();
     resumePreviews();
 }
 
@@ -303,16 +311,16 @@ void HDRMainWindow::panoramaView()
 {
     countUsage("m_iPanoramaViewerOpened");
     pausePreviews();
-    m_pPanoramaView->exec();
+    d->m_pPanoramaView->exec();
     resumePreviews();
 }
 
 void HDRMainWindow::benchmark()
 {
     countUsage("m_iBenchmarkOpened");
-    std::cout << "IsPostProcessingModeActive(): " << (postProcessingAct->isChecked() ? 1 : 0) << std::endl;
+    std::cout << "IsPostProcessingModeActive(): " << (d->postProcessingAct->isChecked() ? 1 : 0) << std::endl;
     pausePreviews();
-    m_pBenchmarkWindow->exec();
+    d->m_pBenchmarkWindow->exec();
     resumePreviews();
 }
 
@@ -322,24 +330,24 @@ void HDRMainWindow::rawModule()
     countUsage("m_iRawWindowOpened");
     CEngineState::ClearScratchBuffer();
     pausePreviews();
-    m_pRawModule->exec();
+    d->m_pRawModule->exec();
     resumePreviews();
 }
 
 void HDRMainWindow::properties()
 {
     countUsage("m_iOptionsOpened");
-    m_pOptionsWindow->exec();
+    d->m_pOptionsWindow->exec();
 }
 
-void HDRMainWindow::presetCombineClicked() { m_pPresetCombineWindow->exec(); }
+void HDRMainWindow::presetCombineClicked() { d->m_pPresetCombineWindow->exec(); }
 
 void HDRMainWindow::showWelcomeWindow()
 {
-    if (m_bWelcomeShown) return;
-    m_bWelcomeShown = true;
-    m_pWelcomeWindow->setModal(false);
-    m_pWelcomeWindow->show();
+    if (d->m_bWelcomeShown) return;
+    d->m_bWelcomeShown = true;
+    d->m_pWelcomeWindow->setModal(false);
+    d->m_pWelcomeWindow->show();
 }
 
 void HDRMainWindow::resetInterfaceSettings() {}
@@ -348,16 +356,16 @@ void HDRMainWindow::resetGfxCalcSettings() {}
 
 // ----- What the widget kit's tool windows and docks ask of the main window -----------------------
 
-bool HDRMainWindow::InfoShown() const { return showInfoAct && showInfoAct->isChecked(); }
+bool HDRMainWindow::InfoShown() const { return d->showInfoAct && d->showInfoAct->isChecked(); }
 
-QString HDRMainWindow::InfoText() const { return m_pInfoDockWidget ? m_pInfoDockWidget->Text() : QString(); }
+QString HDRMainWindow::InfoText() const { return d->m_pInfoDockWidget ? d->m_pInfoDockWidget->Text() : QString(); }
 
 void HDRMainWindow::HideInfoDock()
 {
-    if (m_pInfoDockWidget) m_pInfoDockWidget->hide();
+    if (d->m_pInfoDockWidget) d->m_pInfoDockWidget->hide();
 }
 
 void HDRMainWindow::ShowInfoText(const QString& html)
 {
-    if (m_pInfoDockWidget) m_pInfoDockWidget->UpdateText(html);
+    if (d->m_pInfoDockWidget) d->m_pInfoDockWidget->UpdateText(html);
 }

@@ -8,6 +8,7 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 #include "ICropDialog.h"
 #include "IWindowSettings.h"
@@ -44,7 +45,7 @@ void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* data)
         if (q.text.contains(QLatin1String("%1"))) q.text = q.text.arg(CCropBounds::kMinimumSize);
         q.buttons = {tr("Ok")};
         q.styleSheet = QString::fromLatin1(kButtonStyle);
-        m_pPrompt->Ask(q);
+        d->m_pPrompt->Ask(q);
     }
     if (series->Resize(left, top, right, bottom, true) != 0) return;
     series->UpdateSynthetics();
@@ -52,17 +53,17 @@ void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* data)
 
 void HDRMainWindow::resetCropDialogs()
 {
-    for (ICropDialog* d : {m_pCropDialog, m_pCropDialogSeries})
-        if (d) d->Reset();
+    for (ICropDialog* dialog : {d->m_pCropDialog, d->m_pCropDialogSeries})
+        if (dialog) dialog->Reset();
 }
 
 void HDRMainWindow::OnImageCrop()
 {
-    if (refusedInFilterMode(0) || !m_pCropDialogSeries) return;
+    if (refusedInFilterMode(0) || !d->m_pCropDialogSeries) return;
     countUsage("m_iOriginalImageCropOpened");
-    const bool toneMapping = postProcessingAct->isChecked();
+    const bool toneMapping = d->postProcessingAct->isChecked();
     if (toneMapping) pausePreviews();
-    const SCropResult result = m_pCropDialogSeries->Show();
+    const SCropResult result = d->m_pCropDialogSeries->Show();
     if (result.bCancelled) {
         if (toneMapping) resumePreviews();
         return;
@@ -84,7 +85,7 @@ void HDRMainWindow::OnImageCrop()
 void HDRMainWindow::transformDocument(int category, const char* title, const char* counter,
                                       void (CExposureSeries::*op)())
 {
-    if (postProcessingAct->isChecked()) pausePreviews();
+    if (d->postProcessingAct->isChecked()) pausePreviews();
     {
         HDRProgressThread scope(1, 0);
         if (scope.IsRefused()) return;
@@ -132,14 +133,14 @@ void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         if (scope.IsRefused()) return;
         series->HasStateChanged(true);
-        m_pSession->Merge(true);
+        d->m_pSession->Merge(true);
     }
-    const bool mergeView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    const bool mergeView = d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isVisible();
     updateExposureDisplay(true, mergeView, dockFlag);
     if (mergeView) return;
     updateCurrentPostProcessing();
     resumePreviews();
-    if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
 }
 
 void HDRMainWindow::geometryClicked()
@@ -154,7 +155,7 @@ void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation
     if (refusedInFilterMode(0)) return;
     CExposureSeries* series = HDRMainWindow::series();
     if (!series) return;
-    if (postProcessingAct->isChecked()) pausePreviews();
+    if (d->postProcessingAct->isChecked()) pausePreviews();
     resetCropDialogs();
     countUsage(counter);
     {
@@ -164,7 +165,7 @@ void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation
         series->Align(1, shift, rotation, zoom, false, false, alignmentSliderValue(options.alignSearchRadius),
                       alignmentSliderValue(options.alignAccuracy), false, options.alignCurveType, false, nullptr);
         series->HasStateChanged(true);
-        m_pSession->Merge(true);
+        d->m_pSession->Merge(true);
     }
     afterGeometryChange(false);
 }

@@ -6,39 +6,40 @@
 #include "CHistoryStore.h"
 #include "CEngineState.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 
-int HDRMainWindow::GetHistoryIndex() const { return m_pSession->History().GetIndex(); }
+int HDRMainWindow::GetHistoryIndex() const { return d->m_pSession->History().GetIndex(); }
 
-void HDRMainWindow::SetHistoryIndex(int n) { m_pSession->History().SetIndex(n); }
+void HDRMainWindow::SetHistoryIndex(int n) { d->m_pSession->History().SetIndex(n); }
 
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
-    m_pSession->CreateHistoryEntry(isProject, m_sProjectPath, isMergeView());
+    d->m_pSession->CreateHistoryEntry(isProject, d->m_sProjectPath, isMergeView());
 }
 
-bool HDRMainWindow::IsHistoryEntryValid(int n) const { return m_pSession->History().IsEntryValid(n); }
+bool HDRMainWindow::IsHistoryEntryValid(int n) const { return d->m_pSession->History().IsEntryValid(n); }
 
 bool HDRMainWindow::IsHistoryEntryValid(const QString& entryPath) const
 {
-    return m_pSession->History().IsEntryValid(entryPath);
+    return d->m_pSession->History().IsEntryValid(entryPath);
 }
 
-bool HDRMainWindow::IsHistoryEntryProject(int n) const { return m_pSession->History().IsEntryProject(n); }
+bool HDRMainWindow::IsHistoryEntryProject(int n) const { return d->m_pSession->History().IsEntryProject(n); }
 
 void HDRMainWindow::CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
                                        bool showProgress) const
 {
-    m_pSession->History().CreateLists(projects, images, wantProjects, wantImages, showProgress);
+    d->m_pSession->History().CreateLists(projects, images, wantProjects, wantImages, showProgress);
 }
 
-void HDRMainWindow::CleanupHistoryEntries() const { m_pSession->History().Cleanup(); }
+void HDRMainWindow::CleanupHistoryEntries() const { d->m_pSession->History().Cleanup(); }
 
 void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(int n) const
 {
-    m_pSession->History().RemoveDoubleEntriesByIndex(n);
+    d->m_pSession->History().RemoveDoubleEntriesByIndex(n);
 }
 
-void HDRMainWindow::HistoryClearAll() const { m_pSession->History().ClearAll(); }
+void HDRMainWindow::HistoryClearAll() const { d->m_pSession->History().ClearAll(); }
 
 void HDRMainWindow::openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images)
 {
@@ -62,11 +63,11 @@ void HDRMainWindow::historyShow()
 {
     if (refusedInFilterMode(3)) return;
     countUsage("m_iHistoryBrowserOpened");
-    const bool toneMapping = postProcessingAct && postProcessingAct->isChecked();
+    const bool toneMapping = d->postProcessingAct && d->postProcessingAct->isChecked();
     if (toneMapping) pausePreviews();
     // The browser hands back the chosen entry through its "entryPath" property.
-    if (m_pHistoryView) m_pHistoryView->exec();
-    const QString chosen = m_pHistoryView ? m_pHistoryView->property("entryPath").toString() : QString();
+    if (d->m_pHistoryView) d->m_pHistoryView->exec();
+    const QString chosen = d->m_pHistoryView ? d->m_pHistoryView->property("entryPath").toString() : QString();
     if (!chosen.isEmpty())
         LoadFromHistoryEntry(chosen);
     else if (toneMapping)

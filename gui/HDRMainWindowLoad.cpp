@@ -14,6 +14,7 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 #include "IWindowSettings.h"
 
@@ -31,10 +32,10 @@ bool HDRMainWindow::askFiles(int kind, IPrompt::EFileMode mode, const QString& t
     question.title = title;
     question.path = lastDialogFolder(kind);
     question.filter = filter;
-    CIniStore filters(m_sSettingsPath + "lastfilefilter.ini");
+    CIniStore filters(d->m_sSettingsPath + "lastfilefilter.ini");
     if (rememberFilter) question.selectedFilter = filters.String("FileFilter");
     QString chosenFilter;
-    *files = m_pPrompt->AskFiles(question, &chosenFilter);
+    *files = d->m_pPrompt->AskFiles(question, &chosenFilter);
     if (rememberFilter && !chosenFilter.isEmpty()) filters.SetValue("FileFilter", chosenFilter);
     if (files->isEmpty()) return false;
     rememberDialogFolder(kind, files->first());
@@ -59,7 +60,8 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
     if (newProjectFirst && series() && !newProject()) return;
     if (path.isEmpty()) {
         QStringList files;
-        if (!askFiles(kDialogSingle, IPrompt::EFileMode::eOpenFile, tr("Einzelbild laden"), m_sImageFileFilter, &files))
+        if (!askFiles(kDialogSingle, IPrompt::EFileMode::eOpenFile, tr("Einzelbild laden"), d->m_sImageFileFilter,
+                      &files))
             return;
         path = files.first();
     }
@@ -71,7 +73,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
 {
     if (newProjectFirst && series() && !newProject()) return;
     if (paths.isEmpty()) {
-        if (askFiles(kDialogSeries, IPrompt::EFileMode::eOpenFiles, tr("Belichtungsreihe laden"), m_sImageFileFilter,
+        if (askFiles(kDialogSeries, IPrompt::EFileMode::eOpenFiles, tr("Belichtungsreihe laden"), d->m_sImageFileFilter,
                      &paths)) {
             countUsage("m_iExposureSeriesLoaded");
             countUsage("m_iExposureSeriesImagesLoaded", static_cast<int>(paths.size()));
@@ -85,7 +87,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
         q.text = tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages);
         q.buttons = {tr("Ok")};
         q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-        m_pPrompt->Ask(q);
+        d->m_pPrompt->Ask(q);
         paths = paths.mid(0, kMaxImages);
     }
 
@@ -93,7 +95,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
     int loaded;
     {
         HDRProgressThread scope(loadCategories(), 0);
-        loaded = m_pSession->LoadFiles(paths);
+        loaded = d->m_pSession->LoadFiles(paths);
     }
     if (loaded > 0) {
         postLoad(false, false);
@@ -123,7 +125,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
         series()->AddSeries(list);
     }
     if (series()->Count() == 0) {
-        m_pSession->Close();
+        d->m_pSession->Close();
         return;
     }
     postLoad(false, false);
@@ -134,49 +136,49 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     // The load-options dialog would be asked here when it is set to show on loading; until it has
     // that switch it opens from its menu entry only, so a new document is always confirmed.
-    m_pSession->PrepareSeries();
+    d->m_pSession->PrepareSeries();
     return true;
 }
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
 {
-    const int firstImage = m_pOptionFirstImage ? m_pOptionFirstImage->currentIndex() : 0;
+    const int firstImage = d->m_pOptionFirstImage ? d->m_pOptionFirstImage->currentIndex() : 0;
     CEngineState::SetDisplayGammaHDRMode(firstImage == 0);
     updateExposureDisplay(false, true, false);
 
     const bool stage = fromProject ? postProcessingStage : firstImage != 0;
-    m_pExposureSeriesDock->setVisible(!stage);
-    m_pHDROperatorDock->setVisible(!stage);
-    m_pPresetsDockWidget->setVisible(stage);
-    m_pPostProcessingDockWidget->setVisible(stage);
-    m_pExifDock->setVisible(showExifAct->isChecked());
-    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+    d->m_pExposureSeriesDock->setVisible(!stage);
+    d->m_pHDROperatorDock->setVisible(!stage);
+    d->m_pPresetsDockWidget->setVisible(stage);
+    d->m_pPostProcessingDockWidget->setVisible(stage);
+    d->m_pExifDock->setVisible(d->showExifAct->isChecked());
+    d->m_pHistogramDock->setVisible(d->showHistogramAct->isChecked());
 
-    m_pImagePreview->setVisible(true);
-    toolBarImage->setVisible(true);
-    if (series() && series()->HasStateChanged(true)) m_pImagePreview->SetRefreshButtonEnabled(false);
+    d->m_pImagePreview->setVisible(true);
+    d->toolBarImage->setVisible(true);
+    if (series() && series()->HasStateChanged(true)) d->m_pImagePreview->SetRefreshButtonEnabled(false);
 
-    m_pInfoDockWidget->EnableFixedSize(true);
-    m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
-    showInfoAct->setEnabled(true);
-    m_pInfoDockWidgetStart->setVisible(false);
+    d->m_pInfoDockWidget->EnableFixedSize(true);
+    d->m_pInfoDockWidget->setVisible(d->showInfoAct->isChecked());
+    d->showInfoAct->setEnabled(true);
+    d->m_pInfoDockWidgetStart->setVisible(false);
 
-    for (QAction* a : {saveProjectAsAct, frameColorAct, setUndoAct, timelineWindowAct}) a->setEnabled(true);
+    for (QAction* a : {d->saveProjectAsAct, d->frameColorAct, d->setUndoAct, d->timelineWindowAct}) a->setEnabled(true);
     setupToolBar(true);
     if (stage) {
-        postProcessingAct->setChecked(true);
+        d->postProcessingAct->setChecked(true);
         postProcessing();
     } else {
         updateDockWidgets(eEXPOSURE_DOCK);
     }
-    m_pCompareDock->setVisible(compareWindowAct->isChecked());
-    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+    d->m_pCompareDock->setVisible(d->compareWindowAct->isChecked());
+    d->m_pTimelineDock->setVisible(d->timelineWindowAct->isChecked());
     updateWindowTitle();
 }
 
 void HDRMainWindow::rawDevelopment()
 {
-    const bool confirmed = m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
+    const bool confirmed = d->m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
     if (CEngineState::TimingOutput()) std::cout << "rawDevelopment: " << (confirmed ? 1 : 0) << std::endl;
 }
 

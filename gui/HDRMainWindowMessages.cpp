@@ -13,6 +13,7 @@
 #include "CMessagePaths.h"
 #include "CTransferFile.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 
 namespace {
@@ -40,7 +41,7 @@ void HDRMainWindow::ShowFilterPluginModeInformation(int code)
     q.text = tr(kTexts[code]);
     q.buttons = {tr("Ok")};
     q.styleSheet = QStringLiteral("QPushButton {min-width:50px; min-height: 20px}");
-    m_pPrompt->Ask(q);
+    d->m_pPrompt->Ask(q);
 }
 
 bool HDRMainWindow::refusedInFilterMode(int code)
@@ -52,7 +53,7 @@ bool HDRMainWindow::refusedInFilterMode(int code)
 
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
-    m_sImportApplication = application;
+    d->m_sImportApplication = application;
     // The docks show the host's send-back button and, for a filter hand-over, the cancel button;
     // they take the two values once they exist.
     (void)pluginType;
@@ -62,7 +63,7 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
 bool HDRMainWindow::refuseMessage()
 {
     const char* text = nullptr;
-    if (m_pBatchWindow && m_pBatchWindow->isVisible())
+    if (d->m_pBatchWindow && d->m_pBatchWindow->isVisible())
         text = QT_TR_NOOP("Der Ladevorgang konnte nicht während des Batch ausgeführt werden.");
     else if (HDRProgressThread::Live())
         text = QT_TR_NOOP("Während einer Berechnung können keine neue Bilddaten geladen werden.");
@@ -73,7 +74,7 @@ bool HDRMainWindow::refuseMessage()
         q.text = tr(text);
         q.buttons = {tr("Ok")};
         q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
-        m_pPrompt->Ask(q);
+        d->m_pPrompt->Ask(q);
         return true;
     }
     return refusedInFilterMode(1);
@@ -94,7 +95,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
     bool loaded = true;
     QString message = received;
     if (!message.isEmpty()) {
-        const bool showOnImport = m_pOptionRawDevOnImport && m_pOptionRawDevOnImport->isChecked();
+        const bool showOnImport = d->m_pOptionRawDevOnImport && d->m_pOptionRawDevOnImport->isChecked();
         const QString rawFlag = QStringLiteral("-rawdevelopment ");
         if (message.contains(rawFlag)) {
             message.remove(rawFlag);
@@ -109,7 +110,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
             message.replace(QLatin1Char('\\'), QLatin1Char('/'));
             log("OpenProject: " + message);
             pushToFront();
-            m_bWelcomeShown = true;
+            d->m_bWelcomeShown = true;
             openProject(message);
             loaded = series() != nullptr;
             message.clear();
@@ -128,7 +129,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
             loaded = !paths.isEmpty();
             if (loaded) {
                 pushToFront();
-                m_bWelcomeShown = true;
+                d->m_bWelcomeShown = true;
                 if (paths.size() == 1) {
                     if (extensions[0] == QLatin1String(".ppm") || extensions[0] == QLatin1String(".pfm"))
                         countUsage("m_iImagesFromPlugin");
@@ -170,15 +171,15 @@ bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
         ShowFilterPluginModeInformation(4);
         return false;
     }
-    m_bWelcomeShown = true;
+    d->m_bWelcomeShown = true;
     countUsage("m_iLIFImports");
     countUsage("m_iLIFImagesLoaded", static_cast<int>(t.m_slImages.size()));
     loadExposureLatitude(t.m_slImages, true);
-    m_sPluginType = t.m_sPluginType;
-    m_sSourcePath = t.m_sSourcePath;
-    m_sExportImage = t.m_sExportImage;
-    m_sImportPath = t.m_sImportPath;
-    m_sExportPath = t.m_sExportPath;
+    d->m_sPluginType = t.m_sPluginType;
+    d->m_sSourcePath = t.m_sSourcePath;
+    d->m_sExportImage = t.m_sExportImage;
+    d->m_sImportPath = t.m_sImportPath;
+    d->m_sExportPath = t.m_sExportPath;
     SetImportApplication(t.m_sSourceApplication, t.m_sPluginType);
     updateWindowTitle();
     return series() != nullptr;

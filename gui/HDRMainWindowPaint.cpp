@@ -12,6 +12,7 @@
 #include "CWeightStroke.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 #include "IWindowSettings.h"
 
@@ -36,35 +37,35 @@ bool safetyQuestionsOn(const QString& settingsPath)
 void HDRMainWindow::editWeightMaps(bool on)
 {
     CEngineState::SetDisplayGammaHDRMode(true);
-    const bool fromBar = sender() == toolBarPaint;
-    const bool fromAction = sender() == editWeightMapsAct;
-    if (fromBar && toolBarPaint->isVisible() != on) return;
-    if (!fromBar && on != toolBarPaint->isVisible()) {
-        if (automaticsOption(m_sSettingsPath, "m_pAutoUndoHDRpaintCheckBox", false)) setUndo();
+    const bool fromBar = sender() == d->toolBarPaint;
+    const bool fromAction = sender() == d->editWeightMapsAct;
+    if (fromBar && d->toolBarPaint->isVisible() != on) return;
+    if (!fromBar && on != d->toolBarPaint->isVisible()) {
+        if (automaticsOption(d->m_sSettingsPath, "m_pAutoUndoHDRpaintCheckBox", false)) setUndo();
         countUsage("m_iHDRPainterOpened");
     }
     updateExposureDisplay(false, true, false);
-    if (fromBar && !toolBarPaint->isVisible()) {
+    if (fromBar && !d->toolBarPaint->isVisible()) {
         // The bar's own close control leaves the view.
-        editWeightMapsAct->setChecked(false);
-    } else if (editWeightMapsAct->isChecked() || !fromAction) {
-        if (m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden()) editExposureLatitude();
+        d->editWeightMapsAct->setChecked(false);
+    } else if (d->editWeightMapsAct->isChecked() || !fromAction) {
+        if (d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isHidden()) editExposureLatitude();
         if (fromAction) AutoSelectWeightColors();
         weightColorSelected(false);
     }
     {
-        const QSignalBlocker block(toolBarPaint);
-        toolBarPaint->setVisible(editWeightMapsAct->isChecked());
+        const QSignalBlocker block(d->toolBarPaint);
+        d->toolBarPaint->setVisible(d->editWeightMapsAct->isChecked());
     }
-    if (!toolBarPaint->isVisible()) {
-        m_pSession->WeightColorExposures().fill(nullptr);
-        if (m_pImagePreview) m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);  // painting stops
+    if (!d->toolBarPaint->isVisible()) {
+        d->m_pSession->WeightColorExposures().fill(nullptr);
+        if (d->m_pImagePreview) d->m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);  // painting stops
     }
-    if (!postProcessingAct->isChecked()) {
+    if (!d->postProcessingAct->isChecked()) {
         updateExposureDisplay(true, true, false);
-        if (m_pExposureSeriesDock) {
-            m_pExposureSeriesDock->raise();
-            m_pExposureSeriesDock->show();
+        if (d->m_pExposureSeriesDock) {
+            d->m_pExposureSeriesDock->raise();
+            d->m_pExposureSeriesDock->show();
         }
         UpdateCompareWindow();
     }
@@ -72,10 +73,10 @@ void HDRMainWindow::editWeightMaps(bool on)
 
 void HDRMainWindow::weightColorSelected(bool openView)
 {
-    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
+    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
     bool anyEnabled = false, anyChecked = false, lostChecked = false;
     for (int c = 0; c < 3; ++c) {
-        CExposure* e = m_pSession->WeightColorExposures()[std::size_t(c)];
+        CExposure* e = d->m_pSession->WeightColorExposures()[std::size_t(c)];
         const bool has = e && series() && series()->Exists(e);
         if (colours[c]->isChecked() && !has) {
             colours[c]->setChecked(false);
@@ -92,35 +93,35 @@ void HDRMainWindow::weightColorSelected(bool openView)
                 break;
             }
     if (!anyEnabled) {
-        for (QAction* a : {paintBrushAct, paintStampAct, paintSoftenAct, paintFlatAct, paintEraseAct}) {
+        for (QAction* a : {d->paintBrushAct, d->paintStampAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct}) {
             a->setChecked(false);
             a->setEnabled(false);
         }
         if (m_pImagePreview) m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
         return;
     }
-    if (!paintBrushAct->isChecked() && !paintSoftenAct->isChecked() && !paintFlatAct->isChecked() &&
-        !paintEraseAct->isChecked()) {
-        for (QAction* a : {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct}) a->setEnabled(true);
-        paintStampAct->setEnabled(false);
-    } else if (paintBrushAct->isChecked()) {
+    if (!d->paintBrushAct->isChecked() && !d->paintSoftenAct->isChecked() && !d->paintFlatAct->isChecked() &&
+        !d->paintEraseAct->isChecked()) {
+        for (QAction* a : {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct}) a->setEnabled(true);
+        d->paintStampAct->setEnabled(false);
+    } else if (d->paintBrushAct->isChecked()) {
         paintBrush();
-    } else if (paintSoftenAct->isChecked()) {
+    } else if (d->paintSoftenAct->isChecked()) {
         paintSoften();
-    } else if (paintEraseAct->isChecked()) {
+    } else if (d->paintEraseAct->isChecked()) {
         paintErase();
     } else {
         paintFlat();
     }
-    if (openView && !editWeightMapsAct->isChecked()) {
-        editWeightMapsAct->setChecked(true);
+    if (openView && !d->editWeightMapsAct->isChecked()) {
+        d->editWeightMapsAct->setChecked(true);
         editWeightMaps(true);
     }
 }
 
 void HDRMainWindow::AutoSelectWeightColors()
 {
-    m_pSession->WeightColorExposures().fill(nullptr);
+    d->m_pSession->WeightColorExposures().fill(nullptr);
     const CExposureSeries* series = HDRMainWindow::series();
     if (!series || series->Count() == 0) return;
     int master = int(series->m_vExposures.indexOf(series->Master()));
@@ -129,15 +130,15 @@ void HDRMainWindow::AutoSelectWeightColors()
     for (int i = master; i < series->Count() && green < 0; ++i)
         if (series->At(i)->m_bActive) green = i;
     if (green < 0) return;
-    m_pSession->WeightColorExposures()[1] = series->At(green);
+    d->m_pSession->WeightColorExposures()[1] = series->At(green);
     for (int i = green - 1; i >= 0; --i)
         if (series->At(i)->m_bActive) {
-            m_pSession->WeightColorExposures()[0] = series->At(i);
+            d->m_pSession->WeightColorExposures()[0] = series->At(i);
             break;
         }
     for (int i = green + 1; i < series->Count(); ++i)
         if (series->At(i)->m_bActive) {
-            m_pSession->WeightColorExposures()[2] = series->At(i);
+            d->m_pSession->WeightColorExposures()[2] = series->At(i);
             break;
         }
 }
@@ -146,10 +147,10 @@ int HDRMainWindow::selectedWeightExposure() const
 {
     if (!series()) return -1;
     // Blue before green before red.
-    const QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
+    const QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
     for (int c = 2; c >= 0; --c)
         if (colours[c] && colours[c]->isChecked())
-            return int(series()->m_vExposures.indexOf(m_pSession->WeightColorExposures()[std::size_t(c)]));
+            return int(series()->m_vExposures.indexOf(d->m_pSession->WeightColorExposures()[std::size_t(c)]));
     return -1;
 }
 
@@ -161,7 +162,7 @@ void HDRMainWindow::remergeDocument()
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         if (scope.IsRefused()) return;
         series->HasStateChanged(true);
-        m_pSession->Merge(false);
+        d->m_pSession->Merge(false);
     }
     updateExposureDisplay(true, true, true);
 }
@@ -173,21 +174,21 @@ void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, 
     const int selected = selectedWeightExposure();
     if (!series || selected < 0 || selected >= series->Count()) return;
     CWeightStroke::SStroke stroke;
-    if (paintSoftenAct->isChecked())
+    if (d->paintSoftenAct->isChecked())
         stroke.tool = CWeightStroke::eSoften;
-    else if (paintFlatAct->isChecked())
+    else if (d->paintFlatAct->isChecked())
         stroke.tool = CWeightStroke::eFlat;
-    else if (paintEraseAct->isChecked())
+    else if (d->paintEraseAct->isChecked())
         stroke.tool = CWeightStroke::eErase;
-    else if (paintBrushAct->isChecked())
+    else if (d->paintBrushAct->isChecked())
         stroke.tool = CWeightStroke::eBrush;
     else
         return;
-    stroke.stamp = paintStampAct->isChecked() && stroke.tool != CWeightStroke::eErase;
+    stroke.stamp = d->paintStampAct->isChecked() && stroke.tool != CWeightStroke::eErase;
     stroke.points = QVector<QPoint>(points.begin(), points.end());
     stroke.diameter = diameter;
     stroke.opacity = opacity;
-    CWeightStroke::Apply(*series, selected, stroke, CWeightStroke::SView::Current(m_fZoomSlider));
+    CWeightStroke::Apply(*series, selected, stroke, CWeightStroke::SView::Current(d->m_fZoomSlider));
     remergeDocument();
 }
 
@@ -209,22 +210,23 @@ bool confirmed(IPrompt* prompt, const QString& title, const QString& text)
 
 void HDRMainWindow::paintDeGhostFull()
 {
-    if (!paintFullDeGhostAct->isChecked()) return;
-    if (!safetyQuestionsOn(m_sSettingsPath) ||
-        confirmed(m_pPrompt, tr("automatische Geisterbildkorrektur"),
+    if (!d->paintFullDeGhostAct->isChecked()) return;
+    if (!safetyQuestionsOn(d->m_sSettingsPath) ||
+        confirmed(d->m_pPrompt, tr("automatische Geisterbildkorrektur"),
                   tr("Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
                      "Geisterbildkorrektur ersetzt werden?")))
         DeGhostFull(true);
-    paintFullDeGhostAct->setChecked(false);
+    d->paintFullDeGhostAct->setChecked(false);
 }
 
 void HDRMainWindow::paintEraseFull()
 {
-    if (!paintFullEraseAct->isChecked()) return;
-    if (!safetyQuestionsOn(m_sSettingsPath) ||
-        confirmed(m_pPrompt, tr("Weightmaps löschen"), tr("Sollen die aktuellen Gewichte wirklich gelöscht werden?")))
+    if (!d->paintFullEraseAct->isChecked()) return;
+    if (!safetyQuestionsOn(d->m_sSettingsPath) ||
+        confirmed(d->m_pPrompt, tr("Weightmaps löschen"),
+                  tr("Sollen die aktuellen Gewichte wirklich gelöscht werden?")))
         DeGhostErase(true);
-    paintFullEraseAct->setChecked(false);
+    d->paintFullEraseAct->setChecked(false);
 }
 
 void HDRMainWindow::DeGhostHDROnly()

@@ -6,6 +6,7 @@
 
 #include "CDisplayPicture.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
 
 namespace {
@@ -28,23 +29,24 @@ void HDRMainWindow::CreatePixmapThreadSafe(HDRPixmapCreator* creator)
         return;
     }
     // One worker request at a time: a second worker waits here until the first has its pixmap.
-    QMutexLocker serial(&m_PixmapRequestMutex);
-    QMutexLocker lock(&m_PixmapMutex);
-    m_pPixmapCreator = creator;
-    m_bPixmapCreated.store(false, std::memory_order_release);
+    QMutexLocker serial(&d->m_PixmapRequestMutex);
+    QMutexLocker lock(&d->m_PixmapMutex);
+    d->m_pPixmapCreator = creator;
+    d->m_bPixmapCreated.store(false, std::memory_order_release);
     emit CreatePixmapThreadSafeSignal();
-    while (!m_bPixmapCreated.load(std::memory_order_acquire)) m_PixmapCondition.wait(&m_PixmapMutex, kPixmapPollMs);
+    while (!d->m_bPixmapCreated.load(std::memory_order_acquire))
+        d->m_PixmapCondition.wait(&d->m_PixmapMutex, kPixmapPollMs);
 }
 
 void HDRMainWindow::CreatePixmapThreadSafeSlot()
 {
-    QMutexLocker lock(&m_PixmapMutex);
+    QMutexLocker lock(&d->m_PixmapMutex);
     // A request that was already served (or none at all) is left alone.
-    if (!m_pPixmapCreator || m_bPixmapCreated.load(std::memory_order_acquire)) return;
-    m_pPixmapCreator->m_Pixmap =
-        m_pPixmapCreator->m_pImage ? QPixmap::fromImage(*m_pPixmapCreator->m_pImage) : QPixmap();
-    m_bPixmapCreated.store(true, std::memory_order_release);
-    m_PixmapCondition.wakeAll();
+    if (!d->m_pPixmapCreator || d->m_bPixmapCreated.load(std::memory_order_acquire)) return;
+    d->m_pPixmapCreator->m_Pixmap =
+        d->m_pPixmapCreator->m_pImage ? QPixmap::fromImage(*d->m_pPixmapCreator->m_pImage) : QPixmap();
+    d->m_bPixmapCreated.store(true, std::memory_order_release);
+    d->m_PixmapCondition.wakeAll();
 }
 
 void HDRMainWindow::CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const

@@ -12,6 +12,7 @@
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
@@ -36,30 +37,31 @@ void openPostProcessingProgress()
 
 // The small preview of a preset in a tile, from a w x h picture (the tile's own size: not a run the
 // session knows).
-void tilePreview(CPostProcessing* preset, QWidget* tile, CExposureSeries* series, const unsigned short* buffer, int w,
-                 int h)
+void tilePreview(CPostProcessingBuffers& buffers, CPostProcessing* preset, QWidget* tile, CExposureSeries* series,
+                 const unsigned short* buffer, int w, int h)
 {
     if (!tile || !buffer) return;
     preset->SetAccordingExposureSeries(series);
-    if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), tile->size(), true)) return;
-    preset->Process(series->m_uiWidth, series->m_uiHeight, true);
+    if (!buffers.Init(buffer, QSize(w, h), tile->size(), true)) return;
+    preset->Process(buffers, series->m_uiWidth, series->m_uiHeight, true);
 }
 
 }  // namespace
 
 void HDRMainWindow::runFullPostProcessing(CPostProcessing* preset)
 {
-    m_pSession->RunPostProcessing(preset, CDocumentSession::ERun::eFullSize);
+    d->m_pSession->RunPostProcessing(preset, CDocumentSession::ERun::eFullSize);
 }
 
 void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
 {
-    const unsigned short* buffer = preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer();
-    const QSize size = preview ? CPostProcessing::GetPreviewBufferSize() : CPostProcessing::GetBufferSize();
+    const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
+    const unsigned short* buffer = buffers.Buffer(preview);
+    const QSize size = buffers.Size(preview);
     const CDisplayPicture picture = CDisplayPicture::Colour(buffer, size.width(), size.height(), -1, -1);
     picture.TakeBorderColour();
     const QPixmap pixmap = HDRPixmapCreator::FromPicture(picture);
-    if (!pixmap.isNull() && m_pImagePreview) m_pImagePreview->SetPixmap(pixmap);
+    if (!pixmap.isNull() && d->m_pImagePreview) d->m_pImagePreview->SetPixmap(pixmap);
     updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
 }
 
@@ -67,13 +69,13 @@ void HDRMainWindow::updateCurrentPostProcessing() { recalcShownPreset(IsRealTime
 
 void HDRMainWindow::recalcShownPreset(bool now)
 {
-    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
-    CPostProcessing* preset = m_pSession->ShownPreset();
+    HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
+    CPostProcessing* preset = d->m_pSession->ShownPreset();
     int w = 0, h = 0;
-    if (!preset || !series() || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview) return;
+    if (!preset || !series() || !GetActualHDRBuffer(&w, &h) || !d->m_pImagePreview) return;
     updateDockWidgets(ePOSTPROCESSING_DOCK);
     if (!now) {
-        m_pImagePreview->SetRefreshButtonEnabled(true);
+        d->m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
     if (preset->m_bParametersChanged || preset->m_bRecalcRequested) {
@@ -88,7 +90,7 @@ void HDRMainWindow::recalcShownPreset(bool now)
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile, bool preview)
 {
-    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
+    HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     if (preset && series()) {
         int w = 0, h = 0;
         const unsigned short* buffer = nullptr;
@@ -100,21 +102,22 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
             buffer = GetActualHDRBuffer(&w, &h);
         }
         if (buffer) {
-            if (preview || preset->m_bRecalcRequested) tilePreview(preset, tile, series(), buffer, w, h);
+            if (preview || preset->m_bRecalcRequested)
+                tilePreview(d->m_pSession->WorkBuffers(), preset, tile, series(), buffer, w, h);
             if (!preview || preset->m_bRecalcRequested) {
-                if (preset != m_pSession->ShownPreset() || preset->m_bRecalcRequested)
-                    m_pSession->RunPostProcessing(
+                if (preset != d->m_pSession->ShownPreset() || preset->m_bRecalcRequested)
+                    d->m_pSession->RunPostProcessing(
                         preset, preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize);
                 showPostProcessingResult(preset, preview);
-                m_pSession->SetShownPreset(preset);
+                d->m_pSession->SetShownPreset(preset);
             }
         }
         UpdateCompareWindow();
-        if (!preview && m_pImagePreview && m_pImagePreview->m_bIsHistogram) {
+        if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
             QPixmap pixmap;
-            const QSize size = CPostProcessing::GetBufferSize();
-            CreatePixmap(pixmap, CPostProcessing::GetBuffer(), size.width(), size.height());
-            m_pImagePreview->SetPixmap(pixmap);
+            const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
+            CreatePixmap(pixmap, buffers.Buffer(false), buffers.Size(false).width(), buffers.Size(false).height());
+            d->m_pImagePreview->SetPixmap(pixmap);
         }
         preset->m_bRecalcRequested = false;
     }
@@ -123,9 +126,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
 {
-    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
+    HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     updateDockWidgets(ePRESETS_DOCK);
-    if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     if (!preset) return;
     HDRProgressThread progress(3, getProgressThreadDelay());
     openPostProcessingProgress();
@@ -135,28 +138,28 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
 
 void HDRMainWindow::postProcessing()
 {
-    if (sender() == postProcessingAct && !postProcessingAct->isChecked()) {
+    if (sender() == d->postProcessingAct && !d->postProcessingAct->isChecked()) {
         updateDockWidgets(ePRESETS_DOCK);
-        postProcessingAct->setChecked(true);
+        d->postProcessingAct->setChecked(true);
         return;
     }
     endPaintMode();
     CEngineState::SetDisplayGammaHDRMode(false);
     const bool heatmap = CEngineState::HeatmapMode();
-    if (m_pImagePreview) m_pImagePreview->EnableShowLimits();
-    if (!IsRealTimeMode() && m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) refreshClicked();
+    if (d->m_pImagePreview) d->m_pImagePreview->EnableShowLimits();
+    if (!IsRealTimeMode() && d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden()) refreshClicked();
     if (heatmap && series()) {
         bool merged = false;
         {
             HDRProgressThread progress(1, getProgressThreadDelay());
             series()->HasStateChanged(true);
-            merged = m_pSession->Merge(true);
+            merged = d->m_pSession->Merge(true);
         }
         if (merged) updateExposureDisplay(false, true, false);
     }
     HDRProgressThread progress(3, getProgressThreadDelay());
     openPostProcessingProgress();
-    if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(ePRESETS_DOCK);
     UpdateCompareWindow();
 }

@@ -12,6 +12,7 @@
 #include "CProjectFile.h"
 #include "CRestorePoints.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 
 namespace {
@@ -20,27 +21,36 @@ const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-hei
 
 }  // namespace
 
-void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { m_pSession->TakeMergeOperator(series); }
+void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { d->m_pSession->TakeMergeOperator(series); }
+
+CProjectFile::SFrame HDRMainWindow::projectFrame()
+{
+    d->m_iProjectSaveMode = CProjectFile::kSaveMode;
+    CProjectFile::SFrame frame;
+    frame.postProcessing = d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isVisible();
+    frame.saveMode = d->m_iProjectSaveMode;
+    return frame;
+}
+
+CProjectFile::STimeline HDRMainWindow::projectTimeline() const
+{
+    CProjectFile::STimeline timeline;
+    timeline.carry = CEngineLink::SaveTimeline();
+    timeline.undoLevel = d->m_iUndoLevel;
+    timeline.settingsPath = d->m_sSettingsPath;
+    return timeline;
+}
 
 bool HDRMainWindow::saveProjectFile()
 {
-    m_iProjectSaveMode = CProjectFile::kSaveMode;
     bool written;
     {
         HDRProgressThread scope(1, 0);
-        CProjectFile::SFrame frame;
-        frame.postProcessing = m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible();
-        frame.saveMode = m_iProjectSaveMode;
-        frame.isActualProjectUndo = m_bIsActualProjectUndo;
-        CProjectFile::STimeline timeline;
-        timeline.carry = CEngineLink::SaveTimeline();
-        timeline.undoLevel = m_iUndoLevel;
-        timeline.settingsPath = m_sSettingsPath;
-        written = m_pSession->SaveProject(m_sProjectPath, frame, timeline);
+        written = d->m_pSession->SaveProject(d->m_sProjectPath, projectFrame(), projectTimeline());
     }
     // A project that was not written in full still has unsaved changes.
     if (written) {
-        saveProjectAct->setEnabled(false);
+        d->saveProjectAct->setEnabled(false);
         updateWindowTitle();
     }
     return written;
@@ -48,8 +58,8 @@ bool HDRMainWindow::saveProjectFile()
 
 bool HDRMainWindow::openProjectFile()
 {
-    const SProjectPaths names(m_sProjectPath);
-    const CProjectFile::SOpened opened = CProjectFile::ReadFrame(m_sProjectPath);
+    const SProjectPaths names(d->m_sProjectPath);
+    const CProjectFile::SOpened opened = CProjectFile::ReadFrame(d->m_sProjectPath);
     IPrompt::SQuestion warning;
     warning.icon = IPrompt::EIcon::eWarning;
     warning.title = tr("Warnung");
@@ -66,58 +76,58 @@ bool HDRMainWindow::openProjectFile()
     case CProjectFile::EStatus::eOk: break;
     }
     if (opened.status != CProjectFile::EStatus::eOk) {
-        m_pPrompt->Ask(warning);
-        m_sProjectPath.clear();
+        d->m_pPrompt->Ask(warning);
+        d->m_sProjectPath.clear();
         updateWindowTitle();
         return false;
     }
-    m_iProjectSaveMode = opened.frame.saveMode;
+    d->m_iProjectSaveMode = opened.frame.saveMode;
 
     CDocumentSession::EOpened read;
     {
         HDRProgressThread scope(1, 0);
-        read = m_pSession->OpenProject(m_sProjectPath, opened.frame);
+        read = d->m_pSession->OpenProject(d->m_sProjectPath, opened.frame);
     }
     if (read != CDocumentSession::EOpened::eOpened) {
         // Nothing of a damaged project is kept: the window returns to the start page.
         if (read == CDocumentSession::EOpened::eDamaged) {
             warning.text = tr("Projektdatei ist beschädigt.");
-            m_pPrompt->Ask(warning);
+            d->m_pPrompt->Ask(warning);
         }
-        saveProjectAct->setEnabled(false);
+        d->saveProjectAct->setEnabled(false);
         newProject();
-        m_sProjectPath.clear();
+        d->m_sProjectPath.clear();
         updateWindowTitle();
         return false;
     }
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         series()->HasStateChanged(true);
-        m_pSession->Merge(false);
+        d->m_pSession->Merge(false);
     }
     postLoad(true, opened.frame.postProcessing);
-    saveProjectAct->setEnabled(false);
+    d->saveProjectAct->setEnabled(false);
 
     if (opened.hasTimeline) {
         setUndoLevel(opened.undoLevel);
-        if (m_iUndoLevel >= 0 && !timelineWindowAct->isChecked()) {
-            timelineWindowAct->setEnabled(true);
-            timelineWindowAct->trigger();
+        if (d->m_iUndoLevel >= 0 && !d->timelineWindowAct->isChecked()) {
+            d->timelineWindowAct->setEnabled(true);
+            d->timelineWindowAct->trigger();
         }
         HDRProgressThread scope(1, 0);
-        CProjectFile::RestoreTimelineFolders(names.dataFolder, m_sSettingsPath, m_iUndoLevel);
+        CProjectFile::RestoreTimelineFolders(names.dataFolder, d->m_sSettingsPath, d->m_iUndoLevel);
         CRestorePoints& points = RestorePoints();
         points.Reset();
         // One buffer for all entries: an entry without its thumbnail shows the one before it.
         std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0);
-        for (int i = 0; i <= m_iUndoLevel; ++i) {
+        for (int i = 0; i <= d->m_iUndoLevel; ++i) {
             const QString folder = names.dataFolder + QString::asprintf("/temp%d", i);
             CRestorePoints::ReadThumbnail(folder, thumbnail.data());
             points.AddItem(thumbnail.data(), i, CRestorePoints::ReadDateTime(folder));
-            HDRProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
+            HDRProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(d->m_iUndoLevel + 1));
         }
         HDRProgressThread::AddMessage(16, 1.0f);
-        m_pTimelineDock->SetEntryAmount(points.EntryAmount());
+        d->m_pTimelineDock->SetEntryAmount(points.EntryAmount());
         AutoDeleteTimeline(false);
     }
     updateWindowTitle();
@@ -127,8 +137,8 @@ bool HDRMainWindow::openProjectFile()
 bool HDRMainWindow::SaveProjectFromFilePath(const QString& path)
 {
     // The crash guard's save: no dialog and no question, the document as it is.
-    if (!saveProjectAsAct->isEnabled() || !series()) return false;
-    m_sProjectPath = path;
+    if (!d->saveProjectAsAct->isEnabled() || !series()) return false;
+    d->m_sProjectPath = path;
     return saveProjectFile();
 }
 

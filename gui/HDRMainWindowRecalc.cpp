@@ -16,6 +16,7 @@
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
 #include "ISeriesWindows.h"
@@ -31,7 +32,8 @@ constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
 // are then queued to the GUI thread.
 class CMainWindowSeriesLink : public QObject, public ISeriesWindows, public IPostProcessingEnvironment {
 public:
-    explicit CMainWindowSeriesLink(HDRMainWindow* window) : QObject(window), m_pWindow(window)
+    CMainWindowSeriesLink(HDRMainWindow* window, HDRMainWindowPrivate& members)
+        : QObject(window), m_pWindow(window), m_members(members)
     {
         m_pPrevious = ISeriesWindows::Set(this);
         IPostProcessingEnvironment::install(this);
@@ -48,16 +50,16 @@ public:
     }
     void fullSizeRunCancelled() override
     {
-        inGuiThread([w = m_pWindow] {
-            if (!w->m_pImagePreview) return;
-            w->m_pImagePreview->SetRefreshButtonEnabled(true);
-            w->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
+        inGuiThread([d = &m_members] {
+            if (!d->m_pImagePreview) return;
+            d->m_pImagePreview->SetRefreshButtonEnabled(true);
+            d->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
         });
     }
     void MergeStarted() const override
     {
-        inGuiThread([w = m_pWindow] {
-            w->saveProjectAct->setEnabled(true);
+        inGuiThread([w = m_pWindow, d = &m_members] {
+            d->saveProjectAct->setEnabled(true);
             w->updateWindowTitle();
         });
     }
@@ -67,8 +69,8 @@ public:
     }
     void MergeFinished() const override
     {
-        inGuiThread([w = m_pWindow] {
-            if (w->m_pPostProcessingDockWidget && w->m_pPostProcessingDockWidget->isHidden()) w->UpdateCompareWindow();
+        inGuiThread([w = m_pWindow, d = &m_members] {
+            if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isHidden()) w->UpdateCompareWindow();
         });
     }
 
@@ -83,6 +85,7 @@ private:
     }
 
     HDRMainWindow* m_pWindow;
+    HDRMainWindowPrivate& m_members;  // the window's; lives as long as the window
     ISeriesWindows* m_pPrevious = nullptr;
 };
 
@@ -96,7 +99,7 @@ void HDRMainWindow::copyMergeOperatorToSeries()
     // the series keeps its own.
 }
 
-void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this); }
+void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this, *d); }
 
 bool HDRMainWindow::IsRealTimeMode() const { return COptions::getInstance()->m_bRealTime; }
 
@@ -104,28 +107,29 @@ bool HDRMainWindow::IsPreviewBufferMode() const { return COptions::getInstance()
 
 void HDRMainWindow::setResultActionsEnabled(bool on)
 {
-    for (QAction* a : {rawModuleAct, editExposureLatitudeAct, saveResultImageAct, sendResultImageToAct,
-                       sendResultImageToQuillonAct, printResultImageAct, editWeightMapsAct, postProcessingAct,
-                       showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+    for (QAction* a :
+         {d->rawModuleAct, d->editExposureLatitudeAct, d->saveResultImageAct, d->sendResultImageToAct,
+          d->sendResultImageToQuillonAct, d->printResultImageAct, d->editWeightMapsAct, d->postProcessingAct,
+          d->showExifAct, d->showHistogramAct, d->showHistogramMenuAct, d->showFullscreenAct})
         if (a) a->setEnabled(on);
 }
 
 void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
 {
     if (!seriesHasExposures(series())) {
-        if (m_pImagePreview) m_pImagePreview->Clear();
+        if (d->m_pImagePreview) d->m_pImagePreview->Clear();
         ClearAllSelectedExposureDockStates();
         setResultActionsEnabled(false);
-        if (toolBarPaint) toolBarPaint->hide();
-        showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
+        if (d->toolBarPaint) d->toolBarPaint->hide();
+        d->showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
         return;
     }
-    if (keepExposure && m_pSession->DisplayedExposure()) {
+    if (keepExposure && d->m_pSession->DisplayedExposure()) {
         if (redraw) {
-            CExposure* e = m_pSession->DisplayedExposure();
-            const bool colour = m_pSession->DisplayedExposureColour();
+            CExposure* e = d->m_pSession->DisplayedExposure();
+            const bool colour = d->m_pSession->DisplayedExposureColour();
             // Shown again, not toggled back: the display slots toggle on a second click.
-            m_pSession->SetDisplayedExposure(nullptr, colour);
+            d->m_pSession->SetDisplayedExposure(nullptr, colour);
             if (colour) {
                 displayExposureColour(e);
             } else {
@@ -137,7 +141,7 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
             showWeightedOrResult();
             updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
         }
-        m_pSession->SetDisplayedExposure(nullptr, m_pSession->DisplayedExposureColour());
+        d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
         ClearAllSelectedExposureDockStates();
     }
     setResultActionsEnabled(true);
@@ -147,9 +151,9 @@ void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshO
 {
     if (IsRealTimeMode()) {
         HDRProgressThread progress(1, getProgressThreadDelay());
-        if (m_pSession->Merge(force)) updateExposureDisplay(keepExposure, true, refreshOnly);
-    } else if (m_pImagePreview) {
-        m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (d->m_pSession->Merge(force)) updateExposureDisplay(keepExposure, true, refreshOnly);
+    } else if (d->m_pImagePreview) {
+        d->m_pImagePreview->SetRefreshButtonEnabled(true);
     }
 }
 
@@ -159,7 +163,7 @@ void HDRMainWindow::mergeOperatorChanged(bool force)
         series()->RememberState();
         copyMergeOperatorToSeries();
         if (force || series()->HasStateChanged(false)) {
-            mergeNowOrLater(force, !m_pSession->DisplayedExposureColour(), true);
+            mergeNowOrLater(force, !d->m_pSession->DisplayedExposureColour(), true);
         }
     }
     updateDockWidgets(eOPERATOR_DOCK);
@@ -174,7 +178,7 @@ void HDRMainWindow::UpdateHDRForced(bool show)
     if (!series()) return;
     {
         HDRProgressThread progress(1, getProgressThreadDelay());
-        m_pSession->Merge(true);
+        d->m_pSession->Merge(true);
     }
     if (!show) return;
     updateExposureDisplay(false, true, false);
@@ -183,24 +187,24 @@ void HDRMainWindow::UpdateHDRForced(bool show)
 
 void HDRMainWindow::refreshClicked()
 {
-    const bool mergeView = m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden();
+    const bool mergeView = d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden();
     if (mergeView) {
-        if (seriesHasExposures(series()) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
+        if (seriesHasExposures(series()) && d->m_pImagePreview && d->m_pImagePreview->GetRefreshButtonEnabled()) {
             {
                 HDRProgressThread progress(1, getProgressThreadDelay());
-                m_pSession->Merge(false);
+                d->m_pSession->Merge(false);
             }
             updateExposureDisplay(true, true, true);
         }
     } else {
         // A refresh recalculates now, whatever the real-time switch says.
-        if (m_pSession->ShownPreset()) m_pSession->ShownPreset()->m_bRecalcRequested = true;
+        if (d->m_pSession->ShownPreset()) d->m_pSession->ShownPreset()->m_bRecalcRequested = true;
         recalcShownPreset(true);
-        if (m_pSession->ShownPreset()) m_pSession->ShownPreset()->m_bRecalcRequested = false;
+        if (d->m_pSession->ShownPreset()) d->m_pSession->ShownPreset()->m_bRecalcRequested = false;
     }
-    if (m_pImagePreview) {
-        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
-        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (d->m_pImagePreview) {
+        d->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
+        d->m_pImagePreview->SetRefreshButtonEnabled(false);
     }
 }
 
@@ -209,37 +213,38 @@ void HDRMainWindow::realTimeModeToggled(bool on)
     COptions::getInstance()->m_bRealTime = on;
     if (on)
         refreshClicked();
-    else if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(false);
+    else if (d->m_pImagePreview)
+        d->m_pImagePreview->SetRefreshButtonEnabled(false);
 }
 
 void HDRMainWindow::previewModeToggled(bool on)
 {
-    HDRPresetTimerStopHelper pause(m_pPresetPreviewTimer);
+    HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     COptions::getInstance()->m_bPreviewBuffer = on;
     if (!seriesHasExposures(series())) return;
-    const bool toneMapping = m_pSession->ShownPreset() && m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden();
+    const bool toneMapping =
+        d->m_pSession->ShownPreset() && d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isHidden();
     {
         HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
         series()->HasStateChanged(true);
-        m_pSession->Merge(false);
+        d->m_pSession->Merge(false);
         if (toneMapping) {
             HDRProgressThread::OpenCategory(5, false);
             HDRProgressThread::OpenCategory(12, false);
             HDRProgressThread::OpenCategory(13, false);
             HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
             HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
-            runFullPostProcessing(m_pSession->ShownPreset());
+            runFullPostProcessing(d->m_pSession->ShownPreset());
             UpdateCompareWindow();
         }
     }
     if (toneMapping)
-        showPostProcessingResult(m_pSession->ShownPreset(), false);
+        showPostProcessingResult(d->m_pSession->ShownPreset(), false);
     else
         updateExposureDisplay(true, true, true);
-    if (m_pImagePreview) {
-        m_pImagePreview->SetRefreshButtonEnabled(false);
-        m_pImagePreview->actualSizeClicked();
+    if (d->m_pImagePreview) {
+        d->m_pImagePreview->SetRefreshButtonEnabled(false);
+        d->m_pImagePreview->actualSizeClicked();
     }
 }
 
@@ -256,11 +261,11 @@ void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float exposureV
                 exposure->ReExpose(exposureValue);
                 if (exposure == series()->Master()) series()->UpdateSynthetics();
             }
-            if (IsRealTimeMode()) merged = m_pSession->Merge(false);
+            if (IsRealTimeMode()) merged = d->m_pSession->Merge(false);
         }
         if (merged || !IsRealTimeMode()) updateExposureDisplay(true, true, true);
-        if (m_pSession->DisplayedExposure()) updateHistogram();
-        if (!IsRealTimeMode() && m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (d->m_pSession->DisplayedExposure()) updateHistogram();
+        if (!IsRealTimeMode() && d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
 }
@@ -290,15 +295,15 @@ void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
 void HDRMainWindow::deleteExposure(CExposure* exposure)
 {
     if (exposure && series() && series()->Exists(exposure)) {
-        m_pSession->WeightColorExposures().fill(nullptr);
+        d->m_pSession->WeightColorExposures().fill(nullptr);
         weightColorSelected();
-        m_pSession->ForgetExposure(exposure);
+        d->m_pSession->ForgetExposure(exposure);
         {
             HDRProgressThread progress(1, getProgressThreadDelay());
             series()->Remove(exposure, true, false);
         }
         updateExposureDisplay(false, true, false);
-        if (m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(false);
+        if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
 }
@@ -316,23 +321,23 @@ void HDRMainWindow::syntheticExposure(CExposure* exposure)
                 2 + (o.alignment && (o.alignShift || o.alignRotate || o.alignZoom || o.alignMicroDetails) ? 1 : 0) +
                 (o.optimize ? 1 : 0) + (o.deGhost ? 1 : 0);
         }
-        if (clearWeights && m_pSession->DisplayedExposure() == exposure)
-            m_pSession->SetDisplayedExposure(nullptr, m_pSession->DisplayedExposureColour());
+        if (clearWeights && d->m_pSession->DisplayedExposure() == exposure)
+            d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
         {
             HDRProgressThread progress(categories, 0);
             series()->AddSynthetic(exposure, -1.0f, true, true);
             if (realign) {
                 series()->AlignAndOptimizeFromDialog(exposure);
-                m_pSession->Merge(false);
+                d->m_pSession->Merge(false);
             }
             if (clearWeights) {
-                m_pSession->WeightColorExposures().fill(nullptr);
+                d->m_pSession->WeightColorExposures().fill(nullptr);
                 weightColorSelected();
             }
         }
         const bool sameCount = series()->Count() == count;
         updateExposureDisplay(sameCount, true, false);
-        if (!IsRealTimeMode() && !sameCount && m_pImagePreview) m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (!IsRealTimeMode() && !sameCount && d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
 }
@@ -340,10 +345,10 @@ void HDRMainWindow::syntheticExposure(CExposure* exposure)
 void HDRMainWindow::editExposureLatitude()
 {
     CEngineState::SetDisplayGammaHDRMode(true);
-    if (m_pImagePreview) m_pImagePreview->DisableShowLimits();
+    if (d->m_pImagePreview) d->m_pImagePreview->DisableShowLimits();
     updateExposureDisplay(false, true, false);
-    if (m_pExposureSeriesDock && m_pExposureSeriesDock->isHidden()) showResultImage();
-    m_pSession->SetShownPreset(nullptr);
+    if (d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isHidden()) showResultImage();
+    d->m_pSession->SetShownPreset(nullptr);
     updateDockWidgets(eEXPOSURE_DOCK);
     UpdateCompareWindow();
 }
@@ -357,15 +362,15 @@ void HDRMainWindow::UpdateCompareWindow()
             this, [this] { UpdateCompareWindow(); }, Qt::QueuedConnection);
         return;
     }
-    const bool operatorDock = m_pHDROperatorDock && !m_pHDROperatorDock->isHidden();
-    const bool postDock = m_pPostProcessingDockWidget && !m_pPostProcessingDockWidget->isHidden();
-    if (!(operatorDock || postDock) || !m_pCompareDock) return;
-    if (m_pCompareDock->Refresh()) std::cout << "m_pCompareDock->Refresh()" << std::endl;
+    const bool operatorDock = d->m_pHDROperatorDock && !d->m_pHDROperatorDock->isHidden();
+    const bool postDock = d->m_pPostProcessingDockWidget && !d->m_pPostProcessingDockWidget->isHidden();
+    if (!(operatorDock || postDock) || !d->m_pCompareDock) return;
+    if (d->m_pCompareDock->Refresh()) std::cout << "m_pCompareDock->Refresh()" << std::endl;
 }
 
 void HDRMainWindow::FitToScreenOnFirstCalculation()
 {
-    if (CEngineState::IsBatchMode() || !m_bFitOnFirstCalculation || !m_pImagePreview) return;
-    m_pImagePreview->FitToScreen();
-    m_bFitOnFirstCalculation = false;
+    if (CEngineState::IsBatchMode() || !d->m_bFitOnFirstCalculation || !d->m_pImagePreview) return;
+    d->m_pImagePreview->FitToScreen();
+    d->m_bFitOnFirstCalculation = false;
 }

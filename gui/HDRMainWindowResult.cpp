@@ -11,6 +11,7 @@
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
 
 namespace {
@@ -24,32 +25,32 @@ constexpr int kHistogramIconWidth = 32, kHistogramIconHeight = 28;
 // The windows read the pictures as writable buffers; they belong to the document's producers.
 unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height) const
 {
-    return const_cast<unsigned short*>(m_pSession->MasterBuffer(width, height));
+    return const_cast<unsigned short*>(d->m_pSession->MasterBuffer(width, height));
 }
 
 unsigned short* HDRMainWindow::GetActualHDRBuffer(int* width, int* height) const
 {
-    return const_cast<unsigned short*>(m_pSession->MergedBuffer(width, height));
+    return const_cast<unsigned short*>(d->m_pSession->MergedBuffer(width, height));
 }
 
 unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height) const
 {
-    return const_cast<unsigned short*>(m_pSession->PostProcessedBuffer(isMergeView(), width, height));
+    return const_cast<unsigned short*>(d->m_pSession->PostProcessedBuffer(isMergeView(), width, height));
 }
 
 unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height) const
 {
-    return const_cast<unsigned short*>(m_pSession->ResultBuffer(isMergeView(), width, height));
+    return const_cast<unsigned short*>(d->m_pSession->ResultBuffer(isMergeView(), width, height));
 }
 
-bool HDRMainWindow::isMergeView() const { return m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden(); }
+bool HDRMainWindow::isMergeView() const { return d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden(); }
 
 QPixmap HDRMainWindow::GetSourceImage() const
 {
     QPixmap pixmap;
     int w = 0, h = 0;
     unsigned short* buffer =
-        postProcessingAct->isChecked() ? GetActualHDRBuffer(&w, &h) : GetActualMasterBuffer(&w, &h);
+        d->postProcessingAct->isChecked() ? GetActualHDRBuffer(&w, &h) : GetActualMasterBuffer(&w, &h);
     CreatePixmap(pixmap, buffer, w, h);
     return pixmap;
 }
@@ -58,21 +59,21 @@ QPixmap HDRMainWindow::GetResultImage() const
 {
     QPixmap pixmap;
     int w = 0, h = 0;
-    if (postProcessingAct->isChecked()) {
+    if (d->postProcessingAct->isChecked()) {
         CreatePixmap(pixmap, GetActualPPBuffer(&w, &h), w, h);
         return pixmap;
     }
-    if (m_pSession->DisplayedExposure()) {
+    if (d->m_pSession->DisplayedExposure()) {
         return HDRPixmapCreator::FromPicture(
-            m_pSession->DisplayedExposureColour()
-                ? CDisplayPicture::Colour(*m_pSession->DisplayedExposure(), -1, -1)
-                : CDisplayPicture::Weightmap(*m_pSession->DisplayedExposure(), -1, -1));
+            d->m_pSession->DisplayedExposureColour()
+                ? CDisplayPicture::Colour(*d->m_pSession->DisplayedExposure(), -1, -1)
+                : CDisplayPicture::Weightmap(*d->m_pSession->DisplayedExposure(), -1, -1));
     }
-    if (!series() || !m_pExposureSeriesDock || !toolBarPaint || !m_pImagePreview) return pixmap;
-    if (!toolBarPaint->isHidden()) {
+    if (!series() || !d->m_pExposureSeriesDock || !d->toolBarPaint || !d->m_pImagePreview) return pixmap;
+    if (!d->toolBarPaint->isHidden()) {
         return HDRPixmapCreator::FromPicture(CDisplayPicture::Weighted(
-            *series(), -1, -1, m_pImagePreview->GetWeightSliderValue(), m_pSession->WeightColorExposures()[0],
-            m_pSession->WeightColorExposures()[1], m_pSession->WeightColorExposures()[2]));
+            *series(), -1, -1, d->m_pImagePreview->GetWeightSliderValue(), d->m_pSession->WeightColorExposures()[0],
+            d->m_pSession->WeightColorExposures()[1], d->m_pSession->WeightColorExposures()[2]));
     }
     CreatePixmap(pixmap, GetActualHDRBuffer(&w, &h), w, h);
     return pixmap;
@@ -80,14 +81,15 @@ QPixmap HDRMainWindow::GetResultImage() const
 
 void HDRMainWindow::showWeightedOrResult()
 {
-    if (!series() || !m_pImagePreview) return;
+    if (!series() || !d->m_pImagePreview) return;
     const CDisplayPicture picture =
-        toolBarPaint && !toolBarPaint->isHidden()
-            ? CDisplayPicture::Weighted(*series(), -1, -1, m_pImagePreview->GetWeightSliderValue(),
-                                        m_pSession->WeightColorExposures()[0], m_pSession->WeightColorExposures()[1],
-                                        m_pSession->WeightColorExposures()[2])
+        d->toolBarPaint && !d->toolBarPaint->isHidden()
+            ? CDisplayPicture::Weighted(*series(), -1, -1, d->m_pImagePreview->GetWeightSliderValue(),
+                                        d->m_pSession->WeightColorExposures()[0],
+                                        d->m_pSession->WeightColorExposures()[1],
+                                        d->m_pSession->WeightColorExposures()[2])
             : CDisplayPicture::Colour(*series(), -1, -1);
-    m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(picture));
+    d->m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(picture));
 }
 
 void HDRMainWindow::showResultImage()
@@ -95,7 +97,7 @@ void HDRMainWindow::showResultImage()
     if (series()) {
         showWeightedOrResult();
         updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-        m_pSession->SetDisplayedExposure(nullptr, m_pSession->DisplayedExposureColour());
+        d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
     }
     ClearAllSelectedExposureDockStates();
 }
@@ -103,14 +105,14 @@ void HDRMainWindow::showResultImage()
 void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
 {
     if (exposure) {
-        if (exposure == m_pSession->DisplayedExposure() && !m_pSession->DisplayedExposureColour()) {
+        if (exposure == d->m_pSession->DisplayedExposure() && !d->m_pSession->DisplayedExposureColour()) {
             showResultImage();
         } else {
-            if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(
+            if (d->m_pImagePreview)
+                d->m_pImagePreview->SetPixmap(
                     HDRPixmapCreator::FromPicture(CDisplayPicture::Weightmap(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-            m_pSession->SetDisplayedExposure(exposure, false);
+            d->m_pSession->SetDisplayedExposure(exposure, false);
         }
     }
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -119,13 +121,14 @@ void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
 void HDRMainWindow::displayExposureColour(CExposure* exposure)
 {
     if (exposure) {
-        if (exposure == m_pSession->DisplayedExposure() && m_pSession->DisplayedExposureColour()) {
+        if (exposure == d->m_pSession->DisplayedExposure() && d->m_pSession->DisplayedExposureColour()) {
             showResultImage();
         } else {
-            if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(*exposure, -1, -1)));
+            if (d->m_pImagePreview)
+                d->m_pImagePreview->SetPixmap(
+                    HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-            m_pSession->SetDisplayedExposure(exposure, true);
+            d->m_pSession->SetDisplayedExposure(exposure, true);
         }
     }
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -133,15 +136,15 @@ void HDRMainWindow::displayExposureColour(CExposure* exposure)
 
 void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool postProcessing, int width, int height, bool toDock)
 {
-    const auto& s = m_abHistogramSwitches;
+    const auto& s = d->m_abHistogramSwitches;
     const unsigned short* buffer = nullptr;
     int w = 0, h = 0;
     if (image) {
         buffer = CDisplayPicture::ActualBuffer(*image, &w, &h);
     } else if (postProcessing) {
-        buffer = CPostProcessing::GetBuffer();
-        w = CPostProcessing::GetBufferSize().width();
-        h = CPostProcessing::GetBufferSize().height();
+        buffer = d->m_pSession->WorkBuffers().Buffer(false);
+        w = d->m_pSession->WorkBuffers().Size(false).width();
+        h = d->m_pSession->WorkBuffers().Size(false).height();
     } else {
         return;
     }
@@ -151,44 +154,44 @@ void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool postProcessing
         buffer, w, h, kHistogramIconWidth, kHistogramIconHeight, s[0], s[1], s[2], s[3], s[4]));
     if (!histogram.isNull()) {
         if (toDock)
-            m_pHistogramDockPixmap = std::make_unique<QPixmap>(histogram);
-        else if (m_pImagePreview)
-            m_pImagePreview->SetPixmap(histogram);
+            d->m_pHistogramDockPixmap = std::make_unique<QPixmap>(histogram);
+        else if (d->m_pImagePreview)
+            d->m_pImagePreview->SetPixmap(histogram);
     }
-    if (!icon.isNull()) showHistogramAct->setIcon(QIcon(icon));
+    if (!icon.isNull()) d->showHistogramAct->setIcon(QIcon(icon));
 }
 
 const QPixmap& HDRMainWindow::HistogramDockPixmap() const
 {
     static const QPixmap kNone;
-    return m_pHistogramDockPixmap ? *m_pHistogramDockPixmap : kNone;
+    return d->m_pHistogramDockPixmap ? *d->m_pHistogramDockPixmap : kNone;
 }
 
 void HDRMainWindow::showHistogram()
 {
     if (!series()) return;
-    if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) {
+    if (d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden()) {
         updateHistogramDisplay(
-            m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
+            d->m_pSession->DisplayedExposure() ? static_cast<IExposure*>(d->m_pSession->DisplayedExposure()) : series(),
             false, -1, -1, false);
     } else {
-        if (!m_pSession->ShownPreset()) return;
+        if (!d->m_pSession->ShownPreset()) return;
         int w = 0, h = 0;
         CDisplayPicture::ActualBuffer(*series(), &w, &h);
         updateHistogramDisplay(nullptr, true, w, h, false);
     }
-    if (m_pImagePreview) m_pImagePreview->SetIsHistogram(true);
+    if (d->m_pImagePreview) d->m_pImagePreview->SetIsHistogram(true);
 }
 
 void HDRMainWindow::updateHistogram()
 {
     if (!series()) return;
-    if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden()) {
+    if (d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden()) {
         updateHistogramDisplay(
-            m_pSession->DisplayedExposure() ? static_cast<IExposure*>(m_pSession->DisplayedExposure()) : series(),
+            d->m_pSession->DisplayedExposure() ? static_cast<IExposure*>(d->m_pSession->DisplayedExposure()) : series(),
             false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-    } else if (m_pSession->ShownPreset()) {
+    } else if (d->m_pSession->ShownPreset()) {
         updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
     }
-    if (m_pImagePreview && m_pImagePreview->m_bIsHistogram) showHistogram();
+    if (d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) showHistogram();
 }

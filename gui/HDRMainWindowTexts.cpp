@@ -14,6 +14,7 @@
 #include "COptions.h"
 #include "HDRDownloadedTexts.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "HDRStartupFiles.h"
 #include "HDRWindowTitle.h"
 
@@ -27,7 +28,7 @@ HDRDownloadedTexts* HDRMainWindow::downloadedTexts()
 {
     auto* texts = findChild<HDRDownloadedTexts*>(QString::fromLatin1(kDownloadedTextsName), Qt::FindDirectChildrenOnly);
     if (texts != nullptr) return texts;
-    texts = new HDRDownloadedTexts(HDRDownloadedTexts::DefaultServer(), m_sSettingsPath, dataFolder(),
+    texts = new HDRDownloadedTexts(HDRDownloadedTexts::DefaultServer(), d->m_sSettingsPath, dataFolder(),
                                    COptions::getInstance()->GetLocale(), this);
     texts->setObjectName(QString::fromLatin1(kDownloadedTextsName));
     HDRDownloadedTexts::SHooks hooks;
@@ -40,13 +41,13 @@ HDRDownloadedTexts* HDRMainWindow::downloadedTexts()
         question.defaultButton = 0;
         question.styleSheet =
             QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}");
-        m_pPrompt->Ask(question);
+        d->m_pPrompt->Ask(question);
     };
     hooks.setLogoIcon = [this](const QString& icon) {
-        if (vardalenLogoButton != nullptr) vardalenLogoButton->setIcon(QIcon::fromTheme(icon));
+        if (d->vardalenLogoButton != nullptr) d->vardalenLogoButton->setIcon(QIcon::fromTheme(icon));
     };
     hooks.welcomeShowAlways = [this] {
-        return QSettings(m_sSettingsPath + QStringLiteral("welcome.ini"), QSettings::IniFormat)
+        return QSettings(d->m_sSettingsPath + QStringLiteral("welcome.ini"), QSettings::IniFormat)
             .value(QStringLiteral("ShowAlways"), true)
             .toBool();
     };
@@ -59,9 +60,9 @@ void HDRMainWindow::updateWindowTitle()
 {
     SWindowTitleInput input = SWindowTitleInput::FromTranslations();
     input.captionSuffix = downloadedTexts()->captionSuffix();
-    input.pluginType = m_sPluginType;
-    input.projectPath = m_sProjectPath;
-    input.projectModified = saveProjectAct != nullptr && saveProjectAct->isEnabled();
+    input.pluginType = d->m_sPluginType;
+    input.projectPath = d->m_sProjectPath;
+    input.projectModified = d->saveProjectAct != nullptr && d->saveProjectAct->isEnabled();
     // The open series names its reference image and how many images it holds.
     input.hasSeries = series() != nullptr;
     if (series()) {
@@ -73,7 +74,7 @@ void HDRMainWindow::updateWindowTitle()
 
 void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 {
-    m_sDefaultWelcomeText =
+    d->m_sDefaultWelcomeText =
         HDRDownloadedTexts::DefaultStartText(static_cast<unsigned>(CEngineState::DisplayColors().background));
     // The start screen is being built: the welcome page is asked for now (once per run).
     downloadedTexts()->RequestWelcomePage();

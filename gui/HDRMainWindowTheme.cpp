@@ -13,6 +13,7 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 
 namespace {
 
@@ -120,15 +121,15 @@ QString HDRMainWindow::RGBToHexString(int red, int green, int blue, float factor
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int mask) const
 {
-    int color = m_iStyleCode >= 0 && m_iStyleCode < 7 ? kSchemeColors[m_iStyleCode] : kSchemeColors[6];
+    int color = d->m_iStyleCode >= 0 && d->m_iStyleCode < 7 ? kSchemeColors[d->m_iStyleCode] : kSchemeColors[6];
     bool rounded = false;
-    if (m_iStyleCode == kFreeStyleCode) {
-        color = m_iStyleColor;
-        rounded = m_bStyleBorder;
+    if (d->m_iStyleCode == kFreeStyleCode) {
+        color = d->m_iStyleColor;
+        rounded = d->m_bStyleBorder;
     }
     text = ReplaceStyleSheetCodefromColor(text, color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF, rounded, mask);
-    if (m_iStyleFontSize >= 0 && m_iStyleFontSize <= 2)
-        for (const FontStep& f : kFont) text.replace(QLatin1String(f.code), QLatin1String(f.size[m_iStyleFontSize]));
+    if (d->m_iStyleFontSize >= 0 && d->m_iStyleFontSize <= 2)
+        for (const FontStep& f : kFont) text.replace(QLatin1String(f.code), QLatin1String(f.size[d->m_iStyleFontSize]));
     return text;
 }
 
@@ -214,8 +215,8 @@ void HDRMainWindow::SetButtonStyleGreen(QPushButton* button) const
 
 void HDRMainWindow::SetStylesheetSendResultImageToMenu()
 {
-    if (!sendResultImageToMenu) return;
-    sendResultImageToMenu->setStyleSheet(ReplaceStyleSheetCodes(QStringLiteral(
+    if (!d->sendResultImageToMenu) return;
+    d->sendResultImageToMenu->setStyleSheet(ReplaceStyleSheetCodes(QStringLiteral(
         "QMenu { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop: 1 "
         "#STYLE_BACKGROUND+2); font: bold 11px; border: 1px solid #STYLE_BORDERCOLOR; color: #STYLE_TEXTCOLOR; } "
         "QMenu::item { spacing: 25px; padding: 8px 40px 8px 40px; border: 1px solid transparent; color: "
@@ -241,21 +242,21 @@ int readStyleValue(const QString& settingsPath, const char* key, int fileMissing
 
 int HDRMainWindow::StyleCodeFromFolderSettings() const
 {
-    const int v = readStyleValue(m_sSettingsPath, "stylecode", 2);
+    const int v = readStyleValue(d->m_sSettingsPath, "stylecode", 2);
     std::cout << "StyleCodeFromFolderSettings: " << v << std::endl;
     return v;
 }
 
 int HDRMainWindow::StyleColorFromFolderSettings() const
 {
-    const int v = readStyleValue(m_sSettingsPath, "stylecolor", 0x5F5F5F);
+    const int v = readStyleValue(d->m_sSettingsPath, "stylecolor", 0x5F5F5F);
     std::cout << "StyleColorFromFolderSettings: " << std::hex << static_cast<unsigned>(v) << std::dec << std::endl;
     return v;
 }
 
 bool HDRMainWindow::StyleBorderFromFolderSettings() const
 {
-    const QString path = m_sSettingsPath + "stylecode.ini";
+    const QString path = d->m_sSettingsPath + "stylecode.ini";
     bool v = false;
     if (QFileInfo::exists(path)) v = QSettings(path, QSettings::IniFormat).value("styleborder", false).toBool();
     std::cout << "StyleBorderFromFolderSettings: " << (v ? 1 : 0) << std::endl;
@@ -264,7 +265,7 @@ bool HDRMainWindow::StyleBorderFromFolderSettings() const
 
 int HDRMainWindow::StyleFontSizeFromFolderSettings() const
 {
-    const int v = readStyleValue(m_sSettingsPath, "stylefontsize", 1);
+    const int v = readStyleValue(d->m_sSettingsPath, "stylefontsize", 1);
     std::cout << "StyleFontSizeFromFolderSettings: " << v << std::endl;
     return v;
 }
@@ -272,41 +273,41 @@ int HDRMainWindow::StyleFontSizeFromFolderSettings() const
 void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool border, int fontSize)
 {
     {
-        QSettings settings(m_sSettingsPath + "stylecode.ini", QSettings::IniFormat);
+        QSettings settings(d->m_sSettingsPath + "stylecode.ini", QSettings::IniFormat);
         settings.setValue("stylecode", code);
         settings.setValue("stylecolor", color);
         settings.setValue("styleborder", border);
         settings.setValue("stylefontsize", fontSize);
     }
-    m_iStyleCode = code;
-    m_iStyleColor = color;
-    m_bStyleBorder = border;
-    m_iStyleFontSize = fontSize;
+    d->m_iStyleCode = code;
+    d->m_iStyleColor = color;
+    d->m_bStyleBorder = border;
+    d->m_iStyleFontSize = fontSize;
 }
 
 void HDRMainWindow::setStyleCodeMenuActTextIcon()
 {
     QString entry, icon;
-    if (m_iStyleCode >= 0 && m_iStyleCode < 7) {
-        entry = tr(kStyleSheetNames[m_iStyleCode]);
-        icon = QStringLiteral("StyleSheet%1").arg(m_iStyleCode + 1);
-    } else if (m_iStyleCode == kFreeStyleCode) {
+    if (d->m_iStyleCode >= 0 && d->m_iStyleCode < 7) {
+        entry = tr(kStyleSheetNames[d->m_iStyleCode]);
+        icon = QStringLiteral("StyleSheet%1").arg(d->m_iStyleCode + 1);
+    } else if (d->m_iStyleCode == kFreeStyleCode) {
         entry = tr(kStyleSheetFreeName);
         icon = QStringLiteral("StyleSheetFree");
     }
-    if (stylesMenu && !entry.isEmpty()) {
-        stylesMenu->setTitle(tr("Styles...") + " (" + entry + ")");
-        stylesMenu->setIcon(QIcon::fromTheme(icon));
+    if (d->stylesMenu && !entry.isEmpty()) {
+        d->stylesMenu->setTitle(tr("Styles...") + " (" + entry + ")");
+        d->stylesMenu->setIcon(QIcon::fromTheme(icon));
     }
-    for (int i = 0; i < 7; ++i) styleSheetActs[i]->setChecked(m_iStyleCode == i);
-    styleSheetFreeAct->setChecked(m_iStyleCode == kFreeStyleCode);
+    for (int i = 0; i < 7; ++i) d->styleSheetActs[i]->setChecked(d->m_iStyleCode == i);
+    d->styleSheetFreeAct->setChecked(d->m_iStyleCode == kFreeStyleCode);
 }
 
 void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
 {
-    if (fontSizeMenu && m_iStyleFontSize >= 0 && m_iStyleFontSize <= 2)
-        fontSizeMenu->setIcon(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(m_iStyleFontSize + 1)));
-    for (int i = 0; i < 3; ++i) fontSizeActs[i]->setChecked(m_iStyleFontSize == i);
+    if (d->fontSizeMenu && d->m_iStyleFontSize >= 0 && d->m_iStyleFontSize <= 2)
+        d->fontSizeMenu->setIcon(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(d->m_iStyleFontSize + 1)));
+    for (int i = 0; i < 3; ++i) d->fontSizeActs[i]->setChecked(d->m_iStyleFontSize == i);
 }
 
 bool HDRMainWindow::runStyleSelectWindow(int& color, bool& rounded)
@@ -332,12 +333,12 @@ void HDRMainWindow::styleSheetActClicked()
 
     QObject* s = sender();
     for (int i = 0; i < 7; ++i)
-        if (s == styleSheetActs[i]) {
+        if (s == d->styleSheetActs[i]) {
             code = i;
             color = kSchemeChoices[i].color;
             border = kSchemeChoices[i].rounded;
         }
-    if (s == styleSheetFreeAct) {
+    if (s == d->styleSheetFreeAct) {
         int c = oldColor;
         bool r = oldBorder;
         if (runStyleSelectWindow(c, r)) {
@@ -347,26 +348,27 @@ void HDRMainWindow::styleSheetActClicked()
         if (color != oldColor || border != oldBorder) code = kFreeStyleCode;
     }
     for (int i = 0; i < 3; ++i)
-        if (s == fontSizeActs[i]) font = i;
+        if (s == d->fontSizeActs[i]) font = i;
 
     StyleCodeToFolderSettings(code, color, border, font);
     if (code == oldCode && color == oldColor && border == oldBorder && font == oldFont) {
         // Qt toggled the clicked entry; the menus keep showing the unchanged theme.
-        for (int i = 0; i < 7; ++i) styleSheetActs[i]->setChecked(m_iStyleCode == i);
-        styleSheetFreeAct->setChecked(m_iStyleCode == kFreeStyleCode);
-        for (int i = 0; i < 3; ++i) fontSizeActs[i]->setChecked(m_iStyleFontSize == i);
+        for (int i = 0; i < 7; ++i) d->styleSheetActs[i]->setChecked(d->m_iStyleCode == i);
+        d->styleSheetFreeAct->setChecked(d->m_iStyleCode == kFreeStyleCode);
+        for (int i = 0; i < 3; ++i) d->fontSizeActs[i]->setChecked(d->m_iStyleFontSize == i);
         return;
     }
 
     setStyleCodeMenuActTextIcon();
     setStyleFontSizeMenuActTextIcon();
     setStyleSheetFromCSS();
-    if (m_pImagePreview) m_pImagePreview->updateFrameColor(m_pImagePreview->FrameMode());
+    if (d->m_pImagePreview) d->m_pImagePreview->updateFrameColor(d->m_pImagePreview->FrameMode());
     SetStylesheetSendResultImageToMenu();
-    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isHidden()) updateExposureDisplay(false, true, false);
-    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()) m_pPostProcessingDockWidget->update();
+    if (d->m_pPresetsDockWidget && d->m_pPresetsDockWidget->isHidden()) updateExposureDisplay(false, true, false);
+    if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isVisible())
+        d->m_pPostProcessingDockWidget->update();
     UpdateCompareWindow();
     setDefaultWelcomeTextWithBackground();
-    if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->UpdateText(m_sDefaultWelcomeText);
-    if (m_pImagePreview && series()) m_pImagePreview->OnSwapImage(false);
+    if (d->m_pInfoDockWidgetStart) d->m_pInfoDockWidgetStart->UpdateText(d->m_sDefaultWelcomeText);
+    if (d->m_pImagePreview && series()) d->m_pImagePreview->OnSwapImage(false);
 }

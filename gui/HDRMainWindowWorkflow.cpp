@@ -20,17 +20,18 @@
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "HDRMainWindow.h"
+#include "HDRMainWindowPrivate.h"
 #include "Platform.h"
 
 void HDRMainWindow::endPaintMode()
 {
-    if (editWeightMapsAct->isChecked()) editWeightMapsAct->trigger();
+    if (d->editWeightMapsAct->isChecked()) d->editWeightMapsAct->trigger();
 }
 
 void HDRMainWindow::paintColorSelect()
 {
     QObject* s = sender();
-    for (QAction* a : {paintColorRedAct, paintColorGreenAct, paintColorBlueAct}) a->setChecked(a == s);
+    for (QAction* a : {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct}) a->setChecked(a == s);
 }
 
 namespace {
@@ -79,97 +80,97 @@ void startWeightmapPainting(HDRImagePreview* preview, bool on, QAction* const (&
 
 void HDRMainWindow::paintBrush()
 {
-    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
-    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    selectTool(paintBrushAct, tools, paintStampAct);
-    startWeightmapPainting(m_pImagePreview, paintBrushAct->isChecked(), tools, paintStampAct, colours);
+    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
+    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
+    selectTool(d->paintBrushAct, tools, d->paintStampAct);
+    startWeightmapPainting(d->m_pImagePreview, d->paintBrushAct->isChecked(), tools, d->paintStampAct, colours);
 }
 
 void HDRMainWindow::paintSoften()
 {
-    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
-    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    selectTool(paintSoftenAct, tools, paintStampAct);
-    startWeightmapPainting(m_pImagePreview, paintSoftenAct->isChecked(), tools, paintStampAct, colours);
+    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
+    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
+    selectTool(d->paintSoftenAct, tools, d->paintStampAct);
+    startWeightmapPainting(d->m_pImagePreview, d->paintSoftenAct->isChecked(), tools, d->paintStampAct, colours);
 }
 
 void HDRMainWindow::paintFlat()
 {
-    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
-    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    selectTool(paintFlatAct, tools, paintStampAct);
-    startWeightmapPainting(m_pImagePreview, paintFlatAct->isChecked(), tools, paintStampAct, colours);
+    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
+    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
+    selectTool(d->paintFlatAct, tools, d->paintStampAct);
+    startWeightmapPainting(d->m_pImagePreview, d->paintFlatAct->isChecked(), tools, d->paintStampAct, colours);
 }
 
 void HDRMainWindow::paintErase()
 {
-    QAction* const tools[4] = {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct};
-    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    if (paintEraseAct->isChecked()) {
-        for (QAction* a : {paintBrushAct, paintSoftenAct, paintFlatAct, paintStampAct}) a->setChecked(false);
-        paintStampAct->setEnabled(false);
+    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
+    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
+    if (d->paintEraseAct->isChecked()) {
+        for (QAction* a : {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintStampAct}) a->setChecked(false);
+        d->paintStampAct->setEnabled(false);
     }
-    startWeightmapPainting(m_pImagePreview, paintEraseAct->isChecked(), tools, paintStampAct, colours);
+    startWeightmapPainting(d->m_pImagePreview, d->paintEraseAct->isChecked(), tools, d->paintStampAct, colours);
 }
 
 void HDRMainWindow::paintStamp() {}
 
 void HDRMainWindow::paintSizePlusMinus()
 {
-    if (!m_pImagePreview) return;
-    QAbstractSlider* slider = m_pImagePreview->BrushSizeSlider();
+    if (!d->m_pImagePreview) return;
+    QAbstractSlider* slider = d->m_pImagePreview->BrushSizeSlider();
     const double step = 0.030303031 * slider->maximum();
     double v = slider->value();
-    if (sender() == paintSizeMinusAct) v = std::max(0.0, v - step);
-    if (sender() == paintSizePlusAct) v = std::min(static_cast<double>(slider->maximum()), v + step);
+    if (sender() == d->paintSizeMinusAct) v = std::max(0.0, v - step);
+    if (sender() == d->paintSizePlusAct) v = std::min(static_cast<double>(slider->maximum()), v + step);
     slider->setValue(static_cast<int>(v + 0.5));
 }
 
 void HDRMainWindow::paintSizeSelect()
 {
     QObject* s = sender();
-    for (QAction* a :
-         {paintSizeSmallAct, paintSizeSmallMediumAct, paintSizeMediumAct, paintSizeMediumLargeAct, paintSizeLargeAct})
+    for (QAction* a : {d->paintSizeSmallAct, d->paintSizeSmallMediumAct, d->paintSizeMediumAct,
+                       d->paintSizeMediumLargeAct, d->paintSizeLargeAct})
         a->setChecked(a == s);
 }
 
 
 void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
 {
-    if (!selectedQuillonComboBox) return;
-    const QSettings settings(m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
+    if (!d->selectedQuillonComboBox) return;
+    const QSettings settings(d->m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
     if (!settings.contains("Selected")) return;
     const QString selected = settings.value("Selected").toString();
-    for (int i = selectedQuillonComboBox->count() - 1; i >= 0; --i)
-        if (selectedQuillonComboBox->itemText(i) == selected) {
-            selectedQuillonComboBox->setCurrentIndex(i);
+    for (int i = d->selectedQuillonComboBox->count() - 1; i >= 0; --i)
+        if (d->selectedQuillonComboBox->itemText(i) == selected) {
+            d->selectedQuillonComboBox->setCurrentIndex(i);
             return;
         }
 }
 
 void HDRMainWindow::SaveSelectedQuillonVersionToIni(const QString& text)
 {
-    QSettings settings(m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
+    QSettings settings(d->m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
     settings.setValue("Selected", text);
 }
 
 void HDRMainWindow::SelectedQuillonComboBoxChanged(int index)
 {
-    if (index >= 0 && index < m_slQuillonSeries.size()) SaveSelectedQuillonVersionToIni(m_slQuillonSeries[index]);
+    if (index >= 0 && index < d->m_slQuillonSeries.size()) SaveSelectedQuillonVersionToIni(d->m_slQuillonSeries[index]);
 }
 
 void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 {
     // One version file per installed program of the family; a program counts while its program
     // file exists.
-    m_slQuillonSeries.clear();
-    const QDir family(m_sHomePath + "/" + Platform::kFamilyFolderName);
+    d->m_slQuillonSeries.clear();
+    const QDir family(d->m_sHomePath + "/" + Platform::kFamilyFolderName);
     for (const QFileInfo& file : family.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
         const QSettings version(file.filePath(), QSettings::IniFormat);
         const QString application = version.value("Application").toString();
         if (application.isEmpty() || !QFileInfo::exists(application)) continue;
         const QString name = version.value("Display_Name").toString();
-        m_slQuillonSeries << (name.isEmpty() ? file.completeBaseName() : name);
+        d->m_slQuillonSeries << (name.isEmpty() ? file.completeBaseName() : name);
     }
 }
 

@@ -362,6 +362,11 @@ void CExposure::ReExposeRAWPrv(float t, const SLoadOptions& options)
 
 bool CExposure::Synthetic(const CExposure* source, float value)
 {
+    return Synthetic(source, value, COptions::getInstance()->m_bPreviewBuffer);
+}
+
+bool CExposure::Synthetic(const CExposure* source, float value, bool previewOnly)
+{
     if (!source) {
         if (m_sFilePath.isEmpty()) return false;
         m_bSynthetic = false;
@@ -378,7 +383,6 @@ bool CExposure::Synthetic(const CExposure* source, float value)
     if (m_uiWidth != source->m_uiWidth || m_uiHeight != source->m_uiHeight ||
         m_uiPreviewWidth != source->m_uiPreviewWidth || m_uiPreviewHeight != source->m_uiPreviewHeight)
         return false;
-    const bool previewOnly = COptions::getInstance()->m_bPreviewBuffer;
     m_bSynthetic = true;
     m_fExposureValue = value < 0.0f ? 0.5f : value;
     m_bSyntheticPreviewOnly = previewOnly;

@@ -94,8 +94,10 @@ public:
     void ReExposeRAWPrv(float targetLuminance);
     void ReExposeRAWPrv(float targetLuminance, const SLoadOptions& options);
     // Derives this exposure from source at the given exposure value (negative: 0.5); with a null
-    // source turns it back into a decoded exposure through Reload.
+    // source turns it back into a decoded exposure through Reload. previewOnly: only the preview
+    // picture is derived; without it, as COptions' preview flag says.
     bool Synthetic(const CExposure* source, float value);
+    bool Synthetic(const CExposure* source, float value, bool previewOnly);
 
     // ----- Metadata (CExposureExif.cpp) -----
     struct SExif {

@@ -108,28 +108,25 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
     ISeriesWindows::Get().FitToScreenOnFirstCalculation();
     MP_Pre_calcPixelMWtable(IWindowSettings::Get().LoadOptions().deGhostBlend);
 
-    COptions* options = COptions::getInstance();
-    const bool previewOnly = options->m_bPreviewBuffer;
+    // In preview mode only the preview is merged; otherwise both sizes, the full one last (or
+    // first, when the preview repeats it). Each pass is told its size: the mode is never switched
+    // around a pass.
+    const bool previewOnly = COptions::getInstance()->m_bPreviewBuffer;
     bool completed = true;
     try {
         if (previewOnly) {
-            completed = mergePass(true, callStart);
+            completed = mergePass(true, true, callStart);
         } else if (previewRepeatsFull()) {
-            options->m_bPreviewBuffer = false;
-            completed = mergePass(true, callStart);
-            options->m_bPreviewBuffer = true;
-            if (completed) completed = mergePass(false, callStart, true);
+            completed = mergePass(false, true, callStart);
+            if (completed) completed = mergePass(true, false, callStart, true);
         } else {
-            options->m_bPreviewBuffer = true;
-            completed = mergePass(false, callStart);
-            options->m_bPreviewBuffer = false;
-            if (completed) completed = mergePass(true, callStart);
+            completed = mergePass(true, false, callStart);
+            if (completed) completed = mergePass(false, true, callStart);
         }
     } catch (const std::bad_alloc&) {
         postOutOfMemory(3);
         completed = false;
     }
-    options->m_bPreviewBuffer = previewOnly;
     // A merge that ran out of memory leaves the snapshot cleared, so the next request merges again.
     if (!completed) m_State.Clear();
 
@@ -313,9 +310,8 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
     return true;
 }
 
-bool CExposureSeries::mergePass(bool finalPass, double callStart, bool fromFullResult)
+bool CExposureSeries::mergePass(bool preview, bool finalPass, double callStart, bool fromFullResult)
 {
-    const bool preview = COptions::getInstance()->m_bPreviewBuffer;
     const bool log = timingOutput();
     const double passStart = MP_UI_GetActualTime();
     if (finalPass) CProgress::AddMessage(3, tr("Berechne HDR-Bild"), 0, 0.0f);
@@ -329,7 +325,8 @@ bool CExposureSeries::mergePass(bool finalPass, double callStart, bool fromFullR
     // Synthetic exposures follow the size this pass works at.
     if (m_pMaster)
         for (CExposure* e : m_vExposures)
-            if (e->m_bSynthetic && e->m_bSyntheticPreviewOnly != preview) e->Synthetic(m_pMaster, e->m_fExposureValue);
+            if (e->m_bSynthetic && e->m_bSyntheticPreviewOnly != preview)
+                e->Synthetic(m_pMaster, e->m_fExposureValue, preview);
 
     const int width = int(preview ? m_uiPreviewWidth : m_uiWidth);
     const int height = int(preview ? m_uiPreviewHeight : m_uiHeight);

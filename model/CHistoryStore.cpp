@@ -1,6 +1,5 @@
 #include "CHistoryStore.h"
 
-#include <FreeImage.h>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -15,9 +14,9 @@
 
 #include "CExposureSeries.h"
 #include "CIniStore.h"
+#include "CPicturePng.h"
 #include "CProgress.h"
 #include "CResultNames.h"
-#include "CSafeFile.h"
 #include "MP_Display.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -124,23 +123,7 @@ bool CHistoryStore::writeThumbnail(const QString& path, const unsigned short* re
     if (!pixels) return false;
     MP_MT_zoomPreviewPicture(result, pixels, float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w),
                              float(h));
-    FIBITMAP* bitmap = FreeImage_Allocate(tw, th, 24);
-    bool saved = false;
-    if (bitmap) {
-        for (int y = 0; y < th; ++y) {
-            BYTE* line = FreeImage_GetScanLine(bitmap, th - 1 - y);
-            const unsigned short* src = pixels + std::size_t(y) * tw * 3;
-            for (int x = 0; x < tw; ++x) {
-                line[x * 3 + FI_RGBA_RED] = BYTE(src[x * 3] >> 8);
-                line[x * 3 + FI_RGBA_GREEN] = BYTE(src[x * 3 + 1] >> 8);
-                line[x * 3 + FI_RGBA_BLUE] = BYTE(src[x * 3 + 2] >> 8);
-            }
-        }
-        saved = CSafeFile::Replace(path, [bitmap](const QString& pending) {
-            return FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(pending).constData(), PNG_DEFAULT) != 0;
-        });
-        FreeImage_Unload(bitmap);
-    }
+    const bool saved = CPicturePng::Write(path, pixels, tw, th);
     std::free(pixels);
     return saved;
 }

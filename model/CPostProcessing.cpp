@@ -18,11 +18,6 @@ int ParameterValueCount(int type)
     }
 }
 
-unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
-QSize CPostProcessing::_s_Size(-1, -1);
-unsigned short* CPostProcessing::_s_pusPreviewBuffer = nullptr;
-QSize CPostProcessing::_s_PreviewSize(-1, -1);
-
 CPostProcessing::CPostProcessing() = default;
 
 CPostProcessing::~CPostProcessing() = default;
@@ -80,12 +75,4 @@ int CPostProcessing::GetLayerIconIndex(int row) const
         }
     }
     return icon;
-}
-
-void CPostProcessing::DeleteBuffer()
-{
-    delete[] _s_pusBuffer;
-    _s_pusBuffer = nullptr;
-    delete[] _s_pusPreviewBuffer;
-    _s_pusPreviewBuffer = nullptr;
 }

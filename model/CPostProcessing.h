@@ -4,10 +4,11 @@
 // merged result.
 //
 // - The preset reads and writes itself as an INI file (ToSettings / FromSettings).
-// - The pipeline works in place on one of two work buffers shared by every preset: InitBuffer
-//   fills the full-size or the preview buffer from an image, Process runs the optimiser passes,
-//   the film type, the operator stack, grain, selective painting, stencils and the colour-space
-//   view over it. Callers: SetAccordingExposureSeries, InitBuffer, Process, then GetBuffer.
+// - The pipeline works in place on one of the two work buffers of a CPostProcessingBuffers (the
+//   document session owns those of the shown result): Init fills the full-size or the preview
+//   buffer from an image, Process runs the optimiser passes, the film type, the operator stack,
+//   grain, selective painting, stencils and the colour-space view over it. Callers:
+//   SetAccordingExposureSeries, the buffers' Init, Process, then the buffers' Buffer.
 // - Everything the pipeline reads of the windows goes through IPostProcessingEnvironment.
 //
 // Threading: every call comes from the GUI thread; one Process runs at a time.
@@ -18,6 +19,7 @@
 #include "SOperator.h"
 
 class CExposureSeries;
+class CPostProcessingBuffers;
 struct MP_Params;
 
 class CPostProcessing {
@@ -82,24 +84,13 @@ public:
     void FromSettings(const QString& path);
 
     // ----- Pipeline -------------------------------------------------------------------------------
-    // Fills the full-size (preview false) or preview work buffer with source rescaled to
-    // targetSize fitted into sourceSize. False (with the critical error shown, the buffers as they
-    // were) when memory cannot be had.
-    static bool InitBuffer(const unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
-                           bool preview);
     // Copies the film-type settings of the panels into the preset.
     void SetProcessData();
-    // Runs the preset on the selected work buffer. fullWidth, fullHeight: the size of the image the
-    // buffer was made from. True when the run completed; false when there was no buffer or the run
-    // was cancelled, in which case the buffer holds the input of the run again (a half-processed
-    // picture never stays in it).
-    bool Process(unsigned int fullWidth, unsigned int fullHeight, bool preview);
-    static unsigned short* GetBuffer() { return _s_pusBuffer; }
-    static QSize GetBufferSize() { return _s_Size; }
-    static unsigned short* GetPreviewBuffer() { return _s_pusPreviewBuffer; }
-    static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
-    // Frees both buffers (sizes are kept).
-    static void DeleteBuffer();
+    // Runs the preset on the full-size or preview buffer of buffers. fullWidth, fullHeight: the size
+    // of the image the buffer was made from. True when the run completed; false when there was no
+    // buffer or the run was cancelled, in which case the buffer holds the input of the run again (a
+    // half-processed picture never stays in it).
+    bool Process(CPostProcessingBuffers& buffers, unsigned int fullWidth, unsigned int fullHeight, bool preview);
     // Applies the selective painting to image.
     void ProcessSelectivePainter(unsigned short* image, QSize size);
 
@@ -123,9 +114,4 @@ private:
                           unsigned short* original);
     void ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size);
     void ProcessColourSpaceView(unsigned short* buffer, QSize size);
-
-    static unsigned short* _s_pusBuffer;
-    static QSize _s_Size;
-    static unsigned short* _s_pusPreviewBuffer;
-    static QSize _s_PreviewSize;
 };

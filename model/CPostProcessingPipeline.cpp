@@ -1,4 +1,4 @@
-// CPostProcessing: the pipeline run over a work buffer (InitBuffer, Process, grain, selective
+// CPostProcessing: the pipeline run over a work buffer (Process, grain, selective
 // painting, stencils and the colour-space view).
 #include <QCoreApplication>
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <new>
 
 #include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
 #include "IExposure.h"
 #include "IPostProcessingEnvironment.h"
 #include "IWindowSettings.h"
@@ -49,43 +50,6 @@ void CPostProcessing::StandardRecord(MP_Params* params, unsigned fullWidth, unsi
     params->loopstep = MP_UI_GetLoopstep();
 }
 
-bool CPostProcessing::InitBuffer(const unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
-                                 bool preview)
-{
-    if (!source || sourceSize.width() <= 0 || sourceSize.height() <= 0) return false;
-    int width = targetSize.width();
-    int height = targetSize.height();
-    IExposure::GetScaledSize(width, height, static_cast<unsigned>(sourceSize.width()),
-                             static_cast<unsigned>(sourceSize.height()));
-    if (width <= 0 || height <= 0) return false;
-    const QSize size(width, height);
-    unsigned short*& buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
-    QSize& bufferSize = preview ? _s_PreviewSize : _s_Size;
-    if (!buffer || bufferSize != size) {
-        // The new buffer is had before the old one goes, so a failure leaves the last result whole.
-        unsigned short* fresh = new (std::nothrow) unsigned short[sampleCount(size)];
-        if (!fresh) {
-            IPostProcessingEnvironment::current().showCriticalError(
-                QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-                QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
-            return false;
-        }
-        delete[] buffer;
-        buffer = fresh;
-    }
-    const double start = MP_UI_GetActualTime();
-    const float sw = static_cast<float>(sourceSize.width());
-    const float sh = static_cast<float>(sourceSize.height());
-    MP_MT_zoomPreviewPicture(source, buffer, static_cast<float>(width), static_cast<float>(height),
-                             static_cast<float>(width), sw, sh, 0.0f, 0.0f, sw, sh);
-    if (MP_UI_GetShowExecuteKernelOutput() == 1) {
-        std::printf("CPostProcessing::InitBuffer - PreScale: %f\n", MP_UI_GetActualTime() - start);
-        std::fflush(stdout);
-    }
-    bufferSize = size;
-    return true;
-}
-
 void CPostProcessing::SetProcessData()
 {
     IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
@@ -95,10 +59,11 @@ void CPostProcessing::SetProcessData()
     m_fFilmTypGraining = env.filmTypeGraining();
 }
 
-bool CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, bool preview)
+bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int fullWidth, unsigned int fullHeight,
+                              bool preview)
 {
-    unsigned short* buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
-    const QSize size = preview ? _s_PreviewSize : _s_Size;
+    unsigned short* buffer = buffers.Buffer(preview);
+    const QSize size = buffers.Size(preview);
     if (!buffer || size.width() <= 0 || size.height() <= 0) return false;
     IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
     const bool full = !preview;

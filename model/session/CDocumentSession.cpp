@@ -1,13 +1,17 @@
 #include "CDocumentSession.h"
 
+#include <QDateTime>
 #include <QMetaMethod>
 #include <QSize>
 #include <algorithm>
+#include <vector>
 
+#include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "CHistoryStore.h"
 #include "CImageLoader.h"
+#include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
 
@@ -167,8 +171,8 @@ bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
     {
         BusyScope busy(*this);
         preset->SetAccordingExposureSeries(m_pSeries);
-        if (!CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview)) return false;
-        done = preset->Process(m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, preview);
+        if (!m_workBuffers.Init(buffer, QSize(w, h), QSize(w, h), preview)) return false;
+        done = preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, preview);
     }
     if (!preview) {
         m_pShownPreset = preset;
@@ -191,9 +195,9 @@ const unsigned short* CDocumentSession::MergedBuffer(int* width, int* height) co
 
 const unsigned short* CDocumentSession::PostProcessedBuffer(bool mergeView, int* width, int* height) const
 {
-    const unsigned short* buffer = CPostProcessing::GetBuffer();
+    const unsigned short* buffer = m_workBuffers.Buffer(false);
     if (!m_pSeries || mergeView || !m_pShownPreset || !buffer) return noBuffer(width, height);
-    const QSize size = CPostProcessing::GetBufferSize();
+    const QSize size = m_workBuffers.Size(false);
     if (width) *width = size.width();
     if (height) *height = size.height();
     return buffer;
@@ -207,8 +211,8 @@ const unsigned short* CDocumentSession::ResultBuffer(bool mergeView, int* width,
     // Outside the merge view the post-processed picture is the result, but only while it is there
     // and has the size of the merged picture: a work buffer that is missing or left from another
     // size (a preview-mode switch, a resize) would be read with the wrong size.
-    const unsigned short* processed = CPostProcessing::GetBuffer();
-    if (!mergeView && processed && CPostProcessing::GetBufferSize() == QSize(w, h)) result = processed;
+    const unsigned short* processed = m_workBuffers.Buffer(false);
+    if (!mergeView && processed && m_workBuffers.Size(false) == QSize(w, h)) result = processed;
     if (width) *width = w;
     if (height) *height = h;
     return result;
@@ -248,6 +252,36 @@ CRestorePoints& CDocumentSession::RestorePoints()
 {
     if (!m_pRestorePoints) m_pRestorePoints = std::make_unique<CRestorePoints>(m_sSettingsPath);
     return *m_pRestorePoints;
+}
+
+CDocumentSession::ERestorePoint CDocumentSession::WriteRestorePoint(int n, const CProjectFile::SFrame& frame,
+                                                                    const CProjectFile::STimeline& timeline, int width,
+                                                                    int height, int background)
+{
+    if (!m_pSeries) return ERestorePoint::eNotWritten;
+    CRestorePoints& points = RestorePoints();
+    if (!points.PrepareFolder(n)) return ERestorePoint::eNoFolder;
+    const bool compression = CEngineLink::BufferCompression(), threads = CEngineLink::Multithreading();
+    CEngineLink::SetBufferCompression(true);
+    CEngineLink::SetMultithreading(true);
+    const bool written = SaveProject(points.ProjectPath(n), frame, timeline);
+    CEngineLink::SetBufferCompression(compression);
+    CEngineLink::SetMultithreading(threads);
+    if (!written) {
+        CProjectFile::RemoveDir(points.Folder(n));
+        return ERestorePoint::eNotWritten;
+    }
+    std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0), boxed;
+    const CExposureSeries& s = *m_pSeries;
+    if (CRestorePoints::ComposePictures(s.m_pusBuffer, int(s.m_uiWidth), int(s.m_uiHeight), width, height, background,
+                                        boxed, thumbnail.data())) {
+        CPicturePng::Write(points.Folder(n) + "undo.png", boxed.data(), width, height);
+        points.WriteThumbnail(n, thumbnail.data());
+        const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime());
+        points.AddItem(thumbnail.data(), n, text);
+        points.WriteDateTime(n, text);
+    }
+    return ERestorePoint::eWritten;
 }
 
 CHistoryStore CDocumentSession::History() const { return CHistoryStore(m_sSettingsPath + QStringLiteral("History/")); }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "CDisplayPicture.h"
+#include "CPostProcessingBuffers.h"
 #include "CProjectFile.h"
 
 class CExposure;
@@ -77,6 +78,10 @@ public:
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
     void SetShownPreset(CPostProcessing* preset) { m_pShownPreset = preset; }
+    // The work buffers post-processing runs on: the full-size one holds the shown result, the
+    // preview one the last preview run (a preset tile, a preview-mode run).
+    CPostProcessingBuffers& WorkBuffers() { return m_workBuffers; }
+    const CPostProcessingBuffers& WorkBuffers() const { return m_workBuffers; }
 
     // The current pictures (interleaved 16-bit RGB, owned by their producers) and their sizes; null
     // and 0 x 0 when there is none. mergeView: the merge view is shown, so no post-processed picture
@@ -104,6 +109,14 @@ public:
     // ----- Stores beside the document -------------------------------------------------------------
     const QString& SettingsPath() const { return m_sSettingsPath; }
     CRestorePoints& RestorePoints();
+    enum class ERestorePoint { eWritten, eNoFolder, eNotWritten };
+    // Writes the open document as restore point n: its folder is made, the project written there
+    // (frame and timeline as given) with compressed buffer files on all threads (the engine's own
+    // settings come back afterwards), then its picture "undo.png" (the merged result boxed into
+    // width x height on background), thumbnail and date entered. eNoFolder: the folder could not be
+    // made; eNotWritten: the project was not written in full and its folder is removed again.
+    ERestorePoint WriteRestorePoint(int n, const CProjectFile::SFrame& frame, const CProjectFile::STimeline& timeline,
+                                    int width, int height, int background);
     // The history store in the settings folder's "History/".
     CHistoryStore History() const;
     // Adds a history entry of the open document with a thumbnail of its result.
@@ -129,4 +142,5 @@ private:
     std::array<CExposure*, 3> m_apWeightColorExposures{};
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
+    CPostProcessingBuffers m_workBuffers;
 };

@@ -23,10 +23,12 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPostProcessing.h"
+#include "CRestorePoints.h"
 #include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "MP_Settings.h"
+#include "MainWindowParts.h"
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 #include "ScopedMainWindow.h"
@@ -207,6 +209,41 @@ TEST_F(DocumentSession, LoadMergePresetPictureSaveAndReopenWithoutAWindow)
     EXPECT_EQ(session.OpenProject(project, opened.frame), CDocumentSession::EOpened::eDamaged);
 }
 
+// A restore point is written by the session alone: the project in its folder with compressed
+// buffer files, its picture and thumbnail entered; the engine's own file settings come back.
+TEST_F(DocumentSession, ARestorePointIsWrittenWithoutAWindow)
+{
+    CDocumentSession session(Settings());
+    ASSERT_TRUE(QDir().mkpath(Settings()));
+    EXPECT_EQ(session.WriteRestorePoint(0, {}, {}, 120, 90, 0x282828),
+              CDocumentSession::ERestorePoint::eNotWritten);  // no document
+    ASSERT_EQ(session.LoadFiles(s_files), 3);
+    ASSERT_TRUE(session.Merge(true));
+
+    const bool compression = CEngineLink::BufferCompression(), threads = CEngineLink::Multithreading();
+    CEngineLink::SetBufferCompression(false);
+    CEngineLink::SetMultithreading(false);
+    CProjectFile::STimeline timeline;
+    timeline.settingsPath = Settings();
+    const auto written = session.WriteRestorePoint(0, {}, timeline, 120, 90, 0x282828);
+    const bool compressionAfter = CEngineLink::BufferCompression(), threadsAfter = CEngineLink::Multithreading();
+    CEngineLink::SetBufferCompression(compression);
+    CEngineLink::SetMultithreading(threads);
+    ASSERT_EQ(written, CDocumentSession::ERestorePoint::eWritten);
+    EXPECT_FALSE(compressionAfter);
+    EXPECT_FALSE(threadsAfter);
+
+    CRestorePoints& points = session.RestorePoints();
+    EXPECT_EQ(CProjectFile::ReadFrame(points.ProjectPath(0)).status, CProjectFile::EStatus::eOk);
+    EXPECT_EQ(QImage(points.Folder(0) + "undo.png").size(), QSize(120, 90));
+    EXPECT_EQ(points.EntryAmount(), 1);
+
+    // A level past the last one has no folder: nothing is written or entered.
+    EXPECT_EQ(session.WriteRestorePoint(CProjectFile::kMaxUndoLevel + 1, {}, timeline, 120, 90, 0x282828),
+              CDocumentSession::ERestorePoint::eNoFolder);
+    EXPECT_EQ(points.EntryAmount(), 1);
+}
+
 TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
 {
     // Without a window: the merge view's picture and project, then the preset's result.
@@ -244,14 +281,15 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     int ww = 0, wh = 0;
     const unsigned short* buffer = window->GetActualHDRBuffer(&ww, &wh);
     EXPECT_EQ(pixels(buffer, ww, wh), merged);
-    const QImage view = window->m_pImagePreview->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage view =
+        Part<HDRImagePreview>(window, "m_pImagePreview")->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(view.size(), QSize(w, h));
     std::vector<unsigned int> viewPixels;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) viewPixels.push_back(view.pixel(x, y));
     EXPECT_EQ(viewPixels, shown);
     ASSERT_TRUE(window->SaveProjectFromFilePath(windowProject));
-    window->postProcessingAct->setChecked(true);
+    Part(window, "postProcessingAct")->setChecked(true);
     window->postProcessing();
     window->updatePostProcessing(&m_preset, nullptr);
     buffer = window->GetActualResultBuffer(&ww, &wh);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <set>
 #include <string>
@@ -47,7 +48,7 @@ TEST_F(WindowRegistry, TheTableHasOneRowPerWindowWithUniqueNames)
         if (!e.dock) {
             EXPECT_FALSE(e.defaultVisible);
         }
-        if (e.shortcut) {
+        if (e.shortcut || e.stateKey) {
             EXPECT_NE(e.action, nullptr);
         }
     }
@@ -85,6 +86,36 @@ TEST_F(WindowRegistry, ADockIsBuiltFromTheSessionAndPromptAndFollowsItsAction)
     m_registry->ShowAsAction(R::eExifDock);
     EXPECT_FALSE(dock->isVisible());
     EXPECT_TRUE(m_prompt.asked.empty());
+}
+
+// The checked states of the bound actions go to window.ini under their rows' keys and come back
+// from there; a key the file lacks leaves its action alone, and rows without a key store nothing.
+TEST_F(WindowRegistry, ActionStatesGoToWindowIniUnderTheRowsKeys)
+{
+    QAction exif, timeline, compare;
+    for (QAction* a : {&exif, &timeline, &compare}) a->setCheckable(true);
+    m_registry->BindAction(R::eExifDock, &exif);
+    m_registry->BindAction(R::eTimelineDock, &timeline);
+    m_registry->BindAction(R::eCompareDock, &compare);
+    exif.setChecked(true);
+    const QString path = m_settings.path() + "/window.ini";
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        m_registry->SaveActionStates(ini);
+    }
+    QSettings ini(path, QSettings::IniFormat);
+    EXPECT_EQ(ini.allKeys(), QStringList({"comparewindowact/checked", "exifact/checked", "timelinewindowact/checked"}));
+    EXPECT_TRUE(ini.value("exifact/checked").toBool());
+    EXPECT_FALSE(ini.value("timelinewindowact/checked").toBool());
+
+    ini.setValue("exifact/checked", false);
+    ini.setValue("timelinewindowact/checked", true);
+    ini.remove("comparewindowact/checked");
+    compare.setChecked(true);
+    m_registry->RestoreActionStates(ini);
+    EXPECT_FALSE(exif.isChecked());
+    EXPECT_TRUE(timeline.isChecked());
+    EXPECT_TRUE(compare.isChecked());
 }
 
 TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)

@@ -27,6 +27,7 @@
 #include "HDRSlider.h"
 #include "MP_Painting.h"
 #include "MP_Settings.h"
+#include "MainWindowParts.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
 #include "ResourcesInit.h"
@@ -632,26 +633,27 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
     ScriptedPrompt prompt;
     {
         HDRMainWindow w(0, QString(), QStringLiteral("Linux"), &prompt);
-        HDRImagePreview* preview = w.m_pImagePreview;
+        HDRImagePreview* preview = Part<HDRImagePreview>(w, "m_pImagePreview");
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(w.centralWidget(), preview);
         EXPECT_EQ(g_pHDRImagePreview, preview);
         EXPECT_EQ(g_pPreviewImage, preview->m_pPreviewLabel);
-        EXPECT_EQ(w.toolBarImage->widgetForAction(preview->m_pPreviewModeAction), preview->m_pPreviewModeButton);
+        EXPECT_EQ(Part<QToolBar>(w, "toolBarImage")->widgetForAction(preview->m_pPreviewModeAction),
+                  preview->m_pPreviewModeButton);
         // The size steps stand either side of the brush-size slider.
-        const QList<QAction*> paint = w.toolBarPaint->actions();
-        const qsizetype minus = paint.indexOf(w.paintSizeMinusAct);
+        const QList<QAction*> paint = Part<QToolBar>(w, "toolBarPaint")->actions();
+        const qsizetype minus = paint.indexOf(Part(w, "paintSizeMinusAct"));
         ASSERT_GE(minus, 0);
-        EXPECT_EQ(w.toolBarPaint->widgetForAction(paint[minus + 1]), preview->m_pBrushSlider);
-        EXPECT_EQ(paint[minus + 2], w.paintSizePlusAct);
+        EXPECT_EQ(Part<QToolBar>(w, "toolBarPaint")->widgetForAction(paint[minus + 1]), preview->m_pBrushSlider);
+        EXPECT_EQ(paint[minus + 2], Part(w, "paintSizePlusAct"));
         // A stale result makes the project savable and counts a change.
-        w.saveProjectAct->setEnabled(false);
-        const int changes = w.m_iChangeCount;
+        Part(w, "saveProjectAct")->setEnabled(false);
+        const int changes = w.ChangeCount();
         preview->SetRefreshButtonEnabled(true);
-        EXPECT_TRUE(w.saveProjectAct->isEnabled());
-        EXPECT_EQ(w.m_iChangeCount, changes + 1);
+        EXPECT_TRUE(Part(w, "saveProjectAct")->isEnabled());
+        EXPECT_EQ(w.ChangeCount(), changes + 1);
         preview->SetRefreshButtonEnabled(false);
-        EXPECT_EQ(w.m_iChangeCount, changes + 1);
+        EXPECT_EQ(w.ChangeCount(), changes + 1);
         // The mode buttons reach the main window first: realtime off is the options' switch.
         preview->m_pRealtimeModeButton->setChecked(true);
         preview->m_pRealtimeModeButton->setChecked(false);
@@ -660,7 +662,7 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
         EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
         // The zoom shortcuts reach the view.
         preview->SetPixmap(filled(400, 400, Qt::black));
-        emit w.m_pZoomInShortcut->activated();
+        emit Part<QShortcut>(w, "m_pZoomInShortcut")->activated();
         EXPECT_EQ(preview->m_pZoomSlider->GetValueInt(), 125);
 
         w.show();
@@ -691,7 +693,7 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
         EXPECT_EQ(ringPixels(paintLabel(), centre, 20), 0);
         w.updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
         QApplication::processEvents();
-        ASSERT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+        ASSERT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisible());
         // Radius 40 at 100 %: a circle of diameter 40 around the middle of the visible area.
         const QImage gauge = paintLabel();
         EXPECT_GT(ringPixels(gauge, centre, 20), 0);

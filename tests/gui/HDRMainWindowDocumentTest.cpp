@@ -23,6 +23,7 @@
 #include "HDRMainWindow.h"
 #include "ICropDialog.h"
 #include "IWindowSettings.h"
+#include "MainWindowParts.h"
 #include "ModelTestSupport.h"
 #include "MP_Settings.h"
 #include "ResourcesInit.h"
@@ -33,8 +34,8 @@ namespace {
 class TestWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
-    void EnterFilterMode() { m_sPluginType = "FILTER"; }
-    void SetSourcePath(const QString& path) { m_sSourcePath = path; }
+    void EnterFilterMode() { setPluginType(QStringLiteral("FILTER")); }
+    void SetSourcePath(const QString& path) { setSourcePath(path); }
 };
 
 class ScriptedCrop : public ICropDialog {
@@ -65,7 +66,7 @@ protected:
         CEngineState::SetAskForSaveProject(false);
         CEngineState::SetCreateHistoryMode(1);
         window = std::make_unique<TestWindow>(0, QString(), QStringLiteral("Linux"), &prompt);
-        window->m_pCropDialogSeries = &crop;
+        window->SetCropDialogs(nullptr, &crop);
     }
     void TearDown() override
     {
@@ -141,7 +142,7 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
     ASSERT_EQ(prompt.fileAsked.size(), 1u);
     EXPECT_EQ(prompt.fileAsked[0].path, pictures);
     EXPECT_EQ(prompt.fileAsked[0].title, "Bild einladen");
-    EXPECT_EQ(prompt.fileAsked[0].filter, w->m_sImageFileFilter);
+    EXPECT_EQ(prompt.fileAsked[0].filter, w->ImageFileFilter());
     EXPECT_EQ(prompt.fileAsked[0].mode, IPrompt::EFileMode::eOpenFile);
     EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath"), "/data/shoot");
 
@@ -248,8 +249,8 @@ TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
     window->AutoSelectWeightColors();
     const int green = int(document->m_vExposures.indexOf(window->Session().WeightColorExposures()[1]));
     ASSERT_GE(green, 0);
-    window->paintColorGreenAct->setChecked(true);
-    window->paintBrushAct->setChecked(true);
+    Part(window, "paintColorGreenAct")->setChecked(true);
+    Part(window, "paintBrushAct")->setChecked(true);
     const std::size_t n = std::size_t(document->m_uiWidth) * document->m_uiHeight * 3;
     const std::vector<unsigned short> merged(document->m_pusBuffer, document->m_pusBuffer + n);
     QVarLengthArray<QPoint, 256> points;
@@ -264,48 +265,48 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     LoadDocument(600, 520);
     window->show();
     QApplication::processEvents();
-    window->editWeightMapsAct->setEnabled(true);
-    window->editWeightMapsAct->trigger();
-    EXPECT_TRUE(window->toolBarPaint->isVisible());
+    Part(window, "editWeightMapsAct")->setEnabled(true);
+    Part(window, "editWeightMapsAct")->trigger();
+    EXPECT_TRUE(Part<QToolBar>(window, "toolBarPaint")->isVisible());
     // Green on the master (first active at or after it), red and blue on its active neighbours.
     const int master = int(document->m_vExposures.indexOf(document->Master()));
     ASSERT_GE(master, 0);
     auto exposureAt = [&](int i) { return i >= 0 && i < 3 ? document->At(i) : nullptr; };
     const std::array<CExposure*, 3> expected{exposureAt(master - 1), exposureAt(master), exposureAt(master + 1)};
     EXPECT_EQ(window->Session().WeightColorExposures(), expected);
-    EXPECT_EQ(window->paintColorRedAct->isEnabled(), expected[0] != nullptr);
-    EXPECT_TRUE(window->paintColorGreenAct->isEnabled());
+    EXPECT_EQ(Part(window, "paintColorRedAct")->isEnabled(), expected[0] != nullptr);
+    EXPECT_TRUE(Part(window, "paintColorGreenAct")->isEnabled());
     // The first colour with an exposure is chosen; the tools are offered, the stamp is not.
-    EXPECT_EQ(window->paintColorRedAct->isChecked(), expected[0] != nullptr);
-    EXPECT_EQ(window->paintColorGreenAct->isChecked(), expected[0] == nullptr);
-    EXPECT_TRUE(window->paintBrushAct->isEnabled());
-    EXPECT_TRUE(window->paintEraseAct->isEnabled());
-    EXPECT_FALSE(window->paintStampAct->isEnabled());
+    EXPECT_EQ(Part(window, "paintColorRedAct")->isChecked(), expected[0] != nullptr);
+    EXPECT_EQ(Part(window, "paintColorGreenAct")->isChecked(), expected[0] == nullptr);
+    EXPECT_TRUE(Part(window, "paintBrushAct")->isEnabled());
+    EXPECT_TRUE(Part(window, "paintEraseAct")->isEnabled());
+    EXPECT_FALSE(Part(window, "paintStampAct")->isEnabled());
 
     // The chosen colour loses its exposure: the next colour takes over and the tool stays.
-    window->paintBrushAct->trigger();
-    window->paintColorGreenAct->trigger();
+    Part(window, "paintBrushAct")->trigger();
+    Part(window, "paintColorGreenAct")->trigger();
     window->Session().WeightColorExposures()[1] = nullptr;
     window->weightColorSelected(false);
-    EXPECT_FALSE(window->paintColorGreenAct->isEnabled());
-    EXPECT_FALSE(window->paintColorGreenAct->isChecked());
-    EXPECT_TRUE(window->paintColorRedAct->isChecked() || window->paintColorBlueAct->isChecked());
-    EXPECT_TRUE(window->paintBrushAct->isChecked());
-    EXPECT_TRUE(window->paintStampAct->isEnabled());
+    EXPECT_FALSE(Part(window, "paintColorGreenAct")->isEnabled());
+    EXPECT_FALSE(Part(window, "paintColorGreenAct")->isChecked());
+    EXPECT_TRUE(Part(window, "paintColorRedAct")->isChecked() || Part(window, "paintColorBlueAct")->isChecked());
+    EXPECT_TRUE(Part(window, "paintBrushAct")->isChecked());
+    EXPECT_TRUE(Part(window, "paintStampAct")->isEnabled());
 
     // No colour left: no tool either.
     window->Session().WeightColorExposures().fill(nullptr);
     window->weightColorSelected(false);
-    for (QAction* a : {window->paintBrushAct, window->paintStampAct, window->paintEraseAct}) {
+    for (QAction* a : {Part(window, "paintBrushAct"), Part(window, "paintStampAct"), Part(window, "paintEraseAct")}) {
         EXPECT_FALSE(a->isEnabled());
         EXPECT_FALSE(a->isChecked());
     }
 
     // Closing the bar by its own control leaves the view.
     window->Session().WeightColorExposures() = expected;
-    window->toolBarPaint->hide();
+    Part<QToolBar>(window, "toolBarPaint")->hide();
     QApplication::processEvents();
-    EXPECT_FALSE(window->editWeightMapsAct->isChecked());
+    EXPECT_FALSE(Part(window, "editWeightMapsAct")->isChecked());
     EXPECT_EQ(window->Session().WeightColorExposures(), (std::array<CExposure*, 3>{}));
 }
 
@@ -322,19 +323,19 @@ TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
     for (const CExposure* e : document->m_vExposures) std::fill_n(e->m_psManualWeight, n, short(500));
 
     prompt.Script({1});  // "Nein"
-    window->paintFullEraseAct->setChecked(true);
+    Part(window, "paintFullEraseAct")->setChecked(true);
     window->paintEraseFull();
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].title, "Weightmaps löschen");
     EXPECT_TRUE(anyWeight());
-    EXPECT_FALSE(window->paintFullEraseAct->isChecked());
+    EXPECT_FALSE(Part(window, "paintFullEraseAct")->isChecked());
 
     QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("automatics/m_pAutoSafeBoxCheckBox", false);
-    window->paintFullEraseAct->setChecked(true);
+    Part(window, "paintFullEraseAct")->setChecked(true);
     window->paintEraseFull();
     EXPECT_EQ(prompt.asked.size(), 1u);
     EXPECT_FALSE(anyWeight());
-    EXPECT_FALSE(window->paintFullEraseAct->isChecked());
+    EXPECT_FALSE(Part(window, "paintFullEraseAct")->isChecked());
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -33,6 +33,7 @@
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "MP_Engine.h"
+#include "MainWindowParts.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 
@@ -74,9 +75,9 @@ public:
         takeMergeOperator(*series);
         series->HDR(true);
         Session().TakeSeries(series);
-        saveProjectAsAct->setEnabled(true);
-        setUndoAct->setEnabled(true);
-        saveProjectAct->setEnabled(true);
+        Part(this, "saveProjectAsAct")->setEnabled(true);
+        Part(this, "setUndoAct")->setEnabled(true);
+        Part(this, "saveProjectAct")->setEnabled(true);
     }
 };
 
@@ -146,7 +147,7 @@ TEST_F(MainWindowProject, SavedProjectOpensWithTheSamePixels)
 
     w->setProjectPath(Project());
     ASSERT_TRUE(w->saveProjectFile());
-    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    EXPECT_FALSE(Part(w, "saveProjectAct")->isEnabled());
     for (const char* f : {"work/X.data/CMap0000.dat", "work/X.data/MWMap0000.dat", "work/X.data/CMap0002.dat"})
         EXPECT_TRUE(fs::exists(Path(f))) << f;
     const QSettings ini(Project(), QSettings::IniFormat);
@@ -166,7 +167,7 @@ TEST_F(MainWindowProject, SavedProjectOpensWithTheSamePixels)
         EXPECT_EQ(std::vector<short>(map, map + kW * kH), maps[k]) << k;
     }
     EXPECT_EQ(pixels(w->ExposureSeries()->m_pusBuffer, n), result);  // the merge gives the same result
-    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    EXPECT_FALSE(Part(w, "saveProjectAct")->isEnabled());
     EXPECT_TRUE(m_prompt.asked.empty());
 }
 
@@ -224,7 +225,7 @@ TEST_F(MainWindowProject, FailedSaveKeepsTheChangesAndThePreviousProject)
     // A disk that takes no file above 4 KB: the new buffer files cannot be written. (A leftover in
     // the way would not do: a save first removes what an interrupted one left.)
     w->ExposureSeries()->m_vExposures[0]->m_pusBuffer[0] ^= 0x5555;
-    w->saveProjectAct->setEnabled(true);
+    Part(w, "saveProjectAct")->setEnabled(true);
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -237,7 +238,7 @@ TEST_F(MainWindowProject, FailedSaveKeepsTheChangesAndThePreviousProject)
     ASSERT_FALSE(errorLogs.isEmpty());
     EXPECT_TRUE(errorLogs.last().contains("Dateifehler:")) << errorLogs.last().toStdString();
     EXPECT_FALSE(errorLogs.last().contains("Projekt gespeichert")) << errorLogs.last().toStdString();
-    EXPECT_TRUE(w->saveProjectAct->isEnabled());  // the changes are still unsaved
+    EXPECT_TRUE(Part(w, "saveProjectAct")->isEnabled());  // the changes are still unsaved
     EXPECT_FALSE(fs::exists(Path("work/X.brelvio.saving")));
     std::ifstream again(Path("work/X.data/CMap0000.dat"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), mapBefore);
@@ -246,7 +247,7 @@ TEST_F(MainWindowProject, FailedSaveKeepsTheChangesAndThePreviousProject)
     // The crash guard's save needs a document on show, and then writes where it is told.
     EXPECT_TRUE(w->SaveProjectFromFilePath(Settings() + "Recover.brelvio"));
     EXPECT_TRUE(QFile::exists(Settings() + "Recover.data/CMap0000.dat"));
-    w->saveProjectAsAct->setEnabled(false);
+    Part(w, "saveProjectAsAct")->setEnabled(false);
     EXPECT_FALSE(w->SaveProjectFromFilePath(Settings() + "Other.brelvio"));
     EXPECT_FALSE(QFile::exists(Settings() + "Other.brelvio"));
 }
@@ -262,7 +263,7 @@ TEST_F(MainWindowProject, RestorePointsAreWrittenTakenBackCarriedAndSwept)
         w->SaveUndo();
     }
     EXPECT_EQ(w->UndoLevel(), 2);
-    EXPECT_EQ(iconName(w->getUndoAct), "UndoLaden03");
+    EXPECT_EQ(iconName(Part(w, "getUndoAct")), "UndoLaden03");
     EXPECT_EQ(w->ProjectPath(), Project());  // the open project's path stays
     EXPECT_EQ(w->RestorePoints().EntryAmount(), 3);
     for (int k = 0; k < 3; ++k) {
@@ -280,7 +281,7 @@ TEST_F(MainWindowProject, RestorePointsAreWrittenTakenBackCarriedAndSwept)
     // The newest one back: the document of the third point, two points left.
     w->getUndo();
     EXPECT_EQ(w->UndoLevel(), 1);
-    EXPECT_EQ(iconName(w->getUndoAct), "UndoLaden02");
+    EXPECT_EQ(iconName(Part(w, "getUndoAct")), "UndoLaden02");
     EXPECT_FALSE(QFile::exists(Settings() + "temp2"));
     ASSERT_NE(w->ExposureSeries(), nullptr);
     EXPECT_EQ(mark(), 3000);
@@ -316,14 +317,13 @@ TEST_F(MainWindowProject, LevelRisesOnlyForAWrittenPointAndTheOldestGoAtTheLimit
     ASSERT_TRUE(QFile::link(outside.path(), Settings() + "temp0"));
     w->SaveUndo();
     EXPECT_EQ(w->UndoLevel(), -1);
-    EXPECT_FALSE(w->getUndoAct->isEnabled());
+    EXPECT_FALSE(Part(w, "getUndoAct")->isEnabled());
     EXPECT_EQ(w->RestorePoints().EntryAmount(), 0);
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
     QFile::remove(Settings() + "temp0");
 
     // Limit 1: the second point asks, "Nein" keeps both, "Ja" deletes the oldest.
-    w->m_iUndoAmountIndex = 0;
-    w->m_iUndoSafetyMemGB = 0;
+    w->SetUndoOptions(0, 0);
     m_prompt = ScriptedPrompt({1, 0});
     w->setUndo();
     EXPECT_TRUE(m_prompt.asked.empty());  // one point is within the limit
@@ -338,6 +338,6 @@ TEST_F(MainWindowProject, LevelRisesOnlyForAWrittenPointAndTheOldestGoAtTheLimit
     EXPECT_EQ(w->RestorePoints().EntryAmount(), 1);
     EXPECT_TRUE(QFile::exists(Settings() + "temp0/undo.brelvio"));
     EXPECT_FALSE(QFile::exists(Settings() + "temp1"));
-    EXPECT_EQ(iconName(w->getUndoAct), "UndoLaden01");
+    EXPECT_EQ(iconName(Part(w, "getUndoAct")), "UndoLaden01");
 }
 BRELVIO_GUI_TEST_MAIN()

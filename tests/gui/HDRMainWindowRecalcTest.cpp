@@ -18,6 +18,7 @@
 
 #include "CExposureSeries.h"
 #include "FreeImage.h"
+#include "MainWindowParts.h"
 #include "TestImages.h"
 #include "COptions.h"
 #include "CPlaceholderDock.h"
@@ -53,7 +54,7 @@ public:
         if (series() && dockParameter >= 0) series()->m_afParameters[3][0] = dockParameter;
     }
     // What a new document does to the first-calculation fit.
-    void NewDocument() { m_bFitOnFirstCalculation = true; }
+    void NewDocument() { fitOnNextCalculation(); }
     float dockParameter = -1;  // the merge's noise reduction
 };
 
@@ -150,9 +151,8 @@ protected:
         m_window->SetSeries(m_series);
         m_window->updateDockWidgets(HDRMainWindow::eEXPOSURE_DOCK);
         m_window->updateExposureDisplay(false, true, false);  // as the loading workflow ends
-        m_preview = m_window->m_pImagePreview;
+        m_preview = Part<HDRImagePreview>(m_window, "m_pImagePreview");
     }
-    void TearDown() override { CPostProcessing::DeleteBuffer(); }
 
     unsigned long long ResultSum() const
     {
@@ -213,7 +213,7 @@ TEST_F(Recalc, RealTimeChangeMergesAndShowsResultAndHistogram)
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
     EXPECT_EQ(m_preview->Pixmap().size(), QSize(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight)));
     EXPECT_EQ(m_window->HistogramDockPixmap().size(), QSize(270, 160));
-    EXPECT_TRUE(m_window->saveProjectAct->isEnabled());
+    EXPECT_TRUE(Part(m_window, "saveProjectAct")->isEnabled());
 
     // An unchanged operator does not merge again.
     const auto merged = ResultSum();
@@ -290,16 +290,17 @@ TEST_F(Recalc, NewSyntheticExposureWithoutRealTimeEnablesRefresh)
 
 TEST_F(Recalc, EmptySeriesDisablesTheResultActionsAndHidesThePaintBar)
 {
-    m_window->toolBarPaint->show();
+    Part<QToolBar>(m_window, "toolBarPaint")->show();
     while (m_series->Count() > 0) m_series->Remove(m_series->At(0), true, true);
     m_window->updateExposureDisplay(false, true, false);
-    for (QAction* a :
-         {m_window->rawModuleAct, m_window->editExposureLatitudeAct, m_window->saveResultImageAct,
-          m_window->sendResultImageToAct, m_window->sendResultImageToQuillonAct, m_window->printResultImageAct,
-          m_window->editWeightMapsAct, m_window->postProcessingAct, m_window->showExifAct, m_window->showHistogramAct,
-          m_window->showHistogramMenuAct, m_window->showFullscreenAct})
+    for (QAction* a : {Part(m_window, "rawModuleAct"), Part(m_window, "editExposureLatitudeAct"),
+                       Part(m_window, "saveResultImageAct"), Part(m_window, "sendResultImageToAct"),
+                       Part(m_window, "sendResultImageToQuillonAct"), Part(m_window, "printResultImageAct"),
+                       Part(m_window, "editWeightMapsAct"), Part(m_window, "postProcessingAct"),
+                       Part(m_window, "showExifAct"), Part(m_window, "showHistogramAct"),
+                       Part(m_window, "showHistogramMenuAct"), Part(m_window, "showFullscreenAct")})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_TRUE(m_window->toolBarPaint->isHidden());
+    EXPECT_TRUE(Part<QToolBar>(m_window, "toolBarPaint")->isHidden());
     EXPECT_TRUE(m_preview->Pixmap().isNull());
 }
 
@@ -372,10 +373,10 @@ TEST_F(Recalc, ResultBufferIsNeverAStaleWorkBufferOfAnotherSize)
     m_window->updateDockWidgets(HDRMainWindow::ePRESETS_DOCK);
 
     // No preset applied: no post-processed picture, yet the work buffer is the result.
-    ASSERT_TRUE(CPostProcessing::InitBuffer(merged, size, size, false));
+    ASSERT_TRUE(m_window->Session().WorkBuffers().Init(merged, size, size, false));
     EXPECT_EQ(m_window->GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(0, 0));
-    EXPECT_EQ(m_window->GetActualResultBuffer(&w, &h), CPostProcessing::GetBuffer());
+    EXPECT_EQ(m_window->GetActualResultBuffer(&w, &h), m_window->Session().WorkBuffers().Buffer(false));
     EXPECT_EQ(QSize(w, h), size);
 
     struct Case {
@@ -384,8 +385,8 @@ TEST_F(Recalc, ResultBufferIsNeverAStaleWorkBufferOfAnotherSize)
     };
     const Case cases[] = {
         {"work buffer of another size",
-         [&] { ASSERT_TRUE(CPostProcessing::InitBuffer(merged, size, size / 2, false)); }},
-        {"no work buffer", [] { CPostProcessing::DeleteBuffer(); }},
+         [&] { ASSERT_TRUE(m_window->Session().WorkBuffers().Init(merged, size, size / 2, false)); }},
+        {"no work buffer", [this] { m_window->Session().WorkBuffers().Free(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,10 +419,10 @@ TEST_F(Recalc, SecondClickReturnsToTheResultAndTheOtherButtonSwitches)
 TEST_F(Recalc, HistogramsFollowTheViewAndTheSwitches)
 {
     // All switches off: the renderer still draws the frame.
-    m_window->m_abHistogramSwitches = {false, false, false, false, false};
+    m_window->SetHistogramSwitches({false, false, false, false, false});
     m_window->updateHistogram();
     EXPECT_EQ(m_window->HistogramDockPixmap().size(), QSize(270, 160));
-    m_window->m_abHistogramSwitches = {true, true, true, true, false};
+    m_window->SetHistogramSwitches({true, true, true, true, false});
 
     m_window->showHistogram();
     EXPECT_TRUE(m_preview->m_bIsHistogram);
@@ -439,9 +440,9 @@ TEST_F(Recalc, HistogramsFollowTheViewAndTheSwitches)
 TEST_F(Recalc, ToneMappingWithoutRealTimeCalculatesOnlyOnRefresh)
 {
     CPostProcessing preset;
-    m_window->postProcessingAct->trigger();
-    EXPECT_TRUE(m_window->postProcessingAct->isChecked());
-    EXPECT_TRUE(m_window->m_pExposureSeriesDock->isHidden());
+    Part(m_window, "postProcessingAct")->trigger();
+    EXPECT_TRUE(Part(m_window, "postProcessingAct")->isChecked());
+    EXPECT_TRUE(Registered<CPlaceholderDock>(m_window, CWindowRegistry::eExposureSeriesDock)->isHidden());
     m_window->updatePostProcessing(&preset, nullptr);
     ASSERT_EQ(m_window->ShownPostProcessing(), &preset);
     int w = 0, h = 0;
@@ -461,14 +462,14 @@ TEST_F(Recalc, ToneMappingWithoutRealTimeCalculatesOnlyOnRefresh)
     EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
 
     // Clicking the checked view action again keeps the view.
-    m_window->postProcessingAct->trigger();
-    EXPECT_TRUE(m_window->postProcessingAct->isChecked());
+    Part(m_window, "postProcessingAct")->trigger();
+    EXPECT_TRUE(Part(m_window, "postProcessingAct")->isChecked());
 }
 
 TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
 {
     CPostProcessing applied, other;
-    m_window->postProcessingAct->trigger();
+    Part(m_window, "postProcessingAct")->trigger();
     m_window->updatePostProcessing(&applied, nullptr);
     int w = 0, h = 0;
     unsigned short* work = m_window->GetActualPPBuffer(&w, &h);
@@ -481,14 +482,14 @@ TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
     EXPECT_TRUE(scribbled());
     COptions::getInstance()->m_bRealTime = false;
     m_window->updatePostProcessing(&applied, nullptr);  // the click forces it
-    work = CPostProcessing::GetBuffer();
+    work = m_window->Session().WorkBuffers().Buffer(false);
     EXPECT_FALSE(scribbled());
     COptions::getInstance()->m_bRealTime = true;
 
     scribble();
     m_window->updatePostProcessing(&other, nullptr);  // another preset is always applied
     EXPECT_EQ(m_window->ShownPostProcessing(), &other);
-    work = CPostProcessing::GetBuffer();
+    work = m_window->Session().WorkBuffers().Buffer(false);
     EXPECT_FALSE(scribbled());
 
     // A tile preview without force leaves the central preview alone.
@@ -498,7 +499,7 @@ TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
     m_window->updatePostProcessing(&applied, &tile, true);
     EXPECT_EQ(m_preview->Pixmap().cacheKey(), shown);
     EXPECT_EQ(m_window->ShownPostProcessing(), &other);
-    const QSize tileBuffer = CPostProcessing::GetPreviewBufferSize();
+    const QSize tileBuffer = m_window->Session().WorkBuffers().Size(true);
     EXPECT_LE(tileBuffer.width(), 80);
     EXPECT_LE(tileBuffer.height(), 60);
 }
@@ -507,7 +508,7 @@ TEST_F(Recalc, CompareViewIsRefreshedOnlyFromTheGuiThread)
 {
     m_window->updateDockWidgets(HDRMainWindow::eOPERATOR_DOCK);
     QApplication::processEvents();
-    auto* compare = m_window->m_pCompareDock;
+    auto* compare = Registered<CPlaceholderDock>(m_window, CWindowRegistry::eCompareDock);
     const int before = compare->RefreshRequests();
     m_window->UpdateCompareWindow();
     EXPECT_EQ(compare->RefreshRequests(), before + 1);

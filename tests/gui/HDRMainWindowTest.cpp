@@ -47,6 +47,7 @@
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "MP_Settings.h"
+#include "MainWindowParts.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 
@@ -62,7 +63,7 @@ public:
     using HDRMainWindow::dragEnterEvent;
     using HDRMainWindow::eventFilter;
     using HDRMainWindow::HDRMainWindow;
-    QStringList& SiblingPrograms() { return m_slQuillonSeries; }
+    QStringList& SiblingPrograms() { return siblingPrograms(); }
     bool InterpretReceivedMessage(const QString& message, bool startup) override
     {
         // The recovery offer is tested here, not the loading: a real load of a missing file would
@@ -243,8 +244,42 @@ TEST_F(MainWindowTest, DocksAndToolWindowsCarryTheirObjectNames)
         EXPECT_EQ(found[0]->parent(), w);
     }
     EXPECT_EQ(g_pHDRMainWindow, w);
-    EXPECT_EQ(g_pInfoDockWidget, w->m_pInfoDockWidget);
-    EXPECT_EQ(w->m_sProjectFileFilter, "Brelvio Projektdatei(*.brelvio)");
+    EXPECT_EQ(g_pInfoDockWidget, Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock));
+    EXPECT_EQ(w->ProjectFileFilter(), "Brelvio Projektdatei(*.brelvio)");
+}
+
+// Actions and menus are found by their names alone: every command of the menus and tool bars has a
+// name no other child of the window carries.
+TEST_F(MainWindowTest, EveryCommandOfTheMenusAndToolBarsIsFoundByItsName)
+{
+    HDRMainWindow* w = Make();
+    w->setupToolBar(true);
+    QList<QAction*> commands;
+    QList<QMenu*> menus;
+    for (QAction* top : w->menuBar()->actions())
+        if (top->menu()) menus << top->menu();
+    for (int i = 0; i < menus.size(); ++i)
+        for (QAction* a : menus[i]->actions()) {
+            if (a->menu())
+                menus << a->menu();
+            else if (!a->isSeparator())
+                commands << a;
+        }
+    for (const char* bar : {"toolBar", "toolBarImage", "toolBarPaint"})
+        for (QAction* a : Part<QToolBar>(w, bar)->actions())
+            if (!a->isSeparator() && a->parent() == w) commands << a;
+    ASSERT_GT(commands.size(), 60);
+    for (QAction* a : commands) {
+        SCOPED_TRACE(a->text().toStdString());
+        ASSERT_FALSE(a->objectName().isEmpty());
+        EXPECT_EQ(w->findChildren<QAction*>(a->objectName()), QList<QAction*>{a});
+    }
+    for (QMenu* m : menus) {
+        SCOPED_TRACE(m->title().toStdString());
+        if (m == Part(w, "sendResultImageToAct")->menu()) continue;  // a menu of an action, not of the bar
+        ASSERT_FALSE(m->objectName().isEmpty());
+        EXPECT_EQ(w->findChildren<QMenu*>(m->objectName()), QList<QMenu*>{m});
+    }
 }
 
 TEST_F(MainWindowTest, MenusReadInEveryLanguage)
@@ -267,15 +302,15 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
         QApplication::installTranslator(&translator);
         HDRMainWindow* w = Make();
         EXPECT_EQ(menuTitles(w), c.titles);
-        EXPECT_EQ(w->exitAct->text(), c.exitText);
+        EXPECT_EQ(Part(w, "exitAct")->text(), c.exitText);
         // Key-style source strings read as text in every language.
         EXPECT_TRUE(w->windowTitle().startsWith("Brelvio 5 Standard (")) << w->windowTitle().toStdString();
         EXPECT_FALSE(w->windowTitle().contains("VERSION_")) << w->windowTitle().toStdString();
-        for (QAction* a : {w->paintBrushAct, w->paintFullEraseAct, w->paintSizeMediumAct}) {
+        for (QAction* a : {Part(w, "paintBrushAct"), Part(w, "paintFullEraseAct"), Part(w, "paintSizeMediumAct")}) {
             EXPECT_FALSE(a->text().contains("Act")) << a->text().toStdString();
             EXPECT_TRUE(a->text().startsWith("<H4><p>")) << a->text().toStdString();
         }
-        EXPECT_NE(w->sendResultImageToNo2Act->text(), "");
+        EXPECT_NE(Part(w, "sendResultImageToNo2Act")->text(), "");
         m_window.reset();
         QApplication::removeTranslator(&translator);
     }
@@ -337,13 +372,13 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
 {
     HDRMainWindow* w = Make();
     const std::set<QAction*> disabled = {
-        w->saveProjectAct,      w->saveProjectAsAct,     w->saveResultImageAct,
-        w->printResultImageAct, w->sendResultImageToAct, w->sendResultImageToQuillonAct,
-        w->setUndoAct,          w->getUndoAct,           w->timelineWindowAct,
-        w->sequencePlayerAct,   w->rawModuleAct,         w->editExposureLatitudeAct,
-        w->editWeightMapsAct,   w->postProcessingAct,    w->showInfoAct,
-        w->showExifAct,         w->showHistogramAct,     w->showHistogramMenuAct,
-        w->showFullscreenAct,   w->frameColorAct};
+        Part(w, "saveProjectAct"),      Part(w, "saveProjectAsAct"),     Part(w, "saveResultImageAct"),
+        Part(w, "printResultImageAct"), Part(w, "sendResultImageToAct"), Part(w, "sendResultImageToQuillonAct"),
+        Part(w, "setUndoAct"),          Part(w, "getUndoAct"),           Part(w, "timelineWindowAct"),
+        Part(w, "sequencePlayerAct"),   Part(w, "rawModuleAct"),         Part(w, "editExposureLatitudeAct"),
+        Part(w, "editWeightMapsAct"),   Part(w, "postProcessingAct"),    Part(w, "showInfoAct"),
+        Part(w, "showExifAct"),         Part(w, "showHistogramAct"),     Part(w, "showHistogramMenuAct"),
+        Part(w, "showFullscreenAct"),   Part(w, "frameColorAct")};
     int actions = 0;
     for (QAction* a : w->findChildren<QAction*>()) {
         if (a->parent() != w) continue;  // tool bar toggles, menu actions
@@ -352,25 +387,25 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     }
     EXPECT_GT(actions, 60);
     // Menus show the actions themselves, so an entry greys out with its action.
-    const QList<QAction*> file = w->fileMenu->actions();
-    EXPECT_TRUE(file.contains(w->saveResultImageAct));
-    EXPECT_TRUE(w->projectMenu->actions().contains(w->saveProjectAct));
-    EXPECT_EQ(w->stylesMenu->actions().first(), w->styleSheetFreeAct);
-    EXPECT_EQ(w->stylesMenu->title(), "Styles... (StyleSheet 3)");
-    EXPECT_TRUE(w->styleSheetActs[2]->isChecked());
-    EXPECT_TRUE(w->fontSizeActs[1]->isChecked());
+    const QList<QAction*> file = Part<QMenu>(w, "fileMenu")->actions();
+    EXPECT_TRUE(file.contains(Part(w, "saveResultImageAct")));
+    EXPECT_TRUE(Part<QMenu>(w, "projectMenu")->actions().contains(Part(w, "saveProjectAct")));
+    EXPECT_EQ(Part<QMenu>(w, "stylesMenu")->actions().first(), Part(w, "styleSheetFreeAct"));
+    EXPECT_EQ(Part<QMenu>(w, "stylesMenu")->title(), "Styles... (StyleSheet 3)");
+    EXPECT_TRUE(Part(w, "styleSheet3Act")->isChecked());
+    EXPECT_TRUE(Part(w, "fontSize2Act")->isChecked());
     // The default layout turns the ambient frame colour off on a first start.
-    EXPECT_FALSE(w->frameColorAct->isChecked());
-    EXPECT_EQ(w->frameColorAct->text(), "Rahmenfarbe: Graukarte");
-    EXPECT_TRUE(w->paintSizeMediumAct->isChecked());
+    EXPECT_FALSE(Part(w, "frameColorAct")->isChecked());
+    EXPECT_EQ(Part(w, "frameColorAct")->text(), "Rahmenfarbe: Graukarte");
+    EXPECT_TRUE(Part(w, "paintSizeMediumAct")->isChecked());
     // Keys come from the shortcut file; commands it never looks up have none.
-    EXPECT_EQ(w->newProjectAct->shortcut(), QKeySequence(QKeySequence::New));
-    EXPECT_EQ(w->showFullscreenAct->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_EQ(w->paintSizePlusAct->shortcut(), QKeySequence(Qt::Key_Plus));
-    EXPECT_TRUE(w->example1Act->shortcut().isEmpty());
-    ASSERT_NE(w->m_pZoomInShortcut, nullptr);
-    EXPECT_EQ(w->m_pZoomInShortcut->key(), QKeySequence(QKeySequence::ZoomIn));
-    EXPECT_EQ(w->m_pPostProcessingDockWidget->RadarTooltip(), "Space");
+    EXPECT_EQ(Part(w, "newProjectAct")->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(Part(w, "showFullscreenAct")->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(Part(w, "paintSizePlusAct")->shortcut(), QKeySequence(Qt::Key_Plus));
+    EXPECT_TRUE(Part(w, "example1Act")->shortcut().isEmpty());
+    ASSERT_NE(Part<QShortcut>(w, "m_pZoomInShortcut"), nullptr);
+    EXPECT_EQ(Part<QShortcut>(w, "m_pZoomInShortcut")->key(), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->RadarTooltip(), "Space");
 }
 
 TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
@@ -379,16 +414,18 @@ TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
     for (QAction* a : w->findChildren<QAction*>())
         if (a->parent() == w && !qobject_cast<QWidgetAction*>(a))
             EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
-    for (QMenu* m : {w->projectMenu, w->stylesMenu, w->fontSizeMenu}) EXPECT_FALSE(m->icon().isNull());
-    EXPECT_FALSE(w->vardalenLogoButton->icon().isNull());
-    EXPECT_EQ(w->paintBrushAct->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
+    for (QMenu* m : {Part<QMenu>(w, "projectMenu"), Part<QMenu>(w, "stylesMenu"), Part<QMenu>(w, "fontSizeMenu")})
+        EXPECT_FALSE(m->icon().isNull());
+    EXPECT_FALSE(ToolBarWidget<QPushButton>(w, "m_pLogoToolBarAction")->icon().isNull());
+    EXPECT_EQ(Part(w, "paintBrushAct")->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
 }
 
 TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
 {
     HDRMainWindow* w = Make();
     // The start texts name their picture relative to the data folder, wherever the program runs.
-    for (CPlaceholderDock* dock : {w->m_pInfoDockWidget, w->m_pInfoDockWidgetStart}) {
+    for (CPlaceholderDock* dock : {Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock),
+                                   Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)}) {
         SCOPED_TRACE(dock->objectName().toStdString());
         ASSERT_TRUE(dock->Text().contains("<img src=\"../images/back.png\"")) << dock->Text().toStdString();
         auto* browser = dock->findChild<QTextBrowser*>();
@@ -397,8 +434,8 @@ TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
             browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray();
         EXPECT_FALSE(QImage::fromData(bytes).isNull());
     }
-    const QList<QAction*> entries = w->projectMenu->actions();
-    for (QAction* example : {w->example1Act, w->example2Act, w->example3Act})
+    const QList<QAction*> entries = Part<QMenu>(w, "projectMenu")->actions();
+    for (QAction* example : {Part(w, "example1Act"), Part(w, "example2Act"), Part(w, "example3Act")})
         EXPECT_TRUE(entries.contains(example)) << example->icon().name().toStdString();
 }
 
@@ -407,94 +444,98 @@ TEST_F(MainWindowTest, ToolBarSetsAndThePaintBar)
     TestWindow* w = MakeShown();
     auto showing = [w](QWidget* x) {
         int n = 0;
-        for (QAction* a : w->toolBar->actions()) n += w->toolBar->widgetForAction(a) == x ? 1 : 0;
+        for (QAction* a : Part<QToolBar>(w, "toolBar")->actions())
+            n += Part<QToolBar>(w, "toolBar")->widgetForAction(a) == x ? 1 : 0;
         return n;
     };
-    EXPECT_TRUE(w->vardalenLogoButton->isVisible());
+    EXPECT_TRUE(ToolBarWidget<QPushButton>(w, "m_pLogoToolBarAction")->isVisible());
     w->setupToolBar(false);
     QApplication::processEvents();  // the bar lays out its widgets
-    EXPECT_TRUE(w->vardalenLogoButton->isVisible());
-    EXPECT_EQ(showing(w->vardalenLogoButton), 1);
+    EXPECT_TRUE(ToolBarWidget<QPushButton>(w, "m_pLogoToolBarAction")->isVisible());
+    EXPECT_EQ(showing(ToolBarWidget<QPushButton>(w, "m_pLogoToolBarAction")), 1);
 
     w->setupToolBar(true);  // no sibling programs: neither hand-over nor combo box
-    EXPECT_FALSE(w->toolBar->actions().contains(w->sendResultImageToQuillonAct));
-    const qsizetype documentSet = w->toolBar->actions().size();
+    EXPECT_FALSE(Part<QToolBar>(w, "toolBar")->actions().contains(Part(w, "sendResultImageToQuillonAct")));
+    const qsizetype documentSet = Part<QToolBar>(w, "toolBar")->actions().size();
     w->setupToolBar(true);
-    EXPECT_EQ(w->toolBar->actions().size(), documentSet);
+    EXPECT_EQ(Part<QToolBar>(w, "toolBar")->actions().size(), documentSet);
 
     w->SiblingPrograms() = {"Sibling A", "Sibling B"};
-    w->selectedQuillonComboBox->addItems(w->SiblingPrograms());
+    ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->addItems(w->SiblingPrograms());
     w->setupToolBar(true);
-    EXPECT_TRUE(w->toolBar->actions().contains(w->sendResultImageToQuillonAct));
+    EXPECT_TRUE(Part<QToolBar>(w, "toolBar")->actions().contains(Part(w, "sendResultImageToQuillonAct")));
     QApplication::processEvents();
-    EXPECT_TRUE(w->selectedQuillonComboBox->isVisible());
+    EXPECT_TRUE(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->isVisible());
     w->setupToolBar(false);
-    EXPECT_FALSE(w->selectedQuillonComboBox->isVisible());
-    EXPECT_EQ(showing(w->selectedQuillonComboBox), 0);
+    EXPECT_FALSE(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->isVisible());
+    EXPECT_EQ(showing(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")), 0);
     w->setupToolBar(true);
     w->setupToolBar(true);
     QApplication::processEvents();
-    EXPECT_TRUE(w->selectedQuillonComboBox->isVisible());
-    EXPECT_FALSE(w->vardalenLogoButton->isVisible());
-    EXPECT_EQ(showing(w->selectedQuillonComboBox), 1);
+    EXPECT_TRUE(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->isVisible());
+    EXPECT_FALSE(ToolBarWidget<QPushButton>(w, "m_pLogoToolBarAction")->isVisible());
+    EXPECT_EQ(showing(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")), 1);
     // Choosing another sibling is remembered.
-    w->selectedQuillonComboBox->setCurrentIndex(1);
+    ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->setCurrentIndex(1);
     EXPECT_EQ(QSettings(UserFolder() + "selectedexternal.ini", QSettings::IniFormat).value("Selected"), "Sibling B");
 
     // The size steps stand on either side of the brush-size slider.
-    const QList<QAction*> paint = w->toolBarPaint->actions();
-    const qsizetype minus = paint.indexOf(w->paintSizeMinusAct), plus = paint.indexOf(w->paintSizePlusAct);
+    const QList<QAction*> paint = Part<QToolBar>(w, "toolBarPaint")->actions();
+    const qsizetype minus = paint.indexOf(Part(w, "paintSizeMinusAct")),
+                    plus = paint.indexOf(Part(w, "paintSizePlusAct"));
     ASSERT_GE(minus, 0);
     EXPECT_EQ(plus, minus + 2);
-    EXPECT_EQ(w->toolBarPaint->widgetForAction(paint[minus + 1]), w->m_pImagePreview->BrushSizeSlider());
+    EXPECT_EQ(Part<QToolBar>(w, "toolBarPaint")->widgetForAction(paint[minus + 1]),
+              Part<HDRImagePreview>(w, "m_pImagePreview")->BrushSizeSlider());
 
     // The paint bar shows only while weight maps are painted.
-    EXPECT_FALSE(w->toolBarPaint->isVisible());
-    w->toolBarPaint->toggleViewAction()->trigger();
+    EXPECT_FALSE(Part<QToolBar>(w, "toolBarPaint")->isVisible());
+    Part<QToolBar>(w, "toolBarPaint")->toggleViewAction()->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(w->toolBarPaint->isVisible());
-    EXPECT_FALSE(w->toolBar->toggleViewAction()->isEnabled());
+    EXPECT_FALSE(Part<QToolBar>(w, "toolBarPaint")->isVisible());
+    EXPECT_FALSE(Part<QToolBar>(w, "toolBar")->toggleViewAction()->isEnabled());
     // Without a document there is nothing to paint: the view closes again at once (the paint
     // view with a document is tested with the document commands).
-    w->editWeightMapsAct->setEnabled(true);
-    w->editWeightMapsAct->trigger();
+    Part(w, "editWeightMapsAct")->setEnabled(true);
+    Part(w, "editWeightMapsAct")->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(w->editWeightMapsAct->isChecked());
-    EXPECT_FALSE(w->toolBarPaint->isVisible());
+    EXPECT_FALSE(Part(w, "editWeightMapsAct")->isChecked());
+    EXPECT_FALSE(Part<QToolBar>(w, "toolBarPaint")->isVisible());
 
     // Size presets, colours and tools keep one choice.
-    w->paintSizeLargeAct->trigger();
-    EXPECT_FALSE(w->paintSizeMediumAct->isChecked());
-    EXPECT_TRUE(w->paintSizeLargeAct->isChecked());
-    w->paintColorRedAct->trigger();
-    w->paintColorBlueAct->trigger();
-    EXPECT_FALSE(w->paintColorRedAct->isChecked());
+    Part(w, "paintSizeLargeAct")->trigger();
+    EXPECT_FALSE(Part(w, "paintSizeMediumAct")->isChecked());
+    EXPECT_TRUE(Part(w, "paintSizeLargeAct")->isChecked());
+    Part(w, "paintColorRedAct")->trigger();
+    Part(w, "paintColorBlueAct")->trigger();
+    EXPECT_FALSE(Part(w, "paintColorRedAct")->isChecked());
     // Choosing a tool switches the view's painting on with the brush sliders' factors and the
     // weight colour; unchecking the last tool switches it off. (Without a document the tools are
     // disabled: enabled here as a document would.)
-    _QPreviewLabel* label = w->m_pImagePreview->m_pPreviewLabel;
-    for (QAction* a : {w->paintBrushAct, w->paintEraseAct, w->paintColorBlueAct}) a->setEnabled(true);
-    w->paintColorBlueAct->trigger();
-    w->m_pImagePreview->BrushSizeSlider()->setValue(50);
-    w->paintBrushAct->trigger();
+    HDRImagePreview* view = Part<HDRImagePreview>(w, "m_pImagePreview");
+    _QPreviewLabel* label = view->m_pPreviewLabel;
+    for (const char* name : {"paintBrushAct", "paintEraseAct", "paintColorBlueAct"}) Part(w, name)->setEnabled(true);
+    Part(w, "paintColorBlueAct")->trigger();
+    view->BrushSizeSlider()->setValue(50);
+    Part(w, "paintBrushAct")->trigger();
     EXPECT_TRUE(label->m_bPaintMode);
-    EXPECT_NEAR(label->m_fBrushSize, 4.0f * (0.99f * w->m_pImagePreview->GetBrushSliderValue() + 0.01f), 1e-5f);
-    EXPECT_NEAR(label->m_fBrushOpacity, 1.9f * w->m_pImagePreview->GetBrushOpacitySliderValue() + 0.1f, 1e-5f);
+    EXPECT_NEAR(label->m_fBrushSize, 4.0f * (0.99f * view->GetBrushSliderValue() + 0.01f), 1e-5f);
+    EXPECT_NEAR(label->m_fBrushOpacity, 1.9f * view->GetBrushOpacitySliderValue() + 0.1f, 1e-5f);
     EXPECT_EQ(label->m_uiBrushRed, 0u);
     EXPECT_EQ(label->m_uiBrushBlue, 255u);
-    w->paintEraseAct->trigger();
-    EXPECT_FALSE(w->paintBrushAct->isChecked());
-    EXPECT_FALSE(w->paintStampAct->isEnabled());
+    Part(w, "paintEraseAct")->trigger();
+    EXPECT_FALSE(Part(w, "paintBrushAct")->isChecked());
+    EXPECT_FALSE(Part(w, "paintStampAct")->isEnabled());
     EXPECT_TRUE(label->m_bPaintMode);
-    w->paintEraseAct->trigger();
+    Part(w, "paintEraseAct")->trigger();
     EXPECT_FALSE(label->m_bPaintMode);
     EXPECT_EQ(label->m_fBrushSize, 1.0f);
     // One size step is 0.030303031 of the brush-size slider's range (1..100).
-    QAbstractSlider* size = w->m_pImagePreview->BrushSizeSlider();
+    QAbstractSlider* size = Part<HDRImagePreview>(w, "m_pImagePreview")->BrushSizeSlider();
     size->setValue(10);
-    w->paintSizeMinusAct->trigger();
+    Part(w, "paintSizeMinusAct")->trigger();
     EXPECT_EQ(size->value(), 7);
-    w->paintSizePlusAct->trigger();
+    Part(w, "paintSizePlusAct")->trigger();
     EXPECT_EQ(size->value(), 10);
 }
 
@@ -503,15 +544,16 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     TestWindow* w = MakeShown();
     w->resize(900, 640);
     w->move(30, 40);
-    for (QAction* a : {w->showExifAct, w->showHistogramAct, w->showHistogramMenuAct, w->showInfoAct})
+    for (QAction* a :
+         {Part(w, "showExifAct"), Part(w, "showHistogramAct"), Part(w, "showHistogramMenuAct"), Part(w, "showInfoAct")})
         a->setEnabled(true);
-    w->showExifAct->trigger();
-    w->showHistogramAct->trigger();
-    w->frameColorAct->toggle();
-    w->compareWindowAct->trigger();
-    w->m_pImagePreview->AdditionalButton()->setChecked(true);
+    Part(w, "showExifAct")->trigger();
+    Part(w, "showHistogramAct")->trigger();
+    Part(w, "frameColorAct")->toggle();
+    Part(w, "compareWindowAct")->trigger();
+    Part<HDRImagePreview>(w, "m_pImagePreview")->AdditionalButton()->setChecked(true);
     QApplication::processEvents();
-    const QSize presets = w->m_pPresetsDockWidget->size();
+    const QSize presets = Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->size();
     const QRect geometry = w->geometry();
     ASSERT_TRUE(w->close());
     m_window.reset();
@@ -525,14 +567,14 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     EXPECT_EQ(ini.value("presetsdock/width").toInt(), presets.width());
 
     TestWindow* again = Make();
-    EXPECT_TRUE(again->showExifAct->isChecked());
-    EXPECT_TRUE(again->showHistogramAct->isChecked());
-    EXPECT_TRUE(again->showHistogramMenuAct->isChecked());
-    EXPECT_TRUE(again->frameColorAct->isChecked());
-    EXPECT_EQ(again->frameColorAct->text(), "Rahmenfarbe: Ambient");
-    EXPECT_TRUE(again->compareWindowAct->isChecked());
-    EXPECT_TRUE(again->m_pImagePreview->AdditionalButton()->isChecked());
-    EXPECT_FALSE(again->timelineWindowAct->isChecked());  // no restore points, so no timeline
+    EXPECT_TRUE(Part(again, "showExifAct")->isChecked());
+    EXPECT_TRUE(Part(again, "showHistogramAct")->isChecked());
+    EXPECT_TRUE(Part(again, "showHistogramMenuAct")->isChecked());
+    EXPECT_TRUE(Part(again, "frameColorAct")->isChecked());
+    EXPECT_EQ(Part(again, "frameColorAct")->text(), "Rahmenfarbe: Ambient");
+    EXPECT_TRUE(Part(again, "compareWindowAct")->isChecked());
+    EXPECT_TRUE(Part<HDRImagePreview>(again, "m_pImagePreview")->AdditionalButton()->isChecked());
+    EXPECT_FALSE(Part(again, "timelineWindowAct")->isChecked());  // no restore points, so no timeline
     again->show();
     QApplication::processEvents();
     // The geometry comes back, except that a window wider than the screen (the offscreen screen is
@@ -542,7 +584,7 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     EXPECT_EQ(again->height(), geometry.height());
     EXPECT_EQ(again->width(),
               geometry.width() <= screenWidth ? geometry.width() : qMax(screenWidth, again->minimumSizeHint().width()));
-    EXPECT_EQ(again->m_pPresetsDockWidget->size(), presets);
+    EXPECT_EQ(Registered<CPlaceholderDock>(again, CWindowRegistry::ePresetsDock)->size(), presets);
     ASSERT_TRUE(again->close());
     m_window.reset();
     EXPECT_EQ(QSettings(UserFolder() + "window.ini", QSettings::IniFormat).value("presetsdock/width").toInt(),
@@ -558,12 +600,12 @@ TEST_F(MainWindowTest, PartialWindowIniKeepsTheDefaults)
         ini.setValue("framecoloract/checked", false);  // equal to the default layout's state: no toggle
     }
     TestWindow* w = Make();
-    EXPECT_NE(w->m_pPresetsDockWidget->width(), 777);
-    EXPECT_TRUE(w->showHistogramAct->isChecked());
-    EXPECT_TRUE(w->showHistogramMenuAct->isChecked());
-    EXPECT_EQ(w->frameColorAct->text(), "Rahmenfarbe: Graukarte");
-    EXPECT_FALSE(w->m_pInfoDockWidget->isVisibleTo(w));
-    EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisibleTo(w));
+    EXPECT_NE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->width(), 777);
+    EXPECT_TRUE(Part(w, "showHistogramAct")->isChecked());
+    EXPECT_TRUE(Part(w, "showHistogramMenuAct")->isChecked());
+    EXPECT_EQ(Part(w, "frameColorAct")->text(), "Rahmenfarbe: Graukarte");
+    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock)->isVisibleTo(w));
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
 }
 
 TEST_F(MainWindowTest, DockSwitchingModes)
@@ -576,125 +618,135 @@ TEST_F(MainWindowTest, DockSwitchingModes)
         bool editChecked, ppChecked;
     };
     const Case cases[] = {
-        {HDRMainWindow::eEXPOSURE_DOCK, true, false, w->m_pExposureSeriesDock, true, false},
-        {HDRMainWindow::eOPERATOR_DOCK, true, false, w->m_pHDROperatorDock, false, false},
-        {HDRMainWindow::ePRESETS_DOCK, false, true, w->m_pPresetsDockWidget, false, true},
-        {HDRMainWindow::ePOSTPROCESSING_DOCK, false, true, w->m_pPostProcessingDockWidget, false, true},
+        {HDRMainWindow::eEXPOSURE_DOCK, true, false,
+         Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock), true, false},
+        {HDRMainWindow::eOPERATOR_DOCK, true, false, Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock),
+         false, false},
+        {HDRMainWindow::ePRESETS_DOCK, false, true, Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
+         false, true},
+        {HDRMainWindow::ePOSTPROCESSING_DOCK, false, true,
+         Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock), false, true},
         {HDRMainWindow::eNO_DOCK, false, false, nullptr, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         w->updateDockWidgets(c.mode);
         QApplication::processEvents();
-        EXPECT_EQ(w->m_pExposureSeriesDock->isVisible(), c.hdrPair);
-        EXPECT_EQ(w->m_pHDROperatorDock->isVisible(), c.hdrPair);
-        EXPECT_EQ(w->m_pPresetsDockWidget->isVisible(), c.ppPair);
-        EXPECT_EQ(w->m_pPostProcessingDockWidget->isVisible(), c.ppPair);
-        for (CPlaceholderDock* d :
-             {w->m_pExposureSeriesDock, w->m_pHDROperatorDock, w->m_pPresetsDockWidget, w->m_pPostProcessingDockWidget})
+        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisible(), c.hdrPair);
+        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock)->isVisible(), c.hdrPair);
+        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->isVisible(), c.ppPair);
+        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisible(), c.ppPair);
+        for (CPlaceholderDock* d : {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
+                                    Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock),
+                                    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
+                                    Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)})
             EXPECT_EQ(d->IsHighlighted(), d == c.highlighted) << d->objectName().toStdString();
-        EXPECT_EQ(w->editExposureLatitudeAct->isChecked(), c.editChecked);
-        EXPECT_EQ(w->postProcessingAct->isChecked(), c.ppChecked);
+        EXPECT_EQ(Part(w, "editExposureLatitudeAct")->isChecked(), c.editChecked);
+        EXPECT_EQ(Part(w, "postProcessingAct")->isChecked(), c.ppChecked);
     }
     // A dock that becomes visible by itself (a clicked tab) takes the highlight.
     w->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
-    w->m_pPresetsDockWidget->hide();
-    w->m_pPresetsDockWidget->show();
+    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->hide();
+    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->show();
     QApplication::processEvents();
-    EXPECT_TRUE(w->m_pPresetsDockWidget->IsHighlighted());
-    EXPECT_FALSE(w->m_pPostProcessingDockWidget->IsHighlighted());
-    EXPECT_TRUE(w->postProcessingAct->isChecked());
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->IsHighlighted());
+    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->IsHighlighted());
+    EXPECT_TRUE(Part(w, "postProcessingAct")->isChecked());
 
     // The start screen hides everything but the start information dock.
     w->hideAllSubWindows();
     QApplication::processEvents();
-    for (QWidget* d : {static_cast<QWidget*>(w->m_pPresetsDockWidget), static_cast<QWidget*>(w->m_pExifDock),
-                       static_cast<QWidget*>(w->m_pImagePreview), static_cast<QWidget*>(w->toolBarImage)})
+    for (QWidget* d : {static_cast<QWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)),
+                       static_cast<QWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock)),
+                       static_cast<QWidget*>(Part<HDRImagePreview>(w, "m_pImagePreview")),
+                       static_cast<QWidget*>(Part<QToolBar>(w, "toolBarImage"))})
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
-    EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisible());
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisible());
 }
 
 TEST_F(MainWindowTest, ViewTogglesFollowTheirDocks)
 {
     TestWindow* w = MakeShown();
-    for (QAction* a : {w->showHistogramAct, w->showHistogramMenuAct, w->showExifAct}) a->setEnabled(true);
-    w->showHistogramMenuAct->trigger();
-    EXPECT_TRUE(w->showHistogramAct->isChecked());
-    EXPECT_TRUE(w->m_pHistogramDock->isVisible());
-    w->m_pHistogramDock->close();
-    EXPECT_FALSE(w->showHistogramAct->isChecked());
-    EXPECT_FALSE(w->showHistogramMenuAct->isChecked());
-    w->showExifAct->trigger();
-    EXPECT_TRUE(w->m_pExifDock->isVisible());
-    w->m_pExifDock->close();
-    EXPECT_FALSE(w->showExifAct->isChecked());
-    w->compareWindowAct->trigger();
-    EXPECT_TRUE(w->m_pCompareDock->isVisible());
-    w->m_pCompareDock->close();
-    EXPECT_FALSE(w->compareWindowAct->isChecked());
-    w->frameColorAct->toggle();
-    EXPECT_EQ(w->frameColorAct->text(), "Rahmenfarbe: Ambient");
+    for (QAction* a : {Part(w, "showHistogramAct"), Part(w, "showHistogramMenuAct"), Part(w, "showExifAct")})
+        a->setEnabled(true);
+    Part(w, "showHistogramMenuAct")->trigger();
+    EXPECT_TRUE(Part(w, "showHistogramAct")->isChecked());
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock)->isVisible());
+    Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock)->close();
+    EXPECT_FALSE(Part(w, "showHistogramAct")->isChecked());
+    EXPECT_FALSE(Part(w, "showHistogramMenuAct")->isChecked());
+    Part(w, "showExifAct")->trigger();
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock)->isVisible());
+    Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock)->close();
+    EXPECT_FALSE(Part(w, "showExifAct")->isChecked());
+    Part(w, "compareWindowAct")->trigger();
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock)->isVisible());
+    Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock)->close();
+    EXPECT_FALSE(Part(w, "compareWindowAct")->isChecked());
+    Part(w, "frameColorAct")->toggle();
+    EXPECT_EQ(Part(w, "frameColorAct")->text(), "Rahmenfarbe: Ambient");
 
     // "Fenster zurücksetzen" brings back the default layout: 80 % of the screen, centred, frame colour off.
     w->resize(300, 200);
-    w->restoreDefaultWindowStateAct->trigger();
+    Part(w, "restoreDefaultWindowStateAct")->trigger();
     QApplication::processEvents();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(w->size(), QSize(static_cast<int>(screen.width() * 0.8f), static_cast<int>(screen.height() * 0.8f)));
-    EXPECT_FALSE(w->frameColorAct->isChecked());
-    EXPECT_EQ(w->toolBarArea(w->toolBarPaint), Qt::TopToolBarArea);
-    EXPECT_TRUE(w->toolBarBreak(w->toolBarPaint));
+    EXPECT_FALSE(Part(w, "frameColorAct")->isChecked());
+    EXPECT_EQ(w->toolBarArea(Part<QToolBar>(w, "toolBarPaint")), Qt::TopToolBarArea);
+    EXPECT_TRUE(w->toolBarBreak(Part<QToolBar>(w, "toolBarPaint")));
 }
 
 TEST_F(MainWindowTest, FullScreenRoundTrip)
 {
     TestWindow* w = MakeShown();
-    w->showFullscreenAct->setEnabled(true);
+    Part(w, "showFullscreenAct")->setEnabled(true);
     w->updateDockWidgets(HDRMainWindow::eOPERATOR_DOCK);
-    w->showExifAct->setEnabled(true);
-    w->showExifAct->trigger();
+    Part(w, "showExifAct")->setEnabled(true);
+    Part(w, "showExifAct")->trigger();
     QApplication::processEvents();
     const QRect normal = w->geometry();
-    QWidget* const watched[] = {w->m_pExposureSeriesDock,
-                                w->m_pHDROperatorDock,
-                                w->m_pPresetsDockWidget,
-                                w->m_pPostProcessingDockWidget,
-                                w->m_pHistogramDock,
-                                w->m_pExifDock,
-                                w->m_pInfoDockWidget,
-                                w->toolBarPaint,
-                                w->toolBar,
-                                w->m_pCompareDock,
-                                w->m_pTimelineDock};
+    QWidget* const watched[] = {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock),
+                                Part<QToolBar>(w, "toolBarPaint"),
+                                Part<QToolBar>(w, "toolBar"),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock),
+                                Registered<CPlaceholderDock>(w, CWindowRegistry::eTimelineDock)};
     std::vector<bool> before;
     for (QWidget* x : watched) before.push_back(x->isVisible());
-    w->m_pImagePreview->FitButton()->setChecked(false);
+    Part<HDRImagePreview>(w, "m_pImagePreview")->FitButton()->setChecked(false);
 
-    w->showFullscreenAct->trigger();
+    Part(w, "showFullscreenAct")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(w->IsFullscreen());
     EXPECT_TRUE(w->isFullScreen());
-    EXPECT_TRUE(w->m_pImagePreview->FitButton()->isChecked());
+    EXPECT_TRUE(Part<HDRImagePreview>(w, "m_pImagePreview")->FitButton()->isChecked());
     for (QWidget* x : watched) EXPECT_FALSE(x->isVisible()) << x->objectName().toStdString();
-    for (QAction* a : {w->editExposureLatitudeAct, w->postProcessingAct, w->showExifAct, w->showHistogramMenuAct,
-                       w->restoreDefaultWindowStateAct})
+    for (QAction* a : {Part(w, "editExposureLatitudeAct"), Part(w, "postProcessingAct"), Part(w, "showExifAct"),
+                       Part(w, "showHistogramMenuAct"), Part(w, "restoreDefaultWindowStateAct")})
         EXPECT_FALSE(a->isEnabled());
 
     // Escape leaves full screen through the application-wide filter.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_TRUE(QApplication::sendEvent(w->m_pImagePreview, &esc));
+    EXPECT_TRUE(QApplication::sendEvent(Part<HDRImagePreview>(w, "m_pImagePreview"), &esc));
     QApplication::processEvents();
     EXPECT_FALSE(w->IsFullscreen());
     EXPECT_FALSE(w->isFullScreen());
     EXPECT_EQ(w->geometry(), normal);
-    EXPECT_FALSE(w->m_pImagePreview->FitButton()->isChecked());  // the actual-size button was clicked
+    EXPECT_FALSE(
+        Part<HDRImagePreview>(w, "m_pImagePreview")->FitButton()->isChecked());  // the actual-size button was clicked
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(watched[i]->isVisible(), before[i]) << watched[i]->objectName().toStdString();
-    for (QAction* a :
-         {w->editExposureLatitudeAct, w->postProcessingAct, w->showExifAct, w->restoreDefaultWindowStateAct})
+    for (QAction* a : {Part(w, "editExposureLatitudeAct"), Part(w, "postProcessingAct"), Part(w, "showExifAct"),
+                       Part(w, "restoreDefaultWindowStateAct")})
         EXPECT_TRUE(a->isEnabled());
     // Outside full screen Escape is passed on.
-    EXPECT_FALSE(w->eventFilter(w->m_pImagePreview, &esc));
+    EXPECT_FALSE(w->eventFilter(Part<HDRImagePreview>(w, "m_pImagePreview"), &esc));
 
     // A maximized window is maximized again afterwards.
     w->showMaximized();
@@ -713,9 +765,11 @@ TEST_F(MainWindowTest, EventFilterSwallowsToolTipsWhenOffAndWheelsOnPlainComboBo
 {
     TestWindow* w = Make();
     QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-    EXPECT_FALSE(w->eventFilter(w->toolBar, &tip));
-    w->m_pOptionsWindow->findChild<QCheckBox*>()->setChecked(false);  // "ToolTips Aktivieren"
-    EXPECT_TRUE(w->eventFilter(w->toolBar, &tip));
+    EXPECT_FALSE(w->eventFilter(Part<QToolBar>(w, "toolBar"), &tip));
+    Registered<QDialog>(w, CWindowRegistry::eOptionsWindow)
+        ->findChild<QCheckBox*>()
+        ->setChecked(false);  // "ToolTips Aktivieren"
+    EXPECT_TRUE(w->eventFilter(Part<QToolBar>(w, "toolBar"), &tip));
 
     QComboBox plain;
     plain.addItems({"a", "b", "c"});
@@ -758,10 +812,10 @@ TEST_F(MainWindowTest, SiblingProgramsComeFromTheFamilyFolder)
 
     TestWindow* w = Make();
     EXPECT_EQ(w->SiblingPrograms(), QStringList({"Installed"}));
-    ASSERT_EQ(w->selectedQuillonComboBox->count(), 1);
-    EXPECT_EQ(w->selectedQuillonComboBox->currentText(), "Installed");
+    ASSERT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->count(), 1);
+    EXPECT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->currentText(), "Installed");
     w->setupToolBar(true);
-    EXPECT_TRUE(w->toolBar->actions().contains(w->sendResultImageToQuillonAct));
+    EXPECT_TRUE(Part<QToolBar>(w, "toolBar")->actions().contains(Part(w, "sendResultImageToQuillonAct")));
 }
 
 TEST_F(MainWindowTest, RecoveryQuestion)
@@ -794,7 +848,7 @@ TEST_F(MainWindowTest, RecoveryQuestion)
         m_prompt = ScriptedPrompt({c.answer});
         w->messages.clear();
         w->loadSucceeds = c.loadSucceeds;
-        w->saveProjectAct->setEnabled(false);
+        Part(w, "saveProjectAct")->setEnabled(false);
         w->OfferRecoveryAndInterpret(QString());
         ASSERT_EQ(m_prompt.asked.size(), 1u);
         EXPECT_EQ(m_prompt.asked[0].title, "Automatisch gespeichertes Projekt");
@@ -802,7 +856,7 @@ TEST_F(MainWindowTest, RecoveryQuestion)
         EXPECT_EQ(w->messages, QStringList({c.answer == 0 ? UserFolder() + "Recover.brelvio" : QString()}));
         EXPECT_EQ(QFile::exists(UserFolder() + "Recover.brelvio"), !c.removed);
         EXPECT_EQ(QDir(UserFolder() + "Recover.data").exists(), !c.removed);
-        EXPECT_EQ(w->saveProjectAct->isEnabled(), c.saveEnabled);
+        EXPECT_EQ(Part(w, "saveProjectAct")->isEnabled(), c.saveEnabled);
         EXPECT_TRUE(w->ProjectPath().isEmpty());
     }
     // With a start message nothing is asked and the recovery project stays for a later start.
@@ -838,7 +892,7 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileBusyAndAsksToSaveChanges)
 
     // Unsaved changes: "Abbrechen" keeps the window open, "Nein" closes it.
     CEngineState::SetAskForSaveProject(true);
-    w->saveProjectAct->setEnabled(true);
+    Part(w, "saveProjectAct")->setEnabled(true);
     m_prompt = ScriptedPrompt({2, 1});
     EXPECT_FALSE(w->close());
     ASSERT_EQ(m_prompt.asked.size(), 1u);
@@ -895,22 +949,19 @@ TEST_F(MainWindowTest, ThemeCodesReplaceForTheTheme)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w->m_iStyleCode = c.code;
-        w->m_iStyleColor = c.color;
-        w->m_bStyleBorder = c.border;
-        w->m_iStyleFontSize = c.font;
+        w->SetTheme({c.code, c.color, c.border, c.font});
         EXPECT_EQ(w->ReplaceStyleSheetCodes(QString::fromUtf8(c.in), c.mask), QString::fromUtf8(c.out));
     }
 
     // The engine's display colours follow the last replacement that selected them.
-    w->m_iStyleCode = 2;
+    w->SetTheme({2, 0, false, 1});
     CEngineState::SetDisplayColors(SEngineDisplayColors{});
     w->ReplaceStyleSheetCodes(QString(), 11);
     EXPECT_EQ(CEngineState::DisplayColors().background, 0x2E2E2E);
     w->ReplaceStyleSheetCodes(QString());
     EXPECT_EQ(CEngineState::DisplayColors().background, 0x282828);
     EXPECT_EQ(CEngineState::DisplayColors().line, 0xAFAFAF);
-    w->m_iStyleCode = 3;
+    w->SetTheme({3, 0, false, 1});
     w->ReplaceStyleSheetCodes(QString());
     EXPECT_EQ(CEngineState::DisplayColors().background, 0x989898);
     EXPECT_EQ(CEngineState::DisplayColors().border, 0x4F4F4F);
@@ -938,9 +989,7 @@ TEST_F(MainWindowTest, StyleSheetLeavesNoCodeBehindInAnyTheme)
     HDRMainWindow* w = Make();
     for (int code : {0, 1, 2, 3, 4, 5, 6, 99})
         for (int font : {0, 1, 2}) {
-            w->m_iStyleCode = code;
-            w->m_iStyleColor = 0x40A0B0;
-            w->m_iStyleFontSize = font;
+            w->SetTheme({code, 0x40A0B0, w->Theme().border, font});
             const QString out = w->ReplaceStyleSheetCodes(text);
             EXPECT_FALSE(out.contains("STYLE_")) << code << " " << font;
         }
@@ -949,7 +998,7 @@ TEST_F(MainWindowTest, StyleSheetLeavesNoCodeBehindInAnyTheme)
     EXPECT_TRUE(button.styleSheet().contains("#6f8f6f"));
     EXPECT_FALSE(button.styleSheet().contains("STYLE_"));
     w->SetButtonStyleRed(nullptr);
-    EXPECT_FALSE(w->sendResultImageToMenu->styleSheet().contains("STYLE_"));
+    EXPECT_FALSE(Part(w, "sendResultImageToAct")->menu()->styleSheet().contains("STYLE_"));
 }
 
 TEST_F(MainWindowTest, ChoosingThemesStoresAndRestyles)
@@ -961,56 +1010,56 @@ TEST_F(MainWindowTest, ChoosingThemesStoresAndRestyles)
         return QSettings(UserFolder() + "stylecode.ini", QSettings::IniFormat).value(key);
     };
 
-    w->styleSheetActs[3]->trigger();  // "StyleSheet 4"
+    Part(w, "styleSheet4Act")->trigger();  // "StyleSheet 4"
     EXPECT_EQ(stored("stylecode").toInt(), 3);
     EXPECT_EQ(stored("stylecolor").toInt(), 12566463);
     EXPECT_FALSE(stored("styleborder").toBool());
     EXPECT_EQ(stored("stylefontsize").toInt(), 1);
-    EXPECT_EQ(w->m_iStyleCode, 3);
-    EXPECT_EQ(w->stylesMenu->title(), "Styles... (StyleSheet 4)");
-    EXPECT_TRUE(w->styleSheetActs[3]->isChecked());
-    EXPECT_FALSE(w->styleSheetActs[2]->isChecked());
+    EXPECT_EQ(w->Theme().code, 3);
+    EXPECT_EQ(Part<QMenu>(w, "stylesMenu")->title(), "Styles... (StyleSheet 4)");
+    EXPECT_TRUE(Part(w, "styleSheet4Act")->isChecked());
+    EXPECT_FALSE(Part(w, "styleSheet3Act")->isChecked());
     EXPECT_TRUE(w->styleSheet().contains("#989898"));
 
     // The current scheme again: nothing is re-styled and the tick stays.
     w->setStyleSheet(QStringLiteral("/* marker */"));
-    w->styleSheetActs[3]->trigger();
+    Part(w, "styleSheet4Act")->trigger();
     EXPECT_EQ(w->styleSheet(), "/* marker */");
-    EXPECT_TRUE(w->styleSheetActs[3]->isChecked());
+    EXPECT_TRUE(Part(w, "styleSheet4Act")->isChecked());
 
     // A font size keeps the scheme.
-    w->fontSizeActs[2]->trigger();
+    Part(w, "fontSize3Act")->trigger();
     EXPECT_EQ(stored("stylecode").toInt(), 3);
     EXPECT_EQ(stored("stylefontsize").toInt(), 2);
-    EXPECT_TRUE(w->fontSizeActs[2]->isChecked());
-    EXPECT_FALSE(w->fontSizeActs[1]->isChecked());
+    EXPECT_TRUE(Part(w, "fontSize3Act")->isChecked());
+    EXPECT_FALSE(Part(w, "fontSize2Act")->isChecked());
 
     // The free colour: an unchanged confirmation keeps the scheme, a new colour or design selects 99.
-    w->styleSheetActs[1]->trigger();  // "StyleSheet 2": 0x67675F, square
+    Part(w, "styleSheet2Act")->trigger();  // "StyleSheet 2": 0x67675F, square
     w->styleDialogConfirms = true;
     w->styleDialogColor = 0x67675F;
     w->styleDialogRounded = false;
-    w->styleSheetFreeAct->trigger();
+    Part(w, "styleSheetFreeAct")->trigger();
     EXPECT_EQ(w->styleDialogRuns, 1);
     EXPECT_EQ(stored("stylecode").toInt(), 1);
     w->styleDialogRounded = true;
-    w->styleSheetFreeAct->trigger();
+    Part(w, "styleSheetFreeAct")->trigger();
     EXPECT_EQ(stored("stylecode").toInt(), 99);
     EXPECT_TRUE(stored("styleborder").toBool());
-    EXPECT_EQ(w->stylesMenu->title(), "Styles... (StyleSheet free)");
-    EXPECT_TRUE(w->styleSheetFreeAct->isChecked());
+    EXPECT_EQ(Part<QMenu>(w, "stylesMenu")->title(), "Styles... (StyleSheet free)");
+    EXPECT_TRUE(Part(w, "styleSheetFreeAct")->isChecked());
 }
 
 TEST_F(MainWindowTest, StoredThemeIsReadWithItsDefaults)
 {
     WriteStyleCode("[General]\nstylefontsize=2\n");
     HDRMainWindow* w = Make();
-    EXPECT_EQ(w->m_iStyleCode, 0);
-    EXPECT_EQ(w->m_iStyleColor, 0);
-    EXPECT_FALSE(w->m_bStyleBorder);
-    EXPECT_EQ(w->m_iStyleFontSize, 2);
-    EXPECT_TRUE(w->styleSheetActs[0]->isChecked());
-    EXPECT_TRUE(w->fontSizeActs[2]->isChecked());
+    EXPECT_EQ(w->Theme().code, 0);
+    EXPECT_EQ(w->Theme().color, 0);
+    EXPECT_FALSE(w->Theme().border);
+    EXPECT_EQ(w->Theme().fontSize, 2);
+    EXPECT_TRUE(Part(w, "styleSheet1Act")->isChecked());
+    EXPECT_TRUE(Part(w, "fontSize3Act")->isChecked());
     EXPECT_TRUE(w->styleSheet().contains("16px"));  // the menu font of level 2
 }
 

@@ -30,6 +30,7 @@
 #include "HDRProgressWindow.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
+#include "MainWindowParts.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "SharedData.h"
@@ -187,10 +188,11 @@ TEST_F(WorkflowTest, ThreeImagesOnTheCommandLineLoadOneSeries)
     EXPECT_FALSE(CEngineState::AskForSaveProject());  // the mode is back at its earlier value
     EXPECT_TRUE(w->windowTitle().contains("IMG_1.JPG (+2)")) << w->windowTitle().toStdString();
     // The first view: the merge stage with the document's commands.
-    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisibleTo(w));
-    EXPECT_FALSE(w->m_pPostProcessingDockWidget->isVisibleTo(w));
-    EXPECT_FALSE(w->m_pInfoDockWidgetStart->isVisibleTo(w));
-    for (QAction* a : {w->saveProjectAsAct, w->setUndoAct, w->frameColorAct, w->timelineWindowAct})
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
+    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
+    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
+    for (QAction* a :
+         {Part(w, "saveProjectAsAct"), Part(w, "setUndoAct"), Part(w, "frameColorAct"), Part(w, "timelineWindowAct")})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 }
 
@@ -225,7 +227,7 @@ TEST_F(WorkflowTest, SeriesDialogLoadsAtMostNineteenAndLeavesOutNonImages)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("no picture here");
     f.close();
-    w->saveProjectAct->setEnabled(true);
+    Part(w, "saveProjectAct")->setEnabled(true);
     m_prompt = ScriptedPrompt({1});
     {
         ContinueClicker clicker;
@@ -237,7 +239,7 @@ TEST_F(WorkflowTest, SeriesDialogLoadsAtMostNineteenAndLeavesOutNonImages)
     EXPECT_EQ(realExposures(w->ExposureSeries()), 1);
 
     // Nothing readable: nothing is loaded, and the document open before is gone.
-    w->saveProjectAct->setEnabled(false);
+    Part(w, "saveProjectAct")->setEnabled(false);
     {
         ContinueClicker clicker;
         w->loadImage(text, true);
@@ -266,7 +268,7 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     w->loadExposureLatitudeFromAction();
     w->newProjectFromAction();
     w->openProjectFromAction();
-    w->example1Act->trigger();
+    Part(w, "example1Act")->trigger();
     ASSERT_EQ(m_prompt.asked.size(), 7u);
     for (const IPrompt::SQuestion& q : m_prompt.asked) {
         EXPECT_EQ(q.title, "Info");
@@ -312,7 +314,7 @@ TEST_F(WorkflowTest, MessagesFromOutsideKeepTheSaveQuestion)
     w->loadExposureLatitude(Bracket(), true);
     CExposureSeries* first = w->ExposureSeries();
     ASSERT_NE(first, nullptr);
-    w->saveProjectAct->setEnabled(true);  // the document has changes
+    Part(w, "saveProjectAct")->setEnabled(true);  // the document has changes
 
     // A second start names other images: the user is asked and may keep the document.
     m_prompt = ScriptedPrompt({2});  // "Abbrechen"
@@ -339,7 +341,8 @@ TEST_F(WorkflowTest, MessagesAreRefusedDuringBatchAndCalculations)
     };
     std::unique_ptr<HDRProgressThread> scope;
     const Case cases[] = {
-        {"batch", [&] { w->m_pBatchWindow->show(); }, [&] { w->m_pBatchWindow->hide(); },
+        {"batch", [&] { Registered<QDialog>(w, CWindowRegistry::eBatchWindow)->show(); },
+         [&] { Registered<QDialog>(w, CWindowRegistry::eBatchWindow)->hide(); },
          "Der Ladevorgang konnte nicht während des Batch ausgeführt werden."},
         {"calculation", [&] { scope = std::make_unique<HDRProgressThread>(1, 100000); }, [&] { scope.reset(); },
          "Während einer Berechnung können keine neue Bilddaten geladen werden."},
@@ -387,7 +390,7 @@ TEST_F(WorkflowTest, SaveQuestionNeverLosesTheDocumentUnlessTold)
         SCOPED_TRACE(c.name);
         if (!w->ExposureSeries()) w->loadExposureLatitude(Bracket(), true);
         ASSERT_NE(w->ExposureSeries(), nullptr);
-        w->saveProjectAct->setEnabled(true);
+        Part(w, "saveProjectAct")->setEnabled(true);
         m_prompt = ScriptedPrompt({c.answer});
         if (!c.saveAs.isEmpty()) m_prompt.files = {c.saveAs};
         w->newProjectFromAction();
@@ -404,7 +407,7 @@ TEST_F(WorkflowTest, SaveQuestionNeverLosesTheDocumentUnlessTold)
 
     // Closing the window: a cancelled save keeps it open with the document.
     w->loadExposureLatitude(Bracket(), true);
-    w->saveProjectAct->setEnabled(true);
+    Part(w, "saveProjectAct")->setEnabled(true);
     m_prompt = ScriptedPrompt({0});
     EXPECT_FALSE(w->close());
     EXPECT_NE(w->ExposureSeries(), nullptr);
@@ -430,11 +433,11 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         m_prompt.files = {{Temp() + c.chosen}};
-        w->saveProjectAct->setEnabled(true);
+        Part(w, "saveProjectAct")->setEnabled(true);
         w->saveProjectAs();
         EXPECT_EQ(w->ProjectPath(), Temp() + c.path);
         EXPECT_TRUE(QFile::exists(Temp() + c.path));
-        EXPECT_FALSE(w->saveProjectAct->isEnabled());
+        EXPECT_FALSE(Part(w, "saveProjectAct")->isEnabled());
     }
     EXPECT_EQ(m_prompt.fileAsked.back().title, "Projekt speichern");
     EXPECT_EQ(m_prompt.fileAsked.back().filter, "Brelvio Projektdatei(*.brelvio)");
@@ -447,8 +450,8 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(realExposures(s), 3);
     EXPECT_EQ(w->ProjectPath(), Temp() + "/trip.brelvio");
-    EXPECT_FALSE(w->saveProjectAct->isEnabled());
-    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisibleTo(w));
+    EXPECT_FALSE(Part(w, "saveProjectAct")->isEnabled());
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
     ASSERT_NE(s->m_pusBuffer, nullptr);
     ASSERT_EQ(std::size_t(s->m_uiWidth) * s->m_uiHeight * 3, merged.size());
     EXPECT_TRUE(std::equal(merged.begin(), merged.end(), s->m_pusBuffer));
@@ -458,8 +461,8 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_EQ(m_prompt.fileAsked.back().title, "Projekt laden");
     EXPECT_EQ(w->ExposureSeries(), nullptr);
     EXPECT_TRUE(w->ProjectPath().isEmpty());
-    EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisibleTo(w));
-    EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
+    EXPECT_FALSE(Part(w, "saveProjectAsAct")->isEnabled());
 }
 
 TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
@@ -469,24 +472,26 @@ TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
     const struct {
         QAction* action;
         const char* file;
-    } examples[] = {{w->example1Act, "1.brelvio"}, {w->example2Act, "2.brelvio"}, {w->example3Act, "3.brelvio"}};
+    } examples[] = {{Part(w, "example1Act"), "1.brelvio"},
+                    {Part(w, "example2Act"), "2.brelvio"},
+                    {Part(w, "example3Act"), "3.brelvio"}};
     for (const auto& e : examples) {
         SCOPED_TRACE(e.file);
         const QString path = w->ExamplesFolder() + e.file;
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         const QDateTime stamp = QFileInfo(path).lastModified();
         // The document before is offered for saving once; an example itself never is.
-        w->saveProjectAct->setEnabled(true);
+        Part(w, "saveProjectAct")->setEnabled(true);
         m_prompt = ScriptedPrompt({1});
         e.action->trigger();
-        EXPECT_EQ(m_prompt.asked.size(), e.action == w->example1Act ? 1u : 0u);
+        EXPECT_EQ(m_prompt.asked.size(), e.action == Part(w, "example1Act") ? 1u : 0u);
         ASSERT_NE(w->ExposureSeries(), nullptr);
         EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
         EXPECT_TRUE(w->IsExampleProject());
         EXPECT_EQ(w->ProjectPath(), path);
 
         m_prompt = ScriptedPrompt();
-        w->saveProjectAct->setEnabled(true);
+        Part(w, "saveProjectAct")->setEnabled(true);
         w->saveProject();
         ASSERT_EQ(m_prompt.asked.size(), 1u);
         EXPECT_EQ(m_prompt.asked[0].title, "Projekt überschreiben nicht nöglich");
@@ -499,10 +504,10 @@ TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
     w->saveProjectAs();
     EXPECT_TRUE(QFile::exists(Temp() + "/mine.brelvio"));
     EXPECT_FALSE(w->IsExampleProject());
-    w->saveProjectAct->setEnabled(true);
+    Part(w, "saveProjectAct")->setEnabled(true);
     w->saveProject();
     EXPECT_TRUE(m_prompt.asked.empty());
-    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    EXPECT_FALSE(Part(w, "saveProjectAct")->isEnabled());
 }
 
 TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestarts)
@@ -515,11 +520,11 @@ TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestar
         return static_cast<double>(w->centralWidget()->width()) / w->width();
     };
     const auto openAndLeave = [&](TestWindow* w) {
-        w->example1Act->trigger();
+        Part(w, "example1Act")->trigger();
         QApplication::processEvents();
         w->newProjectFromAction();
         QApplication::processEvents();
-        w->example1Act->trigger();
+        Part(w, "example1Act")->trigger();
     };
     TestWindow* w = Make();
     openAndLeave(w);
@@ -531,17 +536,19 @@ TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestar
         ASSERT_NE(w->ExposureSeries(), nullptr);
         EXPECT_GE(centralShare(w), 0.5);
         for (QDockWidget* dock :
-             {static_cast<QDockWidget*>(w->m_pExposureSeriesDock), static_cast<QDockWidget*>(w->m_pHDROperatorDock)})
+             {static_cast<QDockWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)),
+              static_cast<QDockWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock))})
             if (dock->isVisible())
                 EXPECT_GT(dock->width(), dock->minimumSizeHint().width()) << dock->objectName().toStdString();
         ASSERT_TRUE(w->close());
     }
     // Reset brings back the default layout whatever the file held.
     w = Make();
-    w->example1Act->trigger();
-    w->resizeDocks({w->m_pExposureSeriesDock}, {w->width() * 3 / 4}, Qt::Horizontal);
+    Part(w, "example1Act")->trigger();
+    w->resizeDocks({Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)}, {w->width() * 3 / 4},
+                   Qt::Horizontal);
     EXPECT_LT(centralShare(w), 0.5);
-    w->restoreDefaultWindowStateAct->trigger();
+    Part(w, "restoreDefaultWindowStateAct")->trigger();
     EXPECT_GE(centralShare(w), 0.5);
 }
 
@@ -563,7 +570,7 @@ TEST_F(WorkflowTest, RecoveryProjectLoadsUntitledAndIsRemoved)
     EXPECT_EQ(realExposures(w->ExposureSeries()), 3);
     // It must be saved under a name of the user's choice; the recovery files are gone.
     EXPECT_TRUE(w->ProjectPath().isEmpty());
-    EXPECT_TRUE(w->saveProjectAct->isEnabled());
+    EXPECT_TRUE(Part(w, "saveProjectAct")->isEnabled());
     EXPECT_FALSE(QFile::exists(recover));
     EXPECT_FALSE(QDir(Temp() + "/Brelvio 5/Recover.data").exists());
 }

@@ -22,7 +22,7 @@ class PixmapWindow : public HDRMainWindow {
 public:
     using HDRMainWindow::HDRMainWindow;
     // The worker request the event loop has not served yet, if any.
-    bool RequestPending() const { return m_pPixmapCreator && !m_bPixmapCreated.load(); }
+    bool RequestPending() const { return pixmapRequestPending(); }
 };
 
 QImage filled(QRgb colour, int w = 6, int h = 4)

@@ -24,6 +24,7 @@
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "MainWindowParts.h"
 #include "PreviewLabel.h"
 #include "ResourcesInit.h"
 
@@ -84,13 +85,13 @@ int main(int argc, char** argv)
         e->m_sCameraModel = QStringLiteral("Synthetic Bracket");
         series->AddExposure(e);
         series->SetMaster(e);
-        w->m_pImagePreview->SetPixmap(picture);
+        Part<HDRImagePreview>(w, "m_pImagePreview")->SetPixmap(picture);
     }
     // What a loaded document shows: the view instead of the start page.
-    w->m_pInfoDockWidgetStart->hide();
-    HDRImagePreview* preview = w->m_pImagePreview;
+    Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->hide();
+    HDRImagePreview* preview = Part<HDRImagePreview>(w, "m_pImagePreview");
     preview->show();
-    w->toolBarImage->show();
+    Part<QToolBar>(w, "toolBarImage")->show();
     if (files.size() > 1) {
         w->SetSeries(series);
         w->updateDockWidgets(HDRMainWindow::eEXPOSURE_DOCK);
@@ -100,8 +101,8 @@ int main(int argc, char** argv)
         if (mode == "actual") preview->actualSizeClicked();
         if (mode == "fit" || mode == "paint") preview->FitToScreen();
         if (mode == "paint") {
-            w->editWeightMapsAct->setEnabled(true);
-            w->editWeightMapsAct->trigger();
+            Part(w, "editWeightMapsAct")->setEnabled(true);
+            Part(w, "editWeightMapsAct")->trigger();
             preview->EnablePaintMode(true, HDRCursor::Paint, 1.0f, 1.0f, 255, 0, 0);
             QCursor::setPos(preview->m_pPreviewLabel->mapToGlobal(preview->m_pPreviewLabel->rect().center()));
         }

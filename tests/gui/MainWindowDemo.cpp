@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "HDRMainWindow.h"
+#include "MainWindowParts.h"
 #include "ResourcesInit.h"
 
 int main(int argc, char** argv)
@@ -28,17 +29,20 @@ int main(int argc, char** argv)
     w->show();
     if (showDocks) {
         w->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
-        for (QAction* a : {w->showExifAct, w->showHistogramAct, w->timelineWindowAct}) {
+        for (QAction* a : {Part(w, "showExifAct"), Part(w, "showHistogramAct"), Part(w, "timelineWindowAct")}) {
             a->setEnabled(true);
             a->trigger();
         }
     }
     if (openMenu)
         QTimer::singleShot(800, w, [w] {
-            w->menuBar()->setActiveAction(w->viewMenu->menuAction());
-            QTimer::singleShot(300, w, [w] { w->viewMenu->setActiveAction(w->stylesMenu->menuAction()); });
+            w->menuBar()->setActiveAction(Part<QMenu>(w, "viewMenu")->menuAction());
+            QTimer::singleShot(300, w, [w] {
+                Part<QMenu>(w, "viewMenu")->setActiveAction(Part<QMenu>(w, "stylesMenu")->menuAction());
+            });
         });
-    if (openFile) QTimer::singleShot(800, w, [w] { w->menuBar()->setActiveAction(w->fileMenu->menuAction()); });
+    if (openFile)
+        QTimer::singleShot(800, w, [w] { w->menuBar()->setActiveAction(Part<QMenu>(w, "fileMenu")->menuAction()); });
     QTimer::singleShot(seconds * 1000 - 300, w, [w] {
         const QByteArray grab = qgetenv("DEMO_GRAB");
         if (!grab.isEmpty()) w->grab().save(QString::fromLocal8Bit(grab));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
 #include "IPostProcessingEnvironment.h"
 #include "ModelTestSupport.h"
 #include "OpenCLTestSupport.h"
@@ -87,7 +88,7 @@ protected:
     void TearDown() override
     {
         IPostProcessingEnvironment::install(nullptr);
-        CPostProcessing::DeleteBuffer();
+        buffers.Free();
         MP_UI_SetCalcForceMode(m_force);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, m_budget);
         MP_UI_SetAdaptiveLumPerPixelMode(m_adaptive);
@@ -100,22 +101,22 @@ protected:
     std::vector<unsigned short> run(const std::vector<SOperator>& stack, bool cpuOnly, std::string* log = nullptr)
     {
         MP_UI_SetCalcForceMode(cpuOnly ? MP_CALCMODE_CPU : MP_CALCMODE_NONE);
-        EXPECT_TRUE(CPostProcessing::InitBuffer(m_picture.data(), QSize(kWidth, kHeight), QSize(kWidth, kHeight),
-                                                false));
+        EXPECT_TRUE(buffers.Init(m_picture.data(), QSize(kWidth, kHeight), QSize(kWidth, kHeight), false));
         CPostProcessing preset;
         preset.m_vOperators = QVector<SOperator>(stack.begin(), stack.end());
         m_env.calls.clear();
         MP_UI_SetShowExecuteKernelOutput(1);
         testing::internal::CaptureStdout();
-        EXPECT_TRUE(preset.Process(kWidth, kHeight, false));
+        EXPECT_TRUE(preset.Process(buffers, kWidth, kHeight, false));
         const std::string out = testing::internal::GetCapturedStdout();
         if (log != nullptr) *log = out;
-        const unsigned short* buffer = CPostProcessing::GetBuffer();
+        const unsigned short* buffer = buffers.Buffer(false);
         return std::vector<unsigned short>(buffer, buffer + static_cast<size_t>(kWidth) * kHeight * 3);
     }
 
     FlagRecorder m_env;
     const std::vector<unsigned short> m_picture = makePicture(kWidth, kHeight, 11);
+    CPostProcessingBuffers buffers;
 
 private:
     int m_force = 0, m_adaptive = 0, m_multiple = 0, m_iterations = 0;

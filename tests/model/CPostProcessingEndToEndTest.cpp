@@ -17,6 +17,7 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
 #include "IPostProcessingEnvironment.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -96,12 +97,13 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     RecordingForwarder env;
     IPostProcessingEnvironment::install(&env);
     preset.SetAccordingExposureSeries(&series);
-    ASSERT_TRUE(CPostProcessing::InitBuffer(series.m_pusBuffer, size, size, false));
-    const std::vector<unsigned short> merged(
-        CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + std::size_t(size.width()) * size.height() * 3);
+    CPostProcessingBuffers buffers;
+    ASSERT_TRUE(buffers.Init(series.m_pusBuffer, size, size, false));
+    const std::vector<unsigned short> merged(buffers.Buffer(false),
+                                             buffers.Buffer(false) + std::size_t(size.width()) * size.height() * 3);
     MP_UI_SetShowExecuteKernelOutput(1);
     TestSupport::StdoutCapture capture;
-    const bool done = preset.Process(size.width(), size.height(), false);
+    const bool done = preset.Process(buffers, size.width(), size.height(), false);
     const std::string log = capture.finish();
     MP_UI_SetShowExecuteKernelOutput(0);
     IPostProcessingEnvironment::install(nullptr);
@@ -128,7 +130,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     EXPECT_NE(log.find(" ms Process()"), std::string::npos);
 
     // A finished picture: changed by the stack, spread over the output range.
-    const unsigned short* out = CPostProcessing::GetBuffer();
+    const unsigned short* out = buffers.Buffer(false);
     std::vector<unsigned short> luminance;
     std::size_t changed = 0;
     for (std::size_t i = 0; i < merged.size(); i += 3) {
@@ -156,7 +158,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(int(FreeImage_GetWidth(back)), size.width());
     FreeImage_Unload(back);
-    CPostProcessing::DeleteBuffer();
+    buffers.Free();
 }
 
 int main(int argc, char** argv)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
 #include "FailingAllocations.h"
 #include "IPostProcessingEnvironment.h"
 #include "MP_ColorMap.h"
@@ -137,16 +138,12 @@ SOperator toneMapping(const char* kernel, float intensity)
 class CPostProcessingPipelineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4); }
-    static void TearDownTestSuite()
-    {
-        CPostProcessing::DeleteBuffer();
-        MP_UI_Release();
-    }
+    static void TearDownTestSuite() { MP_UI_Release(); }
     void SetUp() override
     {
         IPostProcessingEnvironment::install(&env);
         image = TestImages::Noise(64, 48, 7);
-        ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(64, 48), QSize(64, 48), false));
+        ASSERT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(64, 48), false));
         MP_UI_SetFilmTypeAfterPPMode(0);
         MP_UI_SetPPStencilCopyMode(0);
         MP_UI_SetPPSelectiveCalcMode(1);
@@ -157,6 +154,7 @@ protected:
 
     Recorder env;
     TestImages::Image16 image;
+    CPostProcessingBuffers buffers;
 };
 
 }  // namespace
@@ -164,28 +162,28 @@ protected:
 TEST_F(CPostProcessingPipelineTest, BuffersAreFittedAndKeptAcrossRuns)
 {
     // A target larger than the source gives the source size; a smaller one keeps the aspect ratio.
-    ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(64, 48), QSize(640, 480), true));
-    EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), QSize(64, 48));
-    EXPECT_EQ(std::memcmp(CPostProcessing::GetPreviewBuffer(), image.data(), image.pixels.size() * 2), 0);
-    ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(64, 48), QSize(32, 32), true));
-    EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), QSize(32, 24));
-    unsigned short* kept = CPostProcessing::GetPreviewBuffer();
-    ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(64, 48), QSize(32, 24), true));
-    EXPECT_EQ(CPostProcessing::GetPreviewBuffer(), kept);
+    ASSERT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(640, 480), true));
+    EXPECT_EQ(buffers.Size(true), QSize(64, 48));
+    EXPECT_EQ(std::memcmp(buffers.Buffer(true), image.data(), image.pixels.size() * 2), 0);
+    ASSERT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(32, 32), true));
+    EXPECT_EQ(buffers.Size(true), QSize(32, 24));
+    unsigned short* kept = buffers.Buffer(true);
+    ASSERT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(32, 24), true));
+    EXPECT_EQ(buffers.Buffer(true), kept);
 
     // Memory that cannot be had: the critical error, and the last buffer stays as it was.
     g_failNothrowArrays = true;
-    const bool ok = CPostProcessing::InitBuffer(image.data(), QSize(64, 48), QSize(16, 12), true);
+    const bool ok = buffers.Init(image.data(), QSize(64, 48), QSize(16, 12), true);
     g_failNothrowArrays = false;
     EXPECT_FALSE(ok);
-    EXPECT_EQ(CPostProcessing::GetPreviewBuffer(), kept);
-    EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), QSize(32, 24));
+    EXPECT_EQ(buffers.Buffer(true), kept);
+    EXPECT_EQ(buffers.Size(true), QSize(32, 24));
 
     // Without a buffer a run does nothing.
-    CPostProcessing::DeleteBuffer();
+    buffers.Free();
     CPostProcessing preset;
     preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()})};
-    EXPECT_FALSE(preset.Process(64, 48, false));
+    EXPECT_FALSE(preset.Process(buffers, 64, 48, false));
     EXPECT_TRUE(env.runs.empty());
     EXPECT_TRUE(env.events.empty());
 }
@@ -198,7 +196,7 @@ TEST_F(CPostProcessingPipelineTest, OperatorsRunInStackOrderWithTheirRowsAndProg
                            toneMapping("MP_calcPixelTMfattal", 0.7f),
                            makeOperator("MP_calcPixelColorVibrance", {slider(0.8f), layer(1, 50), areas()})};
     preset.m_bParametersChanged = true;
-    ASSERT_TRUE(preset.Process(128, 96, false));
+    ASSERT_TRUE(preset.Process(buffers, 128, 96, false));
     ASSERT_EQ(env.kernels(),
               (std::vector<std::string>{"MP_calcPixelSharpen", "MP_calcPixelTMfattal", "MP_calcPixelColorVibrance"}));
     const float third = 1.0f / 3.0f;
@@ -238,7 +236,7 @@ TEST_F(CPostProcessingPipelineTest, PrePassesAndBlackWhitePoint)
     SOperator read = makeOperator("MP_calcPixelautomaticbwpoint", {layer(0, 100), areas()});
     read.m_bReadBWPoint = true;
     preset.m_vOperators = {comic, bw, read};
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     ASSERT_EQ(env.kernels(), (std::vector<std::string>{"MP_calcPixelLocalContrast", "MP_calcPixelComicPaint",
                                                        "MP_calcPixelWhitebalance", "MP_calcPixelbwpoint",
                                                        "MP_calcPixelautomaticbwpoint"}));
@@ -264,7 +262,7 @@ TEST_F(CPostProcessingPipelineTest, DenoiseVariantsSplitTheirRuns)
     masking.m_eType = eSPLINE;
     preset.m_vOperators = {
         makeOperator("MP_calcPixelDeNoiseLumHD", {slider(0.6f), slider(0.4f), masking, layer(2, 40), areas()})};
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     ASSERT_EQ(env.runs.size(), 2u);
     EXPECT_FLOAT_EQ(env.runs[0].params.p[0][0], 0.6f);
     EXPECT_FLOAT_EQ(env.runs[0].params.p[3][0], 0.0f);  // first run at full opacity, normal mode
@@ -278,8 +276,8 @@ TEST_F(CPostProcessingPipelineTest, DenoiseVariantsSplitTheirRuns)
 
     // In a preview run the same operator runs once with its own values.
     env.runs.clear();
-    ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(64, 48), QSize(64, 48), true));
-    ASSERT_TRUE(preset.Process(64, 48, true));
+    ASSERT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(64, 48), true));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, true));
     ASSERT_EQ(env.runs.size(), 1u);
     EXPECT_FLOAT_EQ(env.runs[0].params.p[3][0], 2.0f);
     EXPECT_EQ(env.runs[0].category, -1);
@@ -296,7 +294,7 @@ TEST_F(CPostProcessingPipelineTest, DenoiseVariantsSplitTheirRuns)
         preset.m_vOperators = {
             makeOperator("MP_calcPixelDeNoiseLumIterHD",
                          {slider(c.sharpness), slider(0.8f), slider(c.iterations), masking, layer(3, 50), areas()})};
-        ASSERT_TRUE(preset.Process(64, 48, false));
+        ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
         ASSERT_EQ(env.runs.size(), c.runs);
         EXPECT_FLOAT_EQ(env.runs.back().params.p[4][0], 3.0f);
         if (c.runs > 1) {
@@ -316,7 +314,7 @@ TEST_F(CPostProcessingPipelineTest, CpuKernelsAlwaysUploadAndDownload)
     preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}),
                            makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}, false),
                            makeOperator("MP_calcPixelNegative", {layer(0, 100), areas()})};
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     ASSERT_EQ(env.runs.size(), 2u);
     for (const KernelRun& r : env.runs) {
         SCOPED_TRACE(r.kernel);
@@ -335,7 +333,7 @@ TEST_F(CPostProcessingPipelineTest, OriginalBlendReadsTheUnprocessedCopy)
     env.onRun = [](KernelRun& r, unsigned short* dst) {
         if (r.kernel == "MP_calcPixelSharpen") dst[0] = 1;
     };
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     ASSERT_EQ(env.runs.size(), 2u);
     EXPECT_TRUE(env.runs[1].fromOriginal);
     EXPECT_FALSE(env.runs[0].fromOriginal);
@@ -346,7 +344,7 @@ TEST_F(CPostProcessingPipelineTest, OptimiserPassesFollowSwitchesAmountAndType)
     CPostProcessing preset;
     // Only sharpen: the whole share of category 13.
     env.optimizer.enabled[IPostProcessingEnvironment::OptSharpen] = true;
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     ASSERT_EQ(env.kernels(), std::vector<std::string>{"MP_calcPixelMaskHDLumSharpen"});
     EXPECT_EQ(env.runs[0].category, 13);
     EXPECT_NEAR(env.runs[0].share, 1.0f, 1e-6);
@@ -355,7 +353,7 @@ TEST_F(CPostProcessingPipelineTest, OptimiserPassesFollowSwitchesAmountAndType)
     // Every switch off: no kernel. A preview run: no optimiser even with switches on.
     env.runs.clear();
     env.optimizer = {};
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     EXPECT_TRUE(env.runs.empty());
 
     // Gamma: a low value takes the dynamic-brightness path, a high one brightness-contrast-gamma;
@@ -371,7 +369,7 @@ TEST_F(CPostProcessingPipelineTest, OptimiserPassesFollowSwitchesAmountAndType)
         env.optimizer.amount = 0.0f;
         env.optimizer.enabled[IPostProcessingEnvironment::OptGamma] = true;
         env.optimizer.offset[IPostProcessingEnvironment::OptGamma] = c.offset;
-        ASSERT_TRUE(preset.Process(64, 48, false));
+        ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
         ASSERT_EQ(env.kernels(), (std::vector<std::string>{"MP_calcPixelautomaticbwpoint", c.kernel}));
         EXPECT_EQ(env.runs[0].params.p[0][1], 0.0f);
         if (std::string(c.kernel) == "MP_calcPixelBasicTools") {
@@ -397,7 +395,7 @@ TEST_F(CPostProcessingPipelineTest, OptimiserPassesFollowSwitchesAmountAndType)
         env.optimizer.type = c.type;
         env.optimizer.enabled[IPostProcessingEnvironment::OptContrast] = true;
         env.optimizer.enabled[IPostProcessingEnvironment::OptColor] = true;
-        ASSERT_TRUE(preset.Process(64, 48, false));
+        ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
         std::vector<std::string> expected = c.kernels;
         expected.push_back("MP_calcPixelColorVibrance");
         ASSERT_EQ(env.kernels(), expected);
@@ -412,14 +410,14 @@ TEST_F(CPostProcessingPipelineTest, OptimiserPassesFollowSwitchesAmountAndType)
     env.optimizer = {};
     env.optimizer.enabled[IPostProcessingEnvironment::OptDenoise] = true;
     preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()})};
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     ASSERT_EQ(env.kernels(),
               (std::vector<std::string>{"MP_calcPixelDeNoiseLumHD", "MP_calcPixelColorClouds", "MP_calcPixelSharpen"}));
     EXPECT_EQ(env.runs[0].category, 12);
     EXPECT_NE(std::find(env.events.begin(), env.events.end(), "estimate 0"), env.events.end());
     env.events.clear();
     MP_UI_SetIsBatchMode(1);
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     MP_UI_SetIsBatchMode(0);
     EXPECT_EQ(std::find(env.events.begin(), env.events.end(), "estimate 0"), env.events.end());
 }
@@ -479,7 +477,7 @@ TEST_F(CPostProcessingPipelineTest, FilmTypeRecipe)
         env.intensity = c.intensity;
         env.graining = c.graining;
         setFilm(c.values);
-        ASSERT_TRUE(preset.Process(64, 48, false));
+        ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
         EXPECT_EQ(env.kernels(), c.kernels);
         for (const KernelRun& r : env.runs) {
             EXPECT_EQ(r.category, -1);
@@ -491,7 +489,7 @@ TEST_F(CPostProcessingPipelineTest, FilmTypeRecipe)
     env.intensity = 1.0f;
     env.graining = 0.0f;
     setFilm({{3, -0.3f}});
-    preset.Process(64, 48, false);
+    preset.Process(buffers, 64, 48, false);
     ASSERT_EQ(env.runs.size(), 1u);
     EXPECT_FLOAT_EQ(env.runs[0].params.p[0][0], 0.3f);
     EXPECT_FLOAT_EQ(env.runs[0].params.p[2][1], 100.0f);
@@ -524,7 +522,7 @@ TEST_F(CPostProcessingPipelineTest, FilmTypeColourStepsRunInTheEngine)
         EXPECT_FALSE(std::equal(before.begin(), before.end(), picture)) << r.kernel;
         statuses.emplace_back(r.kernel, status);
     };
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     const std::vector<std::pair<std::string, int>> expected = {{"MP_calcPixelHueExpose", MP_SUCCESS},
                                                                {"MP_calcPixelColorPalette", MP_SUCCESS}};
     EXPECT_EQ(statuses, expected);
@@ -553,7 +551,7 @@ TEST_F(CPostProcessingPipelineTest, GrainPaintingAndFilmTypeOrder)
         return seen;
     };
     env.painterOptimizer = true;
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     EXPECT_EQ(order(), (std::vector<std::string>{"paint", "MP_calcPixelColorIntensity", "MP_calcPixelAnalogGrain",
                                                  "MP_calcPixelFractalGrain"}));
     const KernelRun& analog = *std::find_if(env.runs.begin(), env.runs.end(),
@@ -562,7 +560,7 @@ TEST_F(CPostProcessingPipelineTest, GrainPaintingAndFilmTypeOrder)
     EXPECT_NEAR(analog.start, 0.25f, 1e-6);
     env.events.clear();
     env.painterOptimizer = false;
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     EXPECT_EQ(order(), (std::vector<std::string>{"MP_calcPixelColorIntensity", "MP_calcPixelAnalogGrain",
                                                  "MP_calcPixelFractalGrain", "paint"}));
     MP_UI_SetFilmTypeAfterPPMode(0);
@@ -572,9 +570,9 @@ TEST_F(CPostProcessingPipelineTest, SmallPreviewRunsWithoutPanorama)
 {
     CPostProcessing preset;
     preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()})};
-    ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(64, 48), QSize(64, 48), true));
+    ASSERT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(64, 48), true));
     MP_UI_SetPanoramaMode(1);
-    ASSERT_TRUE(preset.Process(400, 300, true));
+    ASSERT_TRUE(preset.Process(buffers, 400, 300, true));
     ASSERT_EQ(env.runs.size(), 1u);
     EXPECT_EQ(env.runs[0].panorama, 0);
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
@@ -588,8 +586,7 @@ TEST_F(CPostProcessingPipelineTest, CancelledRunHandsBackItsInput)
     preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}),
                            makeOperator("MP_calcPixelNegative", {layer(0, 100), areas()})};
     preset.m_bParametersChanged = true;
-    const std::vector<unsigned short> input(CPostProcessing::GetBuffer(),
-                                            CPostProcessing::GetBuffer() + image.pixels.size());
+    const std::vector<unsigned short> input(buffers.Buffer(false), buffers.Buffer(false) + image.pixels.size());
     // The first kernel writes half the picture, then the user cancels.
     env.onRun = [&](KernelRun& r, unsigned short* dst) {
         if (r.kernel == "MP_calcPixelSharpen") {
@@ -597,8 +594,8 @@ TEST_F(CPostProcessingPipelineTest, CancelledRunHandsBackItsInput)
             MP_UI_SetIsCalculatingCancelRequest(1);
         }
     };
-    EXPECT_FALSE(preset.Process(64, 48, false));
-    EXPECT_EQ(std::memcmp(CPostProcessing::GetBuffer(), input.data(), input.size() * 2), 0);
+    EXPECT_FALSE(preset.Process(buffers, 64, 48, false));
+    EXPECT_EQ(std::memcmp(buffers.Buffer(false), input.data(), input.size() * 2), 0);
     EXPECT_EQ(MP_UI_GetIsCalculatingCancelRequest(), 0);
     EXPECT_EQ(MP_UI_GetIsCalculatingMode(), 0);
     EXPECT_TRUE(preset.m_bParametersChanged);
@@ -610,10 +607,10 @@ TEST_F(CPostProcessingPipelineTest, ColourSpaceViewShowsTheLuminanceWeights)
     CPostProcessing preset;
     env.colourSpaceView = true;
     MP_UI_SetAdaptiveLumPerPixelMode(0);
-    ASSERT_TRUE(preset.Process(64, 48, false));
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
     float r = 0, g = 0, b = 0;
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
-    const unsigned short* out = CPostProcessing::GetBuffer();
+    const unsigned short* out = buffers.Buffer(false);
     for (int i = 0; i < 64 * 48; i += 97) {
         EXPECT_EQ(out[3 * i], static_cast<unsigned short>(r * 65555.0f));
         EXPECT_EQ(out[3 * i + 1], static_cast<unsigned short>(g * 65555.0f));

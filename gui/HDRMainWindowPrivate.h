@@ -1,0 +1,221 @@
+#pragma once
+// The main window's members: its actions, menus, tool bars, the windows of the registry it keeps
+// at hand, the theme state and the bookkeeping of its slots. Internal to the HDRMainWindow*.cpp
+// files and HDRFileDialogs.cpp; everything else asks the window, the session or the registry.
+#include <QMutex>
+#include <QPixmap>
+#include <QRect>
+#include <QStringList>
+#include <QWaitCondition>
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "HDRMainWindow.h"
+
+struct HDRMainWindowPrivate {
+    // Settings of the options dialog that restore points use: entry of "maximale Undo-Stufen",
+    // "minimal freier Speicherplatz" (GB) and "Sicherheitsabfragen immer anzeigen".
+    int m_iUndoAmountIndex = 5;
+    int m_iUndoSafetyMemGB = 2;
+    bool m_bAutoSafeBox = true;
+    int m_iChangeCount = 0;
+    // Actions (menus and tool bars only reference them).
+    QPushButton* vardalenLogoButton = nullptr;
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* loadExposureLatitudeAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* historyShowAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* sendResultImageToNo1Act = nullptr;
+    QAction* sendResultImageToNo2Act = nullptr;
+    QAction* sendResultImageToNo3Act = nullptr;
+    QAction* sendResultImageToNo4Act = nullptr;
+    QAction* sendResultImageToQuillonAct = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+    GUI::CComboBox* selectedQuillonComboBox = nullptr;
+    QAction* m_pLogoToolBarAction = nullptr;     // holds vardalenLogoButton on the tool bar
+    QAction* m_pQuillonToolBarAction = nullptr;  // holds selectedQuillonComboBox on the tool bar
+    QAction* rawModuleAct = nullptr;
+    QAction* editExposureLatitudeAct = nullptr;
+    QAction* editWeightMapsAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* batchProcessingHDR32Act = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    std::array<QAction*, 7> styleSheetActs{};  // styleSheet1Act .. styleSheet7Act
+    QAction* styleSheetFreeAct = nullptr;
+    std::array<QAction*, 3> fontSizeActs{};  // fontSize1Act .. fontSize3Act
+    QAction* homepageAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* rawformatAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* updatePageAct = nullptr;
+    QAction* statisticAct = nullptr;
+
+    // Paint tool bar actions.
+    QAction* paintColorRedAct = nullptr;
+    QAction* paintColorGreenAct = nullptr;
+    QAction* paintColorBlueAct = nullptr;
+    QAction* paintBrushAct = nullptr;
+    QAction* paintSoftenAct = nullptr;
+    QAction* paintFlatAct = nullptr;
+    QAction* paintStampAct = nullptr;
+    QAction* paintEraseAct = nullptr;
+    QAction* paintSizeMinusAct = nullptr;
+    QAction* paintSizePlusAct = nullptr;
+    QAction* paintSizeSmallAct = nullptr;
+    QAction* paintSizeSmallMediumAct = nullptr;
+    QAction* paintSizeMediumAct = nullptr;
+    QAction* paintSizeMediumLargeAct = nullptr;
+    QAction* paintSizeLargeAct = nullptr;
+    QAction* paintFullDeGhostAct = nullptr;
+    QAction* paintFullEraseAct = nullptr;
+
+    // Menus and tool bars.
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* informationMenu = nullptr;
+    QMenu* addonsMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* stylesMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+    QToolBar* toolBarPaint = nullptr;
+
+    // Shortcuts without an action.
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pMagnifierLockShortcut = nullptr;
+
+    // File dialog filters.
+    QString m_sImageFileFilter;
+    QString m_sSaveFileFilter;
+    QString m_sSaveFileFilter32;
+    QString m_sProjectOpenFileFilter;
+    QString m_sProjectFileFilter;
+
+    // Docks and tool windows, all children of this window. Docks and windows of later parts of
+    // the program are placeholders with their object names until those exist.
+    CPlaceholderDock* m_pExposureSeriesDock = nullptr;
+    CPlaceholderDock* m_pHDROperatorDock = nullptr;
+    CPlaceholderDock* m_pExifDock = nullptr;
+    CPlaceholderDock* m_pHistogramDock = nullptr;
+    CPlaceholderDock* m_pPresetsDockWidget = nullptr;
+    CPlaceholderDock* m_pPostProcessingDockWidget = nullptr;
+    CPlaceholderDock* m_pInfoDockWidget = nullptr;
+    CPlaceholderDock* m_pInfoDockWidgetStart = nullptr;
+    CPlaceholderDock* m_pCompareDock = nullptr;
+    CPlaceholderDock* m_pTimelineDock = nullptr;
+    QDialog* m_pRAWDevelopmentWindow = nullptr;
+    QDialog* m_pOptionsWindow = nullptr;
+    QDialog* m_pBatchWindow = nullptr;
+    QDialog* m_pPresetCombineWindow = nullptr;
+    QDialog* m_pWelcomeWindow = nullptr;
+    QDialog* m_pAboutWindow = nullptr;
+    QDialog* m_pShortcutWindow = nullptr;
+    QDialog* m_pRawformatWindow = nullptr;
+    QDialog* m_pGradientWindow = nullptr;
+    QDialog* m_pStyleSelectWindow = nullptr;
+    QDialog* m_pPanoramaView = nullptr;
+    QDialog* m_pHistoryView = nullptr;
+    QDialog* m_pAlgorithmBrowser = nullptr;
+    QDialog* m_pStatisticWindow = nullptr;
+    QDialog* m_pBenchmarkWindow = nullptr;
+    QDialog* m_pCropWindow = nullptr;
+    QDialog* m_pCropWindowSeries = nullptr;
+    QDialog* m_pGeometryPainter = nullptr;
+    QDialog* m_pStencilPainter = nullptr;
+    QDialog* m_pSequencePlayer = nullptr;
+    QDialog* m_pTextureSelector = nullptr;
+    QDialog* m_pRawModule = nullptr;
+    QDialog* m_pSelectivePainter = nullptr;
+    QDialog* m_pSRCompareWindow = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+
+    // Theme state, read from stylecode.ini at construction.
+    int m_iStyleCode = 2;
+    int m_iStyleColor = 0x5F5F5F;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 1;
+    IPrompt* m_pPrompt = nullptr;
+    std::unique_ptr<IPrompt> m_pOwnPrompt;
+    CDocumentSession* m_pSession = nullptr;  // a child of this window
+    CWindowRegistry* m_pWindows = nullptr;   // every dock and tool window; a child of this window
+    void* m_pActualPostProcessing = nullptr;
+    QCheckBox* m_pOptionToolTips = nullptr;
+    QCheckBox* m_pOptionResetOperators = nullptr;
+    QCheckBox* m_pOptionUndoBeforeRaw = nullptr;
+    QStringList m_slQuillonSeries;  // installed sibling programs, for send-to
+    QStringList m_slExternalLabels;
+    QRect m_rNormalGeometry;
+    bool m_bWasMaximized = false;
+    std::array<bool, 11> m_abVisibleBeforeFullscreen{};
+    bool m_bWelcomeShown = false;
+    double m_dInitDoneTime = 0;
+    QString m_sSettingsPath;
+    QString m_sHomePath;
+    QString m_sOperatingSystemText;
+    QString m_sOpenCLDeviceText;
+    QString m_sStartPageText;
+    QString m_sDefaultWelcomeText;
+    QString m_sProjectPath;
+    QString m_sPluginType;
+    int m_iProjectSaveMode = 8;
+    // Project files and restore points.
+    int m_iUndoLevel = -1;
+    QString m_sSourcePath;
+    QString m_sExportImage;
+    QString m_sImportPath;
+    QString m_sExportPath;
+    QString m_sImportApplication;
+    bool m_bExampleProject = false;
+    QCheckBox* m_pOptionRawDevOnImport = nullptr;   // "Bildvorbereitung bei Import anzeigen"
+    GUI::CComboBox* m_pOptionFirstImage = nullptr;  // "Erste Bildanzeige:"
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapCondition;
+    std::array<bool, 5> m_abHistogramSwitches{true, true, true, true, false};
+    // The presets dock's tile-preview timer, paused around every post-processing recalculation.
+    QTimer* m_pPresetPreviewTimer = nullptr;
+    HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
+    std::atomic<bool> m_bPixmapCreated{false};
+    QMutex m_PixmapRequestMutex;  // serialises worker requests
+    bool m_bFitOnFirstCalculation = true;
+    std::unique_ptr<QPixmap> m_pHistogramDockPixmap;
+
+    ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
+    ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series
+    float m_fZoomSlider = 0.095477f;             // the preview's zoom slider 0..1 (this value: 100 %)
+};
