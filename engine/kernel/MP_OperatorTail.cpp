@@ -1,5 +1,6 @@
 #include "MP_OperatorTail.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "MP_Arguments.h"
 #include "MP_Avx2.h"
 #include "MP_KernelRegistry.h"
+#include "MP_Settings.h"
 #include "MP_BlendKernels.h"
 #include "MP_Simd.h"
 
@@ -315,6 +317,85 @@ void MP_endOperator(MP_OperatorRun& run)
 {
     delete[] run.copy;
     run.copy = nullptr;
+}
+
+namespace {
+// First row of batch i of the plan.
+int keptBatchStart(const MP_KeptRows& kept, int height, int batch)
+{
+    return static_cast<int>(static_cast<std::int64_t>(height) * batch / kept.batches);
+}
+}  // namespace
+
+int MP_keepBandEdges(MP_KeptRows& kept, const MP_OperatorRun& run)
+{
+    kept = MP_KeptRows{};
+    kept.threads = std::max(1, MP_UI_GetIdealThreadCount());
+    kept.batches = MP_BatchCount(run.height, kept.threads);
+    kept.bands = kept.threads * kept.batches;
+    kept.rowValues = static_cast<std::size_t>(run.width) * static_cast<std::size_t>(run.sourceStride);
+    const std::size_t rows = 2 * static_cast<std::size_t>(kept.bands) + 2 * static_cast<std::size_t>(kept.threads);
+    kept.memory = new (std::nothrow) unsigned short[rows * kept.rowValues];
+    if (!kept.memory) return MP_OUTOFMEMORY;
+    const std::size_t rowBytes = kept.rowValues * sizeof(unsigned short);
+    for (int i = 0; i < kept.batches; ++i) {
+        const int first = keptBatchStart(kept, run.height, i), count = keptBatchStart(kept, run.height, i + 1) - first;
+        for (int j = 0; j < kept.threads; ++j) {
+            const int y0 = first + MP_BandEndOneBatch(j, count, kept.threads);
+            const int y1 = first + MP_BandEndOneBatch(j + 1, count, kept.threads);
+            if (y1 <= y0) continue;
+            unsigned short* edges = kept.memory + 2 * static_cast<std::size_t>(i * kept.threads + j) * kept.rowValues;
+            if (y0 > 0) std::memcpy(edges, run.source + static_cast<std::size_t>(y0 - 1) * kept.rowValues, rowBytes);
+            if (y1 < run.height)
+                std::memcpy(edges + kept.rowValues, run.source + static_cast<std::size_t>(y1) * kept.rowValues,
+                            rowBytes);
+        }
+    }
+    return MP_SUCCESS;
+}
+
+void MP_releaseKeptRows(MP_KeptRows& kept)
+{
+    delete[] kept.memory;
+    kept.memory = nullptr;
+}
+
+int MP_runKeptBands(const MP_KeptRows& kept, int height, bool reportProgress,
+                    void (*band)(void* context, int y0, int y1, int bandIndex, int slot), void* context)
+{
+    struct Pass {
+        void (*band)(void*, int, int, int, int);
+        void* context;
+        int batch, threads;
+    } pass{band, context, 0, kept.threads};
+    TaskFuncParams base{};
+    base.vparams = &pass;
+    for (int i = 0; i < kept.batches; ++i) {
+        pass.batch = i;
+        const int first = keptBatchStart(kept, height, i), end = keptBatchStart(kept, height, i + 1);
+        const int status = MP_RunBands(
+            [](TaskFuncParams t) {
+                const Pass& p = *static_cast<const Pass*>(t.vparams);
+                p.band(p.context, t.y_start, t.y_end, p.batch * p.threads + t.task_index, t.task_index);
+            },
+            base, end - first, kept.threads, first);
+        if (status != MP_SUCCESS) return status;
+        if (reportProgress) MP_ReportProgress(static_cast<float>(end) / static_cast<float>(height));
+    }
+    return MP_SUCCESS;
+}
+
+void MP_keepRow(const MP_KeptRows& kept, const MP_OperatorRun& run, int bandIndex, int slot, int y0, int y1, int y,
+                const unsigned short* rows[3])
+{
+    const std::size_t n = kept.rowValues;
+    const unsigned short* edges = kept.memory + 2 * static_cast<std::size_t>(bandIndex) * n;
+    unsigned short* rolling = kept.memory + (2 * static_cast<std::size_t>(kept.bands) + 2 * std::size_t(slot)) * n;
+    unsigned short* current = rolling + static_cast<std::size_t>((y - y0) & 1) * n;
+    std::memcpy(current, run.source + static_cast<std::size_t>(y) * n, n * sizeof(unsigned short));
+    rows[0] = y == 0 ? current : y == y0 ? edges : rolling + static_cast<std::size_t>((y - y0 + 1) & 1) * n;
+    rows[1] = current;
+    rows[2] = y + 1 >= run.height ? current : y + 1 < y1 ? run.source + static_cast<std::size_t>(y + 1) * n : edges + n;
 }
 
 bool MP_passIdleOperator(const MP_KernelEntry& row, int width, int height, const unsigned short* src,

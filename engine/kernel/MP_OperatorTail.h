@@ -57,7 +57,11 @@
 // place as it is. An operator that reads other source pixels (neighbours, other rows) sets
 // options.readsNeighbours: when src == dst the frame then works from a private copy of the
 // source (MP_OUTOFMEMORY when it cannot be allocated), which s.source points to. Buffers that
-// overlap without being identical always get the copy.
+// overlap without being identical always get the copy. A kernel that reads outside its span only
+// the rows y - 1, y and y + 1, through s.rows, sets options.readsAdjacentRows instead: in place
+// the frame then keeps, per band, the rows just above and below it (taken before any band runs)
+// and each row before it is overwritten, so no picture copy is made; s.source is then the picture
+// being written and must not be read outside the span.
 //
 // Kernels run concurrently on different rows: they may read shared state prepared before the
 // call, never write it. Only the first three 16-bit values of a pixel are read and written
@@ -68,6 +72,7 @@
 // MP_calcGeometryRowOpacity, MP_storeSpanFull and MP_storeSpanReduced give the same results.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "MP_BlendModes.h"
 #include "MP_Geometry.h"
@@ -101,7 +106,15 @@ struct MP_OperatorSpan {
     const float* opacity;          // selective opacity per pixel, or null (no geometry)
     float* e;                      // out: effect colours, 3 per pixel
     bool full;                     // the full task runs
+    // The source rows y - 1, y and y + 1 (edge rows repeated) from column 0, as they were before
+    // the run.
+    const unsigned short* rows[3];
     int count() const { return x1 - x0; }
+    // Source pixel x of row y + dy, dy in -1..1.
+    const unsigned short* adjacent(int dy, int x) const
+    {
+        return rows[dy + 1] + static_cast<std::size_t>(x) * static_cast<std::size_t>(sourceStride);
+    }
     // The source pixel (x, y') of the picture, x and y' anywhere in it.
     const unsigned short* pixel(int x, int yy) const
     {
@@ -113,6 +126,7 @@ struct MP_OperatorSpan {
 struct MP_OperatorOptions {
     bool reportProgress = true;     // progress message after every batch of bands
     bool readsNeighbours = false;   // the kernel reads source pixels outside its own span
+    bool readsAdjacentRows = false;  // ... only in the rows y - 1 .. y + 1, through s.rows
     bool geometryPrepared = false;  // the driver already called MP_calcPrepareGeometry itself
 };
 
@@ -146,9 +160,38 @@ int MP_beginOperator(MP_OperatorRun& run, const MP_KernelEntry& row, int width, 
                      unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, const MP_OperatorOptions& options);
 void MP_endOperator(MP_OperatorRun& run);
 
-// The rows [y0, y1) of a run.
+// In-place runs of kernels that read the adjacent rows: the band plan (batches of `threads` bands,
+// as the batched band runner cuts them) and the kept rows, two per band of the pass (the rows just
+// above and below it) and two rolling rows per band of a batch.
+struct MP_KeptRows {
+    int threads = 1, batches = 1, bands = 0;
+    std::size_t rowValues = 0;          // 16-bit values per source row
+    unsigned short* memory = nullptr;  // owned
+};
+// Plans the bands and keeps the rows around each of them: MP_SUCCESS or MP_OUTOFMEMORY.
+int MP_keepBandEdges(MP_KeptRows& kept, const MP_OperatorRun& run);
+void MP_releaseKeptRows(MP_KeptRows& kept);
+// Runs band(context, y0, y1, bandIndex, slot) over the plan, batch after batch, reporting progress
+// after each when reportProgress; slot numbers the bands of a batch. The band runner's status.
+int MP_runKeptBands(const MP_KeptRows& kept, int height, bool reportProgress,
+                    void (*band)(void* context, int y0, int y1, int bandIndex, int slot), void* context);
+// Keeps row y of the band [y0, y1) and points rows at the source rows y - 1, y, y + 1.
+void MP_keepRow(const MP_KeptRows& kept, const MP_OperatorRun& run, int bandIndex, int slot, int y0, int y1, int y,
+                const unsigned short* rows[3]);
+// rows at the source rows y - 1, y, y + 1 of the run's source (edge rows repeated).
+inline void MP_sourceRows(const MP_OperatorRun& run, int y, const unsigned short* rows[3])
+{
+    const std::size_t rowValues = static_cast<std::size_t>(run.width) * static_cast<std::size_t>(run.sourceStride);
+    rows[0] = run.source + static_cast<std::size_t>(y > 0 ? y - 1 : 0) * rowValues;
+    rows[1] = run.source + static_cast<std::size_t>(y) * rowValues;
+    rows[2] = run.source + static_cast<std::size_t>(y + 1 < run.height ? y + 1 : y) * rowValues;
+}
+
+// The rows [y0, y1) of a run; kept: the in-place plan of readsAdjacentRows (band and slot of the
+// band [y0, y1)), else null.
 template <class Kernel>
-void MP_runOperatorRows(const MP_OperatorRun& run, int y0, int y1, Kernel& kernel)
+void MP_runOperatorRows(const MP_OperatorRun& run, int y0, int y1, Kernel& kernel, const MP_KeptRows* kept = nullptr,
+                        int bandIndex = 0, int slot = 0)
 {
     alignas(64) float o[3 * MP_OPERATOR_SPAN];
     alignas(64) float e[3 * MP_OPERATOR_SPAN];
@@ -167,6 +210,10 @@ void MP_runOperatorRows(const MP_OperatorRun& run, int y0, int y1, Kernel& kerne
     span.opacity = withOpacity ? g : nullptr;
     for (int y = y0; y < y1; ++y) {
         const std::size_t rowIndex = static_cast<std::size_t>(y) * static_cast<std::size_t>(run.width);
+        if (kept)
+            MP_keepRow(*kept, run, bandIndex, slot, y0, y1, y, span.rows);
+        else
+            MP_sourceRows(run, y, span.rows);
         for (int x0 = 0; x0 < run.width; x0 += MP_OPERATOR_SPAN) {
             const int x1 = run.width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : run.width;
             const int n = x1 - x0;
@@ -207,10 +254,32 @@ int MP_RunOperator(const MP_KernelEntry& row, int width, int height, const unsig
                    int srcBpp, int dstBpp, MP_Params* params, Kernel&& kernel, const MP_OperatorOptions& options = {})
 {
     MP_OperatorRun run;
+    const bool keepRows =
+        options.readsAdjacentRows && static_cast<const void*>(src) == static_cast<const void*>(dst);
     int status = MP_beginOperator(run, row, width, height, src, dst, srcBpp, dstBpp, params, options);
     if (status != MP_SUCCESS) return status;
-    status = MP_ForEachBandBatched(height, options.reportProgress,
-                                   [&](int y0, int y1, int) { MP_runOperatorRows(run, y0, y1, kernel); });
+    if (keepRows) {
+        MP_KeptRows kept;
+        status = MP_keepBandEdges(kept, run);
+        if (status == MP_SUCCESS) {
+            struct Context {
+                const MP_OperatorRun* run;
+                const MP_KeptRows* kept;
+                std::remove_reference_t<Kernel>* kernel;
+            } context{&run, &kept, &kernel};
+            status = MP_runKeptBands(
+                kept, height, options.reportProgress,
+                [](void* c, int y0, int y1, int bandIndex, int slot) {
+                    const Context& k = *static_cast<const Context*>(c);
+                    MP_runOperatorRows(*k.run, y0, y1, *k.kernel, k.kept, bandIndex, slot);
+                },
+                &context);
+        }
+        MP_releaseKeptRows(kept);
+    } else {
+        status = MP_ForEachBandBatched(height, options.reportProgress,
+                                       [&](int y0, int y1, int) { MP_runOperatorRows(run, y0, y1, kernel); });
+    }
     MP_endOperator(run);
     return status;
 }

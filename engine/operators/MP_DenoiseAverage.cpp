@@ -50,20 +50,19 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* src, unsig
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     const float* m = mask.get();
     MP_OperatorOptions options;
-    options.readsNeighbours = true;
+    options.readsAdjacentRows = true;
     return MP_RunOperator(
         kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             const int n = s.count();
-            const int rows[3] = {s.y > 0 ? s.y - 1 : 0, s.y, s.y + 1 < height ? s.y + 1 : height - 1};
             // Per column of the three rows: the channel sums and the fixed-point luminances.
             int columns[MP_OPERATOR_SPAN + 2];
             int sums[3 * (MP_OPERATOR_SPAN + 2)];
             int lums[3][MP_OPERATOR_SPAN + 2];
             MP_neighbourColumns(s.x0, s.x1, width, panorama, columns);
             for (int j = 0; j < n + 2; ++j) {
-                const unsigned short* p[3] = {s.pixel(columns[j], rows[0]), s.pixel(columns[j], rows[1]),
-                                              s.pixel(columns[j], rows[2])};
+                const unsigned short* p[3] = {s.adjacent(-1, columns[j]), s.adjacent(0, columns[j]),
+                                              s.adjacent(1, columns[j])};
                 for (int ch = 0; ch < 3; ++ch) sums[3 * j + ch] = p[0][ch] + p[1][ch] + p[2][ch];
                 for (int r = 0; r < 3; ++r) lums[r][j] = static_cast<int>(F.sum(p[r][0], p[r][1], p[r][2]) >> 14);
             }

@@ -3,10 +3,11 @@
 // window by a weight from the luminance differences to its eight neighbours, and the internal
 // average denoise of the tone-mapping rounds, which moves each pixel towards the window mean by a
 // share that shrinks with the luminance difference. Both read the neighbours' colours from the
-// source (a private copy when source and destination are one buffer).
+// source as it was before the run (in place "Entrauschen" keeps the few rows each band still needs,
+// the internal one works from a private copy).
 // Results: MP_SUCCESS; MP_ZEROPOINTER (null buffer or record), MP_NORESOLUTION (empty picture, odd
-// bytes per pixel), MP_OUTOFMEMORY (tables, source copy or geometry tables; destination untouched),
-// MP_CANCELLED (no row is computed from an incomplete table).
+// bytes per pixel), MP_OUTOFMEMORY (tables, kept rows, source copy or geometry tables; destination
+// untouched), MP_CANCELLED (no row is computed from an incomplete table).
 #include "MP_Params.h"
 
 // "Entrauschen". Controls: p[0][0] "Schärfe" s (0 sharp .. 1 soft), row 1 "Maskierung" spline over

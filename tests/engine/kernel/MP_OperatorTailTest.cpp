@@ -297,6 +297,42 @@ TEST_F(OperatorTail, NeighbourReadingKernelsWorkInPlaceAndOnOverlappingBuffers)
     }
 }
 
+TEST_F(OperatorTail, AdjacentRowKernelsInPlaceKeepTheRowsAroundEveryBand)
+{
+    // Vertical 3-tap mean through s.rows and a horizontal one across span ends: in place the frame
+    // keeps the rows each band still needs instead of copying the picture. Heights give one row,
+    // bands of one row, and several batches; thread counts uneven band splits.
+    auto smooth = [](const MP_OperatorSpan& s) {
+        for (int x = s.x0; x < s.x1; ++x) {
+            const int left = x > 0 ? x - 1 : x, right = x + 1 < s.width ? x + 1 : x;
+            const float v = s.adjacent(-1, x)[0] + s.adjacent(1, x)[1] + s.adjacent(0, left)[2] +
+                            s.adjacent(0, right)[0] + s.adjacent(0, x)[1];
+            for (int c = 0; c < 3; ++c) s.e[3 * (x - s.x0) + c] = v * kUnit * 0.2f;
+        }
+    };
+    MP_OperatorOptions options;
+    options.readsAdjacentRows = true;
+    for (const int threads : {1, 3, 8})
+        for (const int h : {1, 2, 7, 700}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, height " << h);
+            MP_UI_SetIdealThreadCount(threads);
+            const int w = 530;  // two spans per row
+            const Picture src = makePicture(w, h);
+            MP_Params p1{};
+            p1.p[kLayerRow][1] = 100;
+            MP_Params p2 = p1;
+            Picture separate(src.size()), same = src;
+            ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, -1), w, h, src.data(), separate.data(), 6, 6, &p1, smooth,
+                                     options),
+                      MP_SUCCESS);
+            ASSERT_EQ(MP_RunOperator(operatorRow(kLayerRow, -1), w, h, same.data(), same.data(), 6, 6, &p2, smooth,
+                                     options),
+                      MP_SUCCESS);
+            EXPECT_EQ(same, separate);
+            EXPECT_NE(separate, src);
+        }
+}
+
 TEST_F(OperatorTail, WiderPixelsKeepTheirFourthValue)
 {
     const int w = 40, h = 9;
