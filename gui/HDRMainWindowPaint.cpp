@@ -97,7 +97,7 @@ void HDRMainWindow::weightColorSelected(bool openView)
             a->setChecked(false);
             a->setEnabled(false);
         }
-        if (m_pImagePreview) m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
+        if (d->m_pImagePreview) d->m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
         return;
     }
     if (!d->paintBrushAct->isChecked() && !d->paintSoftenAct->isChecked() && !d->paintFlatAct->isChecked() &&
