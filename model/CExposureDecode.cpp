@@ -223,10 +223,6 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 
 bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
 {
-    if (!CreateBuffer()) {
-        FreeImage_Unload(bitmap);
-        return false;
-    }
     if (!ConvertToExposure(bitmap, previewLuminance)) {
         if (bitmap) FreeImage_Unload(bitmap);  // a conversion that could not allocate leaves it
         return false;
@@ -240,9 +236,13 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     const SLoadOptions options = IWindowSettings::Get().LoadOptions();
     const SConvertSettings convert = SConvertSettings::Current(true);
 
-    FreeImageBuffers();
-    FreeAutoWeights();
-    if (!CreateBuffer()) return false;
+    // The buffers are allocated once: a new decode of the same exposure (always of its size)
+    // overwrites the picture whole, and the next merge recomputes the automatic maps.
+    if (!m_pusBuffer || !m_pusPreviewBuffer || !m_pusAutoWeight || !m_pusAutoWeightPreview) {
+        FreeImageBuffers();
+        FreeAutoWeights();
+        if (!CreateBuffer()) return false;
+    }
 
     MP_UI_SetTime();
     if (!own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true, convert)) {
