@@ -57,14 +57,22 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The library keeps its rows bottom-up: the result is turned upside down in place and saved
+    // from its own memory, without a second full-size picture.
     const int w = int(series.m_uiWidth), h = int(series.m_uiHeight);
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, w, h);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<unsigned short*>(FreeImage_GetScanLine(bitmap, h - 1 - y));
-        std::memcpy(line, series.m_pusBuffer + std::size_t(y) * w * 3, std::size_t(w) * 6);
+    const std::size_t rowValues = std::size_t(w) * 3;
+    std::vector<unsigned short> swap(rowValues);
+    for (int y = 0; y < h / 2; ++y) {
+        unsigned short* top = series.m_pusBuffer + std::size_t(y) * rowValues;
+        unsigned short* bottom = series.m_pusBuffer + std::size_t(h - 1 - y) * rowValues;
+        std::memcpy(swap.data(), top, rowValues * 2);
+        std::memcpy(top, bottom, rowValues * 2);
+        std::memcpy(bottom, swap.data(), rowValues * 2);
     }
-    const bool ok = FreeImage_Save(FIF_TIFF, bitmap, out.c_str(), TIFF_NONE);
-    FreeImage_Unload(bitmap);
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE*>(series.m_pusBuffer), FIT_RGB16,
+                                                      w, h, int(rowValues * 2), 48, 0, 0, 0, FALSE);
+    const bool ok = bitmap && FreeImage_Save(FIF_TIFF, bitmap, out.c_str(), TIFF_NONE);
+    if (bitmap) FreeImage_Unload(bitmap);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "%d x %d from %d exposures in %.3f s\n", w, h, series.Count(), seconds);
     return ok ? 0 : 1;
