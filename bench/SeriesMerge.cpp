@@ -57,20 +57,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The library keeps its rows bottom-up: the result is turned upside down in place and saved
-    // from its own memory, without a second full-size picture.
+    // The result is saved from its own memory (rows top to bottom), without a second full-size copy.
     const int w = int(series.m_uiWidth), h = int(series.m_uiHeight);
-    const std::size_t rowValues = std::size_t(w) * 3;
-    std::vector<unsigned short> swap(rowValues);
-    for (int y = 0; y < h / 2; ++y) {
-        unsigned short* top = series.m_pusBuffer + std::size_t(y) * rowValues;
-        unsigned short* bottom = series.m_pusBuffer + std::size_t(h - 1 - y) * rowValues;
-        std::memcpy(swap.data(), top, rowValues * 2);
-        std::memcpy(top, bottom, rowValues * 2);
-        std::memcpy(bottom, swap.data(), rowValues * 2);
-    }
     FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE*>(series.m_pusBuffer), FIT_RGB16,
-                                                      w, h, int(rowValues * 2), 48, 0, 0, 0, FALSE);
+                                                      w, h, w * 6, 48, 0, 0, 0, TRUE);
     const bool ok = bitmap && FreeImage_Save(FIF_TIFF, bitmap, out.c_str(), TIFF_NONE);
     if (bitmap) FreeImage_Unload(bitmap);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
