@@ -106,6 +106,46 @@ TEST_F(ImageBridge, SixteenBitBitmapsCopyUnchangedWithRowsFlipped)
     EXPECT_EQ(out, src.pixels);
 }
 
+TEST_F(ImageBridge, SixteenBitBitmapsTurnInPlaceLikeTheCopy)
+{
+    // Odd and even heights (the middle row stays), one row, and more rows than bands.
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{6, 9}, Case{6, 8}, Case{2, 1}, Case{10, 257}}) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        const Image16 src = TestImages::Noise(c.w, c.h, 5);
+        Bitmap b(FreeImage_AllocateT(FIT_RGB16, c.w, c.h));
+        ASSERT_EQ(FreeImage_GetPitch(b.get()), unsigned(c.w) * 6);
+        for (int i = 0; i < c.h; ++i) {
+            FIRGB16* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b.get(), i));
+            for (int x = 0; x < c.w; ++x) {
+                const Pixel p = src.pixel(x, c.h - 1 - i);
+                line[x] = FIRGB16{p[0], p[1], p[2]};
+            }
+        }
+        std::vector<unsigned short> copied(src.pixels.size());
+        MP_own_FreeImage_fromrgb16(c.w, c.h, b.get(), static_cast<int>(FreeImage_GetPitch(b.get())), copied.data());
+        unsigned short* turned = MP_own_FreeImage_turnrgb16(c.w, c.h, b.get());
+        ASSERT_EQ(turned, reinterpret_cast<unsigned short*>(FreeImage_GetBits(b.get())));
+        EXPECT_EQ(std::vector<unsigned short>(turned, turned + src.pixels.size()), src.pixels);
+        EXPECT_EQ(copied, src.pixels);
+    }
+}
+
+TEST_F(ImageBridge, TurnRefusesBitmapsThatAreNotOneBlockOfRows)
+{
+    Bitmap padded(FreeImage_AllocateT(FIT_RGB16, 3, 4));  // 18-byte rows padded to 20
+    Bitmap rgbf(FreeImage_AllocateT(FIT_RGBF, 4, 4));
+    Bitmap rgb16(FreeImage_AllocateT(FIT_RGB16, 4, 4));
+    ASSERT_NE(FreeImage_GetPitch(padded.get()), 3u * 6);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(3, 4, padded.get()), nullptr);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(4, 4, rgbf.get()), nullptr);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(4, 3, rgb16.get()), nullptr);  // not the bitmap's size
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(4, 4, nullptr), nullptr);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(0, 4, rgb16.get()), nullptr);
+}
+
 TEST_F(ImageBridge, FloatReaderNormalisesAndPrintsItsRange)
 {
     struct Case {
