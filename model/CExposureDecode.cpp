@@ -237,11 +237,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     const SConvertSettings convert = SConvertSettings::Current(true);
 
     // The buffers are allocated once: a new decode of the same exposure (always of its size)
-    // overwrites the picture whole, and the next merge recomputes the automatic maps.
+    // overwrites the picture whole and starts from cleared automatic maps, as a fresh one does.
     if (!m_pusBuffer || !m_pusPreviewBuffer || !m_pusAutoWeight || !m_pusAutoWeightPreview) {
         FreeImageBuffers();
         FreeAutoWeights();
         if (!CreateBuffer()) return false;
+    } else {
+        std::memset(m_pusAutoWeight, 0, std::size_t(m_uiWidth) * m_uiHeight * 2);
+        std::memset(m_pusAutoWeightPreview, 0, std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight * 2);
     }
 
     MP_UI_SetTime();
