@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from project_round_trip import SKIP, START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, \
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, run_under_x, \
     screenshot, wait_until, xdotool
 
 UNDER_X = "BRELVIO_FULL_RESOLUTION_UNDER_X"
@@ -97,29 +97,8 @@ def full_resolution(program, make_bracket, source, output):
 
 
 def main():
-    if len(sys.argv) != 5:
-        print(__doc__)
-        return 2
-    program, make_bracket, source, output = sys.argv[1:]
-    if not os.path.exists(make_bracket):
-        print("SKIP: needs the shared test data folder %s (%s is missing)"
-              % (os.path.dirname(os.path.dirname(make_bracket)), make_bracket))
-        return SKIP
-    if os.environ.get(UNDER_X) != "1":
-        missing = [tool for tool in ("xvfb-run", "xdotool", "import", "tesseract") if shutil.which(tool) is None]
-        if missing:
-            print("SKIP: %s not installed" % ", ".join(missing))
-            return SKIP
-        environment = dict(os.environ, **{UNDER_X: "1"})
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24 -nolisten tcp" % (SCREEN_WIDTH, SCREEN_HEIGHT), sys.executable,
-                               os.path.abspath(__file__), *sys.argv[1:]], env=environment).returncode
-    os.makedirs(output, exist_ok=True)
-    try:
-        full_resolution(program, make_bracket, source, output)
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+    return run_under_x(__doc__, UNDER_X, full_resolution, ("xvfb-run", "xdotool", "import", "tesseract"),
+                       (SCREEN_WIDTH, SCREEN_HEIGHT))
 
 
 if __name__ == "__main__":
