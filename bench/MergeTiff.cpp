@@ -191,7 +191,7 @@ int main(int argc, char** argv)
     std::vector<unsigned short*> images(n, nullptr);
     std::vector<std::unique_ptr<unsigned short[]>> maps(n);
     std::unique_ptr<short, decltype(&std::free)> manual(static_cast<short*>(std::calloc(count, sizeof(short))),
-                                                       &std::free);
+                                                        &std::free);
     std::unique_ptr<unsigned short[]> result(new (std::nothrow) unsigned short[count * 3]);
     bool allocated = result != nullptr && manual != nullptr;
     for (int k = 0; k < n; ++k) {

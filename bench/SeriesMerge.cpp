@@ -59,8 +59,8 @@ int main(int argc, char** argv)
 
     // The result is saved from its own memory (rows top to bottom), without a second full-size copy.
     const int w = int(series.m_uiWidth), h = int(series.m_uiHeight);
-    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE*>(series.m_pusBuffer), FIT_RGB16,
-                                                      w, h, w * 6, 48, 0, 0, 0, TRUE);
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE*>(series.m_pusBuffer), FIT_RGB16, w,
+                                                      h, w * 6, 48, 0, 0, 0, TRUE);
     const bool ok = bitmap && FreeImage_Save(FIF_TIFF, bitmap, out.c_str(), TIFF_NONE);
     if (bitmap) FreeImage_Unload(bitmap);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
