@@ -19,7 +19,10 @@
 #include "MP_ColorTemperature.h"
 #include "MP_ColorVibrance.h"
 #include "MP_Denoise.h"
+#include "MP_DenoiseAverage.h"
+#include "MP_DenoiseMinMax.h"
 #include "MP_DetailMerge.h"
+#include "MP_EdgeEnhance.h"
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
@@ -29,6 +32,7 @@
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
 #include "MP_Retinex.h"
+#include "MP_Sharpen.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
@@ -159,11 +163,11 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(TMsigmoid), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_TONEMAPPING, .device = MP_DEVICE_DISABLED, .preludeLine = 42},
     // Denoise and sharpen (37)
-    {MP_UNBUILT(ArtworkEnhance), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 3},
+    {MP_BUILT(ArtworkEnhance), .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 3},
     {MP_UNBUILT(ColorClouds), .importance = 1, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(ColorEnhance), .importance = 2, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 2},
-    {MP_UNBUILT(DeNoiseAverage), .importance = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 2},
+    {MP_BUILT(ColorEnhance), .importance = 2, .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 2},
+    {MP_BUILT(DeNoiseAverage), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 2},
      .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
     {MP_UNBUILT(DeNoiseBanding), .importance = 1, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
@@ -185,7 +189,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(DeNoiseMedian), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING, .cpu = MP_CPU_BENCHMARK,
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_HALF, 4, &forceCPU_MP_calcPixelDeNoiseMedian}},
-    {MP_UNBUILT(DeNoiseMinMax), .importance = 1, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
+    {MP_BUILT(DeNoiseMinMax), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
     {MP_UNBUILT(DeNoiseRecover), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .flags = MP_KFLAG_ORIGINALBLEND},
@@ -195,7 +199,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 35},
     {MP_UNBUILT(DitherFS), .geometryRow = 2},
     {MP_UNBUILT(Doppler), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
-    {MP_UNBUILT(Enhance), .importance = 2, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 1},
+    {MP_BUILT(Enhance), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 1},
     {MP_UNBUILT(Erode), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
     {MP_UNBUILT(GradientHDSharpen), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(GradientSharpen), .importance = 2, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 25},
@@ -210,12 +214,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(MaskDeNoiseLumHD), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
     {MP_UNBUILT(MaskHDLumSharpen), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
     {MP_UNBUILT(RemoveArtifacts), .geometryRow = 4},
-    {MP_UNBUILT(Sharpen), .importance = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
+    {MP_BUILT(Sharpen), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_DISABLED, .preludeLine = 24, .speed = {MP_SPEED_HALF, 5, &forceCPU_MP_calcPixelSharpen}},
     {MP_UNBUILT(SkySmooth), .importance = 1, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(SubDeNoiseAverage), .size = {MP_KSIZE_FIXED, 2}, .flags = MP_KFLAG_NOSCALING},
-    {MP_UNBUILT(SubSharpen), .size = {MP_KSIZE_FIXED, 1}},
+    {MP_BUILT(SubDeNoiseAverage), .size = {MP_KSIZE_FIXED, 2}, .flags = MP_KFLAG_NOSCALING},
+    {MP_BUILT(SubSharpen), .size = {MP_KSIZE_FIXED, 1}},
     {MP_UNBUILT(UHDLumSharpen), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 26},
     // Contrast, tonal values and structure (62)

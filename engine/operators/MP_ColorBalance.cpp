@@ -5,7 +5,6 @@
 #include <new>
 
 #include "MP_OperatorTail.h"
-#include "MP_Spline.h"
 
 namespace {
 
@@ -29,13 +28,6 @@ int MP_powerTables(const float exponent[3], float* tables)
     return MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i)
             for (int c = 0; c < 3; ++c) tables[c * kTable + i] = std::pow(static_cast<float>(i) * kUnit, exponent[c]);
-    });
-}
-
-int MP_curveTable(const float* c, float* table)
-{
-    return MP_ForEachBand(kTable, [&](int i0, int i1, int) {
-        MP_cubicSplineTable(i0, i1, table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11]);
     });
 }
 

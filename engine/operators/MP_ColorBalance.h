@@ -3,6 +3,7 @@
 // channel with exponents coupled across the cyan-red, magenta-green and yellow-blue axes) and
 // "Sepia Tönung" (colour replaced by luminance times a tint, weighted per luminance by a mask curve).
 #include "MP_Params.h"
+#include "MP_RadiusWindow.h"
 
 // Controls: p[0..2][0] cyan-red, magenta-green, yellow-blue v_c (0.5 neutral); row 3 layer blend
 // (mode, opacity %), row 4 selective geometry. k_c = (1 - v_c) * 1.99 + 0.005, d_c = |1 - k_c|;
@@ -29,5 +30,6 @@ void MP_coupledExponents(const float k[3], float exponent[3]);
 // Filled on the pool; the runner's status.
 int MP_powerTables(const float exponent[3], float* tables);
 // A mask curve's 65,536-entry table from a spline row (x0, y0 ... x5, y5): entry i is the curve at
-// i / 65535, clamped to 0..1. Filled on the pool; the runner's status.
-int MP_curveTable(const float* splineRow, float* table);
+// i / 65535, clamped to 0..1. Filled on the pool; the runner's status. The operators' one mask
+// table (MP_maskTable, MP_RadiusWindow.h) under the name the colour operators use.
+inline int MP_curveTable(const float* splineRow, float* table) { return MP_maskTable(splineRow, table); }

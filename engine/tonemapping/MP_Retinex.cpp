@@ -10,8 +10,8 @@
 #include "MP_ColorMap.h"
 #include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
+#include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
-#include "MP_Spline.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
 #include "MP_ToneCurves.h"
@@ -143,10 +143,8 @@ int runRetinex(const MP_KernelEntry& row, int width, int height, unsigned short*
     std::unique_ptr<float[]> mask(new (std::nothrow) float[MP_TONE_TABLE_SIZE]);
     int status = retinex && mask ? MP_SUCCESS : MP_OUTOFMEMORY;
     if (status == MP_SUCCESS) {
-        const float* sp = params->p[5];
+        MP_maskTable(params->p[5], mask.get());
         MP_ForEachBand(MP_TONE_TABLE_SIZE, [&](int i0, int i1, int) {
-            MP_cubicSplineTable(i0, i1, mask.get(), sp[0], sp[2], sp[4], sp[6], sp[8], sp[10], sp[1], sp[3], sp[5],
-                                sp[7], sp[9], sp[11]);
             for (int i = i0; i < i1; ++i) mask[i] *= intensity;
         });
         status = cancelled() ? MP_CANCELLED : step(retinex.get());

@@ -9,8 +9,8 @@
 #include "MP_ColorMap.h"
 #include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
+#include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
-#include "MP_Spline.h"
 #include "MP_Status.h"
 #include "MP_ToneCurves.h"
 
@@ -44,11 +44,7 @@ int runSoftPass(const char* name, int width, int height, unsigned short* src, un
     pass.mean = plane;
     pass.mask = mask.get();
     const int stride = srcBpp / 2;
-    const float* sp = params->p[2];
-    MP_ForEachBand(MP_TONE_TABLE_SIZE, [&](int i0, int i1, int) {
-        MP_cubicSplineTable(i0, i1, mask.get(), sp[0], sp[2], sp[4], sp[6], sp[8], sp[10], sp[1], sp[3], sp[5], sp[7],
-                            sp[9], sp[11]);
-    });
+    MP_maskTable(params->p[2], mask.get());
     const auto luminance = [&pass](const float* c, std::size_t pixel) {
         if (pass.colmap) {
             const unsigned short* m = pass.colmap + pixel * 3;

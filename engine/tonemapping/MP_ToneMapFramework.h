@@ -13,7 +13,7 @@
 // tmedgeprotectexp, tmedgeprotectmul and the window outline lx (filled by the caller; entries are
 // limited to 0..500 here).
 //
-// Per call:
+// Per call (the radius window of MP_RadiusWindow.h):
 //   r0 = trunc(500 * p[0][0] * previewscalingfactor * unit_kernel_multiplier), limited to 0..500
 //   s  = max(1, MP_calcLoopstep(loopstep, r0)); r = r0 - r0 mod s, 1 when that is 0.
 //   Spatial weight of (dx, dy): exp(-min(65535, trunc((dx^2 + dy^2) * scale)) / 65535), with the
@@ -50,6 +50,7 @@
 #include "MP_Maths.h"
 #include "MP_OperatorTail.h"
 #include "MP_Params.h"
+#include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_ToneCurves.h"
@@ -87,28 +88,17 @@ struct MP_ToneMapMember {
 // The per-call state shared by the passes; prepared by MP_beginToneMap, read by the band workers.
 struct MP_ToneMapCall {
     int width = 0, height = 0;
-    int radius = 1, step = 1;
-    float scale = 1.0f;
+    MP_RadiusWindow window;  // radius, step, row half-widths, spatial weights, panorama flag
     float lightCompression = 0.0f;
     float3 lum{};
-    bool panorama = false;
     bool edgeProtect = false;
     bool adaptive = false;
     unsigned short* plane = nullptr;   // luminance plane (scratch buffer or the caller's)
     unsigned short* colmap = nullptr;  // colour map (adaptive mode only)
     std::unique_ptr<unsigned short[]> ownColmap;
-    std::unique_ptr<float[]> spatial;  // (2r + 1) rows x (2 hmax + 1) columns
-    int hmax = 0;
-    int half[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};  // half-width of row dy at dy + r
-    std::unique_ptr<float[]> mask;                // mask by luminance
-    std::unique_ptr<float[]> member;              // member table
-    const float* range = nullptr;                 // range weights (built once)
-
-    float weight(int dx, int dy) const
-    {
-        return spatial[static_cast<std::size_t>(dy + radius) * static_cast<std::size_t>(2 * hmax + 1) +
-                       static_cast<std::size_t>(dx + hmax)];
-    }
+    std::unique_ptr<float[]> mask;    // mask by luminance
+    std::unique_ptr<float[]> member;  // member table
+    const float* range = nullptr;     // range weights (built once)
 };
 
 // Radius, step and scale of a call (exposed for tests): r0, s and r as above.
@@ -162,42 +152,14 @@ inline int wrapColumn(int x, int width)
     return x < 0 ? x + width : x;
 }
 
-template <class S>
+template <bool Interior, class S>
 void walkGeneral(const MP_ToneMapCall& t, const unsigned short* colours, int stride, int x, int y, int Lc, S& sums)
 {
-    const int r = t.radius, s = t.step, w = t.width;
-    const int dyMax = MP_imin(r, t.height - 1 - y);
-    int dy0 = -r;
-    if (t.panorama)
-        dy0 = MP_imax(-r, -y);
-    else if (y + dy0 < 0)
-        dy0 += (-(y + dy0) + s - 1) / s * s;
-    for (int dy = dy0; dy <= dyMax; dy += s) {
-        const int h = t.half[dy + r];
-        const std::size_t rowStart = static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(w);
-        const unsigned short* row = t.plane + rowStart;
-        const float* wrow =
-            t.spatial.get() + static_cast<std::size_t>(dy + r) * static_cast<std::size_t>(2 * t.hmax + 1) + t.hmax;
-        if (!t.panorama) {
-            int dx0 = -h;
-            if (x + dx0 < 0) dx0 += (-(x + dx0) + s - 1) / s * s;
-            const int dx1 = MP_imin(h, w - 1 - x);
-            for (int dx = dx0; dx <= dx1; dx += s) {
-                const int Lk = row[x + dx];
-                const int d = Lc - Lk;
-                sums.add(t, colours, stride, wrow[dx] * t.range[d < 0 ? -d : d], Lc, Lk,
-                         rowStart + static_cast<std::size_t>(x + dx));
-            }
-        } else {
-            for (int dx = -h; dx <= h; dx += s) {
-                const int xx = wrapColumn(x + dx, w);
-                const int Lk = row[xx];
-                const int d = Lc - Lk;
-                sums.add(t, colours, stride, wrow[dx] * t.range[d < 0 ? -d : d], Lc, Lk,
-                         rowStart + static_cast<std::size_t>(xx));
-            }
-        }
-    }
+    t.window.walk<Interior>(x, y, [&](std::size_t at, float w, int, int) {
+        const int Lk = t.plane[at];
+        const int d = Lc - Lk;
+        sums.add(t, colours, stride, w * t.range[d < 0 ? -d : d], Lc, Lk, at);
+    });
 }
 
 template <class S>
@@ -206,7 +168,7 @@ void walkSize1(const MP_ToneMapCall& t, const unsigned short* colours, int strid
     const int w = t.width;
     const int rows[3] = {y > 0 ? y - 1 : 0, y, y < t.height - 1 ? y + 1 : t.height - 1};
     int cols[3];
-    if (t.panorama) {
+    if (t.window.panorama) {
         cols[0] = wrapColumn(x - 1, w);
         cols[2] = wrapColumn(x + 1, w);
     } else {
@@ -214,8 +176,8 @@ void walkSize1(const MP_ToneMapCall& t, const unsigned short* colours, int strid
         cols[2] = x < w - 1 ? x + 1 : w - 1;
     }
     cols[1] = x;
-    const float edge = t.weight(0, -1);
-    const float diagonal = t.weight(-1, -1);
+    const float edge = t.window.weight(0, -1);
+    const float diagonal = t.window.weight(-1, -1);
     for (int j = 0; j < 3; ++j) {
         const std::size_t rowStart = static_cast<std::size_t>(rows[j]) * static_cast<std::size_t>(w);
         for (int i = 0; i < 3; ++i) {
@@ -224,7 +186,7 @@ void walkSize1(const MP_ToneMapCall& t, const unsigned short* colours, int strid
             const int d = Lc - Lk;
             float wk;
             if (i == 1 && j == 1)
-                wk = t.range[0] * t.weight(0, 0);
+                wk = t.range[0] * t.window.weight(0, 0);
             else
                 wk = (i == 1 || j == 1 ? edge : diagonal) * t.range[d < 0 ? -d : d];
             sums.add(t, colours, stride, wk, Lc, Lk, pixel);
@@ -259,7 +221,12 @@ void statistics(const S& sums, MP_TMPixel& px)
 template <class Member>
 void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
 {
-    const bool size1 = !s.full && t.radius == 1;
+    const bool size1 = !s.full && t.window.radius == 1;
+    // Columns [first, last) form the middle zone, where no window column leaves the picture.
+    int first = 0, last = 0;
+    MP_forEachRadiusZone(t.width, t.window.hmax, [&](int a, int b, bool interior) {
+        if (interior) first = a, last = b;
+    });
     for (int i = 0; i < s.count(); ++i) {
         if (s.opacity && s.opacity[i] <= 0.0f) continue;  // keeps its source
         const int x = s.x0 + i;
@@ -300,8 +267,10 @@ void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
         Sums<Member::kGradientSum, Member::kRootSum, Member::kColourSum> sums;
         if (size1)
             walkSize1(t, s.source, s.sourceStride, x, s.y, Lc, sums);
+        else if (x >= first && x < last)
+            walkGeneral<true>(t, s.source, s.sourceStride, x, s.y, Lc, sums);
         else
-            walkGeneral(t, s.source, s.sourceStride, x, s.y, Lc, sums);
+            walkGeneral<false>(t, s.source, s.sourceStride, x, s.y, Lc, sums);
         statistics(sums, px);
         px.t = MP_calcTMtonecompressionfromtable(px.c, l, t.lightCompression);
         const float3 n = m.step(px);

@@ -8,9 +8,9 @@
 #include "MP_Arguments.h"
 #include "MP_KernelTable.h"
 #include "MP_OperatorTail.h"
+#include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
 #include "MP_SoftPasses.h"
-#include "MP_Spline.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
 #include "MP_ToneCurves.h"
@@ -137,10 +137,7 @@ int MP_TMiterSplineBlend(int width, int height, const unsigned short* source, in
         return MP_SUCCESS;  // full effect everywhere
     std::unique_ptr<float[]> table(new (std::nothrow) float[MP_TONE_TABLE_SIZE]);
     if (!table) return MP_OUTOFMEMORY;
-    MP_ForEachBand(MP_TONE_TABLE_SIZE, [&](int i0, int i1, int) {
-        MP_cubicSplineTable(i0, i1, table.get(), sp[0], sp[2], sp[4], sp[6], sp[8], sp[10], sp[1], sp[3], sp[5], sp[7],
-                            sp[9], sp[11]);
-    });
+    MP_maskTable(sp, table.get());
     if (cancelled()) return MP_CANCELLED;
     const int wr = static_cast<int>(16383.0f * params->lumr);
     const int wg = static_cast<int>(16383.0f * params->lumg);

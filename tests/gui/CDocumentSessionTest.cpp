@@ -268,13 +268,15 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     }
 
     // Reopened by the window, the project gives the picture the session's reopened project gives.
+    // The window's new project brings back its preview setting first: both merges show the same
+    // buffer (the merge sharpens its preview, not the full-size picture).
+    window->newProject();
     CDocumentSession session(Settings());
     const CProjectFile::SOpened opened = CProjectFile::ReadFrame(sessionProject);
     ASSERT_EQ(session.OpenProject(sessionProject, opened.frame), CDocumentSession::EOpened::eOpened);
     ASSERT_TRUE(session.Merge(true));
     const std::vector<unsigned short> reopened = pixels(session.MergedBuffer(nullptr, nullptr), w, h);
     session.Close();
-    window->newProject();
     window->openProject(windowProject);
     ASSERT_NE(window->ExposureSeries(), nullptr);
     buffer = window->GetActualHDRBuffer(&ww, &wh);

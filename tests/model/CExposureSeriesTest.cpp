@@ -12,6 +12,9 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "FailingAllocations.h"
+#include "MP_DenoiseMinMax.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
 #include "MP_Status.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
@@ -384,6 +387,37 @@ TEST_F(LoadedSeries, AMergeWhosePreviewIsTheFullPictureFusesOnce)
     testing::internal::CaptureStdout();
     ASSERT_TRUE(series.HDR(true));
     EXPECT_EQ(fusions(testing::internal::GetCapturedStdout()), 2);
+}
+
+TEST_F(LoadedSeries, EntrauschungRunsTheMinMaxDenoiseTwiceInPlace)
+{
+    const std::size_t values = std::size_t(series.m_uiWidth) * series.m_uiHeight * 3;
+    series.m_afParameters[2][0] = 0.004f;  // below 0.005: no denoise
+    ASSERT_TRUE(series.HDR(true));
+    std::vector<unsigned short> expected(series.m_pusBuffer, series.m_pusBuffer + values);
+
+    // What the merge does with "Entrauschung" 0.5: two in-place runs with a flat mask, normal blend
+    // at 100 % and no selective areas.
+    MP_Params params{};
+    MP_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
+    params.p[0][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        params.p[1][2 * k] = 0.2f * float(k);
+        params.p[1][2 * k + 1] = 1.0f;
+    }
+    params.p[2][1] = 100.0f;
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(MP_calcPixelDeNoiseMinMax(int(series.m_uiWidth), int(series.m_uiHeight), expected.data(),
+                                            expected.data(), 6, 6, &params),
+                  MP_SUCCESS);
+
+    series.m_afParameters[2][0] = 0.5f;
+    ASSERT_TRUE(series.HDR(true));
+    const std::vector<unsigned short> denoised(series.m_pusBuffer, series.m_pusBuffer + values);
+    EXPECT_EQ(denoised, expected);
+    series.m_afParameters[2][0] = 0.004f;
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_NE(std::vector<unsigned short>(series.m_pusBuffer, series.m_pusBuffer + values), denoised);
 }
 
 TEST_F(LoadedSeries, RepeatedMergeRunsOnlyWhenSomethingChanged)

@@ -832,7 +832,9 @@ TEST_F(OpenCLManagerTest, RunCompletesTheParameterRecord)
                                                 &params, -1, 0.0f, 0.0f);
     testing::internal::GetCapturedStdout();
     MP_UI_SetPanoramaMode(0);
-    EXPECT_EQ(params.geometry_needed, 5);
+    // The runner marks set 5 as the last in use; the driver's geometry preparation then leaves the
+    // count of sets in use.
+    EXPECT_EQ(params.geometry_needed, 2);
     EXPECT_EQ(params.width, 16);
     EXPECT_EQ(params.height, 12);
     EXPECT_EQ(params.y_offset, 0);

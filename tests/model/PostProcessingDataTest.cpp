@@ -44,7 +44,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 88);
+    ASSERT_EQ(operators.size(), 89);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -71,6 +71,64 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
         }
     }
     EXPECT_EQ(toneMapping, 9);
+}
+
+TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
+{
+    BrelvioInitResources();
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    // Per operator: name, type, version, then its controls in row order as
+    // "kind|tooltip|default|low|high" (default, low and high of sliders only).
+    struct Entry {
+        const char* kernel;
+        const char* name;
+        const char* type;
+        const char* version;
+        std::vector<const char*> controls;
+    } entries[] = {
+        {"MP_calcPixelEnhance", "Kantenverstärker", "enhance", "0",
+         {"slider|tooltip EH Kantenverstärker Radius|0.7|klein|groß",
+          "slider|tooltip EH Kantenverstärker Makrodetail|0.6|gering|stark",
+          "slider|tooltip EH Kantenverstärker Mikrodetail|0.1|gering|stark", "spline|tooltip EH Kantenverstärker Schärfe",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelColorEnhance", "Farbton Kantenverstärker", "enhance", "0",
+         {"slider|tooltip EH FarbtonKantenverstärker Radius|0.7|klein|groß",
+          "slider|tooltip EH FarbtonKantenverstärker Makrodetail|0.5|gering|stark",
+          "slider|tooltip EH FarbtonKantenverstärker Mikrodetail|0.2|gering|stark",
+          "color|tooltip EH FarbtonKantenverstärker Color", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelArtworkEnhance", "künstlerischer Kantenverstärker", "artwork", "3",
+         {"slider|tooltip AR ArtEnhance Radius|0.5|klein|groß", "slider|tooltip AR ArtEnhance Detail|0.5|gering|stark",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelSharpen", "Schärfen", "enhance", "0",
+         {"slider|tooltip EH Sharpen Stärke|0.5|gering|stark", "spline|tooltip EH Sharpen Maskierung",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseAverage", "Entrauschen", "enhance", "0",
+         {"slider|tooltip CO DeNoise Schärfe|0.1|scharf|weich", "spline|tooltip CO DeNoise Maskierung",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseMinMax", "Entrauschen (Min-Max)", "enhance", "0",
+         {"slider|tooltip CO DeNoise Schärfe|0.5|scharf|weich", "spline|tooltip CO DeNoise Maskierung",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.kernel);
+        QDomElement op;
+        for (int i = 0; i < operators.size(); ++i)
+            if (operators.at(i).toElement().attribute("kernel") == e.kernel) op = operators.at(i).toElement();
+        ASSERT_FALSE(op.isNull());
+        EXPECT_EQ(op.attribute("name"), QString::fromUtf8(e.name));
+        EXPECT_EQ(op.attribute("type"), e.type);
+        EXPECT_EQ(op.attribute("version"), e.version);
+        QStringList controls;
+        for (QDomElement c = op.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            QStringList fields{c.tagName(), c.attribute("tooltip")};
+            if (c.tagName() == "slider") fields << c.attribute("default") << c.attribute("low") << c.attribute("high");
+            controls << fields.join('|');
+        }
+        QStringList want;
+        for (const char* c : e.controls) want << QString::fromUtf8(c);
+        EXPECT_EQ(controls, want);
+    }
 }
 
 TEST(PostProcessingDataTest, FilmTypesHaveTheirValuesAndANeutralFirstEntry)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "MP_KernelOutline.h"
 #include "MP_Params.h"
 
 namespace KernelRecords {
@@ -18,6 +19,15 @@ std::unique_ptr<MP_Params> CpuRecord()
     p->unit_kernel_multiplier = 1.0f;
     p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier = 10.2375f;
     p->kernel_exponent = 2.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> EngineRecord(int outlineRadius)
+{
+    auto p = CpuRecord();
+    p->unit_kernel_multiplier = 0.5f;
+    p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier = 11.375f;
+    MP_setKernelSuperquadricTable(outlineRadius, p.get());
     return p;
 }
 

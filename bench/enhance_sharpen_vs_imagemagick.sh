@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Three of our operators against their nearest ImageMagick operations on the same 24-megapixel
+# picture (6000 x 4000, 16-bit RGB TIFF made from the atrium radiance map), one run each:
+#   Enhance ("Kantenverstärker" at its defaults: radius 175 px at full size, macro 0.6, micro 0.1)
+#     vs -local-contrast 175x60
+#   Sharpen ("Schärfen" at its default strength 0.5, a 3 x 3 neighbourhood) vs -unsharp 0x1+0.5+0
+#   DeNoiseAverage ("Entrauschen" at its default 0.1, a 3 x 3 window) vs -enhance
+# Ours: the operator call alone as bench_EnhanceSharpenBench --run times it (in place), with the
+# peak resident memory of the call beyond the loaded picture. ImageMagick: the whole convert run
+# minus a run that only reads the picture. Prints both times per pair and their ratio
+# (ImageMagick / ours); the last line is "ratio: N.NNx", the smallest of the three.
+#
+# Usage: bench/enhance_sharpen_vs_imagemagick.sh [BUILD_DIR | path/to/bench_EnhanceSharpenBench] [PICTURE.tif]
+#   default: ${BUILD_DIR:-build/release}; without a picture one is made with ../shared/tools/make_bracket.py.
+set -euo pipefail
+
+BENCH=${1:-${BUILD_DIR:-build/release}}
+[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_EnhanceSharpenBench"
+PICTURE=${2:-}
+W=6000
+H=4000
+
+if [ ! -x "$BENCH" ]; then
+  echo "bench program not found: $BENCH (build the target bench_EnhanceSharpenBench first)" >&2
+  exit 1
+fi
+
+# CONVERT: the ImageMagick 6 binary itself.
+source "$(dirname "$0")/imagemagick.sh"
+source "$(dirname "$0")/timing.sh"
+peer_version ImageMagick "$CONVERT" -version
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+if [ -z "$PICTURE" ]; then
+  ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+  /usr/bin/python3 "$ROOT/../shared/tools/make_bracket.py" "$ROOT/../shared/data/hdr/mpi_atrium_3.hdr" "$WORK/bracket" \
+    $W $H 0 --no-exif >/dev/null
+  PICTURE="$WORK/bracket/exp_0_+0.0.tif"
+fi
+
+# Wall time of a command in ms.
+wall_ms() {
+  local t0 t1
+  t0=$(now)
+  "$@" >/dev/null 2>&1
+  t1=$(now)
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }'
+}
+
+echo "picture: $PICTURE (${W} x ${H}, 16-bit RGB); ours: $BENCH; $(nproc) hardware threads;" \
+  "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+READ=$(wall_ms "$CONVERT" "$PICTURE" null:)
+echo "ImageMagick reading the picture alone: ${READ} ms"
+echo
+printf '%-16s %-26s %10s %10s %9s %16s\n' operator imagemagick ours_ms im_ms ratio extra_peak/picture
+RATIOS=()
+for pair in "Enhance|-local-contrast 175x60" "Sharpen|-unsharp 0x1+0.5+0" "DeNoiseAverage|-enhance"; do
+  op=${pair%%|*}
+  im=${pair#*|}
+  OUT=$("$BENCH" --run "$op" "$PICTURE" 2>/dev/null)
+  OURS=$(awk '/^op_ms/ { print $2 }' <<<"$OUT")
+  PEAK=$(awk '/^extra_peak_mb/ { print $2 }' <<<"$OUT")
+  PIC=$(awk '/^picture_mb/ { print $2 }' <<<"$OUT")
+  # shellcheck disable=SC2086
+  IM=$(wall_ms "$CONVERT" "$PICTURE" $im null:)
+  IM_OP=$(awk -v a="$IM" -v r="$READ" 'BEGIN { d = a - r; if (d < 1) d = 1; printf "%.1f", d }')
+  R=$(ratio "$IM_OP" "$OURS")
+  RATIOS+=("$R")
+  printf '%-16s %-26s %10.1f %10.1f %8sx %16s\n' "$op" "$im" "$OURS" "$IM_OP" "$R" \
+    "$(awk -v p="$PEAK" -v q="$PIC" 'BEGIN { printf "%.2f", p / q }')"
+done
+echo
+echo "im_ms: the convert run minus reading alone; extra_peak/picture: the operator call's peak resident"
+echo "memory beyond the loaded picture, in pictures (goal: below 2)."
+printf 'ratio: %sx\n' "$(printf '%s\n' "${RATIOS[@]}" | sort -g | head -1)"
