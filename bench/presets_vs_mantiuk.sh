@@ -6,10 +6,16 @@
 #
 #   bench/presets_vs_mantiuk.sh [BUILD_DIR]      (default: $BUILD_DIR, else ./build/release)
 #
+# With BRACKETS=1 each input also gives a hand-held-free JPEG bracket (EV -2, 0, +2, noise 3, made by
+# ../shared/tools/make_bracket.py), merged by bench_SeriesMerge as the program merges a bracket: the
+# presets then finish the merged picture and the peer reads that same picture (its JPEG blocks and
+# noise are what a preset must not lift into colour blotches).
+#
 # Environment: SIZE (default 1024x676) the size every input is scaled to; INPUTS (default: the
-# radiance maps of resources/examples/sources) a list of .hdr or .exr files; SHEET (default
-# ./presets_sheet.png) the contact sheet; KEEP=1 keeps the temporary folder. Needs pfstools, pfstmo
-# and python3-opencv (bash scripts/install-deps.sh bench).
+# radiance maps of resources/examples/sources) a list of .hdr or .exr files; PRESETS (default: the
+# build's settings folder) the folder of pp_v2_*.ini files; SHEET (default ./presets_sheet.png) the
+# contact sheet; KEEP=1 keeps the temporary folder. Needs pfstools, pfstmo and python3-opencv (bash
+# scripts/install-deps.sh bench); BRACKETS=1 also python3-numpy and ../shared.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,12 +23,19 @@ repo="$(dirname "$here")"
 build="${1:-${BUILD_DIR:-$repo/build/release}}"
 tool="$build/bench/bench_PresetHdr"
 resize="$build/bench/bench_ToneMapHdr"
-presets="$build/share/brelvio/settings"
+presets="${PRESETS:-$build/share/brelvio/settings}"
+merge="$build/bench/bench_SeriesMerge"
+bracket_tool="$repo/../shared/tools/make_bracket.py"
 size="${SIZE:-1024x676}"
 sheet="${SHEET:-$PWD/presets_sheet.png}"
 read -r -a inputs <<<"${INPUTS:-$repo/resources/examples/sources/mpi_atrium_3.hdr $repo/resources/examples/sources/Desk.exr $repo/resources/examples/sources/MtTamWest.exr}"
 
-for program in "$tool" "$resize"; do
+needed=("$tool" "$resize")
+if [[ "${BRACKETS:-0}" == 1 ]]; then
+    needed+=("$merge")
+    [[ -f "$bracket_tool" ]] || { echo "BRACKETS=1 needs $bracket_tool (../shared)" >&2; exit 1; }
+fi
+for program in "${needed[@]}"; do
     [[ -x "$program" ]] || { echo "no $program: build it first" >&2; exit 1; }
 done
 for program in pfsin pfstmo_mantiuk06 pfsgamma pfsout; do
@@ -33,18 +46,32 @@ work="$(mktemp -d /tmp/presets_vs_mantiuk.XXXXXX)"
 if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
 rm -f "$sheet"
 
+# One table and sheet row: every preset and the peer on the picture $1 (named $2).
+figures() {
+    local picture="$1" name="$2"
+    pfsin "$picture" 2>/dev/null | pfstmo_mantiuk06 2>/dev/null | pfsgamma -g 2.2 | pfsout "$work/$name.peer.png"
+    local pictures=("peer=$work/$name.peer.png")
+    for preset in "$presets"/pp_v2_*.ini; do
+        p="$(basename "${preset%.ini}")"
+        "$tool" -o "$work/$name.$p.tif" "$preset" "$picture" >/dev/null
+        pictures+=("${p#pp_v2_}=$work/$name.$p.tif")
+    done
+    /usr/bin/python3 "$here/preset_figures.py" "$picture" "$sheet" "${pictures[@]}"
+}
+
 for input in "${inputs[@]}"; do
     name="$(basename "${input%.*}")"
     echo "== $name ($size)"
     # Both sides read the same scaled radiance map.
     "$resize" -k none --resize "$size" -o "$work/$name.hdr" "$input" >/dev/null
-    pfsin "$work/$name.hdr" | pfstmo_mantiuk06 2>/dev/null | pfsgamma -g 2.2 | pfsout "$work/$name.peer.png"
-    pictures=("peer=$work/$name.peer.png")
-    for preset in "$presets"/pp_v2_*.ini; do
-        p="$(basename "${preset%.ini}")"
-        "$tool" -o "$work/$name.$p.tif" "$preset" "$work/$name.hdr" >/dev/null
-        pictures+=("${p#pp_v2_}=$work/$name.$p.tif")
-    done
-    /usr/bin/python3 "$here/preset_figures.py" "$work/$name.hdr" "$sheet" "${pictures[@]}"
+    figures "$work/$name.hdr" "$name"
+    if [[ "${BRACKETS:-0}" == 1 ]]; then
+        echo "== $name: merged JPEG bracket ($size)"
+        mkdir -p "$work/$name.bracket"
+        /usr/bin/python3 "$bracket_tool" "$input" "$work/$name.bracket" "${size%x*}" "${size#*x}" -2 0 2 --jpeg \
+            --noise 3 >/dev/null
+        "$merge" -q -o "$work/$name.merged.tif" "$work/$name.bracket"/exp_*.jpg >/dev/null
+        figures "$work/$name.merged.tif" "$name.merged"
+    fi
 done
 echo "contact sheet: $sheet"

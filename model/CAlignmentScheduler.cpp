@@ -6,6 +6,8 @@
 #include "MP_Status.h"
 #include "Platform.h"
 
+CAlignmentScheduler::JobStarter CAlignmentScheduler::s_pfnStartJob = [](CAlignmentThread* job) { job->start(); };
+
 CAlignmentScheduler::CAlignmentScheduler(int wanted)
 {
     if (MP_UI_GetUseMultithreadingMode() == 0)
@@ -45,7 +47,7 @@ void CAlignmentScheduler::Process()
         int started = 0;
         for (CAlignmentThread* job : m_vJobs) {
             if (job->m_bNotStarted || job->isRunning() || job->isFinished()) continue;
-            job->start();
+            s_pfnStartJob(job);
             // start() marks the thread running before it returns, or finished when it already
             // ended; neither means the system refused the thread.
             if (!job->isRunning() && !job->isFinished()) {

@@ -33,6 +33,11 @@ public:
     void DestroyThreads();
 
     int MaxRunning() const { return m_iMaxRunning; }
+
+    // How Process starts a job's thread: QThread::start unless a test installs its own (which may
+    // leave a job unstarted, as a system out of threads or memory does). Only while no scheduler runs.
+    using JobStarter = void (*)(CAlignmentThread* job);
+    static JobStarter s_pfnStartJob;
     const QVector<CAlignmentThread*>& Jobs() const { return m_vJobs; }
 
 private:

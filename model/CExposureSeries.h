@@ -117,7 +117,8 @@ public:
     // The bitmap at the load options' share (scale <= 0) or at a linear scale, or exactly at
     // width x height when both are above 0; the bitmap itself when nothing changes or rescaling
     // fails, else a new one with its metadata (the source is unloaded). A picture above maxMegapixels
-    // (the build's load limit unless given) shrinks in steps of 0.995 on both sides until it fits.
+    // (the build's load limit unless given) shrinks in steps of 0.995 on both sides until it fits;
+    // when that rescale fails, the picture is unloaded and null returned (never kept above the limit).
     FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height,
                                double maxMegapixels = Platform::kBuild.rescaleMaxMegapixels);
     // Batch processing's way in: appends and sorts while there is room.
@@ -180,7 +181,12 @@ public:
     float CalcCongruence(CExposure* exposure);
 
     // ----- Alignment (CExposureSeriesAlign.cpp) -----
-    void Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail, float radius,
+    // Aligns the exposures (one, or all but the master and the synthetic ones) onto the master.
+    // False when it could not run or failed: without memory for its copies nothing changes; a job
+    // that failed or never started ends the run, and every picture goes back to where it was at
+    // the start (or, in a multi-pass run, after its last crop, which cut every exposure alike);
+    // the out-of-memory message is posted.
+    bool Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail, float radius,
                float quality, bool crop, int curveType, bool multiPass, CExposure* exposure);
     // True when the re-exposure ran (more than two eligible exposures and memory for it).
     bool OptimizeLatitudeExpose();

@@ -1,6 +1,7 @@
 // Alignment of the exposures onto the master (rotation, shift, zoom, mesh and fine mesh searches
 // over one or more passes, with an automatic crop), the spreading of the exposures' brightness,
 // and the run of both and of de-ghosting as the load options say.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -61,9 +62,10 @@ const Step kMicro{eALIGN_MICRODETAIL, "Berechne Mikrodetail-Bildausrichtung", "A
 
 }  // namespace
 
-void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail,
+bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail,
                             float radius, float quality, bool crop, int curveType, bool multiPass, CExposure* exposure)
 {
+    const double callStart = MP_UI_GetActualTime();
     CProgress::OpenCategory(6);
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
     MP_UI_SetAlignQualityValues(unsigned(IWindowSettings::Get().LoadOptions().alignQuality));
@@ -80,20 +82,7 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     const float stepShare = steps == 0 ? 0.95f : (shift ? 0.85f : 0.95f) / float(steps);
     MP_ClearBuffer();
     CreateLuminanceRGBFromMaster();
-    if (!master || !master->m_pusBuffer) return;
-
-    // The reference bitmaps are taken before the master is touched, so that without them the
-    // series stays exactly as it was.
-    const std::size_t pixels = std::size_t(width) * height;
-    std::unique_ptr<unsigned char[]> reference(new (std::nothrow) unsigned char[pixels]);
-    std::unique_ptr<unsigned char[]> referenceScratch(new (std::nothrow) unsigned char[pixels]);
-    if (!reference || !referenceScratch) {
-        postOutOfMemory(6);
-        return;
-    }
-    CProgress::AddMessage(6, tr("Masterbild wird temporär umbelichtet"), 0, progress);
-    const float masterLum = MP_UI_GetAverageLuminance(master->m_pusBuffer, width, height);
-    reExpose(master->m_pusBuffer, width, height, 0.5f, 1.0f - masterLum);
+    if (!master || !master->m_pusBuffer) return false;
 
     QVector<CExposure*> candidates;
     int loadedOthers = 0;
@@ -104,6 +93,46 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     }
     std::printf("%d Pictures found for alignment\n", int(candidates.size()));
     const int n = candidates.size();
+
+    // The reference bitmaps and a copy of every picture the run changes (the candidates and the
+    // master) are taken before anything is touched: without them the series stays exactly as it
+    // was, and with them a failed job puts every picture back.
+    const std::size_t pixels = std::size_t(width) * height;
+    std::unique_ptr<unsigned char[]> reference(new (std::nothrow) unsigned char[pixels]);
+    std::unique_ptr<unsigned char[]> referenceScratch(new (std::nothrow) unsigned char[pixels]);
+    QVector<CExposure*> kept = candidates;
+    kept.append(master);
+    std::vector<std::unique_ptr<unsigned short[]>> copies;
+    bool ready = reference && referenceScratch;
+    for (int i = 0; ready && i < kept.size(); ++i) {
+        copies.emplace_back(new (std::nothrow) unsigned short[pixels * 3]);
+        ready = copies.back() != nullptr && kept[i]->m_pusBuffer != nullptr;
+    }
+    // A load with alignment leaves the previews to the end of this call, whatever its outcome.
+    auto buildPreviews = [this](unsigned w, unsigned h) {
+        const int previewLimit = MP_UI_getPossibleThreadsFromMemorySize(w, h, 0);
+        std::printf("Using up to %d threads at 32BIT\n", previewLimit);
+        CAlignmentScheduler scheduler(previewLimit);
+        for (CExposure* e : m_vExposures) scheduler.Enqueue(eRECALC_PREVIEW)->m_pExposure = e;
+        scheduler.Process();
+    };
+    if (!ready) {
+        postOutOfMemory(6);
+        copies.clear();
+        buildPreviews(width, height);
+        return false;
+    }
+    // The copies hold the pictures as they were at the start or after the last crop (which
+    // changes every exposure of the series, so a later failure can go back only that far).
+    auto keepCopies = [&](std::size_t values) {
+        for (int i = 0; i < kept.size(); ++i)
+            std::memcpy(copies[std::size_t(i)].get(), kept[i]->m_pusBuffer, values * sizeof(unsigned short));
+    };
+    keepCopies(pixels * 3);
+
+    CProgress::AddMessage(6, tr("Masterbild wird temporär umbelichtet"), 0, progress);
+    const float masterLum = MP_UI_GetAverageLuminance(master->m_pusBuffer, width, height);
+    reExpose(master->m_pusBuffer, width, height, 0.5f, 1.0f - masterLum);
     std::vector<float> factor(std::size_t(n), -1.0f);
     if (steps > 0 && n > 0) {
         const double t0 = MP_UI_GetActualTime();
@@ -135,23 +164,34 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         work.emplace_back(new (std::nothrow) unsigned char[pixels * 8]);  // null: the search allocates
 
     const double alignStart = MP_UI_GetActualTime();
+    auto nameUnmoved = [&](const CExposure* e) {
+        std::printf("%s: no search step found a better place\n", e->m_sFileName.toLocal8Bit().constData());
+        CProgress::AddMessage(
+            6, e->m_sFileName + " " + tr("wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage"), 1,
+            progress);
+    };
     float S = 1, R = 1, Z = 1, D = 1, M = 1, total = 0;
     bool detailIdle = false, microIdle = false;
     int pass = 0;
+    // A job that failed or never started fails the whole run: no further step, no crop, and every
+    // picture goes back to its copy.
+    bool failed = false;
+    bool copiesReExposed = false;
+    bool cropped = false;
     for (;;) {
+        if (failed) break;
         if (pass >= minPasses && (pass >= maxPasses || !(S + R + Z + D + M > MP_align_multipass_minimumimprove))) break;
+        // A pass after the first in which every frame is left out would search nothing.
+        if (pass > 0 && std::find(excluded.begin(), excluded.end(), false) == excluded.end()) break;
         ++pass;
         MP_convertToMTB(master->m_pusBuffer, reference.get(), int(width), int(height), nullptr, nullptr, nullptr);
         MP_smoothMTB(2, int(width), int(height), reference.get(), referenceScratch.get());
         std::fill(changed.begin(), changed.end(), false);
         int left = 0, top = 0, right = int(width), bottom = int(height);
-        // A job that failed (or never started) has no crop rectangle: the pass then crops nothing,
-        // so the exposures keep one size.
-        bool jobFailed = false;
 
         auto runStep = [&](const Step& step, bool runs, float& improvement) {
             improvement = 0.0f;
-            if (!runs) return;
+            if (!runs || failed) return;
             const double t0 = MP_UI_GetActualTime();
             CAlignmentScheduler scheduler(limit);
             CProgress::AddMessage(6, tr(step.message), 0, progress);
@@ -218,7 +258,7 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                 std::printf("%d to Master - from %f to %f - Error:%d\n", int(j), job->m_fCongruenceBefore,
                             job->m_fCongruenceAfter, job->m_iResult);
                 if (job->m_bNotStarted || job->m_iResult == MP_OUTOFMEMORY || job->m_iResult == MP_ZEROPOINTER) {
-                    jobFailed = true;
+                    failed = true;
                 } else if (step.combinesCrop) {
                     left = std::max(left, job->m_iCropLeft);
                     top = std::max(top, job->m_iCropTop);
@@ -241,7 +281,8 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         if (MP_align_skip_on_no_change == 1)
             for (int i = 0; i < n; ++i)
                 if (!changed[std::size_t(i)]) excluded[std::size_t(i)] = true;
-        if (crop && !jobFailed && (left > 0 || top > 0 || right < int(width) || bottom < int(height))) {
+        if (failed) break;
+        if (crop && (left > 0 || top > 0 || right < int(width) || bottom < int(height))) {
             const double t0 = MP_UI_GetActualTime();
             CProgress::AddMessage(6, tr("Unnötige Bereiche werden entfernt"), 0, progress);
             std::printf("Cropping Images\n");
@@ -265,9 +306,15 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                 ++rounds;
             }
             std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", rounds, left, top, right, bottom);
-            Resize(left, top, right, bottom, false);
-            width = m_uiWidth;
-            height = m_uiHeight;
+            if (Resize(left, top, right, bottom, false) == MP_SUCCESS) {
+                width = m_uiWidth;
+                height = m_uiHeight;
+                // The copies follow the crop; they now hold the re-exposed pictures, which the end
+                // of the run brings back as it does the aligned ones.
+                keepCopies(std::size_t(width) * height * 3);
+                copiesReExposed = true;
+                cropped = true;
+            }
             std::printf("New size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
             progress += 0.1f / float(maxPasses);
             CProgress::AddMessage(6, progress);
@@ -278,19 +325,27 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         total += S + R + Z + D + M;
     }
     std::printf("Overall Improvement: %7.5f\n", total);
-    if (steps > 0)
+    // A run that moved no frame and cropped nothing gives the pictures back exactly as they were
+    // (not re-exposed back up to rounding).
+    const bool moved = cropped || std::find(confirmed.begin(), confirmed.end(), true) != confirmed.end();
+    if (failed || !moved) {
+        for (int i = 0; i < kept.size(); ++i)
+            std::memcpy(kept[i]->m_pusBuffer, copies[std::size_t(i)].get(), std::size_t(width) * height * 6);
+        if (failed) {
+            std::printf("Alignment failed: every picture is back where the run %s\n",
+                        copiesReExposed ? "made its last crop" : "started");
+            postOutOfMemory(6);
+        }
+    }
+    // Pictures put back from copies taken before the re-exposures need no re-exposure back.
+    const bool restoredAsTheyWere = (failed && !copiesReExposed) || (!failed && !moved);
+    if (steps > 0 && !failed)
         for (int i = 0; i < n; ++i)
-            if (!confirmed[std::size_t(i)]) {
-                std::printf("%s: no search step found a better place\n",
-                            candidates[i]->m_sFileName.toLocal8Bit().constData());
-                CProgress::AddMessage(6,
-                                      candidates[i]->m_sFileName + " " +
-                                          tr("wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage"),
-                                      1, progress);
-            }
+            if (!confirmed[std::size_t(i)]) nameUnmoved(candidates[i]);
     work.clear();
 
-    if (steps > 0 && n > 0) {
+    const bool reExposed = !restoredAsTheyWere;
+    if (steps > 0 && n > 0 && reExposed) {
         const double t0 = MP_UI_GetActualTime();
         for (int i = 0; i < n; ++i)
             if (factor[std::size_t(i)] >= 0.0f)
@@ -299,7 +354,7 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     }
     std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(alignStart));
     CProgress::AddMessage(6, tr("Masterbild wird wieder hergestellt"), 0, progress);
-    reExpose(master->m_pusBuffer, width, height, 1.0f - masterLum, 0.5f);
+    if (reExposed) reExpose(master->m_pusBuffer, width, height, 1.0f - masterLum, 0.5f);
 
     CProgress::AddMessage(6, tr("Erstelle Preview Belichtungsreihe"), 0, progress);
     const double t0 = MP_UI_GetActualTime();
@@ -313,16 +368,12 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                                                         master->m_pusBuffer, e->m_pusBuffer, 6, 6, &params, -1, 0.0f,
                                                         0.0f, true, true);
         }
-    {
-        const int previewLimit = MP_UI_getPossibleThreadsFromMemorySize(width, height, 0);
-        std::printf("Using up to %d threads at 32BIT\n", previewLimit);
-        CAlignmentScheduler scheduler(previewLimit);
-        for (CExposure* e : m_vExposures) scheduler.Enqueue(eRECALC_PREVIEW)->m_pExposure = e;
-        scheduler.Process();
-    }
+    buildPreviews(width, height);
     std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(t0));
     CProgress::AddMessage(6, 1.0f);
+    std::printf("%11.4f ms Alignment call\n", MP_UI_CalcTimeDifference(callStart));
     std::fflush(stdout);
+    return !failed;
 }
 
 bool CExposureSeries::OptimizeLatitudeExpose()

@@ -71,7 +71,14 @@ FIBITMAP* CExposureSeries::rescale(FIBITMAP* bitmap, float scale, int width, int
     const double t0 = MP_UI_GetActualTime();
     FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(tw), int(th), filterOf(options.scaleFilter));
     std::printf("ReScaling finsihed - %11.4f ms\n", MP_UI_CalcTimeDifference(t0));
-    if (!scaled) return bitmap;
+    if (!scaled) {
+        // A picture above the load limit is never kept at its size: it is refused (unloaded, null)
+        // like one that could not be decoded. One within the limit stays as it is.
+        if (double(W) * double(H) / 1000000.0 <= maxMegapixels) return bitmap;
+        std::printf("ReScaling failed: the picture stays above the load limit and is refused\n");
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
     std::printf("Clone Metadata\n");
     FreeImage_CloneMetadata(scaled, bitmap);
     std::printf("Unload Source Image\n");
@@ -192,6 +199,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
     // the others depend only on it and on the load options, so they are rescaled in parallel
     // (with a snapshot of the options taken here, on the calling thread).
     const SLoadOptions options = IWindowSettings::Get().LoadOptions();
+    QVector<bool> decoded;
+    for (const FIBITMAP* b : bitmaps) decoded << (b != nullptr);
     int fixedWidth = -1, fixedHeight = -1;
     int first = 0;
     while (first < bitmaps.size() && !bitmaps[first]) ++first;
@@ -208,6 +217,12 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
             if (bitmaps[i]) rest.append(&bitmaps[i]);
         QtConcurrent::blockingMap(rest, [&](FIBITMAP** b) { *b = commonSize(*b, fixedWidth, fixedHeight, options); });
     }
+    // A decoded picture that rescaling refused was too large for the memory it would have needed.
+    for (int i = 0; i < bitmaps.size(); ++i)
+        if (decoded[i] && !bitmaps[i]) {
+            postOutOfMemory(2);
+            break;
+        }
 
     int next = 0;  // the loader's next bitmap
     bool stoppedFull = false, leftOver = false;

@@ -14,7 +14,15 @@ MP_TaskPool* CKernelThreads::Register() { return MP_RegisterTaskPool(&Instance()
 
 void CKernelThreads::AddTask(MP_TaskFunc task, TaskFuncParams params)
 {
-    t_FutureList.append(QtConcurrent::run(task, params));
+    // The list grows first: once started, the task must be in it (a failure to grow after the
+    // start would let the engine run it a second time).
+    t_FutureList.append(QFuture<void>());
+    try {
+        t_FutureList.back() = QtConcurrent::run(task, params);
+    } catch (...) {
+        t_FutureList.removeLast();
+        throw;
+    }
 }
 
 void CKernelThreads::WaitTasks()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the test suite.
-# Usage: scripts/test.sh [--sanitize | --tsan | --fuzz [SECONDS]]
+# Usage: scripts/test.sh [--sanitize | --sanitize-core | --tsan | --fuzz [SECONDS]]
 #   --sanitize  the whole suite with AddressSanitizer + UndefinedBehaviorSanitizer
+#   --sanitize-core  the same detectors on the crash-safety suites of the engine and the document
+#               model only (no widget library): small enough for CI
 #   --tsan      the threaded suites with ThreadSanitizer (engine suites run on the plain-thread test
 #               pool, whose hand-overs the detector sees)
 #   --fuzz      the libFuzzer targets of tests/fuzz (clang), SECONDS each (default 180), starting from
@@ -11,6 +13,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 mode=release
 case "${1:-}" in
   --sanitize) mode=sanitize ;;
+  --sanitize-core) mode=sanitize-core ;;
   --tsan) mode=tsan ;;
   --fuzz) mode=fuzz ;;
   "") ;;
@@ -18,6 +21,26 @@ case "${1:-}" in
 esac
 "$root/scripts/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
+
+# Runs each named suite program of build/$1/tests alone, its output in <suite>.$1.log; says which
+# passed and ends the script with the failures' tails, or with 0 when all passed.
+run_suites() {
+  local build="$1"
+  shift
+  cd "$root/build/$build/tests"
+  local failed=()
+  for suite in "$@"; do
+    if ./"test_$suite" --gtest_brief=1 >"$suite.$build.log" 2>&1; then
+      echo "passed: $suite"
+    else
+      echo "FAILED: $suite (build/$build/tests/$suite.$build.log)"
+      tail -40 "$suite.$build.log"
+      failed+=("$suite")
+    fi
+  done
+  [ ${#failed[@]} -eq 0 ] || { echo "detector or test failures in: ${failed[*]}"; exit 1; }
+  exit 0
+}
 
 if [ "$mode" = tsan ]; then
   # Left uninstrumented, with the reason:
@@ -31,20 +54,26 @@ if [ "$mode" = tsan ]; then
           MP_DetailMaskTest MP_DenoiseTest OpenCLManagerTest)
   # OpenCLCheck: the manager suite also runs the OpenCL checker program.
   "$root/scripts/build.sh" tsan "${suites[@]/#/test_}" OpenCLCheck >/dev/null
-  cd "$root/build/tsan/tests"
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"
-  failed=()
-  for suite in "${suites[@]}"; do
-    if ./"test_$suite" --gtest_brief=1 >"$suite.tsan.log" 2>&1; then
-      echo "passed: $suite"
-    else
-      echo "FAILED: $suite (build/tsan/tests/$suite.tsan.log)"
-      tail -40 "$suite.tsan.log"
-      failed+=("$suite")
-    fi
-  done
-  [ ${#failed[@]} -eq 0 ] || { echo "race detector or test failures in: ${failed[*]}"; exit 1; }
-  exit 0
+  run_suites tsan "${suites[@]}"
+fi
+
+sanitizer_options() {
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Leaks of third-party libraries held until exit; never one of ours.
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+}
+
+if [ "$mode" = sanitize-core ]; then
+  # Bad input, failed allocations, interrupted saves and damaged projects: the suites that feed
+  # the engine and the document model what should never crash them.
+  suites=(MP_TaskTest MP_OperatorContractTest MP_HDRFusionTest MP_BufferPrecodingTest CImageLoaderTest
+          CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
+          ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest)
+  "$root/scripts/build.sh" sanitize "${suites[@]/#/test_}" >/dev/null
+  sanitizer_options
+  run_suites sanitize "${suites[@]}"
 fi
 
 if [ "$mode" = fuzz ]; then
@@ -64,9 +93,6 @@ fi
 "$root/scripts/build.sh" "$mode" >/dev/null
 cd "$root/build/$mode"
 if [ "$mode" = sanitize ]; then
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # Leaks of third-party libraries held until exit; never one of ours.
-  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+  sanitizer_options
 fi
 ctest --output-on-failure -j "$(nproc)"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -22,10 +23,14 @@ MP_MessageSink MP_RegisterMessageSink(MP_MessageSink sink) { return g_sink.excha
 bool C_AddTask(MP_TaskFunc task, TaskFuncParams params)
 {
     if (MP_UI_GetIsCalculatingCancelRequest() != 0) return false;
-    if (MP_TaskPool* pool = g_pool.load(std::memory_order_acquire))
-        pool->AddTask(task, params);
-    else
-        task(params);
+    MP_TaskPool* pool = g_pool.load(std::memory_order_acquire);
+    if (pool) try {
+            pool->AddTask(task, params);
+            return true;
+        } catch (const std::bad_alloc&) {
+            // No memory to queue it: the band runs here instead of being lost.
+        }
+    task(params);
     return true;
 }
 

@@ -42,8 +42,9 @@ TaskFuncParams MP_PassRecord(Vars& vars, void* src = nullptr, void* dst = nullpt
     return t;
 }
 
-// What runs the engine's tasks. AddTask queues one task; WaitTasks returns when every task the
-// calling thread queued since its last wait has finished. A pool serves every thread that drives
+// What runs the engine's tasks. AddTask queues one task, or throws std::bad_alloc having queued
+// nothing (C_AddTask then runs the task on the calling thread); WaitTasks returns when every task
+// the calling thread queued since its last wait has finished. A pool serves every thread that drives
 // passes at once: each waits for its own tasks only.
 class MP_TaskPool {
 public:
@@ -63,7 +64,8 @@ using MP_MessageSink = void (*)(int category, float progress);
 MP_MessageSink MP_RegisterMessageSink(MP_MessageSink sink);
 
 // Queues one task on the registered pool unless a cancel is requested: then the task is dropped
-// and false returned.
+// and false returned. A task the pool has no memory to queue runs at once on the calling thread;
+// nothing throws out of it (a task must not throw).
 bool C_AddTask(MP_TaskFunc task, TaskFuncParams params);
 // Waits for every task the calling thread queued since its last wait.
 void C_WaitTasks();

@@ -14,8 +14,10 @@
 // Kernel drivers built so far.
 #include "MP_BasicTools.h"
 #include "MP_BlackWhitePoint.h"
+#include "MP_BubbleTea.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorFilter.h"
+#include "MP_ColorPalette.h"
 #include "MP_ColorTemperature.h"
 #include "MP_ColorVibrance.h"
 #include "MP_Denoise.h"
@@ -26,8 +28,13 @@
 #include "MP_FocusStack.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
+#include "MP_HueSaturation.h"
+#include "MP_LensFlare.h"
 #include "MP_LightShadow.h"
+#include "MP_LightningFlash.h"
 #include "MP_Mandelbrot.h"
+#include "MP_Ornament.h"
+#include "MP_PolarLightRainbow.h"
 #include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
@@ -293,10 +300,10 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(WeighedBW), .importance = 1, .geometryRow = 2},
     // Colour and photo styles (49)
-    {MP_UNBUILT(AdjustHSL), .importance = 2, .geometryRow = 6},
+    {MP_BUILT(AdjustHSL), .importance = 2, .layerRow = 5, .geometryRow = 6},
     {MP_UNBUILT(AutoRGBTransform), .importance = 1, .geometryRow = 3},
     {MP_UNBUILT(BalanceChroma), .geometryRow = 4, .splineRow = 2, .device = MP_DEVICE_DISABLED, .preludeLine = 17},
-    {MP_UNBUILT(C64), .geometryRow = 2},
+    {MP_BUILT(C64), .layerRow = 1, .geometryRow = 2},
     {MP_UNBUILT(ChromaticAberration), .importance = 1, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(ChromaticZoom), .importance = 2, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
@@ -307,18 +314,18 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ColorIntensity), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .device = MP_DEVICE_DISABLED, .preludeLine = 10, .speed = {MP_SPEED_STANDARD, 3, &forceCPU_MP_calcPixelColorIntensity}},
     {MP_BUILT(ColorLightShadow), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
     {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
-    {MP_UNBUILT(ColorPalette), .importance = 2, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
+    {MP_BUILT(ColorPalette), .importance = 2, .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_UNBUILT(ColorSolarize), .geometryRow = 2},
-    {MP_UNBUILT(ColorSpectrum), .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
+    {MP_BUILT(ColorSpectrum), .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_BUILT(ColorTemperature), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .idle = MP_Idle(kIdleColorTemperature)},
     {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
     {MP_BUILT(ColorVibrance), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(Daytime), .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(GammaColor), .geometryRow = 4},
-    {MP_UNBUILT(HSL), .importance = 1, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
-    {MP_UNBUILT(HueExpose), .importance = 2, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
-    {MP_UNBUILT(HueShift), .importance = 2, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
+    {MP_BUILT(HSL), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
+    {MP_BUILT(HueExpose), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
+    {MP_BUILT(HueShift), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
     {MP_UNBUILT(LocalWhitebalance), .importance = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And2), .device = MP_DEVICE_DISABLED, .preludeLine = 9},
     {MP_UNBUILT(LogColorGradation), .importance = 2, .geometryRow = 4, .splineRow = 0},
@@ -329,7 +336,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(RedEyes), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
     {MP_UNBUILT(RGBTransform), .importance = 1, .geometryRow = 10},
     {MP_BUILT(Sepia), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 0},
-    {MP_UNBUILT(SigmoidColor), .geometryRow = 7},
+    {MP_BUILT(SigmoidColor), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(StyleButtercream), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
     {MP_UNBUILT(StyleCross), .geometryRow = 7, .size = {MP_KSIZE_SCALED, 500}},
     {MP_UNBUILT(StyleDragan), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
@@ -390,39 +397,39 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     // Painting and light effects (44)
     {MP_UNBUILT(AddReflector), .importance = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
-    {MP_UNBUILT(Bubble), .geometryRow = 4},
+    {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ColorPencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
     {MP_UNBUILT(ComicPaint), .importance = 2, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
     {MP_UNBUILT(Cubify), .geometryRow = 5},
     {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Flash), .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Halftone), .geometryRow = 4},
     {MP_UNBUILT(Hatching), .geometryRow = 5},
     {MP_UNBUILT(InvSinCity), .geometryRow = 3},
-    {MP_UNBUILT(LensFlare), .geometryRow = 8},
-    {MP_UNBUILT(LensGlow), .geometryRow = 8},
+    {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
+    {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
     {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Moon), .geometryRow = 7},
     {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Oilpaint), .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
-    {MP_UNBUILT(Ornament), .geometryRow = 9},
+    {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Painting), .geometryRow = 3},
     {MP_UNBUILT(PencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(Plastics), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
     {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(PolarLight), .geometryRow = 7},
+    {MP_BUILT(PolarLight), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(Popart), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Posterize), .geometryRow = 2},
     {MP_UNBUILT(Psycho), .geometryRow = 5, .splineRow = 3},
     {MP_UNBUILT(Rain), .geometryRow = 5},
     {MP_UNBUILT(Reflection), .geometryRow = 5},
-    {MP_UNBUILT(Regenbogen), .geometryRow = 7},
+    {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(SinCity), .geometryRow = 3},
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Snow), .geometryRow = 4},

@@ -1216,8 +1216,11 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* record, int firstRow, int endR
     if (status != MP_SUCCESS) return status;
     const short* ghost = setup.ghost.get();
     const std::size_t w = static_cast<std::size_t>(width);
-    std::vector<double> lows, highs;
-    if (!startExtremes(setup.slots.size(), lows, highs)) return MP_OUTOFMEMORY;
+    // Both passes' extremes are taken before the first writes: a failure leaves the bitmap untouched.
+    std::vector<double> lows, highs, positiveLows, positiveHighs;
+    if (!startExtremes(setup.slots.size(), lows, highs) ||
+        !startExtremes(setup.slots.size(), positiveLows, positiveHighs))
+        return MP_OUTOFMEMORY;
 
     auto fuse = [&](int first, int end, int slot) {
         double& low = lows[static_cast<std::size_t>(slot)];
@@ -1266,8 +1269,6 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* record, int firstRow, int endR
     const double offset = stretch ? minimum : 0.0;
     C_AddMessage(progressCategory, 0.25f);
 
-    std::vector<double> positiveLows, positiveHighs;
-    if (!startExtremes(setup.slots.size(), positiveLows, positiveHighs)) return MP_OUTOFMEMORY;
     auto finish = [&](int first, int end, int slot) {
         double& low = positiveLows[static_cast<std::size_t>(slot)];
         double& high = positiveHighs[static_cast<std::size_t>(slot)];

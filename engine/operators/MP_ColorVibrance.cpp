@@ -5,6 +5,7 @@
 #include <new>
 
 #include "MP_ColorBalance.h"
+#include "MP_HSV.h"
 #include "MP_OperatorTail.h"
 
 namespace {
@@ -46,14 +47,8 @@ int run(const MP_KernelEntry& row, int width, int height, unsigned short* src, u
             const float k = sum > 0.0f ? (x[0] + x[1] + x[2]) / sum : 1.0f;
             float E = 1.0f;
             if (vibrance) {
-                const float V = std::fmax(x[0], std::fmax(x[1], x[2]));
-                float d = V - std::fmin(x[0], std::fmin(x[1], x[2]));
-                if (!(d > 0.0f)) d = 0.001f;
-                const float S = d / V;  // V >= 0.001 after the lift
-                float H =
-                    x[0] == V ? (x[1] - x[2]) / d : (x[1] == V ? (x[2] - x[0]) / d + 2.0f : (x[0] - x[1]) / d + 4.0f);
-                H *= 60.0f;
-                if (H < 0.0f) H += 360.0f;
+                const MP_HSV hsv = MP_RGBToHSV(x[0], x[1], x[2]);
+                const float H = hsv.h, S = hsv.s;
                 const float D = H >= 30.0f ? std::fabs(210.0f - H) / 180.0f : (150.0f + H) / 180.0f;
                 E = a >= 0.5f ? 1.0f - 0.5f * (std::sqrt(D) + S) : 1.0f - (0.6f * S * S + 0.4f * a);
             }

@@ -167,6 +167,27 @@ TEST_F(RAWAdjust, NeutralRecordRunsNoKernel)
 
 // One value moved from neutral switches on its step: the kernels in order, the slice of the
 // progress each run spans (a lone step spans 0..1), and the rows they receive.
+// The palette step runs in the engine, not only by name: with magenta weakened a magenta pixel
+// loses saturation while a grey one stays exactly.
+TEST_F(RAWAdjust, PaletteStepRunsInTheEngine)
+{
+    CExposureSeries::s_pfnRAWAdjustKernel = recorder.m_previous;  // the engine's runner (the recorder restores it)
+    MP_RAWADJUST_DATA d = V::Neutral();
+    V::Set(d, V::ePALETTE_MAGENTA, 0.1f);
+    std::vector<unsigned short> picture = grey(32768);
+    for (int i = 0; i < kW * kH / 2; ++i) {
+        picture[3 * i] = 50000;
+        picture[3 * i + 1] = 5000;
+        picture[3 * i + 2] = 30000;
+    }
+    const std::vector<unsigned short> before = picture;
+    SizedSeries series;
+    series.CalcRAWAdjustOnBuffer(d, kW, kH, picture.data(), picture.data(), -1, 0.0f, 1.0f, 1.0f);
+    EXPECT_GT(picture[1], before[1] + 1000);
+    EXPECT_EQ(picture[0], before[0]);  // the value stays
+    EXPECT_TRUE(std::equal(picture.begin() + 3 * (kW * kH / 2), picture.end(), before.begin() + 3 * (kW * kH / 2)));
+}
+
 TEST_F(RAWAdjust, EachValueSwitchesOnItsStepWithItsRows)
 {
     struct Row {

@@ -1,7 +1,11 @@
 // The exposure series as a document: loading rules and their messages, the rescaling table, the
 // master, the change snapshot, and the faults a document must survive.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +13,7 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include "CAlignmentScheduler.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "FailingAllocations.h"
@@ -164,6 +169,45 @@ TEST_F(ExposureSeries, RescalingFollowsTheShareTheLimitsAndAnExactSize)
         if (c.expectW == c.w && c.expectH == c.h) EXPECT_EQ(result, source);  // no copy when nothing changes
         FreeImage_Unload(result);
     }
+}
+
+TEST_F(ExposureSeries, APictureAboveTheLoadLimitWhoseRescaleFailsIsRefused)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators do not live under an address-space limit";
+#else
+    // The address space is limited to what the process holds plus 8 MB while the picture is
+    // rescaled, so that FreeImage cannot allocate its result (above 32 MB: the C library maps such
+    // blocks anew, never from freed heap).
+    auto rescaleWithoutMemory = [](CExposureSeries& series, FIBITMAP* source, double maxMegapixels) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit saved{};
+        getrlimit(RLIMIT_AS, &saved);
+        rlimit tight = saved;
+        tight.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (8u << 20);
+        setrlimit(RLIMIT_AS, &tight);
+        FIBITMAP* result = series.RescaleFreeImage(source, 1.0f, -1, -1, maxMegapixels);
+        setrlimit(RLIMIT_AS, &saved);
+        return result;
+    };
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    options.scaleFilter = 0;
+    ModelTest::ScopedWindowSettings scoped(options);
+    CExposureSeries series;
+
+    // 24 megapixels against a limit of 16: refused, the source unloaded (LeakSanitizer would tell).
+    EXPECT_EQ(rescaleWithoutMemory(series, bitmapOf(6000, 4000), 16.0), nullptr);
+    // Within the limit the picture needs no rescale and stays.
+    FIBITMAP* small = bitmapOf(1000, 750);
+    EXPECT_EQ(rescaleWithoutMemory(series, small, 16.0), small);
+    FreeImage_Unload(small);
+    // With memory the large one comes down below the limit.
+    FIBITMAP* fitted = series.RescaleFreeImage(bitmapOf(6000, 4000), 1.0f, -1, -1, 16.0);
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_LE(double(FreeImage_GetWidth(fitted)) * FreeImage_GetHeight(fitted), 16.0e6);
+    FreeImage_Unload(fitted);
+#endif
 }
 
 TEST_F(ExposureSeries, MasterIsTheExposureNearestTheBaseLuminance)
@@ -330,11 +374,18 @@ TEST_F(LoadedSeries, AFrameNoSearchMovesIsNamedInTheAlignmentLog)
             if (m.text == e->m_sFileName + " " + unmoved) return true;
         return false;
     };
-    // On a tripod every frame stays where it is, and the log says so for each.
+    // On a tripod every frame stays where it is, and the log says so for each; every picture comes
+    // back exactly as it was (the master's temporary re-exposure is not undone up to rounding).
+    const std::size_t values = std::size_t(series.m_uiWidth) * series.m_uiHeight * 3;
+    std::vector<std::vector<unsigned short>> images;
+    for (const CExposure* e : series.m_vExposures) images.emplace_back(e->m_pusBuffer, e->m_pusBuffer + values);
     progress.messages.clear();
-    series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
-    for (const CExposure* e : series.m_vExposures)
+    EXPECT_TRUE(series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, true, nullptr));
+    for (int i = 0; i < series.Count(); ++i) {
+        const CExposure* e = series.At(i);
         EXPECT_EQ(namedUnmoved(e), e != series.Master()) << e->m_sFileName.toStdString();
+        EXPECT_TRUE(std::equal(images[std::size_t(i)].begin(), images[std::size_t(i)].end(), e->m_pusBuffer)) << i;
+    }
 
     // A frame moved by 6 pixels to the right is found and not named.
     CExposure* moved = series.At(0) == series.Master() ? series.At(1) : series.At(0);
@@ -449,6 +500,83 @@ TEST_F(LoadedSeries, AllocationFailuresKeepTheDocumentAsItWas)
         EXPECT_EQ(std::memcmp(series.At(i)->m_pusBuffer, images[std::size_t(i)].data(), bytes), 0) << i;
     // With memory back the next request merges again.
     EXPECT_TRUE(series.HDR(false));
+}
+
+namespace {
+
+// Refuses the start of the n-th alignment search job (1-based) as a system out of threads does;
+// every other job starts as usual. Restores the real starter when it goes.
+struct RefusedSearchStart {
+    explicit RefusedSearchStart(int n)
+    {
+        s_refused = n;
+        s_started = 0;
+        CAlignmentScheduler::s_pfnStartJob = [](CAlignmentThread* job) {
+            const EAlignmentType t = job->m_eType;
+            if ((t == eALIGN_ROTATE || t == eALIGN_SCROLL || t == eALIGN_ZOOM) && ++s_started == s_refused) return;
+            job->start();
+        };
+    }
+    ~RefusedSearchStart() { CAlignmentScheduler::s_pfnStartJob = m_saved; }
+    RefusedSearchStart(const RefusedSearchStart&) = delete;
+    RefusedSearchStart& operator=(const RefusedSearchStart&) = delete;
+
+    static inline int s_refused = 0, s_started = 0;
+    CAlignmentScheduler::JobStarter m_saved = CAlignmentScheduler::s_pfnStartJob;
+};
+
+}  // namespace
+
+TEST_F(LoadedSeries, AnAlignmentJobThatCannotStartFailsTheRunAndPutsEveryPictureBack)
+{
+    // One frame moved by 6 pixels, so that the shift step really moves it before a later job fails.
+    CExposure* moved = series.At(0) == series.Master() ? series.At(1) : series.At(0);
+    const unsigned w = series.m_uiWidth, h = series.m_uiHeight;
+    for (std::size_t y = 0; y < h; ++y) {
+        unsigned short* row = moved->m_pusBuffer + y * w * 3;
+        std::memmove(row + 6 * 3, row, (w - 6) * 3 * sizeof(unsigned short));
+    }
+    const std::size_t values = std::size_t(w) * h * 3;
+    std::vector<std::vector<unsigned short>> images;
+    for (const CExposure* e : series.m_vExposures) images.emplace_back(e->m_pusBuffer, e->m_pusBuffer + values);
+
+    // Two candidates: rotation jobs start first and second, shift third and fourth, zoom fifth and
+    // sixth; with auto crop on, single pass and multi-pass.
+    struct Case {
+        const char* name;
+        int refused;
+        bool multiPass;
+    };
+    const Case cases[] = {
+        {"the first rotation job", 1, false},
+        {"a zoom job after the shift moved the frame", 5, false},
+        {"a zoom job of a multi-pass run", 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.messages.clear();
+        bool aligned = true;
+        {
+            RefusedSearchStart refusal(c.refused);
+            aligned = series.Align(1, true, true, true, false, false, 0.5f, 0.5f, true, 1, c.multiPass, nullptr);
+            EXPECT_GE(RefusedSearchStart::s_started, c.refused);
+        }
+        EXPECT_FALSE(aligned);
+        EXPECT_TRUE(posted(progress, "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        ASSERT_EQ(series.m_uiWidth, w);
+        ASSERT_EQ(series.m_uiHeight, h);
+        for (int i = 0; i < series.Count(); ++i) {
+            const CExposure* e = series.At(i);
+            ASSERT_EQ(e->m_uiWidth, w);
+            ASSERT_EQ(e->m_uiHeight, h);
+            EXPECT_TRUE(std::equal(images[std::size_t(i)].begin(), images[std::size_t(i)].end(), e->m_pusBuffer)) << i;
+        }
+    }
+
+    // With every thread available the same run aligns the frame.
+    progress.messages.clear();
+    EXPECT_TRUE(series.Align(1, true, true, true, false, false, 0.5f, 0.5f, true, 1, false, nullptr));
+    EXPECT_TRUE(posted(progress, moved->m_sFileName + " wurde erfolgreich ausgerichtet"));
 }
 
 TEST_F(LoadedSeries, ExposureOptimisationWithTwoOrFewerExposuresReportsNoCompletion)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "IPostProcessingEnvironment.h"
 #include "MP_ColorMap.h"
 #include "MP_Engine.h"
+#include "MP_KernelDispatcher.h"
 #include "MP_KernelRegistry.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -493,6 +495,39 @@ TEST_F(CPostProcessingPipelineTest, FilmTypeRecipe)
     ASSERT_EQ(env.runs.size(), 1u);
     EXPECT_FLOAT_EQ(env.runs[0].params.p[0][0], 0.3f);
     EXPECT_FLOAT_EQ(env.runs[0].params.p[2][1], 100.0f);
+}
+
+// The film type's colour steps (infrared through the hue families, then the palette) run in the
+// engine with the records the pass hands them.
+TEST_F(CPostProcessingPipelineTest, FilmTypeColourStepsRunInTheEngine)
+{
+    CPostProcessing preset;
+    env.catalogue = true;
+    const float neutral[25] = {0,    0.5f, 0.5f, 0, 0.5f, 0.36f, 0, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                               0.5f, 0.5f, 0.5f, 0, 0,    1,     1, 1,    0,    0,    0,    1};
+    std::memcpy(env.filmValues, neutral, sizeof(neutral));
+    env.filmValues[16] = 0.5f;  // infrared
+    env.filmValues[8] = 0.9f;   // palette red
+    env.film = 1;
+    env.intensity = 1.0f;
+    env.graining = 0.0f;
+    std::vector<std::pair<std::string, int>> statuses;
+    env.onRun = [&statuses](KernelRun& r, unsigned short* picture) {
+        for (int i = 0; i < 64 * 48; ++i) {  // a picture with every hue
+            picture[3 * i] = static_cast<unsigned short>(i * 977 % 65536);
+            picture[3 * i + 1] = static_cast<unsigned short>(i * 3301 % 65536);
+            picture[3 * i + 2] = static_cast<unsigned short>(i * 6007 % 65536);
+        }
+        const std::vector<unsigned short> before(picture, picture + 64 * 48 * 3);
+        MP_Params p = r.params;
+        const int status = MP_UI_executeKernel(r.kernel.c_str(), 64, 48, picture, picture, 6, 6, &p, -1, 0.0f, 0.0f);
+        EXPECT_FALSE(std::equal(before.begin(), before.end(), picture)) << r.kernel;
+        statuses.emplace_back(r.kernel, status);
+    };
+    ASSERT_TRUE(preset.Process(64, 48, false));
+    const std::vector<std::pair<std::string, int>> expected = {{"MP_calcPixelHueExpose", MP_SUCCESS},
+                                                               {"MP_calcPixelColorPalette", MP_SUCCESS}};
+    EXPECT_EQ(statuses, expected);
 }
 
 TEST_F(CPostProcessingPipelineTest, GrainPaintingAndFilmTypeOrder)

@@ -5,12 +5,17 @@
 
 bool g_failNothrowArrays = false;
 std::atomic<std::size_t> g_failAllocationsFrom{0};
+std::atomic<long> g_failAllocationCountdown{0};
 
 namespace {
 
 // Pool threads allocate while a test sets the threshold.
 bool failsAt(std::size_t size)
 {
+    long left = g_failAllocationCountdown.load(std::memory_order_relaxed);
+    while (left > 0)
+        if (g_failAllocationCountdown.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
+            return left == 1;
     const std::size_t from = g_failAllocationsFrom.load(std::memory_order_relaxed);
     return from != 0 && size >= from;
 }

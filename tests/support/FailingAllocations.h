@@ -11,6 +11,11 @@ extern bool g_failNothrowArrays;
 // std::bad_alloc, the nothrow forms give null. 0 (the default) fails none.
 extern std::atomic<std::size_t> g_failAllocationsFrom;
 
+// Counts allocations down: while above 0, each allocation of any form decrements it, and the one
+// that brings it to 0 fails (the throwing forms throw std::bad_alloc, the nothrow forms give null).
+// Setting n fails the n-th allocation from then on, whatever its size or thread.
+extern std::atomic<long> g_failAllocationCountdown;
+
 // Sets g_failAllocationsFrom for the object's lifetime and restores it.
 struct ScopedFailingAllocations {
     explicit ScopedFailingAllocations(std::size_t from) : m_previous(g_failAllocationsFrom.exchange(from)) {}

@@ -31,8 +31,8 @@ void ThreadTaskPool::AddTask(MP_TaskFunc task, TaskFuncParams params)
     t_group = &group;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back({task, params, &group});  // a failure to grow throws with nothing queued
         ++group.pending;
-        m_jobs.push_back({task, params, &group});
     }
     m_queued.notify_one();
 }

@@ -737,6 +737,79 @@ TEST_F(HDRFusion, MasterCorrectionFollowsTheGhostMap)
                 << i;
 }
 
+TEST_F(HDRFusion, EveryAllocationFailingInTurnIsReportedNeverThrown)
+{
+    // The n-th allocation of a call fails, for n = 1, 2, ... until the call makes fewer than n:
+    // each run reports MP_OUTOFMEMORY or succeeds with the reference result; nothing throws out
+    // of the call or a pool task (which would end the program). A band call that fails has
+    // written nothing; the pool's bands that ran before the failure may have.
+    struct Case {
+        const char* name;
+        float multiplier;  // above 0: the integral path with its spline basis
+        bool pool;
+        int output;  // 16-bit, 32-bit float bitmap or the 64-bit path's float bitmap
+    };
+    const Case cases[] = {
+        {"16-bit band, discrete", 0.0f, false, 16}, {"16-bit band, integral", 4.0f, false, 16},
+        {"16-bit pool, integral", 4.0f, true, 16},  {"float band, integral", 4.0f, false, 32},
+        {"double band", 0.0f, false, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_UI_SetIntegralHDRMultiplier(c.multiplier);
+        Series s(12, 40, 3, 170);
+        FloatBitmap out(12, 40);
+        out.fill(-7.0f);
+        s.record.floatbitmap = out.bitmap;
+        auto run = [&] {
+            switch (c.output) {
+            case 32: return MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.record, 0, s.height, -1);
+            case 64: return MP_UI_calcHDRfusionf64toFiBitmap(&s.record, 0, s.height, -1);
+            default: return c.pool ? MP_MT_calcHDRfusionIntegral(&s.record) : MP_UI_calcHDRfusionIntegral(&s.record, 0, s.height);
+            }
+        };
+        auto floats = [&] {
+            std::vector<float> v;
+            for (int y = 0; y < s.height; ++y)
+                for (int x = 0; x < s.width; ++x) v.insert(v.end(), out.at(x, y), out.at(x, y) + 3);
+            return v;
+        };
+        const std::vector<unsigned short> result0 = s.result;
+        const std::vector<float> floats0 = floats();
+        ASSERT_EQ(run(), MP_SUCCESS);
+        const std::vector<unsigned short> reference = s.result;
+        const std::vector<float> floatReference = floats();
+
+        int failures = 0;
+        for (long n = 1;; ++n) {
+            s.result = result0;
+            s.record.result = s.result.data();
+            out.fill(-7.0f);
+            g_failAllocationCountdown = n;
+            const int status = run();
+            const bool allocatedFewer = g_failAllocationCountdown.exchange(0) > 0;
+            if (allocatedFewer) {
+                EXPECT_EQ(status, MP_SUCCESS) << n;
+                break;
+            }
+            if (status == MP_SUCCESS) {
+                // An allocation whose failure the call could do without (a cached table).
+                EXPECT_EQ(s.result, reference) << n;
+                EXPECT_EQ(floats(), floatReference) << n;
+                continue;
+            }
+            ++failures;
+            EXPECT_EQ(status, MP_OUTOFMEMORY) << n;
+            if (!c.pool) {
+                EXPECT_EQ(s.result, result0) << n;
+                EXPECT_EQ(floats(), floats0) << n;
+            }
+            ASSERT_LT(n, 10000) << "the call never ends its allocations";
+        }
+        EXPECT_GT(failures, 0);
+    }
+}
+
 TEST_F(HDRFusion, FloatFusionFailuresLeaveTheBitmap)
 {
     Series s(10, 6, 3, 150);

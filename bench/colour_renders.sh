@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Renders of the hue, saturation and palette operators at two or three settings each, on the 0 EV
+# frame of a bracket made from the atrium radiance map and on the colour chart drawn at build time
+# (scripts/make_colour_chart.py). Writes BUILD_DIR/renders/colour/{atrium,chart}_<operator>.png,
+# each the source and its settings side by side, and prints which setting is which.
+#
+# Usage: bench/colour_renders.sh [BUILD_DIR]   (default build/release; needs ../shared)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD=${1:-$root/build/release}
+BENCH="$BUILD/bench/bench_ColourOperatorsBench"
+CHART="$BUILD/bench/colour_chart.png"
+SHARED="$root/../shared"
+OUT="$BUILD/renders/colour"
+
+[ -x "$BENCH" ] || { echo "build the target bench_ColourOperatorsBench first" >&2; exit 1; }
+[ -f "$CHART" ] || { echo "colour chart missing: $CHART (python3-numpy is needed to draw it)" >&2; exit 1; }
+[ -d "$SHARED/data" ] || { echo "skipped: needs the shared test data folder" >&2; exit 0; }
+
+mkdir -p "$OUT"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+/usr/bin/python3 "$SHARED/tools/make_bracket.py" "$SHARED/data/hdr/mpi_atrium_3.hdr" "$WORK" 1024 680 0 --no-exif \
+  >/dev/null
+FRAME=$(ls "$WORK"/*.tif | head -n 1)
+"$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2)
+"$BENCH" --render "$CHART" "$OUT" chart
+echo "renders in $OUT"

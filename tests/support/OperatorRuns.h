@@ -1,0 +1,26 @@
+#pragma once
+// Running kernel drivers on test pictures, and the reference values their results are checked
+// against.
+#include <cstdint>
+
+#include "TestImages.h"
+
+struct MP_Params;
+
+namespace TestSupport {
+
+using KernelDriver = int (*)(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                             MP_Params* params);
+
+// Runs driver in place on a copy of source with a copy of controls (drivers prepare their geometry
+// row in place) and expects MP_SUCCESS.
+TestImages::Image16 RunInPlace(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls);
+
+// A 16-bit value after the unit-range read (times 1 / 65535) and the truncating write (times 65535).
+unsigned short Requantised(unsigned short value);
+
+// The engine's generator restated from its definition: state = state * 214013 + 2531011 (32 bits),
+// result (state >> 16) & 0x7FFF.
+int ReferenceRand(std::uint32_t& state);
+
+}  // namespace TestSupport
