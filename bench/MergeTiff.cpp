@@ -178,43 +178,46 @@ int main(int argc, char** argv)
     }
     const std::size_t count = static_cast<std::size_t>(pixels);
 
-    // Decode every file in its own thread; meanwhile the pool allocates the engine buffers and
-    // touches their pages, so that neither the conversion nor the fusion waits for page faults.
+    // Decode every file in its own thread; meanwhile the pool allocates the weight maps and the
+    // result and touches their pages, so that neither the weights nor the fusion waits for page
+    // faults. The pictures stay in the decoded bitmaps' memory; the neutral manual map is one
+    // zeroed block that every exposure shares and nothing writes, so it takes no memory.
     std::vector<std::thread> loaders;
     for (Exposure& e : exposures)
         loaders.emplace_back([&e] {
             e.bitmap = BenchInput::LoadPicture(e.path, 0, e.error);
             if (e.bitmap != nullptr) readExif(e);
         });
-    std::vector<std::unique_ptr<unsigned short[]>> images(n), maps(n);
-    std::vector<std::unique_ptr<short[]>> manual(n);
+    std::vector<unsigned short*> images(n, nullptr);
+    std::vector<std::unique_ptr<unsigned short[]>> maps(n);
+    std::unique_ptr<short, decltype(&std::free)> manual(static_cast<short*>(std::calloc(count, sizeof(short))),
+                                                        &std::free);
     std::unique_ptr<unsigned short[]> result(new (std::nothrow) unsigned short[count * 3]);
-    bool allocated = result != nullptr;
+    bool allocated = result != nullptr && manual != nullptr;
     for (int k = 0; k < n; ++k) {
-        images[k].reset(new (std::nothrow) unsigned short[count * 3]);
         maps[k].reset(new (std::nothrow) unsigned short[count]);
-        manual[k].reset(new (std::nothrow) short[count]);
-        allocated = allocated && images[k] && maps[k] && manual[k];
+        allocated = allocated && maps[k];
     }
     if (allocated)
         MP_ForEachBand(height, [&](int first, int end, int) {
             const std::size_t a = static_cast<std::size_t>(first) * width, b = static_cast<std::size_t>(end) * width;
             std::fill(result.get() + 3 * a, result.get() + 3 * b, 0);
-            for (int k = 0; k < n; ++k) {
-                std::fill(images[k].get() + 3 * a, images[k].get() + 3 * b, 0);
-                std::fill(maps[k].get() + a, maps[k].get() + b, 0);
-                std::fill(manual[k].get() + a, manual[k].get() + b, 0);  // neutral manual weights
-            }
+            for (int k = 0; k < n; ++k) std::fill(maps[k].get() + a, maps[k].get() + b, 0);
         });
     for (auto& t : loaders) t.join();
-    // A refused input ends the tool below: the pictures decoded so far are released with it.
+    // The bitmaps hold the pictures to the end; a refused input ends the tool earlier. Either way
+    // they are released here.
     struct UnloadLeft {
         std::vector<Exposure>& exposures;
-        ~UnloadLeft()
+        void unload()
         {
             for (Exposure& e : exposures)
-                if (e.bitmap != nullptr) FreeImage_Unload(e.bitmap);
+                if (e.bitmap != nullptr) {
+                    FreeImage_Unload(e.bitmap);
+                    e.bitmap = nullptr;
+                }
         }
+        ~UnloadLeft() { unload(); }
     } unloadLeft{exposures};
     timer.step("decode");
     if (!allocated) {
@@ -248,12 +251,13 @@ int main(int argc, char** argv)
                        : 0.0f;
     }
 
-    // Engine pictures through the image library bridge.
+    // Engine pictures in the bitmaps' own memory, turned top-down in place (unloaded at the end).
     for (int k = 0; k < n; ++k) {
-        MP_own_FreeImage_fromrgb16(width, height, exposures[k].bitmap,
-                                   static_cast<int>(FreeImage_GetPitch(exposures[k].bitmap)), images[k].get());
-        FreeImage_Unload(exposures[k].bitmap);
-        exposures[k].bitmap = nullptr;
+        images[k] = MP_own_FreeImage_turnrgb16(width, height, exposures[k].bitmap);
+        if (images[k] == nullptr) {
+            std::fprintf(stderr, "%s: rows not back to back\n", exposures[k].path.c_str());
+            return 1;
+        }
     }
     timer.step("convert");
 
@@ -269,9 +273,9 @@ int main(int argc, char** argv)
     record.p[3][0] = kDayNight;
     std::vector<float> ev(n);
     for (int k = 0; k < n; ++k) {
-        record.image[k] = images[k].get();
+        record.image[k] = images[k];
         record.weightmap[k] = maps[k].get();
-        record.manualweightmap[k] = manual[k].get();
+        record.manualweightmap[k] = manual.get();
         record.globalweight[k] = 0.5f;
         record.ev[k] = ev[k] = exposures[k].ev;
     }
@@ -346,6 +350,7 @@ int main(int argc, char** argv)
     }
     timer.step("write");
     if (verbose) std::printf("%11.4f ms total (%d x %d, %d exposures)\n", timer.total(), width, height, n);
+    unloadLeft.unload();
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;

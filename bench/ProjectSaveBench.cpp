@@ -45,7 +45,7 @@ void fillExposure(CExposure* e, int index)
 CExposureSeries& series()
 {
     static CExposureSeries* s = [] {
-        auto* made = new CExposureSeries(false);
+        auto* made = new CExposureSeries;  // the project's participant: saves go through IProject::Save
         made->m_uiWidth = kWidth;
         made->m_uiHeight = kHeight;
         made->m_uiPreviewWidth = kWidth / 4;
@@ -98,11 +98,12 @@ double storedMegabytes(int mode)
 void BM_SaveProject(benchmark::State& state)
 {
     const int mode = int(state.range(0));
-    CExposureSeries& s = series();
+    series();  // made, and entered as the project participant, once
     CExposureSeries::s_iProjectSaveMode = mode;
     for (auto _ : state) {
         QSettings settings(projectFile(mode), QSettings::IniFormat);
-        s.SaveProject(settings, projectFolder(mode));
+        // The program's save: pending files, then the journal that puts them in place.
+        if (!IProject::Save(settings, projectFolder(mode))) state.SkipWithError("the project was not saved");
         settings.sync();
     }
     state.SetBytesProcessed(state.iterations() * kBytesPerSeries);

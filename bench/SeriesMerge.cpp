@@ -57,14 +57,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The result is saved from its own memory (rows top to bottom), without a second full-size copy.
     const int w = int(series.m_uiWidth), h = int(series.m_uiHeight);
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, w, h);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<unsigned short*>(FreeImage_GetScanLine(bitmap, h - 1 - y));
-        std::memcpy(line, series.m_pusBuffer + std::size_t(y) * w * 3, std::size_t(w) * 6);
-    }
-    const bool ok = FreeImage_Save(FIF_TIFF, bitmap, out.c_str(), TIFF_NONE);
-    FreeImage_Unload(bitmap);
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE*>(series.m_pusBuffer), FIT_RGB16, w,
+                                                      h, w * 6, 48, 0, 0, 0, TRUE);
+    const bool ok = bitmap && FreeImage_Save(FIF_TIFF, bitmap, out.c_str(), TIFF_NONE);
+    if (bitmap) FreeImage_Unload(bitmap);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "%d x %d from %d exposures in %.3f s\n", w, h, series.Count(), seconds);
     return ok ? 0 : 1;

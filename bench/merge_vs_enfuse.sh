@@ -1,14 +1,15 @@
 #!/bin/bash
 # Times the merge of a 24-megapixel bracket of three 16-bit TIFF exposures by bench_MergeTiff
 # (default merge operator, discrete fusion) against `enfuse -o out.tif` on the same files, in one
-# run, and prints both wall-clock times and their ratio. Target: bench_MergeTiff at least 5 times
-# faster (whole process: decoding, merging and writing).
+# run, and prints both wall-clock times, their ratio and the peak memory of both. Targets:
+# bench_MergeTiff at least 10 times faster (whole process: decoding, merging and writing), and
+# its peak resident memory at most 1.0 GB.
 #
 #   bench/merge_vs_enfuse.sh [BUILD_DIR]      (default: $BUILD_DIR, else ./build)
 #
 # Environment: RUNS (default 1) repeats each program and keeps its best time; KEEP=1 keeps the
 # temporary folder. Needs python3-numpy and python3-opencv (bracket tool), libimage-exiftool-perl
-# (EXIF of the bracket) and enfuse (installed with apt-get when missing).
+# (EXIF of the bracket), GNU time (/usr/bin/time) and enfuse (installed with apt-get when missing).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -28,6 +29,8 @@ if ! command -v enfuse >/dev/null 2>&1; then
     apt-get install -y enfuse >/dev/null
 fi
 
+[[ -x /usr/bin/time ]] || { echo "GNU time missing: apt-get install time" >&2; exit 1; }
+
 work="$(mktemp -d /tmp/merge_vs_enfuse.XXXXXX)"
 if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
 
@@ -43,7 +46,14 @@ t_merge=$(best_time "$work/merge.tif" "$merge" -o "$work/merge.tif" "${inputs[@]
 t_enfuse=$(best_time "$work/enfuse.tif" enfuse -o "$work/enfuse.tif" "${inputs[@]}")
 ratio=$(awk -v a="$t_enfuse" -v b="$t_merge" 'BEGIN { printf "%.2f", a / b }')
 
-echo "bench_MergeTiff: ${t_merge} s"
-echo "enfuse:          ${t_enfuse} s"
-echo "ratio:           ${ratio}x (target: at least 5x)"
-awk -v r="$ratio" 'BEGIN { exit !(r >= 5) }' && echo "target met" || echo "target NOT met"
+# Peak resident memory of one more run of each (kilobytes, GNU time).
+peak() { /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 && cat "$work/peak"; }
+m_merge=$(peak "$merge" -o "$work/merge.tif" "${inputs[@]}")
+m_enfuse=$(peak enfuse -o "$work/enfuse.tif" "${inputs[@]}")
+
+echo "bench_MergeTiff: ${t_merge} s, peak $((m_merge / 1024)) MB"
+echo "enfuse:          ${t_enfuse} s, peak $((m_enfuse / 1024)) MB"
+echo "ratio: ${ratio}x (target: at least 10x)"
+awk -v r="$ratio" 'BEGIN { exit !(r >= 10) }' && echo "time target met" || echo "time target NOT met"
+awk -v m="$m_merge" 'BEGIN { exit !(m * 1024 <= 1e9) }' && echo "memory target met (at most 1.0 GB)" ||
+    echo "memory target NOT met (at most 1.0 GB)"

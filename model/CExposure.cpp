@@ -16,6 +16,7 @@
 #include "MP_Display.h"
 #include "MP_Settings.h"
 #include "OpenCLManager.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ template <class T>
 T* allocValues(std::size_t count)
 {
     return static_cast<T*>(std::malloc(count * sizeof(T)));
+}
+
+template <class T>
+T* zeroedValues(std::size_t count)
+{
+    return static_cast<T*>(Platform::AllocateLarge(count * sizeof(T), true));
 }
 
 // Runs a preparation kernel in place or from one buffer into another at the given size, the way
@@ -86,13 +93,15 @@ bool CExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
+    // Every map comes zeroed from the allocation (a manual map of zeros changes nothing).
     freeAndNull(m_pusAutoWeight);
-    m_pusAutoWeight = allocValues<unsigned short>(full);
+    m_pusAutoWeight = zeroedValues<unsigned short>(full);
     // A manual map survives a new decode of the same exposure: the user's painting stays.
-    if (!m_psManualWeight) m_psManualWeight = allocValues<short>(full);
+    if (!m_psManualWeight) m_psManualWeight = zeroedValues<short>(full);
     freeAndNull(m_pusAutoWeightPreview);
-    m_pusAutoWeightPreview = allocValues<unsigned short>(preview);
-    if (!m_psManualWeightPreview) m_psManualWeightPreview = allocValues<short>(preview);
+    m_pusAutoWeightPreview = zeroedValues<unsigned short>(preview);
+    if (!m_psManualWeightPreview) m_psManualWeightPreview = zeroedValues<short>(preview);
+    m_bManualWeightInitialised = true;
     if (!m_pusAutoWeight || !m_psManualWeight || !m_pusAutoWeightPreview || !m_psManualWeightPreview) {
         SendOutOfMemMessage();
         return false;

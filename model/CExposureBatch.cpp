@@ -7,6 +7,7 @@
 
 #include "COptions.h"
 #include "MP_LuminanceStats.h"
+#include "PlatformMemory.h"
 
 namespace {
 // Weight maps at the preview size while the preview-buffer switch is on, else at full size.
@@ -21,8 +22,11 @@ bool CExposureBatch::CreateBuffer()
     unsigned short*& automatic = preview ? m_pusAutoWeightPreview : m_pusAutoWeight;
     short*& manual = preview ? m_psManualWeightPreview : m_psManualWeight;
     std::free(automatic);
-    automatic = static_cast<unsigned short*>(std::malloc(n * 2));
-    if (!manual) manual = static_cast<short*>(std::malloc(n * 2));
+    automatic = static_cast<unsigned short*>(Platform::AllocateLarge(n * 2, true));
+    if (!manual)
+        manual = static_cast<short*>(Platform::AllocateLarge(n * 2, true));
+    else
+        std::memset(manual, 0, n * 2);  // a batch file starts without painting
     if (!automatic || !manual) {
         SendOutOfMemMessage();
         return false;

@@ -223,10 +223,6 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 
 bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
 {
-    if (!CreateBuffer()) {
-        FreeImage_Unload(bitmap);
-        return false;
-    }
     if (!ConvertToExposure(bitmap, previewLuminance)) {
         if (bitmap) FreeImage_Unload(bitmap);  // a conversion that could not allocate leaves it
         return false;
@@ -240,9 +236,16 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     const SLoadOptions options = IWindowSettings::Get().LoadOptions();
     const SConvertSettings convert = SConvertSettings::Current(true);
 
-    FreeImageBuffers();
-    FreeAutoWeights();
-    if (!CreateBuffer()) return false;
+    // The buffers are allocated once: a new decode of the same exposure (always of its size)
+    // overwrites the picture whole and starts from cleared automatic maps, as a fresh one does.
+    if (!m_pusBuffer || !m_pusPreviewBuffer || !m_pusAutoWeight || !m_pusAutoWeightPreview) {
+        FreeImageBuffers();
+        FreeAutoWeights();
+        if (!CreateBuffer()) return false;
+    } else {
+        std::memset(m_pusAutoWeight, 0, std::size_t(m_uiWidth) * m_uiHeight * 2);
+        std::memset(m_pusAutoWeightPreview, 0, std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight * 2);
+    }
 
     MP_UI_SetTime();
     if (!own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true, convert)) {

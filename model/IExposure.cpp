@@ -7,6 +7,7 @@
 
 #include "COptions.h"
 #include "CProgress.h"
+#include "PlatformMemory.h"
 
 unsigned int IExposure::m_uiInstances = 0;
 unsigned char* IExposure::sm_pbRGBA = nullptr;
@@ -50,25 +51,24 @@ bool IExposure::CreateBuffer()
         return false;
     }
     FreeImageBuffers();
-    m_pusBuffer = static_cast<unsigned short*>(std::malloc(full * 6));
+    m_pusBuffer = static_cast<unsigned short*>(Platform::AllocateLarge(full * 6, true));
     if (!m_pusBuffer) {
         SendOutOfMemMessage();
         return false;
     }
-    m_pusPreviewBuffer = static_cast<unsigned short*>(std::malloc(preview * 6));
+    m_pusPreviewBuffer = static_cast<unsigned short*>(Platform::AllocateLarge(preview * 6, true));
     if (!m_pusPreviewBuffer) {
         SendOutOfMemMessage();
         return false;
     }
     if (!sm_pbRGBA) {
-        sm_pbRGBA = static_cast<unsigned char*>(std::malloc(full * 4));
+        sm_pbRGBA = static_cast<unsigned char*>(Platform::AllocateLarge(full * 4, false));
         if (!sm_pbRGBA) {
             SendOutOfMemMessage();
             return false;
         }
         sm_uiRGBABytes = full * 4;
     }
-    ClearBuffer();
     return true;
 }
 

@@ -18,8 +18,9 @@ public:
     IExposure(const IExposure&) = delete;
     IExposure& operator=(const IExposure&) = delete;
 
-    // Allocates the full and preview RGB buffers anew (and the display buffer when there is none),
-    // then clears through ClearBuffer. On a failed allocation posts the out-of-memory message and
+    // Allocates the full and preview RGB buffers anew, zeroed (and the display buffer, not filled,
+    // when there is none). The zeros come with the allocation: no fill runs before a converter or
+    // kernel overwrites the buffers. On a failed allocation posts the out-of-memory message and
     // returns false; buffers already allocated stay.
     virtual bool CreateBuffer();
     // Zero-fills both RGB buffers.

@@ -702,66 +702,70 @@ MP_AlignZoomResult findZoom(int* table, const unsigned char* ref, const unsigned
 // ---------------------------------------------------------------------------------------------
 // Rotation
 
-void resampleRotate(const unsigned short* in, unsigned short* out, int width, int height, const Rotation& r,
-                    int interpolation)
+// Rows are independent: they run on bands. MP_CANCELLED when a cancel dropped bands (the result
+// is then incomplete).
+int resampleRotate(const unsigned short* in, unsigned short* out, int width, int height, const Rotation& r,
+                   int interpolation)
 {
     const size_t w = static_cast<size_t>(width);
-    constexpr int kChunk = 256;
-    float xs[kChunk], ys[kChunk];
-    for (int y = 0; y < height; ++y) {
-        const float fy = static_cast<float>(y);
-        // Row start and per-column step of the affine map, in double so the row needs no summing.
-        const double sx0 = static_cast<double>(r.cx) + (0.0 - r.cx) * r.c - (fy - static_cast<double>(r.cy)) * r.s;
-        const double sy0 = static_cast<double>(r.cy) + (0.0 - r.cx) * r.s + (fy - static_cast<double>(r.cy)) * r.c;
-        const unsigned short* own = in + static_cast<size_t>(y) * w * 3;
-        unsigned short* dst = out + static_cast<size_t>(y) * w * 3;
-        for (int x0 = 0; x0 < width; x0 += kChunk) {
-            const int n = std::min(kChunk, width - x0);
-            for (int k = 0; k < n; ++k) {
-                xs[k] = static_cast<float>(sx0 + (x0 + k) * static_cast<double>(r.c));
-                ys[k] = static_cast<float>(sy0 + (x0 + k) * static_cast<double>(r.s));
-            }
-            // Runs of pixels whose source lies inside are sampled; the others keep their value.
-            auto inside = [&](int j) {
-                if (interpolation > 0) {
-                    const int ix = static_cast<int>(xs[j]), iy = static_cast<int>(ys[j]);
-                    return ix >= 0 && ix < width && iy >= 0 && iy < height && xs[j] > -1.0f && ys[j] > -1.0f;
+    return MP_ForEachBand(height, [&](int yStart, int yEnd, int) {
+        constexpr int kChunk = 256;
+        float xs[kChunk], ys[kChunk];
+        for (int y = yStart; y < yEnd; ++y) {
+            const float fy = static_cast<float>(y);
+            // Row start and per-column step of the affine map, in double so the row needs no summing.
+            const double sx0 = static_cast<double>(r.cx) + (0.0 - r.cx) * r.c - (fy - static_cast<double>(r.cy)) * r.s;
+            const double sy0 = static_cast<double>(r.cy) + (0.0 - r.cx) * r.s + (fy - static_cast<double>(r.cy)) * r.c;
+            const unsigned short* own = in + static_cast<size_t>(y) * w * 3;
+            unsigned short* dst = out + static_cast<size_t>(y) * w * 3;
+            for (int x0 = 0; x0 < width; x0 += kChunk) {
+                const int n = std::min(kChunk, width - x0);
+                for (int k = 0; k < n; ++k) {
+                    xs[k] = static_cast<float>(sx0 + (x0 + k) * static_cast<double>(r.c));
+                    ys[k] = static_cast<float>(sy0 + (x0 + k) * static_cast<double>(r.s));
                 }
-                const int ix = nearest(xs[j]), iy = nearest(ys[j]);
-                return ix >= 0 && ix < width && iy >= 0 && iy < height;
-            };
-            // Source positions change monotonically along the row: with both ends inside, so is
-            // every pixel between them.
-            const bool allInside = inside(0) && inside(n - 1);
-            int k = 0;
-            while (k < n) {
-                int e = allInside ? n : k;
-                while (e < n && inside(e)) ++e;
-                unsigned short* d = dst + static_cast<size_t>(x0 + k) * 3;
-                if (e > k) {
+                // Runs of pixels whose source lies inside are sampled; the others keep their value.
+                auto inside = [&](int j) {
                     if (interpolation > 0) {
-                        MP_AlignFrame::alignSampleRow(in, width, height, xs + k, ys + k, 0.0f, e - k, d);
-                    } else {
-                        for (int j = k; j < e; ++j, d += 3) {
-                            // Nearest pixel, as the score compares.
-                            const unsigned short* p =
-                                in +
-                                (static_cast<size_t>(nearest(ys[j])) * w + static_cast<size_t>(nearest(xs[j]))) * 3;
-                            d[0] = p[0];
-                            d[1] = p[1];
-                            d[2] = p[2];
-                        }
+                        const int ix = static_cast<int>(xs[j]), iy = static_cast<int>(ys[j]);
+                        return ix >= 0 && ix < width && iy >= 0 && iy < height && xs[j] > -1.0f && ys[j] > -1.0f;
                     }
+                    const int ix = nearest(xs[j]), iy = nearest(ys[j]);
+                    return ix >= 0 && ix < width && iy >= 0 && iy < height;
+                };
+                // Source positions change monotonically along the row: with both ends inside, so is
+                // every pixel between them.
+                const bool allInside = inside(0) && inside(n - 1);
+                int k = 0;
+                while (k < n) {
+                    int e = allInside ? n : k;
+                    while (e < n && inside(e)) ++e;
+                    unsigned short* d = dst + static_cast<size_t>(x0 + k) * 3;
+                    if (e > k) {
+                        if (interpolation > 0) {
+                            MP_AlignFrame::alignSampleRow(in, width, height, xs + k, ys + k, 0.0f, e - k, d);
+                        } else {
+                            for (int j = k; j < e; ++j, d += 3) {
+                                // Nearest pixel, as the score compares.
+                                const unsigned short* p =
+                                    in +
+                                    (static_cast<size_t>(nearest(ys[j])) * w + static_cast<size_t>(nearest(xs[j]))) * 3;
+                                d[0] = p[0];
+                                d[1] = p[1];
+                                d[2] = p[2];
+                            }
+                        }
+                        k = e;
+                        continue;
+                    }
+                    while (e < n && !inside(e)) ++e;
+                    std::memcpy(d, own + static_cast<size_t>(x0 + k) * 3,
+                                static_cast<size_t>(e - k) * 3 * sizeof(unsigned short));
                     k = e;
-                    continue;
                 }
-                while (e < n && !inside(e)) ++e;
-                std::memcpy(d, own + static_cast<size_t>(x0 + k) * 3,
-                            static_cast<size_t>(e - k) * 3 * sizeof(unsigned short));
-                k = e;
             }
         }
-    }
+    });
 }
 
 MP_AlignRotateResult findRotate(const unsigned char* ref, const unsigned char* bmp, int width, int height)
@@ -988,7 +992,8 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, unsigned char* work, const unsigned
                 status = MP_NOTBETTER;
             } else {
                 const Rotation rot = rotationOf(best.angle, best.cx, best.cy);
-                resampleRotate(exposure, areas.image, width, height, rot, interpolation);
+                if (resampleRotate(exposure, areas.image, width, height, rot, interpolation) != MP_SUCCESS)
+                    return MP_CANCELLED;
                 const float moved = movedCongruence(reference, areas.bitmap, width, height,
                                                     [&rot](float x, float y, float& px, float& py) {
                                                         px = rot.px(x, y);

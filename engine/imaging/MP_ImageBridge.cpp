@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -116,6 +117,25 @@ void MP_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* bitmap, int pit
     MP_ForEachBand(height, [&](int first, int last, int) {
         MP_taskown_FreeImage_fromrgb16(first, last, width, height, bitmap, pitch, destination);
     });
+}
+
+unsigned short* MP_own_FreeImage_turnrgb16(int width, int height, FIBITMAP* bitmap)
+{
+    if (!bitmap || width <= 0 || height <= 0 || FreeImage_GetImageType(bitmap) != FIT_RGB16 ||
+        FreeImage_GetWidth(bitmap) != static_cast<unsigned>(width) ||
+        FreeImage_GetHeight(bitmap) != static_cast<unsigned>(height) ||
+        FreeImage_GetPitch(bitmap) != static_cast<unsigned>(width) * 6u)
+        return nullptr;
+    auto* pixels = reinterpret_cast<unsigned short*>(FreeImage_GetBits(bitmap));
+    const std::size_t rowValues = static_cast<std::size_t>(width) * 3;
+    // Bands over the top half: row y trades places with row height - 1 - y.
+    const int status = MP_ForEachBand(height / 2, [&](int first, int last, int) {
+        for (int y = first; y < last; ++y)
+            std::swap_ranges(pixels + static_cast<std::size_t>(y) * rowValues,
+                             pixels + static_cast<std::size_t>(y + 1) * rowValues,
+                             pixels + static_cast<std::size_t>(height - 1 - y) * rowValues);
+    });
+    return status == MP_SUCCESS ? pixels : nullptr;
 }
 
 void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitch, unsigned short* destination)

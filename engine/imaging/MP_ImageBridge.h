@@ -16,6 +16,13 @@ void MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP* bitmap, int pi
 // FIT_RGB16 bitmap: rows (pitch bytes apart) copied unchanged.
 void MP_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* bitmap, int pitch, unsigned short* destination);
 
+// A FIT_RGB16 bitmap of exactly width x height whose rows lie back to back (pitch width * 6) is
+// turned into an engine buffer in its own memory: its rows are swapped top for bottom in place,
+// and the result is its pixel memory, which stays the bitmap's (valid until it is unloaded; its
+// scan lines then run top-down). Any other bitmap, or a cancel that dropped bands, gives null;
+// the rows may then be partly swapped.
+unsigned short* MP_own_FreeImage_turnrgb16(int width, int height, FIBITMAP* bitmap);
+
 // FIT_RGBF bitmap (rows pitch bytes apart). Negative values are set to 0 in the bitmap itself;
 // then with lo / hi the smallest / largest value, add = ln(ln(hi - lo) + 1) for a range above 1
 // (else 0) and exponent = 1 / (HDR gamma + add), each value v becomes

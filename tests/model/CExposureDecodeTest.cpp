@@ -408,8 +408,14 @@ TEST(ExposureDecode, ReloadReadsTheFileAgainAndRefusesAnotherSize)
     EXPECT_EQ(pixels[3], 38 << 8);  // red of (1, 0): 1 * 7 + 31
 
     e.m_pusBuffer[0] = 1;
+    e.m_pusAutoWeight[7] = 500;
+    e.m_pusAutoWeightPreview[7] = 501;
+    e.m_psManualWeight[7] = -300;
     ASSERT_TRUE(e.Reload());
     EXPECT_EQ(std::vector<unsigned short>(e.m_pusBuffer, e.m_pusBuffer + 40 * 30 * 3), pixels);
+    EXPECT_EQ(e.m_pusAutoWeight[7], 0);  // automatic maps start cleared, painting stays
+    EXPECT_EQ(e.m_pusAutoWeightPreview[7], 0);
+    EXPECT_EQ(e.m_psManualWeight[7], -300);
 
     ASSERT_TRUE(ModelTest::WriteRGB8(path, 20, 30, 1));
     e.m_pusBuffer[0] = 1;

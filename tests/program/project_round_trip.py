@@ -299,30 +299,38 @@ def round_trip(program, make_bracket, source, output):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def main():
+def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), screen=(1280, 1024)):
+    """The start of a program test with the arguments PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER: skips
+    (77) without the shared data folder or one of the tools; otherwise runs this script again under a
+    virtual X server (the variable under_x tells the two apart), where test(program, make_bracket, source,
+    output) runs and a Failure ends it with 1."""
     if len(sys.argv) != 5:
-        print(__doc__)
+        print(doc)
         return 2
     program, make_bracket, source, output = sys.argv[1:]
     if not os.path.exists(make_bracket):
         print("SKIP: needs the shared test data folder %s (%s is missing)"
               % (os.path.dirname(os.path.dirname(make_bracket)), make_bracket))
         return SKIP
-    if os.environ.get(UNDER_X) != "1":
-        missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
+    if os.environ.get(under_x) != "1":
+        missing = [tool for tool in tools if shutil.which(tool) is None]
         if missing:
             print("SKIP: %s not installed" % ", ".join(missing))
             return SKIP
-        environment = dict(os.environ, **{UNDER_X: "1"})
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
-                               os.path.abspath(__file__), *sys.argv[1:]], env=environment).returncode
+        environment = dict(os.environ, **{under_x: "1"})
+        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24 -nolisten tcp" % screen, sys.executable,
+                               os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=environment).returncode
     os.makedirs(output, exist_ok=True)
     try:
-        round_trip(program, make_bracket, source, output)
+        test(program, make_bracket, source, output)
     except Failure as failure:
         print("FAILED: %s" % failure)
         return 1
     return 0
+
+
+def main():
+    return run_under_x(__doc__, UNDER_X, round_trip)
 
 
 if __name__ == "__main__":

@@ -40,6 +40,20 @@ Bitmap floatBitmap(int w, int h, F values)
     return b;
 }
 
+// A 16-bit bitmap of the picture (its top row in the last scan line).
+Bitmap rgb16Bitmap(const Image16& src)
+{
+    Bitmap b(FreeImage_AllocateT(FIT_RGB16, src.width, src.height));
+    for (int i = 0; i < src.height; ++i) {
+        FIRGB16* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b.get(), i));
+        for (int x = 0; x < src.width; ++x) {
+            const Pixel p = src.pixel(x, src.height - 1 - i);
+            line[x] = FIRGB16{p[0], p[1], p[2]};
+        }
+    }
+    return b;
+}
+
 // Runs the float reader and returns what it printed.
 std::string readFloat(int w, int h, FIBITMAP* b, unsigned short* out)
 {
@@ -92,18 +106,44 @@ TEST_F(ImageBridge, EightBitBitmapsShiftIntoTheHighByteAndFlipRows)
 TEST_F(ImageBridge, SixteenBitBitmapsCopyUnchangedWithRowsFlipped)
 {
     const Image16 src = TestImages::Noise(7, 9, 3);
-    Bitmap b(FreeImage_AllocateT(FIT_RGB16, src.width, src.height));
-    for (int i = 0; i < src.height; ++i) {
-        FIRGB16* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b.get(), i));
-        for (int x = 0; x < src.width; ++x) {
-            const Pixel p = src.pixel(x, src.height - 1 - i);
-            line[x] = FIRGB16{p[0], p[1], p[2]};
-        }
-    }
+    Bitmap b = rgb16Bitmap(src);
     std::vector<unsigned short> out(src.pixels.size());
     MP_own_FreeImage_fromrgb16(src.width, src.height, b.get(), static_cast<int>(FreeImage_GetPitch(b.get())),
                                out.data());
     EXPECT_EQ(out, src.pixels);
+}
+
+TEST_F(ImageBridge, SixteenBitBitmapsTurnInPlaceLikeTheCopy)
+{
+    // Odd and even heights (the middle row stays), one row, and more rows than bands.
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{6, 9}, Case{6, 8}, Case{2, 1}, Case{10, 257}}) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        const Image16 src = TestImages::Noise(c.w, c.h, 5);
+        Bitmap b = rgb16Bitmap(src);
+        ASSERT_EQ(FreeImage_GetPitch(b.get()), unsigned(c.w) * 6);
+        std::vector<unsigned short> copied(src.pixels.size());
+        MP_own_FreeImage_fromrgb16(c.w, c.h, b.get(), static_cast<int>(FreeImage_GetPitch(b.get())), copied.data());
+        unsigned short* turned = MP_own_FreeImage_turnrgb16(c.w, c.h, b.get());
+        ASSERT_EQ(turned, reinterpret_cast<unsigned short*>(FreeImage_GetBits(b.get())));
+        EXPECT_EQ(std::vector<unsigned short>(turned, turned + src.pixels.size()), src.pixels);
+        EXPECT_EQ(copied, src.pixels);
+    }
+}
+
+TEST_F(ImageBridge, TurnRefusesBitmapsThatAreNotOneBlockOfRows)
+{
+    Bitmap padded(FreeImage_AllocateT(FIT_RGB16, 3, 4));  // 18-byte rows padded to 20
+    Bitmap rgbf(FreeImage_AllocateT(FIT_RGBF, 4, 4));
+    Bitmap rgb16(FreeImage_AllocateT(FIT_RGB16, 4, 4));
+    ASSERT_NE(FreeImage_GetPitch(padded.get()), 3u * 6);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(3, 4, padded.get()), nullptr);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(4, 4, rgbf.get()), nullptr);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(4, 3, rgb16.get()), nullptr);  // not the bitmap's size
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(4, 4, nullptr), nullptr);
+    EXPECT_EQ(MP_own_FreeImage_turnrgb16(0, 4, rgb16.get()), nullptr);
 }
 
 TEST_F(ImageBridge, FloatReaderNormalisesAndPrintsItsRange)
