@@ -91,4 +91,16 @@ bool OpenWebAddress(const QUrl& url)
     return true;
 }
 
+QStringList AbsoluteFileArguments(const QStringList& arguments, const QDir& launchFolder)
+{
+    QStringList result;
+    result.reserve(arguments.size());
+    for (const QString& word : arguments) {
+        const bool relativeFile = !word.isEmpty() && !word.startsWith(QLatin1Char('-')) &&
+                                  QFileInfo(word).isRelative() && QFileInfo::exists(launchFolder.filePath(word));
+        result.append(relativeFile ? QDir::cleanPath(launchFolder.absoluteFilePath(word)) : word);
+    }
+    return result;
+}
+
 }  // namespace HDRStartupFiles

@@ -3,7 +3,9 @@
 // file through which the programs of the family find each other, plugin.ini for the host
 // plug-ins, the installer's language switches, and the browser page of the first starts (link_hdr.ini with its start
 // counter in oem.ini).
+#include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace HDRStartupFiles {
@@ -24,6 +26,11 @@ void WritePluginIni(const QString& userFolder, const QString& exeFolder);
 // The locale of an installer language switch ("-Lang_DE" de_DE, "-Lang_EN" en_GB, "-Lang_FR"
 // fr_FR); empty for anything else.
 QString LocaleFromSwitch(const QString& languageSwitch);
+
+// The command line's words with every one that names an existing file or folder relative to
+// launchFolder made absolute, so the files are found after the program moves into its own folder
+// and by a running instance started elsewhere. Switches and other words stay as they are.
+QStringList AbsoluteFileArguments(const QStringList& arguments, const QDir& launchFolder);
 
 // The browser page of link_hdr.ini to open at this start, or an empty URL. A page is opened at
 // the first two starts after the link file appeared (counted in userFolder + "oem.ini", whose

@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     const QString userFolder = HDRStartupFiles::UserFolder();
     HDRStartupFiles::WriteVersionIni(QDir::homePath(), QCoreApplication::applicationFilePath());
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QStringList arguments =
+        HDRStartupFiles::AbsoluteFileArguments(QCoreApplication::arguments().mid(1), QDir::current());
     if (arguments.isEmpty()) HDRStartupFiles::WritePluginIni(userFolder, exeFolder);
 
     QDir().mkpath(userFolder);

@@ -79,3 +79,21 @@ TEST(HDRStartupFiles, LanguageSwitchesAndWebAddresses)
     EXPECT_FALSE(HDRStartupFiles::IsWebAddress(QUrl("http://")));
     EXPECT_FALSE(HDRStartupFiles::OpenWebAddress(QUrl("smb://server/share")));
 }
+
+// The program moves into its own folder before it reads its files: a bracket named relative to
+// the shell's folder must still be found, and switches must reach the interpreter unchanged.
+TEST(HDRStartupFiles, FilesNamedRelativeToTheLaunchFolderBecomeAbsolute)
+{
+    TestSupport::TempDir launch;
+    const QString folder = pathOf(launch);
+    QDir().mkpath(folder + "/sub");
+    for (const char* name : {"/a.jpg", "/sub/b.jpg"}) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList words = {"a.jpg", "sub/../sub/b.jpg", "missing.jpg", "-p", folder + "/a.jpg", "sub"};
+    const QStringList result = HDRStartupFiles::AbsoluteFileArguments(words, QDir(folder));
+    const QStringList expected = {folder + "/a.jpg", folder + "/sub/b.jpg", "missing.jpg", "-p", folder + "/a.jpg",
+                                  folder + "/sub"};
+    EXPECT_EQ(result, expected);
+}
