@@ -15,29 +15,13 @@
 #   on the ImageMagick side (a single run takes about a minute there).
 set -euo pipefail
 
-BENCH=${1:-${BUILD_DIR:-build}}
 # A build folder names its bench program; a path to the program itself is taken as it is.
-[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_BlurBench"
+source "$(dirname "$0")/raw_bench.sh"
+start_raw_bench bench_BlurBench "${1:-${BUILD_DIR:-build}}"
 shift || true
 RADII=("$@")
 [ ${#RADII[@]} -gt 0 ] || RADII=(2 20 200)
 REPEAT=${REPEAT:-3}
-W=6000
-H=4000
-
-if [ ! -x "$BENCH" ]; then
-  echo "bench program not found: $BENCH (build the target bench_BlurBench first)" >&2
-  exit 1
-fi
-
-# CONVERT: the ImageMagick 6 binary itself.
-source "$(dirname "$0")/imagemagick.sh"
-source "$(dirname "$0")/timing.sh"
-peer_version ImageMagick "$CONVERT" -version
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-RAW=(-size ${W}x${H} -depth 16 -endian LSB)
 
 now_ns() { date +%s%N; }
 

@@ -14,24 +14,9 @@
 #   default: ${BUILD_DIR:-build/release}; without a picture one is made with ../shared/tools/make_bracket.py.
 set -euo pipefail
 
-BENCH=${1:-${BUILD_DIR:-build/release}}
-[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_EnhanceSharpenBench"
+source "$(dirname "$0")/raw_bench.sh"
+start_raw_bench bench_EnhanceSharpenBench "${1:-${BUILD_DIR:-build/release}}"
 PICTURE=${2:-}
-W=6000
-H=4000
-
-if [ ! -x "$BENCH" ]; then
-  echo "bench program not found: $BENCH (build the target bench_EnhanceSharpenBench first)" >&2
-  exit 1
-fi
-
-# CONVERT: the ImageMagick 6 binary itself.
-source "$(dirname "$0")/imagemagick.sh"
-source "$(dirname "$0")/timing.sh"
-peer_version ImageMagick "$CONVERT" -version
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
 if [ -z "$PICTURE" ]; then
   ROOT="$(cd "$(dirname "$0")/.." && pwd)"
   /usr/bin/python3 "$ROOT/../shared/tools/make_bracket.py" "$ROOT/../shared/data/hdr/mpi_atrium_3.hdr" "$WORK/bracket" \

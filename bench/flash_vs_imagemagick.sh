@@ -13,26 +13,11 @@
 # Prints both times and, last, "ratio: N.NNx" (ImageMagick's time / ours: ours faster above 1).
 set -euo pipefail
 
-BENCH=${1:-${BUILD_DIR:-build}}
-[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_GeneratedLightBench"
+source "$(dirname "$0")/raw_bench.sh"
+start_raw_bench bench_GeneratedLightBench "${1:-${BUILD_DIR:-build}}"
 REPEAT=${REPEAT:-3}
-W=6000
-H=4000
 RA=900
 SIGMA=183.7
-
-if [ ! -x "$BENCH" ]; then
-  echo "bench program not found: $BENCH (build the target bench_GeneratedLightBench first)" >&2
-  exit 1
-fi
-
-source "$(dirname "$0")/imagemagick.sh"
-source "$(dirname "$0")/timing.sh"
-peer_version ImageMagick "$CONVERT" -version
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-RAW=(-size ${W}x${H} -depth 16 -endian LSB)
 
 echo "picture: ${W} x ${H} 16-bit RGB; ours: $BENCH ($(nproc) hardware threads, load $(cut -d' ' -f1-3 /proc/loadavg))"
 "$BENCH" --make-raw "$WORK/in.raw" $W $H

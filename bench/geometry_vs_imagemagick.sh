@@ -18,25 +18,9 @@
 #   default: ${BUILD_DIR:-build/release}, the build folder whose bench/bench_GeometryBench runs.
 set -euo pipefail
 
-BENCH=${1:-${BUILD_DIR:-build/release}}
-[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_GeometryBench"
+source "$(dirname "$0")/raw_bench.sh"
+start_raw_bench bench_GeometryBench "${1:-${BUILD_DIR:-build/release}}"
 REPEAT=${REPEAT:-3}
-W=6000
-H=4000
-
-if [ ! -x "$BENCH" ]; then
-  echo "bench program not found: $BENCH (build the target bench_GeometryBench first)" >&2
-  exit 1
-fi
-
-# CONVERT: the ImageMagick 6 binary itself.
-source "$(dirname "$0")/imagemagick.sh"
-source "$(dirname "$0")/timing.sh"
-peer_version ImageMagick "$CONVERT" -version
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-RAW=(-size ${W}x${H} -depth 16 -endian LSB)
 IM=(-virtual-pixel black -interpolate bilinear -filter point)
 
 # Perspective: where our operator puts the source corners at "Vertikal" 0 (V = 0.5, centre in the
