@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchInput.h"
 #include "MP_Blur.h"
 #include "MP_Settings.h"
 
@@ -126,10 +127,7 @@ BENCHMARK(BM_BlurGrey16SingleThread)
 int makeRaw(const char* path, int w, int h)
 {
     const auto img = testPicture<unsigned short>(w, h, 3);
-    std::FILE* f = std::fopen(path, "wb");
-    if (f == nullptr) return 1;
-    const bool ok = std::fwrite(img.data(), sizeof(unsigned short), img.size(), f) == img.size();
-    return (std::fclose(f) == 0 && ok) ? 0 : 1;
+    return BenchInput::WriteRaw16(path, img) ? 0 : 1;
 }
 
 int blurRaw(const char* path, int w, int h, int r, const char* outPath, int repeat)

@@ -235,10 +235,7 @@ int makeRaw(const char* path, int w, int h)
 {
     std::vector<unsigned short> img(std::size_t(w) * h * 3);
     FillPhotoLike(img.data(), w, h, 1);
-    std::FILE* f = std::fopen(path, "wb");
-    if (f == nullptr) return 1;
-    const bool ok = std::fwrite(img.data(), sizeof(unsigned short), img.size(), f) == img.size();
-    return (std::fclose(f) == 0 && ok) ? 0 : 1;
+    return BenchInput::WriteRaw16(path, img) ? 0 : 1;
 }
 
 int runRaw(const char* path, int w, int h, const char* name, int repeat, const char* outPath)

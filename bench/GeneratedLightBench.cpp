@@ -182,10 +182,7 @@ int makeRaw(const char* path, int w, int h)
 {
     std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
     FillPhotoLike(picture.data(), w, h, 1);
-    std::FILE* f = std::fopen(path, "wb");
-    if (f == nullptr) return 1;
-    const bool ok = std::fwrite(picture.data(), sizeof(unsigned short), picture.size(), f) == picture.size();
-    return (std::fclose(f) == 0 && ok) ? 0 : 1;
+    return BenchInput::WriteRaw16(path, picture) ? 0 : 1;
 }
 
 int timeRaw(const Operator& op, const char* path, int w, int h, int repeat)

@@ -103,10 +103,7 @@ void BM_Geometry(benchmark::State& state, const Setting* s)
 int makeRaw(const char* path, int w, int h)
 {
     const auto img = testPicture(w, h);
-    std::FILE* f = std::fopen(path, "wb");
-    if (f == nullptr) return 1;
-    const bool ok = std::fwrite(img.data(), sizeof(unsigned short), img.size(), f) == img.size();
-    return (std::fclose(f) == 0 && ok) ? 0 : 1;
+    return BenchInput::WriteRaw16(path, img) ? 0 : 1;
 }
 
 int runRaw(const char* setting, const char* path, const char* width, const char* height, const char* outPath)

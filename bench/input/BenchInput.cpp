@@ -89,4 +89,12 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error)
     return bitmap;
 }
 
+bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples)
+{
+    std::FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) return false;
+    const bool ok = std::fwrite(samples.data(), sizeof(unsigned short), samples.size(), f) == samples.size();
+    return std::fclose(f) == 0 && ok;
+}
+
 }  // namespace BenchInput

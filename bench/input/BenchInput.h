@@ -21,4 +21,8 @@ bool ParseInt(const char* text, int lo, int hi, int& value, std::string& error);
 // flags are the image library's load flags. May run on several threads at once.
 FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error);
 
+// Writes 16-bit samples as they lie in memory (the raw pictures the comparison scripts hand to the
+// other program). False when the file cannot be written whole.
+bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples);
+
 }  // namespace BenchInput
