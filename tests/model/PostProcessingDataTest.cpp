@@ -44,7 +44,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 98);
+    ASSERT_EQ(operators.size(), 101);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -109,6 +109,30 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
         {"MP_calcPixelDeNoiseMinMax", "Entrauschen (Min-Max)", "enhance", "0",
          {"slider|tooltip CO DeNoise Schärfe|0.5|scharf|weich", "spline|tooltip CO DeNoise Maskierung",
           "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelWaxPaint", "Wachsbild", "artwork", "0",
+         {"slider|tooltip AR waxpaint Radius|0.50|klein|groß", "slider|tooltip AR waxpaint Schärfe|0.50|gering|hoch",
+          "position|tooltip AR waxpaint position", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelPlastics", "Folie", "artwork", "14",
+         {"slider|tooltip AR Plastics Details|0.50|fein|grob", "slider|tooltip AR Plastics Transparenz|0.60|solide|Folie",
+          "position|tooltip AR Plastics position", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelSoftRelief", "Weiches Relief", "artwork", "0",
+         {"slider|tooltip AR SoftRelief Radius|0.50|klein|groß", "slider|tooltip AR SoftRelief Schärfe|0.75|gering|hoch",
+          "slider|tooltip AR SoftRelief Glättung|0.35|gering|hoch",
+          "slider|tooltip AR SoftRelief Farbtonung|0.50|niedrig|hoch", "position|tooltip AR SoftRelief Lichtquelle",
+          "color|tooltip AR SoftRelief Farbton", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelAddReflector", "Foto-Reflektor", "color", "0",
+         {"position|tooltip CO Foto-Reflektor Position", "color|tooltip CO Foto-Reflektor Farbe",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelOilpaint", "Gemälde", "artwork", "14",
+         {"slider|tooltip AR OilPaint Radius|0.25|klein|groß", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelUnderWater", "Unter Wasser", "artwork", "0",
+         {"slider|tooltip AR UnterWasser Wassertiefe|0.3|0m|50m", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelHalftone", "Halftone", "exposure", "0",
+         {"slider|tooltip AR Halftone Größe|0.49|klein|groß", "slider|tooltip AR Halftone Intensität|0.50|gering|hoch",
+          "slider|tooltip AR Halftone Schärfe|0.50|gering|hoch", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.kernel);
