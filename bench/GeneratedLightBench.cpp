@@ -169,15 +169,6 @@ BENCHMARK(BM_PolarLight)->Unit(benchmark::kMillisecond)->UseRealTime();
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
 
-bool readRaw(const char* path, std::vector<unsigned short>& picture)
-{
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return false;
-    const bool ok = std::fread(picture.data(), sizeof(unsigned short), picture.size(), f) == picture.size();
-    std::fclose(f);
-    return ok;
-}
-
 int makeRaw(const char* path, int w, int h)
 {
     std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
@@ -188,7 +179,7 @@ int makeRaw(const char* path, int w, int h)
 int timeRaw(const Operator& op, const char* path, int w, int h, int repeat)
 {
     std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
-    if (!readRaw(path, picture)) {
+    if (!BenchInput::ReadRaw16(path, picture)) {
         std::fprintf(stderr, "cannot read %s\n", path);
         return 1;
     }
@@ -247,20 +238,8 @@ int render(const char* in, const std::string& outDir, int maxSide)
             std::fprintf(stderr, "%s failed\n", op.kernel);
             return 1;
         }
-        FIBITMAP* out = FreeImage_AllocateT(FIT_BITMAP, w, h, 24);
-        for (int y = 0; y < h; ++y) {
-            BYTE* line = FreeImage_GetScanLine(out, h - 1 - y);
-            for (int x = 0; x < w; ++x) {
-                const unsigned short* s = &img[(static_cast<std::size_t>(y) * w + x) * 3];
-                line[3 * x + FI_RGBA_RED] = static_cast<BYTE>(s[0] >> 8);
-                line[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(s[1] >> 8);
-                line[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(s[2] >> 8);
-            }
-        }
         const std::string file = outDir + "/" + op.kernel + r.suffix + ".png";
-        const bool saved = FreeImage_Save(FIF_PNG, out, file.c_str(), 0) != 0;
-        FreeImage_Unload(out);
-        if (!saved) {
+        if (!BenchInput::WritePng8(file, w, h, img.data())) {
             std::fprintf(stderr, "cannot write %s\n", file.c_str());
             return 1;
         }

@@ -97,4 +97,31 @@ bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples)
     return std::fclose(f) == 0 && ok;
 }
 
+bool ReadRaw16(const char* path, std::vector<unsigned short>& samples)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    const bool ok = std::fread(samples.data(), sizeof(unsigned short), samples.size(), f) == samples.size();
+    std::fclose(f);
+    return ok;
+}
+
+bool WritePng8(const std::string& path, int width, int height, const unsigned short* rgb)
+{
+    FIBITMAP* out = FreeImage_AllocateT(FIT_BITMAP, width, height, 24);
+    if (out == nullptr) return false;
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(out, height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const unsigned short* s = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
+            line[3 * x + FI_RGBA_RED] = static_cast<BYTE>(s[0] >> 8);
+            line[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(s[1] >> 8);
+            line[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(s[2] >> 8);
+        }
+    }
+    const bool saved = FreeImage_Save(FIF_PNG, out, path.c_str(), 0) != 0;
+    FreeImage_Unload(out);
+    return saved;
+}
+
 }  // namespace BenchInput

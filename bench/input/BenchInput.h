@@ -24,5 +24,12 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error);
 // Writes 16-bit samples as they lie in memory (the raw pictures the comparison scripts hand to the
 // other program). False when the file cannot be written whole.
 bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples);
+// Reads exactly samples.size() 16-bit samples written that way. False when the file is missing or
+// shorter.
+bool ReadRaw16(const char* path, std::vector<unsigned short>& samples);
+
+// Writes interleaved 16-bit RGB (width x height, rows top to bottom) as an 8-bit PNG, each value's
+// high byte. False when the file cannot be written.
+bool WritePng8(const std::string& path, int width, int height, const unsigned short* rgb);
 
 }  // namespace BenchInput

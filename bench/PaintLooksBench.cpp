@@ -1,0 +1,262 @@
+// The relief, oil, under-water and halftone looks at their default controls on a 24-megapixel
+// picture (6000 x 4000, 16-bit RGB, full size and full quality): wax paint at radius 25 and oil
+// painting at radius 125 (sampling step 12) are the costly ones.
+//
+// Besides the Google Benchmark runs, the program has a command-line mode for
+// bench/paint_vs_imagemagick.sh and bench/paint_renders.sh:
+//   bench_PaintLooksBench --make-raw FILE WIDTH HEIGHT
+//       writes a photo-like 16-bit RGB picture (little-endian, rows without gaps)
+//   bench_PaintLooksBench --time-raw OPERATOR FILE WIDTH HEIGHT [REPEAT]
+//       runs OPERATOR (wax, foil, soft, reflector, oil, water or halftone) at its defaults REPEAT times
+//       (default 1, each on a fresh copy, in place as the pipeline runs it) and prints
+//       "<operator>_ms <median>" and "<operator>_peak_mb <MB>", the growth of the process's peak
+//       resident memory over the runs (the picture and its copy excluded)
+//   bench_PaintLooksBench --render PICTURE OUTDIR
+//       renders every operator at its defaults on PICTURE (any picture the image library reads) as a
+//       preview of a 24-megapixel picture, and writes OUTDIR/<kernel>.png and OUTDIR/source.png
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include "BenchInput.h"
+#include "BenchPictures.h"
+#include "MP_KernelParams.h"
+#include "MP_KernelTable.h"
+#include "MP_PaintLooks.h"
+#include "MP_Params.h"
+#include "MP_Relief.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+
+// An operator with the default controls of its definition entry.
+struct Operator {
+    const char* shortName;
+    Driver driver;
+    void (*defaults)(MP_Params& p);
+};
+
+const Operator kOperators[] = {
+    {"wax", MP_calcPixelWaxPaint,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = p.p[2][1] = 0.4f;
+         p.p[3][1] = 100.0f;
+     }},
+    {"foil", MP_calcPixelPlastics,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f, p.p[1][0] = 0.6f, p.p[2][0] = 0.75f, p.p[2][1] = 0.25f;
+         p.p[3][1] = 100.0f;
+     }},
+    {"soft", MP_calcPixelSoftRelief,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f, p.p[1][0] = 0.75f, p.p[2][0] = 0.35f, p.p[3][0] = 0.5f;
+         p.p[4][0] = p.p[4][1] = 0.4f;
+         p.p[5][2] = 0.47f, p.p[5][3] = 0.33f, p.p[5][4] = 0.16f;
+         p.p[6][1] = 100.0f;
+     }},
+    {"reflector", MP_calcPixelAddReflector,
+     [](MP_Params& p) {
+         p.p[0][0] = p.p[0][1] = 0.25f;
+         p.p[1][2] = p.p[1][3] = 0.9f, p.p[1][4] = 0.6f;
+         p.p[2][1] = 100.0f;
+     }},
+    {"oil", MP_calcPixelOilpaint,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.25f;
+         p.p[1][1] = 100.0f;
+     }},
+    {"water", MP_calcPixelUnderWater,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.3f;
+         p.p[1][1] = 100.0f;
+     }},
+    {"halftone", MP_calcPixelHalftone,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.49f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f;
+         p.p[3][1] = 100.0f;
+     }},
+};
+
+const Operator* find(const std::string& name)
+{
+    for (const Operator& op : kOperators)
+        if (name == op.shortName) return &op;
+    return nullptr;
+}
+
+// A record as the OpenCL manager completes it for a CPU run at full quality (calculation quality 1:
+// the wax radius slider 0.5 is radius 25) on a w x h picture shown at the given scale.
+MP_Params recordFor(const Operator& op, int w, int h, float scale)
+{
+    MP_Params p{};
+    p.loopstep = 1;
+    p.lumr = 0.299f, p.lumg = 0.587f, p.lumb = 0.114f;
+    p.previewscalingfactor = scale;
+    p.kernel_exponent = 2.0f;
+    op.defaults(p);
+    const float quality = MP_UI_GetCalculationQuality();
+    MP_UI_SetCalculationQuality(1.0f);
+    MP_CompleteKernelParams(&MP_KernelRowOf(op.driver), w, h, &p);
+    MP_UI_SetCalculationQuality(quality);
+    return p;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void runOperator(benchmark::State& state, const char* name)
+{
+    const Operator& op = *find(name);
+    std::vector<unsigned short> picture(static_cast<std::size_t>(kWidth) * kHeight * 3);
+    FillPhotoLike(picture.data(), kWidth, kHeight, 1);
+    std::vector<unsigned short> img(picture.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        img = picture;
+        MP_Params p = recordFor(op, kWidth, kHeight, 1.0f);
+        state.ResumeTiming();
+        if (op.driver(kWidth, kHeight, img.data(), img.data(), 6, 6, &p) != MP_SUCCESS)
+            state.SkipWithError("operator failed");
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+}
+
+void BM_WaxPaint(benchmark::State& state) { runOperator(state, "wax"); }
+void BM_Oilpaint(benchmark::State& state) { runOperator(state, "oil"); }
+void BM_SoftRelief(benchmark::State& state) { runOperator(state, "soft"); }
+void BM_Halftone(benchmark::State& state) { runOperator(state, "halftone"); }
+BENCHMARK(BM_WaxPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Oilpaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftRelief)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Halftone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------------------------------------
+// Command-line mode
+
+int timeRaw(const Operator& op, const char* path, int w, int h, int repeat)
+{
+    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
+    if (!BenchInput::ReadRaw16(path, picture)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    std::vector<unsigned short> img = picture;
+    const long before = peakKilobytes();
+    std::vector<double> times;
+    for (int i = 0; i < repeat; ++i) {
+        img = picture;
+        MP_Params p = recordFor(op, w, h, 1.0f);
+        const auto t0 = std::chrono::steady_clock::now();
+        const int status = op.driver(w, h, img.data(), img.data(), 6, 6, &p);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (status != MP_SUCCESS) {
+            std::fprintf(stderr, "%s failed: %d\n", op.shortName, status);
+            return 1;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%s_ms %.1f\n", op.shortName, times[times.size() / 2]);
+    std::printf("%s_peak_mb %.0f\n", op.shortName, static_cast<double>(peakKilobytes() - before) / 1024.0);
+    return 0;
+}
+
+int render(const char* in, const std::string& outDir)
+{
+    std::string error;
+    FIBITMAP* bitmap = BenchInput::LoadPicture(in, 0, error);
+    if (!bitmap) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(bitmap);
+    FreeImage_Unload(bitmap);
+    if (!rgb16) {
+        std::fprintf(stderr, "cannot convert %s to 16-bit RGB\n", in);
+        return 1;
+    }
+    const int w = static_cast<int>(FreeImage_GetWidth(rgb16)), h = static_cast<int>(FreeImage_GetHeight(rgb16));
+    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, h - 1 - y));
+        for (int x = 0; x < w; ++x) {
+            unsigned short* d = &picture[(static_cast<std::size_t>(y) * w + x) * 3];
+            d[0] = line[x].red, d[1] = line[x].green, d[2] = line[x].blue;
+        }
+    }
+    FreeImage_Unload(rgb16);
+    if (!BenchInput::WritePng8(outDir + "/source.png", w, h, picture.data())) return 1;
+    const float scale = static_cast<float>(std::max(w, h)) / 6000.0f;  // a preview of a 24 MP picture
+    for (const Operator& op : kOperators) {
+        std::vector<unsigned short> img = picture;
+        MP_Params p = recordFor(op, w, h, scale);
+        if (op.driver(w, h, img.data(), img.data(), 6, 6, &p) != MP_SUCCESS) {
+            std::fprintf(stderr, "%s failed\n", MP_KernelRowOf(op.driver).name);
+            return 1;
+        }
+        const std::string file = outDir + "/" + MP_KernelRowOf(op.driver).name + ".png";
+        if (!BenchInput::WritePng8(file, w, h, img.data())) {
+            std::fprintf(stderr, "cannot write %s\n", file.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "%s\n", file.c_str());
+    }
+    return 0;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: see the first comment of bench/PaintLooksBench.cpp\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    MP_UI_SetIdealThreadCount(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    std::string error;
+    int w = 0, h = 0, n = 1;
+    if (argc >= 2 && std::strcmp(argv[1], "--make-raw") == 0) {
+        if (argc != 5 || !BenchInput::ParseInt(argv[3], 1, 20000, w, error) ||
+            !BenchInput::ParseInt(argv[4], 1, 20000, h, error))
+            return usage();
+        std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
+        FillPhotoLike(picture.data(), w, h, 1);
+        return BenchInput::WriteRaw16(argv[2], picture) ? 0 : 1;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--time-raw") == 0) {
+        const Operator* op = argc >= 6 ? find(argv[2]) : nullptr;
+        if (!op || argc > 7 || !BenchInput::ParseInt(argv[4], 1, 20000, w, error) ||
+            !BenchInput::ParseInt(argv[5], 1, 20000, h, error) ||
+            (argc == 7 && !BenchInput::ParseInt(argv[6], 1, 100, n, error)))
+            return usage();
+        return timeRaw(*op, argv[3], w, h, n);
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--render") == 0) {
+        FreeImage_Initialise(FALSE);
+        return render(argv[2], argv[3]);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
