@@ -169,13 +169,6 @@ BENCHMARK(BM_PolarLight)->Unit(benchmark::kMillisecond)->UseRealTime();
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
 
-int makeRaw(const char* path, int w, int h)
-{
-    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
-    FillPhotoLike(picture.data(), w, h, 1);
-    return BenchInput::WriteRaw16(path, picture) ? 0 : 1;
-}
-
 int timeRaw(const Operator& op, const char* path, int w, int h, int repeat)
 {
     std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
@@ -261,18 +254,10 @@ int main(int argc, char** argv)
     MP_UI_SetIdealThreadCount(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     std::string error;
     int w = 0, h = 0, n = 3;
-    if (argc >= 2 && std::strcmp(argv[1], "--make-raw") == 0) {
-        if (argc != 5 || !BenchInput::ParseInt(argv[3], 1, 20000, w, error) ||
-            !BenchInput::ParseInt(argv[4], 1, 20000, h, error))
-            return usage();
-        return makeRaw(argv[2], w, h);
-    }
+    if (argc >= 2 && std::strcmp(argv[1], "--make-raw") == 0) return BenchInput::MakeRawMode(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--time-raw") == 0) {
         const Operator* op = argc >= 6 ? find(argv[2]) : nullptr;
-        if (!op || argc > 7 || !BenchInput::ParseInt(argv[4], 1, 20000, w, error) ||
-            !BenchInput::ParseInt(argv[5], 1, 20000, h, error) ||
-            (argc == 7 && !BenchInput::ParseInt(argv[6], 1, 100, n, error)))
-            return usage();
+        if (!op || !BenchInput::ParseTimeRaw(argc, argv, w, h, n)) return usage();
         return timeRaw(*op, argv[3], w, h, n);
     }
     if (argc >= 2 && std::strcmp(argv[1], "--render") == 0) {

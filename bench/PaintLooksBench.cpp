@@ -223,33 +223,19 @@ int render(const char* in, const std::string& outDir)
     return 0;
 }
 
-int usage()
-{
-    std::fprintf(stderr, "usage: see the first comment of bench/PaintLooksBench.cpp\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     MP_UI_SetIdealThreadCount(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    std::string error;
     int w = 0, h = 0, n = 1;
-    if (argc >= 2 && std::strcmp(argv[1], "--make-raw") == 0) {
-        if (argc != 5 || !BenchInput::ParseInt(argv[3], 1, 20000, w, error) ||
-            !BenchInput::ParseInt(argv[4], 1, 20000, h, error))
-            return usage();
-        std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
-        FillPhotoLike(picture.data(), w, h, 1);
-        return BenchInput::WriteRaw16(argv[2], picture) ? 0 : 1;
-    }
+    if (argc >= 2 && std::strcmp(argv[1], "--make-raw") == 0) return BenchInput::MakeRawMode(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--time-raw") == 0) {
         const Operator* op = argc >= 6 ? find(argv[2]) : nullptr;
-        if (!op || argc > 7 || !BenchInput::ParseInt(argv[4], 1, 20000, w, error) ||
-            !BenchInput::ParseInt(argv[5], 1, 20000, h, error) ||
-            (argc == 7 && !BenchInput::ParseInt(argv[6], 1, 100, n, error)))
-            return usage();
+        if (!op || !BenchInput::ParseTimeRaw(argc, argv, w, h, n)) {
+            std::fprintf(stderr, "usage: see the first comment of bench/PaintLooksBench.cpp\n");
+            return 2;
+        }
         return timeRaw(*op, argv[3], w, h, n);
     }
     if (argc == 4 && std::strcmp(argv[1], "--render") == 0) {

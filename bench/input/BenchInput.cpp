@@ -8,6 +8,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "BenchPictures.h"
+
 namespace {
 
 // What the image library reported while this thread was decoding.
@@ -104,6 +106,26 @@ bool ReadRaw16(const char* path, std::vector<unsigned short>& samples)
     const bool ok = std::fread(samples.data(), sizeof(unsigned short), samples.size(), f) == samples.size();
     std::fclose(f);
     return ok;
+}
+
+int MakeRawMode(int argc, char** argv)
+{
+    std::string error;
+    int w = 0, h = 0;
+    if (argc != 5 || !ParseInt(argv[3], 1, 20000, w, error) || !ParseInt(argv[4], 1, 20000, h, error)) {
+        std::fprintf(stderr, "usage: --make-raw FILE WIDTH HEIGHT %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
+    FillPhotoLike(picture.data(), w, h, 1);
+    return WriteRaw16(argv[2], picture) ? 0 : 1;
+}
+
+bool ParseTimeRaw(int argc, char** argv, int& width, int& height, int& repeat)
+{
+    std::string error;
+    return argc >= 6 && argc <= 7 && ParseInt(argv[4], 1, 20000, width, error) &&
+           ParseInt(argv[5], 1, 20000, height, error) && (argc == 6 || ParseInt(argv[6], 1, 100, repeat, error));
 }
 
 bool WritePng8(const std::string& path, int width, int height, const unsigned short* rgb)
