@@ -152,55 +152,79 @@ int prepareWindow(ReliefWindow& win, int radius, const MP_Params* params, Weight
     return MP_SUCCESS;
 }
 
-// The window sums of pixel (x, y) for the centre value c (plane units): gx = Gx / Ax, gy = Gy / Ay
-// in plane units (before the factor F and the plane's unit).
-void reliefSlope(const ReliefWindow& win, const AreaSums& sums, int x, int y, double c, double& gx, double& gy)
+// The window sums of the pixels x0 .. x0 + n - 1 (n <= MP_OPERATOR_SPAN) of row y for their centre
+// values c (plane units): gx = Gx / Ax, gy = Gy / Ay in plane units (before the factor F and the
+// plane's unit). The window's rows and columns are the outer loops and the pixels the inner one, so
+// every inner loop walks two rows of the table from left to right.
+void reliefSlopeSpan(const ReliefWindow& win, const AreaSums& sums, int y, int x0, int n, const double* c, double* gx,
+                     double* gy)
 {
     const int W = sums.width, H = sums.height, R = win.radius;
     const int dlo = -R > -y ? -R : -y;
     const int dhi = R < H - 1 - y ? R : H - 1 - y;
-    double Gy = 0.0, Ay = 0.0;
+    double Gx[MP_OPERATOR_SPAN], Ax[MP_OPERATOR_SPAN], Ay[MP_OPERATOR_SPAN];
+    for (int i = 0; i < n; ++i) Gx[i] = Ax[i] = Ay[i] = gy[i] = 0.0;
+    // Rows: the row sum over x - h .. x + h (clipped, or wrapped) of row y + d.
     for (int d = dlo; d <= dhi; ++d) {
         const int h = win.half[d + kMaxRadius];
-        double count, sum;
-        if (!win.panorama) {
-            const int a = x - h > 0 ? x - h : 0;
-            const int b = x + h < W - 1 ? x + h : W - 1;
-            count = b - a + 1;
-            sum = sums.rect(a, b, y + d, y + d);
-        } else {
-            count = 2 * h + 1;
-            sum = sums.wrappedRow(x - h, 2 * h + 1, y + d);
+        const double wd = win.wOf(d), awd = win.awOf(d);
+        const std::uint32_t* top = sums.table + static_cast<std::size_t>(y + d) * sums.stride;
+        const std::uint32_t* bottom = top + sums.stride;
+        for (int i = 0; i < n; ++i) {
+            const int x = x0 + i;
+            double count, sum;
+            if (!win.panorama) {
+                const int a = x - h > 0 ? x - h : 0;
+                const int b = x + h < W - 1 ? x + h : W - 1;
+                count = b - a + 1;
+                sum = static_cast<std::uint32_t>((bottom[b + 1] - top[b + 1]) - (bottom[a] - top[a]));
+            } else {
+                count = 2 * h + 1;
+                sum = sums.wrappedRow(x - h, 2 * h + 1, y + d);
+            }
+            gy[i] += wd * (c[i] * count - sum);
+            Ay[i] += count * awd;
         }
-        const float wd = win.wOf(d);
-        if (wd != 0.0f) Gy += wd * (c * count - sum);
-        Ay += count * win.awOf(d);
     }
-    double Gx = 0.0, Ax = 0.0;
+    // Columns: per offset k, the column sum of x + k over each run of rows whose half-width reaches |k|.
     for (int k = -win.hmax; k <= win.hmax; ++k) {
         if (k == 0) continue;  // w(0) = 0
-        int col = x + k;
-        if (!win.panorama) {
-            if (col < 0 || col >= W) continue;
-        } else {
-            col %= W;
-            if (col < 0) col += W;
-        }
         const int ak = k < 0 ? -k : k;
-        double rows = 0.0, sum = 0.0;
+        const double wk = win.wOf(k), awk = win.awOf(k);
+        int i0 = 0, i1 = n;
+        if (!win.panorama) {  // columns outside the picture are left out
+            i0 = -k - x0 > 0 ? -k - x0 : 0;
+            i1 = W - k - x0 < n ? W - k - x0 : n;
+        }
         for (int r = win.runFirst[ak]; r < win.runFirst[ak + 1]; ++r) {
             const int lo = win.runs[2 * r] > dlo ? win.runs[2 * r] : dlo;
             const int hi = win.runs[2 * r + 1] < dhi ? win.runs[2 * r + 1] : dhi;
             if (lo > hi) continue;
-            rows += hi - lo + 1;
-            sum += sums.rect(col, col, y + lo, y + hi);
+            const double rows = hi - lo + 1;
+            const std::uint32_t* A = sums.table + static_cast<std::size_t>(y + lo) * sums.stride;
+            const std::uint32_t* B = sums.table + static_cast<std::size_t>(y + hi + 1) * sums.stride;
+            if (!win.panorama) {
+                for (int i = i0; i < i1; ++i) {
+                    const int col = x0 + i + k;
+                    const double sum = static_cast<std::uint32_t>((B[col + 1] - B[col]) - (A[col + 1] - A[col]));
+                    Gx[i] += wk * (c[i] * rows - sum);
+                    Ax[i] += rows * awk;
+                }
+            } else {
+                int col = (x0 + k) % W;
+                if (col < 0) col += W;
+                for (int i = 0; i < n; ++i, col = col + 1 < W ? col + 1 : 0) {
+                    const double sum = static_cast<std::uint32_t>((B[col + 1] - B[col]) - (A[col + 1] - A[col]));
+                    Gx[i] += wk * (c[i] * rows - sum);
+                    Ax[i] += rows * awk;
+                }
+            }
         }
-        if (rows == 0.0) continue;
-        Gx += win.wOf(k) * (c * rows - sum);
-        Ax += rows * win.awOf(k);
     }
-    gx = Ax > 0.0 ? Gx / Ax : Gx;
-    gy = Ay > 0.0 ? Gy / Ay : Gy;
+    for (int i = 0; i < n; ++i) {
+        gx[i] = Ax[i] > 0.0 ? Gx[i] / Ax[i] : Gx[i];
+        gy[i] = Ay[i] > 0.0 ? gy[i] / Ay[i] : gy[i];
+    }
 }
 
 // The shading table T[i] = (i / 65535)^e (0.5 e + 1) in MP_temp_table, on the band runners.
@@ -275,16 +299,13 @@ int runWaxOrFoil(const MP_KernelEntry& row, int width, int height, unsigned shor
     if (status != MP_SUCCESS) return status;
     constexpr double kF = 10.0 / 65535.0;  // F over the plane's unit
     return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        for (int i = 0; i < s.count(); ++i) {
-            const int x = s.x0 + i;
-            const float* o = s.o + 3 * i;
-            const double c = WaxCentre && s.full ? static_cast<double>(lumOf(params, o)) * 65535.0
-                                                 : static_cast<double>(sums.rect(x, x, s.y, s.y));
-            double gx, gy;
-            reliefSlope(win, sums, x, s.y, c, gx, gy);
-            const float m = shadeOf(gx * kF, gy * kF, L.l, L.length);
-            effect(o, m, s.e + 3 * i);
-        }
+        double c[MP_OPERATOR_SPAN], gx[MP_OPERATOR_SPAN], gy[MP_OPERATOR_SPAN];
+        for (int i = 0; i < s.count(); ++i)
+            c[i] = WaxCentre && s.full ? static_cast<double>(lumOf(params, s.o + 3 * i)) * 65535.0
+                                       : static_cast<double>(sums.rect(s.x0 + i, s.x0 + i, s.y, s.y));
+        reliefSlopeSpan(win, sums, s.y, s.x0, s.count(), c, gx, gy);
+        for (int i = 0; i < s.count(); ++i)
+            effect(s.o + 3 * i, shadeOf(gx[i] * kF, gy[i] * kF, L.l, L.length), s.e + 3 * i);
     });
 }
 
@@ -370,12 +391,12 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short* src, unsigned 
         for (int c = 0; c < 3; ++c) u[c] = v[c] * k;
     };
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
+        double c[MP_OPERATOR_SPAN], gx[MP_OPERATOR_SPAN], gy[MP_OPERATOR_SPAN];
+        for (int i = 0; i < s.count(); ++i) c[i] = static_cast<double>(lumOf(params, s.o + 3 * i)) * 32768.0;
+        reliefSlopeSpan(win, sums, s.y, s.x0, s.count(), c, gx, gy);
         for (int i = 0; i < s.count(); ++i) {
-            const int x = s.x0 + i;
             const float* o = s.o + 3 * i;
-            double gx, gy;
-            reliefSlope(win, sums, x, s.y, static_cast<double>(lumOf(params, o)) * 32768.0, gx, gy);
-            const float m = shadeOf(gx * kF, gy * kF, L.l, L.length);
+            const float m = shadeOf(gx[i] * kF, gy[i] * kF, L.l, L.length);
             float sh[3], v[3], u[3], s1[3];
             for (int c = 0; c < 3; ++c) {
                 sh[c] = o[c] * m;
@@ -426,16 +447,15 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* src, unsigne
     constexpr float kExponent = 4.001f;
     const float gain = 0.95f * (1.0f + 0.5f * kExponent) * L.length;
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
+        double c[MP_OPERATOR_SPAN], sx[MP_OPERATOR_SPAN], sy[MP_OPERATOR_SPAN];
+        for (int i = 0; i < s.count(); ++i) c[i] = sums.rect(s.x0 + i, s.x0 + i, s.y, s.y);
+        reliefSlopeSpan(win, sums, s.y, s.x0, s.count(), c, sx, sy);
         for (int i = 0; i < s.count(); ++i) {
-            const int x = s.x0 + i;
-            const double c = sums.rect(x, x, s.y, s.y);
-            double gx, gy;
-            reliefSlope(win, sums, x, s.y, c, gx, gy);
-            gx *= kUnit;
-            gy *= kUnit;
+            const double gx = sx[i] * kUnit, gy = sy[i] * kUnit;
             const double q = (gx * L.l[0] + gy * L.l[1] + 0.125 * L.l[2]) /
                              (std::sqrt(gx * gx + gy * gy + 0.015625) * L.length);
-            const float M = gain * static_cast<float>(c * kUnit) * std::pow(std::fabs(static_cast<float>(q)), kExponent);
+            const float M =
+                gain * static_cast<float>(c[i] * kUnit) * std::pow(std::fabs(static_cast<float>(q)), kExponent);
             const float* o = s.o + 3 * i;
             float* out = s.e + 3 * i;
             for (int ch = 0; ch < 3; ++ch) out[ch] = o[ch] + kc[ch] * M;
