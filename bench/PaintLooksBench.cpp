@@ -8,16 +8,12 @@
 //       writes a photo-like 16-bit RGB picture (little-endian, rows without gaps)
 //   bench_PaintLooksBench --time-raw OPERATOR FILE WIDTH HEIGHT [REPEAT]
 //       runs OPERATOR (wax, foil, soft, reflector, oil, water or halftone) at its defaults REPEAT times
-//       (default 1, each on a fresh copy, in place as the pipeline runs it) and prints
-//       "<operator>_ms <median>" and "<operator>_peak_mb <MB>", the growth of the process's peak
-//       resident memory over the runs (the picture and its copy excluded)
+//       (default 1) in place and prints "<operator>_ms <median>" and "<operator>_peak_mb <MB>"
+//       (TimeRawPicture of BenchDriverRuns.h)
 //   bench_PaintLooksBench --render PICTURE OUTDIR
 //       renders every operator at its defaults on PICTURE (any picture the image library reads) as a
 //       preview of a 24-megapixel picture, and writes OUTDIR/<kernel>.png and OUTDIR/source.png
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,6 +23,7 @@
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchDriverRuns.h"
 #include "BenchInput.h"
 #include "BenchPictures.h"
 #include "MP_KernelParams.h"
@@ -116,29 +113,13 @@ MP_Params recordFor(const Operator& op, int w, int h, float scale)
     return p;
 }
 
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 void runOperator(benchmark::State& state, const char* name)
 {
     const Operator& op = *find(name);
     std::vector<unsigned short> picture(static_cast<std::size_t>(kWidth) * kHeight * 3);
     FillPhotoLike(picture.data(), kWidth, kHeight, 1);
-    std::vector<unsigned short> img(picture.size());
-    for (auto _ : state) {
-        state.PauseTiming();
-        img = picture;
-        MP_Params p = recordFor(op, kWidth, kHeight, 1.0f);
-        state.ResumeTiming();
-        if (op.driver(kWidth, kHeight, img.data(), img.data(), 6, 6, &p) != MP_SUCCESS)
-            state.SkipWithError("operator failed");
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+    BenchDriverInPlace(state, op.driver, picture, kWidth, kHeight,
+                       [&op] { return recordFor(op, kWidth, kHeight, 1.0f); });
 }
 
 void BM_WaxPaint(benchmark::State& state) { runOperator(state, "wax"); }
@@ -152,33 +133,6 @@ BENCHMARK(BM_Halftone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
-
-int timeRaw(const Operator& op, const char* path, int w, int h, int repeat)
-{
-    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
-    if (!BenchInput::ReadRaw16(path, picture)) {
-        std::fprintf(stderr, "cannot read %s\n", path);
-        return 1;
-    }
-    std::vector<unsigned short> img = picture;
-    const long before = peakKilobytes();
-    std::vector<double> times;
-    for (int i = 0; i < repeat; ++i) {
-        img = picture;
-        MP_Params p = recordFor(op, w, h, 1.0f);
-        const auto t0 = std::chrono::steady_clock::now();
-        const int status = op.driver(w, h, img.data(), img.data(), 6, 6, &p);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        if (status != MP_SUCCESS) {
-            std::fprintf(stderr, "%s failed: %d\n", op.shortName, status);
-            return 1;
-        }
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("%s_ms %.1f\n", op.shortName, times[times.size() / 2]);
-    std::printf("%s_peak_mb %.0f\n", op.shortName, static_cast<double>(peakKilobytes() - before) / 1024.0);
-    return 0;
-}
 
 int render(const char* in, const std::string& outDir)
 {
@@ -236,7 +190,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "usage: see the first comment of bench/PaintLooksBench.cpp\n");
             return 2;
         }
-        return timeRaw(*op, argv[3], w, h, n);
+        return TimeRawPicture(op->shortName, op->driver, argv[3], w, h, n, [op, w, h] { return recordFor(*op, w, h, 1.0f); });
     }
     if (argc == 4 && std::strcmp(argv[1], "--render") == 0) {
         FreeImage_Initialise(FALSE);
