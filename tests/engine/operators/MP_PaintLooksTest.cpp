@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "FailingAllocations.h"
@@ -293,6 +295,32 @@ TEST_F(PaintLooks, HalftoneFigures)
     // The layer pass at half opacity lies halfway between the source and the dots.
     const Image16 full = TestSupport::RunInPlace(MP_calcPixelHalftone, dark, *halftoneRecord(0.0f, 0.75f, 0.0f, 50.0f));
     EXPECT_NEAR(full.at(4, 0, 0), 2500, 2);
+}
+
+// Sliders from elsewhere: values outside 0..1 (or NaN) act as their nearest end, and the oil radius
+// stops at the window's 500.
+TEST_F(PaintLooks, OutOfRangeSlidersAreLimited)
+{
+    const Image16 src = texture(64, 48);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        TestSupport::KernelDriver driver;
+        std::unique_ptr<MP_Params> wild, tame;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"oil radius 600 is 500", MP_calcPixelOilpaint, oilRecord(500), oilRecord(500)});
+    cases.back().wild->p[0][0] = 1.2f;
+    cases.push_back({"water depth", MP_calcPixelUnderWater, KernelRecords::CpuRecord(), KernelRecords::CpuRecord()});
+    cases.back().wild->p[0][0] = 3.0f, cases.back().tame->p[0][0] = 1.0f;
+    cases.push_back({"halftone", MP_calcPixelHalftone, halftoneRecord(nan, 2.0f, -1.0f), halftoneRecord(0.0f, 1.0f, 0.0f)});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.wild->p[c.driver == MP_calcPixelHalftone ? 3 : 1][1] = 100.0f;
+        c.tame->p[c.driver == MP_calcPixelHalftone ? 3 : 1][1] = 100.0f;
+        EXPECT_EQ(TestSupport::RunInPlace(c.driver, src, *c.wild).pixels,
+                  TestSupport::RunInPlace(c.driver, src, *c.tame).pixels);
+    }
 }
 
 // Memory that cannot be had gives MP_OUTOFMEMORY with the destination untouched: the scratch
