@@ -1,0 +1,30 @@
+#pragma once
+// The command-line modes shared by the operator benchmark programs: a raw picture read into one
+// buffer and an operator timed on it in place (for the comparison scripts), and renders of an
+// operator family as contact sheets (source and each setting side by side).
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace BenchOperatorRuns {
+
+// Peak resident size of the process in MB.
+double ResidentMB();
+
+// Reads width x height 16-bit RGB samples (little-endian, rows without gaps) from path into one
+// buffer, runs run(picture) repeat times (at least once) in place, and prints "run_ms <median>",
+// "peak_mb <peak resident size>" and "extra_mb <peak minus the size after reading>"; the result of
+// the first run is written to outPath when it is not null. run returns an engine status: anything
+// but 0 stops with a message naming label. 0 on success, 1 on a failure.
+int TimeRawRuns(const char* path, int width, int height, int repeat, const char* outPath, const char* label,
+                const std::function<int(unsigned short*)>& run);
+
+// A picture file as 16-bit RGB samples, rows top to bottom. False, with a message, when it cannot
+// be read.
+bool LoadRGB16(const char* path, std::vector<unsigned short>& samples, int& width, int& height, std::string& error);
+
+// Source and results side by side, each at half size, 8 bits a channel, as a PNG file.
+bool WriteSheet(const std::vector<std::vector<unsigned short>>& pictures, int width, int height,
+                const std::string& path);
+
+}  // namespace BenchOperatorRuns
