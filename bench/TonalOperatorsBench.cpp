@@ -87,26 +87,41 @@ const std::vector<Operator>& operators()
     static const std::vector<Operator> kOperators = {
         {"blackwhite",
          MP_calcPixelBlackWhite,
-         {{"defaults (Radius 0.5, Weißpunkt 0.5)", [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f, fullMask(p.p[2]); }},
+         {{"defaults (Radius 0.5, Weißpunkt 0.5)",
+           [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f, fullMask(p.p[2]); }},
           {"Weißpunkt 0.3", [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, fullMask(p.p[2]); }},
           {"Radius 0.1, half mask",
-           [](MP_Params& p) { p.p[0][0] = 0.1f, p.p[1][0] = 0.5f, curve(p.p[2], {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); }}}},
+           [](MP_Params& p) {
+               p.p[0][0] = 0.1f, p.p[1][0] = 0.5f, curve(p.p[2], {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+           }}}},
         {"histeq",
          MP_calcPixelHistogramEqualize,
          {{"Stärke 1", [](MP_Params& p) { p.p[0][0] = 1.0f; }},
           {"Stärke 0.5 (default)", [](MP_Params& p) { p.p[0][0] = 0.5f; }}}},
         {"scurve",
          MP_calcPixelGradationLagrange,
-         {{"S-curve 0.1, 0.32, 0.68, 0.9", [](MP_Params& p) { curve(p.p[0], {0, 0.1f, 0.32f, 0.68f, 0.9f, 1}); }},
-          {"lifted shadows", [](MP_Params& p) { curve(p.p[0], {0, 0.35f, 0.6f, 0.78f, 0.9f, 1}); }}}},
+         {{"S-curve 0.1, 0.32, 0.68, 0.9",
+           [](MP_Params& p) {
+               curve(p.p[0], {0, 0.1f, 0.32f, 0.68f, 0.9f, 1});
+           }},
+          {"lifted shadows",
+           [](MP_Params& p) {
+               curve(p.p[0], {0, 0.35f, 0.6f, 0.78f, 0.9f, 1});
+           }}}},
         {"weighedbw",
          MP_calcPixelWeighedBW,
          {{"Spreizung 0 (default)", [](MP_Params& p) { p.p[0][0] = 0.0f; }},
           {"Spreizung 0.5", [](MP_Params& p) { p.p[0][0] = 0.5f; }}}},
         {"loggradation",
          MP_calcPixelLogGradationLagrange,
-         {{"S-curve 0.1, 0.32, 0.68, 0.9", [](MP_Params& p) { curve(p.p[0], {0, 0.1f, 0.32f, 0.68f, 0.9f, 1}); }},
-          {"lifted shadows", [](MP_Params& p) { curve(p.p[0], {0, 0.35f, 0.6f, 0.78f, 0.9f, 1}); }}}},
+         {{"S-curve 0.1, 0.32, 0.68, 0.9",
+           [](MP_Params& p) {
+               curve(p.p[0], {0, 0.1f, 0.32f, 0.68f, 0.9f, 1});
+           }},
+          {"lifted shadows",
+           [](MP_Params& p) {
+               curve(p.p[0], {0, 0.35f, 0.6f, 0.78f, 0.9f, 1});
+           }}}},
         {"adjustluminance",
          MP_calcPixelAdjustLuminance,
          {{"defaults",
@@ -139,7 +154,8 @@ const std::vector<Operator>& operators()
           {"Stärke 1, Entfärbung 1", [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 1.0f, fullMask(p.p[2]); }}}},
         {"greyscale",
          MP_calcPixelGreyscale,
-         {{"defaults", [](MP_Params& p) {
+         {{"defaults",
+           [](MP_Params& p) {
                for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
            }},
           {"red filter (red 1, blue 0)",
@@ -170,8 +186,8 @@ int runSetting(const Operator& op, const Setting& setting, unsigned short* pictu
     const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
     if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;
     if (row.size.rule == MP_KSIZE_SLIDER_SCALED)
-        MP_setKernelSuperquadricTable(static_cast<int>(row.size.factor * params->p[0][0] * params->previewscalingfactor *
-                                                       params->unit_kernel_multiplier),
+        MP_setKernelSuperquadricTable(static_cast<int>(row.size.factor * params->p[0][0] *
+                                                       params->previewscalingfactor * params->unit_kernel_multiplier),
                                       params.get());
     if (op.readBWpoint)
         MP_UI_GetMinMaxLuminance(picture, &params->lummin, &params->lummax, static_cast<float>(w),

@@ -45,8 +45,8 @@ int MP_CompositeLayer(int width, int height, const unsigned short* input, const 
             for (int i = 0; i < s.count(); ++i, e += es)
                 for (int c = 0; c < 3; ++c) s.e[3 * i + c] = static_cast<float>(e[c]) * kToUnit;
         };
-        status = MP_ForEachBandBatched(height, false,
-                                       [&](int y0, int y1, int) { MP_runOperatorRows(run, y0, y1, kernel); });
+        status =
+            MP_ForEachBandBatched(height, false, [&](int y0, int y1, int) { MP_runOperatorRows(run, y0, y1, kernel); });
     }
     MP_endOperator(run);
     return status;

@@ -66,7 +66,8 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* src, unsigne
     float* mask = gain + kTable;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         MP_cubicSplineTable(i0, i1, gain, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, P2, P4, 1.0f - P4, 1.0f - P2, 1.0f);
-        for (int i = i0; i < i1; ++i) gain[i] = i == 0 ? gain[0] * 65535.0f : gain[i] / (static_cast<float>(i) / 65535.0f);
+        for (int i = i0; i < i1; ++i)
+            gain[i] = i == 0 ? gain[0] * 65535.0f : gain[i] / (static_cast<float>(i) / 65535.0f);
     });
     if (tabled != MP_SUCCESS) return tabled;
     if (const int s = MP_curveTable(params->p[2], mask); s != MP_SUCCESS) return s;

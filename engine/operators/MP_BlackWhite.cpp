@@ -74,10 +74,9 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* src, unsigned 
         const std::size_t end = static_cast<std::size_t>(y1) * static_cast<std::size_t>(width);
         for (std::size_t i = static_cast<std::size_t>(y0) * static_cast<std::size_t>(width); i < end; ++i) {
             const unsigned short* p = src + i * stride;
-            const long long m =
-                (static_cast<long long>(wr) * p[0] + static_cast<long long>(wg) * p[1] +
-                 static_cast<long long>(wb) * p[2]) >>
-                14;
+            const long long m = (static_cast<long long>(wr) * p[0] + static_cast<long long>(wg) * p[1] +
+                                 static_cast<long long>(wb) * p[2]) >>
+                                14;
             levels[i] = static_cast<unsigned char>((m & 65535) >> 8);
         }
     });
@@ -162,7 +161,8 @@ int MP_calcPixelWeighedBW(int width, int height, unsigned short* src, unsigned s
             const Pass& p = *static_cast<const Pass*>(t.vparams);
             std::uint64_t* h = p.counts + static_cast<std::size_t>(t.task_index) * kLevels;
             const std::size_t end = static_cast<std::size_t>(t.y_end) * static_cast<std::size_t>(p.width);
-            for (std::size_t i = static_cast<std::size_t>(t.y_start) * static_cast<std::size_t>(p.width); i < end; ++i) {
+            for (std::size_t i = static_cast<std::size_t>(t.y_start) * static_cast<std::size_t>(p.width); i < end;
+                 ++i) {
                 const unsigned short* px = p.src + i * p.stride;
                 ++h[px[0]];
                 ++h[px[1]];
@@ -201,8 +201,8 @@ int MP_calcPixelWeighedBW(int width, int height, unsigned short* src, unsigned s
         if (!layer.pixels()) return MP_OUTOFMEMORY;
         status = MP_calcPixelbwpoint(width, height, src, layer.pixels(), srcBpp, dstBpp, params);
         if (status == MP_SUCCESS)
-            status = MP_CompositeLayer(width, height, src, layer.pixels(), dst, srcBpp, dstBpp, params,
-                                       kRow.layerRow, kRow.geometryRow, true);
+            status = MP_CompositeLayer(width, height, src, layer.pixels(), dst, srcBpp, dstBpp, params, kRow.layerRow,
+                                       kRow.geometryRow, true);
     }
     MP_ReportProgress(1.0f);
     return status;

@@ -108,8 +108,8 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* src, uns
     return runRangeTable(kRow, width, height, src, dst, srcBpp, dstBpp, params, table.get());
 }
 
-int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params)
+int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelpercentbwpoint);
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
@@ -137,11 +137,10 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsig
     };
     const double s0 = params->p[0][0], s1 = params->p[1][0], s2 = params->p[2][0];
     const float S = static_cast<float>(thresholdBin(cumulative.get(), target(s0 * s0 * s0 * s0 * 0.33))) / 65536.0f;
-    const float M =
-        static_cast<float>(thresholdBin(cumulative.get(), target((1.0 - s1) * 0.33 + 0.335))) / 65536.0f;
-    const float L = static_cast<float>(
-                        thresholdBin(cumulative.get(), target(0.33 * std::pow(std::max(s2, 0.0), 0.25) + 0.67))) /
-                    65536.0f;
+    const float M = static_cast<float>(thresholdBin(cumulative.get(), target((1.0 - s1) * 0.33 + 0.335))) / 65536.0f;
+    const float L =
+        static_cast<float>(thresholdBin(cumulative.get(), target(0.33 * std::pow(std::max(s2, 0.0), 0.25) + 0.67))) /
+        65536.0f;
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
     const float kM = 1.0f / (L - M + 0.001f), kS = 1.0f / (M - S + 0.001f);
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {

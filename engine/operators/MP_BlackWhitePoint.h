@@ -49,5 +49,5 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* src, uns
 //   else black; the effect is each channel times t / (Y + 0.001).
 // Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS, MP_OUTOFMEMORY (the histogram),
 // MP_CANCELLED, or the argument statuses.
-int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);

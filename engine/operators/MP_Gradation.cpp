@@ -6,30 +6,12 @@
 
 #include "MP_ColorMap.h"
 #include "MP_OperatorTail.h"
-#include "MP_Settings.h"
 #include "MP_Spline.h"
 #include "MP_TonalPasses.h"
 
 namespace {
 constexpr int kTable = 65536;
 constexpr float kMapUnit = 1.0f / 32767.0f;  // colour-map weight of 1
-
-// The colour map of the adaptive luminance mode, or null outside that mode. *status is
-// MP_OUTOFMEMORY when the mode is on and the map cannot be had.
-std::unique_ptr<unsigned short[]> colourMapFor(const unsigned short* src, int width, int height, int srcBpp,
-                                               int* status)
-{
-    *status = MP_SUCCESS;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() <= 0) return nullptr;
-    std::unique_ptr<unsigned short[]> map(
-        new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u]);
-    if (!map) {
-        *status = MP_OUTOFMEMORY;
-        return nullptr;
-    }
-    MP_calcTMcalcColmap(src, map.get(), width, height, srcBpp, 6, 0.25f);
-    return map;
-}
 
 // Entry 0 becomes 0 and entry i the curve at i / 65535 divided by i / 65535.
 void curveToGains(float* table, int i0, int i1)
@@ -114,7 +96,7 @@ int runSpline(const MP_KernelEntry& row, int width, int height, const unsigned s
     const std::unique_ptr<float[]> table(new (std::nothrow) float[kTable]);
     if (!table) return MP_OUTOFMEMORY;
     int status = MP_SUCCESS;
-    const auto map = colourMapFor(src, width, height, srcBpp, &status);
+    const auto map = MP_AdaptiveColourMap(src, width, height, srcBpp, 0.25f, &status);
     if (status != MP_SUCCESS) return status;
     if ((status = splineGains(curve, table.get())) != MP_SUCCESS) return status;
     return applyGains(row, width, height, src, dst, srcBpp, dstBpp, params, table.get(), map.get(), false);
@@ -141,8 +123,8 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* src,
     return runSpline(kRow, width, height, src, dst, srcBpp, dstBpp, params, curve);
 }
 
-int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params)
+int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelAdjustLuminance);
     if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
@@ -150,7 +132,7 @@ int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* src, unsi
     const std::unique_ptr<float[]> table(new (std::nothrow) float[kTable]);
     if (!table) return MP_OUTOFMEMORY;
     int status = MP_SUCCESS;
-    const auto map = colourMapFor(src, width, height, srcBpp, &status);
+    const auto map = MP_AdaptiveColourMap(src, width, height, srcBpp, 0.25f, &status);
     if (status != MP_SUCCESS) return status;
     float xs[10], ys[10];
     for (int k = 0; k < 10; ++k) xs[k] = static_cast<float>(k) / 9.0f;

@@ -32,5 +32,5 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* src,
 // through ten points (MP_CubicNPtSplineTable; negative values raised to 0, values above 1 kept), row
 // 8 layer blend, row 9 selective geometry. The effect v k is clamped to 0..1 by the frame (a curve
 // above 1 saturates). Bytes per pixel 6 and 6; in place allowed. Statuses as GradationLagrange.
-int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params);
+int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params);

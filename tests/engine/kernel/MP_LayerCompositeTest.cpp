@@ -121,9 +121,9 @@ TEST_F(LayerComposite, CopiesTheEffectOrMixesItWithTheInput)
         EXPECT_EQ(same, out);
         MP_Params r = record(c.mode, c.opacity, c.geometry);
         Picture layerOut = effect;
-        ASSERT_EQ(MP_CompositeLayer(kW, kH, in.data(), layerOut.data(), layerOut.data(), 6, 6, &r, kLayerRow,
-                                    kGeometryRow),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            MP_CompositeLayer(kW, kH, in.data(), layerOut.data(), layerOut.data(), 6, 6, &r, kLayerRow, kGeometryRow),
+            MP_SUCCESS);
         EXPECT_EQ(layerOut, out);
     }
 }
@@ -159,8 +159,8 @@ TEST_F(LayerComposite, BadArgumentsAndCancelLeaveTheOutput)
               MP_NORESOLUTION);
     EXPECT_EQ(out, before);
     MP_UI_SetIsCalculatingCancelRequest(1);
-    const int cancelled = MP_CompositeLayer(kW, kH, in.data(), effect.data(), out.data(), 6, 6, &p, kLayerRow,
-                                            kGeometryRow);
+    const int cancelled =
+        MP_CompositeLayer(kW, kH, in.data(), effect.data(), out.data(), 6, 6, &p, kLayerRow, kGeometryRow);
     MP_UI_SetIsCalculatingCancelRequest(0);
     EXPECT_EQ(cancelled, MP_CANCELLED);
 }

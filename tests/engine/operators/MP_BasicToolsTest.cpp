@@ -103,8 +103,8 @@ TEST(BleachBypass, BoostsContrastAndDesaturatesAsTheMaskSays)
             for (int ch = 0; ch < 3; ++ch) v[ch] = source[i + ch] / 65535.0;
             const double Y = 0.299 * v[0] + 0.587 * v[1] + 0.114 * v[2];
             const double x = std::floor(Y * 65535.0) / 65535.0;
-            const double f = MP_cubicSpline(1, static_cast<float>(x), -0.01f, 0.2f, 0.4f, 0.6f, 0.8f, 1.01f, 0.0f, P2, P4,
-                                            1.0f - P4, 1.0f - P2, 1.0f) /
+            const double f = MP_cubicSpline(1, static_cast<float>(x), -0.01f, 0.2f, 0.4f, 0.6f, 0.8f, 1.01f, 0.0f, P2,
+                                            P4, 1.0f - P4, 1.0f - P2, 1.0f) /
                              x;
             for (int ch = 0; ch < 3; ++ch) boosted[ch] = std::min(1.0, v[ch] * f);
             const double q = (0.299 * boosted[0] + 0.587 * boosted[1] + 0.114 * boosted[2]) * (1 - keep);

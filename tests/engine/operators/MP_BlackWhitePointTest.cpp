@@ -66,7 +66,10 @@ TEST(RangeTable, MapsTheRangeOntoTheFullScale)
         float black, white;
         std::vector<std::pair<int, int>> entries;  // input, output
     } cases[] = {
-        {"0.25 .. 0.75", 0.25f, 0.75f, {{0, 0}, {16384, 0}, {16385, 2}, {49151, 65534}, {49152, 65535}, {65535, 65535}}},
+        {"0.25 .. 0.75",
+         0.25f,
+         0.75f,
+         {{0, 0}, {16384, 0}, {16385, 2}, {49151, 65534}, {49152, 65535}, {65535, 65535}}},
         {"identity", 0.0f, 1.0f, {{0, 0}, {1, 1}, {257, 257}, {32768, 32768}, {65534, 65534}, {65535, 65535}}},
         {"black above white: factor 1", 0.6f, 0.4f, {{0, 0}, {39321, 0}, {45000, 5678}, {65535, 26214}}},
     };
@@ -151,7 +154,8 @@ PercentPoints percentPoints(const std::vector<unsigned short>& picture, double s
     const double n = static_cast<double>(picture.size() / 3);
     const auto bin = [&](double fraction) {
         const std::uint64_t target = static_cast<std::uint64_t>(std::min(n, std::floor(fraction * n)));
-        return static_cast<double>(std::lower_bound(cumulative.begin(), cumulative.end(), target) - cumulative.begin()) /
+        return static_cast<double>(std::lower_bound(cumulative.begin(), cumulative.end(), target) -
+                                   cumulative.begin()) /
                65536.0;
     };
     return {bin(std::pow(s0, 4) * 0.33), bin((1 - s1) * 0.33 + 0.335), bin(0.33 * std::pow(s2, 0.25) + 0.67)};

@@ -261,9 +261,9 @@ TEST(WeighedBW, FlatPicturesAndOpacity)
     auto full = KernelRecords::CpuRecord();
     full->p[1][1] = 100.0f;
     Picture stretched(src.size());
-    ASSERT_EQ(MP_calcPixelWeighedBW(40, 30, const_cast<unsigned short*>(src.data()), stretched.data(), 6, 6,
-                                    full.get()),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        MP_calcPixelWeighedBW(40, 30, const_cast<unsigned short*>(src.data()), stretched.data(), 6, 6, full.get()),
+        MP_SUCCESS);
     auto mixed = KernelRecords::CpuRecord();
     mixed->p[1][1] = 40.0f;
     Picture out40(src.size());

@@ -87,8 +87,12 @@ TEST(HistogramEqualize, AppliesTheEqualisingCurve)
         return static_cast<float>(c / total);
     };
     auto curve = KernelRecords::CpuRecord();
-    const float ys[6] = {0, 0.2f + 0.35f * s * (F(3276) - 0.2f), 0.4f + 0.7f * s * (F(6553) - 0.4f),
-                         0.6f + 0.7f * s * (F(9830) - 0.6f), 0.8f + 0.35f * s * (F(13107) - 0.8f), 1};
+    const float ys[6] = {0,
+                         0.2f + 0.35f * s * (F(3276) - 0.2f),
+                         0.4f + 0.7f * s * (F(6553) - 0.4f),
+                         0.6f + 0.7f * s * (F(9830) - 0.6f),
+                         0.8f + 0.35f * s * (F(13107) - 0.8f),
+                         1};
     for (int k = 0; k < 6; ++k) {
         curve->p[0][2 * k] = 0.2f * k;
         curve->p[0][2 * k + 1] = ys[k];

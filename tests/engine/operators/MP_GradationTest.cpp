@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KernelRecords.h"
+#include "MP_ColorMap.h"
 #include "MP_Gradation.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -28,6 +29,8 @@ void putCurve(MP_Params& p, const float (&ys)[6], const float (&xs)[6] = {0.0f, 
         p.p[0][2 * k + 1] = ys[k];
     }
 }
+
+using Picture = std::vector<unsigned short>;
 
 std::vector<unsigned short> noise(std::uint32_t seed) { return TestImages::NoiseValues(kW * kH * 3, seed); }
 
@@ -80,8 +83,7 @@ TEST(GradationLagrange, IdentityAndBlack)
     for (std::size_t i = 0; i < black.size(); i += 7 * 3) black[i] = black[i + 1] = black[i + 2] = 0;
     putCurve(*p, {0.3f, 0.6f, 0.8f, 0.9f, 1.0f, 1.0f});  // lifts the shadows hard
     const std::vector<unsigned short> lifted = run(MP_calcPixelGradationLagrange, black, *p);
-    for (std::size_t i = 0; i < black.size(); i += 7 * 3)
-        EXPECT_EQ(lifted[i] + lifted[i + 1] + lifted[i + 2], 0) << i;
+    for (std::size_t i = 0; i < black.size(); i += 7 * 3) EXPECT_EQ(lifted[i] + lifted[i + 1] + lifted[i + 2], 0) << i;
 }
 
 // The logarithmic curve is GradationLagrange on squared points, and leaves the caller's points as
@@ -118,21 +120,21 @@ TEST(AdjustLuminance, DefaultsLieSlightlyAboveTheDiagonalAndHighCurvesSaturate)
 {
     const float defaults[8] = {0.112f, 0.223f, 0.334f, 0.445f, 0.556f, 0.667f, 0.778f, 0.889f};
     std::vector<unsigned short> greys(kW * kH * 3);
-    for (std::size_t i = 0; i < greys.size(); ++i) greys[i] = static_cast<unsigned short>(1000 + (i / 3) * 64000 / (kW * kH));
+    for (std::size_t i = 0; i < greys.size(); ++i)
+        greys[i] = static_cast<unsigned short>(1000 + (i / 3) * 64000 / (kW * kH));
     auto p = KernelRecords::CpuRecord();
     for (int k = 0; k < 8; ++k) p->p[k][0] = defaults[k];
     p->p[8][1] = 100.0f;
     const std::vector<unsigned short> out = run(MP_calcPixelAdjustLuminance, greys, *p);
     for (std::size_t i = 0; i < greys.size(); ++i) {
         const double x = greys[i] / 65535.0;
-        const double want = MP_CubicNPtSpline(10, std::vector<float>{0, 1 / 9.f, 2 / 9.f, 3 / 9.f, 4 / 9.f, 5 / 9.f,
-                                                                     6 / 9.f, 7 / 9.f, 8 / 9.f, 1}
-                                                      .data(),
-                                              std::vector<float>{0, 0.112f, 0.223f, 0.334f, 0.445f, 0.556f, 0.667f,
-                                                                 0.778f, 0.889f, 1}
-                                                  .data(),
-                                              static_cast<float>(x)) *
-                              65535.0;
+        const double want =
+            MP_CubicNPtSpline(
+                10,
+                std::vector<float>{0, 1 / 9.f, 2 / 9.f, 3 / 9.f, 4 / 9.f, 5 / 9.f, 6 / 9.f, 7 / 9.f, 8 / 9.f, 1}.data(),
+                std::vector<float>{0, 0.112f, 0.223f, 0.334f, 0.445f, 0.556f, 0.667f, 0.778f, 0.889f, 1}.data(),
+                static_cast<float>(x)) *
+            65535.0;
         ASSERT_NEAR(out[i], want, 3.0) << i;
         ASSERT_GE(out[i] + 1, greys[i]) << i;
         ASSERT_LE(out[i], greys[i] + 120) << i;
@@ -140,6 +142,32 @@ TEST(AdjustLuminance, DefaultsLieSlightlyAboveTheDiagonalAndHighCurvesSaturate)
     for (int k = 0; k < 8; ++k) p->p[k][0] = 1.6f;  // values beyond the slider range are used as they come
     const std::vector<unsigned short> high = run(MP_calcPixelAdjustLuminance, greys, *p);
     for (std::size_t i = greys.size() * 3 / 10; i < greys.size() * 8 / 10; ++i) ASSERT_EQ(high[i], 65535) << i;
+}
+
+// In the adaptive luminance mode the luminance comes from the picture's colour map: on a picture of
+// one colour the map's weights are the same everywhere, so the result is the fixed-weight result
+// with those weights.
+TEST(GradationLagrange, AdaptiveModeTakesTheColourMapsWeights)
+{
+    const unsigned short colour[3] = {40000, 20000, 8000};
+    Picture in(kW * kH * 3);
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] = colour[i % 3];
+    auto p = KernelRecords::CpuRecord();
+    putCurve(*p, {0.0f, 0.35f, 0.6f, 0.78f, 0.9f, 1.0f});
+    p->p[1][1] = 100.0f;
+    MP_UI_SetAdaptiveLumPerPixelMode(0x100);  // exponent 1
+    const Picture adaptive = run(MP_calcPixelGradationLagrange, in, *p);
+    std::vector<unsigned short> map(in.size());
+    MP_calcTMcalcColmap(in.data(), map.data(), kW, kH, 6, 6, 0.25f);
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+    auto q = KernelRecords::CpuRecord();
+    std::memcpy(q->p, p->p, sizeof(q->p));
+    q->lumr = map[0] / 32767.0f;
+    q->lumg = map[1] / 32767.0f;
+    q->lumb = map[2] / 32767.0f;
+    const Picture fixed = run(MP_calcPixelGradationLagrange, in, *q);
+    for (std::size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(adaptive[i], fixed[i], 2) << i;
+    EXPECT_NE(adaptive, run(MP_calcPixelGradationLagrange, in, *p));  // the fixed weights give another result
 }
 
 }  // namespace
