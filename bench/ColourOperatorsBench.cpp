@@ -15,8 +15,6 @@
 //       OUTDIR/NAME_<operator>.png: the source and each setting side by side, 8 bits a channel
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -26,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchInput.h"
 #include "BenchOperatorRuns.h"
 #include "BenchPictures.h"
 #include "MP_ColorPalette.h"
@@ -221,59 +218,26 @@ BENCHMARK_CAPTURE(BM_Operator, C64, "c64")->Unit(benchmark::kMillisecond)->UseRe
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
 
-int makeRaw(const char* path, int w, int h)
+// The family as the command-line modes see it.
+BenchOperatorRuns::Family family()
 {
-    std::vector<unsigned short> img(std::size_t(w) * h * 3);
-    FillPhotoLike(img.data(), w, h, 1);
-    return BenchInput::WriteRaw16(path, img) ? 0 : 1;
-}
-
-int runRaw(const char* path, int w, int h, const char* name, int repeat, const char* outPath)
-{
-    const Operator* op = findOperator(name);
-    if (op == nullptr || w <= 0 || h <= 0) {
-        std::fprintf(stderr, "unknown operator or size: %s %d x %d\n", name, w, h);
-        return 2;
-    }
-    return BenchOperatorRuns::TimeRawRuns(path, w, h, repeat, outPath, name, [&](unsigned short* img) {
-        return runSetting(*op, op->settings[0], img, w, h);
-    });
-}
-
-int render(const char* picturePath, const std::string& outDir, const std::string& name)
-{
-    std::string error;
-    std::vector<unsigned short> source;
-    int w = 0, h = 0;
-    if (!BenchOperatorRuns::LoadRGB16(picturePath, source, w, h, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
+    BenchOperatorRuns::Family f;
     for (const Operator& op : operators()) {
-        std::vector<std::vector<unsigned short>> pictures = {source};
-        std::printf("%s_%s.png: source", name.c_str(), op.name);
-        for (const Setting& s : op.settings) {
-            std::vector<unsigned short> out = source;
-            if (runSetting(op, s, out.data(), w, h) != MP_SUCCESS) return 1;
-            pictures.push_back(std::move(out));
-            std::printf(" | %s", s.label);
-        }
-        std::printf("\n");
-        if (!BenchOperatorRuns::WriteSheet(pictures, w, h, outDir + "/" + name + "_" + op.name + ".png")) return 1;
+        f.operators.push_back({op.name, {}});
+        for (const Setting& s : op.settings) f.operators.back().settings.push_back(s.label);
     }
-    return 0;
+    f.run = [](int op, int setting, unsigned short* picture, int w, int h) {
+        const Operator& o = operators()[static_cast<std::size_t>(op)];
+        return runSetting(o, o.settings[static_cast<std::size_t>(setting)], picture, w, h);
+    };
+    return f;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    if (argc >= 5 && std::strcmp(argv[1], "--make-raw") == 0)
-        return makeRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-    if (argc >= 6 && std::strcmp(argv[1], "--run-raw") == 0)
-        return runRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5], argc >= 7 ? std::atoi(argv[6]) : 3,
-                      argc >= 8 ? argv[7] : nullptr);
-    if (argc >= 5 && std::strcmp(argv[1], "--render") == 0) return render(argv[2], argv[3], argv[4]);
+    if (const int rc = BenchOperatorRuns::RunCommandLine(argc, argv, family()); rc >= 0) return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -12,8 +12,6 @@
 //   bench_TonalOperatorsBench --render PICTURE OUTDIR NAME
 //       runs every operator of the tonal group at two or three settings on a picture file and writes
 //       OUTDIR/NAME_<operator>.png: the source and each setting side by side, 8 bits a channel
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -23,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchInput.h"
 #include "BenchOperatorRuns.h"
 #include "BenchPictures.h"
 #include "MP_BasicTools.h"
@@ -81,6 +78,18 @@ void curve(float* row, std::initializer_list<float> ys)
 }
 void fullMask(float* row) { curve(row, {1, 1, 1, 1, 1, 1}); }
 
+// The spline settings of both gradation curves.
+std::vector<Setting> curves()
+{
+    return {{"S-curve 0.1, 0.32, 0.68, 0.9",
+             [](MP_Params& p) {
+                 curve(p.p[0], {0, 0.1f, 0.32f, 0.68f, 0.9f, 1});
+             }},
+            {"lifted shadows", [](MP_Params& p) {
+                 curve(p.p[0], {0, 0.35f, 0.6f, 0.78f, 0.9f, 1});
+             }}};
+}
+
 // The first setting of the four compared operators is the one the comparison with ImageMagick uses.
 const std::vector<Operator>& operators()
 {
@@ -98,30 +107,12 @@ const std::vector<Operator>& operators()
          MP_calcPixelHistogramEqualize,
          {{"Stärke 1", [](MP_Params& p) { p.p[0][0] = 1.0f; }},
           {"Stärke 0.5 (default)", [](MP_Params& p) { p.p[0][0] = 0.5f; }}}},
-        {"scurve",
-         MP_calcPixelGradationLagrange,
-         {{"S-curve 0.1, 0.32, 0.68, 0.9",
-           [](MP_Params& p) {
-               curve(p.p[0], {0, 0.1f, 0.32f, 0.68f, 0.9f, 1});
-           }},
-          {"lifted shadows",
-           [](MP_Params& p) {
-               curve(p.p[0], {0, 0.35f, 0.6f, 0.78f, 0.9f, 1});
-           }}}},
+        {"scurve", MP_calcPixelGradationLagrange, curves()},
         {"weighedbw",
          MP_calcPixelWeighedBW,
          {{"Spreizung 0 (default)", [](MP_Params& p) { p.p[0][0] = 0.0f; }},
           {"Spreizung 0.5", [](MP_Params& p) { p.p[0][0] = 0.5f; }}}},
-        {"loggradation",
-         MP_calcPixelLogGradationLagrange,
-         {{"S-curve 0.1, 0.32, 0.68, 0.9",
-           [](MP_Params& p) {
-               curve(p.p[0], {0, 0.1f, 0.32f, 0.68f, 0.9f, 1});
-           }},
-          {"lifted shadows",
-           [](MP_Params& p) {
-               curve(p.p[0], {0, 0.35f, 0.6f, 0.78f, 0.9f, 1});
-           }}}},
+        {"loggradation", MP_calcPixelLogGradationLagrange, curves()},
         {"adjustluminance",
          MP_calcPixelAdjustLuminance,
          {{"defaults",
@@ -210,62 +201,26 @@ BENCHMARK_CAPTURE(BM_Operator, HistogramEqualize, "histeq")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_Operator, GradationLagrange, "scurve")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, WeighedBW, "weighedbw")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int makeRaw(const char* path, int w, int h)
+// The family as the command-line modes see it.
+BenchOperatorRuns::Family family()
 {
-    std::vector<unsigned short> img(std::size_t(w) * h * 3);
-    FillPhotoLike(img.data(), w, h, 1);
-    return BenchInput::WriteRaw16(path, img) ? 0 : 1;
-}
-
-int runRaw(const char* path, int w, int h, const char* name, int repeat, const char* outPath)
-{
-    const Operator* op = findOperator(name);
-    if (op == nullptr || w <= 0 || h <= 0) {
-        std::fprintf(stderr, "unknown operator or size: %s %d x %d\n", name, w, h);
-        return 2;
-    }
-    return BenchOperatorRuns::TimeRawRuns(path, w, h, repeat, outPath, name, [&](unsigned short* img) {
-        return runSetting(*op, op->settings[0], img, w, h);
-    });
-}
-
-int render(const char* picturePath, const std::string& outDir, const std::string& name)
-{
-    std::string error;
-    std::vector<unsigned short> source;
-    int w = 0, h = 0;
-    if (!BenchOperatorRuns::LoadRGB16(picturePath, source, w, h, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
+    BenchOperatorRuns::Family f;
     for (const Operator& op : operators()) {
-        std::vector<std::vector<unsigned short>> pictures = {source};
-        std::printf("%s_%s.png: source", name.c_str(), op.name);
-        for (const Setting& s : op.settings) {
-            std::vector<unsigned short> out = source;
-            if (const int status = runSetting(op, s, out.data(), w, h); status != MP_SUCCESS) {
-                std::fprintf(stderr, "%s (%s) failed: %d\n", op.name, s.label, status);
-                return 1;
-            }
-            pictures.push_back(std::move(out));
-            std::printf(" | %s", s.label);
-        }
-        std::printf("\n");
-        if (!BenchOperatorRuns::WriteSheet(pictures, w, h, outDir + "/" + name + "_" + op.name + ".png")) return 1;
+        f.operators.push_back({op.name, {}});
+        for (const Setting& s : op.settings) f.operators.back().settings.push_back(s.label);
     }
-    return 0;
+    f.run = [](int op, int setting, unsigned short* picture, int w, int h) {
+        const Operator& o = operators()[static_cast<std::size_t>(op)];
+        return runSetting(o, o.settings[static_cast<std::size_t>(setting)], picture, w, h);
+    };
+    return f;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    if (argc >= 5 && std::strcmp(argv[1], "--make-raw") == 0)
-        return makeRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-    if (argc >= 6 && std::strcmp(argv[1], "--run-raw") == 0)
-        return runRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5], argc >= 7 ? std::atoi(argv[6]) : 3,
-                      argc >= 8 ? argv[7] : nullptr);
-    if (argc >= 5 && std::strcmp(argv[1], "--render") == 0) return render(argv[2], argv[3], argv[4]);
+    if (const int rc = BenchOperatorRuns::RunCommandLine(argc, argv, family()); rc >= 0) return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -24,35 +24,11 @@ LIMIT_MB=$(awk -v w=$W -v h=$H 'BEGIN { printf "%.1f", 2 * w * h * 6 / 1048576 }
 
 "$BENCH" --make-raw "$WORK/in.raw" $W $H
 echo "picture: ${W} x ${H} 16-bit RGB; $(nproc) hardware threads; load: $(cut -d' ' -f1-3 /proc/loadavg)"
-IM_IO=$(best_time "$WORK/im.raw" "$CONVERT" "${RAW[@]}" "rgb:$WORK/in.raw" "${RAW[@]}" "rgb:$WORK/im.raw")
-echo "ImageMagick reading and writing the picture alone: ${IM_IO} s"
-printf '%-10s %9s %9s %11s %11s %8s %9s  %s\n' operator ours_s im_s ours_op_ms im_op_ms ratio extra_mb \
-  "ImageMagick side"
-ours_total=0
-im_total=0
-pair() {
-  local op=$1
-  shift
-  local ours im info run_ms extra im_op
-  ours=$(best_time "$WORK/ours.raw" "$BENCH" --run-raw "$WORK/in.raw" $W $H "$op" 1 "$WORK/ours.raw")
-  im=$(best_time "$WORK/im.raw" "$CONVERT" "${RAW[@]}" "rgb:$WORK/in.raw" "$@" "${RAW[@]}" "rgb:$WORK/im.raw")
-  info=$("$BENCH" --run-raw "$WORK/in.raw" $W $H "$op" 3)
-  run_ms=$(awk '/^run_ms/ { print $2 }' <<<"$info")
-  extra=$(awk '/^extra_mb/ { print $2 }' <<<"$info")
-  if awk -v e="$extra" -v l="$LIMIT_MB" 'BEGIN { exit !(e >= l) }'; then
-    echo "$op: the in-place run grew by $extra MB (limit: twice the picture, $LIMIT_MB MB)" >&2
-    exit 1
-  fi
-  im_op=$(awk -v a="$im" -v b="$IM_IO" 'BEGIN { d = (a - b) * 1000; printf "%.1f", (d > 0 ? d : 0) }')
-  printf '%-10s %9s %9s %11s %11s %7sx %9s  %s\n' "$op" "$ours" "$im" "$run_ms" "$im_op" "$(ratio "$im_op" "$run_ms")" \
-    "$extra" "$*"
-  ours_total=$(awk -v a="$ours_total" -v b="$run_ms" 'BEGIN { print a + b }')
-  im_total=$(awk -v a="$im_total" -v b="$im_op" 'BEGIN { print a + b }')
-}
-pair blackwhite -lat 251x251+0%
-pair histeq -equalize
-pair scurve -sigmoidal-contrast 5x50%
-pair weighedbw -contrast-stretch 0.005%x0.00125%
+operator_pair_header
+operator_pair "$LIMIT_MB" blackwhite -lat 251x251+0%
+operator_pair "$LIMIT_MB" histeq -equalize
+operator_pair "$LIMIT_MB" scurve -sigmoidal-contrast 5x50%
+operator_pair "$LIMIT_MB" weighedbw -contrast-stretch 0.005%x0.00125%
 echo
 echo "*_s: whole program runs in seconds, reading and writing the raw picture included; ours_op_ms: the"
 echo "operator call alone (median of 3); im_op_ms: ImageMagick's run minus reading and writing; extra_mb:"

@@ -27,4 +27,25 @@ bool LoadRGB16(const char* path, std::vector<unsigned short>& samples, int& widt
 bool WriteSheet(const std::vector<std::vector<unsigned short>>& pictures, int width, int height,
                 const std::string& path);
 
+// An operator family as the command-line modes see it: each operator's name and setting labels, and
+// run(operator, setting, picture, width, height), which runs one setting in place and returns an
+// engine status (0 success).
+struct Family {
+    struct Operator {
+        std::string name;
+        std::vector<std::string> settings;
+    };
+    std::vector<Operator> operators;
+    std::function<int(int op, int setting, unsigned short* picture, int width, int height)> run;
+};
+
+// The command-line modes of an operator bench program, when argv names one:
+//   --make-raw FILE WIDTH HEIGHT                 the photo-like test picture as raw 16-bit RGB
+//   --run-raw FILE WIDTH HEIGHT OPERATOR [REPEAT] [OUT]
+//                                                TimeRawRuns of the operator's first setting
+//   --render PICTURE OUTDIR NAME                 every operator at every setting on a picture file:
+//                                                OUTDIR/NAME_<operator>.png, the settings printed
+// Returns the program's exit code, or -1 when argv names no mode (the caller runs its benchmarks).
+int RunCommandLine(int argc, char** argv, const Family& family);
+
 }  // namespace BenchOperatorRuns

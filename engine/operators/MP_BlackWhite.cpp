@@ -12,6 +12,7 @@
 #include "MP_LayerComposite.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
+#include "MP_TonalPasses.h"
 
 namespace {
 constexpr int kLevels = 65536;
@@ -66,17 +67,13 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* src, unsigned 
     MP_RadiusWindow window;
     int status = window.prepare(width, height, rs, params, false);
     if (status != MP_SUCCESS) return status;
-    const int wr = static_cast<int>(params->lumr * 16384.0f), wg = static_cast<int>(params->lumg * 16384.0f),
-              wb = static_cast<int>(params->lumb * 16384.0f);
+    const MP_IntegerLuminance weights = MP_integerLuminance(params, 16384.0f);
     const std::size_t stride = static_cast<std::size_t>(srcBpp / 2);
     unsigned char* levels = map.get();
     status = MP_ForEachBand(height, [&](int y0, int y1, int) {
         const std::size_t end = static_cast<std::size_t>(y1) * static_cast<std::size_t>(width);
         for (std::size_t i = static_cast<std::size_t>(y0) * static_cast<std::size_t>(width); i < end; ++i) {
-            const unsigned short* p = src + i * stride;
-            const long long m = (static_cast<long long>(wr) * p[0] + static_cast<long long>(wg) * p[1] +
-                                 static_cast<long long>(wb) * p[2]) >>
-                                14;
+            const std::int64_t m = weights.of(src + i * stride) >> 14;
             levels[i] = static_cast<unsigned char>((m & 65535) >> 8);
         }
     });

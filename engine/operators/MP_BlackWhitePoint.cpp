@@ -47,6 +47,19 @@ int runRangeTable(const MP_KernelEntry& row, int width, int height, const unsign
         options);
 }
 
+// The stretch between the record's lummin and lummax (the range stretch and the automatic points).
+int stretchBetweenRecordPoints(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                               unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params)
+{
+    if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+        status != MP_SUCCESS)
+        return status;
+    const auto table = allocTable();
+    if (!table) return MP_OUTOFMEMORY;
+    if (const int s = MP_fillRangeTable(params->lummin, params->lummax, table.get()); s != MP_SUCCESS) return s;
+    return runRangeTable(row, width, height, src, dst, srcBpp, dstBpp, params, table.get());
+}
+
 // First bin whose running count reaches target (cumulative counts), or -1.
 int thresholdBin(const std::uint64_t* cumulative, std::uint64_t target)
 {
@@ -70,13 +83,7 @@ int MP_calcPixelbwpoint(int width, int height, unsigned short* src, unsigned sho
                         MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelbwpoint);
-    if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
-        status != MP_SUCCESS)
-        return status;
-    const auto table = allocTable();
-    if (!table) return MP_OUTOFMEMORY;
-    if (const int s = MP_fillRangeTable(params->lummin, params->lummax, table.get()); s != MP_SUCCESS) return s;
-    return runRangeTable(kRow, width, height, src, dst, srcBpp, dstBpp, params, table.get());
+    return stretchBetweenRecordPoints(kRow, width, height, src, dst, srcBpp, dstBpp, params);
 }
 
 int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -99,13 +106,7 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* src, uns
                                  int dstBpp, MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelautomaticbwpoint);
-    if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
-        status != MP_SUCCESS)
-        return status;
-    const auto table = allocTable();
-    if (!table) return MP_OUTOFMEMORY;
-    if (const int s = MP_fillRangeTable(params->lummin, params->lummax, table.get()); s != MP_SUCCESS) return s;
-    return runRangeTable(kRow, width, height, src, dst, srcBpp, dstBpp, params, table.get());
+    return stretchBetweenRecordPoints(kRow, width, height, src, dst, srcBpp, dstBpp, params);
 }
 
 int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -117,14 +118,12 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsig
         return status;
     const std::unique_ptr<std::uint64_t[]> cumulative(new (std::nothrow) std::uint64_t[kTable]());
     if (!cumulative) return MP_OUTOFMEMORY;
-    const std::int64_t wr = static_cast<std::int64_t>(params->lumr * 16383.0f);
-    const std::int64_t wg = static_cast<std::int64_t>(params->lumg * 16383.0f);
-    const std::int64_t wb = static_cast<std::int64_t>(params->lumb * 16383.0f);
+    const MP_IntegerLuminance weights = MP_integerLuminance(params, 16383.0f);
     const std::size_t stride = static_cast<std::size_t>(srcBpp / 2);
     const std::uint64_t N = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     const unsigned short* in = src;
     for (std::uint64_t i = 0; i < N; ++i, in += stride) {
-        const std::int64_t bin = (wr * in[0] + wg * in[1] + wb * in[2]) >> 14;
+        const std::int64_t bin = weights.of(in) >> 14;
         ++cumulative[static_cast<std::size_t>(std::clamp<std::int64_t>(bin, 0, kTable - 1))];
     }
     for (int b = 1; b < kTable; ++b) cumulative[b] += cumulative[b - 1];

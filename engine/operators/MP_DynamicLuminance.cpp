@@ -11,6 +11,7 @@
 #include "MP_Gradation.h"
 #include "MP_LayerComposite.h"
 #include "MP_OperatorTail.h"
+#include "MP_TonalPasses.h"
 
 namespace {
 constexpr int kBins = 16384;
@@ -43,15 +44,12 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short* src, un
     const std::unique_ptr<std::uint64_t[]> bins(new (std::nothrow) std::uint64_t[kBins]());
     if (!bins) return MP_OUTOFMEMORY;
     std::uint64_t* histogram = bins.get();
-    const std::int64_t wr = static_cast<std::int64_t>(params->lumr * 16383.0f);
-    const std::int64_t wg = static_cast<std::int64_t>(params->lumg * 16383.0f);
-    const std::int64_t wb = static_cast<std::int64_t>(params->lumb * 16383.0f);
+    const MP_IntegerLuminance weights = MP_integerLuminance(params, 16383.0f);
     const std::size_t stride = static_cast<std::size_t>(srcBpp / 2);
     for (int y = 0; y < height; y += 3) {
         const unsigned short* row = src + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * stride;
         for (int x = 0; x < width; x += 3) {
-            const unsigned short* p = row + static_cast<std::size_t>(x) * stride;
-            std::int64_t bin = (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
+            std::int64_t bin = weights.of(row + static_cast<std::size_t>(x) * stride) >> 16;
             bin = bin < 0 ? 0 : (bin >= kBins ? kBins - 1 : bin);
             ++histogram[bin];
         }

@@ -1,8 +1,10 @@
 #pragma once
 // The two paths of the tonal operators that work on 16-bit values when no layer, opacity or
-// geometry applies: the preparation that decides between them, and the exact 16-bit pass. Internal
-// to MP_BlackWhitePoint.cpp and MP_Gradation.cpp.
+// geometry applies (the preparation that decides between them, and the exact 16-bit pass), and the
+// integer luminance of their histograms. Internal to MP_BlackWhitePoint.cpp, MP_Gradation.cpp,
+// MP_BlackWhite.cpp and MP_DynamicLuminance.cpp.
 #include <cstddef>
+#include <cstdint>
 
 #include "MP_Arguments.h"
 #include "MP_Geometry.h"
@@ -44,4 +46,16 @@ int MP_runPixelPass16(int width, int height, const unsigned short* src, unsigned
         for (std::size_t i = first; i < end; ++i, in += ss, out += ds) f(in, out, i);
     };
     return batched ? MP_ForEachBandBatched(height, true, band) : MP_ForEachBand(height, band);
+}
+
+// Integer luminance weights w = trunc(scale * lumr / lumg / lumb) of a record (scale 16383 or 16384)
+// and the weighted sum of a pixel's 16-bit values, which callers shift down to their bins.
+struct MP_IntegerLuminance {
+    std::int64_t r, g, b;
+    std::int64_t of(const unsigned short* p) const { return r * p[0] + g * p[1] + b * p[2]; }
+};
+inline MP_IntegerLuminance MP_integerLuminance(const MP_Params* params, float scale)
+{
+    return {static_cast<std::int64_t>(params->lumr * scale), static_cast<std::int64_t>(params->lumg * scale),
+            static_cast<std::int64_t>(params->lumb * scale)};
 }
