@@ -194,6 +194,9 @@ void expectPercentile(int w, int h, double s0, double s1, double s2)
         const double Y = picture[i] / 65535.0;
         const double want = std::min(65535.0, picture[i] * percentTarget(Y, q) / (Y + 0.001));
         EXPECT_NEAR(out[i], want, 3.0) << "level " << picture[i];
+        if (want == 0.0) {
+            EXPECT_EQ(out[i] + out[i + 1] + out[i + 2], 0) << "below S: black";
+        }
     }
 }
 
@@ -213,8 +216,8 @@ TEST(PercentileBlackWhitePoint, ThresholdsFollowTheHistogram)
         EXPECT_NEAR(percentTarget(q.L, q), 1.0, 1e-12);
     }
     {
-        SCOPED_TRACE("shadows raised: the darkest quarter turns black");
-        expectPercentile(40, 30, 0.9, 0.3, 0.7);
+        SCOPED_TRACE("Schatten 1: S at the second level, the darkest quarter turns black");
+        expectPercentile(40, 30, 1.0, 0.3, 0.7);
     }
 }
 
