@@ -30,6 +30,45 @@ inline float hueWeight(float H, const float* w)
     return ((start + 60.0f - H) * a + (H - start) * b) * 0.016666668f;
 }
 
+// The rows of a pixel's threshold window: each row's 8-bit levels and its lattice columns dx =
+// first, first + t, ... last (first = -D, last the largest lattice offset not above D). The window
+// of x + t holds the columns of the window of x shifted by one lattice step, so sliding drops the
+// column x + first of each row and adds x + t + last.
+struct WindowRows {
+    int count = 0;
+    const unsigned char* level[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    int first[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    int last[2 * MP_MAX_KERNEL_HEIGHT + 1];
+};
+
+// Level counts of a window, with 16 coarse bins so the count below a level takes at most 31 adds.
+struct LevelCounts {
+    int bins[256] = {};
+    int coarse[16] = {};
+    int n = 0;
+    void add(unsigned char v)
+    {
+        ++bins[v];
+        ++coarse[v >> 4];
+        ++n;
+    }
+    void remove(unsigned char v)
+    {
+        --bins[v];
+        --coarse[v >> 4];
+        --n;
+    }
+    // Samples with a level below T (0..256).
+    int below(int T) const
+    {
+        int sum = 0;
+        const int block = T >> 4;
+        for (int b = 0; b < block; ++b) sum += coarse[b];
+        for (int v = block << 4; v < T; ++v) sum += bins[v];
+        return sum;
+    }
+};
+
 // Grey of one pixel on the 0..65535 scale.
 inline float greyOf(float r, float g, float b, const float* w)
 {
@@ -82,24 +121,45 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* src, unsigned 
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
     const float* k = mask.get();
     // White when L >= A, A = (k0-th smallest level + 1) / 256: that is when more than k0 samples lie
-    // below T = floor(256 L), T counted as a level (no histogram per pixel is needed).
+    // below T = floor(256 L), T counted as a level. The window's levels are counted once per span and
+    // lattice phase and then slid along the row (see WindowRows).
+    const int W = width, t = window.step;
+    const bool panorama = window.panorama;
+    const auto column = [W, panorama](int c) {
+        if (panorama) {
+            c %= W;
+            return c < 0 ? c + W : c;
+        }
+        return c < 0 || c >= W ? -1 : c;
+    };
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        MP_forEachRadiusZoneIn(width, window.hmax, s.x0, s.x1, [&](int xa, int xb, bool interior) {
-            for (int x = xa; x < xb; ++x) {
+        WindowRows rows;
+        int dy0, dy1;
+        window.rows(s.y, dy0, dy1);
+        for (int dy = dy0; dy <= dy1; dy += t) {
+            const int D = window.half[dy + window.radius];
+            rows.level[rows.count] = levels + static_cast<std::size_t>(s.y + dy) * static_cast<std::size_t>(W);
+            rows.first[rows.count] = -D;
+            rows.last[rows.count] = -D + (2 * D / t) * t;
+            ++rows.count;
+        }
+        for (int phase = s.x0; phase < s.x0 + t && phase < s.x1; ++phase) {
+            LevelCounts counts;
+            for (int r = 0; r < rows.count; ++r)
+                for (int dx = rows.first[r]; dx <= rows.last[r]; dx += t)
+                    if (const int c = column(phase + dx); c >= 0) counts.add(rows.level[r][c]);
+            for (int x = phase; x < s.x1; x += t) {
+                if (x != phase)
+                    for (int r = 0; r < rows.count; ++r) {
+                        if (const int c = column(x - t + rows.first[r]); c >= 0) counts.remove(rows.level[r][c]);
+                        if (const int c = column(x + rows.last[r]); c >= 0) counts.add(rows.level[r][c]);
+                    }
                 const int i = x - s.x0;
                 const float* o = s.o + 3 * i;
                 const float L = lum[0] * o[0] + lum[1] * o[1] + lum[2] * o[2];
                 const float fT = std::floor(L * 256.0f);
                 const int T = fT < 0.0f ? 0 : (fT > 256.0f ? 256 : static_cast<int>(fT));
-                int n = 0, below = 0;
-                const auto sample = [&](std::size_t at, float, int, int) {
-                    ++n;
-                    below += levels[at] < T ? 1 : 0;
-                };
-                if (interior)
-                    window.walk<true>(x, s.y, sample);
-                else
-                    window.walk<false>(x, s.y, sample);
+                const int n = counts.n;
                 const int k0 = static_cast<int>(static_cast<float>(n) * q);
                 bool white;
                 if (k0 < 0)
@@ -107,13 +167,13 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* src, unsigned 
                 else if (k0 >= n)
                     white = L >= 1.0f;
                 else
-                    white = below > k0;
+                    white = counts.below(T) > k0;
                 const int index = static_cast<int>(L * 65535.0f);
                 const float m = k[index < 0 ? 0 : (index > 65535 ? 65535 : index)];
                 const float tone = white ? m : 0.0f;
                 for (int c = 0; c < 3; ++c) s.e[3 * i + c] = o[c] * (1.0f - m) + tone;
             }
-        });
+        }
     });
 }
 

@@ -102,6 +102,8 @@ TEST(BlackWhite, ThresholdIsTheWindowsQuantile)
         {"Weißpunkt 1: only L >= 1 is white", 47, 33, 0.02f, 1.0f, false},
         {"panorama: the window wraps", 47, 33, 0.02f, 0.3f, true},
         {"panorama: window wider than the picture", 9, 40, 0.03f, 0.6f, true},
+        {"step 3: the window slides in three lattice phases", 71, 52, 0.1f, 0.5f, false},
+        {"step 3 in panorama, wider than the picture", 23, 52, 0.1f, 0.4f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
