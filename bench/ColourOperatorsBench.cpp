@@ -215,29 +215,15 @@ BENCHMARK_CAPTURE(BM_Operator, HueShift, "hueshift")->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_Operator, ColorPalette, "palette")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, C64, "c64")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// ---------------------------------------------------------------------------------------------
-// Command-line mode
-
-// The family as the command-line modes see it.
-BenchOperatorRuns::Family family()
-{
-    BenchOperatorRuns::Family f;
-    for (const Operator& op : operators()) {
-        f.operators.push_back({op.name, {}});
-        for (const Setting& s : op.settings) f.operators.back().settings.push_back(s.label);
-    }
-    f.run = [](int op, int setting, unsigned short* picture, int w, int h) {
-        const Operator& o = operators()[static_cast<std::size_t>(op)];
-        return runSetting(o, o.settings[static_cast<std::size_t>(setting)], picture, w, h);
-    };
-    return f;
-}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    if (const int rc = BenchOperatorRuns::RunCommandLine(argc, argv, family()); rc >= 0) return rc;
+    if (const int rc =
+            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
+        rc >= 0)
+        return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -201,26 +201,15 @@ BENCHMARK_CAPTURE(BM_Operator, HistogramEqualize, "histeq")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_Operator, GradationLagrange, "scurve")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, WeighedBW, "weighedbw")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The family as the command-line modes see it.
-BenchOperatorRuns::Family family()
-{
-    BenchOperatorRuns::Family f;
-    for (const Operator& op : operators()) {
-        f.operators.push_back({op.name, {}});
-        for (const Setting& s : op.settings) f.operators.back().settings.push_back(s.label);
-    }
-    f.run = [](int op, int setting, unsigned short* picture, int w, int h) {
-        const Operator& o = operators()[static_cast<std::size_t>(op)];
-        return runSetting(o, o.settings[static_cast<std::size_t>(setting)], picture, w, h);
-    };
-    return f;
-}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    if (const int rc = BenchOperatorRuns::RunCommandLine(argc, argv, family()); rc >= 0) return rc;
+    if (const int rc =
+            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
+        rc >= 0)
+        return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -39,6 +39,23 @@ struct Family {
     std::function<int(int op, int setting, unsigned short* picture, int width, int height)> run;
 };
 
+// The family of a bench's operator list: each operator has a name and settings with a label;
+// run(operator, setting, picture, width, height) runs one.
+template <class Operator, class Run>
+Family FamilyOf(const std::vector<Operator>& operators, Run run)
+{
+    Family f;
+    for (const Operator& op : operators) {
+        f.operators.push_back({op.name, {}});
+        for (const auto& s : op.settings) f.operators.back().settings.push_back(s.label);
+    }
+    f.run = [&operators, run](int op, int setting, unsigned short* picture, int width, int height) {
+        const Operator& o = operators[static_cast<std::size_t>(op)];
+        return run(o, o.settings[static_cast<std::size_t>(setting)], picture, width, height);
+    };
+    return f;
+}
+
 // The command-line modes of an operator bench program, when argv names one:
 //   --make-raw FILE WIDTH HEIGHT                 the photo-like test picture as raw 16-bit RGB
 //   --run-raw FILE WIDTH HEIGHT OPERATOR [REPEAT] [OUT]
