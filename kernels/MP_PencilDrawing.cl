@@ -1,0 +1,54 @@
+// Drawing looks: the device twin of the pencil of engine/operators/MP_PencilDrawing.cpp (the colour
+// pencil runs on the CPU only).
+
+// "Bleistiftzeichnung": the mean of |L0 - L1|^(P + 0.001) over the window (half-height K, row d
+// spanning -lx[500 + d] .. lx[500 + d]) against the centre luminance L0, w = (mean - 0.4) / 0.6,
+// grey 1 - w^S (1 where w < 0), mixed with the source by the "Maskierung" curve at L0, then the
+// operator tail. Rows are clipped to the uploaded rows (a stripe carries a halo of the kernel size,
+// so inside the picture only its edges clip); columns to the picture, or wrapped in panorama mode.
+// It differs from the CPU driver only by the float luminance (the CPU's 14-bit plane), direct
+// powers (the CPU's tables), the spline from its coefficients (a 65,536-entry table) and the
+// division by 0.6 (the CPU multiplies by 1.66666).
+#ifndef CL_DISABLE_PixelPencilPaint
+__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global const ushort* source,
+                                      __global ushort* dest, __global const struct Params* params)
+{
+    MP_KERNEL_PROLOGUE
+    const size_t pixel = (size_t)y * sizex + x;
+    const float3 c0 = MP_readRGB(source, pixel);
+    const float lum0 = MP_luminance(c0, params);
+    const float P = 0.26f - 0.16f * clamp(params->p[0][0], 0.0f, 1.0f) + 0.001f;
+    const float S = (1.0f - clamp(params->p[1][0], 0.0f, 1.0f)) * 0.5f + 0.4f;
+    // fmax gives 2 for NaN; the window never exceeds the outline table.
+    const int K = (int)fmin(fmax(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 2.0f),
+                            (float)MP_MAX_KERNEL_HEIGHT);
+    const int w = (int)sizex;
+    const int d0 = max(-K, -(int)y);
+    const int d1 = min(K, (int)sizey - 1 - (int)y);
+    float sum = 0.0f;
+    int count = 0;
+    for (int d = d0; d <= d1; ++d) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + d], 0, MP_MAX_KERNEL_HEIGHT);
+        const size_t row = (size_t)((int)y + d) * sizex;
+        int e0 = -h, e1 = h;
+        if (!params->panoramamode) {
+            e0 = max(-h, -(int)x);
+            e1 = min(h, w - 1 - (int)x);
+        }
+        for (int e = e0; e <= e1; ++e) {
+            int xx = (int)x + e;
+            if (xx < 0 || xx >= w) xx = (xx % w + w) % w;
+            const float diff = fabs(lum0 - MP_luminance(MP_readRGB(source, row + xx), params));
+            sum += diff > 0.0f ? native_powr(diff, P) : 0.0f;
+        }
+        count += e1 - e0 + 1;
+    }
+    float v = (sum / (float)count - 0.4f) / 0.6f;
+    v = v < 0.0f ? 0.0f : powr(v, S);
+    const float grey = 1.0f - v;
+    const float m = MP_cubicSplineFromCoefficients(lum0, params);
+    const float3 effect = mix(c0, (float3)(grey), m);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, effect, MP_LAYER_ROW(PencilPaint),
+                    MP_GEOMETRY_ROW(PencilPaint), params);
+}
+#endif
