@@ -7,7 +7,7 @@
 // operator tail. Rows are clipped to the uploaded rows (a stripe carries a halo of the kernel size,
 // so inside the picture only its edges clip); columns to the picture, or wrapped in panorama mode.
 // It differs from the CPU driver only by the float luminance (the CPU's 14-bit plane), direct
-// powers (the CPU's tables), the spline from its coefficients (a 65,536-entry table) and the
+// powers (exp2 of the scaled log2; the CPU's tables), the spline from its coefficients (a 65,536-entry table) and the
 // division by 0.6 (the CPU multiplies by 1.66666).
 #ifndef CL_DISABLE_PixelPencilPaint
 __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global const ushort* source,
@@ -16,7 +16,10 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     MP_KERNEL_PROLOGUE
     const size_t pixel = (size_t)y * sizex + x;
     const float3 c0 = MP_readRGB(source, pixel);
-    const float lum0 = MP_luminance(c0, params);
+    // Luminance weights on the 16-bit scale: one multiply-add per channel and sample.
+    const float3 weight = (float3)(params->lumr, params->lumg, params->lumb) * (1.0f / 65535.0f);
+    __global const ushort* centre = source + pixel * 3;
+    const float lum0 = weight.x * (float)centre[0] + weight.y * (float)centre[1] + weight.z * (float)centre[2];
     const float P = 0.26f - 0.16f * clamp(params->p[0][0], 0.0f, 1.0f) + 0.001f;
     const float S = (1.0f - clamp(params->p[1][0], 0.0f, 1.0f)) * 0.5f + 0.4f;
     // fmax gives 2 for NaN; the window never exceeds the outline table.
@@ -29,19 +32,24 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     int count = 0;
     for (int d = d0; d <= d1; ++d) {
         const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + d], 0, MP_MAX_KERNEL_HEIGHT);
-        const size_t row = (size_t)((int)y + d) * sizex;
-        int e0 = -h, e1 = h;
+        __global const ushort* row = source + (size_t)((int)y + d) * sizex * 3;
         if (!params->panoramamode) {
-            e0 = max(-h, -(int)x);
-            e1 = min(h, w - 1 - (int)x);
+            const int e0 = max(-h, -(int)x), e1 = min(h, w - 1 - (int)x);
+            for (int e = e0; e <= e1; ++e) {
+                __global const ushort* s = row + ((int)x + e) * 3;
+                const float diff = fabs(lum0 - (weight.x * (float)s[0] + weight.y * (float)s[1] + weight.z * (float)s[2]));
+                sum += diff > 0.0f ? native_exp2(P * native_log2(diff)) : 0.0f;
+            }
+            count += e1 - e0 + 1;
+        } else {
+            for (int e = -h; e <= h; ++e) {
+                const int xx = (((int)x + e) % w + w) % w;
+                __global const ushort* s = row + xx * 3;
+                const float diff = fabs(lum0 - (weight.x * (float)s[0] + weight.y * (float)s[1] + weight.z * (float)s[2]));
+                sum += diff > 0.0f ? native_exp2(P * native_log2(diff)) : 0.0f;
+            }
+            count += 2 * h + 1;
         }
-        for (int e = e0; e <= e1; ++e) {
-            int xx = (int)x + e;
-            if (xx < 0 || xx >= w) xx = (xx % w + w) % w;
-            const float diff = fabs(lum0 - MP_luminance(MP_readRGB(source, row + xx), params));
-            sum += diff > 0.0f ? native_powr(diff, P) : 0.0f;
-        }
-        count += e1 - e0 + 1;
     }
     float v = (sum / (float)count - 0.4f) / 0.6f;
     v = v < 0.0f ? 0.0f : powr(v, S);

@@ -1,5 +1,7 @@
 #include "BenchInput.h"
 
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -95,6 +97,74 @@ bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples)
     if (f == nullptr) return false;
     const bool ok = std::fwrite(samples.data(), sizeof(unsigned short), samples.size(), f) == samples.size();
     return std::fclose(f) == 0 && ok;
+}
+
+bool ReadRaw16(const char* path, unsigned short* samples, std::size_t count)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    const bool ok = std::fread(samples, sizeof(unsigned short), count, f) == count;
+    std::fclose(f);
+    return ok;
+}
+
+bool LoadRGB16(const char* path, std::vector<unsigned short>& rgb, int& width, int& height, std::string& error)
+{
+    FIBITMAP* loaded = LoadPicture(path, 0, error);
+    if (!loaded) return false;
+    FIBITMAP* converted = FreeImage_ConvertToRGB16(loaded);
+    FreeImage_Unload(loaded);
+    if (!converted) {
+        error = std::string("cannot convert to 16-bit RGB: ") + path;
+        return false;
+    }
+    width = static_cast<int>(FreeImage_GetWidth(converted));
+    height = static_cast<int>(FreeImage_GetHeight(converted));
+    rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    for (int y = 0; y < height; ++y) {
+        const FIRGB16* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(converted, height - 1 - y));
+        for (int x = 0; x < width; ++x) {
+            unsigned short* px = &rgb[3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x)];
+            px[0] = line[x].red;
+            px[1] = line[x].green;
+            px[2] = line[x].blue;
+        }
+    }
+    FreeImage_Unload(converted);
+    return true;
+}
+
+bool WriteSideBySide(const std::vector<std::vector<unsigned short>>& pictures, int w, int h, const std::string& path)
+{
+    const int hw = w / 2, hh = h / 2, n = static_cast<int>(pictures.size());
+    FIBITMAP* sheet = FreeImage_Allocate(hw * n + 4 * (n - 1), hh, 24);
+    if (!sheet) return false;
+    for (int y = 0; y < hh; ++y) {
+        BYTE* line = FreeImage_GetScanLine(sheet, hh - 1 - y);
+        std::memset(line, 255, FreeImage_GetPitch(sheet));
+        for (int k = 0; k < n; ++k)
+            for (int x = 0; x < hw; ++x) {
+                BYTE* px = line + 3 * (k * (hw + 4) + x);
+                int sum[3] = {0, 0, 0};
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += pictures[k][3 * ((std::size_t(2 * y + dy) * w) + 2 * x + dx) + c];
+                px[FI_RGBA_RED] = static_cast<BYTE>(sum[0] / 4 / 257);
+                px[FI_RGBA_GREEN] = static_cast<BYTE>(sum[1] / 4 / 257);
+                px[FI_RGBA_BLUE] = static_cast<BYTE>(sum[2] / 4 / 257);
+            }
+    }
+    const bool ok = FreeImage_Save(FIF_PNG, sheet, path.c_str(), PNG_DEFAULT) != 0;
+    FreeImage_Unload(sheet);
+    return ok;
+}
+
+double PeakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 }  // namespace BenchInput

@@ -3,6 +3,7 @@
 // from files. Every refusal comes with a message naming what was wrong, for the tool to print.
 #include <FreeImage.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,20 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error);
 // Writes 16-bit samples as they lie in memory (the raw pictures the comparison scripts hand to the
 // other program). False when the file cannot be written whole.
 bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples);
+
+// Reads count 16-bit samples written by WriteRaw16 into samples. False unless all were read.
+bool ReadRaw16(const char* path, unsigned short* samples, std::size_t count);
+
+// Decodes a picture file (LoadPicture with default flags: RAW files are developed) into interleaved
+// 16-bit RGB, rows top to bottom. False, with a message, when it cannot be read or converted.
+bool LoadRGB16(const char* path, std::vector<unsigned short>& rgb, int& width, int& height, std::string& error);
+
+// Writes width x height 16-bit RGB pictures side by side, each at half size, 8 bits a channel, as a
+// PNG. False when the file cannot be written.
+bool WriteSideBySide(const std::vector<std::vector<unsigned short>>& pictures, int width, int height,
+                     const std::string& path);
+
+// The peak resident size of the process in MB.
+double PeakResidentMB();
 
 }  // namespace BenchInput
