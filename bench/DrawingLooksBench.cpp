@@ -78,7 +78,9 @@ const std::vector<Operator>& operators()
         return [=](MP_Params& p) { linearCurve(p.p[0]), p.p[1][2] = r, p.p[1][3] = g, p.p[1][4] = b; };
     };
     static const std::vector<Operator> kOperators = {
-        {"pencil", MP_calcPixelPencilPaint, {{"defaults", pencil(0.75f, 0.5f)}, {"thin hard lines", pencil(0.1f, 1.0f)}}},
+        {"pencil",
+         MP_calcPixelPencilPaint,
+         {{"defaults", pencil(0.75f, 0.5f)}, {"thin hard lines", pencil(0.1f, 1.0f)}}},
         {"colorpencil",
          MP_calcPixelColorPencilPaint,
          {{"defaults", pencil(0.75f, 0.5f)}, {"wide soft lines", pencil(1.0f, 0.0f)}}},
@@ -104,11 +106,12 @@ const std::vector<Operator>& operators()
          {{"defaults (2 x 2)",
            [](MP_Params& p) { p.p[0][0] = 0.12f, p.p[1][0] = p.p[2][0] = 0.5f, p.p[3][0] = 0.0f, p.p[4][0] = 1.0f; }},
           {"3 x 3, saturated, wide spread, few steps",
-           [](MP_Params& p) { p.p[0][0] = 0.25f, p.p[1][0] = 0.5f, p.p[2][0] = 0.8f, p.p[3][0] = 0.5f, p.p[4][0] = 0.2f; }}}},
+           [](MP_Params& p) {
+               p.p[0][0] = 0.25f, p.p[1][0] = 0.5f, p.p[2][0] = 0.8f, p.p[3][0] = 0.5f, p.p[4][0] = 0.2f;
+           }}}},
         {"psycho",
          MP_calcPixelPsycho,
-         {{"defaults",
-           [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f, p.p[2][0] = 0.25f, flatCurve(p.p[3], 1.0f); }},
+         {{"defaults", [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f, p.p[2][0] = 0.25f, flatCurve(p.p[3], 1.0f); }},
           {"wide spread, saturated",
            [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, p.p[2][0] = 0.8f, flatCurve(p.p[3], 1.0f); }}}},
         {"sincity",

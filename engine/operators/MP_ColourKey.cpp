@@ -15,8 +15,8 @@ constexpr int kEntries = 65536;
 
 // The shared driver; Inverse: "Sin City Invers".
 template <bool Inverse>
-int runColourKey(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
-                 int srcBpp, int dstBpp, MP_Params* params)
+int runColourKey(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
+                 int dstBpp, MP_Params* params)
 {
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
@@ -27,12 +27,12 @@ int runColourKey(const MP_KernelEntry& row, int width, int height, unsigned shor
     if (const int status = MP_maskTable(params->p[row.splineRow], grey.get()); status != MP_SUCCESS) return status;
     float* Tc = curve.get();
     const double q = 1.0 / static_cast<float>(std::pow(std::log(2.0), 3.0));
-    if (const int status = MP_ForEachBand(kEntries,
-                                          [Tc, q](int i0, int i1, int) {
-                                              for (int i = i0; i < i1; ++i)
-                                                  Tc[i] = static_cast<float>(
-                                                      std::pow(std::log(i / 65535.0 + 1.0), 3.0) * q);
-                                          });
+    if (const int status =
+            MP_ForEachBand(kEntries,
+                           [Tc, q](int i0, int i1, int) {
+                               for (int i = i0; i < i1; ++i)
+                                   Tc[i] = static_cast<float>(std::pow(std::log(i / 65535.0 + 1.0), 3.0) * q);
+                           });
         status != MP_SUCCESS)
         return status;
     const float* Tg = grey.get();
@@ -47,8 +47,7 @@ int runColourKey(const MP_KernelEntry& row, int width, int height, unsigned shor
             const float sum = h[0] + h[1] + h[2];
             const float keep = sum > 0.0f ? (o[0] + o[1] + o[2]) / sum : 1.0f;
             const float3 u = MP_normalize({o[0] + 0.001f, o[1] + 0.001f, o[2] + 0.001f});
-            const float d =
-                (std::fabs(key.r - u.r) + std::fabs(key.g - u.g) + std::fabs(key.b - u.b)) * 0.333333f;
+            const float d = (std::fabs(key.r - u.r) + std::fabs(key.g - u.g) + std::fabs(key.b - u.b)) * 0.333333f;
             float colourWeight, greyWeight;
             if (Inverse) {
                 const float dd = 1.2f * d - 0.2f;

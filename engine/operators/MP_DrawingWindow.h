@@ -22,8 +22,8 @@ inline int MP_drawingHalfHeight(float raw, int least)
 
 struct MP_DrawingWindow {
     int width = 0, height = 0;
-    int K = 1;     // half-height
-    int hmax = 0;  // largest half-width of the rows -K..K
+    int K = 1;                                    // half-height
+    int hmax = 0;                                 // largest half-width of the rows -K..K
     int half[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};  // half-width of row d at d + K
     bool panorama = false;
     std::unique_ptr<int[]> columns;  // panorama: the column of x + e at hmax + x + e

@@ -151,8 +151,8 @@ TEST_F(ColourKey, KeyHueGreenAndNearKeyWeights)
 
     // Key hue: the curved colour, its channel sum kept.
     double c[3] = {43000 / 65535.0, 20000 / 65535.0, 20000 / 65535.0}, e[3];
-    reference(c, key, false, gradation(kGentleS, static_cast<int>((0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]) * 65535)),
-              e);
+    reference(c, key, false,
+              gradation(kGentleS, static_cast<int>((0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]) * 65535)), e);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(city.at(0, 0, i), e[i] * 65535, 40);
     EXPECT_NEAR(city.at(0, 0, 0) + city.at(0, 0, 1) + city.at(0, 0, 2), 83000, 200);
 

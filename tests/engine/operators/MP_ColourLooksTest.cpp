@@ -95,8 +95,8 @@ int largestDifference(MP_KernelDriver driver, const Image16& pic, MP_Params* p, 
             double e[3];
             reference(pic, x, y, e);
             for (int c = 0; c < 3; ++c)
-                largest = std::max(largest, std::abs(out.at(x, y, c) -
-                                                     static_cast<int>(std::clamp(e[c], 0.0, 1.0) * 65535.0)));
+                largest = std::max(largest,
+                                   std::abs(out.at(x, y, c) - static_cast<int>(std::clamp(e[c], 0.0, 1.0) * 65535.0)));
         }
     return largest;
 }
@@ -360,8 +360,7 @@ TEST_F(ColourLooks, PsychoMatchesAPerPixelReference)
                                     [&](const Image16& pic, int x, int y, double e[3]) {
                                         double o[3], colour[3];
                                         for (int k = 0; k < 3; ++k) o[k] = pic.at(x, y, k) / 65535.0;
-                                        const double degrees =
-                                            ((lum(o) - 0.5) * 10.0 * c.spread + c.hue - 0.5) * 360.0;
+                                        const double degrees = ((lum(o) - 0.5) * 10.0 * c.spread + c.hue - 0.5) * 360.0;
                                         turn(o, degrees, 2.0 * c.saturation - 1.0, colour);
                                         for (int k = 0; k < 3; ++k) e[k] = o[k] * (1 - c.mask) + colour[k] * c.mask;
                                     }),

@@ -176,9 +176,10 @@ TEST_F(PencilDrawing, BrighterAndDarkerNeighboursCountTheSameAndOnePercentDrawsA
 {
     const int cx = 20, cy = 15;
     const auto surrounded = [&](int step) {
-        Image16 pic = TestImages::Filled(41, 31, {static_cast<unsigned short>(30000 + step),
-                                                   static_cast<unsigned short>(30000 + step),
-                                                   static_cast<unsigned short>(30000 + step)});
+        Image16 pic =
+            TestImages::Filled(41, 31,
+                               {static_cast<unsigned short>(30000 + step), static_cast<unsigned short>(30000 + step),
+                                static_cast<unsigned short>(30000 + step)});
         for (int ch = 0; ch < 3; ++ch) pic.at(cx, cy, ch) = 30000;
         return pic;
     };

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The drawing and colour-reduction looks against ImageMagick on the same 24-megapixel picture
+# (6000 x 4000, 16-bit RGB), best of $RUNS (default 3) whole program runs on both sides:
+#   PencilPaint at its defaults   vs -charcoal 2
+#   ComicPaint at its defaults    vs -sketch 0x20+120
+#   Posterize at 8 levels         vs -posterize 8
+# Both sides read and write the raw picture; the operator's own time is ours measured around the
+# call (median of 3 in-place runs) and ImageMagick's estimated as its run minus a run that only reads
+# and writes the picture. Each of our runs reports how much its resident size grew while the
+# operator ran in place (pencil: its 48 MB luminance plane; comic: plane and the 144 MB source copy
+# of an in-place run). The pencil's OpenCL kernel on the OpenCL CPU device (PoCL) is timed once.
+# Prints both times per pair and, last, "ratio: N.NNx": ImageMagick's -charcoal time over our
+# pencil's (ours faster above 1).
+#
+# Usage: bench/drawing_vs_imagemagick.sh [BUILD_DIR | path/to/bench_DrawingLooksBench]
+set -euo pipefail
+
+BENCH=${1:-${BUILD_DIR:-build/release}}
+[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_DrawingLooksBench"
+if [ ! -x "$BENCH" ]; then
+  echo "bench program not found: $BENCH (build the target bench_DrawingLooksBench first)" >&2
+  exit 1
+fi
+W=6000
+H=4000
+runs=${RUNS:-3}
+
+source "$(dirname "$0")/imagemagick.sh"
+source "$(dirname "$0")/timing.sh"
+peer_version ImageMagick "$CONVERT" -version
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+RAW=(-size ${W}x${H} -depth 16 -endian LSB)
+"$BENCH" --make-raw "$WORK/in.raw" $W $H >/dev/null
+
+echo "picture: ${W} x ${H} 16-bit RGB; $(nproc) hardware threads; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+IM_IO=$(best_time "$WORK/im.raw" "$CONVERT" "${RAW[@]}" "rgb:$WORK/in.raw" "${RAW[@]}" "rgb:$WORK/im.raw")
+echo "ImageMagick reading and writing the picture alone: ${IM_IO} s"
+printf '%-10s %9s %9s %11s %11s %8s %9s  %s\n' operator ours_s im_s ours_op_ms im_op_ms ratio extra_mb \
+  "ImageMagick side"
+pencil_ratio=""
+pair() {
+  local op=$1
+  shift
+  local ours im info run_ms extra im_op r
+  ours=$(best_time "$WORK/ours.raw" "$BENCH" --run-raw "$WORK/in.raw" $W $H "$op" 1 "$WORK/ours.raw")
+  im=$(best_time "$WORK/im.raw" "$CONVERT" "${RAW[@]}" "rgb:$WORK/in.raw" "$@" "${RAW[@]}" "rgb:$WORK/im.raw")
+  info=$("$BENCH" --run-raw "$WORK/in.raw" $W $H "$op" 3)
+  run_ms=$(awk '/^run_ms/ { print $2 }' <<<"$info")
+  extra=$(awk '/^extra_mb/ { print $2 }' <<<"$info")
+  im_op=$(awk -v a="$im" -v b="$IM_IO" 'BEGIN { d = (a - b) * 1000; printf "%.1f", (d > 0 ? d : 0) }')
+  r=$(ratio "$im_op" "$run_ms")
+  printf '%-10s %9s %9s %11s %11s %7sx %9s  %s\n' "$op" "$ours" "$im" "$run_ms" "$im_op" "$r" "$extra" "$*"
+  [ "$op" = pencil ] && pencil_ratio=$r
+  return 0
+}
+pair pencil -charcoal 2
+pair comic -sketch 0x20+120
+pair posterize -posterize 8
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+if info=$("$BENCH" --run-raw "$WORK/in.raw" $W $H pencil-opencl 1 2>/dev/null); then
+  echo "pencil on the OpenCL CPU device: $(awk '/^run_ms/ { print $2 }' <<<"$info") ms (one run, device set up before)"
+else
+  echo "pencil on the OpenCL CPU device: not timed (no OpenCL CPU device)"
+fi
+echo
+echo "*_s: whole program runs in seconds, reading and writing the raw picture included; ours_op_ms: the"
+echo "operator call alone; im_op_ms: ImageMagick's run minus reading and writing; extra_mb: growth of"
+echo "our resident size while the operator ran in place."
+echo "ratio: ${pencil_ratio}x"
