@@ -294,10 +294,10 @@ TEST_F(OpenCLKernels, PencilOnTheAtriumMatchesTheCpuDriver)
     ASSERT_GT(atrium.width, 0);
     MP_Params params = makeParams();
     pencilRows(params);
-    const KernelRun cpu = runKernel("MP_calcPixelPencilPaint", atrium.width, atrium.height, atrium.pixels, 6, params,
-                                    Path::CPU);
-    const KernelRun device = runKernel("MP_calcPixelPencilPaint", atrium.width, atrium.height, atrium.pixels, 6,
-                                       params, Path::Whole);
+    const KernelRun cpu =
+        runKernel("MP_calcPixelPencilPaint", atrium.width, atrium.height, atrium.pixels, 6, params, Path::CPU);
+    const KernelRun device =
+        runKernel("MP_calcPixelPencilPaint", atrium.width, atrium.height, atrium.pixels, 6, params, Path::Whole);
     ASSERT_EQ(cpu.status, 0);
     ASSERT_EQ(device.status, 0);
     const Difference d = compare(cpu.pixels, device.pixels);
@@ -436,9 +436,9 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         EXPECT_EQ(err, CL_SUCCESS) << name;
         if (kernel != nullptr) api.clReleaseKernel(kernel);
     }
-    const char* const absent[] = {"MP_calcPixelRotate",         "MP_calcPixelSharpen",
-                                  "MP_calcPixelColorIntensity", "MP_calcPixelHDRfocusstacklin",
-                                  "MP_calcPixelHDRdetail",      "MP_calcPixelCombinedPrePass",
+    const char* const absent[] = {"MP_calcPixelRotate",          "MP_calcPixelSharpen",
+                                  "MP_calcPixelColorIntensity",  "MP_calcPixelHDRfocusstacklin",
+                                  "MP_calcPixelHDRdetail",       "MP_calcPixelCombinedPrePass",
                                   "MP_calcPixelColorPencilPaint"};
     for (const char* name : absent) {
         cl_int err = CL_SUCCESS;
