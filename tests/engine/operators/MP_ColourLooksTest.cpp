@@ -209,6 +209,23 @@ TEST_F(ColourLooks, ComicUniformAreaDrawsNoLineAndAnIsolatedPixelTakesTheLineCol
     for (int k = 0; k < 3; ++k) EXPECT_GE(out.at(2, 2, k), 0.99 * 65535);
 }
 
+// A black centre among grey neighbours whose difference gives Td = 0.505, so S = 2 (0.505 - 0.5) =
+// 0.01 (the grid of odd column offsets never samples the centre): the fourth root already gives a
+// line weight of 0.53. White lines make the weight readable: e = l + (1 - l) log2(1 + m).
+TEST_F(ColourLooks, ComicFaintOutlineGivesAboutHalfTheLine)
+{
+    ComicControls controls;
+    controls.line[0] = controls.line[1] = controls.line[2] = 1.0;
+    const unsigned short grey = 1044;  // plane value 1043: (1043 / 65535)^0.165 = 0.505
+    Image16 pic = TestImages::Filled(41, 41, {grey, grey, grey});
+    pic.at(20, 20, 0) = pic.at(20, 20, 1) = pic.at(20, 20, 2) = 0;
+    auto p = comicRecord(controls);
+    const Image16 out = run(MP_calcPixelComicPaint, pic, p.get());
+    const double fill = std::log2(1.0 + grey / 65535.0);
+    const double line = (out.at(20, 20, 0) / 65535.0 - fill) / (1.0 - fill);
+    EXPECT_NEAR(line, 0.53, 0.01);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Posterize
 
