@@ -430,4 +430,56 @@ TEST_F(ColourLooks, PsychoAndPopartNeutralSettingsKeepThePicture)
     EXPECT_EQ(kept.at(3, 3, 1), kept.at(3, 3, 2));
 }
 
+// Slider values from presets and projects outside 0..1 act as the nearest end of the slider; a
+// radius far beyond the window table is held to it.
+TEST_F(ColourLooks, OutOfRangeControlsActAsTheSliderEnds)
+{
+    const Image16 pic = testPicture(36, 28);
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<MP_Params>(float)> record;
+        MP_KernelDriver driver;
+        float wild, end;
+    };
+    const Case cases[] = {
+        {"comic radius",
+         [](float v) {
+             ComicControls c;
+             c.radius = v;
+             return comicRecord(c);
+         },
+         MP_calcPixelComicPaint, 1.0e6f, 1.0f},
+        {"comic steps",
+         [](float v) {
+             ComicControls c;
+             c.steps = v;
+             return comicRecord(c);
+         },
+         MP_calcPixelComicPaint, -4.0f, 0.0f},
+        {"posterize steps",
+         [](float v) {
+             auto p = KernelRecords::CpuRecord();
+             p->p[0][0] = v;
+             p->p[1][1] = 100.0f;
+             return p;
+         },
+         MP_calcPixelPosterize, 3.0f, 1.0f},
+        {"pop-art count",
+         [](float v) {
+             PopartControls c;
+             c.count = v;
+             return popartRecord(c);
+         },
+         MP_calcPixelPopart, 40.0f, 1.0f},
+        {"psychedelic spread", [](float v) { return psychoRecord(0.5f, 0.5f, v, 1.0f); }, MP_calcPixelPsycho, 12.0f,
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto wild = c.record(c.wild);
+        auto end = c.record(c.end);
+        EXPECT_EQ(run(c.driver, pic, wild.get()).pixels, run(c.driver, pic, end.get()).pixels);
+    }
+}
+
 }  // namespace
