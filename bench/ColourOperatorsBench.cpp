@@ -13,8 +13,6 @@
 //   bench_ColourOperatorsBench --render PICTURE OUTDIR NAME
 //       runs every operator of the family at two or three settings on a picture file and writes
 //       OUTDIR/NAME_<operator>.png: the source and each setting side by side, 8 bits a channel
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +23,6 @@
 #include <thread>
 #include <vector>
 
-#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include "BenchInput.h"
@@ -236,55 +233,14 @@ int runRaw(const char* path, int w, int h, const char* name, int repeat, const c
         std::fprintf(stderr, "unknown operator or size: %s %d x %d\n", name, w, h);
         return 2;
     }
-    const std::size_t count = std::size_t(w) * h * 3;
-    const std::unique_ptr<unsigned short[]> picture(new unsigned short[count]);  // filled by the read alone
-    unsigned short* img = picture.get();
-    if (!BenchInput::ReadRaw16(path, img, count)) return 1;
-    const double afterReading = BenchInput::PeakResidentMB();
-    std::vector<double> times;
-    for (int i = 0; i < std::max(1, repeat); ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int status = runSetting(*op, op->settings[0], img, w, h);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        if (status != MP_SUCCESS) {
-            std::fprintf(stderr, "%s failed: %d\n", name, status);
-            return 1;
-        }
-        if (i == 0 && outPath != nullptr) {
-            std::FILE* o = std::fopen(outPath, "wb");
-            if (o == nullptr) return 1;
-            const bool written = std::fwrite(img, sizeof(unsigned short), count, o) == count;
-            if (std::fclose(o) != 0 || !written) return 1;
-        }
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("run_ms %.3f\npeak_mb %.1f\nextra_mb %.1f\n", times[times.size() / 2], BenchInput::PeakResidentMB(),
-                BenchInput::PeakResidentMB() - afterReading);
-    return 0;
+    return BenchInput::RunRawInPlace(path, w, h, repeat, outPath, name, [op, w, h](unsigned short* picture) {
+        return runSetting(*op, op->settings[0], picture, w, h);
+    });
 }
 
 int render(const char* picturePath, const std::string& outDir, const std::string& name)
 {
-    std::string error;
-    std::vector<unsigned short> source;
-    int w = 0, h = 0;
-    if (!BenchInput::LoadRGB16(picturePath, source, w, h, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    for (const Operator& op : operators()) {
-        std::vector<std::vector<unsigned short>> pictures = {source};
-        std::printf("%s_%s.png: source", name.c_str(), op.name);
-        for (const Setting& s : op.settings) {
-            std::vector<unsigned short> out = source;
-            if (runSetting(op, s, out.data(), w, h) != MP_SUCCESS) return 1;
-            pictures.push_back(std::move(out));
-            std::printf(" | %s", s.label);
-        }
-        std::printf("\n");
-        if (!BenchInput::WriteSideBySide(pictures, w, h, outDir + "/" + name + "_" + op.name + ".png")) return 1;
-    }
-    return 0;
+    return BenchInput::RenderSheets(picturePath, outDir, name, BenchInput::RenderOperatorsOf(operators(), runSetting));
 }
 }  // namespace
 

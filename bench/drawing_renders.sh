@@ -8,20 +8,8 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD=${1:-$root/build/release}
-BENCH="$BUILD/bench/bench_DrawingLooksBench"
-SHARED="$root/../shared"
-OUT="$BUILD/renders/drawing"
-
-[ -x "$BENCH" ] || { echo "build the target bench_DrawingLooksBench first" >&2; exit 1; }
-[ -d "$SHARED/data" ] || { echo "skipped: needs the shared test data folder" >&2; exit 0; }
-
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SHARED/tools/make_bracket.py" "$SHARED/data/hdr/mpi_atrium_3.hdr" "$WORK" 1024 680 0 --no-exif \
-  >/dev/null
-FRAME=$(ls "$WORK"/*.tif | head -n 1)
+source "$root/bench/render_frame.sh"
+start_renders bench_DrawingLooksBench "${1:-$root/build/release}" drawing
 "$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2) | grep '\.png:'
 "$BENCH" --render "$SHARED/data/raw/Canon_EOS_D30.CRW" "$OUT" raw | grep '\.png:'
 echo "renders in $OUT"

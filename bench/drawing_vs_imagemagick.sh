@@ -15,23 +15,9 @@
 # Usage: bench/drawing_vs_imagemagick.sh [BUILD_DIR | path/to/bench_DrawingLooksBench]
 set -euo pipefail
 
-BENCH=${1:-${BUILD_DIR:-build/release}}
-[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_DrawingLooksBench"
-if [ ! -x "$BENCH" ]; then
-  echo "bench program not found: $BENCH (build the target bench_DrawingLooksBench first)" >&2
-  exit 1
-fi
-W=6000
-H=4000
+source "$(dirname "$0")/raw_bench.sh"
+start_raw_bench bench_DrawingLooksBench "${1:-${BUILD_DIR:-build/release}}"
 runs=${RUNS:-3}
-
-source "$(dirname "$0")/imagemagick.sh"
-source "$(dirname "$0")/timing.sh"
-peer_version ImageMagick "$CONVERT" -version
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-RAW=(-size ${W}x${H} -depth 16 -endian LSB)
 "$BENCH" --make-raw "$WORK/in.raw" $W $H >/dev/null
 
 echo "picture: ${W} x ${H} 16-bit RGB; $(nproc) hardware threads; load: $(cut -d' ' -f1-3 /proc/loadavg)"

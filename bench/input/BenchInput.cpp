@@ -2,12 +2,15 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -165,6 +168,61 @@ double PeakResidentMB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+int RunRawInPlace(const char* path, int w, int h, int repeat, const char* outPath, const char* label,
+                  const std::function<int(unsigned short*)>& run)
+{
+    const std::size_t count = std::size_t(w) * std::size_t(h) * 3;
+    const std::unique_ptr<unsigned short[]> picture(new unsigned short[count]);  // filled by the read alone
+    unsigned short* img = picture.get();
+    if (!ReadRaw16(path, img, count)) return 1;
+    const double afterReading = PeakResidentMB();
+    std::vector<double> times;
+    for (int i = 0; i < std::max(1, repeat); ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int status = run(img);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (status != 0) {
+            std::fprintf(stderr, "%s failed: %d\n", label, status);
+            return 1;
+        }
+        if (i == 0 && outPath != nullptr) {
+            std::FILE* o = std::fopen(outPath, "wb");
+            if (o == nullptr) return 1;
+            const bool written = std::fwrite(img, sizeof(unsigned short), count, o) == count;
+            if (std::fclose(o) != 0 || !written) return 1;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("run_ms %.3f\npeak_mb %.1f\nextra_mb %.1f\n", times[times.size() / 2], PeakResidentMB(),
+                PeakResidentMB() - afterReading);
+    return 0;
+}
+
+int RenderSheets(const char* picturePath, const std::string& outDir, const std::string& name,
+                 const std::vector<RenderOperator>& operators)
+{
+    std::string error;
+    std::vector<unsigned short> source;
+    int w = 0, h = 0;
+    if (!LoadRGB16(picturePath, source, w, h, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const RenderOperator& op : operators) {
+        std::vector<std::vector<unsigned short>> pictures = {source};
+        std::printf("%s_%s.png: source", name.c_str(), op.name.c_str());
+        for (const RenderSetting& s : op.settings) {
+            std::vector<unsigned short> out = source;
+            if (s.run(out.data(), w, h) != 0) return 1;
+            pictures.push_back(std::move(out));
+            std::printf(" | %s", s.label.c_str());
+        }
+        std::printf("\n");
+        if (!WriteSideBySide(pictures, w, h, outDir + "/" + name + "_" + op.name + ".png")) return 1;
+    }
+    return 0;
 }
 
 }  // namespace BenchInput
