@@ -38,6 +38,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "OpenCLManager.h"
+#include "PlatformMemory.h"
 
 namespace {
 constexpr int kWidth = 6000;
@@ -226,6 +227,7 @@ int render(const char* picturePath, const std::string& outDir, const std::string
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
     if (argc >= 5 && std::strcmp(argv[1], "--make-raw") == 0)
         return makeRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
