@@ -480,6 +480,8 @@ protected:
 
     // Installs the window as what the document model tells of its merges.
     void installSeriesLink();
+    // Keeps the undo action and the timeline dock up to date with the session's restore points.
+    void connectUndoTimeline();
 
     // History store, remembered folders and file dialogs, weight painting, geometry commands.
 public:

@@ -11,6 +11,7 @@
 #include "CPlaceholderDock.h"
 #include "CProjectFile.h"
 #include "CRestorePoints.h"
+#include "CUndoTimeline.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
@@ -32,14 +33,7 @@ CProjectFile::SFrame HDRMainWindow::projectFrame()
     return frame;
 }
 
-CProjectFile::STimeline HDRMainWindow::projectTimeline() const
-{
-    CProjectFile::STimeline timeline;
-    timeline.carry = CEngineLink::SaveTimeline();
-    timeline.undoLevel = d->m_iUndoLevel;
-    timeline.settingsPath = d->m_sSettingsPath;
-    return timeline;
-}
+CProjectFile::STimeline HDRMainWindow::projectTimeline() const { return d->m_pSession->Undo().Timeline(); }
 
 bool HDRMainWindow::saveProjectFile()
 {
@@ -110,24 +104,14 @@ bool HDRMainWindow::openProjectFile()
 
     if (opened.hasTimeline) {
         setUndoLevel(opened.undoLevel);
-        if (d->m_iUndoLevel >= 0 && !d->timelineWindowAct->isChecked()) {
+        if (UndoLevel() >= 0 && !d->timelineWindowAct->isChecked()) {
             d->timelineWindowAct->setEnabled(true);
             d->timelineWindowAct->trigger();
         }
-        HDRProgressThread scope(1, 0);
-        CProjectFile::RestoreTimelineFolders(names.dataFolder, d->m_sSettingsPath, d->m_iUndoLevel);
-        CRestorePoints& points = RestorePoints();
-        points.Reset();
-        // One buffer for all entries: an entry without its thumbnail shows the one before it.
-        std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0);
-        for (int i = 0; i <= d->m_iUndoLevel; ++i) {
-            const QString folder = names.dataFolder + QString::asprintf("/temp%d", i);
-            CRestorePoints::ReadThumbnail(folder, thumbnail.data());
-            points.AddItem(thumbnail.data(), i, CRestorePoints::ReadDateTime(folder));
-            HDRProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(d->m_iUndoLevel + 1));
+        {
+            HDRProgressThread scope(1, 0);
+            d->m_pSession->Undo().RestoreFromProject(names.dataFolder, opened.undoLevel);
         }
-        HDRProgressThread::AddMessage(16, 1.0f);
-        d->m_pTimelineDock->SetEntryAmount(points.EntryAmount());
         AutoDeleteTimeline(false);
     }
     updateWindowTitle();

@@ -14,6 +14,7 @@
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
+#include "CUndoTimeline.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ private:
 }  // namespace
 
 CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
-    : QObject(parent), m_sSettingsPath(settingsPath)
+    : QObject(parent), m_sSettingsPath(settingsPath), m_pUndo(new CUndoTimeline(*this, this))
 {}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }

@@ -21,6 +21,7 @@ class CExposureSeries;
 class CHistoryStore;
 class CPostProcessing;
 class CRestorePoints;
+class CUndoTimeline;
 
 class CDocumentSession : public QObject {
     Q_OBJECT
@@ -109,6 +110,8 @@ public:
     // ----- Stores beside the document -------------------------------------------------------------
     const QString& SettingsPath() const { return m_sSettingsPath; }
     CRestorePoints& RestorePoints();
+    // The restore points as the timeline and the undo commands see them (a child of the session).
+    CUndoTimeline& Undo() const { return *m_pUndo; }
     enum class ERestorePoint { eWritten, eNoFolder, eNotWritten };
     // Writes the open document as restore point n: its folder is made, the project written there
     // (frame and timeline as given) with compressed buffer files on all threads (the engine's own
@@ -143,4 +146,5 @@ private:
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
     CPostProcessingBuffers m_workBuffers;
+    CUndoTimeline* m_pUndo = nullptr;  // a child of the session
 };
