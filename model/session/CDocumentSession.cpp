@@ -154,6 +154,13 @@ bool CDocumentSession::Merge(bool force)
     return merged;
 }
 
+bool CDocumentSession::Remerge(bool force)
+{
+    if (!m_pSeries) return false;
+    m_pSeries->HasStateChanged(true);
+    return Merge(force);
+}
+
 bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
 {
     const bool preview = run == ERun::ePreview;

@@ -72,6 +72,9 @@ public:
     // ----- Recalculation --------------------------------------------------------------------------
     // Merges the series (force: even when nothing changed since the last merge). True when it merged.
     bool Merge(bool force);
+    // Merges again after a change the series' state does not record (painted weights, geometry, a
+    // preview switch): the state is taken as changed first. False without a series or merge.
+    bool Remerge(bool force);
     // Runs preset on a copy of the merged result at the given size and makes it the shown preset
     // (full-size runs only). False without a series, result or preset, or when the run was
     // cancelled (the work buffer then holds its input again).
