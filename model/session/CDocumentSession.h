@@ -18,6 +18,7 @@
 
 class CExposure;
 class CExposureSeries;
+class IExposure;
 class CHistoryStore;
 class CPostProcessing;
 class CRestorePoints;
@@ -79,6 +80,12 @@ public:
     // (full-size runs only). False without a series, result or preset, or when the run was
     // cancelled (the work buffer then holds its input again).
     bool RunPostProcessing(CPostProcessing* preset, ERun run);
+    // A preset chosen in the presets dock or recalculated: its small preview for the tile of the
+    // given size (when the run is a preview or a recalculation is requested and the tile has a
+    // size), then, unless it is a preview run with no recalculation requested, its result at the
+    // run's size (run again only for another preset or a requested recalculation), and it becomes
+    // the shown preset. True when the result is to be shown; false without a preset or picture.
+    bool ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile);
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
     void SetShownPreset(CPostProcessing* preset) { m_pShownPreset = preset; }
@@ -99,6 +106,16 @@ public:
     // What the central view shows at its own size: the merged picture in the merge view, the shown
     // preset's result otherwise (with its border colour taken for the frame). Null without one.
     CDisplayPicture DisplayPicture(bool mergeView) const;
+    // The merge view's picture at its own size: the merged picture, or with weighted set the
+    // weight colours' exposures blended in at blend (0..1). Null without a series.
+    CDisplayPicture MergeViewPicture(bool weighted, float blend) const;
+    // The shown exposure in colour or as its weight map; null when none is shown.
+    CDisplayPicture ShownExposurePicture() const;
+    // The histogram drawn at width x height (-1 x -1: the picture's own size) of image, or with
+    // image null and postProcessing set of the post-processed picture; switches: luminance, red,
+    // green, blue, cumulative. Null when there is no such picture.
+    CDisplayPicture Histogram(const IExposure* image, bool postProcessing, int width, int height,
+                              const std::array<bool, 5>& switches) const;
 
     // ----- What the windows show of the document --------------------------------------------------
     CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
@@ -137,6 +154,8 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    // The picture a run of the given kind works on: the series' preview or the merged picture.
+    const unsigned short* runSource(ERun run, int* width, int* height) const;
     // Emits resultChanged with the display picture when anybody listens.
     void announceResult(bool mergeView);
 
