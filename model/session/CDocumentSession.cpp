@@ -105,9 +105,14 @@ int CDocumentSession::LoadFiles(const QStringList& paths)
         }
     }
     if (list.isEmpty()) return 0;
+    return AddExposures(list);
+}
+
+int CDocumentSession::AddExposures(QVector<SExposure>& exposures)
+{
     CExposureSeries& series = PrepareSeries();
     series.RememberState();
-    series.AddSeries(list);
+    series.AddSeries(exposures);
     if (series.Count() == 0) {
         Close();
         return 0;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <memory>
 
@@ -19,6 +20,7 @@
 class CExposure;
 class CExposureSeries;
 class IExposure;
+struct SExposure;
 class CHistoryStore;
 class CPostProcessing;
 class CRestorePoints;
@@ -58,6 +60,9 @@ public:
     // file could be decoded (the document is left as it was) or none is left (the document is
     // closed). The caller opens the progress scope.
     int LoadFiles(const QStringList& paths);
+    // Adds exposures that come with their pictures (or are decoded by the series) to
+    // PrepareSeries(). Returns the exposures the document holds afterwards; 0 closes it.
+    int AddExposures(QVector<SExposure>& exposures);
 
     // ----- Project files --------------------------------------------------------------------------
     // Writes the open document as the project at path (CProjectFile::Write: every failure posted,
