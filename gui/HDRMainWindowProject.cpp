@@ -10,17 +10,12 @@
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "CProjectFile.h"
+#include "CProjectQuestions.h"
 #include "CRestorePoints.h"
 #include "CUndoTimeline.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
-
-namespace {
-
-const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-
-}  // namespace
 
 void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { d->m_pSession->TakeMergeOperator(series); }
 
@@ -54,23 +49,8 @@ bool HDRMainWindow::openProjectFile()
 {
     const SProjectPaths names(d->m_sProjectPath);
     const CProjectFile::SOpened opened = CProjectFile::ReadFrame(d->m_sProjectPath);
-    IPrompt::SQuestion warning;
-    warning.icon = IPrompt::EIcon::eWarning;
-    warning.title = tr("Warnung");
-    warning.buttons = {tr("Ok")};
-    warning.styleSheet = kButtonStyle;
-    switch (opened.status) {
-    case CProjectFile::EStatus::eIncomplete:
-        warning.text = tr("Projektdateien unvollständig.");
-        warning.buttons = {QCoreApplication::translate("QPlatformTheme", "Cancel")};
-        warning.styleSheet.clear();
-        break;
-    case CProjectFile::EStatus::eIncompatible: warning.text = tr("Projektdateien sind nicht kompatibel."); break;
-    case CProjectFile::EStatus::eDamaged: warning.text = tr("Projektdatei ist beschädigt."); break;
-    case CProjectFile::EStatus::eOk: break;
-    }
     if (opened.status != CProjectFile::EStatus::eOk) {
-        d->m_pPrompt->Ask(warning);
+        d->m_pPrompt->Ask(CProjectQuestions::CannotOpen(opened.status));
         d->m_sProjectPath.clear();
         updateWindowTitle();
         return false;
@@ -84,10 +64,8 @@ bool HDRMainWindow::openProjectFile()
     }
     if (read != CDocumentSession::EOpened::eOpened) {
         // Nothing of a damaged project is kept: the window returns to the start page.
-        if (read == CDocumentSession::EOpened::eDamaged) {
-            warning.text = tr("Projektdatei ist beschädigt.");
-            d->m_pPrompt->Ask(warning);
-        }
+        if (read == CDocumentSession::EOpened::eDamaged)
+            d->m_pPrompt->Ask(CProjectQuestions::CannotOpen(CProjectFile::EStatus::eDamaged));
         d->saveProjectAct->setEnabled(false);
         newProject();
         d->m_sProjectPath.clear();
@@ -96,8 +74,7 @@ bool HDRMainWindow::openProjectFile()
     }
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        series()->HasStateChanged(true);
-        d->m_pSession->Merge(false);
+        d->m_pSession->Remerge(false);
     }
     postLoad(true, opened.frame.postProcessing);
     d->saveProjectAct->setEnabled(false);

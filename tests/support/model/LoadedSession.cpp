@@ -26,7 +26,7 @@ LoadedSession::LoadedSession(int exposures, int width, int height)
         m_files << QString::fromStdString(
             WriteBracketPicture(m_dir.file(name).string(), width, height, 0.2 + 0.35 * i));
     }
-    m_bLoaded = m_session.LoadFiles(m_files) == exposures && m_session.Merge(true);
+    m_bLoaded = m_session.LoadFiles(m_files) > 0 && m_session.Merge(true);
 }
 
 LoadedSession::~LoadedSession() { COptions::getInstance()->m_bPreviewBuffer = m_bPreview; }

@@ -13,8 +13,8 @@ namespace ModelTest {
 
 class LoadedSession {
 public:
-    // exposures pictures of width x height with rising brightness; Loaded() tells whether all of
-    // them were loaded and merged.
+    // exposures pictures of width x height with rising brightness (the series adds synthetic
+    // exposures to fewer than three); Loaded() tells whether they were loaded and merged.
     explicit LoadedSession(int exposures = 3, int width = 96, int height = 64);
     ~LoadedSession();
     LoadedSession(const LoadedSession&) = delete;
