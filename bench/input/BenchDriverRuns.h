@@ -62,7 +62,7 @@ int TimeRawPicture(const char* name, BenchDriver driver, const char* path, int w
                    Record&& record)
 {
     std::vector<unsigned short> picture(static_cast<std::size_t>(width) * height * 3);
-    if (!BenchInput::ReadRaw16(path, picture)) {
+    if (!BenchInput::ReadRaw16(path, picture.data(), picture.size())) {
         std::fprintf(stderr, "cannot read %s\n", path);
         return 1;
     }
