@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 
 namespace {
@@ -20,6 +21,17 @@ void collectMessage(FREE_IMAGE_FORMAT, const char* message)
 }
 
 std::once_flag g_handlerSet;
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when missing.
+long statusKb(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    return -1;
+}
 
 }  // namespace
 
@@ -96,5 +108,51 @@ bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples)
     const bool ok = std::fwrite(samples.data(), sizeof(unsigned short), samples.size(), f) == samples.size();
     return std::fclose(f) == 0 && ok;
 }
+
+bool LoadRGB16(const std::string& path, Picture16& out, std::string& error)
+{
+    FIBITMAP* loaded = LoadPicture(path, 0, error);
+    if (loaded == nullptr) return false;
+    FIBITMAP* rgb = FreeImage_ConvertToRGB16(loaded);
+    FreeImage_Unload(loaded);
+    if (rgb == nullptr) {
+        error = path + ": cannot be converted to 16-bit RGB";
+        return false;
+    }
+    out.width = static_cast<int>(FreeImage_GetWidth(rgb));
+    out.height = static_cast<int>(FreeImage_GetHeight(rgb));
+    out.rgb.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 3, 0);
+    for (int y = 0; y < out.height; ++y) {
+        const FIRGB16* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb, out.height - 1 - y));
+        unsigned short* px = &out.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) * 3];
+        for (int x = 0; x < out.width; ++x, px += 3) {
+            px[0] = line[x].red;
+            px[1] = line[x].green;
+            px[2] = line[x].blue;
+        }
+    }
+    FreeImage_Unload(rgb);
+    return true;
+}
+
+bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture)
+{
+    // A copy: a bitmap wrapping the buffer itself would turn it upside down.
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(
+        TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())), FIT_RGB16, picture.width,
+        picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
+    if (bitmap == nullptr) return false;
+    const bool ok = FreeImage_Save(format, bitmap, path.c_str(), 0) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+PeakMemory::PeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark to the resident size
+    m_startKb = statusKb("VmRSS");
+}
+
+double PeakMemory::extraMB() const { return static_cast<double>(statusKb("VmHWM") - m_startKb) / 1024.0; }
 
 }  // namespace BenchInput

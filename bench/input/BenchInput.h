@@ -25,4 +25,28 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error);
 // other program). False when the file cannot be written whole.
 bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples);
 
+// A 16-bit RGB picture in the engine's layout (3 values per pixel, rows top to bottom).
+struct Picture16 {
+    int width = 0, height = 0;
+    std::vector<unsigned short> rgb;
+};
+
+// Decodes a picture file (LoadPicture) and converts it to 16-bit RGB. False, with a message, when
+// the file cannot be had or converted.
+bool LoadRGB16(const std::string& path, Picture16& out, std::string& error);
+
+// Writes a 16-bit RGB picture in the given format (TIFF, PNG). False when it cannot be written.
+bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture);
+
+// The peak resident memory of the process from its construction on: the high-water mark is reset
+// when it is made, so extraMB() is how far the peak rose above the resident size at that moment.
+class PeakMemory {
+public:
+    PeakMemory();
+    double extraMB() const;
+
+private:
+    long m_startKb;
+};
+
 }  // namespace BenchInput
