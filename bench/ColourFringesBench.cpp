@@ -11,7 +11,6 @@
 //   bench_ColourFringesBench --render IN OUTDIR PREFIX
 //       writes OUTDIR/PREFIX_source.png and OUTDIR/PREFIX_<kernel>_<setting>.png (16-bit PNG) for
 //       every setting of the family, and prints each file with its setting
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -113,26 +112,7 @@ int runOne(const char* kernel, const char* in, const char* out)
         std::fprintf(stderr, "unknown operator %s\n", kernel);
         return 2;
     }
-    BenchInput::Picture16 picture;
-    std::string error;
-    if (!BenchInput::LoadRGB16(in, picture, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    BenchInput::PeakMemory peak;
-    const auto t0 = std::chrono::steady_clock::now();
-    const int status = runOperator(*s, picture.width, picture.height, picture.rgb.data());
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    const double extra = peak.extraMB();
-    if (status != MP_SUCCESS) {
-        std::fprintf(stderr, "%s failed: %d\n", kernel, status);
-        return 1;
-    }
-    std::printf("op_ms %.1f\n", ms);
-    std::printf("extra_peak_mb %.1f\n", extra);
-    std::printf("picture_mb %.1f\n", static_cast<double>(picture.rgb.size()) * 2 / (1024.0 * 1024.0));
-    if (out != nullptr && !BenchInput::SaveRGB16(out, FIF_TIFF, picture)) return 1;
-    return 0;
+    return BenchInput::RunOnPicture(in, out, [s](int w, int h, unsigned short* rgb) { return runOperator(*s, w, h, rgb); });
 }
 
 int render(const char* in, const std::string& dir, const std::string& prefix)

@@ -37,22 +37,7 @@ W=6000
 H=4000
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-PICTURE=${2:-}
-if [ -z "$PICTURE" ]; then
-  ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-  /usr/bin/python3 "$ROOT/../shared/tools/make_bracket.py" "$ROOT/../shared/data/hdr/mpi_atrium_3.hdr" "$WORK/bracket" \
-    $W $H 0 --no-exif >/dev/null
-  PICTURE="$WORK/bracket/exp_0_+0.0.tif"
-fi
-
-# Wall time of a command in ms.
-wall_ms() {
-  local t0 t1
-  t0=$(now)
-  "$@" >/dev/null 2>&1
-  t1=$(now)
-  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }'
-}
+PICTURE=${2:-$(atrium_frame "$WORK/bracket" $W $H)}
 
 # fulla's coefficients for ours: r = distance / (min(W, H) / 2), rho = distance / sqrt(W^2 + H^2).
 Z=$(awk 'BEGIN { printf "%.6f", 1 + 0.015 * 0.36 }')

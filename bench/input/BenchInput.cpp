@@ -1,6 +1,7 @@
 #include "BenchInput.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -147,12 +148,33 @@ bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture1
     return ok;
 }
 
-PeakMemory::PeakMemory()
+int RunOnPicture(const char* in, const char* out, const std::function<int(int, int, unsigned short*)>& run)
 {
-    std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark to the resident size
-    m_startKb = statusKb("VmRSS");
+    Picture16 picture;
+    std::string error;
+    if (!LoadRGB16(in, picture, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    // The peak of the call alone: the high-water mark is reset once the picture is loaded.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKb("VmRSS");
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = run(picture.width, picture.height, picture.rgb.data());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const long peak = statusKb("VmHWM");
+    if (status != 0) {
+        std::fprintf(stderr, "%s: the operator failed with status %d\n", in, status);
+        return 1;
+    }
+    std::printf("op_ms %.1f\n", ms);
+    std::printf("extra_peak_mb %.1f\n", static_cast<double>(peak - before) / 1024.0);
+    std::printf("picture_mb %.1f\n", static_cast<double>(picture.rgb.size()) * 2 / (1024.0 * 1024.0));
+    if (out != nullptr && !SaveRGB16(out, FIF_TIFF, picture)) {
+        std::fprintf(stderr, "%s: cannot be written\n", out);
+        return 1;
+    }
+    return 0;
 }
-
-double PeakMemory::extraMB() const { return static_cast<double>(statusKb("VmHWM") - m_startKb) / 1024.0; }
 
 }  // namespace BenchInput

@@ -3,6 +3,7 @@
 // from files. Every refusal comes with a message naming what was wrong, for the tool to print.
 #include <FreeImage.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,12 @@ bool LoadRGB16(const std::string& path, Picture16& out, std::string& error);
 // Writes a 16-bit RGB picture in the given format (TIFF, PNG). False when it cannot be written.
 bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture);
 
-// The peak resident memory of the process from its construction on: the high-water mark is reset
-// when it is made, so extraMB() is how far the peak rose above the resident size at that moment.
-class PeakMemory {
-public:
-    PeakMemory();
-    double extraMB() const;
-
-private:
-    long m_startKb;
-};
+// The --run mode of the operator benchmarks: loads a picture file as 16-bit RGB, calls
+// run(width, height, rgb) once (in place) and prints "op_ms <time of the call>", "extra_peak_mb
+// <peak resident memory of the call beyond the loaded picture>" and "picture_mb <size of the
+// picture>", then writes OUT as a TIFF when out is given. run returns an engine status; the exit
+// code is 0, or 1 (with a message) when the picture cannot be had, the call fails or OUT cannot be
+// written.
+int RunOnPicture(const char* in, const char* out, const std::function<int(int, int, unsigned short*)>& run);
 
 }  // namespace BenchInput

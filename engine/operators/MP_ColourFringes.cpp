@@ -106,19 +106,13 @@ inline __attribute__((always_inline)) void laneSums(const MP_RadiusWindow& windo
 #if MP_HAVE_AVX2_PATH
 __attribute__((target_clones("avx2", "default")))
 #endif
-void whitebalanceLanes(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* src, int x0,
-                       int y, WindowSums* sums)
+void windowLanes(bool distances, const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* src,
+                 int x0, int y, WindowSums* sums)
 {
-    laneSums<false>(window, plane, src, kWhitebalanceFloor, x0, y, sums);
-}
-
-#if MP_HAVE_AVX2_PATH
-__attribute__((target_clones("avx2", "default")))
-#endif
-void aberrationLanes(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* src, int x0,
-                     int y, WindowSums* sums)
-{
-    laneSums<true>(window, plane, src, kAberrationFloor, x0, y, sums);
+    if (distances)
+        laneSums<true>(window, plane, src, kAberrationFloor, x0, y, sums);
+    else
+        laneSums<false>(window, plane, src, kWhitebalanceFloor, x0, y, sums);
 }
 
 // The sums of one pixel by its own walk (any zone, any source stride).
@@ -157,10 +151,7 @@ void forEachPixelSums(const BilateralCall& call, const MP_OperatorSpan& s, Finis
         if (interior && s.sourceStride == 3) {
             WindowSums sums[kLanes];
             for (; x + kLanes <= xb; x += kLanes) {
-                if (Distances)
-                    aberrationLanes(call.window, call.plane.get(), s.source, x, s.y, sums);
-                else
-                    whitebalanceLanes(call.window, call.plane.get(), s.source, x, s.y, sums);
+                windowLanes(Distances, call.window, call.plane.get(), s.source, x, s.y, sums);
                 for (int j = 0; j < kLanes; ++j) {
                     const int i = x + j - s.x0;
                     if (!s.opacity || s.opacity[i] > 0.0f) finish(i, sums[j]);
