@@ -118,12 +118,7 @@ int runOne(const char* kernel, const char* in, const char* out)
 int render(const char* in, const std::string& dir, const std::string& prefix)
 {
     BenchInput::Picture16 source;
-    std::string error;
-    if (!BenchInput::LoadRGB16(in, source, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    if (!BenchInput::SaveRGB16(dir + "/" + prefix + "_source.png", FIF_PNG, source)) return 1;
+    if (!BenchInput::LoadRenderSource(in, dir, prefix, source)) return 1;
     for (const Setting& s : kSettings) {
         BenchInput::Picture16 picture = source;
         if (runOperator(s, picture.width, picture.height, picture.rgb.data()) != MP_SUCCESS) return 1;

@@ -148,6 +148,21 @@ bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture1
     return ok;
 }
 
+bool LoadRenderSource(const std::string& in, const std::string& dir, const std::string& prefix, Picture16& source)
+{
+    std::string error;
+    if (!LoadRGB16(in, source, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    const std::string path = dir + "/" + prefix + "_source.png";
+    if (!SaveRGB16(path, FIF_PNG, source)) {
+        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 int RunOnPicture(const char* in, const char* out, const std::function<int(int, int, unsigned short*)>& run)
 {
     Picture16 picture;
