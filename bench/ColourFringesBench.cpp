@@ -47,12 +47,9 @@ struct Setting {
 // pushed out (k = +0.009), red pulled in (k = -0.004); "fringe" undoes the build-time chart's
 // +/-0.3 % (k = +/-0.006 for red and blue).
 const Setting kSettings[] = {
-    {"LocalWhitebalance", "default", {0.5f, 0.5f}},
-    {"LocalWhitebalance", "strong", {0.5f, 1.0f}},
-    {"ChromaticAberration", "default", {0.4f, 0.5f}},
-    {"ChromaticAberration", "strong", {0.4f, 1.0f}},
-    {"ChromaticZoom", "lateral", {0.8f, 0.5f, 0.3f, 0.0f}},
-    {"ChromaticZoom", "fringe", {0.5f, 0.2551f, 0.7449f, 0.0f}},
+    {"LocalWhitebalance", "default", {0.5f, 0.5f}},         {"LocalWhitebalance", "strong", {0.5f, 1.0f}},
+    {"ChromaticAberration", "default", {0.4f, 0.5f}},       {"ChromaticAberration", "strong", {0.4f, 1.0f}},
+    {"ChromaticZoom", "lateral", {0.8f, 0.5f, 0.3f, 0.0f}}, {"ChromaticZoom", "fringe", {0.5f, 0.2551f, 0.7449f, 0.0f}},
 };
 
 const Setting* find(const std::string& kernel)
@@ -82,8 +79,8 @@ MP_Params recordOf(const Setting& s, int width, int height)
 int runOperator(const Setting& s, int width, int height, unsigned short* rgb)
 {
     MP_Params p = recordOf(s, width, height);
-    return MP_UI_executeKernel(("MP_calcPixel" + std::string(s.kernel)).c_str(), width, height, rgb, rgb, 6, 6, &p,
-                               -1, 0.0f, 1.0f);
+    return MP_UI_executeKernel(("MP_calcPixel" + std::string(s.kernel)).c_str(), width, height, rgb, rgb, 6, 6, &p, -1,
+                               0.0f, 1.0f);
 }
 
 void BM_Operator(benchmark::State& state, const char* kernel)
@@ -112,7 +109,8 @@ int runOne(const char* kernel, const char* in, const char* out)
         std::fprintf(stderr, "unknown operator %s\n", kernel);
         return 2;
     }
-    return BenchInput::RunOnPicture(in, out, [s](int w, int h, unsigned short* rgb) { return runOperator(*s, w, h, rgb); });
+    return BenchInput::RunOnPicture(in, out,
+                                    [s](int w, int h, unsigned short* rgb) { return runOperator(*s, w, h, rgb); });
 }
 
 int render(const char* in, const std::string& dir, const std::string& prefix)

@@ -139,9 +139,9 @@ bool LoadRGB16(const std::string& path, Picture16& out, std::string& error)
 bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture)
 {
     // A copy: a bitmap wrapping the buffer itself would turn it upside down.
-    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(
-        TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())), FIT_RGB16, picture.width,
-        picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
+    FIBITMAP* bitmap =
+        FreeImage_ConvertFromRawBitsEx(TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())),
+                                       FIT_RGB16, picture.width, picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
     if (bitmap == nullptr) return false;
     const bool ok = FreeImage_Save(format, bitmap, path.c_str(), 0) != 0;
     FreeImage_Unload(bitmap);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kAberrationReach = 30;        // largest fringe radius (MP_MAX_CA_KERNELSIZE)
+constexpr int kAberrationReach = 30;          // largest fringe radius (MP_MAX_CA_KERNELSIZE)
 constexpr float kWhitebalanceFloor = 0.001f;  // luminance weight 1 / (|d| + floor)
 constexpr float kAberrationFloor = 0.05f;
 constexpr float kThirdOfUnit = 5.085832e-06f;  // 0.3333 / 65535

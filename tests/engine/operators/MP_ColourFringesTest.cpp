@@ -43,7 +43,8 @@ Image16 fringePicture(int width, int height, unsigned seed)
         const int n = noise.at(x, y, 0) % 6000;
         const bool edge = (x / 7 + y / 5) % 3 == 0;
         const int r = 8000 + x * 900 + n, g = edge ? 50000 - y * 700 : 12000 + n, b = edge ? 3000 + n : 40000 - x * 500;
-        return {static_cast<unsigned short>(std::clamp(r, 0, 65535)), static_cast<unsigned short>(std::clamp(g, 0, 65535)),
+        return {static_cast<unsigned short>(std::clamp(r, 0, 65535)),
+                static_cast<unsigned short>(std::clamp(g, 0, 65535)),
                 static_cast<unsigned short>(std::clamp(b, 0, 65535))};
     });
 }
@@ -188,8 +189,8 @@ TEST_F(ColourFringes, BilateralOperatorsFollowTheReference)
          whitebalanceReference},
         {"fringes, radius 6", MP_calcPixelChromaticAberration, 0.4f, 0.1f, 100.0f, false, aberrationReference},
         {"fringes in panorama mode", MP_calcPixelChromaticAberration, 0.4f, 0.1f, 100.0f, true, aberrationReference},
-        {"fringes, radius 0 (half-size 1), at half opacity", MP_calcPixelChromaticAberration, 0.0f, 0.3f, 50.0f,
-         false, aberrationReference},
+        {"fringes, radius 0 (half-size 1), at half opacity", MP_calcPixelChromaticAberration, 0.0f, 0.3f, 50.0f, false,
+         aberrationReference},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,9 +199,10 @@ TEST_F(ColourFringes, BilateralOperatorsFollowTheReference)
         p->p[1][0] = c.strength;
         const MP_Params controls = *p;
         const Image16 out = run(c.driver, pic, p.get());
-        EXPECT_LE(largestDifference(pic, out, c.opacity / 100.0,
-                                    [&](int x, int y, double e[3]) { c.reference(pic, controls, c.panorama, x, y, e); }),
-                  2);
+        EXPECT_LE(
+            largestDifference(pic, out, c.opacity / 100.0,
+                              [&](int x, int y, double e[3]) { c.reference(pic, controls, c.panorama, x, y, e); }),
+            2);
     }
 }
 
@@ -236,7 +238,8 @@ TEST_F(ColourFringes, WhitebalanceKeepsNeutralAndBlackNeighbourhoods)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Image16 pic = TestImages::Generated(41, 41, [&](int x, int y) { return x == 20 && y == 20 ? c.centre : c.surround; });
+        const Image16 pic =
+            TestImages::Generated(41, 41, [&](int x, int y) { return x == 20 && y == 20 ? c.centre : c.surround; });
         auto p = record(MP_calcPixelLocalWhitebalance, 0.08f);  // radius 20, step 2
         p->p[1][0] = 1.0f;
         const Image16 out = run(MP_calcPixelLocalWhitebalance, pic, p.get());
