@@ -34,6 +34,10 @@
 // every column of the window lies inside the picture, so the walk tests no column and wraps none.
 // A picture narrower than hmax is zone one alone. The split changes no result.
 //
+// The bilateral members (the local white balance and the fringe correction, MP_ColourFringes.cpp) give
+// each sample the spatial weight times a luminance-difference weight 1 / (|Ln - L0| / 65535 + floor)
+// from MP_LuminanceWeights, one table per call, and pass their own spatial scale to prepare.
+//
 // The internal operators of the tone-mapping rounds work on the 16-bit scale without the unit-range
 // round trip: MP_RunIntegerOperator is their band pass (see there).
 //
