@@ -10,6 +10,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "MP_TiffStrips.h"
+
 namespace {
 
 // What the image library reported while this thread was decoding.
@@ -88,6 +90,9 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error)
         error = path + ": not a picture format the image library reads";
         return nullptr;
     }
+    // As the program loads: the usual TIFF layout on every core, the library for the rest.
+    if (format == FIF_TIFF && flags == 0)
+        if (FIBITMAP* strips = MP_UI_LoadTiffStrips(path.c_str())) return strips;
     t_messages.clear();
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), flags);
     if (bitmap == nullptr) {
