@@ -16,22 +16,7 @@ set -euo pipefail
 
 source "$(dirname "$0")/raw_bench.sh"
 start_raw_bench bench_EnhanceSharpenBench "${1:-${BUILD_DIR:-build/release}}"
-PICTURE=${2:-}
-if [ -z "$PICTURE" ]; then
-  ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-  /usr/bin/python3 "$ROOT/../shared/tools/make_bracket.py" "$ROOT/../shared/data/hdr/mpi_atrium_3.hdr" "$WORK/bracket" \
-    $W $H 0 --no-exif >/dev/null
-  PICTURE="$WORK/bracket/exp_0_+0.0.tif"
-fi
-
-# Wall time of a command in ms.
-wall_ms() {
-  local t0 t1
-  t0=$(now)
-  "$@" >/dev/null 2>&1
-  t1=$(now)
-  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }'
-}
+PICTURE=${2:-$(atrium_frame "$WORK/bracket" $W $H)}
 
 echo "picture: $PICTURE (${W} x ${H}, 16-bit RGB); ours: $BENCH; $(nproc) hardware threads;" \
   "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -24,6 +24,25 @@ best_time() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+# wall_ms COMMAND...: the wall-clock time of one run of the command in ms (its output dropped).
+wall_ms() {
+  local t0 t1
+  t0=$(now)
+  "$@" >/dev/null 2>&1
+  t1=$(now)
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }'
+}
+
+# atrium_frame DIR W H: makes the 0 EV frame of a W x H bracket from the atrium radiance map in DIR
+# (../shared/tools/make_bracket.py) and prints its path.
+atrium_frame() {
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  /usr/bin/python3 "$root/../shared/tools/make_bracket.py" "$root/../shared/data/hdr/mpi_atrium_3.hdr" "$1" "$2" "$3" \
+    0 --no-exif >/dev/null
+  echo "$1/exp_0_+0.0.tif"
+}
+
 # peer_version LABEL COMMAND...: prints "peer: LABEL, " and the first line of the command's output
 # that holds a version number (the command is the peer's version or help query).
 peer_version() {

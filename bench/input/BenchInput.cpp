@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +29,17 @@ void collectMessage(FREE_IMAGE_FORMAT, const char* message)
 }
 
 std::once_flag g_handlerSet;
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when missing.
+long statusKb(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    return -1;
+}
 
 }  // namespace
 
@@ -265,6 +277,88 @@ int RenderSheets(const char* picturePath, const std::string& outDir, const std::
         }
         std::printf("\n");
         if (!WriteSideBySide(pictures, w, h, outDir + "/" + name + "_" + op.name + ".png")) return 1;
+    }
+    return 0;
+}
+
+bool LoadRGB16(const std::string& path, Picture16& out, std::string& error)
+{
+    FIBITMAP* loaded = LoadPicture(path, 0, error);
+    if (loaded == nullptr) return false;
+    FIBITMAP* rgb = FreeImage_ConvertToRGB16(loaded);
+    FreeImage_Unload(loaded);
+    if (rgb == nullptr) {
+        error = path + ": cannot be converted to 16-bit RGB";
+        return false;
+    }
+    out.width = static_cast<int>(FreeImage_GetWidth(rgb));
+    out.height = static_cast<int>(FreeImage_GetHeight(rgb));
+    out.rgb.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 3, 0);
+    for (int y = 0; y < out.height; ++y) {
+        const FIRGB16* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb, out.height - 1 - y));
+        unsigned short* px = &out.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) * 3];
+        for (int x = 0; x < out.width; ++x, px += 3) {
+            px[0] = line[x].red;
+            px[1] = line[x].green;
+            px[2] = line[x].blue;
+        }
+    }
+    FreeImage_Unload(rgb);
+    return true;
+}
+
+bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture)
+{
+    // A copy: a bitmap wrapping the buffer itself would turn it upside down.
+    FIBITMAP* bitmap =
+        FreeImage_ConvertFromRawBitsEx(TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())),
+                                       FIT_RGB16, picture.width, picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
+    if (bitmap == nullptr) return false;
+    const bool ok = FreeImage_Save(format, bitmap, path.c_str(), 0) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+bool LoadRenderSource(const std::string& in, const std::string& dir, const std::string& prefix, Picture16& source)
+{
+    std::string error;
+    if (!LoadRGB16(in, source, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    const std::string path = dir + "/" + prefix + "_source.png";
+    if (!SaveRGB16(path, FIF_PNG, source)) {
+        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+int RunOnPicture(const char* in, const char* out, const std::function<int(int, int, unsigned short*)>& run)
+{
+    Picture16 picture;
+    std::string error;
+    if (!LoadRGB16(in, picture, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    // The peak of the call alone: the high-water mark is reset once the picture is loaded.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKb("VmRSS");
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = run(picture.width, picture.height, picture.rgb.data());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const long peak = statusKb("VmHWM");
+    if (status != 0) {
+        std::fprintf(stderr, "%s: the operator failed with status %d\n", in, status);
+        return 1;
+    }
+    std::printf("op_ms %.1f\n", ms);
+    std::printf("extra_peak_mb %.1f\n", static_cast<double>(peak - before) / 1024.0);
+    std::printf("picture_mb %.1f\n", static_cast<double>(picture.rgb.size()) * 2 / (1024.0 * 1024.0));
+    if (out != nullptr && !SaveRGB16(out, FIF_TIFF, picture)) {
+        std::fprintf(stderr, "%s: cannot be written\n", out);
+        return 1;
     }
     return 0;
 }

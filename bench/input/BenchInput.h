@@ -92,5 +92,30 @@ std::vector<RenderOperator> RenderOperatorsOf(const Operators& operators, Run ru
     }
     return sheets;
 }
+// A 16-bit RGB picture in the engine's layout (3 values per pixel, rows top to bottom).
+struct Picture16 {
+    int width = 0, height = 0;
+    std::vector<unsigned short> rgb;
+};
+
+// Decodes a picture file (LoadPicture) and converts it to 16-bit RGB. False, with a message, when
+// the file cannot be had or converted.
+bool LoadRGB16(const std::string& path, Picture16& out, std::string& error);
+
+// Writes a 16-bit RGB picture in the given format (TIFF, PNG). False when it cannot be written.
+bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture);
+
+// The start of the --render mode of the operator benchmarks: loads a picture file as 16-bit RGB and
+// writes it as DIR/PREFIX_source.png, the picture the renders are compared with. False, with a
+// message on standard error, when either fails.
+bool LoadRenderSource(const std::string& in, const std::string& dir, const std::string& prefix, Picture16& source);
+
+// The --run mode of the operator benchmarks: loads a picture file as 16-bit RGB, calls
+// run(width, height, rgb) once (in place) and prints "op_ms <time of the call>", "extra_peak_mb
+// <peak resident memory of the call beyond the loaded picture>" and "picture_mb <size of the
+// picture>", then writes OUT as a TIFF when out is given. run returns an engine status; the exit
+// code is 0, or 1 (with a message) when the picture cannot be had, the call fails or OUT cannot be
+// written.
+int RunOnPicture(const char* in, const char* out, const std::function<int(int, int, unsigned short*)>& run);
 
 }  // namespace BenchInput

@@ -21,6 +21,7 @@
 #include "MP_ColorPalette.h"
 #include "MP_ColorTemperature.h"
 #include "MP_ColorVibrance.h"
+#include "MP_ColourFringes.h"
 #include "MP_ColourKey.h"
 #include "MP_ColourLooks.h"
 #include "MP_Denoise.h"
@@ -314,9 +315,9 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(AutoRGBTransform), .importance = 1, .geometryRow = 3},
     {MP_UNBUILT(BalanceChroma), .geometryRow = 4, .splineRow = 2, .device = MP_DEVICE_DISABLED, .preludeLine = 17},
     {MP_BUILT(C64), .layerRow = 1, .geometryRow = 2},
-    {MP_UNBUILT(ChromaticAberration), .importance = 1, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
+    {MP_BUILT(ChromaticAberration), .importance = 1, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(ChromaticZoom), .importance = 2, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(ChromaticZoom), .importance = 2, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorBalance), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
     {MP_UNBUILT(ColorExchange), .importance = 2, .geometryRow = 4},
     {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
@@ -336,7 +337,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(HSL), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(HueExpose), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
     {MP_BUILT(HueShift), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
-    {MP_UNBUILT(LocalWhitebalance), .importance = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(LocalWhitebalance), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And2), .device = MP_DEVICE_DISABLED, .preludeLine = 9},
     {MP_UNBUILT(LogColorGradation), .importance = 2, .geometryRow = 4, .splineRow = 0},
     {MP_UNBUILT(ManualRGBpoint), .importance = 2, .geometryRow = 7},

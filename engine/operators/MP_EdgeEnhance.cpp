@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 #include <new>
-#include <type_traits>
 
 #include "MP_Arguments.h"
 #include "MP_Maths.h"
@@ -80,22 +79,6 @@ inline void detailSums(const EnhanceCall& call, int x, int y, int c, float& W, f
     });
 }
 
-// Runs effect<Interior>(x, i) for every pixel of the span that the frame will store, zone by zone.
-template <class Effect>
-void forEachPixel(const EnhanceCall& call, const MP_OperatorSpan& s, Effect&& effect)
-{
-    MP_forEachRadiusZoneIn(call.width, call.window.hmax, s.x0, s.x1, [&](int xa, int xb, bool interior) {
-        for (int x = xa; x < xb; ++x) {
-            const int i = x - s.x0;
-            if (s.opacity && !(s.opacity[i] > 0.0f)) continue;  // keeps its source
-            if (interior)
-                effect(std::integral_constant<bool, true>{}, x, i);
-            else
-                effect(std::integral_constant<bool, false>{}, x, i);
-        }
-    });
-}
-
 inline void keep(const MP_OperatorSpan& s, int i)
 {
     for (int c = 0; c < 3; ++c) s.e[3 * i + c] = s.o[3 * i + c];
@@ -118,7 +101,7 @@ int MP_calcPixelEnhance(int width, int height, unsigned short* src, unsigned sho
     const float* m = mask.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         const std::size_t rowStart = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
-        forEachPixel(call, s, [&](auto interior, int x, int i) {
+        MP_forEachWindowPixel(call.window, s, [&](auto interior, int x, int i) {
             const int c = call.plane[rowStart + static_cast<std::size_t>(x)];
             float W = 0.0f, T = 0.0f;
             detailSums<decltype(interior)::value>(call, x, s.y, c, W, T);
@@ -161,7 +144,7 @@ int MP_calcPixelColorEnhance(int width, int height, unsigned short* src, unsigne
         return status;
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         const std::size_t rowStart = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
-        forEachPixel(call, s, [&](auto interior, int x, int i) {
+        MP_forEachWindowPixel(call.window, s, [&](auto interior, int x, int i) {
             const float* o = s.o + 3 * i;
             const float k = 1.0f / (std::sqrt(o[0] * o[0] + o[1] * o[1] + o[2] * o[2]) + 0.001f);
             const float dsum =
@@ -192,7 +175,7 @@ int MP_calcPixelArtworkEnhance(int width, int height, unsigned short* src, unsig
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         const std::size_t rowStart = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
         const unsigned short* plane = call.plane.get();
-        forEachPixel(call, s, [&](auto interior, int x, int i) {
+        MP_forEachWindowPixel(call.window, s, [&](auto interior, int x, int i) {
             constexpr bool kInterior = decltype(interior)::value;
             const int c = plane[rowStart + static_cast<std::size_t>(x)];
             // The window's range-weighted mean luminance.

@@ -63,11 +63,16 @@ int MP_maskTable(const float* c, float* table)
 
 int MP_RadiusWindow::prepare(int w, int h, const MP_RadiusStep& rs, const MP_Params* params, bool gaussian)
 {
+    return prepare(w, h, rs, params, MP_windowScale(rs.radius, gaussian));
+}
+
+int MP_RadiusWindow::prepare(int w, int h, const MP_RadiusStep& rs, const MP_Params* params, float spatialScale)
+{
     width = w;
     height = h;
     radius = rs.radius;
     step = rs.step;
-    scale = MP_windowScale(radius, gaussian);
+    scale = spatialScale;
     panorama = MP_UI_GetPanoramaMode() != 0;
     hmax = 0;
     for (int dy = -radius; dy <= radius; ++dy) {
@@ -93,6 +98,18 @@ std::unique_ptr<unsigned short[]> MP_allocLuminancePlane(int width, int height)
 {
     return std::unique_ptr<unsigned short[]>(
         new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
+}
+
+int MP_LuminanceWeights::prepare(float floor)
+{
+    m_table.reset(new (std::nothrow) float[2 * static_cast<std::size_t>(kCentre)]);
+    if (!m_table) return MP_OUTOFMEMORY;
+    float* table = m_table.get();
+    table[0] = 0.0f;  // a difference of -65536 does not occur
+    return MP_ForEachBand(kCentre, [&](int i0, int i1, int) {
+        for (int i = i0; i < i1; ++i)
+            table[kCentre + i] = table[kCentre - i] = 1.0f / (static_cast<float>(i) * MP_WINDOW_UNIT + floor);
+    });
 }
 
 MP_KernelEntry MP_internalOperatorRow(MP_KernelDriver driver)

@@ -34,6 +34,10 @@
 // every column of the window lies inside the picture, so the walk tests no column and wraps none.
 // A picture narrower than hmax is zone one alone. The split changes no result.
 //
+// The bilateral members (the local white balance and the fringe correction, MP_ColourFringes.cpp) give
+// each sample the spatial weight times a luminance-difference weight 1 / (|Ln - L0| / 65535 + floor)
+// from MP_LuminanceWeights, one table per call, and pass their own spatial scale to prepare.
+//
 // The internal operators of the tone-mapping rounds work on the 16-bit scale without the unit-range
 // round trip: MP_RunIntegerOperator is their band pass (see there).
 //
@@ -56,6 +60,7 @@
 // plane or table.
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 #include "MP_Engine.h"
 #include "MP_OperatorTail.h"
@@ -105,6 +110,9 @@ public:
     // flag (MP_UI_GetPanoramaMode), and fills the spatial table over max(r, hmax) columns on the band
     // runners. MP_SUCCESS, MP_OUTOFMEMORY (the table), MP_CANCELLED (table incomplete).
     int prepare(int width, int height, const MP_RadiusStep& rs, const MP_Params* params, bool gaussian);
+    // The same with the operator's own spatial scale: weight exp(-min(65535, trunc((dx^2 + dy^2) *
+    // scale)) / 65535), so scale 65535 / e^2 gives exp(-(dx^2 + dy^2) / e^2) down to exp(-1).
+    int prepare(int width, int height, const MP_RadiusStep& rs, const MP_Params* params, float scale);
 
     int width = 0, height = 0;
     int radius = 1, step = 1;
@@ -190,8 +198,43 @@ void MP_forEachRadiusZoneIn(int width, int hmax, int x0, int x1, Z&& zone)
     });
 }
 
+// Calls pixel(interior, x, i) for every pixel of a frame span that the frame will store (selective
+// opacity above 0), zone by zone; interior is std::true_type in the middle zone (walk<true>), else
+// std::false_type, and i = x - s.x0.
+template <class Pixel>
+void MP_forEachWindowPixel(const MP_RadiusWindow& window, const MP_OperatorSpan& s, Pixel&& pixel)
+{
+    MP_forEachRadiusZoneIn(window.width, window.hmax, s.x0, s.x1, [&](int xa, int xb, bool interior) {
+        for (int x = xa; x < xb; ++x) {
+            const int i = x - s.x0;
+            if (s.opacity && !(s.opacity[i] > 0.0f)) continue;  // keeps its source
+            if (interior)
+                pixel(std::true_type{}, x, i);
+            else
+                pixel(std::false_type{}, x, i);
+        }
+    });
+}
+
 // A luminance plane of width x height owned by the call; null when it cannot be had.
 std::unique_ptr<unsigned short[]> MP_allocLuminancePlane(int width, int height);
+
+// The luminance-difference weight of the bilateral window operators: a neighbour of plane value n
+// seen from a centre of plane value c weighs 1 / (|n - c| / 65535 + floor), so equal differences
+// above and below the centre weigh alike and the centre itself weighs 1 / floor. One table of
+// 2 x 65536 floats, indexed 65536 + n - c, filled once per call on the band runners and then only
+// read.
+class MP_LuminanceWeights {
+public:
+    // MP_SUCCESS, MP_OUTOFMEMORY (the table), MP_CANCELLED (table incomplete: must not be read).
+    int prepare(float floor);
+    // The weights as seen from centre c (0..65535): row[n] for every neighbour value n (0..65535).
+    const float* against(int c) const { return m_table.get() + kCentre - c; }
+
+private:
+    static constexpr int kCentre = 65536;
+    std::unique_ptr<float[]> m_table;
+};
 
 // The row an internal operator of the tone-mapping rounds hands the frame: its kernel table row
 // (no definition entry, no geometry row) with the selective areas its caller puts into row 2.

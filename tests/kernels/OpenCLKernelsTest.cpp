@@ -97,6 +97,27 @@ void pencilRows(MP_Params& p)
     p.p[3][1] = 100.0f;
 }
 
+// The fringe correction at its default radius (12 at full size, 6 at quality 0.5) and a strength
+// that leaves part of the picture alone.
+void fringes(MP_Params& p)
+{
+    p.p[0][0] = 0.4f;
+    p.p[1][0] = 0.15f;
+    p.p[2][1] = 100.0f;
+}
+void fringesPanorama(MP_Params& p)
+{
+    fringes(p);
+    MP_UI_SetPanoramaMode(1);  // the record is completed from the setting; the test's guard restores it
+}
+void fringesLayerAndShape(MP_Params& p)
+{
+    fringes(p);
+    p.p[2][0] = 3.0f;  // multiply
+    p.p[2][1] = 70.0f;
+    OpenCLManager::SetGeometryToParams(&p, 3, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
+}
+
 void mergeWeightsCross(MP_Params& p)
 {
     mergeWeights(p);
@@ -175,6 +196,17 @@ const KernelCase kNeighbourhoodCases[] = {
     // luminances and direct powers (see kernels/MP_PencilDrawing.cl): measured 226 on this noisy
     // picture, asserted within 320 (the atrium test below measures a natural picture).
     {"PencilPaint", "MP_calcPixelPencilPaint", 48, 6, 320, pencilRows},
+    // The fringe correction: the CPU takes the 14-bit luminance plane, spatial weights from its
+    // exponential table, whose index limit holds them at exp(-1) or above, luminance weights from a
+    // table of whole 16-bit differences, and sums whole-level channel distances; the device computes
+    // each in floats, the spatial weight exp(-(dx^2 + dy^2) / k^2) unlimited. The odd outline reaches
+    // one column past k, where the two weights part most (exp(-1) against exp(-49 / 36) at k = 6),
+    // and with the strength 3 a shift of the mean distance moves a noisy pixel far: measured 916
+    // (also in panorama mode; 8 when the device's weight is held at exp(-1) as well), 474 with the
+    // multiply layer and the shape area.
+    {"ChromaticAberration", "MP_calcPixelChromaticAberration", 48, 6, 1024, fringes},
+    {"ChromaticAberrationPanorama", "MP_calcPixelChromaticAberration", 48, 6, 1024, fringesPanorama},
+    {"ChromaticAberrationLayerAndShape", "MP_calcPixelChromaticAberration", 48, 6, 512, fringesLayerAndShape},
 };
 
 void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.label; }
@@ -429,6 +461,7 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         "MP_calcPixelHDRsatlig",
         "MP_calcPixelHDRlumentropy",
         "MP_calcPixelPencilPaint",
+        "MP_calcPixelChromaticAberration",
     };
     for (const char* name : present) {
         cl_int err = CL_SUCCESS;

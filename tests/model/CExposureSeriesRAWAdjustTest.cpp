@@ -165,6 +165,38 @@ TEST_F(RAWAdjust, NeutralRecordRunsNoKernel)
     EXPECT_TRUE(adjust(d).empty());
 }
 
+// The two chromatic steps run in the engine: the lateral colour step pushes green outwards on a
+// horizontal ramp (green above red on the right, below it on the left), and the fringe step greys
+// columns that alternate between two colours of one luminance.
+TEST_F(RAWAdjust, ChromaticStepsRunInTheEngine)
+{
+    CExposureSeries::s_pfnRAWAdjustKernel = recorder.m_previous;  // the engine's runner (the recorder restores it)
+    SizedSeries series;
+    MP_RAWADJUST_DATA lateral = V::Neutral();
+    V::Set(lateral, V::eCOLOR_CA_GREEN, 1.0f);
+    std::vector<unsigned short> ramp(std::size_t(kW) * kH * 3);
+    for (int i = 0; i < kW * kH; ++i)
+        for (int c = 0; c < 3; ++c) ramp[3 * i + c] = static_cast<unsigned short>(5000 + 1400 * (i % kW));
+    series.CalcRAWAdjustOnBuffer(lateral, kW, kH, ramp.data(), ramp.data(), -1, 0.0f, 1.0f, 1.0f);
+    const std::size_t right = (std::size_t(kH / 2) * kW + kW - 3) * 3, left = (std::size_t(kH / 2) * kW + 2) * 3;
+    EXPECT_GT(ramp[right + 1], ramp[right] + 100);  // 0.14 pixels further out on a ramp of 1400 a column
+    EXPECT_LT(ramp[left + 1] + 100, ramp[left]);
+
+    MP_RAWADJUST_DATA fringes = V::Neutral();
+    V::Set(fringes, V::eCOLOR_ABERRATION, 1.0f);
+    std::vector<unsigned short> stripes(std::size_t(kW) * kH * 3);
+    for (int i = 0; i < kW * kH; ++i) {
+        const bool odd = (i % kW) % 2 != 0;
+        stripes[3 * i] = odd ? 44000 : 20000;
+        stripes[3 * i + 1] = odd ? 27777 : 40000;
+        stripes[3 * i + 2] = 30000;
+    }
+    series.CalcRAWAdjustOnBuffer(fringes, kW, kH, stripes.data(), stripes.data(), -1, 0.0f, 1.0f, 1.0f);
+    const std::size_t middle = (std::size_t(kH / 2) * kW + kW / 2) * 3;
+    EXPECT_LT(std::abs(stripes[middle] - stripes[middle + 1]), 500);
+    EXPECT_LT(std::abs(stripes[middle + 3] - stripes[middle + 4]), 500);
+}
+
 // One value moved from neutral switches on its step: the kernels in order, the slice of the
 // progress each run spans (a lone step spans 0..1), and the rows they receive.
 // The palette step runs in the engine, not only by name: with magenta weakened a magenta pixel
