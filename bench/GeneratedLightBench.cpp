@@ -8,13 +8,13 @@
 //       writes a photo-like 16-bit RGB picture (little-endian, rows without gaps)
 //   bench_GeneratedLightBench --time-raw OPERATOR FILE WIDTH HEIGHT [REPEAT]
 //       runs OPERATOR (flash, flare or polar) at its defaults REPEAT times (default 3, each on a
-//       fresh copy) and prints "<operator>_ms <median>" (after the flash's own stage lines)
+//       fresh copy) and prints "<operator>_ms <median>" (after the flash's own stage lines) and
+//       "<operator>_peak_mb <MB>" (TimeRawPicture of BenchDriverRuns.h)
 //   bench_GeneratedLightBench --render PICTURE OUTDIR [MAXSIDE]
 //       renders every operator of the family at its defaults on PICTURE (a radiance map or any
 //       picture the image library reads, scaled to at most MAXSIDE, default 1200) and writes
 //       OUTDIR/<kernel>.png, and a flash with strong branching as OUTDIR/MP_calcPixelFlash-branches.png
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +24,7 @@
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchDriverRuns.h"
 #include "BenchInput.h"
 #include "BenchPictures.h"
 #include "MP_BubbleTea.h"
@@ -130,33 +131,12 @@ MP_Params recordFor(const Operator& op)
     return p;
 }
 
-// Runs op in place on a copy of picture; the time in milliseconds, or a negative status.
-double timeOnce(const Operator& op, const std::vector<unsigned short>& picture, int w, int h)
-{
-    std::vector<unsigned short> img = picture;
-    MP_Params p = recordFor(op);
-    const auto t0 = std::chrono::steady_clock::now();
-    const int status = op.driver(w, h, img.data(), img.data(), 6, 6, &p);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    return status == MP_SUCCESS ? ms : static_cast<double>(status) - 1.0e9;
-}
-
 void runOperator(benchmark::State& state, const char* name)
 {
     const Operator& op = *find(name);
     std::vector<unsigned short> picture(static_cast<std::size_t>(kWidth) * kHeight * 3);
     FillPhotoLike(picture.data(), kWidth, kHeight, 1);
-    std::vector<unsigned short> img(picture.size());
-    for (auto _ : state) {
-        state.PauseTiming();
-        img = picture;
-        MP_Params p = recordFor(op);
-        state.ResumeTiming();
-        if (op.driver(kWidth, kHeight, img.data(), img.data(), 6, 6, &p) != MP_SUCCESS)
-            state.SkipWithError("operator failed");
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+    BenchDriverInPlace(state, op.driver, picture, kWidth, kHeight, [&op] { return recordFor(op); });
 }
 
 void BM_Flash(benchmark::State& state) { runOperator(state, "flash"); }
@@ -168,43 +148,6 @@ BENCHMARK(BM_PolarLight)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
-
-bool readRaw(const char* path, std::vector<unsigned short>& picture)
-{
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return false;
-    const bool ok = std::fread(picture.data(), sizeof(unsigned short), picture.size(), f) == picture.size();
-    std::fclose(f);
-    return ok;
-}
-
-int makeRaw(const char* path, int w, int h)
-{
-    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
-    FillPhotoLike(picture.data(), w, h, 1);
-    return BenchInput::WriteRaw16(path, picture) ? 0 : 1;
-}
-
-int timeRaw(const Operator& op, const char* path, int w, int h, int repeat)
-{
-    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
-    if (!readRaw(path, picture)) {
-        std::fprintf(stderr, "cannot read %s\n", path);
-        return 1;
-    }
-    std::vector<double> times;
-    for (int i = 0; i < repeat; ++i) {
-        const double ms = timeOnce(op, picture, w, h);
-        if (ms < 0.0) {
-            std::fprintf(stderr, "%s failed\n", op.shortName);
-            return 1;
-        }
-        times.push_back(ms);
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("%s_ms %.1f\n", op.shortName, times[times.size() / 2]);  // after the flash's stage lines
-    return 0;
-}
 
 int render(const char* in, const std::string& outDir, int maxSide)
 {
@@ -247,20 +190,8 @@ int render(const char* in, const std::string& outDir, int maxSide)
             std::fprintf(stderr, "%s failed\n", op.kernel);
             return 1;
         }
-        FIBITMAP* out = FreeImage_AllocateT(FIT_BITMAP, w, h, 24);
-        for (int y = 0; y < h; ++y) {
-            BYTE* line = FreeImage_GetScanLine(out, h - 1 - y);
-            for (int x = 0; x < w; ++x) {
-                const unsigned short* s = &img[(static_cast<std::size_t>(y) * w + x) * 3];
-                line[3 * x + FI_RGBA_RED] = static_cast<BYTE>(s[0] >> 8);
-                line[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(s[1] >> 8);
-                line[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(s[2] >> 8);
-            }
-        }
         const std::string file = outDir + "/" + op.kernel + r.suffix + ".png";
-        const bool saved = FreeImage_Save(FIF_PNG, out, file.c_str(), 0) != 0;
-        FreeImage_Unload(out);
-        if (!saved) {
+        if (!BenchInput::WritePng8(file, w, h, img.data())) {
             std::fprintf(stderr, "cannot write %s\n", file.c_str());
             return 1;
         }
@@ -282,19 +213,11 @@ int main(int argc, char** argv)
     MP_UI_SetIdealThreadCount(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     std::string error;
     int w = 0, h = 0, n = 3;
-    if (argc >= 2 && std::strcmp(argv[1], "--make-raw") == 0) {
-        if (argc != 5 || !BenchInput::ParseInt(argv[3], 1, 20000, w, error) ||
-            !BenchInput::ParseInt(argv[4], 1, 20000, h, error))
-            return usage();
-        return makeRaw(argv[2], w, h);
-    }
+    if (argc >= 2 && std::strcmp(argv[1], "--make-raw") == 0) return BenchInput::MakeRawMode(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--time-raw") == 0) {
         const Operator* op = argc >= 6 ? find(argv[2]) : nullptr;
-        if (!op || argc > 7 || !BenchInput::ParseInt(argv[4], 1, 20000, w, error) ||
-            !BenchInput::ParseInt(argv[5], 1, 20000, h, error) ||
-            (argc == 7 && !BenchInput::ParseInt(argv[6], 1, 100, n, error)))
-            return usage();
-        return timeRaw(*op, argv[3], w, h, n);
+        if (!op || !BenchInput::ParseTimeRaw(argc, argv, w, h, n)) return usage();
+        return TimeRawPicture(op->shortName, op->driver, argv[3], w, h, n, [op] { return recordFor(*op); });
     }
     if (argc >= 2 && std::strcmp(argv[1], "--render") == 0) {
         int maxSide = 1200;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 
+#include "BenchPictures.h"
 #include "MP_TiffStrips.h"
 
 namespace {
@@ -126,6 +127,44 @@ bool ReadRaw16(const char* path, unsigned short* samples, std::size_t count)
     const bool ok = std::fread(samples, sizeof(unsigned short), count, f) == count;
     std::fclose(f);
     return ok;
+}
+
+int MakeRawMode(int argc, char** argv)
+{
+    std::string error;
+    int w = 0, h = 0;
+    if (argc != 5 || !ParseInt(argv[3], 1, 20000, w, error) || !ParseInt(argv[4], 1, 20000, h, error)) {
+        std::fprintf(stderr, "usage: --make-raw FILE WIDTH HEIGHT %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
+    FillPhotoLike(picture.data(), w, h, 1);
+    return WriteRaw16(argv[2], picture) ? 0 : 1;
+}
+
+bool ParseTimeRaw(int argc, char** argv, int& width, int& height, int& repeat)
+{
+    std::string error;
+    return argc >= 6 && argc <= 7 && ParseInt(argv[4], 1, 20000, width, error) &&
+           ParseInt(argv[5], 1, 20000, height, error) && (argc == 6 || ParseInt(argv[6], 1, 100, repeat, error));
+}
+
+bool WritePng8(const std::string& path, int width, int height, const unsigned short* rgb)
+{
+    FIBITMAP* out = FreeImage_AllocateT(FIT_BITMAP, width, height, 24);
+    if (out == nullptr) return false;
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(out, height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const unsigned short* s = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
+            line[3 * x + FI_RGBA_RED] = static_cast<BYTE>(s[0] >> 8);
+            line[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(s[1] >> 8);
+            line[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(s[2] >> 8);
+        }
+    }
+    const bool saved = FreeImage_Save(FIF_PNG, out, path.c_str(), 0) != 0;
+    FreeImage_Unload(out);
+    return saved;
 }
 
 bool LoadRGB16(const char* path, std::vector<unsigned short>& rgb, int& width, int& height, std::string& error)

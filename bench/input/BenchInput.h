@@ -28,6 +28,17 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error);
 // other program). False when the file cannot be written whole.
 bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples);
 
+// The raw-picture modes of the operator benches' command lines (argv[1] is the mode):
+// "--make-raw FILE WIDTH HEIGHT" writes the photo-like picture 1 of BenchPictures.h and gives the exit
+// code (2 for wrong arguments); "--time-raw OPERATOR FILE WIDTH HEIGHT [REPEAT]" is checked by
+// ParseTimeRaw (sides 1..20000, REPEAT 1..100, repeat kept when absent): false for a wrong count or value.
+int MakeRawMode(int argc, char** argv);
+bool ParseTimeRaw(int argc, char** argv, int& width, int& height, int& repeat);
+
+// Writes interleaved 16-bit RGB (width x height, rows top to bottom) as an 8-bit PNG, each value's
+// high byte. False when the file cannot be written.
+bool WritePng8(const std::string& path, int width, int height, const unsigned short* rgb);
+
 // Reads count 16-bit samples written by WriteRaw16 into samples. False unless all were read.
 bool ReadRaw16(const char* path, unsigned short* samples, std::size_t count);
 

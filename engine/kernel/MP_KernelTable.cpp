@@ -41,11 +41,13 @@
 #include "MP_LightningFlash.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Ornament.h"
+#include "MP_PaintLooks.h"
 #include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
 #include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
+#include "MP_Relief.h"
 #include "MP_Retinex.h"
 #include "MP_Sharpen.h"
 #include "MP_Straighten.h"
@@ -404,7 +406,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(WaveDistort), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
     // Painting and light effects (44)
-    {MP_UNBUILT(AddReflector), .importance = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
+    {MP_BUILT(AddReflector), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
     {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
@@ -414,7 +416,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Halftone), .geometryRow = 4},
+    {MP_BUILT(Halftone), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(Hatching), .geometryRow = 5},
     {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
@@ -423,13 +425,13 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Moon), .geometryRow = 7},
     {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Oilpaint), .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
+    {MP_BUILT(Oilpaint), .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Painting), .geometryRow = 3},
     {MP_BUILT(PencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(Plastics), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
+    {MP_BUILT(Plastics), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
     {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(PolarLight), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
@@ -443,12 +445,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Snow), .geometryRow = 4},
     {MP_UNBUILT(SoapBubbles), .geometryRow = 6},
-    {MP_UNBUILT(SoftRelief), .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(Stars), .geometryRow = 6},
     {MP_UNBUILT(ThemeMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(TiltFog), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(UnderWater), .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(WaxPaint), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 30},
+    {MP_BUILT(UnderWater), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(WaxPaint), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 30},
 };
 static_assert(std::size(MP_kernelTable) == MP_KERNEL_COUNT);
 

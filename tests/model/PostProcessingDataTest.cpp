@@ -45,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 107);
+    ASSERT_EQ(operators.size(), 110);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -145,6 +145,42 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
           "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
                   },
                   false);
+}
+
+// The relief, oil, under-water and halftone looks: names, versions, slider ranges and defaults as the
+// engine's drivers read them.
+TEST(PostProcessingDataTest, ReliefPaintAndPrintEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelWaxPaint", "Wachsbild", "artwork", "0",
+             {"slider|tooltip AR waxpaint Radius|0.50|klein|groß|1|50",
+              "slider|tooltip AR waxpaint Schärfe|0.50|gering|hoch|0|100", "position|tooltip AR waxpaint position",
+              layer, areas}},
+            {"MP_calcPixelPlastics", "Folie", "artwork", "14",
+             {"slider|tooltip AR Plastics Details|0.50|fein|grob|1|50",
+              "slider|tooltip AR Plastics Transparenz|0.60|solide|Folie|0|100", "position|tooltip AR Plastics position",
+              layer, areas}},
+            {"MP_calcPixelSoftRelief", "Weiches Relief", "artwork", "0",
+             {"slider|tooltip AR SoftRelief Radius|0.50|klein|groß|1|50",
+              "slider|tooltip AR SoftRelief Schärfe|0.75|gering|hoch|0|100",
+              "slider|tooltip AR SoftRelief Glättung|0.35|gering|hoch|0|100",
+              "slider|tooltip AR SoftRelief Farbtonung|0.50|niedrig|hoch|0|100",
+              "position|tooltip AR SoftRelief Lichtquelle", "color|tooltip AR SoftRelief Farbton", layer, areas}},
+            {"MP_calcPixelAddReflector", "Foto-Reflektor", "color", "0",
+             {"position|tooltip CO Foto-Reflektor Position", "color|tooltip CO Foto-Reflektor Farbe", layer, areas}},
+            {"MP_calcPixelOilpaint", "Gemälde", "artwork", "14",
+             {"slider|tooltip AR OilPaint Radius|0.25|klein|groß|0|500", layer, areas}},
+            {"MP_calcPixelUnderWater", "Unter Wasser", "artwork", "0",
+             {"slider|tooltip AR UnterWasser Wassertiefe|0.3|0m|50m|0|50", layer, areas}},
+            {"MP_calcPixelHalftone", "Halftone", "exposure", "0",
+             {"slider|tooltip AR Halftone Größe|0.49|klein|groß|2|50",
+              "slider|tooltip AR Halftone Intensität|0.50|gering|hoch|0|100",
+              "slider|tooltip AR Halftone Schärfe|0.50|gering|hoch|0|100", layer, areas}},
+        },
+        true);
 }
 
 // The tonal operators: names, versions, slider ranges and defaults as the engine's drivers read them.
