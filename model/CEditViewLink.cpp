@@ -2,6 +2,7 @@
 
 #include "MP_CropView.h"
 #include "MP_GeometryView.h"
+#include "MP_Settings.h"
 
 int CEditViewLink::CropView(int viewWidth, int viewHeight, unsigned int* view, int pictureWidth, int pictureHeight,
                             const unsigned short* picture, float relLeft, float relTop, float relRight,
@@ -33,3 +34,5 @@ int CEditViewLink::GeometryView(int viewWidth, int viewHeight, unsigned int* vie
     return MP_UI_previewGeometryViewGeometries(viewWidth, viewHeight, view, pictureWidth, pictureHeight, picture,
                                                intensity, row, count);
 }
+
+int CEditViewLink::LineColor(int variant) { return MP_UI_GetLineColor(variant); }

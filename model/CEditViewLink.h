@@ -17,6 +17,8 @@ public:
     static void CaptionShadow(unsigned short* picture, const unsigned short* mask, int pictureWidth, int maskWidth,
                               int maskHeight, int captionLeft, int captionRight, int captionTop, int captionBottom,
                               int cropLeft, int cropRight, int cropTop, int cropBottom);
+    // The engine's line colour 0x00RRGGBB in a variant (0 halved, 2 x 1.5, 3 x 3, other: as set).
+    static int LineColor(int variant);
     // The shape-area view's picture frame relative to the view.
     static int GeometryViewFrame(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight, float* left,
                                  float* top, float* right, float* bottom);

@@ -1,0 +1,171 @@
+// The crop window offscreen on a picture of its own: size from the screen, the preset list, what
+// accepting, saving and closing hand back, and the help-line controls.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CComboBox.h"
+#include "CCropLabel.h"
+#include "CCropWindow.h"
+#include "CDocumentSession.h"
+#include "GuiTestMain.h"
+#include "IResultPicture.h"
+#include "ScriptedPrompt.h"
+
+namespace {
+
+class FlatPicture : public IResultPicture {
+public:
+    FlatPicture(int w, int h) : m_w(w), m_h(h), m_pixels(static_cast<std::size_t>(w) * h * 3, 0x8000) {}
+    const unsigned short* ResultPicture(int* width, int* height) const override
+    {
+        *width = m_w;
+        *height = m_h;
+        return m_pixels.data();
+    }
+
+private:
+    int m_w, m_h;
+    std::vector<unsigned short> m_pixels;
+};
+
+struct Fixture {
+    explicit Fixture(int w = 1200, int h = 800, CCropWindow::EMode mode = CCropWindow::eMODE_RESULT)
+        : session(dir.path() + "/"), picture(w, h), window(session, prompt, mode, nullptr, QSize(1000, 800), &picture)
+    {}
+    // Runs the window; action runs once it is open and ends it.
+    SCropResult run(const std::function<void()>& action)
+    {
+        QTimer::singleShot(0, &window, action);
+        return window.Show();
+    }
+    QTemporaryDir dir;
+    CDocumentSession session;
+    ScriptedPrompt prompt;
+    FlatPicture picture;
+    CCropWindow window;
+};
+
+}  // namespace
+
+TEST(CCropWindow, SizeAndHandlesFollowTheScreen)
+{
+    QTemporaryDir dir;
+    CDocumentSession session(dir.path() + "/");
+    ScriptedPrompt prompt;
+    struct Case {
+        QSize screen, window;
+        int handle;
+    };
+    for (const Case& c : {Case{{2560, 1440}, {2048, 1152}, 5}, Case{{1440, 900}, {1152, 720}, 3},
+                          Case{{2880, 1800}, {2304, 1440}, 6}}) {
+        SCOPED_TRACE(c.screen.width());
+        CCropWindow w(session, prompt, CCropWindow::eMODE_RESULT, nullptr, c.screen);
+        EXPECT_EQ(w.minimumSize(), c.window);
+        EXPECT_EQ(w.maximumSize(), c.window);
+        EXPECT_EQ(w.HandleSize(), c.handle);
+    }
+}
+
+TEST(CCropWindow, PresetListFollowsThePictureSize)
+{
+    struct Case {
+        int w, h;
+        const char* line;
+        int index, count;
+    };
+    for (const Case& c : {Case{1200, 800, "CCropWindow::SetUpAspectRatios() -> 80 Item(s) available.", 1, 80},
+                          Case{79, 800, "CCropWindow::SetUpAspectRatios() -> 1 Item(s) available.", 0, 1}}) {
+        SCOPED_TRACE(c.w);
+        Fixture f(c.w, c.h);
+        int index = -2, count = -1;
+        bool comboEnabled = true;
+        testing::internal::CaptureStdout();
+        f.run([&] {
+            index = f.window.AspectBox()->currentIndex();
+            count = f.window.AspectBox()->count();
+            comboEnabled = f.window.AspectBox()->isEnabled();
+            f.window.OnReject();
+        });
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(comboEnabled, c.count > 1);
+    }
+}
+
+TEST(CCropWindow, AcceptingSavingAndClosing)
+{
+    // Mode 1 cannot be accepted without a selection; with one it hands back its relative rectangle.
+    Fixture series(1200, 800, CCropWindow::eMODE_EXPOSURE_SERIES);
+    bool enabledBefore = true, enabledAfter = false;
+    const SCropResult cropped = series.run([&] {
+        series.window.AspectBox()->setCurrentIndex(0);  // free aspect: the whole frame is no selection
+        enabledBefore = series.window.AcceptButton()->isEnabled();
+        CCropSelection& s = series.window.Label()->Selection();
+        const CCropSelection::SRect fr = s.Frame();
+        s.SetSelection(fr.left + fr.Width() / 4, fr.top, fr.right, fr.bottom);
+        series.window.Update(1);
+        enabledAfter = series.window.AcceptButton()->isEnabled();
+        series.window.AcceptButton()->click();
+    });
+    EXPECT_FALSE(enabledBefore);
+    EXPECT_TRUE(enabledAfter);
+    ASSERT_FALSE(cropped.bCancelled);
+    EXPECT_TRUE(cropped.cropData.bCropUsed);
+    EXPECT_NEAR(cropped.cropData.rectRel.left, 0.25f, 0.01f);
+    EXPECT_EQ(cropped.cropData.rectRel.right, 1.0f);
+
+    // Mode 0 saves without a selection and carries the caption.
+    Fixture result;
+    const SCropResult saved = result.run([&] {
+        result.window.AspectBox()->setCurrentIndex(0);
+        result.window.CaptionEdit()->setText(QStringLiteral("Hallo"));
+        result.window.OnAccept();
+    });
+    ASSERT_FALSE(saved.bCancelled);
+    EXPECT_FALSE(saved.cropData.bCropUsed);
+    EXPECT_EQ(saved.cropData.rectRel.left, 0.0f);
+    EXPECT_EQ(saved.cropData.rectRel.bottom, 1.0f);
+    EXPECT_EQ(saved.cropData.strText, QStringLiteral("Hallo"));
+    EXPECT_EQ(saved.cropData.iHelperType, 0) << "help-line settings are not handed back";
+
+    const SCropResult closed = result.run([&] { result.window.close(); });
+    EXPECT_TRUE(closed.bCancelled);
+    EXPECT_TRUE(result.window.CaptionEdit()->text().isEmpty()) << "every opening starts afresh";
+}
+
+TEST(CCropWindow, HelpLineControlsAndTypedRatio)
+{
+    Fixture f;
+    bool flipAfterThirds = true, flipAfterSpiral = false;
+    float typedHeight = 0;
+    f.run([&] {
+        f.window.HelperButton(2)->click();
+        flipAfterThirds = f.window.FlipButton(0)->isEnabled();
+        f.window.HelperButton(3)->click();
+        flipAfterSpiral = f.window.FlipButton(0)->isEnabled() && f.window.FlipButton(1)->isEnabled();
+        EXPECT_EQ(f.window.GetCropData().iHelperType, 2);
+        // A typed width far above what the frame allows over height 1 raises the height.
+        f.window.AspectBox()->setCurrentIndex(4);  // a fixed preset: its values can be typed
+        const float ratioMax = f.window.Label()->Selection().RatioMax();
+        f.window.RatioField(1)->setValue(1.0);
+        f.window.RatioField(0)->setValue(static_cast<double>(2.0f * ratioMax));
+        typedHeight = static_cast<float>(f.window.RatioField(1)->value());
+        f.window.OnReject();
+    });
+    EXPECT_FALSE(flipAfterThirds);
+    EXPECT_TRUE(flipAfterSpiral);
+    EXPECT_NEAR(typedHeight, 2.0f, 0.011f);
+}
+
+BRELVIO_GUI_TEST_MAIN()
