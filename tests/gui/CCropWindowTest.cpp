@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -166,6 +168,40 @@ TEST(CCropWindow, HelpLineControlsAndTypedRatio)
     EXPECT_FALSE(flipAfterThirds);
     EXPECT_TRUE(flipAfterSpiral);
     EXPECT_NEAR(typedHeight, 2.0f, 0.011f);
+}
+
+TEST(CCropWindow, CaptionLiesAtItsEdgeWithoutABox)
+{
+    // Glyphs differ between fonts: only where the caption lies is compared, never its pixels.
+    struct Case {
+        bool bottom;
+        int rowsFrom, rowsTo;  // the band of rows the caption must stay in
+    };
+    for (const Case& c : {Case{true, 1000, 1900}, Case{false, 100, 1000}}) {
+        SCOPED_TRACE(c.bottom);
+        QImage picture(3000, 2000, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        SCropData data;
+        data.strText = QStringLiteral("Brelvio");
+        data.bTextBottom = c.bottom;
+        data.bTextBackground = true;  // the saved picture never gets the box
+        {
+            QPainter painter(&picture);
+            CCropWindow::DrawText(painter, data);
+        }
+        int white = 0, outside = 0, other = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2) {
+                const QRgb p = picture.pixel(x, y);
+                if (p == qRgb(0, 0, 0)) continue;
+                if (p == qRgb(255, 255, 255)) ++white;
+                else ++other;
+                if (y < c.rowsFrom || y >= c.rowsTo) ++outside;
+            }
+        EXPECT_GT(white, 500);
+        EXPECT_EQ(outside, 0) << "nothing within the 100-pixel margin or on the other half";
+        EXPECT_LT(other, white) << "glyph edges only: a box would fill the space around the text";
+    }
 }
 
 BRELVIO_GUI_TEST_MAIN()
