@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchInput.h"
 #include "MP_CropView.h"
 #include "MP_GeometryView.h"
 #include "MP_Settings.h"
@@ -112,14 +113,8 @@ int viewsRaw(const char* in, int w, int h, int vw, int vh, int repeat, const cha
         std::fprintf(stderr, "sizes must be positive\n");
         return 2;
     }
-    std::vector<unsigned short> src(static_cast<std::size_t>(w) * h * 3);
-    std::FILE* f = std::fopen(in, "rb");
-    if (!f || std::fread(src.data(), sizeof(unsigned short), src.size(), f) != src.size()) {
-        std::fprintf(stderr, "cannot read %d x %d 16-bit RGB from %s\n", w, h, in);
-        if (f) std::fclose(f);
-        return 1;
-    }
-    std::fclose(f);
+    std::vector<unsigned short> src;
+    if (!BenchInput::ReadRaw16(in, w, h, src)) return 1;
     std::vector<unsigned int> crop(static_cast<std::size_t>(vw) * vh), geometry(crop.size());
     const auto row = geometryRow();
     std::printf("crop_ms %.3f\n", medianMs(repeat, [&] { cropView(src.data(), w, h, crop.data(), vw, vh); }));

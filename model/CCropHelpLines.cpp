@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "EditGeometryMath.h"
 
-int roundHalfAway(float x)
-{
-    if (!(x == x)) return 0;
-    const float t = std::trunc(x >= 0.0f ? x + 0.5f : x - 0.5f);
-    return static_cast<int>(std::clamp(t, -2147483520.0f, 2147483520.0f));
-}
+namespace {
 
 // Portions outside 0.1..0.9 would collapse a part of the spiral; NaN counts as the lower bound.
 float clampPortion(float p) { return p >= 0.1f ? std::min(p, 0.9f) : 0.1f; }
+
+// Where an edge range a..b is split at fraction f; the cut belongs to both parts.
+int cutAt(int a, int b, float f)
+{
+    return std::clamp(a + EditGeometry::RoundHalfAway(static_cast<float>(std::max(b - a, 0)) * f), a, std::max(a, b));
+}
 
 bool inverted(const CCropSelection::SRect& r) { return r.right < r.left || r.bottom < r.top; }
 
@@ -35,14 +36,15 @@ QVector<QLine> CCropHelpLines::Lines(const SRect& s, float portion)
 {
     if (!(portion > 0.0f)) return {};
     const float a = clampPortion(portion), b = clampPortion(1.0f - portion);
-    const float W = static_cast<float>(std::max(s.right - s.left, 0)), H = static_cast<float>(std::max(s.bottom - s.top, 0));
+    const float W = static_cast<float>(std::max(s.right - s.left, 0)),
+                H = static_cast<float>(std::max(s.bottom - s.top, 0));
     QVector<QLine> lines;
     for (float f : {a, b}) {
-        const int x = s.left + roundHalfAway(f * W);
+        const int x = s.left + EditGeometry::RoundHalfAway(f * W);
         lines.append(QLine(x, s.top, x, s.bottom));
     }
     for (float f : {a, b}) {
-        const int y = s.top + roundHalfAway(f * H);
+        const int y = s.top + EditGeometry::RoundHalfAway(f * H);
         lines.append(QLine(s.left, y, s.right, y));
     }
     return lines;
@@ -50,25 +52,15 @@ QVector<QLine> CCropHelpLines::Lines(const SRect& s, float portion)
 
 CCropHelpLines::SRect CCropHelpLines::VerticalPortion(const SRect& r, float f, bool leftPart)
 {
-    const int cut = std::clamp(r.left + roundHalfAway(static_cast<float>(std::max(r.right - r.left, 0)) * f), r.left,
-                               std::max(r.left, r.right));
     SRect out = r;
-    if (leftPart)
-        out.right = cut;
-    else
-        out.left = cut;
+    (leftPart ? out.right : out.left) = cutAt(r.left, r.right, f);
     return out;
 }
 
 CCropHelpLines::SRect CCropHelpLines::HorizontalPortion(const SRect& r, float f, bool upperPart)
 {
-    const int cut = std::clamp(r.top + roundHalfAway(static_cast<float>(std::max(r.bottom - r.top, 0)) * f), r.top,
-                               std::max(r.top, r.bottom));
     SRect out = r;
-    if (upperPart)
-        out.bottom = cut;
-    else
-        out.top = cut;
+    (upperPart ? out.bottom : out.top) = cutAt(r.top, r.bottom, f);
     return out;
 }
 
@@ -162,15 +154,17 @@ CCropHelpLines::SCaption CCropHelpLines::Caption(const QRect& rect, int deviceWi
     c.valid = true;
     c.pointSize = std::max(static_cast<float>(std::min(W, H)) / kDivisor[data.iTextSize], 0.01f);
     c.margin = std::max(H / 20, 1);
-    c.textRect = QRect(rect.left(), rect.top() + c.margin, std::min(W, deviceWidth),
-                       std::min(H - 2 * c.margin, deviceHeight));
+    c.textRect =
+        QRect(rect.left(), rect.top() + c.margin, std::min(W, deviceWidth), std::min(H - 2 * c.margin, deviceHeight));
     c.bottom = data.bTextBottom;
     return c;
 }
 
 QRect CCropHelpLines::CaptionBox(const QRect& b, float size, const QRect& rect)
 {
-    QRect box(QPoint(b.left() - roundHalfAway(size * 0.35f), b.top() - roundHalfAway(size * 0.2f)),
-              QPoint(b.right() + roundHalfAway(size * 0.25f), b.bottom() + roundHalfAway(size * 0.15f)));
+    QRect box(QPoint(b.left() - EditGeometry::RoundHalfAway(size * 0.35f),
+                     b.top() - EditGeometry::RoundHalfAway(size * 0.2f)),
+              QPoint(b.right() + EditGeometry::RoundHalfAway(size * 0.25f),
+                     b.bottom() + EditGeometry::RoundHalfAway(size * 0.15f)));
     return box.intersected(rect);
 }

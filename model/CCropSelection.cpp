@@ -4,30 +4,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "EditGeometryMath.h"
+
 namespace {
 
 // Clamp with the bounds in either order.
 int clampEither(int v, int a, int b) { return a <= b ? std::clamp(v, a, b) : std::clamp(v, b, a); }
 
 // Half away from zero; NaN and values beyond the int range are kept out of the conversion.
-int roundHalfAway(float x)
-{
-    if (!(x == x)) return 0;
-    const float t = std::trunc(x >= 0.0f ? x + 0.5f : x - 0.5f);
-    return static_cast<int>(std::clamp(t, -2147483520.0f, 2147483520.0f));
-}
-
-int distance(const QPoint& a, const QPoint& b)
-{
-    const double dx = a.x() - b.x(), dy = a.y() - b.y();
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
-}
 
 constexpr unsigned kAlign[CCropSelection::eHANDLE_COUNT] = {
-    CCropSelection::eALIGN_LEFT | CCropSelection::eALIGN_TOP,    CCropSelection::eALIGN_TOP | CCropSelection::eALIGN_RIGHT,
-    CCropSelection::eALIGN_RIGHT | CCropSelection::eALIGN_BOTTOM, CCropSelection::eALIGN_LEFT | CCropSelection::eALIGN_BOTTOM,
-    CCropSelection::eALIGN_TOP,  CCropSelection::eALIGN_BOTTOM,   CCropSelection::eALIGN_LEFT,
-    CCropSelection::eALIGN_RIGHT, CCropSelection::eALIGN_CENTER};
+    CCropSelection::eALIGN_LEFT | CCropSelection::eALIGN_TOP,
+    CCropSelection::eALIGN_TOP | CCropSelection::eALIGN_RIGHT,
+    CCropSelection::eALIGN_RIGHT | CCropSelection::eALIGN_BOTTOM,
+    CCropSelection::eALIGN_LEFT | CCropSelection::eALIGN_BOTTOM,
+    CCropSelection::eALIGN_TOP,
+    CCropSelection::eALIGN_BOTTOM,
+    CCropSelection::eALIGN_LEFT,
+    CCropSelection::eALIGN_RIGHT,
+    CCropSelection::eALIGN_CENTER};
 
 bool isSingleEdge(unsigned a)
 {
@@ -45,14 +40,16 @@ CCropSelection::CCropSelection(int handleSize) : m_iHandleSize(handleSize < 1 ? 
 
 int CCropSelection::HandleSizeForScreen(int screenWidth)
 {
-    return std::max(3, roundHalfAway(static_cast<float>(screenWidth) / 1440.0f * 3.0f));
+    return std::max(3, EditGeometry::RoundHalfAway(static_cast<float>(screenWidth) / 1440.0f * 3.0f));
 }
 
 bool CCropSelection::FitTypedRatio(int changed, float& a, float& b) const
 {
     if (!(m_fRatioMin > 0.0f && m_fRatioMax > 0.0f) || (changed != 0 && changed != 1)) return false;
-    const auto round2 = [](float v) { return static_cast<float>(roundHalfAway(v * 100.0f)) / 100.0f; };
-    const auto clampF = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : std::clamp(v, hi, lo); };
+    const auto round2 = [](float v) { return static_cast<float>(EditGeometry::RoundHalfAway(v * 100.0f)) / 100.0f; };
+    const auto clampF = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : std::clamp(v, hi, lo);
+    };
     if (changed == 0)
         b = round2(clampF(b, a / m_fRatioMax, a / m_fRatioMin));
     else
@@ -92,14 +89,13 @@ CCropSelection::SRect CCropSelection::GetDefaultSelection(const SRect& frame) co
     if (H > 0.0f && W / H >= m_fAspect) {
         width = H * m_fAspect;
         height = H;
-    }
-    else {
+    } else {
         width = W;
         height = W / m_fAspect;
     }
     const float dx = std::max((W - width) * 0.5f, 0.0f), dy = std::max((H - height) * 0.5f, 0.0f);
-    const auto inX = [&](float v) { return clampEither(roundHalfAway(v), frame.left, frame.right); };
-    const auto inY = [&](float v) { return clampEither(roundHalfAway(v), frame.top, frame.bottom); };
+    const auto inX = [&](float v) { return clampEither(EditGeometry::RoundHalfAway(v), frame.left, frame.right); };
+    const auto inY = [&](float v) { return clampEither(EditGeometry::RoundHalfAway(v), frame.top, frame.bottom); };
     return {inX(static_cast<float>(frame.left) + dx), inY(static_cast<float>(frame.top) + dy),
             inX(static_cast<float>(frame.left) + width + dx), inY(static_cast<float>(frame.top) + height + dy)};
 }
@@ -116,7 +112,9 @@ SCropData::SRect CCropSelection::GetRel() const
     SCropData::SRect r;
     if (!HasSelection()) return r;
     const float w = static_cast<float>(m_rectFrame.Width()), h = static_cast<float>(m_rectFrame.Height());
-    const auto rel = [](int v, float size) { return std::clamp(static_cast<float>(std::max(v, 0)) / size, 0.0f, 1.0f); };
+    const auto rel = [](int v, float size) {
+        return std::clamp(static_cast<float>(std::max(v, 0)) / size, 0.0f, 1.0f);
+    };
     r.left = rel(m_rectSelection.left - m_rectFrame.left, w);
     r.right = rel(m_rectSelection.right - m_rectFrame.left, w);
     r.top = rel(m_rectSelection.top - m_rectFrame.top, h);
@@ -143,9 +141,9 @@ void CCropSelection::Update()
     if (m_rectFrame.IsEmpty()) return;
     const SRect& s = m_rectSelection;
     const int cx = (s.left + s.right) / 2, cy = (s.top + s.bottom) / 2;
-    const QPoint pos[eHANDLE_COUNT] = {{s.left, s.top}, {s.right, s.top}, {s.right, s.bottom}, {s.left, s.bottom},
-                                       {cx, s.top},     {cx, s.bottom},  {s.left, cy},        {s.right, cy},
-                                       {cx, cy}};
+    const QPoint pos[eHANDLE_COUNT] = {{s.left, s.top},    {s.right, s.top}, {s.right, s.bottom},
+                                       {s.left, s.bottom}, {cx, s.top},      {cx, s.bottom},
+                                       {s.left, cy},       {s.right, cy},    {cx, cy}};
     const bool wide = s.Width() >= SizeMin(), high = s.Height() >= SizeMin();
     for (int i = 0; i < eHANDLE_COUNT; ++i) {
         SHandle& h = m_aHandles[static_cast<std::size_t>(i)];
@@ -173,7 +171,7 @@ void CCropSelection::updateHover(const QPoint& pos, bool buttonsHeld)
     for (int i = 0; i < eHANDLE_COUNT; ++i) {
         SHandle& h = m_aHandles[static_cast<std::size_t>(i)];
         if (!h.enabled || h.active || buttonsHeld) continue;
-        h.hover = i == eCENTER_HANDLE ? IsHitting(pos) : distance(pos, h.pos) <= HitDistance();
+        h.hover = i == eCENTER_HANDLE ? IsHitting(pos) : EditGeometry::Distance(pos, h.pos) <= HitDistance();
     }
 }
 
@@ -248,8 +246,7 @@ void CCropSelection::dragHandle(int index, const QPoint& pointer)
     if (a & eALIGN_BOTTOM) r.bottom = clampEither(target.y(), minBottom, f.bottom);
     if (!KeepAspect()) {
         SetSelection(r.left, r.top, r.right, r.bottom);
-    }
-    else {
+    } else {
         if (!isSingleEdge(a) || !AdjustAspectOnEdge(a, r)) return;  // a corner keeps the aspect by doing nothing
         SetSelection(clampEither(r.left, f.left, maxLeft), clampEither(r.top, f.top, maxTop),
                      clampEither(r.right, minRight, f.right), clampEither(r.bottom, minBottom, f.bottom));
@@ -266,23 +263,22 @@ bool CCropSelection::AdjustAspectOnEdge(unsigned edge, SRect& r) const
     const int cx = (s.left + s.right) / 2, cy = (s.top + s.bottom) / 2;
     if (edge == eALIGN_LEFT || edge == eALIGN_RIGHT) {
         const int maxHalf = std::min(cy - f.top, f.bottom - cy);
-        const int half = clampEither(roundHalfAway(static_cast<float>(r.right - r.left + 1) / (2.0f * a)), SizeMin() / 2,
-                                     maxHalf);
+        const int half = clampEither(EditGeometry::RoundHalfAway(static_cast<float>(r.right - r.left + 1) / (2.0f * a)),
+                                     SizeMin() / 2, maxHalf);
         r.top = cy - half;
         r.bottom = cy + half;
-        const int w = roundHalfAway(static_cast<float>(2 * half + 1) * a);
+        const int w = EditGeometry::RoundHalfAway(static_cast<float>(2 * half + 1) * a);
         if (edge == eALIGN_LEFT)
             r.left = r.right - w;
         else
             r.right = r.left + w;
-    }
-    else {
+    } else {
         const int maxHalf = std::min(cx - f.left, f.right - cx);
-        const int half = clampEither(roundHalfAway(0.5f * a * static_cast<float>(r.bottom - r.top + 1)), SizeMin() / 2,
-                                     maxHalf);
+        const int half = clampEither(EditGeometry::RoundHalfAway(0.5f * a * static_cast<float>(r.bottom - r.top + 1)),
+                                     SizeMin() / 2, maxHalf);
         r.left = cx - half;
         r.right = cx + half;
-        const int h = roundHalfAway(static_cast<float>(2 * half + 1) / a);
+        const int h = EditGeometry::RoundHalfAway(static_cast<float>(2 * half + 1) / a);
         if (edge == eALIGN_TOP)
             r.top = r.bottom - h;
         else

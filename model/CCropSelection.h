@@ -23,7 +23,13 @@ public:
         bool operator==(const SRect& o) const = default;
     };
 
-    enum EAlignment : unsigned { eALIGN_LEFT = 1, eALIGN_TOP = 2, eALIGN_RIGHT = 4, eALIGN_BOTTOM = 8, eALIGN_CENTER = 16 };
+    enum EAlignment : unsigned {
+        eALIGN_LEFT = 1,
+        eALIGN_TOP = 2,
+        eALIGN_RIGHT = 4,
+        eALIGN_BOTTOM = 8,
+        eALIGN_CENTER = 16
+    };
     // Handle order: top-left, top-right, bottom-right, bottom-left, top, bottom, left, right, centre.
     enum { eHANDLE_COUNT = 9, eCENTER_HANDLE = 8 };
     struct SHandle {

@@ -5,8 +5,8 @@
 #include "MP_Settings.h"
 
 int CEditViewLink::CropView(int viewWidth, int viewHeight, unsigned int* view, int pictureWidth, int pictureHeight,
-                            const unsigned short* picture, float relLeft, float relTop, float relRight,
-                            float relBottom, float* outLeft, float* outTop, float* outRight, float* outBottom)
+                            const unsigned short* picture, float relLeft, float relTop, float relRight, float relBottom,
+                            float* outLeft, float* outTop, float* outRight, float* outBottom)
 {
     return MP_UI_previewCropView(viewWidth, viewHeight, view, pictureWidth, pictureHeight, picture, relLeft, relTop,
                                  relRight, relBottom, outLeft, outTop, outRight, outBottom);
@@ -27,9 +27,8 @@ int CEditViewLink::GeometryViewFrame(int viewWidth, int viewHeight, int pictureW
                                                bottom);
 }
 
-int CEditViewLink::GeometryView(int viewWidth, int viewHeight, unsigned int* view, int pictureWidth,
-                                int pictureHeight, const unsigned short* picture, float intensity, const float* row,
-                                int count)
+int CEditViewLink::GeometryView(int viewWidth, int viewHeight, unsigned int* view, int pictureWidth, int pictureHeight,
+                                const unsigned short* picture, float intensity, const float* row, int count)
 {
     return MP_UI_previewGeometryViewGeometries(viewWidth, viewHeight, view, pictureWidth, pictureHeight, picture,
                                                intensity, row, count);

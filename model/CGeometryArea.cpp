@@ -4,24 +4,12 @@
 #include <cmath>
 
 #include "CGeometryAreas.h"
+#include "EditGeometryMath.h"
 #include "IGeometryPicker.h"
 
 namespace {
 
 constexpr unsigned kAlignments[CGeometryArea::kHandleCount] = {3, 6, 12, 9, 1, 2, 4, 8};
-
-int roundHalfAway(float x)
-{
-    if (!(x == x)) return 0;
-    const float t = std::trunc(x >= 0.0f ? x + 0.5f : x - 0.5f);
-    return static_cast<int>(std::clamp(t, -2147483520.0f, 2147483520.0f));
-}
-
-int distance(const QPoint& a, const QPoint& b)
-{
-    const double dx = a.x() - b.x(), dy = a.y() - b.y();
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
-}
 
 }  // namespace
 
@@ -104,8 +92,7 @@ void CGeometryArea::Select(bool select)
     if (select) {
         m_eState = eSELECTED;
         emit m_owner.selectionChanged();
-    }
-    else
+    } else
         m_eState = eIDLE;
 }
 
@@ -124,8 +111,7 @@ void CGeometryArea::Drag(bool start, const QPoint& cursor)
     if (start) {
         m_eState = eMOVING;
         m_GrabOffset = cursor - GetCenter();
-    }
-    else {
+    } else {
         m_eState = eSELECTED;
         m_GrabOffset = QPoint();
     }
@@ -136,8 +122,9 @@ QPoint CGeometryArea::GetCenter() const
     const SEdges& f = m_owner.ImageFrame();
     const int W = f.right - f.left, H = f.bottom - f.top;
     if (W <= 0 || H <= 0) return {};
-    return {std::clamp(f.left + roundHalfAway(m_Data.m_fCenterX * static_cast<float>(W)), f.left, f.right),
-            std::clamp(f.top + roundHalfAway(m_Data.m_fCenterY * static_cast<float>(H)), f.top, f.bottom)};
+    return {
+        std::clamp(f.left + EditGeometry::RoundHalfAway(m_Data.m_fCenterX * static_cast<float>(W)), f.left, f.right),
+        std::clamp(f.top + EditGeometry::RoundHalfAway(m_Data.m_fCenterY * static_cast<float>(H)), f.top, f.bottom)};
 }
 
 QPoint CGeometryArea::GetRadius() const
@@ -145,8 +132,8 @@ QPoint CGeometryArea::GetRadius() const
     const SEdges& f = m_owner.ImageFrame();
     const int W = f.right - f.left, H = f.bottom - f.top;
     if (W <= 0 || H <= 0) return {};
-    return {std::clamp(roundHalfAway(m_Data.m_fRadiusX * static_cast<float>(W)), 0, W),
-            std::clamp(roundHalfAway(m_Data.m_fRadiusY * static_cast<float>(H)), 0, H)};
+    return {std::clamp(EditGeometry::RoundHalfAway(m_Data.m_fRadiusX * static_cast<float>(W)), 0, W),
+            std::clamp(EditGeometry::RoundHalfAway(m_Data.m_fRadiusY * static_cast<float>(H)), 0, H)};
 }
 
 CGeometryArea::SEdges CGeometryArea::GetDimension() const
@@ -183,7 +170,7 @@ void CGeometryArea::SetRadius(const QPoint& r)
 
 bool CGeometryArea::IsHittingCenter(const QPoint& p) const
 {
-    return m_owner.IsHittingFrame(p) && IsCenterHitEnabled() && distance(p, GetCenter()) <= kCenterReach;
+    return m_owner.IsHittingFrame(p) && IsCenterHitEnabled() && EditGeometry::Distance(p, GetCenter()) <= kCenterReach;
 }
 
 bool CGeometryArea::IsHitting(const QPoint& p) const
@@ -214,8 +201,7 @@ void CGeometryArea::OnMousePressEvent(const SMouse& e, bool force)
             Resizing(true);
         else
             Drag(true, e.pos);
-    }
-    else
+    } else
         Deselect();
 }
 
@@ -228,12 +214,8 @@ void CGeometryArea::OnMouseMoveEvent(const SMouse& e)
         if (!e.buttonsHeld) m_eState = IsHittingCenter(e.pos) ? eHOVERED : eIDLE;
         break;
     case eSELECTED:
-    case eRESIZING:
-        handlesMove(e);
-        break;
-    case eMOVING:
-        SetPos(e.pos - m_GrabOffset);
-        break;
+    case eRESIZING: handlesMove(e); break;
+    case eMOVING: SetPos(e.pos - m_GrabOffset); break;
     }
 }
 
@@ -313,7 +295,7 @@ int CGeometryArea::HandleHitDistance(int i) const
 bool CGeometryArea::IsHittingHandle(int i, const QPoint& p) const
 {
     const SHandle& h = m_aHandles[static_cast<std::size_t>(i)];
-    return h.visible && distance(p, h.pos) <= HandleHitDistance(i);
+    return h.visible && EditGeometry::Distance(p, h.pos) <= HandleHitDistance(i);
 }
 
 void CGeometryArea::handlesMove(const SMouse& e)
@@ -332,8 +314,7 @@ void CGeometryArea::handlesMove(const SMouse& e)
             if (h.alignment & eTOP) ry = std::max(c.y() - p.y(), kMinRadius);
             if (h.alignment & eBOTTOM) ry = std::max(p.y() - c.y(), kMinRadius);
             SetRadius(QPoint(rx, ry));
-        }
-        else if (!e.buttonsHeld)
+        } else if (!e.buttonsHeld)
             h.mouseOver = m_owner.IsHittingFrame(p) && IsHittingHandle(i, p);
     }
 }

@@ -31,8 +31,8 @@ public:
     enum EState { eIDLE = 0, eHOVERED = 1, eSELECTED = 2, eMOVING = 3, eRESIZING = 4 };
     enum EAlignment : unsigned { eLEFT = 1, eTOP = 2, eRIGHT = 4, eBOTTOM = 8 };
     static constexpr int kHandleCount = 8;
-    static constexpr int kCenterReach = 30;   // pixels within which the centre is hit
-    static constexpr int kMinRadius = 11;     // a handle drag leaves at least this half extent
+    static constexpr int kCenterReach = 30;  // pixels within which the centre is hit
+    static constexpr int kMinRadius = 11;    // a handle drag leaves at least this half extent
     static constexpr int kSideHandleExtent = 42;
     struct SHandle {
         unsigned alignment = 0;

@@ -97,4 +97,14 @@ bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples)
     return std::fclose(f) == 0 && ok;
 }
 
+bool ReadRaw16(const char* path, int width, int height, std::vector<unsigned short>& samples)
+{
+    samples.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    std::FILE* f = std::fopen(path, "rb");
+    const bool ok = f != nullptr && std::fread(samples.data(), sizeof(unsigned short), samples.size(), f) == samples.size();
+    if (f) std::fclose(f);
+    if (!ok) std::fprintf(stderr, "cannot read %d x %d 16-bit RGB from %s\n", width, height, path);
+    return ok;
+}
+
 }  // namespace BenchInput

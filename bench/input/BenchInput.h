@@ -24,5 +24,8 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error);
 // Writes 16-bit samples as they lie in memory (the raw pictures the comparison scripts hand to the
 // other program). False when the file cannot be written whole.
 bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples);
+// Reads width x height pixels of 16-bit RGB as they lie in the file (the comparison scripts' raw
+// pictures). False, with a line on standard error, when the file does not hold them all.
+bool ReadRaw16(const char* path, int width, int height, std::vector<unsigned short>& samples);
 
 }  // namespace BenchInput

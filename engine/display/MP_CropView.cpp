@@ -29,8 +29,7 @@ Fit fitPicture(int viewWidth, int viewHeight, int pictureWidth, int pictureHeigh
                                                static_cast<float>(pictureWidth));
         const int offset = (viewHeight - fitHeight) / 2;
         f = {0, offset, viewWidth, offset + fitHeight};
-    }
-    else {
+    } else {
         const int offset = (viewWidth - fitWidth) / 2;
         f = {offset, 0, offset + fitWidth, viewHeight};
     }
@@ -62,9 +61,10 @@ void drawCropRows(const CropViewPass& p, int y0, int y1)
         unsigned int* out = p.view + static_cast<std::size_t>(y) * p.viewWidth;
         const bool rowInside = p.selTop < y && y < p.selBottom;
         for (int x = p.fit.left; x < p.fit.right; ++x) {
-            const int column = std::min(static_cast<int>(static_cast<float>(x - p.fit.left) /
-                                                         static_cast<float>(width) * static_cast<float>(p.pictureWidth)),
-                                        p.pictureWidth - 1);
+            const int column =
+                std::min(static_cast<int>(static_cast<float>(x - p.fit.left) / static_cast<float>(width) *
+                                          static_cast<float>(p.pictureWidth)),
+                         p.pictureWidth - 1);
             const unsigned short* s = src + static_cast<std::size_t>(column) * 3;
             unsigned int r = s[0] >> 8, g = s[1] >> 8, b = s[2] >> 8;
             if (!(rowInside && p.selLeft < x && x < p.selRight)) {
@@ -104,8 +104,8 @@ void shadowRows(const ShadowPass& p, int y0, int y1)
                 for (int wx = wx0; wx <= wx1; ++wx) count += isCaption(p, wx, wy) ? 1 : 0;
             const int area = (wx1 - wx0 + 1) * (wy1 - wy0 + 1);
             if (area <= 0 || count == 0) continue;
-            const unsigned int factor = static_cast<unsigned int>(static_cast<float>(area - count) /
-                                                                  static_cast<float>(area) * 256.0f);
+            const unsigned int factor =
+                static_cast<unsigned int>(static_cast<float>(area - count) / static_cast<float>(area) * 256.0f);
             unsigned short* px = p.picture + (static_cast<std::size_t>(y) * p.pictureWidth + x) * 3;
             for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>((px[c] * factor) >> 8);
         }

@@ -42,8 +42,7 @@ void renderRows(const GeometryViewPass& p, int rowStart, int rowEnd)
             unsigned int k[3];
             if (!p.hasRow) {
                 for (int i = 0; i < 3; ++i) k[i] = static_cast<unsigned int>(v[i]) >> 8;
-            }
-            else {
+            } else {
                 const unsigned int w =
                     weights.empty() ? 0u : static_cast<unsigned int>(std::clamp(weights[c], 0.0f, 1.0f) * 65535.0f);
                 const unsigned int lift = weights.empty() ? 0u : p.mix * w;
@@ -56,8 +55,8 @@ void renderRows(const GeometryViewPass& p, int rowStart, int rowEnd)
 
 }  // namespace
 
-int MP_UI_previewGeometryViewCalcValues(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight,
-                                        float* left, float* top, float* right, float* bottom)
+int MP_UI_previewGeometryViewCalcValues(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight, float* left,
+                                        float* top, float* right, float* bottom)
 {
     float l = 0.0f, t = 0.0f, r = 1.0f, b = 1.0f;
     const bool valid = viewWidth > 0 && viewHeight > 0 && pictureWidth > 0 && pictureHeight > 0;
@@ -70,8 +69,7 @@ int MP_UI_previewGeometryViewCalcValues(int viewWidth, int viewHeight, int pictu
             x1 = x0 + d;
             y0 = 0.0f;
             y1 = vh;
-        }
-        else {
+        } else {
             const float e = static_cast<float>(pictureHeight) * vw / static_cast<float>(pictureWidth);
             y0 = (vh - e) * 0.5f;
             y1 = y0 + e;
@@ -105,8 +103,7 @@ int MP_UI_previewGeometryViewGeometries(int viewWidth, int viewHeight, unsigned 
         right = left + d;
         top = 0;
         bottom = viewHeight;
-    }
-    else {
+    } else {
         const int e = static_cast<int>(static_cast<float>(pictureHeight) * static_cast<float>(viewWidth) /
                                        static_cast<float>(pictureWidth));
         left = 0;
@@ -127,8 +124,8 @@ int MP_UI_previewGeometryViewGeometries(int viewWidth, int viewHeight, unsigned 
             std::fill(line + x1, line + viewWidth, background);
         }
     }
-    GeometryViewPass pass{view, viewWidth, picture, pictureWidth, pictureHeight, x0, x1, y0, x1 - x0, y1 - y0,
-                          0, false, nullptr};
+    GeometryViewPass pass{view,    viewWidth, picture, pictureWidth, pictureHeight, x0, x1, y0,
+                          x1 - x0, y1 - y0,   0,       false,        nullptr};
     if (pass.dw <= 0 || pass.dh <= 0) return 1;
     const float c = intensity >= 0.0f ? std::min(intensity, 1.0f) : 0.0f;  // NaN counts as 0
     pass.mix = static_cast<unsigned int>(c * 256.0f);

@@ -10,8 +10,8 @@
 // when viewW >= d it is centred horizontally at full height, else e = picH * viewW / picW centred
 // vertically at full width. Any output may be null. Returns 1 (0 when a size is not above 0; the
 // given outputs then receive 0, 0, 1, 1).
-int MP_UI_previewGeometryViewCalcValues(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight,
-                                        float* left, float* top, float* right, float* bottom);
+int MP_UI_previewGeometryViewCalcValues(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight, float* left,
+                                        float* top, float* right, float* bottom);
 
 // Renders viewWidth x viewHeight pixels (0xAARRGGBB, alpha 0xFF, row stride viewWidth). The picture
 // is fitted in integers (d = trunc(viewH * picW / picH); when d <= viewW, left = (viewW - d) / 2,

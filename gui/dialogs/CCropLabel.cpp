@@ -59,7 +59,7 @@ void CCropLabel::CreateShortcuts(CShortcutHelper* helper)
     if (!helper) return;
     helper->SetCategory(QStringLiteral("CropWindow"));
     const CShortcutHelper::EModifier modifiers[] = {CShortcutHelper::eNONE, CShortcutHelper::eSHIFT,
-                                                   CShortcutHelper::eCONTROL};
+                                                    CShortcutHelper::eCONTROL};
     const char* names[] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
     for (int m = 0; m < 3; ++m)
         for (int n = 0; n < 4; ++n) {
@@ -169,8 +169,7 @@ void CCropLabel::paintHelpers(QPainter& painter, const CCropSelection::SRect& s,
         painter.setPen(QPen(Qt::lightGray, 1, Qt::DashLine));
         for (const QLine& line : CCropHelpLines::Lines(s, data.fHelperPortion))
             GUI::DrawShadowedLine(painter, line, 0.0f);
-    }
-    else if (data.iHelperType == 2) {
+    } else if (data.iHelperType == 2) {
         const CCropHelpLines::SSpiral spiral = CCropHelpLines::Spiral(s, data, m_Selection.SpiralOrientation());
         painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
         for (const QLine& line : spiral.frames) painter.drawLine(line);
@@ -191,16 +190,14 @@ void CCropLabel::paintHandle(QPainter& painter, const CCropSelection::SHandle& h
                         (a & (CCropSelection::eALIGN_TOP | CCropSelection::eALIGN_BOTTOM));
     if (corner) {
         const int sx = (a & CCropSelection::eALIGN_RIGHT) ? -1 : 1, sy = (a & CCropSelection::eALIGN_BOTTOM) ? -1 : 1;
-        const QPoint base[] = {{-(s - 2), -s}, {l - 2, -s}, {l, -(s - 2)}, {l, s - 2}, {l - 2, s},  {s, s},
+        const QPoint base[] = {{-(s - 2), -s}, {l - 2, -s}, {l, -(s - 2)}, {l, s - 2},  {l - 2, s},    {s, s},
                                {s, l - 2},     {s - 2, l},  {-(s - 2), l}, {-s, l - 2}, {-s, -(s - 2)}};
         for (const QPoint& p : base) pts.append(h.pos + QPoint(sx * p.x(), sy * p.y()));
-    }
-    else if (a & (CCropSelection::eALIGN_LEFT | CCropSelection::eALIGN_RIGHT)) {
+    } else if (a & (CCropSelection::eALIGN_LEFT | CCropSelection::eALIGN_RIGHT)) {
         for (const QPoint& p : {QPoint(-s, -(l - 2)), QPoint(-(s - 2), -l), QPoint(s - 2, -l), QPoint(s, -(l - 2)),
                                 QPoint(s, l - 2), QPoint(s - 2, l), QPoint(-(s - 2), l), QPoint(-s, l - 2)})
             pts.append(h.pos + p);
-    }
-    else {
+    } else {
         for (const QPoint& p : {QPoint(-l, -(s - 2)), QPoint(-(l - 2), -s), QPoint(l - 2, -s), QPoint(l, -(s - 2)),
                                 QPoint(l, s - 2), QPoint(l - 2, s), QPoint(-(l - 2), s), QPoint(-l, s - 2)})
             pts.append(h.pos + p);

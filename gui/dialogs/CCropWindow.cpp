@@ -52,7 +52,11 @@ QPushButton* textButton(QWidget* parent, const char* text, const char* tip)
 
 CCropWindow::CCropWindow(CDocumentSession& session, IPrompt& prompt, EMode mode, QWidget* parent, const QSize& screen,
                          const IResultPicture* picture)
-    : GUI::CDialog(parent), m_session(session), m_prompt(prompt), m_pPicture(picture), m_eMode(mode),
+    : GUI::CDialog(parent),
+      m_session(session),
+      m_prompt(prompt),
+      m_pPicture(picture),
+      m_eMode(mode),
       m_iWidth(static_cast<int>(static_cast<float>(screen.width()) * fWINDOW_SCALE)),
       m_iHeight(static_cast<int>(static_cast<float>(screen.height()) * fWINDOW_SCALE)),
       m_iHandleSize(CCropSelection::HandleSizeForScreen(screen.width()))
@@ -90,8 +94,9 @@ CCropWindow::CCropWindow(CDocumentSession& session, IPrompt& prompt, EMode mode,
         f->setRange(CAspectRatio::fASPECT_VALUE_MIN, CAspectRatio::fASPECT_VALUE_MAX);
         f->setKeyboardTracking(true);
         f->setContextMenuPolicy(Qt::NoContextMenu);
-        f->setStyleSheet(QStringLiteral("QDoubleSpinBox::up-button { width: 0px; height: 0px; } "
-                                        "QDoubleSpinBox::down-button { width: 0px; height: 0px; }"));
+        f->setStyleSheet(
+            QStringLiteral("QDoubleSpinBox::up-button { width: 0px; height: 0px; } "
+                           "QDoubleSpinBox::down-button { width: 0px; height: 0px; }"));
         f->setToolTip(tipText(ratioTips[i]));
         connect(f, &QDoubleSpinBox::valueChanged, this, [this, i] { OnAspectValueChanged(i); });
         m_apRatioFields[i] = f;
@@ -151,7 +156,8 @@ CCropWindow::CCropWindow(CDocumentSession& session, IPrompt& prompt, EMode mode,
     connect(m_pCaptionEdit, &QLineEdit::textChanged, this, &CCropWindow::OnSubTitleChanged);
     caption->addWidget(m_pCaptionEdit);
     caption->addStretch();
-    m_pBackgroundButton = iconButton(m_pCaptionRow, "CropTextBackground", "tooltip Crop Window Background", 30, 30, true);
+    m_pBackgroundButton =
+        iconButton(m_pCaptionRow, "CropTextBackground", "tooltip Crop Window Background", 30, 30, true);
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropWindow::OnBackgroundChanged);
     caption->addWidget(m_pBackgroundButton);
     caption->addSpacing(20);
@@ -188,9 +194,8 @@ CCropWindow::CCropWindow(CDocumentSession& session, IPrompt& prompt, EMode mode,
     const bool series = mode == eMODE_EXPOSURE_SERIES;
     QPushButton* accept = series ? textButton(this, "Übernehmen", "tooltip Crop Window Exposure Series Übernehmen")
                                  : textButton(this, "Speichern", "tooltip Crop Window Speichern");
-    QPushButton* cancel = textButton(this, "Abbrechen",
-                                     series ? "tooltip Crop Window Exposure Series Abbrechen"
-                                            : "tooltip Crop Window Abbrechen");
+    QPushButton* cancel = textButton(
+        this, "Abbrechen", series ? "tooltip Crop Window Exposure Series Abbrechen" : "tooltip Crop Window Abbrechen");
     if (series) m_pAcceptButton = accept;
     connect(accept, &QPushButton::clicked, this, &CCropWindow::OnAccept);
     connect(cancel, &QPushButton::clicked, this, &CCropWindow::OnReject);
@@ -378,8 +383,7 @@ void CCropWindow::UpdateTopControls(bool focus)
             f->setAlignment(Qt::AlignLeft);
             f->setSpecialValueText(QString());
             f->setValue(m_AspectRatio.GetValue(i));
-        }
-        else {
+        } else {
             f->setAlignment(Qt::AlignCenter);
             f->setSpecialValueText(QStringLiteral("----"));
             f->setValue(1.0);

@@ -23,12 +23,9 @@ CGeometryArea::SMouse mouseOf(const QMouseEvent* e)
 QColor areaColour(const CGeometryArea& a)
 {
     switch (a.GetData().m_iMode) {
-    case 1:
-        return QColor(128, 255, 128);
-    case 2:
-        return QColor(255, 128, 128);
-    default:
-        return QColor(0, 0, 0);
+    case 1: return QColor(128, 255, 128);
+    case 2: return QColor(255, 128, 128);
+    default: return QColor(0, 0, 0);
     }
 }
 
@@ -51,8 +48,12 @@ void CGeometryLabel::Update()
     const int vw = W - 2 * kMargin, vh = H - 2 * kMargin;
     float l = 0, t = 0, r = 1, b = 1;
     CEditViewLink::GeometryViewFrame(vw, vh, w, h, &l, &t, &r, &b);
-    const auto x = [&](float rel) { return Helper::MathClamp(kMargin + Helper::MathRound(rel * vw), kMargin, vw + kMargin - 1); };
-    const auto y = [&](float rel) { return Helper::MathClamp(kMargin + Helper::MathRound(rel * vh), kMargin, vh + kMargin - 1); };
+    const auto x = [&](float rel) {
+        return Helper::MathClamp(kMargin + Helper::MathRound(rel * vw), kMargin, vw + kMargin - 1);
+    };
+    const auto y = [&](float rel) {
+        return Helper::MathClamp(kMargin + Helper::MathRound(rel * vh), kMargin, vh + kMargin - 1);
+    };
     const CGeometryArea::SEdges image{x(l), y(t), x(r), y(b)};
     const CGeometryArea::SEdges hit{std::max(image.left - kMargin, 0), std::max(image.top - kMargin, 0),
                                     std::min(image.right + kMargin, W - 1), std::min(image.bottom + kMargin, H - 1)};
@@ -129,8 +130,8 @@ void CGeometryLabel::paintArea(QPainter& painter, const CGeometryArea& a) const
     if (!a.IsInUse()) return;
     const CGeometryArea::EState state = a.State();
     const QColor line = state == CGeometryArea::eIDLE ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    const auto lineMode = state >= CGeometryArea::eSELECTED ? QPainter::CompositionMode_Difference
-                                                            : painter.compositionMode();
+    const auto lineMode =
+        state >= CGeometryArea::eSELECTED ? QPainter::CompositionMode_Difference : painter.compositionMode();
     const CGeometryArea::SEdges d = a.GetDimension();
     const QPoint c = a.GetCenter();
     if (line != QColor(0, 0, 0)) {
@@ -196,11 +197,9 @@ void CGeometryLabel::paintArea(QPainter& painter, const CGeometryArea& a) const
         if (horizontalBit && verticalBit) {
             const int sx = (al & CGeometryArea::eRIGHT) ? -1 : 1, sy = (al & CGeometryArea::eBOTTOM) ? -1 : 1;
             for (int k = 0; k < 11; ++k) pts.append(h.pos + QPoint(sx * kCornerX[k], sy * kCornerY[k]));
-        }
-        else if (horizontalBit) {
+        } else if (horizontalBit) {
             for (int k = 0; k < 8; ++k) pts.append(h.pos + QPoint(kUprightX[k], kUprightY[k]));
-        }
-        else {
+        } else {
             for (int k = 0; k < 8; ++k) pts.append(h.pos + QPoint(kFlatX[k], kFlatY[k]));
         }
         painter.setBrush(h.mouseOver ? QColor(255, 255, 255) : QColor(160, 160, 160));

@@ -52,8 +52,11 @@ private:
 
 CGeometryPainter::CGeometryPainter(CDocumentSession& session, IPrompt& prompt, QWidget* parent, const QSize& screen,
                                    const IResultPicture* picture)
-    : GUI::CDialog(parent), m_session(session), m_prompt(prompt),
-      m_pSessionPicture(std::make_unique<CSessionPicture>(session)), m_pPicture(picture),
+    : GUI::CDialog(parent),
+      m_session(session),
+      m_prompt(prompt),
+      m_pSessionPicture(std::make_unique<CSessionPicture>(session)),
+      m_pPicture(picture),
       m_iWidth(static_cast<int>(static_cast<float>(screen.width()) * 0.8f)),
       m_iHeight(static_cast<int>(static_cast<float>(screen.height()) * 0.8f))
 {
@@ -126,14 +129,18 @@ CGeometryPainter::CGeometryPainter(CDocumentSession& session, IPrompt& prompt, Q
         int spacingAfter;
     };
     const IconRow icons[] = {
-        {"m_pAddPositiveButton", "GeometryAddPositive", "tooltip Geometry Window Add Positive", &CGeometryPainter::OnAddPos, 0},
-        {"m_pAddNegativeButton", "GeometryAddNegative", "tooltip Geometry Window Add Negative", &CGeometryPainter::OnAddNeg, 10},
-        {"m_pInvertButton", "GeometryInvert", "tooltip Geometry Window Invert Selected", &CGeometryPainter::OnInvertSelected, 0},
+        {"m_pAddPositiveButton", "GeometryAddPositive", "tooltip Geometry Window Add Positive",
+         &CGeometryPainter::OnAddPos, 0},
+        {"m_pAddNegativeButton", "GeometryAddNegative", "tooltip Geometry Window Add Negative",
+         &CGeometryPainter::OnAddNeg, 10},
+        {"m_pInvertButton", "GeometryInvert", "tooltip Geometry Window Invert Selected",
+         &CGeometryPainter::OnInvertSelected, 0},
         {"m_pDuplicateButton", "GeometryDuplicate", "tooltip Geometry Window Duplicate Selected",
          &CGeometryPainter::OnDuplicateSelected, 0},
         {"m_pDeleteButton", "GeometrySingleDelete", "tooltip Geometry Window Delete Selected",
          &CGeometryPainter::OnDeleteSelected, 10},
-        {"m_pInvertAllButton", "GeometryInvertAll", "tooltip Geometry Window Invert All", &CGeometryPainter::OnInvertAll, 50},
+        {"m_pInvertAllButton", "GeometryInvertAll", "tooltip Geometry Window Invert All",
+         &CGeometryPainter::OnInvertAll, 50},
     };
     for (const IconRow& row : icons) {
         auto* b = new QPushButton(this);
@@ -242,7 +249,8 @@ void CGeometryPainter::Update()
     Button("m_pAddNegativeButton")->setEnabled(free);
     Button("m_pDuplicateButton")->setEnabled(selected && free);
     for (int i = 0; i < 2; ++i)
-        Button(QStringLiteral("m_apSelectButtons%1").arg(i).toLatin1().constData())->setEnabled(a.GetNumGeometries() > 1);
+        Button(QStringLiteral("m_apSelectButtons%1").arg(i).toLatin1().constData())
+            ->setEnabled(a.GetNumGeometries() > 1);
     repaint();
 }
 
@@ -267,18 +275,24 @@ void CGeometryPainter::CreateShortcuts(CShortcutHelper* helper)
         connect(s, &QShortcut::activated, this, action);
         m_apShortcuts.push_back(s);
     };
-    add("deleteSelected", CShortcutHelper::eNONE, [this] { Button("m_pDeleteButton")->click(); }, true);
-    add("selectPrevious", CShortcutHelper::eNONE, [this] { OnSelectOther(0); }, true);
-    add("selectNext", CShortcutHelper::eNONE, [this] { OnSelectOther(1); }, true);
+    add(
+        "deleteSelected", CShortcutHelper::eNONE, [this] { Button("m_pDeleteButton")->click(); }, true);
+    add(
+        "selectPrevious", CShortcutHelper::eNONE, [this] { OnSelectOther(0); }, true);
+    add(
+        "selectNext", CShortcutHelper::eNONE, [this] { OnSelectOther(1); }, true);
     const char* display[3] = {"displayNone", "displaySelected", "displayAll"};
     for (int i = 0; i < 3; ++i)
-        add(display[i], CShortcutHelper::eNONE, [this, i] { m_apDisplayButtons[static_cast<std::size_t>(i)]->click(); },
+        add(
+            display[i], CShortcutHelper::eNONE, [this, i] { m_apDisplayButtons[static_cast<std::size_t>(i)]->click(); },
             true);
     const CShortcutHelper::EModifier modifiers[3] = {CShortcutHelper::eNONE, CShortcutHelper::eSHIFT,
-                                                    CShortcutHelper::eCONTROL};
+                                                     CShortcutHelper::eCONTROL};
     const char* moves[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
     for (int m = 0; m < 3; ++m)
-        for (int n = 0; n < 4; ++n) add(moves[n], modifiers[m], [this, m, n] { OnMoveGeometry(4 * m + n); }, false);
+        for (int n = 0; n < 4; ++n)
+            add(
+                moves[n], modifiers[m], [this, m, n] { OnMoveGeometry(4 * m + n); }, false);
     m_bShortcutsCreated = true;
 }
 
@@ -362,8 +376,7 @@ void CGeometryPainter::OnReset()
         q.defaultButton = 1;
         q.escapeButton = 1;
         if (m_prompt.Ask(q) != 0) return;
-    }
-    else
+    } else
         std::cout << "CGeometryPainter::OnReset() -> Security query suppressed." << std::endl;
     m_pPicker->ResetToDefaultValues(true);
     m_pLabel->Areas().SetGeometries(m_pPicker);
@@ -371,52 +384,42 @@ void CGeometryPainter::OnReset()
     Update();
 }
 
-void CGeometryPainter::OnAddPos()
+void CGeometryPainter::edit(const std::function<void(CGeometryAreas&)>& operation)
 {
     if (!m_pPicker) return;
-    m_pLabel->Areas().AddGeometry(true);
+    operation(m_pLabel->Areas());
     OnUpdateGeometry();
     Update();
+}
+
+void CGeometryPainter::OnAddPos()
+{
+    edit([](CGeometryAreas& a) { a.AddGeometry(true); });
 }
 
 void CGeometryPainter::OnAddNeg()
 {
-    if (!m_pPicker) return;
-    m_pLabel->Areas().AddGeometry(false);
-    OnUpdateGeometry();
-    Update();
+    edit([](CGeometryAreas& a) { a.AddGeometry(false); });
 }
 
 void CGeometryPainter::OnInvertSelected()
 {
-    if (!m_pPicker) return;
-    m_pLabel->Areas().InvertSelectedGeometry();
-    OnUpdateGeometry();
-    Update();
+    edit([](CGeometryAreas& a) { a.InvertSelectedGeometry(); });
 }
 
 void CGeometryPainter::OnDuplicateSelected()
 {
-    if (!m_pPicker) return;
-    m_pLabel->Areas().DuplicateSelectedGeometry();
-    OnUpdateGeometry();
-    Update();
+    edit([](CGeometryAreas& a) { a.DuplicateSelectedGeometry(); });
 }
 
 void CGeometryPainter::OnDeleteSelected()
 {
-    if (!m_pPicker) return;
-    m_pLabel->Areas().DeleteSelectedGeometry();
-    OnUpdateGeometry();
-    Update();
+    edit([](CGeometryAreas& a) { a.DeleteSelectedGeometry(); });
 }
 
 void CGeometryPainter::OnInvertAll()
 {
-    if (!m_pPicker) return;
-    m_pLabel->Areas().InvertAll();
-    OnUpdateGeometry();
-    Update();
+    edit([](CGeometryAreas& a) { a.InvertAll(); });
 }
 
 void CGeometryPainter::OnDisplayGeometriesChanged(int id)
@@ -433,8 +436,8 @@ void CGeometryPainter::OnContextmenu(int id, const QPoint& point)
         const char* text;
         float value;
     };
-    for (const Entry& e : {Entry{"Darstellung stark", 0.7f}, Entry{"Darstellung normal", 0.5f},
-                           Entry{"Darstellung schwach", 0.3f}}) {
+    for (const Entry& e :
+         {Entry{"Darstellung stark", 0.7f}, Entry{"Darstellung normal", 0.5f}, Entry{"Darstellung schwach", 0.3f}}) {
         QAction* a = menu.addAction(tr(e.text));
         a->setCheckable(true);
         a->setChecked(std::fabs(m_fIntensity - e.value) < 0.1f);
@@ -456,13 +459,11 @@ void CGeometryPainter::OnSelectOther(int next)
 
 void CGeometryPainter::OnMoveGeometry(int code)
 {
-    if (!m_pPicker || code < 0 || code > 11) return;
+    if (code < 0 || code > 11) return;
     static constexpr int kStep[3] = {1, 5, 10};
     static constexpr int kDx[4] = {-1, 1, 0, 0}, kDy[4] = {0, 0, -1, 1};
-    const int step = kStep[code / 4];
-    m_pLabel->Areas().MoveSelectedGeometry(QPoint(kDx[code % 4] * step, kDy[code % 4] * step));
-    OnUpdateGeometry();
-    Update();
+    const QPoint offset(kDx[code % 4] * kStep[code / 4], kDy[code % 4] * kStep[code / 4]);
+    edit([offset](CGeometryAreas& a) { a.MoveSelectedGeometry(offset); });
 }
 
 void CGeometryPainter::OnSliderControlUpdated()

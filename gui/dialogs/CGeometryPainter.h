@@ -6,6 +6,7 @@
 // and cycle through the areas; the display buttons choose which areas shade the view.
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "SGeometryData.h"
 
 class CDocumentSession;
+class CGeometryAreas;
 class CGeometryLabel;
 class CShortcutHelper;
 class HDRSlider;
@@ -83,6 +85,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // An editing operation on the areas while a picker is set, written back and shown.
+    void edit(const std::function<void(CGeometryAreas&)>& operation);
     void SyncSliderControls(bool fromArea);
     void ResetDialogControls();
     const IResultPicture& picture() const;

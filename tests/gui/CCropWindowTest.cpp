@@ -18,30 +18,17 @@
 #include "CCropLabel.h"
 #include "CCropWindow.h"
 #include "CDocumentSession.h"
+#include "FlatResultPicture.h"
 #include "GuiTestMain.h"
-#include "IResultPicture.h"
 #include "ScriptedPrompt.h"
 
 namespace {
 
-class FlatPicture : public IResultPicture {
-public:
-    FlatPicture(int w, int h) : m_w(w), m_h(h), m_pixels(static_cast<std::size_t>(w) * h * 3, 0x8000) {}
-    const unsigned short* ResultPicture(int* width, int* height) const override
-    {
-        *width = m_w;
-        *height = m_h;
-        return m_pixels.data();
-    }
-
-private:
-    int m_w, m_h;
-    std::vector<unsigned short> m_pixels;
-};
-
 struct Fixture {
     explicit Fixture(int w = 1200, int h = 800, CCropWindow::EMode mode = CCropWindow::eMODE_RESULT)
-        : session(dir.path() + "/"), picture(w, h), window(session, prompt, mode, nullptr, QSize(1000, 800), &picture)
+        : session(dir.path() + "/"),
+          picture(w, h, 0x8000),
+          window(session, prompt, mode, nullptr, QSize(1000, 800), &picture)
     {}
     // Runs the window; action runs once it is open and ends it.
     SCropResult run(const std::function<void()>& action)
@@ -52,7 +39,7 @@ struct Fixture {
     QTemporaryDir dir;
     CDocumentSession session;
     ScriptedPrompt prompt;
-    FlatPicture picture;
+    FlatResultPicture picture;
     CCropWindow window;
 };
 
@@ -194,8 +181,10 @@ TEST(CCropWindow, CaptionLiesAtItsEdgeWithoutABox)
             for (int x = 0; x < picture.width(); x += 2) {
                 const QRgb p = picture.pixel(x, y);
                 if (p == qRgb(0, 0, 0)) continue;
-                if (p == qRgb(255, 255, 255)) ++white;
-                else ++other;
+                if (p == qRgb(255, 255, 255))
+                    ++white;
+                else
+                    ++other;
                 if (y < c.rowsFrom || y >= c.rowsTo) ++outside;
             }
         EXPECT_GT(white, 500);

@@ -16,51 +16,19 @@
 #include "CDocumentSession.h"
 #include "CGeometryLabel.h"
 #include "CGeometryPainter.h"
+#include "FlatResultPicture.h"
 #include "GuiTestMain.h"
-#include "IGeometryPicker.h"
-#include "IResultPicture.h"
+#include "RowPicker.h"
 #include "ScriptedPrompt.h"
 
 namespace {
 
-class FlatPicture : public IResultPicture {
-public:
-    FlatPicture(int w, int h) : m_w(w), m_h(h), m_pixels(static_cast<std::size_t>(w) * h * 3, 0xFFFF) {}
-    const unsigned short* ResultPicture(int* width, int* height) const override
-    {
-        *width = m_w;
-        *height = m_h;
-        return m_pixels.data();
-    }
-
-private:
-    int m_w, m_h;
-    std::vector<unsigned short> m_pixels;
-};
-
-class RowPicker : public IGeometryPicker {
-public:
-    void GetGeometry(float* out, unsigned index) const override
-    {
-        for (int i = 0; i < 8; ++i) out[i] = row[index * 8 + i];
-    }
-    void SetGeometry(unsigned index, const float* values) override
-    {
-        if (index >= 32) return;
-        for (int i = 0; i < 8; ++i) row[index * 8 + i] = values[i];
-    }
-    void ResetToDefaultValues(bool) override
-    {
-        row.fill(0.0f);
-        ++resets;
-    }
-    void ForceValueUpdate() override { ++updates; }
-    std::array<float, 256> row{};
-    int updates = 0, resets = 0;
-};
-
 struct Fixture {
-    Fixture() : session(dir.path() + "/"), picture(600, 400), editor(session, prompt, nullptr, QSize(1000, 800), &picture) {}
+    Fixture()
+        : session(dir.path() + "/"),
+          picture(600, 400, 0xFFFF),
+          editor(session, prompt, nullptr, QSize(1000, 800), &picture)
+    {}
     // Runs the editor; action runs once it is open and ends it.
     bool run(RowPicker* p, const std::function<void()>& action)
     {
@@ -70,7 +38,7 @@ struct Fixture {
     QTemporaryDir dir;
     CDocumentSession session;
     ScriptedPrompt prompt;
-    FlatPicture picture;
+    FlatResultPicture picture;
     CGeometryPainter editor;
 };
 

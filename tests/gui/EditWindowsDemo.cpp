@@ -21,9 +21,9 @@
 #include "CCropWindow.h"
 #include "CGeometryLabel.h"
 #include "CGeometryPainter.h"
-#include "IGeometryPicker.h"
 #include "IResultPicture.h"
 #include "ResourcesInit.h"
+#include "RowPicker.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -53,30 +53,6 @@ public:
 private:
     int m_w = 0, m_h = 0;
     std::vector<unsigned short> m_pixels;
-};
-
-class DemoPicker : public IGeometryPicker {
-public:
-    DemoPicker()
-    {
-        const std::array<std::array<float, 8>, 3> areas = {{{1, 0.18f, 0.25f, 0.3f, 0.5f, 1, 0.25f, 0.45f},
-                                                             {2, 0.12f, 0.12f, 0.8f, 1.0f, 0.8f, 0.5f, 0.55f},
-                                                             {1, 0.15f, 0.3f, 0.6f, 0.1f, 0.9f, 0.78f, 0.5f}}};
-        for (std::size_t i = 0; i < areas.size(); ++i)
-            for (int k = 0; k < 8; ++k) row[i * 8 + k] = areas[i][k];
-    }
-    void GetGeometry(float* out, unsigned index) const override
-    {
-        for (int k = 0; k < 8; ++k) out[k] = row[index * 8 + k];
-    }
-    void SetGeometry(unsigned index, const float* values) override
-    {
-        if (index < 32)
-            for (int k = 0; k < 8; ++k) row[index * 8 + k] = values[k];
-    }
-    void ResetToDefaultValues(bool) override { row.fill(0.0f); }
-    void ForceValueUpdate() override {}
-    std::array<float, 256> row{};
 };
 
 void grabAndQuit(QWidget* w, int seconds)
@@ -125,7 +101,11 @@ int main(int argc, char** argv)
         return 0;
     }
     CGeometryPainter editor(session, prompt, nullptr, screen, &picture);
-    DemoPicker picker;
+    // Two positive ellipses and a negative rectangle.
+    RowPicker picker;
+    picker.Area(0, {1, 0.18f, 0.25f, 0.3f, 0.5f, 1, 0.25f, 0.45f});
+    picker.Area(1, {2, 0.12f, 0.12f, 0.8f, 1.0f, 0.8f, 0.5f, 0.55f});
+    picker.Area(2, {1, 0.15f, 0.3f, 0.6f, 0.1f, 0.9f, 0.78f, 0.5f});
     QTimer::singleShot(200, &editor, [&editor] {
         editor.SetShowGeometries(true);
         editor.Button("m_apDisplayButtons2")->click();

@@ -5,31 +5,9 @@
 #include <limits>
 
 #include "CGeometryAreas.h"
-#include "IGeometryPicker.h"
+#include "RowPicker.h"
 
 namespace {
-
-// A picker holding the 256 floats of one geometry row, counting its write-backs.
-class RowPicker : public IGeometryPicker {
-public:
-    void GetGeometry(float* out, unsigned index) const override
-    {
-        for (int i = 0; i < 8; ++i) out[i] = row[index * 8 + i];
-    }
-    void SetGeometry(unsigned index, const float* values) override
-    {
-        if (index >= 32) return;
-        for (int i = 0; i < 8; ++i) row[index * 8 + i] = values[i];
-    }
-    void ResetToDefaultValues(bool) override { row.fill(0.0f); }
-    void ForceValueUpdate() override { ++updates; }
-    void Area(unsigned slot, std::array<float, 8> v)
-    {
-        for (int i = 0; i < 8; ++i) row[slot * 8 + i] = v[i];
-    }
-    std::array<float, 256> row{};
-    int updates = 0;
-};
 
 using E = CGeometryArea::SEdges;
 
@@ -73,7 +51,7 @@ TEST(CGeometryAreas, HandlesAppearWithRoom)
 {
     struct Case {
         const char* name;
-        float rx, ry, cx, cy;  // relative to the 400 x 300 frame
+        float rx, ry, cx, cy;         // relative to the 400 x 300 frame
         std::array<bool, 8> visible;  // alignments 3, 6, 12, 9, 1, 2, 4, 8
     };
     const Case cases[] = {

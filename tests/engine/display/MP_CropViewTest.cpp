@@ -65,7 +65,8 @@ TEST_F(CropView, FrameOfTheFittedPictureRelativeToTheView)
     EXPECT_EQ(MP_UI_previewCropView(400, 300, nullptr, 10, 10, picture, 0, 0, 1, 1, &l, nullptr, nullptr, &b), 0);
     EXPECT_EQ(l, -1.0f);
     EXPECT_EQ(b, -1.0f);
-    EXPECT_EQ(MP_UI_previewCropView(2, 2, view, 0, 10, picture, 0, 0, 1, 1), 0) << "an empty picture divides by nothing";
+    EXPECT_EQ(MP_UI_previewCropView(2, 2, view, 0, 10, picture, 0, 0, 1, 1), 0)
+        << "an empty picture divides by nothing";
 }
 
 TEST_F(CropView, InsideKeepsItsColourOutsideTurnsGreyAndDim)

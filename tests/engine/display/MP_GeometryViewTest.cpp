@@ -58,9 +58,9 @@ TEST_F(GeometryView, PictureIsFittedWithBackgroundMargins)
         SCOPED_TRACE(c.name);
         const auto picture = flatPicture(c.pw, c.ph, 0xFFFF);
         std::vector<unsigned int> view(static_cast<std::size_t>(c.vw) * c.vh, 0);
-        ASSERT_EQ(MP_UI_previewGeometryViewGeometries(c.vw, c.vh, view.data(), c.pw, c.ph, picture.data(), 0.5f,
-                                                      nullptr, 0),
-                  1);
+        ASSERT_EQ(
+            MP_UI_previewGeometryViewGeometries(c.vw, c.vh, view.data(), c.pw, c.ph, picture.data(), 0.5f, nullptr, 0),
+            1);
         for (int y = 0; y < c.vh; ++y)
             for (int x = 0; x < c.vw; ++x) {
                 const bool inside = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
@@ -116,8 +116,8 @@ TEST_F(GeometryView, NegativeAreaTakesItsPlaceRelativeToThePicture)
         SCOPED_TRACE(vw);
         const int vh = vw / 2;
         std::vector<unsigned int> view(static_cast<std::size_t>(vw) * vh, 0);
-        ASSERT_EQ(MP_UI_previewGeometryViewGeometries(vw, vh, view.data(), 64, 32, picture.data(), 0.5f, row.data(), 256),
-                  1);
+        ASSERT_EQ(
+            MP_UI_previewGeometryViewGeometries(vw, vh, view.data(), 64, 32, picture.data(), 0.5f, row.data(), 256), 1);
         EXPECT_EQ(view[static_cast<std::size_t>(vh / 2) * vw + vw / 4], grey(63)) << "inside the hole";
         EXPECT_EQ(view[static_cast<std::size_t>(vh / 2) * vw + 3 * vw / 4], grey(127)) << "outside the hole";
     }
