@@ -157,6 +157,29 @@ TEST(CCropWindow, HelpLineControlsAndTypedRatio)
     EXPECT_NEAR(typedHeight, 2.0f, 0.011f);
 }
 
+TEST(CCropWindow, KeyMovesStepOneFiveAndTenPixels)
+{
+    Fixture f;
+    struct Case {
+        int id;
+        QPoint delta;
+    };
+    std::vector<QPoint> moved;
+    f.run([&] {
+        f.window.AspectBox()->setCurrentIndex(0);
+        CCropSelection& s = f.window.Label()->Selection();
+        const CCropSelection::SRect fr = s.Frame();
+        for (const Case& c : {Case{0, {-1, 0}}, Case{5, {5, 0}}, Case{6, {0, -5}}, Case{11, {0, 10}}}) {
+            s.SetSelection(fr.left + 100, fr.top + 100, fr.left + 200, fr.top + 200);
+            f.window.Label()->OnMoveSelection(c.id);
+            moved.push_back(QPoint(s.Selection().left - fr.left - 100, s.Selection().top - fr.top - 100) - c.delta);
+            EXPECT_EQ(s.Selection().right - s.Selection().left, 100) << c.id;
+        }
+        f.window.OnReject();
+    });
+    EXPECT_EQ(moved, std::vector<QPoint>(4, QPoint(0, 0)));
+}
+
 TEST(CCropWindow, CaptionLiesAtItsEdgeWithoutABox)
 {
     // Glyphs differ between fonts: only where the caption lies is compared, never its pixels.
