@@ -48,11 +48,12 @@ void CGeometryLabel::Update()
     const int vw = W - 2 * kMargin, vh = H - 2 * kMargin;
     float l = 0, t = 0, r = 1, b = 1;
     CEditViewLink::GeometryViewFrame(vw, vh, w, h, &l, &t, &r, &b);
+    // The view's pixels run from kMargin to kMargin + size - 1: the relative frame maps onto them.
     const auto x = [&](float rel) {
-        return Helper::MathClamp(kMargin + Helper::MathRound(rel * vw), kMargin, vw + kMargin - 1);
+        return Helper::MathClamp(kMargin + Helper::MathRound(rel * float(vw - 1)), kMargin, vw + kMargin - 1);
     };
     const auto y = [&](float rel) {
-        return Helper::MathClamp(kMargin + Helper::MathRound(rel * vh), kMargin, vh + kMargin - 1);
+        return Helper::MathClamp(kMargin + Helper::MathRound(rel * float(vh - 1)), kMargin, vh + kMargin - 1);
     };
     const CGeometryArea::SEdges image{x(l), y(t), x(r), y(b)};
     const CGeometryArea::SEdges hit{std::max(image.left - kMargin, 0), std::max(image.top - kMargin, 0),
