@@ -23,6 +23,7 @@
 #include "MP_CropView.h"
 #include "MP_GeometryView.h"
 #include "MP_Settings.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ int viewsRaw(const char* in, int w, int h, int vw, int vh, int repeat, const cha
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
     if (argc >= 10 && std::strcmp(argv[1], "--views-raw") == 0)
         return viewsRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
