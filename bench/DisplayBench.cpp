@@ -56,8 +56,11 @@ int displayRaw(const char* in, int w, int h, const char* out, int dw, int dh, in
         std::fprintf(stderr, "sizes must be positive\n");
         return 2;
     }
-    std::vector<unsigned short> src;
-    if (!BenchInput::ReadRaw16(in, w, h, src)) return 1;
+    std::vector<unsigned short> src(static_cast<std::size_t>(w) * h * 3);
+    if (!BenchInput::ReadRaw16(in, src.data(), src.size())) {
+        std::fprintf(stderr, "cannot read %d x %d 16-bit RGB from %s\n", w, h, in);
+        return 1;
+    }
     std::vector<unsigned short> scaled(static_cast<std::size_t>(dw) * dh * 3);
     std::vector<unsigned int> display(static_cast<std::size_t>(dw) * dh);
     std::vector<double> times;

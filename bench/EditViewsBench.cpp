@@ -114,8 +114,11 @@ int viewsRaw(const char* in, int w, int h, int vw, int vh, int repeat, const cha
         std::fprintf(stderr, "sizes must be positive\n");
         return 2;
     }
-    std::vector<unsigned short> src;
-    if (!BenchInput::ReadRaw16(in, w, h, src)) return 1;
+    std::vector<unsigned short> src(static_cast<std::size_t>(w) * h * 3);
+    if (!BenchInput::ReadRaw16(in, src.data(), src.size())) {
+        std::fprintf(stderr, "cannot read %d x %d 16-bit RGB from %s\n", w, h, in);
+        return 1;
+    }
     std::vector<unsigned int> crop(static_cast<std::size_t>(vw) * vh), geometry(crop.size());
     const auto row = geometryRow();
     std::printf("crop_ms %.3f\n", medianMs(repeat, [&] { cropView(src.data(), w, h, crop.data(), vw, vh); }));
