@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchInput.h"
 #include "MP_Display.h"
 #include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
@@ -56,13 +57,10 @@ int displayRaw(const char* in, int w, int h, const char* out, int dw, int dh, in
         return 2;
     }
     std::vector<unsigned short> src(static_cast<std::size_t>(w) * h * 3);
-    std::FILE* f = std::fopen(in, "rb");
-    if (!f || std::fread(src.data(), sizeof(unsigned short), src.size(), f) != src.size()) {
+    if (!BenchInput::ReadRaw16(in, src.data(), src.size())) {
         std::fprintf(stderr, "cannot read %d x %d 16-bit RGB from %s\n", w, h, in);
-        if (f) std::fclose(f);
         return 1;
     }
-    std::fclose(f);
     std::vector<unsigned short> scaled(static_cast<std::size_t>(dw) * dh * 3);
     std::vector<unsigned int> display(static_cast<std::size_t>(dw) * dh);
     std::vector<double> times;

@@ -5,11 +5,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMetaMethod>
+#include <QScreen>
 #include <QSettings>
 
+#include "CCropWindow.h"
 #include "CEngineState.h"
+#include "CGeometryPainter.h"
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "HDRStartupLog.h"
@@ -26,6 +30,27 @@ constexpr Qt::DockWidgetArea kLeft = Qt::LeftDockWidgetArea, kRight = Qt::RightD
 CWindowRegistry::SEntry dialog(CWindowRegistry::EWindow id, const char* objectName, const char* step)
 {
     return {id, false, objectName, nullptr, kNone, false, false, nullptr, nullptr, nullptr, step, {}};
+}
+
+// A tool window's row with its own class.
+CWindowRegistry::SEntry dialog(CWindowRegistry::EWindow id, const char* objectName, const char* step,
+                               CWindowRegistry::Builder build)
+{
+    CWindowRegistry::SEntry e = dialog(id, objectName, step);
+    e.build = std::move(build);
+    return e;
+}
+
+// The windows that size themselves after the screen take the primary screen's size.
+QSize primaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1280, 800);
+}
+
+QWidget* cropWindow(CDocumentSession& session, IPrompt& prompt, QWidget* parent, CCropWindow::EMode mode)
+{
+    return new CCropWindow(session, prompt, mode, parent, primaryScreenSize());
 }
 
 }  // namespace
@@ -62,7 +87,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"),
         dialog(E::eHistoryView, "history_window", "createHistoryWindow"),
         dialog(E::eAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow"),
-        dialog(E::eGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow"),
+        dialog(E::eGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CGeometryPainter(s, p, parent, primaryScreenSize());
+               }),
         dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow"),
         dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
         {E::eCompareDock, true, "compare_window", nullptr,
@@ -76,8 +104,14 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector"),
         dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow"),
         dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"),
-        dialog(E::eCropWindow, "crop_window", "createCropWindow"),
-        dialog(E::eCropWindowSeries, "crop_window_es", nullptr),
+        dialog(E::eCropWindow, "crop_window", "createCropWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) {
+                   return cropWindow(s, p, parent, CCropWindow::eMODE_RESULT);
+               }),
+        dialog(E::eCropWindowSeries, "crop_window_es", nullptr,
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) {
+                   return cropWindow(s, p, parent, CCropWindow::eMODE_EXPOSURE_SERIES);
+               }),
         dialog(E::eBatchWindow, "batch_window", "createBatchWindow"),
         dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow"),
     }};

@@ -27,6 +27,7 @@
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRStartupLog.h"
+#include "ICropDialog.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
@@ -284,6 +285,8 @@ void HDRMainWindow::takeRegisteredWindows()
         {&d->m_pPresetCombineWindow, R::ePresetCombineWindow},
     };
     for (const auto& [member, id] : dialogs) *member = d->m_pWindows->Dialog(id);
+    d->m_pCropDialog = dynamic_cast<ICropDialog*>(d->m_pCropWindow);
+    d->m_pCropDialogSeries = dynamic_cast<ICropDialog*>(d->m_pCropWindowSeries);
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.

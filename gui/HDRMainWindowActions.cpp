@@ -8,6 +8,8 @@
 #include <QWidgetAction>
 
 #include "CComboBox.h"
+#include "CCropWindow.h"
+#include "CGeometryPainter.h"
 #include "CShortcutHelper.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
@@ -426,6 +428,11 @@ void HDRMainWindow::createShortcuts()
     for (const CWindowRegistry::SEntry& e : CWindowRegistry::Table())
         if (e.shortcut && d->m_pWindows->Action(e.id))
             setShortcut(d->m_pWindows->Action(e.id), QString::fromLatin1(e.shortcut));
+
+    // The crop windows' key moves and the shape-area editor's keys.
+    for (QDialog* w : {d->m_pCropWindow, d->m_pCropWindowSeries})
+        if (auto* crop = qobject_cast<CCropWindow*>(w)) crop->CreateShortcuts(&file);
+    if (auto* editor = qobject_cast<CGeometryPainter*>(d->m_pGeometryPainter)) editor->CreateShortcuts(&file);
 
     file.SetCategory(QStringLiteral("PaintToolBar"));
     const std::pair<QAction*, const char*> paint[] = {

@@ -131,7 +131,9 @@ TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(m_registry->Dock(e.id) != nullptr, e.dock);
         if (!e.dock) {
-            EXPECT_NE(qobject_cast<CPlaceholderDialog*>(w), nullptr);
+            // Tool windows without a class of their own get the stand-in.
+            EXPECT_EQ(qobject_cast<CPlaceholderDialog*>(w) != nullptr, !e.build);
+            EXPECT_NE(qobject_cast<QDialog*>(w), nullptr);
         }
         EXPECT_EQ(w->isVisibleTo(&m_window), e.defaultVisible && e.dock);
     }

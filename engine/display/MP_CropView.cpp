@@ -1,0 +1,165 @@
+#include "MP_CropView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "MP_Maths.h"
+#include "MP_Settings.h"
+#include "MP_Task.h"
+
+namespace {
+
+constexpr int kShadowRadius = 5;
+
+// A relative edge usable by the rounding below: NaN becomes 0, everything else 0..1.
+float relEdge(float v) { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
+
+struct Fit {
+    int left, top, right, bottom;
+};
+
+Fit fitPicture(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight)
+{
+    Fit f{};
+    const int fitWidth = static_cast<int>(static_cast<float>(viewHeight) * static_cast<float>(pictureWidth) /
+                                          static_cast<float>(pictureHeight));
+    if (viewWidth < fitWidth) {
+        const int fitHeight = static_cast<int>(static_cast<float>(pictureHeight) * static_cast<float>(viewWidth) /
+                                               static_cast<float>(pictureWidth));
+        const int offset = (viewHeight - fitHeight) / 2;
+        f = {0, offset, viewWidth, offset + fitHeight};
+    } else {
+        const int offset = (viewWidth - fitWidth) / 2;
+        f = {offset, 0, offset + fitWidth, viewHeight};
+    }
+    f.left = std::clamp(f.left, 0, viewWidth);
+    f.right = std::clamp(f.right, 0, viewWidth);
+    f.top = std::clamp(f.top, 0, viewHeight);
+    f.bottom = std::clamp(f.bottom, 0, viewHeight);
+    return f;
+}
+
+// The pass record of one crop-view draw; its bands only read it.
+struct CropViewPass {
+    unsigned int* view;
+    int viewWidth;
+    const unsigned short* picture;
+    int pictureWidth, pictureHeight;
+    Fit fit;
+    int selLeft, selTop, selRight, selBottom;
+};
+
+void drawCropRows(const CropViewPass& p, int y0, int y1)
+{
+    const int width = p.fit.right - p.fit.left, height = p.fit.bottom - p.fit.top;
+    for (int y = y0; y < y1; ++y) {
+        const int row = std::min(static_cast<int>(static_cast<float>(y - p.fit.top) / static_cast<float>(height) *
+                                                  static_cast<float>(p.pictureHeight)),
+                                 p.pictureHeight - 1);
+        const unsigned short* src = p.picture + static_cast<std::size_t>(row) * p.pictureWidth * 3;
+        unsigned int* out = p.view + static_cast<std::size_t>(y) * p.viewWidth;
+        const bool rowInside = p.selTop < y && y < p.selBottom;
+        for (int x = p.fit.left; x < p.fit.right; ++x) {
+            const int column =
+                std::min(static_cast<int>(static_cast<float>(x - p.fit.left) / static_cast<float>(width) *
+                                          static_cast<float>(p.pictureWidth)),
+                         p.pictureWidth - 1);
+            const unsigned short* s = src + static_cast<std::size_t>(column) * 3;
+            unsigned int r = s[0] >> 8, g = s[1] >> 8, b = s[2] >> 8;
+            if (!(rowInside && p.selLeft < x && x < p.selRight)) {
+                const unsigned int grey = (r + 2 * g + b) >> 2;
+                r = g = b = (grey + 32) >> 1;
+            }
+            out[x] = 0xFF000000u | r << 16 | g << 8 | b;
+        }
+    }
+}
+
+struct ShadowPass {
+    unsigned short* picture;
+    const unsigned short* mask;
+    int pictureWidth, maskWidth, maskHeight;
+    int cropLeft, cropTop;
+    int x0, x1;
+};
+
+bool isCaption(const ShadowPass& p, int mx, int my)
+{
+    return p.mask[(static_cast<std::size_t>(my) * p.maskWidth + mx) * 3] != 0;
+}
+
+void shadowRows(const ShadowPass& p, int y0, int y1)
+{
+    for (int y = y0; y < y1; ++y) {
+        const int my = y - p.cropTop;
+        if (my < 0 || my >= p.maskHeight) continue;  // the crop reaches beyond the mask: nothing to read there
+        const int wy0 = std::max(my - kShadowRadius, 0), wy1 = std::min(my + kShadowRadius, p.maskHeight - 1);
+        for (int x = p.x0; x < p.x1; ++x) {
+            const int mx = x - p.cropLeft;
+            if (mx < 0 || mx >= p.maskWidth || isCaption(p, mx, my)) continue;
+            const int wx0 = std::max(mx - kShadowRadius, 0), wx1 = std::min(mx + kShadowRadius, p.maskWidth - 1);
+            int count = 0;
+            for (int wy = wy0; wy <= wy1; ++wy)
+                for (int wx = wx0; wx <= wx1; ++wx) count += isCaption(p, wx, wy) ? 1 : 0;
+            const int area = (wx1 - wx0 + 1) * (wy1 - wy0 + 1);
+            if (area <= 0 || count == 0) continue;
+            const unsigned int factor =
+                static_cast<unsigned int>(static_cast<float>(area - count) / static_cast<float>(area) * 256.0f);
+            unsigned short* px = p.picture + (static_cast<std::size_t>(y) * p.pictureWidth + x) * 3;
+            for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>((px[c] * factor) >> 8);
+        }
+    }
+}
+
+}  // namespace
+
+int MP_UI_previewCropView(int viewWidth, int viewHeight, unsigned int* view, int pictureWidth, int pictureHeight,
+                          const unsigned short* picture, float relLeft, float relTop, float relRight, float relBottom,
+                          float* outLeft, float* outTop, float* outRight, float* outBottom)
+{
+    float* outputs[4] = {outLeft, outTop, outRight, outBottom};
+    if (!view || !picture || viewWidth <= 0 || viewHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0) {
+        for (float* o : outputs)
+            if (o) *o = -1.0f;
+        return 0;
+    }
+    const Fit fit = fitPicture(viewWidth, viewHeight, pictureWidth, pictureHeight);
+    if (outLeft) *outLeft = static_cast<float>(fit.left) / static_cast<float>(viewWidth);
+    if (outTop) *outTop = static_cast<float>(fit.top) / static_cast<float>(viewHeight);
+    if (outRight) *outRight = static_cast<float>(fit.right) / static_cast<float>(viewWidth);
+    if (outBottom) *outBottom = static_cast<float>(fit.bottom) / static_cast<float>(viewHeight);
+    if (outLeft && outTop && outRight) return 1;  // only the frame was asked for
+
+    const unsigned int background = 0xFF000000u | (static_cast<unsigned int>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
+    std::fill(view, view + static_cast<std::size_t>(viewWidth) * viewHeight, background);
+    const int width = fit.right - fit.left, height = fit.bottom - fit.top;
+    if (width <= 0 || height <= 0) return 1;
+
+    relLeft = relEdge(relLeft);
+    relTop = relEdge(relTop);
+    relRight = relEdge(relRight);
+    relBottom = relEdge(relBottom);
+    CropViewPass pass{view, viewWidth, picture, pictureWidth, pictureHeight, fit, 0, 0, 0, 0};
+    pass.selLeft = fit.left + MP_f2int(static_cast<float>(width - 1) * relLeft) - (relLeft >= 0.5f ? 1 : 0);
+    pass.selTop = fit.top + MP_f2int(static_cast<float>(height - 1) * relTop) - (relTop >= 0.5f ? 1 : 0);
+    pass.selRight = fit.left + MP_f2int(static_cast<float>(width - 1) * relRight) + (relRight <= 0.5f ? 1 : 0);
+    pass.selBottom = fit.top + MP_f2int(static_cast<float>(height - 1) * relBottom) + (relBottom <= 0.5f ? 1 : 0);
+    MP_ForEachBand(height, [&pass](int y0, int y1, int) { drawCropRows(pass, pass.fit.top + y0, pass.fit.top + y1); });
+    return 1;
+}
+
+void MP_UI_calcCropViewShadowedText(unsigned short* picture, const unsigned short* mask, int pictureWidth,
+                                    int maskWidth, int maskHeight, int captionLeft, int captionRight, int captionTop,
+                                    int captionBottom, int cropLeft, int cropRight, int cropTop, int cropBottom)
+{
+    if (!picture || !mask || pictureWidth <= 0 || maskWidth <= 0 || maskHeight <= 0) return;
+    ShadowPass pass{picture, mask, pictureWidth, maskWidth, maskHeight, cropLeft, cropTop, 0, 0};
+    // The area never leaves the picture's rows: columns stay inside its width as well.
+    pass.x0 = std::clamp(std::clamp(captionLeft - kShadowRadius, cropLeft, cropRight), 0, pictureWidth);
+    pass.x1 = std::clamp(std::clamp(captionRight + kShadowRadius, cropLeft, cropRight), 0, pictureWidth);
+    const int y0 = std::clamp(captionTop - kShadowRadius, cropTop, cropBottom);
+    const int y1 = std::clamp(captionBottom + kShadowRadius, cropTop, cropBottom);
+    if (pass.x1 <= pass.x0 || y1 <= y0) return;
+    MP_ForEachBand(y1 - y0, [&pass, y0](int a, int b, int) { shadowRows(pass, y0 + a, y0 + b); });
+}
