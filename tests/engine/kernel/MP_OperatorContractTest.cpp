@@ -1,7 +1,8 @@
 // The contract every built row of the kernel table keeps: null arguments give MP_ZEROPOINTER, an
 // idle record leaves the picture as it was, an in-place run equals an out-of-place run, a cancel
 // gives MP_CANCELLED, and memory that cannot be had gives MP_OUTOFMEMORY without an exception and
-// without a written pixel. A new operator is checked by getting its row.
+// without a written pixel. A new operator is checked by getting its row. Rows that read their input
+// from the destination (MP_KFLAG_DESTINATIONINPUT) get the source there too.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -94,6 +95,9 @@ std::vector<const MP_KernelEntry*> builtRows()
     return rows;
 }
 
+// Rows whose input is the destination get the source there, so their runs compute the same picture.
+bool readsDestination(const MP_KernelEntry& row) { return (row.flags & MP_KFLAG_DESTINATIONINPUT) != 0; }
+
 struct CancelRequest {
     CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(1); }
     ~CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(0); }
@@ -136,6 +140,7 @@ TEST_P(OperatorContract, InPlaceEqualsOutOfPlace)
     std::vector<unsigned short> separate(src.size(), 0), same = src;
     MP_Params first = recordFor(row), second = recordFor(row);
     std::vector<unsigned short> input = src;
+    if (readsDestination(row)) separate = src;
     ASSERT_EQ(row.driver(kW, kH, input.data(), separate.data(), l.source, l.destination, &first), MP_SUCCESS);
     ASSERT_EQ(row.driver(kW, kH, same.data(), same.data(), l.source, l.destination, &second), MP_SUCCESS);
     EXPECT_EQ(input, src);  // an out-of-place run never writes its source
@@ -146,7 +151,8 @@ TEST_P(OperatorContract, FailedAllocationGivesOutOfMemoryAndLeavesTheOutput)
 {
     const MP_KernelEntry& row = *GetParam();
     const Layout l = layoutOf(row);
-    const std::vector<unsigned short> src = picture(l.source, 7), before = picture(l.destination, 8);
+    const std::vector<unsigned short> src = picture(l.source, 7);
+    const std::vector<unsigned short> before = readsDestination(row) ? src : picture(l.destination, 8);
     // The result with memory, for a row that needs no table or map: it must not change. Controls
     // off mid range: at mid range several rows have nothing to do and allocate nothing.
     constexpr float kControl = 0.3f;
