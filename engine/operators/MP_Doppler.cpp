@@ -65,6 +65,8 @@ int MP_calcPixelDoppler(int width, int height, unsigned short* src, unsigned sho
                 if (s.opacity && !(s.opacity[i] > 0.0f)) continue;  // keeps its source
                 const float lc = (lum[0] * c[0] + lum[1] * c[1] + lum[2] * c[2]) * 65535.0f;
                 const int E = lc > 0.0f ? (lc < 65535.0f ? static_cast<int>(lc) : 65535) : 0;
+                // The mean is summed as offsets from the pixel (c (1 - v) + mean v = c + mean offset v), so
+                // samples of the pixel's own colour add exactly nothing: a uniform picture stays.
                 float total = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
                 for (int yy = r0; yy <= r1; ++yy) {
                     const float* weights = spatial[yy - s.y + kMaxRadius] + kMaxRadius;
@@ -82,13 +84,13 @@ int MP_calcPixelDoppler(int width, int height, unsigned short* src, unsigned sho
                         const float L = static_cast<float>(d < 0 ? -d : d) * weights[dx];
                         const unsigned short* p = s.pixel(xx, yy);
                         total += L;
-                        for (int ch = 0; ch < 3; ++ch) sum[ch] += L * static_cast<float>(p[ch]);
+                        for (int ch = 0; ch < 3; ++ch) sum[ch] += L * (static_cast<float>(p[ch]) * MP_WINDOW_UNIT - c[ch]);
                     }
                 }
                 const float v = mask[E];
                 for (int ch = 0; ch < 3; ++ch) {
-                    const float result = total > 0.0f ? sum[ch] * MP_WINDOW_UNIT / total : c[ch];
-                    e[ch] = c[ch] * (1.0f - v) + result * v;
+                    const float offset = total > 0.0f ? sum[ch] / total : 0.0f;
+                    e[ch] = c[ch] + offset * v;
                 }
             }
         },

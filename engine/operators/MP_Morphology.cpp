@@ -46,6 +46,8 @@ struct MorphologyPass {
                     // Without wrap the edge columns are clipped: the repeated column is not a cell.
                     const int dx0 = !panorama && x == 0 ? 0 : -1;
                     const int dx1 = !panorama && x == width - 1 ? 0 : 1;
+                    // The mean is summed as offsets from the pixel: c (1 - m) + mean m = c + mean offset m,
+                    // so cells of the pixel's own colour add exactly nothing (a flat picture stays).
                     float W = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
                     for (int r = r0; r <= r1; ++r) {
                         const std::size_t rowStart = static_cast<std::size_t>(r) * w;
@@ -56,12 +58,12 @@ struct MorphologyPass {
                             const float k = weight[r - y + 1][dx + 1];
                             const unsigned short* q = in + cell * stride;
                             W += k;
-                            for (int ch = 0; ch < 3; ++ch) sum[ch] += k * static_cast<float>(q[ch]);
+                            for (int ch = 0; ch < 3; ++ch) sum[ch] += k * (static_cast<float>(q[ch]) - c[ch]);
                         }
                     }
                     if (W > 0.0f) {
                         const float m = mask[V];
-                        for (int ch = 0; ch < 3; ++ch) c[ch] = c[ch] * (1.0f - m) + sum[ch] / W * m;
+                        for (int ch = 0; ch < 3; ++ch) c[ch] += sum[ch] / W * m;
                     }
                     unsigned short* t = out + at * 3;
                     for (int ch = 0; ch < 3; ++ch)
