@@ -21,6 +21,7 @@ struct GapFillPass {
     const unsigned short* in = nullptr;
     int inStride = 3;
     unsigned short* out = nullptr;
+    int outStride = 3;
     float threshold = 0.0f, lower = 0.0f, smoothing = 0.0f;
     const float* mask = nullptr;
     float lum[3] = {};
@@ -37,7 +38,8 @@ struct GapFillPass {
             const unsigned short* window[3] = {in + static_cast<std::size_t>(y > 0 ? y - 1 : 0) * rowValues,
                                                in + static_cast<std::size_t>(y) * rowValues,
                                                in + static_cast<std::size_t>(y + 1 < height ? y + 1 : y) * rowValues};
-            unsigned short* target = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
+            unsigned short* target =
+                out + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * static_cast<std::size_t>(outStride);
             for (int x0 = 0; x0 < width; x0 += MP_OPERATOR_SPAN) {
                 const int x1 = width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : width;
                 MP_neighbourColumns(x0, x1, width, panorama, columns);
@@ -45,7 +47,8 @@ struct GapFillPass {
                 if (params) cover = MP_calcGeometryRowOpacity(y, x0, x1, params, opacity);
                 for (int x = x0; x < x1; ++x) {
                     const bool selected = (cover & MP_GEO_COVER_FULL) || opacity[x - x0] > 0.0f;
-                    pixel(window, columns + (x - x0), x, selected, target + static_cast<std::size_t>(x) * 3);
+                    pixel(window, columns + (x - x0), x, selected,
+                          target + static_cast<std::size_t>(x) * static_cast<std::size_t>(outStride));
                 }
             }
         }
@@ -108,15 +111,12 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short* src, unsig
     const float s0 = params->p[2][0];
     const float iterations = params->p[1][0] * 9.0f + 0.1f;
     const int passes = iterations > 0.0f ? (iterations < 9.0f ? static_cast<int>(iterations) : 9) + 1 : 1;
-    const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
-    // Pass j writes buffers[j % 2]; a single pass needs one buffer.
-    std::unique_ptr<unsigned short[]> buffers[2];
-    buffers[0].reset(new (std::nothrow) unsigned short[values]);
-    if (passes > 1) buffers[1].reset(new (std::nothrow) unsigned short[values]);
-    const std::unique_ptr<float[]> table(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!buffers[0] || (passes > 1 && !buffers[1]) || !table) return MP_OUTOFMEMORY;
     if (const int status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params); status != MP_SUCCESS)
         return status;
+    MP_PassBuffers buffers;
+    if (!buffers.allocate(kRow, width, height, src, dst, srcBpp, dstBpp, params, passes)) return MP_OUTOFMEMORY;
+    const std::unique_ptr<float[]> table(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
+    if (!table) return MP_OUTOFMEMORY;
     if (const int status = MP_maskTable(params->p[kRow.splineRow], table.get()); status != MP_SUCCESS) return status;
 
     GapFillPass pass;
@@ -131,9 +131,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short* src, unsig
     pass.params = params->geometry_needed != 0 ? params : nullptr;
     const float n = static_cast<float>(passes);
     for (int j = 0; j < passes; ++j) {
-        pass.in = j == 0 ? src : buffers[(j - 1) % 2].get();
-        pass.inStride = j == 0 ? srcBpp / 2 : 3;
-        pass.out = buffers[j % 2].get();
+        buffers.pass(j, pass.in, pass.inStride, pass.out, pass.outStride);
         pass.threshold = t0 * static_cast<float>(passes - j) / n;
         pass.smoothing = static_cast<float>(passes - j) * s0 / n;
         pass.lower = pass.threshold * 0.25f <= 0.02f ? pass.threshold * 0.25f : 0.02f;
@@ -143,6 +141,5 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short* src, unsig
         MP_ReportProgress(static_cast<float>(j + 1) / n);
     }
 
-    return MP_storePassResult(kRow, width, height, src, dst, srcBpp, dstBpp, params,
-                              buffers[(passes - 1) % 2].get());
+    return buffers.finish();
 }

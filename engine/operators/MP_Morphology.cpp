@@ -14,60 +14,109 @@
 
 namespace {
 
-// One pass: reads `in` (inStride values a pixel) and its luminance plane, writes `out` (3 values).
+// One pass: reads `in` (inStride values a pixel), writes `out` (outStride values a pixel). The cells'
+// luminance is the 14-bit plane value of the input, computed per row as the plane pre-pass would.
 struct MorphologyPass {
     int width = 0, height = 0;
     const unsigned short* in = nullptr;
     int inStride = 3;
-    const unsigned short* plane = nullptr;
     unsigned short* out = nullptr;
+    int outStride = 3;
     const float* mask = nullptr;
     float weight[3][3] = {};  // [dy + 1][dx + 1]
     float lum[3] = {};
+    int fixedLum[3] = {};
     bool panorama = false;
 
+    // A chunk of one input row in planes, with one column either side (index j is column x0 - 1 + j).
+    struct Planes {
+        float c[3][MP_OPERATOR_SPAN + 2];
+        float L[MP_OPERATOR_SPAN + 2];
+    };
+
+    // Fills the planes of row y for the columns x0 - 1 .. x1. A column outside the picture without
+    // wrap gets the luminance `never`, so that it is no cell.
+    void fill(int y, int x0, int x1, const int* columns, float never, Planes& p) const
+    {
+        const unsigned short* row =
+            in + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * static_cast<std::size_t>(inStride);
+        const unsigned wr = static_cast<unsigned>(fixedLum[0]), wg = static_cast<unsigned>(fixedLum[1]),
+                       wb = static_cast<unsigned>(fixedLum[2]);
+        for (int j = 0; j < x1 - x0 + 2; ++j) {
+            const unsigned short* q = row + static_cast<std::size_t>(columns[j]) * static_cast<std::size_t>(inStride);
+            for (int ch = 0; ch < 3; ++ch) p.c[ch][j] = static_cast<float>(q[ch]);
+            const unsigned L = (q[0] * wr + q[1] * wg + q[2] * wb) >> 14;  // weights of 0..16384: no overflow
+            p.L[j] = static_cast<float>(L < 65535u ? L : 65535u);
+        }
+        if (!panorama) {
+            if (x0 == 0) p.L[0] = never;
+            if (x1 == width) p.L[x1 - x0 + 1] = never;
+        }
+    }
+
+    // The rows [y0, y1) in column stripes of MP_OPERATOR_SPAN; down a stripe the planes of the rows
+    // y - 1, y and y + 1 roll, so that every input row is read once per stripe.
     template <bool Dilate>
     void rows(int y0, int y1) const
     {
-        const std::size_t w = static_cast<std::size_t>(width);
-        const std::size_t stride = static_cast<std::size_t>(inStride);
+        const float never = Dilate ? -1.0f : 65536.0f;
         int columns[MP_OPERATOR_SPAN + 2];
-        for (int y = y0; y < y1; ++y) {
-            const int r0 = y > 0 ? y - 1 : 0, r1 = y + 1 < height ? y + 1 : height - 1;
-            for (int x0 = 0; x0 < width; x0 += MP_OPERATOR_SPAN) {
-                const int x1 = width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : width;
-                MP_neighbourColumns(x0, x1, width, panorama, columns);
-                for (int x = x0; x < x1; ++x) {
-                    const std::size_t at = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-                    const unsigned short* p = in + at * stride;
-                    float c[3] = {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
-                    const float lv = lum[0] * c[0] + lum[1] * c[1] + lum[2] * c[2];
-                    const int V = lv > 0.0f ? (lv < 65535.0f ? static_cast<int>(lv) : 65535) : 0;
-                    // Without wrap the edge columns are clipped: the repeated column is not a cell.
-                    const int dx0 = !panorama && x == 0 ? 0 : -1;
-                    const int dx1 = !panorama && x == width - 1 ? 0 : 1;
-                    // The mean is summed as offsets from the pixel: c (1 - m) + mean m = c + mean offset m,
-                    // so cells of the pixel's own colour add exactly nothing (a flat picture stays).
-                    float W = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
-                    for (int r = r0; r <= r1; ++r) {
-                        const std::size_t rowStart = static_cast<std::size_t>(r) * w;
-                        for (int dx = dx0; dx <= dx1; ++dx) {
-                            const std::size_t cell = rowStart + static_cast<std::size_t>(columns[x - x0 + 1 + dx]);
-                            const int L = plane[cell];
-                            if (Dilate ? L <= V : L >= V) continue;
-                            const float k = weight[r - y + 1][dx + 1];
-                            const unsigned short* q = in + cell * stride;
-                            W += k;
-                            for (int ch = 0; ch < 3; ++ch) sum[ch] += k * (static_cast<float>(q[ch]) - c[ch]);
+        Planes planes[3];
+        float V[MP_OPERATOR_SPAN], W[MP_OPERATOR_SPAN], sum[3][MP_OPERATOR_SPAN];
+        for (int x0 = 0; x0 < width; x0 += MP_OPERATOR_SPAN) {
+            const int x1 = width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : width;
+            const int n = x1 - x0;
+            MP_neighbourColumns(x0, x1, width, panorama, columns);
+            // slot[k]: the planes of row y - 1 + k
+            Planes* slot[3] = {&planes[0], &planes[1], &planes[2]};
+            if (y0 > 0) fill(y0 - 1, x0, x1, columns, never, *slot[0]);
+            fill(y0, x0, x1, columns, never, *slot[1]);
+            for (int y = y0; y < y1; ++y) {
+                if (y > y0) {
+                    Planes* oldest = slot[0];
+                    slot[0] = slot[1];
+                    slot[1] = slot[2];
+                    slot[2] = oldest;
+                }
+                if (y + 1 < height) fill(y + 1, x0, x1, columns, never, *slot[2]);
+                const int r0 = y > 0 ? -1 : 0, r1 = y + 1 < height ? 1 : 0;  // rows are clipped, never repeated
+                const Planes& centre = *slot[1];
+                for (int j = 0; j < n; ++j) {
+                    const float lv =
+                        lum[0] * centre.c[0][j + 1] + lum[1] * centre.c[1][j + 1] + lum[2] * centre.c[2][j + 1];
+                    V[j] = lv > 0.0f ? (lv < 65535.0f ? static_cast<float>(static_cast<int>(lv)) : 65535.0f) : 0.0f;
+                    W[j] = sum[0][j] = sum[1][j] = sum[2][j] = 0.0f;
+                }
+                // The mean is summed as offsets from the pixel: c (1 - m) + mean m = c + mean offset m, so
+                // cells of the pixel's own colour add exactly nothing (a flat picture stays).
+                for (int dy = r0; dy <= r1; ++dy) {
+                    const Planes& p = *slot[dy + 1];
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const float k = weight[dy + 1][dx + 1];
+                        const float* L = p.L + 1 + dx;
+                        const float* c0 = p.c[0] + 1 + dx;
+                        const float* c1 = p.c[1] + 1 + dx;
+                        const float* c2 = p.c[2] + 1 + dx;
+                        for (int j = 0; j < n; ++j) {
+                            const bool counts = Dilate ? L[j] > V[j] : L[j] < V[j];
+                            const float kk = counts ? k : 0.0f;
+                            W[j] += kk;
+                            sum[0][j] += kk * (c0[j] - centre.c[0][j + 1]);
+                            sum[1][j] += kk * (c1[j] - centre.c[1][j + 1]);
+                            sum[2][j] += kk * (c2[j] - centre.c[2][j + 1]);
                         }
                     }
-                    if (W > 0.0f) {
-                        const float m = mask[V];
-                        for (int ch = 0; ch < 3; ++ch) c[ch] += sum[ch] / W * m;
+                }
+                unsigned short* target = out + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                                static_cast<std::size_t>(x0)) *
+                                                   static_cast<std::size_t>(outStride);
+                for (int j = 0; j < n; ++j) {
+                    const float m = W[j] > 0.0f ? mask[static_cast<int>(V[j])] / W[j] : 0.0f;
+                    unsigned short* t = target + static_cast<std::size_t>(j) * static_cast<std::size_t>(outStride);
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const float v = centre.c[ch][j + 1] + sum[ch][j] * m;
+                        t[ch] = static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
                     }
-                    unsigned short* t = out + at * 3;
-                    for (int ch = 0; ch < 3; ++ch)
-                        t[ch] = static_cast<unsigned short>(c[ch] > 0.0f ? (c[ch] < 65535.0f ? static_cast<int>(c[ch]) : 65535) : 0);
                 }
             }
         }
@@ -83,46 +132,36 @@ int runMorphology(const MP_KernelEntry& row, int width, int height, unsigned sho
         return status;
     const float quality = 9.0f * params->p[0][0] + 1.01f;
     const int passes = quality >= 1.0f ? (quality < 10.0f ? static_cast<int>(quality) : 10) : 1;
-    const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
-    std::unique_ptr<unsigned short[]> buffers[2];
-    buffers[0].reset(new (std::nothrow) unsigned short[values]);
-    if (passes > 1) buffers[1].reset(new (std::nothrow) unsigned short[values]);
-    const std::unique_ptr<unsigned short[]> plane = MP_allocLuminancePlane(width, height);
-    const std::unique_ptr<float[]> table(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!buffers[0] || (passes > 1 && !buffers[1]) || !plane || !table) return MP_OUTOFMEMORY;
     if (const int status = MP_calcPrepareGeometry(width, height, row.geometryRow, params); status != MP_SUCCESS)
         return status;
+    MP_PassBuffers buffers;
+    if (!buffers.allocate(row, width, height, src, dst, srcBpp, dstBpp, params, passes)) return MP_OUTOFMEMORY;
+    const std::unique_ptr<float[]> table(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
+    if (!table) return MP_OUTOFMEMORY;
     if (const int status = MP_maskTable(params->p[row.splineRow], table.get()); status != MP_SUCCESS) return status;
 
     MorphologyPass pass;
     pass.width = width;
     pass.height = height;
-    pass.plane = plane.get();
     pass.mask = table.get();
     pass.lum[0] = params->lumr;
     pass.lum[1] = params->lumg;
     pass.lum[2] = params->lumb;
+    for (int c = 0; c < 3; ++c) pass.fixedLum[c] = static_cast<int>(pass.lum[c] * 16384.0f);
     pass.panorama = MP_UI_GetPanoramaMode() != 0;
     const float s = 0.98f * params->p[1][0];
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             pass.weight[dy + 1][dx + 1] = std::exp(-static_cast<float>(dx * dx + dy * dy) * (s + 0.5f));
     for (int i = 0; i < passes; ++i) {
-        pass.in = i == 0 ? src : buffers[(i - 1) % 2].get();
-        pass.inStride = i == 0 ? srcBpp / 2 : 3;
-        pass.out = buffers[i % 2].get();
-        if (const int status = MP_fillLuminancePlane(pass.in, pass.inStride, width, height, params, plane.get());
-            status != MP_SUCCESS)
-            return status;
+        buffers.pass(i, pass.in, pass.inStride, pass.out, pass.outStride);
         if (const int status = MP_ForEachBandBatched(height, false,
                                                      [&](int y0, int y1, int) { pass.rows<Dilate>(y0, y1); });
             status != MP_SUCCESS)
             return status;
         MP_ReportProgress(static_cast<float>(i + 1) / static_cast<float>(passes));
     }
-
-    return MP_storePassResult(row, width, height, src, dst, srcBpp, dstBpp, params,
-                              buffers[(passes - 1) % 2].get());
+    return buffers.finish();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "MP_PassResult.h"
 
-#include <cstddef>
+#include <new>
 
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
@@ -28,4 +28,44 @@ int MP_storePassResult(const MP_KernelEntry& row, int width, int height, const u
             for (int i = 0; i < 3 * s.count(); ++i) s.e[i] = static_cast<float>(e[i]) * MP_WINDOW_UNIT;
         },
         options);
+}
+
+bool MP_PassBuffers::allocate(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                              unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, int passes)
+{
+    m_row = &row;
+    m_width = width;
+    m_height = height;
+    m_src = src;
+    m_dst = dst;
+    m_srcBpp = srcBpp;
+    m_dstBpp = dstBpp;
+    m_params = params;
+    m_passes = passes;
+    const bool inPlace = static_cast<const void*>(src) == static_cast<const void*>(dst);
+    m_direct = !MP_isFullTaskNeeded(MP_readLayerRow(params, row.layerRow), params->geometry_needed != 0) &&
+               !(passes == 1 && inPlace);
+    const int written = m_direct ? passes - 1 : passes;  // passes that write a private picture
+    const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    for (int k = 0; k < 2 && k < written; ++k) {
+        m_pictures[k].reset(new (std::nothrow) unsigned short[values]);
+        if (!m_pictures[k]) return false;
+    }
+    return true;
+}
+
+void MP_PassBuffers::pass(int i, const unsigned short*& in, int& inStride, unsigned short*& out, int& outStride) const
+{
+    in = i == 0 ? m_src : m_pictures[(i - 1) % 2].get();
+    inStride = i == 0 ? m_srcBpp / 2 : 3;
+    const bool last = i == m_passes - 1;
+    out = last && m_direct ? m_dst : m_pictures[i % 2].get();
+    outStride = last && m_direct ? m_dstBpp / 2 : 3;
+}
+
+int MP_PassBuffers::finish()
+{
+    if (m_direct) return MP_SUCCESS;
+    return MP_storePassResult(*m_row, m_width, m_height, m_src, m_dst, m_srcBpp, m_dstBpp, m_params,
+                              m_pictures[(m_passes - 1) % 2].get());
 }
