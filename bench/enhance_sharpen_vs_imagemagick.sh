@@ -16,13 +16,7 @@ set -euo pipefail
 
 source "$(dirname "$0")/raw_bench.sh"
 start_raw_bench bench_EnhanceSharpenBench "${1:-${BUILD_DIR:-build/release}}"
-PICTURE=${2:-}
-if [ -z "$PICTURE" ]; then
-  ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-  /usr/bin/python3 "$ROOT/../shared/tools/make_bracket.py" "$ROOT/../shared/data/hdr/mpi_atrium_3.hdr" "$WORK/bracket" \
-    $W $H 0 --no-exif >/dev/null
-  PICTURE="$WORK/bracket/exp_0_+0.0.tif"
-fi
+atrium_picture "${2:-}"
 
 echo "picture: $PICTURE (${W} x ${H}, 16-bit RGB); ours: $BENCH; $(nproc) hardware threads;" \
   "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

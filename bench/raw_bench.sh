@@ -21,3 +21,16 @@ start_raw_bench() {
   trap 'rm -rf "$WORK"' EXIT
   RAW=(-size ${W}x${H} -depth 16 -endian LSB)
 }
+
+# atrium_picture GIVEN: PICTURE is GIVEN, or when it is empty the 0 EV frame (16-bit TIFF, W x H) of a
+# bracket made from the atrium radiance map with ../shared/tools/make_bracket.py, in WORK.
+atrium_picture() {
+  PICTURE=$1
+  if [ -z "$PICTURE" ]; then
+    local root
+    root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    /usr/bin/python3 "$root/../shared/tools/make_bracket.py" "$root/../shared/data/hdr/mpi_atrium_3.hdr" \
+      "$WORK/bracket" $W $H 0 --no-exif >/dev/null
+    PICTURE="$WORK/bracket/exp_0_+0.0.tif"
+  fi
+}

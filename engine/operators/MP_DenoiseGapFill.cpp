@@ -15,18 +15,9 @@
 
 namespace {
 
-// One filter pass: reads `in` (inStride values a pixel), writes `out` (3 values a pixel).
-struct GapFillPass {
-    int width = 0, height = 0;
-    const unsigned short* in = nullptr;
-    int inStride = 3;
-    unsigned short* out = nullptr;
-    int outStride = 3;
+// One filter pass over the pictures of the pass (MP_PassBuffers), writing 3 values a pixel.
+struct GapFillPass : MP_PassPictures {
     float threshold = 0.0f, lower = 0.0f, smoothing = 0.0f;
-    const float* mask = nullptr;
-    float lum[3] = {};
-    int fixedLum[3] = {};  // trunc(16384 * lum)
-    bool panorama = false;
     const MP_Params* params = nullptr;  // selective opacity when geometry is in use, else null
 
     void rows(int y0, int y1) const
@@ -111,35 +102,19 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short* src, unsig
     const float s0 = params->p[2][0];
     const float iterations = params->p[1][0] * 9.0f + 0.1f;
     const int passes = iterations > 0.0f ? (iterations < 9.0f ? static_cast<int>(iterations) : 9) + 1 : 1;
-    if (const int status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params); status != MP_SUCCESS)
-        return status;
-    MP_PassBuffers buffers;
-    if (!buffers.allocate(kRow, width, height, src, dst, srcBpp, dstBpp, params, passes)) return MP_OUTOFMEMORY;
-    const std::unique_ptr<float[]> table(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!table) return MP_OUTOFMEMORY;
-    if (const int status = MP_maskTable(params->p[kRow.splineRow], table.get()); status != MP_SUCCESS) return status;
-
     GapFillPass pass;
-    pass.width = width;
-    pass.height = height;
-    pass.mask = table.get();
-    pass.lum[0] = params->lumr;
-    pass.lum[1] = params->lumg;
-    pass.lum[2] = params->lumb;
-    for (int c = 0; c < 3; ++c) pass.fixedLum[c] = static_cast<int>(pass.lum[c] * 16384.0f);
-    pass.panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_PassBuffers buffers;
+    if (const int status = buffers.begin(kRow, width, height, src, dst, srcBpp, dstBpp, params, passes, pass);
+        status != MP_SUCCESS)
+        return status;
     pass.params = params->geometry_needed != 0 ? params : nullptr;
     const float n = static_cast<float>(passes);
-    for (int j = 0; j < passes; ++j) {
-        buffers.pass(j, pass.in, pass.inStride, pass.out, pass.outStride);
-        pass.threshold = t0 * static_cast<float>(passes - j) / n;
-        pass.smoothing = static_cast<float>(passes - j) * s0 / n;
-        pass.lower = pass.threshold * 0.25f <= 0.02f ? pass.threshold * 0.25f : 0.02f;
-        if (const int status = MP_ForEachBandBatched(height, false, [&](int y0, int y1, int) { pass.rows(y0, y1); });
-            status != MP_SUCCESS)
-            return status;
-        MP_ReportProgress(static_cast<float>(j + 1) / n);
-    }
-
-    return buffers.finish();
+    return buffers.run(
+        pass,
+        [&](int j) {
+            pass.threshold = t0 * static_cast<float>(passes - j) / n;
+            pass.smoothing = static_cast<float>(passes - j) * s0 / n;
+            pass.lower = pass.threshold * 0.25f <= 0.02f ? pass.threshold * 0.25f : 0.02f;
+        },
+        [&](int y0, int y1) { pass.rows(y0, y1); });
 }

@@ -14,19 +14,10 @@
 
 namespace {
 
-// One pass: reads `in` (inStride values a pixel), writes `out` (outStride values a pixel). The cells'
-// luminance is the 14-bit plane value of the input, computed per row as the plane pre-pass would.
-struct MorphologyPass {
-    int width = 0, height = 0;
-    const unsigned short* in = nullptr;
-    int inStride = 3;
-    unsigned short* out = nullptr;
-    int outStride = 3;
-    const float* mask = nullptr;
+// One pass over the pictures of the pass (MP_PassBuffers). The cells' luminance is the 14-bit plane
+// value of the input, computed per row as the plane pre-pass would.
+struct MorphologyPass : MP_PassPictures {
     float weight[3][3] = {};  // [dy + 1][dx + 1]
-    float lum[3] = {};
-    int fixedLum[3] = {};
-    bool panorama = false;
 
     // A chunk of one input row in planes, with one column either side (index j is column x0 - 1 + j).
     struct Planes {
@@ -132,36 +123,16 @@ int runMorphology(const MP_KernelEntry& row, int width, int height, unsigned sho
         return status;
     const float quality = 9.0f * params->p[0][0] + 1.01f;
     const int passes = quality >= 1.0f ? (quality < 10.0f ? static_cast<int>(quality) : 10) : 1;
-    if (const int status = MP_calcPrepareGeometry(width, height, row.geometryRow, params); status != MP_SUCCESS)
-        return status;
-    MP_PassBuffers buffers;
-    if (!buffers.allocate(row, width, height, src, dst, srcBpp, dstBpp, params, passes)) return MP_OUTOFMEMORY;
-    const std::unique_ptr<float[]> table(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!table) return MP_OUTOFMEMORY;
-    if (const int status = MP_maskTable(params->p[row.splineRow], table.get()); status != MP_SUCCESS) return status;
-
     MorphologyPass pass;
-    pass.width = width;
-    pass.height = height;
-    pass.mask = table.get();
-    pass.lum[0] = params->lumr;
-    pass.lum[1] = params->lumg;
-    pass.lum[2] = params->lumb;
-    for (int c = 0; c < 3; ++c) pass.fixedLum[c] = static_cast<int>(pass.lum[c] * 16384.0f);
-    pass.panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_PassBuffers buffers;
+    if (const int status = buffers.begin(row, width, height, src, dst, srcBpp, dstBpp, params, passes, pass);
+        status != MP_SUCCESS)
+        return status;
     const float s = 0.98f * params->p[1][0];
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             pass.weight[dy + 1][dx + 1] = std::exp(-static_cast<float>(dx * dx + dy * dy) * (s + 0.5f));
-    for (int i = 0; i < passes; ++i) {
-        buffers.pass(i, pass.in, pass.inStride, pass.out, pass.outStride);
-        if (const int status = MP_ForEachBandBatched(height, false,
-                                                     [&](int y0, int y1, int) { pass.rows<Dilate>(y0, y1); });
-            status != MP_SUCCESS)
-            return status;
-        MP_ReportProgress(static_cast<float>(i + 1) / static_cast<float>(passes));
-    }
-    return buffers.finish();
+    return buffers.run(pass, [](int) {}, [&](int y0, int y1) { pass.template rows<Dilate>(y0, y1); });
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <new>
 
+#include "MP_Geometry.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
+#include "MP_Settings.h"
 
 int MP_storePassResult(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
                        unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, const unsigned short* result)
@@ -30,8 +32,9 @@ int MP_storePassResult(const MP_KernelEntry& row, int width, int height, const u
         options);
 }
 
-bool MP_PassBuffers::allocate(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
-                              unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, int passes)
+int MP_PassBuffers::begin(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
+                          unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, int passes,
+                          MP_PassPictures& pass)
 {
     m_row = &row;
     m_width = width;
@@ -42,6 +45,8 @@ bool MP_PassBuffers::allocate(const MP_KernelEntry& row, int width, int height, 
     m_dstBpp = dstBpp;
     m_params = params;
     m_passes = passes;
+    if (const int status = MP_calcPrepareGeometry(width, height, row.geometryRow, params); status != MP_SUCCESS)
+        return status;
     const bool inPlace = static_cast<const void*>(src) == static_cast<const void*>(dst);
     m_direct = !MP_isFullTaskNeeded(MP_readLayerRow(params, row.layerRow), params->geometry_needed != 0) &&
                !(passes == 1 && inPlace);
@@ -49,18 +54,29 @@ bool MP_PassBuffers::allocate(const MP_KernelEntry& row, int width, int height, 
     const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
     for (int k = 0; k < 2 && k < written; ++k) {
         m_pictures[k].reset(new (std::nothrow) unsigned short[values]);
-        if (!m_pictures[k]) return false;
+        if (!m_pictures[k]) return MP_OUTOFMEMORY;
     }
-    return true;
+    m_mask.reset(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
+    if (!m_mask) return MP_OUTOFMEMORY;
+    if (const int status = MP_maskTable(params->p[row.splineRow], m_mask.get()); status != MP_SUCCESS) return status;
+    pass.width = width;
+    pass.height = height;
+    pass.mask = m_mask.get();
+    pass.lum[0] = params->lumr;
+    pass.lum[1] = params->lumg;
+    pass.lum[2] = params->lumb;
+    for (int c = 0; c < 3; ++c) pass.fixedLum[c] = static_cast<int>(pass.lum[c] * 16384.0f);
+    pass.panorama = MP_UI_GetPanoramaMode() != 0;
+    return MP_SUCCESS;
 }
 
-void MP_PassBuffers::pass(int i, const unsigned short*& in, int& inStride, unsigned short*& out, int& outStride) const
+void MP_PassBuffers::picturesOf(int i, MP_PassPictures& pass) const
 {
-    in = i == 0 ? m_src : m_pictures[(i - 1) % 2].get();
-    inStride = i == 0 ? m_srcBpp / 2 : 3;
+    pass.in = i == 0 ? m_src : m_pictures[(i - 1) % 2].get();
+    pass.inStride = i == 0 ? m_srcBpp / 2 : 3;
     const bool last = i == m_passes - 1;
-    out = last && m_direct ? m_dst : m_pictures[i % 2].get();
-    outStride = last && m_direct ? m_dstBpp / 2 : 3;
+    pass.out = last && m_direct ? m_dst : m_pictures[i % 2].get();
+    pass.outStride = last && m_direct ? m_dstBpp / 2 : 3;
 }
 
 int MP_PassBuffers::finish()

@@ -210,3 +210,33 @@ TEST(OperatorRows, EachDriverFindsItsOwnRow)
         EXPECT_EQ(&MP_KernelRowOf(row->driver), row);
     }
 }
+
+// The small-window filters refuse sizes no picture has, and bytes per pixel that split a value,
+// before they touch the destination.
+TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
+{
+    struct Case {
+        const char* name;
+        int width, height, sourceBytes;
+        int status;
+    } cases[] = {
+        {"no width", 0, kH, 6, MP_NORESOLUTION},
+        {"negative height", kW, -3, 6, MP_NORESOLUTION},
+        {"odd bytes per pixel", kW, kH, 7, MP_NORESOLUTION},
+        {"more pixels than any buffer", 1 << 30, 1 << 30, 6, MP_OUTOFMEMORY},
+    };
+    for (const char* name : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseGapfill", "MP_calcPixelErode",
+                             "MP_calcPixelDilate", "MP_calcPixelDitherFS", "MP_calcPixelRemoveArtifacts",
+                             "MP_calcPixelDoppler"}) {
+        const MP_KernelEntry* row = MP_FindKernel(name);
+        ASSERT_NE(row, nullptr);
+        std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
+        const std::vector<unsigned short> before = dst;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.name);
+            MP_Params params = recordFor(*row);
+            EXPECT_EQ(row->driver(c.width, c.height, src.data(), dst.data(), c.sourceBytes, 6, &params), c.status);
+        }
+        EXPECT_EQ(dst, before) << name;
+    }
+}

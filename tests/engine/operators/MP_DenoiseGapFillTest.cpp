@@ -13,6 +13,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
+#include "OperatorRuns.h"
 #include "RecordedMessages.h"
 #include "TestImages.h"
 
@@ -28,10 +29,7 @@ MP_Params record(float threshold, float iterations, float smoothing, float mask 
     p.p[0][0] = threshold;
     p.p[1][0] = iterations;
     p.p[2][0] = smoothing;
-    for (int k = 0; k < 6; ++k) {
-        p.p[3][2 * k] = 0.2f * static_cast<float>(k);
-        p.p[3][2 * k + 1] = mask;
-    }
+    TestSupport::SetFlatMask(p, 3, mask);
     p.p[4][1] = opacity;
     return p;
 }
@@ -78,13 +76,6 @@ std::vector<unsigned short> referencePass(const std::vector<unsigned short>& in,
     return out;
 }
 
-int largestDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
-{
-    int d = 0;
-    for (size_t i = 0; i < a.size(); ++i) d = std::max(d, std::abs(a[i] - b[i]));
-    return d;
-}
-
 }  // namespace
 
 TEST(DeNoiseGapfill, PassesFollowTheScheduleOfThresholdsAndSmoothing)
@@ -120,7 +111,7 @@ TEST(DeNoiseGapfill, PassesFollowTheScheduleOfThresholdsAndSmoothing)
         }
         std::vector<unsigned short> out = picture;
         ASSERT_EQ(MP_calcPixelDeNoiseGapfill(kW, kH, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
-        EXPECT_LE(largestDifference(out, expected), 1);
+        EXPECT_LE(TestSupport::LargestDifference(out, expected), 1);
         EXPECT_NE(out, picture) << "some pixels are treated";
     }
     MP_UI_SetPanoramaMode(panorama);

@@ -24,10 +24,7 @@ MP_Params record(float quality, float sharpness)
     MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
     p.p[0][0] = quality;
     p.p[1][0] = sharpness;
-    for (int k = 0; k < 6; ++k) {
-        p.p[2][2 * k] = 0.2f * static_cast<float>(k);
-        p.p[2][2 * k + 1] = 1.0f;
-    }
+    TestSupport::SetFlatMask(p, 2, 1.0f);
     p.p[3][1] = 100.0f;
     return p;
 }

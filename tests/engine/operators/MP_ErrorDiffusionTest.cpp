@@ -15,6 +15,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
+#include "OperatorRuns.h"
 #include "RecordedMessages.h"
 #include "TestImages.h"
 
@@ -80,13 +81,6 @@ std::vector<unsigned short> referenceDither(const std::vector<unsigned short>& i
     return out;
 }
 
-int largestDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
-{
-    int d = 0;
-    for (size_t i = 0; i < a.size(); ++i) d = std::max(d, std::abs(a[i] - b[i]));
-    return d;
-}
-
 }  // namespace
 
 TEST(DitherFS, FollowsTheReferenceDiffusion)
@@ -108,9 +102,9 @@ TEST(DitherFS, FollowsTheReferenceDiffusion)
         MP_Params p = ditherRecord(c.intensity);
         ASSERT_EQ(MP_calcPixelDitherFS(c.w, c.h, src.data(), out.data(), 6, 6, &p), MP_SUCCESS);
         const auto expected = referenceDither(picture, c.w, c.h, c.intensity, [](int, int) { return 1.0f; });
-        EXPECT_LE(largestDifference(out, expected), 1);
+        EXPECT_LE(TestSupport::LargestDifference(out, expected), 1);
         for (size_t i = 0; i < picture.size(); i += 7) EXPECT_EQ(out[i], 0) << i;
-        if (c.intensity == 0.0f) EXPECT_LE(largestDifference(out, picture), 2);
+        if (c.intensity == 0.0f) EXPECT_LE(TestSupport::LargestDifference(out, picture), 2);
     }
 }
 
@@ -148,7 +142,7 @@ TEST(DitherFS, PixelsOutsideTheAreasKeepTheirValueAndPassNoError)
     const auto opacity = [&](int x, int y) { return MP_calcGeometryMethodOpacity(x, y, kW, kH, 2, &prepared); };
     std::vector<unsigned short> out = picture;
     ASSERT_EQ(MP_calcPixelDitherFS(kW, kH, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
-    EXPECT_LE(largestDifference(out, referenceDither(picture, kW, kH, 0.8f, opacity)), 1);
+    EXPECT_LE(TestSupport::LargestDifference(out, referenceDither(picture, kW, kH, 0.8f, opacity)), 1);
     EXPECT_EQ(out[(kW - 1) * 3], picture[(kW - 1) * 3]) << "a corner outside the area";
 }
 

@@ -12,6 +12,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
+#include "OperatorRuns.h"
 #include "RecordedMessages.h"
 #include "TestImages.h"
 
@@ -26,10 +27,7 @@ MP_Params record(float quality, float sharpness, float mask = 1.0f)
     MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
     p.p[0][0] = quality;
     p.p[1][0] = sharpness;
-    for (int k = 0; k < 6; ++k) {
-        p.p[2][2 * k] = 0.2f * static_cast<float>(k);
-        p.p[2][2 * k + 1] = mask;
-    }
+    TestSupport::SetFlatMask(p, 2, mask);
     p.p[3][1] = 100.0f;
     return p;
 }
@@ -94,9 +92,7 @@ TEST(Morphology, OnePassFollowsTheReference)
             std::vector<unsigned short> out = picture;
             ASSERT_EQ(op.driver(kW, kH, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
             const std::vector<unsigned short> expected = referencePass(picture, kW, kH, p, op.dilate, wrap);
-            int largest = 0;
-            for (size_t i = 0; i < out.size(); ++i) largest = std::max(largest, std::abs(out[i] - expected[i]));
-            EXPECT_LE(largest, 1);
+            EXPECT_LE(TestSupport::LargestDifference(out, expected), 1);
         }
     MP_UI_SetPanoramaMode(panorama);
 }
