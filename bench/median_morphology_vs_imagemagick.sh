@@ -22,28 +22,13 @@ source "$(dirname "$0")/raw_bench.sh"
 start_raw_bench bench_EnhanceSharpenBench "${1:-${BUILD_DIR:-build/release}}"
 atrium_picture "${2:-}"
 
-echo "picture: $PICTURE (${W} x ${H}, 16-bit RGB); ours: $BENCH; $(nproc) hardware threads;" \
-  "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-READ=$(wall_ms "$CONVERT" "$PICTURE" null:)
-echo "ImageMagick reading the picture alone: ${READ} ms"
-echo
+picture_baseline
 printf '%-14s %-38s %10s %10s %9s %16s\n' operator imagemagick ours_ms im_ms ratio extra_peak/picture
 GOAL_RATIOS=()
 for pair in "DeNoiseMedian|-statistic Median 3x3" "Dilate|-morphology Dilate Square:1" \
   "DitherFS|-dither FloydSteinberg -posterize 77"; do
-  op=${pair%%|*}
-  im=${pair#*|}
-  OUT=$("$BENCH" --run "$op" "$PICTURE" 2>/dev/null)
-  OURS=$(awk '/^op_ms/ { print $2 }' <<<"$OUT")
-  PEAK=$(awk '/^extra_peak_mb/ { print $2 }' <<<"$OUT")
-  PIC=$(awk '/^picture_mb/ { print $2 }' <<<"$OUT")
-  # shellcheck disable=SC2086
-  IM=$(wall_ms "$CONVERT" "$PICTURE" $im null:)
-  IM_OP=$(awk -v a="$IM" -v r="$READ" 'BEGIN { d = a - r; if (d < 1) d = 1; printf "%.1f", d }')
-  R=$(ratio "$IM_OP" "$OURS")
-  [ "$op" = DitherFS ] || GOAL_RATIOS+=("$R")
-  printf '%-14s %-38s %10.1f %10.1f %8sx %16s\n' "$op" "$im" "$OURS" "$IM_OP" "$R" \
-    "$(awk -v p="$PEAK" -v q="$PIC" 'BEGIN { printf "%.2f", p / q }')"
+  compare_operator "${pair%%|*}" "${pair#*|}" '%-14s %-38s %10.1f %10.1f %8sx %16s\n'
+  [ "${pair%%|*}" = DitherFS ] || GOAL_RATIOS+=("$R")
 done
 echo
 DEVICE_BENCH="$(dirname "$BENCH")/bench_OpenCLKernelsBench"

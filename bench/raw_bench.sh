@@ -34,3 +34,31 @@ atrium_picture() {
     PICTURE="$WORK/bracket/exp_0_+0.0.tif"
   fi
 }
+
+# picture_baseline: prints the picture and the machine, and sets READ, ImageMagick's time in ms for
+# reading the picture alone (taken off every convert run below).
+picture_baseline() {
+  echo "picture: $PICTURE (${W} x ${H}, 16-bit RGB); ours: $BENCH; $(nproc) hardware threads;" \
+    "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+  READ=$(wall_ms "$CONVERT" "$PICTURE" null:)
+  echo "ImageMagick reading the picture alone: ${READ} ms"
+  echo
+}
+
+# compare_operator OP "IM OPTIONS" FORMAT: our operator OP as "$BENCH --run OP PICTURE" times it (the
+# call alone, with its peak memory beyond the picture) against convert PICTURE IM-OPTIONS null: less
+# READ; prints a row with FORMAT (operator, options, ours_ms, im_ms, ratio, extra_peak/picture) and
+# sets R to the ratio ImageMagick / ours.
+compare_operator() {
+  local op="$1" im="$2" format="$3" out ours peak pic im_ms
+  out=$("$BENCH" --run "$op" "$PICTURE" 2>/dev/null)
+  ours=$(awk '/^op_ms/ { print $2 }' <<<"$out")
+  peak=$(awk '/^extra_peak_mb/ { print $2 }' <<<"$out")
+  pic=$(awk '/^picture_mb/ { print $2 }' <<<"$out")
+  # shellcheck disable=SC2086
+  im_ms=$(wall_ms "$CONVERT" "$PICTURE" $im null:)
+  im_ms=$(awk -v a="$im_ms" -v r="$READ" 'BEGIN { d = a - r; if (d < 1) d = 1; printf "%.1f", d }')
+  R=$(ratio "$im_ms" "$ours")
+  # shellcheck disable=SC2059
+  printf "$format" "$op" "$im" "$ours" "$im_ms" "$R" "$(awk -v p="$peak" -v q="$pic" 'BEGIN { printf "%.2f", p / q }')"
+}
