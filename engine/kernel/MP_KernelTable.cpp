@@ -13,6 +13,7 @@
 
 // Kernel drivers built so far.
 #include "MP_BasicTools.h"
+#include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
 #include "MP_BubbleTea.h"
 #include "MP_ColorBalance.h"
@@ -26,9 +27,11 @@
 #include "MP_DenoiseMinMax.h"
 #include "MP_DetailMerge.h"
 #include "MP_Doppler.h"
+#include "MP_DynamicLuminance.h"
 #include "MP_EdgeEnhance.h"
 #include "MP_ErrorDiffusion.h"
 #include "MP_FocusStack.h"
+#include "MP_Gradation.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_HueSaturation.h"
@@ -237,29 +240,29 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 26},
     // Contrast, tonal values and structure (62)
     {MP_UNBUILT(AddGrain), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},
-    {MP_UNBUILT(AdjustLuminance), .geometryRow = 9},
+    {MP_BUILT(AdjustLuminance), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(AnalogGrain), .importance = 2, .geometryRow = 7},
-    {MP_UNBUILT(automaticbwpoint), .importance = 2, .geometryRow = 1},
+    {MP_BUILT(automaticbwpoint), .importance = 2, .layerRow = 0, .geometryRow = 1},
     {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
-    {MP_UNBUILT(BlackWhite), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(BleachBypass), .geometryRow = 4, .splineRow = 2},
+    {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_BUILT(BleachBypass), .layerRow = 3, .geometryRow = 4, .splineRow = 2},
     {MP_UNBUILT(Border), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
-    {MP_UNBUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
+    {MP_BUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ColorContrast), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
-    {MP_UNBUILT(DynamicLuminance), .importance = 1, .geometryRow = 3},
+    {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(Flags), .geometryRow = 3},
     {MP_UNBUILT(FlattenLuminance), .importance = 2, .geometryRow = 5},
     {MP_UNBUILT(FractalGrain), .geometryRow = 5},
-    {MP_UNBUILT(GradationLagrange), .importance = 1, .geometryRow = 2, .splineRow = 0,
+    {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
-    {MP_UNBUILT(Greyscale), .importance = 2, .geometryRow = 7},
+    {MP_BUILT(Greyscale), .importance = 2, .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(HighlightProtect), .geometryRow = 4},
     {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
-    {MP_UNBUILT(HistogramEqualize), .geometryRow = 2},
+    {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
     {MP_UNBUILT(HWMotiv), .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
@@ -268,14 +271,14 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .idle = MP_Idle(kIdleContrastAtHalf), .device = MP_DEVICE_DISABLED, .preludeLine = 18},
     {MP_UNBUILT(LocalContrast), .importance = 1, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 16},
-    {MP_UNBUILT(LogGradationLagrange), .importance = 2, .geometryRow = 2, .splineRow = 0,
+    {MP_BUILT(LogGradationLagrange), .importance = 2, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
     {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_UNBUILT(MaskLocalContrast), .importance = 1, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(Motiv), .geometryRow = 3},
-    {MP_UNBUILT(percentbwpoint), .geometryRow = 4},
+    {MP_BUILT(percentbwpoint), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ReduceFog), .importance = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
     {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
@@ -304,7 +307,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(VeilingGlare), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 15},
     {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(WeighedBW), .importance = 1, .geometryRow = 2},
+    {MP_BUILT(WeighedBW), .importance = 1, .layerRow = 1, .geometryRow = 2},
     // Colour and photo styles (49)
     {MP_BUILT(AdjustHSL), .importance = 2, .layerRow = 5, .geometryRow = 6},
     {MP_UNBUILT(AutoRGBTransform), .importance = 1, .geometryRow = 3},

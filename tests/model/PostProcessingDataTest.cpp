@@ -44,7 +44,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 104);
+    ASSERT_EQ(operators.size(), 109);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -73,19 +73,52 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     EXPECT_EQ(toneMapping, 9);
 }
 
-TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
+namespace {
+
+// Per operator: name, type, version, then its controls in row order as
+// "kind|tooltip|default|low|high|min|max" (default, low, high, min and max of sliders only; min and
+// max only where given).
+struct Entry {
+    const char* kernel;
+    const char* name;
+    const char* type;
+    const char* version;
+    std::vector<const char*> controls;
+};
+
+void expectEntries(const std::vector<Entry>& entries, bool withRange)
 {
     BrelvioInitResources();
     const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
-    // Per operator: name, type, version, then its controls in row order as
-    // "kind|tooltip|default|low|high" (default, low and high of sliders only).
-    struct Entry {
-        const char* kernel;
-        const char* name;
-        const char* type;
-        const char* version;
-        std::vector<const char*> controls;
-    } entries[] = {
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.kernel);
+        QDomElement op;
+        for (int i = 0; i < operators.size(); ++i)
+            if (operators.at(i).toElement().attribute("kernel") == e.kernel) op = operators.at(i).toElement();
+        ASSERT_FALSE(op.isNull());
+        EXPECT_EQ(op.attribute("name"), QString::fromUtf8(e.name));
+        EXPECT_EQ(op.attribute("type"), e.type);
+        EXPECT_EQ(op.attribute("version"), e.version);
+        QStringList controls;
+        for (QDomElement c = op.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            QStringList fields{c.tagName(), c.attribute("tooltip")};
+            if (c.tagName() == "slider") {
+                fields << c.attribute("default") << c.attribute("low") << c.attribute("high");
+                if (withRange) fields << c.attribute("min") << c.attribute("max");
+            }
+            controls << fields.join('|');
+        }
+        QStringList want;
+        for (const char* c : e.controls) want << QString::fromUtf8(c);
+        EXPECT_EQ(controls, want);
+    }
+}
+
+}  // namespace
+
+TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
+{
+    expectEntries({
         {"MP_calcPixelEnhance", "Kantenverstärker", "enhance", "0",
          {"slider|tooltip EH Kantenverstärker Radius|0.7|klein|groß",
           "slider|tooltip EH Kantenverstärker Makrodetail|0.6|gering|stark",
@@ -133,26 +166,67 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
         {"MP_calcPixelDoppler", "Doppler", "enhance", "14",
          {"slider|tooltip EH Doppler Qualität|0.223|1|10", "slider|tooltip EH Doppler Schärfe|0.3|scharf|weich",
           "spline|tooltip EH Doppler Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
-    };
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.kernel);
-        QDomElement op;
-        for (int i = 0; i < operators.size(); ++i)
-            if (operators.at(i).toElement().attribute("kernel") == e.kernel) op = operators.at(i).toElement();
-        ASSERT_FALSE(op.isNull());
-        EXPECT_EQ(op.attribute("name"), QString::fromUtf8(e.name));
-        EXPECT_EQ(op.attribute("type"), e.type);
-        EXPECT_EQ(op.attribute("version"), e.version);
-        QStringList controls;
-        for (QDomElement c = op.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-            QStringList fields{c.tagName(), c.attribute("tooltip")};
-            if (c.tagName() == "slider") fields << c.attribute("default") << c.attribute("low") << c.attribute("high");
-            controls << fields.join('|');
-        }
-        QStringList want;
-        for (const char* c : e.controls) want << QString::fromUtf8(c);
-        EXPECT_EQ(controls, want);
-    }
+                  },
+                  false);
+}
+
+// The tonal operators: names, versions, slider ranges and defaults as the engine's drivers read them.
+TEST(PostProcessingDataTest, TonalEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelmanualbwpoint", "manueller Schwarz/Weißpunkt", "exposure", "0",
+             {"slider|tooltip LI manuellerSchwarz/Weißpunkt Schwarzpunkt|0.0|schwach|stark|0|50",
+              "slider|tooltip LI manuellerSchwarz/Weißpunkt Weißpunkt|1.00|schwach|stark|50|100", layer, areas}},
+            {"MP_calcPixelautomaticbwpoint", "automatischer Schwarz/Weißpunkt", "exposure", "0", {layer, areas}},
+            {"MP_calcPixelpercentbwpoint", "Percentile justieren", "exposure", "14",
+             {"slider|tooltip LI PercentileJustieren Schatten|0.0|weniger|mehr|0|33",
+              "slider|tooltip LI PercentileJustieren Mitteltöne|0.5|weniger|mehr|33|67",
+              "slider|tooltip LI PercentileJustieren Lichter|1.0|weniger|mehr|67|100", layer, areas}},
+            {"MP_calcPixelGradationLagrange", "Gradationskurve", "exposure", "0",
+             {"spline|tooltip LI Gradationskurve Gradationskurve", layer, areas}},
+            {"MP_calcPixelLogGradationLagrange", "Gradationskurve (logarithm.)", "exposure", "3",
+             {"spline|tooltip LI GradationskurveLog Gradationskurve", layer, areas}},
+            {"MP_calcPixelAdjustLuminance", "Tonwerte justieren", "exposure", "14",
+             {"slider|tooltip LI TonwerteJustieren tiefe Schatten|0.112|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren Schatten|0.223|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren helle Schatten|0.334|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren dunkle Mitteltöne|0.445|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren helle Mitteltöne|0.556|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren dunkle Lichter|0.667|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren Lichter|0.778|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren helle Lichter|0.889|weniger|mehr|-100|100", layer, areas}},
+            {"MP_calcPixelBasicTools", "Helligkeit Kontrast Gamma", "exposure", "0",
+             {"slider|tooltip LI HelligkeitKontrastGamma Helligkeit|0.5|weniger|mehr|-100|100",
+              "slider|tooltip LI HelligkeitKontrastGamma Kontrast|0.5|weniger|mehr|-100|100",
+              "slider|tooltip LI HelligkeitKontrastGamma Gamma Korrektur|0.5|schwach|stark|-100|100",
+              "spline|tooltip LI HelligkeitKontrastGamma Maskierung", layer, areas}},
+            {"MP_calcPixelBleachBypass", "Bleach Bypass", "exposure", "0",
+             {"slider|tooltip LI BleachBypass Stärke|0.25|schwach|stark|0|100",
+              "slider|tooltip LI BleachBypass Entfärbung|0.50|schwach|stark|0|100",
+              "spline|tooltip LI BleachBypass Maskierung", layer, areas}},
+            {"MP_calcPixelBlackWhite", "Schwarz-Weiß", "exposure", "14",
+             {"slider|tooltip LI BlackWhite Radius|0.50|klein|groß|1|500",
+              "slider|tooltip LI BlackWhite Weißpunkt|0.50|schwarz|weiß|0|100",
+              "spline|tooltip LI BlackWhite Maskierung", layer, areas}},
+            {"MP_calcPixelGreyscale", "Graustufenumwandlung", "exposure", "0",
+             {"slider|tooltip LI Greyscale red|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale yel|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale grn|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale cya|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale blu|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale pur|0.5|gering|hoch|0|200", layer, areas}},
+            {"MP_calcPixelWeighedBW", "gewogener Schwarz/Weißpunkt", "exposure", "0",
+             {"slider|tooltip LI WeighedBW Spreizung|0.0|niedrig|hoch|0|100", layer, areas}},
+            {"MP_calcPixelHistogramEqualize", "Histogramm Abgleich", "exposure", "3",
+             {"slider|tooltip LI HistogrammAbgleich Stärke|0.5|schwach|stark|0|100", layer, areas}},
+            {"MP_calcPixelDynamicLuminance", "Dynamische Helligkeit", "exposure", "0",
+             {"slider|tooltip LI DynamischeHelligkeit Intensität|0.5|schwach|stark|-100|100",
+              "slider|tooltip LI DynamischeHelligkeit Kompression|0.0|schwach|stark|0|100", layer, areas}},
+        },
+        true);
 }
 
 TEST(PostProcessingDataTest, FilmTypesHaveTheirValuesAndANeutralFirstEntry)
