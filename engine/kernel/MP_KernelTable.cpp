@@ -21,6 +21,8 @@
 #include "MP_ColorPalette.h"
 #include "MP_ColorTemperature.h"
 #include "MP_ColorVibrance.h"
+#include "MP_ColourKey.h"
+#include "MP_ColourLooks.h"
 #include "MP_Denoise.h"
 #include "MP_DenoiseAverage.h"
 #include "MP_DenoiseGapFill.h"
@@ -42,6 +44,7 @@
 #include "MP_Mandelbrot.h"
 #include "MP_Morphology.h"
 #include "MP_Ornament.h"
+#include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
 #include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
@@ -408,15 +411,15 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
     {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ColorPencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
-    {MP_UNBUILT(ComicPaint), .importance = 2, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
+    {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
+    {MP_BUILT(ComicPaint), .importance = 2, .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
     {MP_UNBUILT(Cubify), .geometryRow = 5},
     {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Halftone), .geometryRow = 4},
     {MP_UNBUILT(Hatching), .geometryRow = 5},
-    {MP_UNBUILT(InvSinCity), .geometryRow = 3},
+    {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
     {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
@@ -427,19 +430,19 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Painting), .geometryRow = 3},
-    {MP_UNBUILT(PencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
+    {MP_BUILT(PencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(Plastics), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
     {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(PolarLight), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(Popart), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Posterize), .geometryRow = 2},
-    {MP_UNBUILT(Psycho), .geometryRow = 5, .splineRow = 3},
+    {MP_BUILT(Popart), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Posterize), .layerRow = 1, .geometryRow = 2},
+    {MP_BUILT(Psycho), .layerRow = 4, .geometryRow = 5, .splineRow = 3},
     {MP_UNBUILT(Rain), .geometryRow = 5},
     {MP_UNBUILT(Reflection), .geometryRow = 5},
     {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
-    {MP_UNBUILT(SinCity), .geometryRow = 3},
+    {MP_BUILT(SinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Snow), .geometryRow = 4},
     {MP_UNBUILT(SoapBubbles), .geometryRow = 6},

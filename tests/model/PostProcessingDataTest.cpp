@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSet>
+#include <string>
 #include <vector>
 
 #include "CPostProcessing.h"
@@ -44,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 109);
+    ASSERT_EQ(operators.size(), 112);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -299,4 +300,71 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
+{
+    const auto pencil = [](const char* key) {
+        const std::string k = std::string("tooltip AR ") + key;
+        return std::vector<std::string>{"slider|" + k + " Linienstärke|0.75|schmal|breit",
+                                        "slider|" + k + " Linienhärte|0.5|weich|hart", "spline|" + k + " Maskierung",
+                                        "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"};
+    };
+    const std::vector<std::string> bw = pencil("Bleistiftzeichnung"), colour = pencil("Buntstiftzeichnung");
+    const auto chars = [](const std::vector<std::string>& v) {
+        std::vector<const char*> out;
+        for (const std::string& s : v) out.push_back(s.c_str());
+        return out;
+    };
+    expectEntries({
+        {"MP_calcPixelPencilPaint", "Bleistiftzeichnung", "artwork", "0", chars(bw)},
+        {"MP_calcPixelColorPencilPaint", "Buntstiftzeichnung", "artwork", "0", chars(colour)},
+        {"MP_calcPixelComicPaint", "Comic-Stil", "artwork", "0",
+         {"slider|tooltip AR Comic Radius|0.5|gering|hoch", "slider|tooltip AR Comic Linienstärke|0.2|schmal|breit",
+          "slider|tooltip AR Comic Solarizing|0.15|schwach|stark", "slider|tooltip AR Comic Abstufungen|0.48|wenige|alle",
+          "color|tooltip AR Comic Color", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelPosterize", "Posterize", "artwork", "0",
+         {"slider|tooltip AR Posterize Abstufungen|0.48|wenige|alle", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelPopart", "Pop-Art", "artwork", "14",
+         {"slider|tooltip AR Popart Anzahl|0.12|1|10", "slider|tooltip AR Popart Farbton|0.5|links drehen|rechts drehen",
+          "slider|tooltip AR Popart Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Popart Farbabstand|0.0|gering|hoch",
+          "slider|tooltip AR Popart Abstufungen|1.00|wenige|alle", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelPsycho", "Psychedelic", "artwork", "0",
+         {"slider|tooltip AR Psycho Farbton|0.5|links drehen|rechts drehen",
+          "slider|tooltip AR Psycho Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Psycho Farbabstand|0.25|gering|hoch",
+          "spline|tooltip AR Psycho Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelSinCity", "Sin City", "artwork", "0",
+         {"spline|tooltip AR Sincity gradation", "color|tooltip AR Sincity Farbton", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelInvSinCity", "Sin City Invers", "artwork", "0",
+         {"spline|tooltip AR SincityInv gradation", "color|tooltip AR SincityInv Farbton",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+    },
+                  false);
+    // Panorama use, smoothing before the run and the colour-key defaults.
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    const struct {
+        const char* kernel;
+        const char* pano;
+        const char* precalcSmooth;
+    } attributes[] = {{"MP_calcPixelPencilPaint", "1", "95"}, {"MP_calcPixelColorPencilPaint", "1", "95"},
+                      {"MP_calcPixelComicPaint", "1", "95"},  {"MP_calcPixelPosterize", "1", "0"},
+                      {"MP_calcPixelPopart", "0", "0"},       {"MP_calcPixelPsycho", "1", "0"},
+                      {"MP_calcPixelSinCity", "1", "0"},      {"MP_calcPixelInvSinCity", "1", "0"}};
+    for (const auto& a : attributes) {
+        SCOPED_TRACE(a.kernel);
+        for (int i = 0; i < operators.size(); ++i) {
+            const QDomElement op = operators.at(i).toElement();
+            if (op.attribute("kernel") != a.kernel) continue;
+            EXPECT_EQ(op.attribute("pano"), a.pano);
+            EXPECT_EQ(op.attribute("precalcSmooth"), a.precalcSmooth);
+            const QDomElement key = op.firstChildElement("color");
+            if (op.attribute("kernel").contains("SinCity")) {
+                EXPECT_EQ(key.attribute("r") + "/" + key.attribute("g") + "/" + key.attribute("b"), "0.43/0.2/0.2");
+                EXPECT_EQ(op.firstChildElement("spline").attribute("visible"), "0");
+            }
+        }
+    }
 }
