@@ -1,5 +1,6 @@
-// The edge enhancers, the sharpeners and the first denoisers on a 24-megapixel picture (6000 x 4000,
-// 16-bit RGB) at their definition defaults, in place as the post-processing stack runs them.
+// The edge enhancers, the sharpeners, the denoisers and the small-window filters on a 24-megapixel
+// picture (6000 x 4000, 16-bit RGB) at their definition defaults, in place as the post-processing
+// stack runs them.
 //
 // Besides the Google Benchmark runs, the program has a command-line mode for
 // bench/enhance_sharpen_vs_imagemagick.sh and for looking at the operators:
@@ -7,9 +8,11 @@
 //       reads a 16-bit RGB TIFF, runs the operator (the name after MP_calcPixel) at its defaults in
 //       place, prints "op_ms <time>", "extra_peak_mb <peak resident memory of the run beyond the
 //       loaded picture>" and "picture_mb <size of the picture>", and writes OUT.tif when given
-//   bench_EnhanceSharpenBench --render IN.tif OUTDIR PREFIX
-//       writes OUTDIR/PREFIX_<kernel>_default.png and _strong.png for every operator of the family
-//       (16-bit PNG), and PREFIX_source.png
+//   bench_EnhanceSharpenBench --render IN.tif OUTDIR PREFIX [KERNEL ...]
+//       writes OUTDIR/PREFIX_<kernel>_default.png and _strong.png for every operator of the family,
+//       or the operators named (16-bit PNG), and PREFIX_source.png
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,12 +53,20 @@ const Setting kDefaults[] = {
     {"ArtworkEnhance", {0.5f, 0.5f}, -1, -1, 2},    {"Sharpen", {0.5f}, 1, -1, 2},
     {"SubSharpen", {0.5f, 0.5f}},                   {"DeNoiseMinMax", {0.5f}, 1, -1, 2},
     {"DeNoiseAverage", {0.1f}, 1, -1, 2},           {"SubDeNoiseAverage", {0.5f, 0.5f}},
+    {"DeNoiseMedian", {0.5f}, 1, -1, 2},            {"DeNoiseGapfill", {0.25f, 0.3f, 0.0f}, 3, -1, 4},
+    {"Erode", {0.112f, 0.75f}, 2, -1, 3},           {"Dilate", {0.112f, 0.75f}, 2, -1, 3},
+    {"DitherFS", {0.5f}, -1, -1, 1},                {"RemoveArtifacts", {0.3f, 0.3f, 0.0f}, -1, -1, 3},
+    {"Doppler", {0.223f, 0.3f}, 2, -1, 3},
 };
 const Setting kStrong[] = {
     {"Enhance", {0.7f, 1.0f, 0.6f}, 3, -1, 4},      {"ColorEnhance", {0.7f, 1.0f, 0.8f}, -1, 3, 4},
     {"ArtworkEnhance", {0.5f, 1.0f}, -1, -1, 2},    {"Sharpen", {1.0f}, 1, -1, 2},
     {"SubSharpen", {1.0f, 1.0f}},                   {"DeNoiseMinMax", {1.0f}, 1, -1, 2},
     {"DeNoiseAverage", {1.0f}, 1, -1, 2},           {"SubDeNoiseAverage", {1.0f, 1.0f}},
+    {"DeNoiseMedian", {1.0f}, 1, -1, 2},            {"DeNoiseGapfill", {0.6f, 0.5f, 0.5f}, 3, -1, 4},
+    {"Erode", {0.5f, 0.75f}, 2, -1, 3},             {"Dilate", {0.5f, 0.75f}, 2, -1, 3},
+    {"DitherFS", {0.99f}, -1, -1, 1},               {"RemoveArtifacts", {1.0f, 0.6f, 0.9f}, -1, -1, 3},
+    {"Doppler", {0.6f, 1.0f}, 2, -1, 3},
 };
 
 const Setting* find(const Setting* settings, std::size_t n, const std::string& kernel)
@@ -120,6 +131,11 @@ BENCHMARK_CAPTURE(BM_Operator, Enhance, "Enhance")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(BM_Operator, Sharpen, "Sharpen")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, DeNoiseMinMax, "DeNoiseMinMax")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, DeNoiseAverage, "DeNoiseAverage")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, DeNoiseMedian, "DeNoiseMedian")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, DeNoiseGapfill, "DeNoiseGapfill")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, Dilate, "Dilate")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, DitherFS, "DitherFS")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, Doppler, "Doppler")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
@@ -134,12 +150,14 @@ int runOne(const char* kernel, const char* in, const char* out)
     return BenchInput::RunOnPicture(in, out, [s](int w, int h, unsigned short* rgb) { return runOperator(*s, w, h, rgb); });
 }
 
-int render(const char* in, const std::string& dir, const std::string& prefix)
+// only: the operators to render (all when empty).
+int render(const char* in, const std::string& dir, const std::string& prefix, const std::vector<std::string>& only)
 {
     BenchInput::Picture16 source;
     if (!BenchInput::LoadRenderSource(in, dir, prefix, source)) return 1;
     for (const auto& [settings, label] : {std::pair{kDefaults, "default"}, std::pair{kStrong, "strong"}})
         for (std::size_t i = 0; i < std::size(kDefaults); ++i) {
+            if (!only.empty() && std::find(only.begin(), only.end(), settings[i].kernel) == only.end()) continue;
             BenchInput::Picture16 picture = source;
             if (runOperator(settings[i], picture.width, picture.height, picture.rgb.data()) != MP_SUCCESS) return 1;
             const std::string path = dir + "/" + prefix + "_" + settings[i].kernel + "_" + label + ".png";
@@ -155,7 +173,8 @@ int main(int argc, char** argv)
 {
     MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
     if (argc >= 4 && std::strcmp(argv[1], "--run") == 0) return runOne(argv[2], argv[3], argc >= 5 ? argv[4] : nullptr);
-    if (argc >= 5 && std::strcmp(argv[1], "--render") == 0) return render(argv[2], argv[3], argv[4]);
+    if (argc >= 5 && std::strcmp(argv[1], "--render") == 0)
+        return render(argv[2], argv[3], argv[4], std::vector<std::string>(argv + 5, argv + argc));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -55,6 +55,16 @@ void merge(MP_Params& p)
     p.p[3][0] = 0.5f;
     p.p[5][0] = 1.0f;
 }
+// The median denoise at its default weight 0.5, a flat "Maskierung" curve at 1, normal at 100 %.
+void median(MP_Params& p)
+{
+    p.p[0][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[1][2 * k] = 0.2f * static_cast<float>(k);
+        p.p[1][2 * k + 1] = 1.0f;
+    }
+    p.p[2][1] = 100.0f;
+}
 
 const Kernel kKernels[] = {
     {"ReExposePicture", "MP_calcPixelReExposePicture", 6, reExpose},
@@ -73,6 +83,7 @@ const Kernel kKernels[] = {
     {"HDRquadriclinear", "MP_calcPixelHDRquadriclinear", 2, merge},
     {"HDRsatlig", "MP_calcPixelHDRsatlig", 2, merge},
     {"HDRlumentropy", "MP_calcPixelHDRlumentropy", 2, merge},
+    {"DeNoiseMedian", "MP_calcPixelDeNoiseMedian", 6, median},
 };
 
 bool g_deviceReady = false;

@@ -16,29 +16,14 @@ set -euo pipefail
 
 source "$(dirname "$0")/raw_bench.sh"
 start_raw_bench bench_EnhanceSharpenBench "${1:-${BUILD_DIR:-build/release}}"
-PICTURE=${2:-$(atrium_frame "$WORK/bracket" $W $H)}
+atrium_picture "${2:-}"
 
-echo "picture: $PICTURE (${W} x ${H}, 16-bit RGB); ours: $BENCH; $(nproc) hardware threads;" \
-  "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-READ=$(wall_ms "$CONVERT" "$PICTURE" null:)
-echo "ImageMagick reading the picture alone: ${READ} ms"
-echo
+picture_baseline
 printf '%-16s %-26s %10s %10s %9s %16s\n' operator imagemagick ours_ms im_ms ratio extra_peak/picture
 RATIOS=()
 for pair in "Enhance|-local-contrast 175x60" "Sharpen|-unsharp 0x1+0.5+0" "DeNoiseAverage|-enhance"; do
-  op=${pair%%|*}
-  im=${pair#*|}
-  OUT=$("$BENCH" --run "$op" "$PICTURE" 2>/dev/null)
-  OURS=$(awk '/^op_ms/ { print $2 }' <<<"$OUT")
-  PEAK=$(awk '/^extra_peak_mb/ { print $2 }' <<<"$OUT")
-  PIC=$(awk '/^picture_mb/ { print $2 }' <<<"$OUT")
-  # shellcheck disable=SC2086
-  IM=$(wall_ms "$CONVERT" "$PICTURE" $im null:)
-  IM_OP=$(awk -v a="$IM" -v r="$READ" 'BEGIN { d = a - r; if (d < 1) d = 1; printf "%.1f", d }')
-  R=$(ratio "$IM_OP" "$OURS")
+  compare_operator "${pair%%|*}" "${pair#*|}" '%-16s %-26s %10.1f %10.1f %8sx %16s\n'
   RATIOS+=("$R")
-  printf '%-16s %-26s %10.1f %10.1f %8sx %16s\n' "$op" "$im" "$OURS" "$IM_OP" "$R" \
-    "$(awk -v p="$PEAK" -v q="$PIC" 'BEGIN { printf "%.2f", p / q }')"
 done
 echo
 echo "im_ms: the convert run minus reading alone; extra_peak/picture: the operator call's peak resident"

@@ -16,7 +16,8 @@ float MP_median9(float v[9])
 }
 
 // "Entrauschen (Median)": per channel the median m of the 3 x 3 window (rows clamped to the
-// uploaded rows, which carry the halo of one row; columns clamped, or wrapped in panorama mode),
+// uploaded rows, which carry the halo of one row, so that the picture's first and last rows repeat,
+// in panorama mode too, as on the CPU; columns clamped, or wrapped in panorama mode),
 // r = m s + c (1 - s) with s = p[0][0], faded through the "Maskierung" curve over the centre's
 // luminance, then the operator tail.
 #ifndef CL_DISABLE_PixelDeNoiseMedian

@@ -26,10 +26,13 @@
 #include "MP_ColourLooks.h"
 #include "MP_Denoise.h"
 #include "MP_DenoiseAverage.h"
+#include "MP_DenoiseGapFill.h"
 #include "MP_DenoiseMinMax.h"
 #include "MP_DetailMerge.h"
+#include "MP_Doppler.h"
 #include "MP_DynamicLuminance.h"
 #include "MP_EdgeEnhance.h"
+#include "MP_ErrorDiffusion.h"
 #include "MP_FocusStack.h"
 #include "MP_Gradation.h"
 #include "MP_HDRNeighbourhood.h"
@@ -40,6 +43,7 @@
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
 #include "MP_Mandelbrot.h"
+#include "MP_Morphology.h"
 #include "MP_Ornament.h"
 #include "MP_PaintLooks.h"
 #include "MP_PencilDrawing.h"
@@ -192,7 +196,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(DeNoiseColor), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_THIRD_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 20},
     {MP_UNBUILT(DeNoiseFlatten), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 21},
-    {MP_UNBUILT(DeNoiseGapfill), .importance = 2, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_FIXED, 1},
+    {MP_BUILT(DeNoiseGapfill), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING},
     {MP_UNBUILT(DeNoiseHD), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 5},
@@ -212,13 +216,13 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(DeNoiseRecover), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .flags = MP_KFLAG_ORIGINALBLEND},
     {MP_UNBUILT(DeNoiseVariance), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 8},
-    {MP_UNBUILT(Dilate), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
+    {MP_BUILT(Dilate), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
     {MP_UNBUILT(DirSharpen), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 35},
-    {MP_UNBUILT(DitherFS), .geometryRow = 2},
-    {MP_UNBUILT(Doppler), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
+    {MP_BUILT(DitherFS), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT},
+    {MP_BUILT(Doppler), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
     {MP_BUILT(Enhance), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 1},
-    {MP_UNBUILT(Erode), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
+    {MP_BUILT(Erode), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
     {MP_UNBUILT(GradientHDSharpen), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(GradientSharpen), .importance = 2, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 25},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
@@ -231,7 +235,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(MaskDeNoiseLumHD), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
     {MP_UNBUILT(MaskHDLumSharpen), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
-    {MP_UNBUILT(RemoveArtifacts), .geometryRow = 4},
+    {MP_BUILT(RemoveArtifacts), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(Sharpen), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_DISABLED, .preludeLine = 24, .speed = {MP_SPEED_HALF, 5, &forceCPU_MP_calcPixelSharpen}},
     {MP_UNBUILT(SkySmooth), .importance = 1, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},

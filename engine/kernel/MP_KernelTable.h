@@ -79,6 +79,9 @@ enum : unsigned {
     MP_KFLAG_FOCUSSTACKING = 1u << 3,
     MP_KFLAG_ORIGINALBLEND = 1u << 4,  // blends with the unprocessed picture
     MP_KFLAG_DETAILREMOVE = 1u << 5,   // replaced by a detail merge in the merge
+    // Reads its input picture from the destination, not the source (the pipeline runs it in place;
+    // the source is only checked): a caller with two buffers puts the input into the destination.
+    MP_KFLAG_DESTINATIONINPUT = 1u << 6,
 };
 
 // Where a kernel stands in the OpenCL program built from the device source.

@@ -37,6 +37,7 @@ struct KernelCase {
     int destinationBytes;
     int tolerance;  // largest difference to the CPU twin, in 16-bit units
     void (*setup)(MP_Params&);
+    bool panorama = false;  // run with the engine's panorama mode on (columns wrap)
 };
 
 void reExpose(MP_Params& p)
@@ -192,6 +193,9 @@ const KernelCase kNeighbourhoodCases[] = {
     {"DeNoiseMedian", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianFull},
     {"DeNoiseMedianMixedMasked", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianMixedMasked},
     {"DeNoiseMedianLayerAndShape", "MP_calcPixelDeNoiseMedian", 48, 6, 384, medianLayerAndShape},
+    // Panorama mode: both wrap the columns and repeat the first and last rows.
+    {"DeNoiseMedianPanorama", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianFull, true},
+    {"DeNoiseMedianPanoramaMixedMasked", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianMixedMasked, true},
     // The pencil: the CPU walks a 14-bit luminance plane and reads tables, the device takes float
     // luminances and direct powers (see kernels/MP_PencilDrawing.cl): measured 226 on this noisy
     // picture, asserted within 320 (the atrium test below measures a natural picture).
@@ -232,10 +236,13 @@ protected:
         const std::vector<unsigned short> picture = makePicture(c.width, kHeight, 7);
         MP_Params params = makeParams();
         c.setup(params);
+        const int panorama = MP_UI_GetPanoramaMode();
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         Results r;
         r.cpu = runKernel(c.name, c.width, kHeight, picture, c.destinationBytes, params, Path::CPU);
         r.whole = runKernel(c.name, c.width, kHeight, picture, c.destinationBytes, params, Path::Whole);
         r.bands = runKernel(c.name, c.width, kHeight, picture, c.destinationBytes, params, Path::Bands, 0xBEEF);
+        MP_UI_SetPanoramaMode(panorama);
         return r;
     }
 

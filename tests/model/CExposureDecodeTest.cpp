@@ -9,9 +9,11 @@
 
 #include "CExposure.h"
 #include "CImageLoader.h"
+#include "MP_Denoise.h"
 #include "MP_Params.h"
 #include "MP_Prepare.h"
 #include "MP_Settings.h"
+#include "MP_Status.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
 
@@ -363,6 +365,53 @@ TEST(ExposureDecode, LoadOptionsColourSpaceChoicesSelectTheirOwnMatrices)
             EXPECT_NE(got, converted(choice));
         }
     }
+    FreeImage_Unload(source);
+}
+
+// The hot-pixel removal of the load options: the median at full weight on the converted picture,
+// with the columns wrapped for this one run (a left-to-right ramp: column 0 then takes the median of
+// the last, first and second column) and the panorama setting restored afterwards.
+TEST(ExposureDecode, HotPixelRemovalRunsTheWrappedMedianOnce)
+{
+    ModelTest::InitEngine();
+    FIBITMAP* source = makeBitmap(FIT_RGB16, 48, 3, [](int x, int y, int c) {
+        return x == 3 && y == 2 ? 65535.0 : 5000.0 + x * 7000 + y * 300 + c * 900;
+    });
+    SLoadOptions o = ModelTest::PlainLoadOptions();
+    o.denoise = true;
+    o.denoiseQuality = 0;
+    o.denoiseHotPixels = true;
+    const int panorama = MP_UI_GetPanoramaMode();
+    MP_UI_SetPanoramaMode(0);
+    CExposure e;
+    decodeWith(o, source, e);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+
+    std::vector<unsigned short> plain(kW * kH * 3);
+    ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(source, plain.data(), true));
+    const auto median = [&](int wrap) {
+        MP_Params p;
+        std::memset(&p, 0, sizeof(p));
+        MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+        p.p[0][0] = 1.0f;
+        for (int i = 0; i < 6; ++i) {
+            p.p[1][2 * i] = 0.2f * float(i);
+            p.p[1][2 * i + 1] = 1.0f;
+        }
+        p.p[2][1] = 100.0f;
+        MP_UI_SetPanoramaMode(wrap);
+        std::vector<unsigned short> out = plain;
+        EXPECT_EQ(MP_calcPixelDeNoiseMedian(kW, kH, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+        MP_UI_SetPanoramaMode(0);
+        return out;
+    };
+    // The run may take the device twin (within 2 units of the CPU driver).
+    const std::vector<unsigned short> got(e.m_pusBuffer, e.m_pusBuffer + kW * kH * 3);
+    const std::vector<unsigned short> wrapped = median(1), clamped = median(0);
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], wrapped[i], 2) << i;
+    for (int y = 0; y < kH; ++y) EXPECT_GT(std::abs(got[y * kW * 3] - clamped[y * kW * 3]), 1000) << y;
+    EXPECT_LT(got[(2 * kW + 3) * 3], 30000) << "the hot pixel is gone";
+    MP_UI_SetPanoramaMode(panorama);
     FreeImage_Unload(source);
 }
 

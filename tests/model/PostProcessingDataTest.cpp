@@ -45,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 110);
+    ASSERT_EQ(operators.size(), 116);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -143,6 +143,30 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
         {"MP_calcPixelDeNoiseMinMax", "Entrauschen (Min-Max)", "enhance", "0",
          {"slider|tooltip CO DeNoise Schärfe|0.5|scharf|weich", "spline|tooltip CO DeNoise Maskierung",
           "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseMedian", "Entrauschen (Median)", "enhance", "0",
+         {"slider|tooltip CO DeNoise Schärfe|0.5|scharf|weich", "spline|tooltip CO DeNoise Maskierung",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseGapfill", "Entrauschen (Gap Fill)", "enhance", "14",
+         {"slider|tooltip EH DeNoiseGapFill Grenze|0.25|gering|hoch",
+          "slider|tooltip EH DeNoiseGapFill Iteration|0.30|1|10", "slider|tooltip EH DeNoiseGapFill Soften|0.00|gering|hoch",
+          "spline|tooltip EH DeNoiseGapFill Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelErode", "Erosion", "enhance", "14",
+         {"slider|tooltip EH Erode Qualität|0.112|1|10", "slider|tooltip EH Erode Schärfe|0.75|weich|scharf",
+          "spline|tooltip EH Erode Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDilate", "Dilatation", "enhance", "14",
+         {"slider|tooltip EH Dilate Qualität|0.112|1|10", "slider|tooltip EH Dilate Schärfe|0.75|weich|scharf",
+          "spline|tooltip EH Dilate Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDitherFS", "Dither (Floyd Steinberg)", "enhance", "14",
+         {"slider|tooltip EH DitherFS Dithering|0.5|gering|stark", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelRemoveArtifacts", "Artefakte reduzieren", "enhance", "14",
+         {"slider|tooltip EH RemoveArtifacts Korrektur|0.3|gering|stark",
+          "slider|tooltip EH RemoveArtifacts Streuung|0.3|gering|hoch",
+          "slider|tooltip EH RemoveArtifacts Dithering|0.0|gering|stark", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDoppler", "Doppler", "enhance", "14",
+         {"slider|tooltip EH Doppler Qualität|0.223|1|10", "slider|tooltip EH Doppler Schärfe|0.3|scharf|weich",
+          "spline|tooltip EH Doppler Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
                   },
                   false);
 }

@@ -2,6 +2,7 @@
 // Running kernel drivers on test pictures, and the reference values their results are checked
 // against.
 #include <cstdint>
+#include <vector>
 
 #include "TestImages.h"
 
@@ -18,6 +19,12 @@ TestImages::Image16 RunInPlace(KernelDriver driver, const TestImages::Image16& s
 
 // A 16-bit value after the unit-range read (times 1 / 65535) and the truncating write (times 65535).
 unsigned short Requantised(unsigned short value);
+
+// The largest absolute difference between two equally long sample arrays.
+int LargestDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b);
+
+// A flat "Maskierung" spline at level in row: x at 0, 0.2 .. 1, every y at level.
+void SetFlatMask(MP_Params& params, int row, float level);
 
 // The engine's generator restated from its definition: state = state * 214013 + 2531011 (32 bits),
 // result (state >> 16) & 0x7FFF.

@@ -1,7 +1,8 @@
 // The contract every built row of the kernel table keeps: null arguments give MP_ZEROPOINTER, an
 // idle record leaves the picture as it was, an in-place run equals an out-of-place run, a cancel
 // gives MP_CANCELLED, and memory that cannot be had gives MP_OUTOFMEMORY without an exception and
-// without a written pixel. A new operator is checked by getting its row.
+// without a written pixel. A new operator is checked by getting its row. Rows that read their input
+// from the destination (MP_KFLAG_DESTINATIONINPUT) get the source there too.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -94,6 +95,9 @@ std::vector<const MP_KernelEntry*> builtRows()
     return rows;
 }
 
+// Rows whose input is the destination get the source there, so their runs compute the same picture.
+bool readsDestination(const MP_KernelEntry& row) { return (row.flags & MP_KFLAG_DESTINATIONINPUT) != 0; }
+
 struct CancelRequest {
     CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(1); }
     ~CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(0); }
@@ -136,6 +140,7 @@ TEST_P(OperatorContract, InPlaceEqualsOutOfPlace)
     std::vector<unsigned short> separate(src.size(), 0), same = src;
     MP_Params first = recordFor(row), second = recordFor(row);
     std::vector<unsigned short> input = src;
+    if (readsDestination(row)) separate = src;
     ASSERT_EQ(row.driver(kW, kH, input.data(), separate.data(), l.source, l.destination, &first), MP_SUCCESS);
     ASSERT_EQ(row.driver(kW, kH, same.data(), same.data(), l.source, l.destination, &second), MP_SUCCESS);
     EXPECT_EQ(input, src);  // an out-of-place run never writes its source
@@ -146,7 +151,8 @@ TEST_P(OperatorContract, FailedAllocationGivesOutOfMemoryAndLeavesTheOutput)
 {
     const MP_KernelEntry& row = *GetParam();
     const Layout l = layoutOf(row);
-    const std::vector<unsigned short> src = picture(l.source, 7), before = picture(l.destination, 8);
+    const std::vector<unsigned short> src = picture(l.source, 7);
+    const std::vector<unsigned short> before = readsDestination(row) ? src : picture(l.destination, 8);
     // The result with memory, for a row that needs no table or map: it must not change. Controls
     // off mid range: at mid range several rows have nothing to do and allocate nothing.
     constexpr float kControl = 0.3f;
@@ -202,6 +208,36 @@ TEST(OperatorRows, EachDriverFindsItsOwnRow)
     for (const MP_KernelEntry* row : builtRows()) {
         SCOPED_TRACE(row->name);
         EXPECT_EQ(&MP_KernelRowOf(row->driver), row);
+    }
+}
+
+// The small-window filters refuse sizes no picture has, and bytes per pixel that split a value,
+// before they touch the destination.
+TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
+{
+    struct Case {
+        const char* name;
+        int width, height, sourceBytes;
+        int status;
+    } cases[] = {
+        {"no width", 0, kH, 6, MP_NORESOLUTION},
+        {"negative height", kW, -3, 6, MP_NORESOLUTION},
+        {"odd bytes per pixel", kW, kH, 7, MP_NORESOLUTION},
+        {"more pixels than any buffer", 1 << 30, 1 << 30, 6, MP_OUTOFMEMORY},
+    };
+    for (const char* name : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseGapfill", "MP_calcPixelErode",
+                             "MP_calcPixelDilate", "MP_calcPixelDitherFS", "MP_calcPixelRemoveArtifacts",
+                             "MP_calcPixelDoppler"}) {
+        const MP_KernelEntry* row = MP_FindKernel(name);
+        ASSERT_NE(row, nullptr);
+        std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
+        const std::vector<unsigned short> before = dst;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.name);
+            MP_Params params = recordFor(*row);
+            EXPECT_EQ(row->driver(c.width, c.height, src.data(), dst.data(), c.sourceBytes, 6, &params), c.status);
+        }
+        EXPECT_EQ(dst, before) << name;
     }
 }
 
