@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KernelRecords.h"
+#include "MP_KernelDispatcher.h"
 #include "MP_Engine.h"
 #include "MP_LuminanceHD.h"
 #include "MP_Params.h"
@@ -281,4 +282,32 @@ TEST_F(LuminanceHD, RefusesImpossibleSizesAndLeavesTheDestination)
     EXPECT_EQ(MP_calcPixelDeNoiseLumUHD(8, 8, pic.data(), out.data(), 5, 6, p.get()), MP_NORESOLUTION);
     EXPECT_EQ(MP_calcPixelDeNoiseLumHD(8, 8, nullptr, out.data(), 6, 6, p.get()), MP_ZEROPOINTER);
     EXPECT_EQ(out.pixels, before.pixels);
+}
+
+// The fixed-value callers reach the drivers by name, in place: the RAW load's denoise at both
+// qualities, the RAW adjustment's second denoise run and its closing sharpen, the optimiser's first
+// pass with its panel's flat mask.
+TEST_F(LuminanceHD, FixedValueCallersRunThroughTheDispatcher)
+{
+    const Image16 pic = noisyRamp(64, 48);
+    struct Case {
+        const char* name;
+        const char* kernel;
+        float s, q, mask;
+    } cases[] = {
+        {"RAW load, quality 0.112", "MP_calcPixelDeNoiseLumHD", 0.4f, 0.112f, 1.0f},
+        {"RAW load, quality 0.445", "MP_calcPixelDeNoiseLumHD", 0.4f, 0.445f, 1.0f},
+        {"RAW adjustment, second denoise run", "MP_calcPixelDeNoiseLumHD", 0.4f * 0.33333f, 0.223f * 0.5f, 1.0f},
+        {"RAW adjustment, sharpen", "MP_calcPixelHDLumSharpen", 0.5f, 0.223f, 1.0f},
+        {"optimiser, first pass", "MP_calcPixelDeNoiseLumHD", 0.4f, 0.112f, 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = record(c.s, c.q, c.mask);
+        Image16 work = pic;
+        ASSERT_EQ(MP_UI_executeKernel(c.kernel, work.width, work.height, work.data(), work.data(), 6, 6, p.get(), -1,
+                                      0.0f, 0.0f),
+                  MP_SUCCESS);
+        EXPECT_GT(largestDifference(work, pic), 30);
+    }
 }
