@@ -1,0 +1,269 @@
+// The luminance HD denoise and sharpen on a 24-megapixel picture (6000 x 4000, 16-bit RGB), in place
+// as the post-processing stack runs them, on the CPU and on the first OpenCL CPU device (PoCL).
+//
+// Besides the Google Benchmark runs, the program has a command-line mode for bench/nlm_vs_gmic.sh
+// and for looking at the operators:
+//   bench_LuminanceHDBench --run SETTING IN.tif [cpu|device] [OUT.tif]
+//       reads a 16-bit RGB TIFF, runs the setting (below) in place through the OpenCL manager, on
+//       the CPU (default) or the device, prints "op_ms <time>", "extra_peak_mb <peak resident memory
+//       of the run beyond the loaded picture>", "picture_mb <size of the picture>" and "where
+//       <CPU|device>", and writes OUT.tif when given
+//   bench_LuminanceHDBench --render IN.tif OUTDIR PREFIX
+//       writes OUTDIR/PREFIX_<setting>.png for the rendered settings (16-bit PNG) and PREFIX_source.png
+// Settings: HD2 and HD9 ("Entrauschen Luminance (HD)" at "Qualität" 0.223 and 1, one call), UHD4
+// ("(UHD)" at its default 0.5, one call), Iter10 ("(HD iter)" at its default "Iterationen" 0.05:
+// the pipeline's ten calls), Sharpen2 and UHDSharpen4 ("Schärfen Luminance (HD)" / "(UHD)" at their
+// defaults); "Schärfe" / "Stärke" at the definitions' defaults, flat mask 1, normal 100 %.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include "BenchInput.h"
+#include "MP_Engine.h"
+#include "MP_ImageBridge.h"
+#include "MP_KernelDispatcher.h"
+#include "MP_Params.h"
+#include "MP_Recipes.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+#include "OpenCLManager.h"
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+struct Setting {
+    const char* label;
+    const char* kernel;
+    float strength, quality;
+    bool iterated = false;  // "Iterationen" 0.05 in row 2, the rows after it one further down
+    bool rendered = true;
+};
+const Setting kSettings[] = {
+    {"HD2", "MP_calcPixelDeNoiseLumHD", 0.3f, 0.223f},
+    {"HD9", "MP_calcPixelDeNoiseLumHD", 0.3f, 1.0f},
+    {"UHD4", "MP_calcPixelDeNoiseLumUHD", 0.3f, 0.5f},
+    {"Iter10", "MP_calcPixelDeNoiseLumIterHD", 0.3f, 0.223f, true, false},
+    {"Sharpen2", "MP_calcPixelHDLumSharpen", 0.5f, 0.223f},
+    {"UHDSharpen4", "MP_calcPixelUHDLumSharpen", 0.5f, 0.5f},
+};
+
+const Setting* find(const std::string& label)
+{
+    for (const Setting& s : kSettings)
+        if (label == s.label) return &s;
+    return nullptr;
+}
+
+MP_Params recordOf(const Setting& s)
+{
+    MP_Params p{};
+    MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.kernel_exponent = MP_UI_GetKernelExponent();
+    p.p[0][0] = s.strength;
+    p.p[1][0] = s.quality;
+    const int mask = s.iterated ? 3 : 2;
+    if (s.iterated) p.p[2][0] = 0.05f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[mask][2 * k] = 0.2f * static_cast<float>(k);
+        p.p[mask][2 * k + 1] = 1.0f;
+    }
+    p.p[mask + 1][1] = 100.0f;
+    return p;
+}
+
+bool g_deviceReady = false;
+
+// Runs the setting in place: the iterated denoise as the pipeline's calls (MP_RunRecipe at full size),
+// every other setting as one call of its kernel. device: the OpenCL CPU device where the kernel has a
+// device form. Returns the last status; *onDevice tells where the last call ran.
+int runSetting(const Setting& s, int width, int height, unsigned short* rgb, bool device, bool* onDevice)
+{
+    MP_UI_SetCalcForceMode(device ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_CPU);
+    OpenCLManager::setIgnoreKernelForcesCPU(device);
+    MP_Params params = recordOf(s);
+    int status = MP_SUCCESS;
+    const auto call = [&](const char* kernel, MP_Params* p) {
+        MP_Params run = *p;
+        status = OpenCLManager::getInstance()->executeKernel(kernel, static_cast<unsigned>(width),
+                                                             static_cast<unsigned>(height), rgb, rgb, 6, 6, &run, -1,
+                                                             0.0f, 0.0f);
+    };
+    if (s.iterated)
+        MP_RunRecipe(s.kernel, params, true, [&](const MP_RecipeCall& c) { call(c.kernel, c.params); });
+    else
+        call(s.kernel, &params);
+    if (onDevice) *onDevice = MP_UI_GetCalcMode() == MP_CALCMODE_OPENCL_CPU;
+    OpenCLManager::setIgnoreKernelForcesCPU(false);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    return status;
+}
+
+std::vector<unsigned short> testPicture()
+{
+    std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+    std::size_t i = 0;
+    unsigned state = 42;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c, ++i) {
+                state = state * 1664525u + 1013904223u;
+                v[i] = static_cast<unsigned short>((unsigned(x) * 7 + unsigned(y) * 5 + unsigned(c) * 9000) % 50000 +
+                                                   (state >> 20));
+            }
+    return v;
+}
+
+void BM_Setting(benchmark::State& state, const char* label, bool device)
+{
+    const Setting* s = find(label);
+    if (device && !g_deviceReady) {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    auto picture = testPicture();
+    for (auto _ : state) {
+        bool onDevice = false;
+        if (runSetting(*s, kWidth, kHeight, picture.data(), device, &onDevice) != MP_SUCCESS)
+            state.SkipWithError("operator failed");
+        if (device && !onDevice) state.SkipWithError("the run fell back to the CPU code");
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_Setting, HD2_CPU, "HD2", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Setting, HD9_CPU, "HD9", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Setting, Sharpen2_CPU, "Sharpen2", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Setting, HD2_OpenCL, "HD2", true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------------------------------------
+// Command-line mode
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned short> rgb;
+};
+
+bool load(const char* path, Picture& out)
+{
+    std::string error;
+    FIBITMAP* bitmap = BenchInput::LoadPicture(path, 0, error);
+    if (bitmap == nullptr || FreeImage_GetImageType(bitmap) != FIT_RGB16) {
+        std::fprintf(stderr, "%s: %s\n", path, bitmap ? "not a 16-bit RGB picture" : error.c_str());
+        if (bitmap) FreeImage_Unload(bitmap);
+        return false;
+    }
+    out.width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    out.height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    out.rgb.assign(std::size_t(out.width) * out.height * 3, 0);
+    MP_own_FreeImage_fromrgb16(out.width, out.height, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)),
+                               out.rgb.data());
+    FreeImage_Unload(bitmap);
+    return true;
+}
+
+// Writes a copy of the picture: a bitmap wrapping the buffer itself would turn it upside down.
+bool save(const std::string& path, FREE_IMAGE_FORMAT format, const Picture& picture)
+{
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(
+        TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())), FIT_RGB16, picture.width,
+        picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
+    if (bitmap == nullptr) return false;
+    const bool ok = FreeImage_Save(format, bitmap, path.c_str(), 0) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+long statusKb(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    return -1;
+}
+
+int runOne(const char* label, const char* in, bool device, const char* out)
+{
+    const Setting* s = find(label);
+    if (s == nullptr) {
+        std::fprintf(stderr, "unknown setting %s\n", label);
+        return 2;
+    }
+    if (device && !g_deviceReady) {
+        std::fprintf(stderr, "no OpenCL CPU device\n");
+        return 1;
+    }
+    Picture picture;
+    if (!load(in, picture)) return 1;
+    // The peak of the run alone: reset the high-water mark once the picture is loaded.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKb("VmRSS");
+    bool onDevice = false;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = runSetting(*s, picture.width, picture.height, picture.rgb.data(), device, &onDevice);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const long peak = statusKb("VmHWM");
+    if (status != MP_SUCCESS) {
+        std::fprintf(stderr, "%s failed: %d\n", label, status);
+        return 1;
+    }
+    std::printf("op_ms %.1f\n", ms);
+    std::printf("extra_peak_mb %.1f\n", (peak - before) / 1024.0);
+    std::printf("picture_mb %.1f\n", static_cast<double>(picture.rgb.size()) * 2 / (1024.0 * 1024.0));
+    std::printf("where %s\n", onDevice ? "device" : "CPU");
+    if (out != nullptr && !save(out, FIF_TIFF, picture)) return 1;
+    return 0;
+}
+
+int render(const char* in, const std::string& dir, const std::string& prefix)
+{
+    Picture source;
+    if (!load(in, source)) return 1;
+    if (!save(dir + "/" + prefix + "_source.png", FIF_PNG, source)) return 1;
+    for (const Setting& s : kSettings) {
+        if (!s.rendered) continue;
+        Picture picture = source;
+        if (runSetting(s, picture.width, picture.height, picture.rgb.data(), false, nullptr) != MP_SUCCESS) return 1;
+        const std::string path = dir + "/" + prefix + "_" + s.label + ".png";
+        if (!save(path, FIF_PNG, picture)) return 1;
+        std::printf("%s\n", path.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
+    OpenCLManager* cl = OpenCLManager::getInstance();
+    if (cl->LoadOpenCL_DLL() && cl->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0)
+        g_deviceReady = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0 && cl->init(MP_CALCMODE_OPENCL_CPU) == 0;
+    MP_UI_SetShowExecuteKernelOutput(0);
+    int rc = 0;
+    if (argc >= 4 && std::strcmp(argv[1], "--run") == 0) {
+        const bool device = argc >= 5 && std::strcmp(argv[4], "device") == 0;
+        rc = runOne(argv[2], argv[3], device, argc >= 6 ? argv[5] : nullptr);
+    } else if (argc >= 5 && std::strcmp(argv[1], "--render") == 0) {
+        rc = render(argv[2], argv[3], argv[4]);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    OpenCLManager::destroy();
+    MP_UI_Release();
+    return rc;
+}
