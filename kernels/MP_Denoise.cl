@@ -86,12 +86,13 @@ float4 MP_nlmLuminanceMean(int x, int y, int width, int height, __global const u
 {
     const int top = -min(K, y), bottom = min(K, height - 1 - y);
     const int left = -min(K, x), right = min(K, width - 1 - x);
-    float own[5][5];
+    float own[5][5], k[5][5];  // the pixel's patch luminance and the patch weights, K <= 2
     float sk = 0.0f;
     for (int dy = top; dy <= bottom; ++dy) {
         const int r = K - abs(dy);
         for (int dx = max(left, -r); dx <= min(right, r); ++dx) {
-            sk += exp(-(float)(dx * dx + dy * dy));
+            k[dy + 2][dx + 2] = exp(-(float)(dx * dx + dy * dy));
+            sk += k[dy + 2][dx + 2];
             own[dy + 2][dx + 2] = MP_nlmLuminanceAt(source, width, x + dx, y + dy, params);
         }
     }
@@ -108,7 +109,7 @@ float4 MP_nlmLuminanceMean(int x, int y, int width, int height, __global const u
                 const int pr = K - abs(dy);
                 for (int dx = max(left, -pr); dx <= min(right, pr); ++dx) {
                     const float d = MP_nlmLuminanceAt(source, width, u + dx, v + dy, params) - own[dy + 2][dx + 2];
-                    sl += exp(-(float)(dx * dx + dy * dy)) * (d * d);
+                    sl += k[dy + 2][dx + 2] * (d * d);
                 }
             }
             const float D = fmin(trunc(sl * scale), 65535.0f) * MP_SAMPLE_SCALE;

@@ -7,6 +7,7 @@
 #include "MP_NonLocalMeans.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
+#include "MP_Simd.h"
 
 namespace {
 
@@ -38,30 +39,36 @@ int runLuminanceHD(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpe
     const MP_NlmSearch<1> search(copy, width, height, kCopyFloats, {kLuminance}, shape.patch, shape.search);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        float sums[4 * MP_OPERATOR_SPAN];  // N_R, N_G, N_B, Z per pixel
+        // Per pixel N_R, N_G, N_B (and the candidates' weighted luminance, unused), and Z.
+        alignas(16) float sums[4 * MP_OPERATOR_SPAN];
+        float weights[MP_OPERATOR_SPAN];
         const int n = s.count();
         for (int i = 0; i < 4 * n; ++i) sums[i] = 0.0f;
+        for (int i = 0; i < n; ++i) weights[i] = 0.0f;
         search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
             const float W = similarity[D[0]];
             float* a = sums + 4 * i;
-            a[0] += W * q[0];
-            a[1] += W * q[1];
-            a[2] += W * q[2];
-            a[3] += W;
+#if MP_SIMD
+            MP_store4(a, MP_load4(a) + MP_load4(q) * W);
+#else
+            for (int k = 0; k < 4; ++k) a[k] += W * q[k];
+#endif
+            weights[i] += W;
         });
         for (int i = 0; i < n; ++i) {
             const float* c = s.o + 3 * i;
             const float* a = sums + 4 * i;
+            const float Z = weights[i];
             float* e = s.e + 3 * i;
             const float m = mask[MP_nlmIndex(lr * c[0] + lg * c[1] + lb * c[2])];
             for (int k = 0; k < 3; ++k) {
                 if (sharpen) {
-                    const float mean = a[k] / a[3];
+                    const float mean = a[k] / Z;
                     const float twice = 2.0f * c[k] - mean;
                     const float sharp = twice + 0.2f * (twice - c[k]);
                     e[k] = c[k] * (1.0f - m) + sharp * m;
                 } else {
-                    e[k] = c[k] * (1.0f - m) + a[k] * (m / a[3]);
+                    e[k] = c[k] * (1.0f - m) + a[k] * (m / Z);
                 }
             }
         }

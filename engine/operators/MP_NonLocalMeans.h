@@ -198,21 +198,29 @@ void MP_NlmSearch<G>::interiorRun(int y, int x0, int x1, int first, Weigh& weigh
             for (int c = 0; c < cols; ++c) out[c] = src[static_cast<std::size_t>(c) * s];
         }
     float dist[G][MP_NlmDetail::kChunk];
-    const int taps = m_taps;
+    // The squared differences of one candidate offset over the patch rows, each row n + 2K wide: every
+    // difference is formed once and shared by the patches that hold it.
+    float square[2 * MP_NLM_MAX_PATCH + 1][MP_NlmDetail::kChunk + 2 * MP_NLM_MAX_PATCH];
+    const int K = m_patch, taps = m_taps, span = n + 2 * K;
     for (int v = -L; v <= L; ++v) {
         const int hw = L - (v < 0 ? -v : v);
         for (int u = -hw; u <= hw; ++u) {
             for (int g = 0; g < G; ++g) {
+                for (int dy = -K; dy <= K; ++dy) {
+                    const float* p = block + (g * rows + R + dy) * cols + R - K;
+                    const float* q = p + v * cols + u;
+                    float* e = square[dy + K];
+                    for (int j = 0; j < span; ++j) {
+                        const float d = q[j] - p[j];
+                        e[j] = d * d;
+                    }
+                }
                 float* d = dist[g];
                 for (int i = 0; i < n; ++i) d[i] = 0.0f;
                 for (int t = 0; t < taps; ++t) {
                     const float wt = m_tapW[t];
-                    const float* p = block + (g * rows + R + m_tapY[t]) * cols + R + m_tapX[t];
-                    const float* q = p + v * cols + u;
-                    for (int i = 0; i < n; ++i) {
-                        const float e = q[i] - p[i];
-                        d[i] += wt * (e * e);
-                    }
+                    const float* e = square[m_tapY[t] + K] + K + m_tapX[t];
+                    for (int i = 0; i < n; ++i) d[i] += wt * e[i];
                 }
             }
             const float* cand = m_copy + (static_cast<std::size_t>(y + v) * static_cast<std::size_t>(m_width) +
