@@ -34,7 +34,8 @@ if ! GMIC=$(command -v gmic); then
     exit 1
   fi
 fi
-peer_version "G'MIC" "$GMIC" version
+# G'MIC colours its version text: the escape sequences are taken out.
+echo "peer: G'MIC, $("$GMIC" version 2>&1 | sed 's/\x1b\[[0-9;]*m//g; s/^ *//' | grep -m1 -E '[0-9]+\.[0-9]+' || true)"
 W=6000
 H=4000
 WORK=$(mktemp -d)

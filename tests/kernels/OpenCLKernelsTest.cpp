@@ -96,6 +96,7 @@ void lumHDRows(MP_Params& p, float s, float q)
 }
 void lumHDQuality2(MP_Params& p) { lumHDRows(p, 0.6f, 0.223f); }
 void lumHDQuality9(MP_Params& p) { lumHDRows(p, 0.6f, 1.0f); }
+void lumHDBeyondTheSlider(MP_Params& p) { lumHDRows(p, 0.6f, 4.0f); }  // a preset's value: level 9
 void lumHDLayerAndShape(MP_Params& p)
 {
     lumHDRows(p, 0.6f, 0.223f);
@@ -186,6 +187,7 @@ const KernelCase kNeighbourhoodCases[] = {
     {"DeNoiseLumHDQuality2", "MP_calcPixelDeNoiseLumHD", 48, 6, 4, lumHDQuality2},
     {"DeNoiseLumHDQuality9", "MP_calcPixelDeNoiseLumHD", 48, 6, 4, lumHDQuality9},
     {"DeNoiseLumHDLayerAndShape", "MP_calcPixelDeNoiseLumHD", 48, 6, 192, lumHDLayerAndShape},
+    {"DeNoiseLumHDBeyondTheSlider", "MP_calcPixelDeNoiseLumHD", 48, 6, 4, lumHDBeyondTheSlider},
     {"HDLumSharpenQuality2", "MP_calcPixelHDLumSharpen", 48, 6, 4, lumHDQuality2},
     {"HDLumSharpenQuality9", "MP_calcPixelHDLumSharpen", 48, 6, 4, lumHDQuality9},
     {"HDLumSharpenLayerAndShape", "MP_calcPixelHDLumSharpen", 48, 6, 192, lumHDLayerAndShape},
