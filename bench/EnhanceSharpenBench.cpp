@@ -14,18 +14,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
-#include "BenchInput.h"
+#include "BenchPicture.h"
 #include "MP_Engine.h"
-#include "MP_ImageBridge.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_KernelParams.h"
 #include "MP_KernelTable.h"
@@ -95,25 +92,10 @@ int runOperator(const Setting& s, int width, int height, unsigned short* rgb)
                                -1, 0.0f, 1.0f);
 }
 
-std::vector<unsigned short> testPicture()
-{
-    std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-    std::size_t i = 0;
-    unsigned state = 42;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            for (int c = 0; c < 3; ++c, ++i) {
-                state = state * 1664525u + 1013904223u;
-                v[i] = static_cast<unsigned short>((unsigned(x) * 7 + unsigned(y) * 5 + unsigned(c) * 9000) % 50000 +
-                                                   (state >> 19));
-            }
-    return v;
-}
-
 void BM_Operator(benchmark::State& state, const char* kernel)
 {
     const Setting* s = find(kDefaults, std::size(kDefaults), kernel);
-    auto picture = testPicture();
+    auto picture = BenchInput::SyntheticRGB16(kWidth, kHeight);
     for (auto _ : state) {
         if (runOperator(*s, kWidth, kHeight, picture.data()) != MP_SUCCESS) state.SkipWithError("operator failed");
         benchmark::ClobberMemory();
@@ -127,51 +109,7 @@ BENCHMARK_CAPTURE(BM_Operator, DeNoiseAverage, "DeNoiseAverage")->Unit(benchmark
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned short> rgb;
-};
-
-bool load(const char* path, Picture& out)
-{
-    std::string error;
-    FIBITMAP* bitmap = BenchInput::LoadPicture(path, 0, error);
-    if (bitmap == nullptr || FreeImage_GetImageType(bitmap) != FIT_RGB16) {
-        std::fprintf(stderr, "%s: %s\n", path, bitmap ? "not a 16-bit RGB picture" : error.c_str());
-        if (bitmap) FreeImage_Unload(bitmap);
-        return false;
-    }
-    out.width = static_cast<int>(FreeImage_GetWidth(bitmap));
-    out.height = static_cast<int>(FreeImage_GetHeight(bitmap));
-    out.rgb.assign(std::size_t(out.width) * out.height * 3, 0);
-    MP_own_FreeImage_fromrgb16(out.width, out.height, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)),
-                               out.rgb.data());
-    FreeImage_Unload(bitmap);
-    return true;
-}
-
-// Writes a copy of the picture: a bitmap wrapping the buffer itself would turn it upside down.
-bool save(const std::string& path, FREE_IMAGE_FORMAT format, const Picture& picture)
-{
-    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(
-        TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())), FIT_RGB16, picture.width,
-        picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
-    if (bitmap == nullptr) return false;
-    const bool ok = FreeImage_Save(format, bitmap, path.c_str(), 0) != 0;
-    FreeImage_Unload(bitmap);
-    return ok;
-}
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
-    return -1;
-}
+using Picture = BenchInput::Picture16;
 
 int runOne(const char* kernel, const char* in, const char* out)
 {
@@ -181,36 +119,35 @@ int runOne(const char* kernel, const char* in, const char* out)
         return 2;
     }
     Picture picture;
-    if (!load(in, picture)) return 1;
-    // The peak of the run alone: reset the high-water mark once the picture is loaded.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = statusKb("VmRSS");
-    const auto t0 = std::chrono::steady_clock::now();
-    const int status = runOperator(*s, picture.width, picture.height, picture.rgb.data());
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    const long peak = statusKb("VmHWM");
+    if (std::string error; !BenchInput::LoadRGB16(in, picture, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    // The peak of the run alone: measured from when the picture is loaded.
+    const int status = BenchInput::TimedRun(
+        picture, [&] { return runOperator(*s, picture.width, picture.height, picture.rgb.data()); });
     if (status != MP_SUCCESS) {
         std::fprintf(stderr, "%s failed: %d\n", kernel, status);
         return 1;
     }
-    std::printf("op_ms %.1f\n", ms);
-    std::printf("extra_peak_mb %.1f\n", (peak - before) / 1024.0);
-    std::printf("picture_mb %.1f\n", static_cast<double>(picture.rgb.size()) * 2 / (1024.0 * 1024.0));
-    if (out != nullptr && !save(out, FIF_TIFF, picture)) return 1;
+    if (out != nullptr && !BenchInput::SaveRGB16(out, FIF_TIFF, picture)) return 1;
     return 0;
 }
 
 int render(const char* in, const std::string& dir, const std::string& prefix)
 {
     Picture source;
-    if (!load(in, source)) return 1;
-    if (!save(dir + "/" + prefix + "_source.png", FIF_PNG, source)) return 1;
+    if (std::string error; !BenchInput::LoadRGB16(in, source, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!BenchInput::SaveRGB16(dir + "/" + prefix + "_source.png", FIF_PNG, source)) return 1;
     for (const auto& [settings, label] : {std::pair{kDefaults, "default"}, std::pair{kStrong, "strong"}})
         for (std::size_t i = 0; i < std::size(kDefaults); ++i) {
             Picture picture = source;
             if (runOperator(settings[i], picture.width, picture.height, picture.rgb.data()) != MP_SUCCESS) return 1;
             const std::string path = dir + "/" + prefix + "_" + settings[i].kernel + "_" + label + ".png";
-            if (!save(path, FIF_PNG, picture)) return 1;
+            if (!BenchInput::SaveRGB16(path, FIF_PNG, picture)) return 1;
             std::printf("%s\n", path.c_str());
         }
     return 0;

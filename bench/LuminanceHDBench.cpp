@@ -14,21 +14,17 @@
 // ("(UHD)" at its default 0.5, one call), Iter10 ("(HD iter)" at its default "Iterationen" 0.05:
 // the pipeline's ten calls), Sharpen2 and UHDSharpen4 ("Schärfen Luminance (HD)" / "(UHD)" at their
 // defaults); "Schärfe" / "Stärke" at the definitions' defaults, flat mask 1, normal 100 %.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
-#include "BenchInput.h"
+#include "BenchPicture.h"
 #include "MP_Engine.h"
-#include "MP_ImageBridge.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_Params.h"
 #include "MP_Recipes.h"
@@ -110,21 +106,6 @@ int runSetting(const Setting& s, int width, int height, unsigned short* rgb, boo
     return status;
 }
 
-std::vector<unsigned short> testPicture()
-{
-    std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-    std::size_t i = 0;
-    unsigned state = 42;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            for (int c = 0; c < 3; ++c, ++i) {
-                state = state * 1664525u + 1013904223u;
-                v[i] = static_cast<unsigned short>((unsigned(x) * 7 + unsigned(y) * 5 + unsigned(c) * 9000) % 50000 +
-                                                   (state >> 20));
-            }
-    return v;
-}
-
 void BM_Setting(benchmark::State& state, const char* label, bool device)
 {
     const Setting* s = find(label);
@@ -132,7 +113,7 @@ void BM_Setting(benchmark::State& state, const char* label, bool device)
         state.SkipWithError("no OpenCL CPU device");
         return;
     }
-    auto picture = testPicture();
+    auto picture = BenchInput::SyntheticRGB16(kWidth, kHeight);
     for (auto _ : state) {
         bool onDevice = false;
         if (runSetting(*s, kWidth, kHeight, picture.data(), device, &onDevice) != MP_SUCCESS)
@@ -149,51 +130,7 @@ BENCHMARK_CAPTURE(BM_Setting, HD2_OpenCL, "HD2", true)->Unit(benchmark::kMillise
 // ---------------------------------------------------------------------------------------------
 // Command-line mode
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned short> rgb;
-};
-
-bool load(const char* path, Picture& out)
-{
-    std::string error;
-    FIBITMAP* bitmap = BenchInput::LoadPicture(path, 0, error);
-    if (bitmap == nullptr || FreeImage_GetImageType(bitmap) != FIT_RGB16) {
-        std::fprintf(stderr, "%s: %s\n", path, bitmap ? "not a 16-bit RGB picture" : error.c_str());
-        if (bitmap) FreeImage_Unload(bitmap);
-        return false;
-    }
-    out.width = static_cast<int>(FreeImage_GetWidth(bitmap));
-    out.height = static_cast<int>(FreeImage_GetHeight(bitmap));
-    out.rgb.assign(std::size_t(out.width) * out.height * 3, 0);
-    MP_own_FreeImage_fromrgb16(out.width, out.height, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)),
-                               out.rgb.data());
-    FreeImage_Unload(bitmap);
-    return true;
-}
-
-// Writes a copy of the picture: a bitmap wrapping the buffer itself would turn it upside down.
-bool save(const std::string& path, FREE_IMAGE_FORMAT format, const Picture& picture)
-{
-    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(
-        TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())), FIT_RGB16, picture.width,
-        picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
-    if (bitmap == nullptr) return false;
-    const bool ok = FreeImage_Save(format, bitmap, path.c_str(), 0) != 0;
-    FreeImage_Unload(bitmap);
-    return ok;
-}
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
-    return -1;
-}
+using BenchInput::Picture16;
 
 int runOne(const char* label, const char* in, bool device, const char* out)
 {
@@ -206,39 +143,39 @@ int runOne(const char* label, const char* in, bool device, const char* out)
         std::fprintf(stderr, "no OpenCL CPU device\n");
         return 1;
     }
-    Picture picture;
-    if (!load(in, picture)) return 1;
-    // The peak of the run alone: reset the high-water mark once the picture is loaded.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = statusKb("VmRSS");
+    Picture16 picture;
+    if (std::string error; !BenchInput::LoadRGB16(in, picture, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    // The peak of the run alone: measured from when the picture is loaded.
     bool onDevice = false;
-    const auto t0 = std::chrono::steady_clock::now();
-    const int status = runSetting(*s, picture.width, picture.height, picture.rgb.data(), device, &onDevice);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    const long peak = statusKb("VmHWM");
+    const int status = BenchInput::TimedRun(picture, [&] {
+        return runSetting(*s, picture.width, picture.height, picture.rgb.data(), device, &onDevice);
+    });
     if (status != MP_SUCCESS) {
         std::fprintf(stderr, "%s failed: %d\n", label, status);
         return 1;
     }
-    std::printf("op_ms %.1f\n", ms);
-    std::printf("extra_peak_mb %.1f\n", (peak - before) / 1024.0);
-    std::printf("picture_mb %.1f\n", static_cast<double>(picture.rgb.size()) * 2 / (1024.0 * 1024.0));
     std::printf("where %s\n", onDevice ? "device" : "CPU");
-    if (out != nullptr && !save(out, FIF_TIFF, picture)) return 1;
+    if (out != nullptr && !BenchInput::SaveRGB16(out, FIF_TIFF, picture)) return 1;
     return 0;
 }
 
 int render(const char* in, const std::string& dir, const std::string& prefix)
 {
-    Picture source;
-    if (!load(in, source)) return 1;
-    if (!save(dir + "/" + prefix + "_source.png", FIF_PNG, source)) return 1;
+    Picture16 source;
+    if (std::string error; !BenchInput::LoadRGB16(in, source, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!BenchInput::SaveRGB16(dir + "/" + prefix + "_source.png", FIF_PNG, source)) return 1;
     for (const Setting& s : kSettings) {
         if (!s.rendered) continue;
-        Picture picture = source;
+        Picture16 picture = source;
         if (runSetting(s, picture.width, picture.height, picture.rgb.data(), false, nullptr) != MP_SUCCESS) return 1;
         const std::string path = dir + "/" + prefix + "_" + s.label + ".png";
-        if (!save(path, FIF_PNG, picture)) return 1;
+        if (!BenchInput::SaveRGB16(path, FIF_PNG, picture)) return 1;
         std::printf("%s\n", path.c_str());
     }
     return 0;

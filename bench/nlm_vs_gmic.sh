@@ -48,14 +48,6 @@ if [ -z "$PICTURE" ]; then
   PICTURE="$WORK/bracket/exp_0_+0.0.tif"
 fi
 
-# Wall time of a command in ms.
-wall_ms() {
-  local t0 t1
-  t0=$(now)
-  "$@" >/dev/null 2>&1
-  t1=$(now)
-  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }'
-}
 # ours SETTING cpu|device: prints "ms extra_peak/picture where".
 ours() {
   local out

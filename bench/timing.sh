@@ -24,6 +24,15 @@ best_time() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+# wall_ms COMMAND...: the wall-clock time of one run in ms, output discarded.
+wall_ms() {
+    local t0 t1
+    t0=$(now)
+    "$@" >/dev/null 2>&1
+    t1=$(now)
+    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }'
+}
+
 # peer_version LABEL COMMAND...: prints "peer: LABEL, " and the first line of the command's output
 # that holds a version number (the command is the peer's version or help query).
 peer_version() {
