@@ -25,7 +25,22 @@
 // come in the order above. The patch radius is limited to 0..5 and the search radius to 0..40.
 //
 // The copy and the tables are prepared once per call before the band pass and only read by the
-// bands; a search object is read only and serves every band of the call at once.
+// bands; a search object is read only and serves every band of the call at once. The fast path
+// keeps its window block and distances on the band's stack (about 60 KB).
+//
+// A driver, in outline (MP_LuminanceHD.cpp is the luminance form; a chrominance filter guides by
+// the three colours of a 3-float copy, MP_NlmSearch<3> with the guide {0, 1, 2}, one weight each):
+//   float* copy = MP_UpdateBuffer(width * height * 4 * sizeof(float));   // null: MP_OUTOFMEMORY
+//   status = MP_nlmSimilarityTable(MP_nlmNoiseWidth(s, f, 0.09f), table);
+//   status = MP_nlmFloatCopy(src, srcBpp / 2, width, height, params, 4, copy);
+//   const MP_NlmSearch<1> search(copy, width, height, 4, {3}, K, L);
+//   return MP_RunOperator(row, ..., [&](const MP_OperatorSpan& s) {
+//       search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
+//           const float W = table[D[0]];  // add W q[0..2] and W to pixel s.x0 + i's sums
+//       });
+//       // then the effect of each pixel from its sums, into s.e
+//   });
+// The bands read only the copy, so the driver runs in place without a source copy.
 #include <cmath>
 #include <cstddef>
 
