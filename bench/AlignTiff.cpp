@@ -39,6 +39,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_ThresholdBitmap.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ int usage(const char* name)
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     FreeImage_Initialise(FALSE);
     MP_UI_SetShowExecuteKernelOutput(0);
     if (argc >= 2 && std::strcmp(argv[1], "--measure") == 0) return measure(argc, argv);

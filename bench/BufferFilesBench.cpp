@@ -22,6 +22,7 @@
 #include "CBufferFiles.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int writeRaw(const char* folder)
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     QCoreApplication app(argc, argv);
     MP_UI_Init("", int(std::thread::hardware_concurrency()));
     MP_UI_SetCompressionLevel(1);

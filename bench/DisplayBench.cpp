@@ -19,6 +19,7 @@
 #include "MP_Display.h"
 #include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int displayRaw(const char* in, int w, int h, const char* out, int dw, int dh, in
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
     if (argc >= 8 && std::strcmp(argv[1], "--display-raw") == 0)
         return displayRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5], std::atoi(argv[6]),

@@ -27,6 +27,7 @@
 #include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
+#include "PlatformMemory.h"
 
 namespace {
 constexpr int kWidth = 6000;
@@ -149,6 +150,7 @@ int runRaw(const char* setting, const char* path, const char* width, const char*
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
     if (argc >= 5 && std::strcmp(argv[1], "--make-raw") == 0)
         return makeRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));

@@ -23,6 +23,7 @@
 #include "CImageLoader.h"
 #include "CLoadThread.h"
 #include "MP_Engine.h"
+#include "PlatformMemory.h"
 
 namespace {
 constexpr int kWidth = 6000;
@@ -138,6 +139,7 @@ int loadMode(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_Init("", QThread::idealThreadCount());
     if (argc > 1 && std::string(argv[1]) == "--load") return loadMode(argc, argv);
     benchmark::Initialize(&argc, argv);

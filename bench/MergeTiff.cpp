@@ -37,6 +37,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     const char* output = nullptr;
     bool verbose = false;
     std::vector<float> evs;

@@ -24,6 +24,7 @@
 #include "CExposureSeries.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ int writeRaw(const char* folder)
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     QCoreApplication app(argc, argv);
     MP_UI_Init("", int(std::thread::hardware_concurrency()));
     if (argc == 3 && std::strcmp(argv[1], "--write-raw") == 0) return writeRaw(argv[2]);

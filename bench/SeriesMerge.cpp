@@ -21,9 +21,11 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "MP_Engine.h"
+#include "PlatformMemory.h"
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     std::string out;
     std::vector<std::string> inputs;
     bool quiet = false;

@@ -28,6 +28,7 @@
 #include "HDRStartupLog.h"
 #include "OpenCLManager.h"
 #include "Platform.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int initializeAndExit(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);
     if (isInstallerMode(argc, argv)) return initializeAndExit(argc, argv);
     // The engine's passes run on the class layer's pool and report through its sink.
     CKernelThreads::Register();

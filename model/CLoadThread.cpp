@@ -17,6 +17,7 @@
 #include "MP_LuminanceStats.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "MP_TiffStrips.h"
 
 FIBITMAP* const CLoadThread::kReadable = reinterpret_cast<FIBITMAP*>(std::uintptr_t(1));
 
@@ -117,6 +118,10 @@ FIBITMAP* CLoadThread::LoadChecked(int format, const QString& path, int flags)
         return nullptr;
     }
     const QByteArray name = QFile::encodeName(path);
+    // The usual TIFF layout decodes its strips on every core; the library takes the rest and any
+    // file the strip decoder does not read exactly.
+    if (format == FIF_TIFF && flags == 0)
+        if (FIBITMAP* strips = MP_UI_LoadTiffStrips(name.constData())) return strips;
     t_libraryMessages = 0;
     FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), name.constData(), flags);
     if (bitmap && t_libraryMessages > 0) {

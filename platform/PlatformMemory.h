@@ -3,10 +3,13 @@
 // kernel gives them on request, so that the first touch of a 24-megapixel buffer takes a few hundred page faults
 // instead of tens of thousands. Blocks come from malloc or calloc and are freed with std::free.
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace Platform {
 
@@ -33,6 +36,42 @@ inline void* AllocateLarge(std::size_t bytes, bool zeroed)
     void* block = zeroed ? std::calloc(bytes, 1) : std::malloc(bytes);
     AdviseHugePages(block, bytes);
     return block;
+}
+
+// The image library allocates its bitmaps with malloc and clears them, page by page; glibc asks
+// huge pages for its large blocks only when the tunable glibc.malloc.hugetlb is set as the process
+// starts, and with small pages clearing a 24-megapixel bitmap costs ten times as long. Called first
+// thing in main: when the system gives huge pages on request and the tunable is not set, the
+// program starts itself again with it (same process, same arguments). The restarted program puts
+// the variable back as it was, so programs it starts in turn see the user's environment. Returns
+// when no restart is wanted or the restart fails.
+inline void RestartWithHugePageMalloc(char** argv)
+{
+    constexpr const char* kTunables = "GLIBC_TUNABLES";
+    constexpr const char* kSaved = "BRELVIO_SAVED_GLIBC_TUNABLES";  // "-" unset, else "=" + value
+    constexpr const char* kHugePages = "glibc.malloc.hugetlb=1";
+    auto putBack = [&](const char* saved) {
+        if (saved[0] == '=')
+            setenv(kTunables, saved + 1, 1);
+        else
+            unsetenv(kTunables);
+        unsetenv(kSaved);
+    };
+    if (const char* saved = std::getenv(kSaved)) {
+        putBack(std::string(saved).c_str());
+        return;
+    }
+    const char* tunables = std::getenv(kTunables);
+    const std::string current = tunables ? tunables : "";
+    if (current.find("glibc.malloc.hugetlb") != std::string::npos) return;  // the user's own choice
+    std::string mode;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), mode);
+    if (mode.find("[madvise]") == std::string::npos) return;  // "always" needs no request, "never" grants none
+    const std::string saved = tunables ? "=" + current : "-";
+    setenv(kSaved, saved.c_str(), 1);
+    setenv(kTunables, current.empty() ? kHugePages : (current + ":" + kHugePages).c_str(), 1);
+    execv("/proc/self/exe", argv);
+    putBack(saved.c_str());
 }
 
 }  // namespace Platform

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "MP_TiffStrips.h"
+
 namespace {
 
 // What the image library reported while this thread was decoding.
@@ -75,6 +77,9 @@ FIBITMAP* LoadPicture(const std::string& path, int flags, std::string& error)
         error = path + ": not a picture format the image library reads";
         return nullptr;
     }
+    // As the program loads: the usual TIFF layout on every core, the library for the rest.
+    if (format == FIF_TIFF && flags == 0)
+        if (FIBITMAP* strips = MP_UI_LoadTiffStrips(path.c_str())) return strips;
     t_messages.clear();
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), flags);
     if (bitmap == nullptr) {

@@ -1,0 +1,53 @@
+#pragma once
+// Positioned reads of one file from several threads at once: each read names its own offset, so
+// the threads share the open file without a common position and without mapping it (a mapping
+// would count the whole file in the process's resident memory).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+namespace Platform {
+
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const char* path) : m_fd(::open(path, O_RDONLY | O_CLOEXEC)) {}
+    ~ReadOnlyFile()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    // The file's size in bytes, -1 when it cannot be had.
+    std::int64_t Size() const
+    {
+        if (m_fd < 0) return -1;
+        const off_t end = ::lseek(m_fd, 0, SEEK_END);
+        return end < 0 ? -1 : std::int64_t(end);
+    }
+    // Reads exactly `bytes` bytes at `offset`; false on an error or when the file ends first.
+    // Safe to call from several threads at once.
+    bool ReadAt(std::int64_t offset, std::size_t bytes, void* into) const
+    {
+        if (m_fd < 0 || offset < 0) return false;
+        auto* at = static_cast<unsigned char*>(into);
+        while (bytes > 0) {
+            const ssize_t got = ::pread(m_fd, at, bytes, off_t(offset));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            at += got;
+            offset += got;
+            bytes -= std::size_t(got);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
+
+}  // namespace Platform
