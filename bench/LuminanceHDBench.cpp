@@ -31,6 +31,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "OpenCLManager.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ int render(const char* in, const std::string& dir, const std::string& prefix)
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
     OpenCLManager* cl = OpenCLManager::getInstance();
     if (cl->LoadOpenCL_DLL() && cl->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0)
