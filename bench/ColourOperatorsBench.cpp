@@ -13,13 +13,8 @@
 //   bench_ColourOperatorsBench --render PICTURE OUTDIR NAME
 //       runs every operator of the family at two or three settings on a picture file and writes
 //       OUTDIR/NAME_<operator>.png: the source and each setting side by side, 8 bits a channel
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -27,10 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
-#include "BenchInput.h"
+#include "BenchOperatorRuns.h"
 #include "BenchPictures.h"
 #include "MP_ColorPalette.h"
 #include "MP_HueSaturation.h"
@@ -221,134 +215,15 @@ BENCHMARK_CAPTURE(BM_Operator, HueShift, "hueshift")->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_Operator, ColorPalette, "palette")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, C64, "c64")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// ---------------------------------------------------------------------------------------------
-// Command-line mode
-
-double residentMB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-int makeRaw(const char* path, int w, int h)
-{
-    std::vector<unsigned short> img(std::size_t(w) * h * 3);
-    FillPhotoLike(img.data(), w, h, 1);
-    return BenchInput::WriteRaw16(path, img) ? 0 : 1;
-}
-
-int runRaw(const char* path, int w, int h, const char* name, int repeat, const char* outPath)
-{
-    const Operator* op = findOperator(name);
-    if (op == nullptr || w <= 0 || h <= 0) {
-        std::fprintf(stderr, "unknown operator or size: %s %d x %d\n", name, w, h);
-        return 2;
-    }
-    const std::size_t count = std::size_t(w) * h * 3;
-    const std::unique_ptr<unsigned short[]> picture(new unsigned short[count]);  // filled by the read alone
-    unsigned short* img = picture.get();
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return 1;
-    const bool ok = std::fread(img, sizeof(unsigned short), count, f) == count;
-    std::fclose(f);
-    if (!ok) return 1;
-    const double afterReading = residentMB();
-    std::vector<double> times;
-    for (int i = 0; i < std::max(1, repeat); ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int status = runSetting(*op, op->settings[0], img, w, h);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        if (status != MP_SUCCESS) {
-            std::fprintf(stderr, "%s failed: %d\n", name, status);
-            return 1;
-        }
-        if (i == 0 && outPath != nullptr) {
-            std::FILE* o = std::fopen(outPath, "wb");
-            if (o == nullptr) return 1;
-            const bool written = std::fwrite(img, sizeof(unsigned short), count, o) == count;
-            if (std::fclose(o) != 0 || !written) return 1;
-        }
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("run_ms %.3f\npeak_mb %.1f\nextra_mb %.1f\n", times[times.size() / 2], residentMB(),
-                residentMB() - afterReading);
-    return 0;
-}
-
-// Source and results side by side, each at half size, 8 bits a channel.
-bool writeSheet(const std::vector<std::vector<unsigned short>>& pictures, int w, int h, const std::string& path)
-{
-    const int hw = w / 2, hh = h / 2, n = static_cast<int>(pictures.size());
-    FIBITMAP* sheet = FreeImage_Allocate(hw * n + 4 * (n - 1), hh, 24);
-    if (!sheet) return false;
-    for (int y = 0; y < hh; ++y) {
-        BYTE* line = FreeImage_GetScanLine(sheet, hh - 1 - y);
-        std::memset(line, 255, FreeImage_GetPitch(sheet));
-        for (int k = 0; k < n; ++k)
-            for (int x = 0; x < hw; ++x) {
-                BYTE* px = line + 3 * (k * (hw + 4) + x);
-                int sum[3] = {0, 0, 0};
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx)
-                        for (int c = 0; c < 3; ++c)
-                            sum[c] += pictures[k][3 * ((std::size_t(2 * y + dy) * w) + 2 * x + dx) + c];
-                px[FI_RGBA_RED] = static_cast<BYTE>(sum[0] / 4 / 257);
-                px[FI_RGBA_GREEN] = static_cast<BYTE>(sum[1] / 4 / 257);
-                px[FI_RGBA_BLUE] = static_cast<BYTE>(sum[2] / 4 / 257);
-            }
-    }
-    const bool ok = FreeImage_Save(FIF_PNG, sheet, path.c_str(), PNG_DEFAULT) != 0;
-    FreeImage_Unload(sheet);
-    return ok;
-}
-
-int render(const char* picturePath, const std::string& outDir, const std::string& name)
-{
-    std::string error;
-    FIBITMAP* loaded = BenchInput::LoadPicture(picturePath, 0, error);
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    FIBITMAP* rgb = FreeImage_ConvertToRGB16(loaded);
-    FreeImage_Unload(loaded);
-    if (!rgb) return 1;
-    const int w = static_cast<int>(FreeImage_GetWidth(rgb)), h = static_cast<int>(FreeImage_GetHeight(rgb));
-    std::vector<unsigned short> source(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
-        const FIRGB16* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            unsigned short* px = &source[3 * (std::size_t(y) * w + x)];
-            px[0] = line[x].red, px[1] = line[x].green, px[2] = line[x].blue;
-        }
-    }
-    FreeImage_Unload(rgb);
-    for (const Operator& op : operators()) {
-        std::vector<std::vector<unsigned short>> pictures = {source};
-        std::printf("%s_%s.png: source", name.c_str(), op.name);
-        for (const Setting& s : op.settings) {
-            std::vector<unsigned short> out = source;
-            if (runSetting(op, s, out.data(), w, h) != MP_SUCCESS) return 1;
-            pictures.push_back(std::move(out));
-            std::printf(" | %s", s.label);
-        }
-        std::printf("\n");
-        if (!writeSheet(pictures, w, h, outDir + "/" + name + "_" + op.name + ".png")) return 1;
-    }
-    return 0;
-}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    if (argc >= 5 && std::strcmp(argv[1], "--make-raw") == 0)
-        return makeRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-    if (argc >= 6 && std::strcmp(argv[1], "--run-raw") == 0)
-        return runRaw(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5], argc >= 7 ? std::atoi(argv[6]) : 3,
-                      argc >= 8 ? argv[7] : nullptr);
-    if (argc >= 5 && std::strcmp(argv[1], "--render") == 0) return render(argv[2], argv[3], argv[4]);
+    if (const int rc =
+            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
+        rc >= 0)
+        return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

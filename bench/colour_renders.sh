@@ -9,21 +9,10 @@ set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD=${1:-$root/build/release}
-BENCH="$BUILD/bench/bench_ColourOperatorsBench"
 CHART="$BUILD/bench/colour_chart.png"
-SHARED="$root/../shared"
-OUT="$BUILD/renders/colour"
-
-[ -x "$BENCH" ] || { echo "build the target bench_ColourOperatorsBench first" >&2; exit 1; }
 [ -f "$CHART" ] || { echo "colour chart missing: $CHART (python3-numpy is needed to draw it)" >&2; exit 1; }
-[ -d "$SHARED/data" ] || { echo "skipped: needs the shared test data folder" >&2; exit 0; }
-
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SHARED/tools/make_bracket.py" "$SHARED/data/hdr/mpi_atrium_3.hdr" "$WORK" 1024 680 0 --no-exif \
-  >/dev/null
-FRAME=$(ls "$WORK"/*.tif | head -n 1)
+source "$root/bench/render_frame.sh"
+start_renders bench_ColourOperatorsBench "$BUILD" colour
 "$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2)
 "$BENCH" --render "$CHART" "$OUT" chart
 echo "renders in $OUT"

@@ -21,3 +21,43 @@ start_raw_bench() {
   trap 'rm -rf "$WORK"' EXIT
   RAW=(-size ${W}x${H} -depth 16 -endian LSB)
 }
+
+# For the operator comparisons of the programs with a --run-raw mode (bench/input/BenchOperatorRuns.h),
+# after start_raw_bench and "$BENCH" --make-raw "$WORK/in.raw" $W $H:
+# operator_pair_header prints the column titles and sets IM_IO (ImageMagick reading and writing the
+# picture alone, best of $runs); operator_pair LIMIT_MB OPERATOR IM_OPTIONS... times our OPERATOR
+# (whole program, best of $runs, and the call alone, median of 3 in-place runs) against
+# ImageMagick with the options (whole program, minus IM_IO), prints one row and adds to ours_total
+# and im_total (operator times in ms) and ours_proc and im_proc (whole runs in s). It stops the
+# script when our in-place run grew the resident size by LIMIT_MB or more.
+operator_pair_header() {
+  IM_IO=$(best_time "$WORK/im.raw" "$CONVERT" "${RAW[@]}" "rgb:$WORK/in.raw" "${RAW[@]}" "rgb:$WORK/im.raw")
+  echo "ImageMagick reading and writing the picture alone: ${IM_IO} s"
+  printf '%-10s %9s %9s %11s %11s %8s %9s  %s\n' operator ours_s im_s ours_op_ms im_op_ms ratio extra_mb \
+    "ImageMagick side"
+  ours_total=0
+  im_total=0
+  ours_proc=0
+  im_proc=0
+}
+operator_pair() {
+  local limit=$1 op=$2
+  shift 2
+  local ours im info run_ms extra im_op
+  ours=$(best_time "$WORK/ours.raw" "$BENCH" --run-raw "$WORK/in.raw" $W $H "$op" 1 "$WORK/ours.raw")
+  im=$(best_time "$WORK/im.raw" "$CONVERT" "${RAW[@]}" "rgb:$WORK/in.raw" "$@" "${RAW[@]}" "rgb:$WORK/im.raw")
+  info=$("$BENCH" --run-raw "$WORK/in.raw" $W $H "$op" 3)
+  run_ms=$(awk '/^run_ms/ { print $2 }' <<<"$info")
+  extra=$(awk '/^extra_mb/ { print $2 }' <<<"$info")
+  if awk -v e="$extra" -v l="$limit" 'BEGIN { exit !(e >= l) }'; then
+    echo "$op: the in-place run grew by $extra MB (limit $limit MB)" >&2
+    exit 1
+  fi
+  im_op=$(awk -v a="$im" -v b="$IM_IO" 'BEGIN { d = (a - b) * 1000; printf "%.1f", (d > 0 ? d : 0) }')
+  printf '%-10s %9s %9s %11s %11s %7sx %9s  %s\n' "$op" "$ours" "$im" "$run_ms" "$im_op" "$(ratio "$im_op" "$run_ms")" \
+    "$extra" "$*"
+  ours_total=$(awk -v a="$ours_total" -v b="$run_ms" 'BEGIN { print a + b }')
+  im_total=$(awk -v a="$im_total" -v b="$im_op" 'BEGIN { print a + b }')
+  ours_proc=$(awk -v a="$ours_proc" -v b="$ours" 'BEGIN { print a + b }')
+  im_proc=$(awk -v a="$im_proc" -v b="$im" 'BEGIN { print a + b }')
+}

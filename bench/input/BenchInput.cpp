@@ -1,11 +1,16 @@
 #include "BenchInput.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "MP_TiffStrips.h"
@@ -100,6 +105,129 @@ bool WriteRaw16(const char* path, const std::vector<unsigned short>& samples)
     if (f == nullptr) return false;
     const bool ok = std::fwrite(samples.data(), sizeof(unsigned short), samples.size(), f) == samples.size();
     return std::fclose(f) == 0 && ok;
+}
+
+bool ReadRaw16(const char* path, unsigned short* samples, std::size_t count)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    const bool ok = std::fread(samples, sizeof(unsigned short), count, f) == count;
+    std::fclose(f);
+    return ok;
+}
+
+bool LoadRGB16(const char* path, std::vector<unsigned short>& rgb, int& width, int& height, std::string& error)
+{
+    FIBITMAP* loaded = LoadPicture(path, 0, error);
+    if (!loaded) return false;
+    FIBITMAP* converted = FreeImage_ConvertToRGB16(loaded);
+    FreeImage_Unload(loaded);
+    if (!converted) {
+        error = std::string("cannot convert to 16-bit RGB: ") + path;
+        return false;
+    }
+    width = static_cast<int>(FreeImage_GetWidth(converted));
+    height = static_cast<int>(FreeImage_GetHeight(converted));
+    rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    for (int y = 0; y < height; ++y) {
+        const FIRGB16* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(converted, height - 1 - y));
+        for (int x = 0; x < width; ++x) {
+            unsigned short* px = &rgb[3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x)];
+            px[0] = line[x].red;
+            px[1] = line[x].green;
+            px[2] = line[x].blue;
+        }
+    }
+    FreeImage_Unload(converted);
+    return true;
+}
+
+bool WriteSideBySide(const std::vector<std::vector<unsigned short>>& pictures, int w, int h, const std::string& path)
+{
+    const int hw = w / 2, hh = h / 2, n = static_cast<int>(pictures.size());
+    FIBITMAP* sheet = FreeImage_Allocate(hw * n + 4 * (n - 1), hh, 24);
+    if (!sheet) return false;
+    for (int y = 0; y < hh; ++y) {
+        BYTE* line = FreeImage_GetScanLine(sheet, hh - 1 - y);
+        std::memset(line, 255, FreeImage_GetPitch(sheet));
+        for (int k = 0; k < n; ++k)
+            for (int x = 0; x < hw; ++x) {
+                BYTE* px = line + 3 * (k * (hw + 4) + x);
+                int sum[3] = {0, 0, 0};
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += pictures[k][3 * ((std::size_t(2 * y + dy) * w) + 2 * x + dx) + c];
+                px[FI_RGBA_RED] = static_cast<BYTE>(sum[0] / 4 / 257);
+                px[FI_RGBA_GREEN] = static_cast<BYTE>(sum[1] / 4 / 257);
+                px[FI_RGBA_BLUE] = static_cast<BYTE>(sum[2] / 4 / 257);
+            }
+    }
+    const bool ok = FreeImage_Save(FIF_PNG, sheet, path.c_str(), PNG_DEFAULT) != 0;
+    FreeImage_Unload(sheet);
+    return ok;
+}
+
+double PeakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+int RunRawInPlace(const char* path, int w, int h, int repeat, const char* outPath, const char* label,
+                  const std::function<int(unsigned short*)>& run)
+{
+    const std::size_t count = std::size_t(w) * std::size_t(h) * 3;
+    const std::unique_ptr<unsigned short[]> picture(new unsigned short[count]);  // filled by the read alone
+    unsigned short* img = picture.get();
+    if (!ReadRaw16(path, img, count)) return 1;
+    const double afterReading = PeakResidentMB();
+    std::vector<double> times;
+    for (int i = 0; i < std::max(1, repeat); ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int status = run(img);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (status != 0) {
+            std::fprintf(stderr, "%s failed: %d\n", label, status);
+            return 1;
+        }
+        if (i == 0 && outPath != nullptr) {
+            std::FILE* o = std::fopen(outPath, "wb");
+            if (o == nullptr) return 1;
+            const bool written = std::fwrite(img, sizeof(unsigned short), count, o) == count;
+            if (std::fclose(o) != 0 || !written) return 1;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("run_ms %.3f\npeak_mb %.1f\nextra_mb %.1f\n", times[times.size() / 2], PeakResidentMB(),
+                PeakResidentMB() - afterReading);
+    return 0;
+}
+
+int RenderSheets(const char* picturePath, const std::string& outDir, const std::string& name,
+                 const std::vector<RenderOperator>& operators)
+{
+    std::string error;
+    std::vector<unsigned short> source;
+    int w = 0, h = 0;
+    if (!LoadRGB16(picturePath, source, w, h, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const RenderOperator& op : operators) {
+        std::vector<std::vector<unsigned short>> pictures = {source};
+        std::printf("%s_%s.png: source", name.c_str(), op.name.c_str());
+        for (const RenderSetting& s : op.settings) {
+            std::vector<unsigned short> out = source;
+            if (s.run(out.data(), w, h) != 0) return 1;
+            pictures.push_back(std::move(out));
+            std::printf(" | %s", s.label.c_str());
+        }
+        std::printf("\n");
+        if (!WriteSideBySide(pictures, w, h, outDir + "/" + name + "_" + op.name + ".png")) return 1;
+    }
+    return 0;
 }
 
 }  // namespace BenchInput

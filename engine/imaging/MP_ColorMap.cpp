@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #include "MP_Arguments.h"
 #include "MP_Blur.h"
@@ -135,6 +136,21 @@ void MP_calcTMcalcColmap(const unsigned short* source, unsigned short* colourMap
     const MP_ColmapSmoothing s = MP_ColmapCalcSmoothing(mode, width, height, sizeFactor);
     MP_MT_BlurUnsignedShort3BufferKernelSize(s.radius, s.passes, width, height, colourMap, colourMap,
                                              sourceBytesPerPixel, destinationBytesPerPixel);
+}
+
+std::unique_ptr<unsigned short[]> MP_AdaptiveColourMap(const unsigned short* source, int width, int height,
+                                                       int sourceBytesPerPixel, float sizeFactor, int* status)
+{
+    *status = MP_SUCCESS;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() <= 0) return nullptr;
+    std::unique_ptr<unsigned short[]> map(
+        new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u]);
+    if (!map) {
+        *status = MP_OUTOFMEMORY;
+        return nullptr;
+    }
+    MP_calcTMcalcColmap(source, map.get(), width, height, sourceBytesPerPixel, 6, sizeFactor);
+    return map;
 }
 
 void MP_hor_BlurColmap(TaskFuncParams t)

@@ -15,6 +15,8 @@
 //
 // Both pool functions keep their pass record per call.
 
+#include <memory>
+
 #include "MP_Status.h"
 
 struct TaskFuncParams;
@@ -51,6 +53,14 @@ MP_ColmapSmoothing MP_ColmapCalcSmoothing(int mode, int width, int height, float
 // map unsmoothed. source and colourMap may be the same buffer.
 void MP_calcTMcalcColmap(const unsigned short* source, unsigned short* colourMap, int width, int height,
                          int sourceBytesPerPixel, int destinationBytesPerPixel, float sizeFactor);
+
+// The colour map of an operator whose luminance follows the adaptive mode: null outside the mode
+// (MP_UI_GetAdaptiveLumPerPixelMode() <= 0, *status MP_SUCCESS); in the mode a map of the picture's
+// size (three 16-bit weights a pixel) filled by MP_calcTMcalcColmap with sizeFactor (0.25 for the
+// gradation curves and light and shadow, the first slider for the soft and local contrast drivers),
+// or null with *status MP_OUTOFMEMORY when it cannot be had. The caller owns the map.
+std::unique_ptr<unsigned short[]> MP_AdaptiveColourMap(const unsigned short* source, int width, int height,
+                                                       int sourceBytesPerPixel, float sizeFactor, int* status);
 
 // Box blur of a colour map: passes of radius r = radius / passes (limited to width - 1), each a
 // horizontal average of the three channels over the 2r pixels x - r .. x + r - 1 (edge pixels

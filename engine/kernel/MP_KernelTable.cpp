@@ -13,6 +13,7 @@
 
 // Kernel drivers built so far.
 #include "MP_BasicTools.h"
+#include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
 #include "MP_BubbleTea.h"
 #include "MP_ColorBalance.h"
@@ -20,12 +21,16 @@
 #include "MP_ColorPalette.h"
 #include "MP_ColorTemperature.h"
 #include "MP_ColorVibrance.h"
+#include "MP_ColourKey.h"
+#include "MP_ColourLooks.h"
 #include "MP_Denoise.h"
 #include "MP_DenoiseAverage.h"
 #include "MP_DenoiseMinMax.h"
 #include "MP_DetailMerge.h"
+#include "MP_DynamicLuminance.h"
 #include "MP_EdgeEnhance.h"
 #include "MP_FocusStack.h"
+#include "MP_Gradation.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_HueSaturation.h"
@@ -36,6 +41,7 @@
 #include "MP_LuminanceHD.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Ornament.h"
+#include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
 #include "MP_PositionExposure.h"
 #include "MP_Prepare.h"
@@ -234,29 +240,29 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 26},
     // Contrast, tonal values and structure (62)
     {MP_UNBUILT(AddGrain), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},
-    {MP_UNBUILT(AdjustLuminance), .geometryRow = 9},
+    {MP_BUILT(AdjustLuminance), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(AnalogGrain), .importance = 2, .geometryRow = 7},
-    {MP_UNBUILT(automaticbwpoint), .importance = 2, .geometryRow = 1},
+    {MP_BUILT(automaticbwpoint), .importance = 2, .layerRow = 0, .geometryRow = 1},
     {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
-    {MP_UNBUILT(BlackWhite), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(BleachBypass), .geometryRow = 4, .splineRow = 2},
+    {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_BUILT(BleachBypass), .layerRow = 3, .geometryRow = 4, .splineRow = 2},
     {MP_UNBUILT(Border), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
-    {MP_UNBUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
+    {MP_BUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ColorContrast), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
-    {MP_UNBUILT(DynamicLuminance), .importance = 1, .geometryRow = 3},
+    {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(Flags), .geometryRow = 3},
     {MP_UNBUILT(FlattenLuminance), .importance = 2, .geometryRow = 5},
     {MP_UNBUILT(FractalGrain), .geometryRow = 5},
-    {MP_UNBUILT(GradationLagrange), .importance = 1, .geometryRow = 2, .splineRow = 0,
+    {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
-    {MP_UNBUILT(Greyscale), .importance = 2, .geometryRow = 7},
+    {MP_BUILT(Greyscale), .importance = 2, .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(HighlightProtect), .geometryRow = 4},
     {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
-    {MP_UNBUILT(HistogramEqualize), .geometryRow = 2},
+    {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
     {MP_UNBUILT(HWMotiv), .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
@@ -265,14 +271,14 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .idle = MP_Idle(kIdleContrastAtHalf), .device = MP_DEVICE_DISABLED, .preludeLine = 18},
     {MP_UNBUILT(LocalContrast), .importance = 1, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 16},
-    {MP_UNBUILT(LogGradationLagrange), .importance = 2, .geometryRow = 2, .splineRow = 0,
+    {MP_BUILT(LogGradationLagrange), .importance = 2, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
     {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_UNBUILT(MaskLocalContrast), .importance = 1, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(Motiv), .geometryRow = 3},
-    {MP_UNBUILT(percentbwpoint), .geometryRow = 4},
+    {MP_BUILT(percentbwpoint), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ReduceFog), .importance = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
     {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
@@ -301,7 +307,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(VeilingGlare), .importance = 2, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 15},
     {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(WeighedBW), .importance = 1, .geometryRow = 2},
+    {MP_BUILT(WeighedBW), .importance = 1, .layerRow = 1, .geometryRow = 2},
     // Colour and photo styles (49)
     {MP_BUILT(AdjustHSL), .importance = 2, .layerRow = 5, .geometryRow = 6},
     {MP_UNBUILT(AutoRGBTransform), .importance = 1, .geometryRow = 3},
@@ -402,15 +408,15 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
     {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ColorPencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
-    {MP_UNBUILT(ComicPaint), .importance = 2, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
+    {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
+    {MP_BUILT(ComicPaint), .importance = 2, .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
     {MP_UNBUILT(Cubify), .geometryRow = 5},
     {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Halftone), .geometryRow = 4},
     {MP_UNBUILT(Hatching), .geometryRow = 5},
-    {MP_UNBUILT(InvSinCity), .geometryRow = 3},
+    {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
     {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
@@ -421,19 +427,19 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Painting), .geometryRow = 3},
-    {MP_UNBUILT(PencilPaint), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
+    {MP_BUILT(PencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(Plastics), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
     {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(PolarLight), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(Popart), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Posterize), .geometryRow = 2},
-    {MP_UNBUILT(Psycho), .geometryRow = 5, .splineRow = 3},
+    {MP_BUILT(Popart), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Posterize), .layerRow = 1, .geometryRow = 2},
+    {MP_BUILT(Psycho), .layerRow = 4, .geometryRow = 5, .splineRow = 3},
     {MP_UNBUILT(Rain), .geometryRow = 5},
     {MP_UNBUILT(Reflection), .geometryRow = 5},
     {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
-    {MP_UNBUILT(SinCity), .geometryRow = 3},
+    {MP_BUILT(SinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Snow), .geometryRow = 4},
     {MP_UNBUILT(SoapBubbles), .geometryRow = 6},

@@ -6,7 +6,6 @@
 
 #include "MP_ColorMap.h"
 #include "MP_OperatorTail.h"
-#include "MP_Settings.h"
 
 namespace {
 constexpr int kTable = 65536;
@@ -30,14 +29,9 @@ int MP_calcPixelLightShadow(int width, int height, unsigned short* src, unsigned
     const float aH = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
     const float aS = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
     // Per-pixel luminance weights of the adaptive mode (32767 = 1), read from the source.
-    std::unique_ptr<unsigned short[]> colourMap;
-    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    if (adaptive) {
-        colourMap.reset(
-            new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u]);
-        if (!colourMap) return MP_OUTOFMEMORY;
-        MP_calcTMcalcColmap(src, colourMap.get(), width, height, srcBpp, 6, 0.25f);
-    }
+    int mapped = MP_SUCCESS;
+    const auto colourMap = MP_AdaptiveColourMap(src, width, height, srcBpp, 0.25f, &mapped);
+    if (mapped != MP_SUCCESS) return mapped;
     const std::unique_ptr<float[]> tables(
         new (std::nothrow) float[2 * kTable]());  // highlight curve, then shadow curve
     if (!tables) return MP_OUTOFMEMORY;
@@ -52,7 +46,7 @@ int MP_calcPixelLightShadow(int width, int height, unsigned short* src, unsigned
     });
     if (tabled != MP_SUCCESS) return tabled;
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
-    const unsigned short* map = adaptive ? colourMap.get() : nullptr;
+    const unsigned short* map = colourMap.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         const unsigned short* weights =
             map ? map + (static_cast<std::size_t>(s.y) * static_cast<std::size_t>(s.width) + s.x0) * 3u : nullptr;

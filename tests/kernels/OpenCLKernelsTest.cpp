@@ -22,6 +22,7 @@
 #include "MP_OperatorTail.h"
 #include "MP_Spline.h"
 #include "OpenCLTestSupport.h"
+#include "TestImages.h"
 
 using namespace OpenCLTest;
 
@@ -103,6 +104,19 @@ void lumHDLayerAndShape(MP_Params& p)
     p.p[3][0] = 3.0f;  // multiply
     p.p[3][1] = 70.0f;
     OpenCLManager::SetGeometryToParams(&p, 4, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
+}
+
+// The pencil at its defaults ("Linienstärke" 0.75, "Linienhärte" 0.5) with a "Maskierung" curve that
+// rises from 0.2 to 1 over the tones.
+void pencilRows(MP_Params& p)
+{
+    p.p[0][0] = 0.75f;
+    p.p[1][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[2][2 * k] = 0.2f * static_cast<float>(k);
+        p.p[2][2 * k + 1] = 0.2f + 0.16f * static_cast<float>(k);
+    }
+    p.p[3][1] = 100.0f;
 }
 
 void mergeWeightsCross(MP_Params& p)
@@ -191,6 +205,10 @@ const KernelCase kNeighbourhoodCases[] = {
     {"HDLumSharpenQuality2", "MP_calcPixelHDLumSharpen", 48, 6, 4, lumHDQuality2},
     {"HDLumSharpenQuality9", "MP_calcPixelHDLumSharpen", 48, 6, 4, lumHDQuality9},
     {"HDLumSharpenLayerAndShape", "MP_calcPixelHDLumSharpen", 48, 6, 192, lumHDLayerAndShape},
+    // The pencil: the CPU walks a 14-bit luminance plane and reads tables, the device takes float
+    // luminances and direct powers (see kernels/MP_PencilDrawing.cl): measured 226 on this noisy
+    // picture, asserted within 320 (the atrium test below measures a natural picture).
+    {"PencilPaint", "MP_calcPixelPencilPaint", 48, 6, 320, pencilRows},
 };
 
 void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.label; }
@@ -300,6 +318,32 @@ TEST_P(OpenCLNeighbourhoodKernels, DeviceMatchesCpuTwinWholeAndInStripes)
 
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLNeighbourhoodKernels, testing::ValuesIn(kNeighbourhoodCases),
                          [](const testing::TestParamInfo<KernelCase>& info) { return info.param.label; });
+
+// The pencil on the atrium, a natural picture: the device's float luminances and direct powers
+// against the CPU's plane and tables stay within 2 % of the range per value and 0.2 % on average
+// (measured at 640 pixels: largest 815, mean 8 of 65535).
+TEST_F(OpenCLKernels, PencilOnTheAtriumMatchesTheCpuDriver)
+{
+    const TestImages::Image16 atrium = TestImages::LoadSharedHDR16("data/hdr/mpi_atrium_3.hdr", 640);
+    ASSERT_GT(atrium.width, 0);
+    MP_Params params = makeParams();
+    pencilRows(params);
+    const KernelRun cpu =
+        runKernel("MP_calcPixelPencilPaint", atrium.width, atrium.height, atrium.pixels, 6, params, Path::CPU);
+    const KernelRun device =
+        runKernel("MP_calcPixelPencilPaint", atrium.width, atrium.height, atrium.pixels, 6, params, Path::Whole);
+    ASSERT_EQ(cpu.status, 0);
+    ASSERT_EQ(device.status, 0);
+    const Difference d = compare(cpu.pixels, device.pixels);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < cpu.pixels.size(); ++i)
+        sum += std::abs(static_cast<int>(cpu.pixels[i]) - static_cast<int>(device.pixels[i]));
+    const double mean = sum / static_cast<double>(cpu.pixels.size());
+    std::printf("pencil on the atrium: device vs CPU largest %d, mean %.2f (16-bit units)\n", d.largest, mean);
+    EXPECT_LE(d.largest, 1311) << "at value " << d.where << ": CPU " << cpu.pixels[d.where] << ", device "
+                               << device.pixels[d.where];
+    EXPECT_LT(mean, 0.002 * 65535);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The program text and the kernels it holds
@@ -420,6 +464,7 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         "MP_calcPixelHDRlumentropy",
         "MP_calcPixelDeNoiseLumHD",
         "MP_calcPixelHDLumSharpen",
+        "MP_calcPixelPencilPaint",
     };
     for (const char* name : present) {
         cl_int err = CL_SUCCESS;
@@ -427,9 +472,10 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         EXPECT_EQ(err, CL_SUCCESS) << name;
         if (kernel != nullptr) api.clReleaseKernel(kernel);
     }
-    const char* const absent[] = {"MP_calcPixelRotate",         "MP_calcPixelSharpen",
-                                  "MP_calcPixelColorIntensity", "MP_calcPixelHDRfocusstacklin",
-                                  "MP_calcPixelHDRdetail",      "MP_calcPixelCombinedPrePass"};
+    const char* const absent[] = {"MP_calcPixelRotate",          "MP_calcPixelSharpen",
+                                  "MP_calcPixelColorIntensity",  "MP_calcPixelHDRfocusstacklin",
+                                  "MP_calcPixelHDRdetail",       "MP_calcPixelCombinedPrePass",
+                                  "MP_calcPixelColorPencilPaint"};
     for (const char* name : absent) {
         cl_int err = CL_SUCCESS;
         cl_kernel kernel = api.clCreateKernel(program, name, &err);

@@ -20,6 +20,7 @@
 #include "MP_Engine.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_KernelRegistry.h"
+#include "MP_LuminanceStats.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
@@ -526,6 +527,40 @@ TEST_F(CPostProcessingPipelineTest, FilmTypeColourStepsRunInTheEngine)
     const std::vector<std::pair<std::string, int>> expected = {{"MP_calcPixelHueExpose", MP_SUCCESS},
                                                                {"MP_calcPixelColorPalette", MP_SUCCESS}};
     EXPECT_EQ(statuses, expected);
+}
+
+// After an operator whose definition says calcBW="1" the engine's range stretch runs on the result:
+// the darkest luminance becomes 0 and the brightest 65535.
+TEST_F(CPostProcessingPipelineTest, CalcBWStretchesTheResultInTheEngine)
+{
+    CPostProcessing preset;
+    SParameter grey;
+    grey.m_eType = eCOLOR;
+    grey.m_afValues[2] = grey.m_afValues[3] = grey.m_afValues[4] = 0.5f;  // a neutral white balance
+    SOperator balance = makeOperator("MP_calcPixelWhitebalance", {grey, layer(0, 100), areas()});
+    balance.m_bCalcBW = true;
+    preset.m_vOperators = {balance};
+    std::vector<std::pair<std::string, int>> statuses;
+    float low = -1.0f, high = -1.0f;
+    env.onRun = [&](KernelRun& r, unsigned short* picture) {
+        if (r.kernel == "MP_calcPixelWhitebalance")
+            for (int i = 0; i < 64 * 48 * 3; ++i)  // grey levels 20000 .. 40000 only
+                picture[i] = static_cast<unsigned short>(20000 + (i / 3) * 20000 / (64 * 48 - 1));
+        MP_Params p = r.params;
+        if (r.kernel == "MP_calcPixelbwpoint") {  // the range the pipeline measured on the result
+            EXPECT_NEAR(p.lummin, 20000.0f / 65535.0f, 1e-3);
+            EXPECT_NEAR(p.lummax, 40000.0f / 65535.0f, 1e-3);
+        }
+        statuses.emplace_back(r.kernel, MP_UI_executeKernel(r.kernel.c_str(), 64, 48, picture, picture, 6, 6, &p,
+                                                            -1, 0.0f, 0.0f));
+        if (r.kernel == "MP_calcPixelbwpoint") MP_UI_GetMinMaxLuminance(picture, &low, &high, 64.0f, 48.0f);
+    };
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
+    const std::vector<std::pair<std::string, int>> expected = {{"MP_calcPixelWhitebalance", MP_SUCCESS},
+                                                               {"MP_calcPixelbwpoint", MP_SUCCESS}};
+    EXPECT_EQ(statuses, expected);
+    EXPECT_NEAR(low, 0.0f, 1e-3);
+    EXPECT_NEAR(high, 1.0f, 1e-3);
 }
 
 TEST_F(CPostProcessingPipelineTest, GrainPaintingAndFilmTypeOrder)

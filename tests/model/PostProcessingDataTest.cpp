@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSet>
+#include <string>
 #include <vector>
 
 #include "CPostProcessing.h"
@@ -44,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 102);
+    ASSERT_EQ(operators.size(), 110);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -73,19 +74,52 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     EXPECT_EQ(toneMapping, 9);
 }
 
-TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
+namespace {
+
+// Per operator: name, type, version, then its controls in row order as
+// "kind|tooltip|default|low|high|min|max" (default, low, high, min and max of sliders only; min and
+// max only where given).
+struct Entry {
+    const char* kernel;
+    const char* name;
+    const char* type;
+    const char* version;
+    std::vector<const char*> controls;
+};
+
+void expectEntries(const std::vector<Entry>& entries, bool withRange)
 {
     BrelvioInitResources();
     const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
-    // Per operator: name, type, version, then its controls in row order as
-    // "kind|tooltip|default|low|high" (default, low and high of sliders only).
-    struct Entry {
-        const char* kernel;
-        const char* name;
-        const char* type;
-        const char* version;
-        std::vector<const char*> controls;
-    } entries[] = {
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.kernel);
+        QDomElement op;
+        for (int i = 0; i < operators.size(); ++i)
+            if (operators.at(i).toElement().attribute("kernel") == e.kernel) op = operators.at(i).toElement();
+        ASSERT_FALSE(op.isNull());
+        EXPECT_EQ(op.attribute("name"), QString::fromUtf8(e.name));
+        EXPECT_EQ(op.attribute("type"), e.type);
+        EXPECT_EQ(op.attribute("version"), e.version);
+        QStringList controls;
+        for (QDomElement c = op.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            QStringList fields{c.tagName(), c.attribute("tooltip")};
+            if (c.tagName() == "slider") {
+                fields << c.attribute("default") << c.attribute("low") << c.attribute("high");
+                if (withRange) fields << c.attribute("min") << c.attribute("max");
+            }
+            controls << fields.join('|');
+        }
+        QStringList want;
+        for (const char* c : e.controls) want << QString::fromUtf8(c);
+        EXPECT_EQ(controls, want);
+    }
+}
+
+}  // namespace
+
+TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
+{
+    expectEntries({
         {"MP_calcPixelEnhance", "Kantenverstärker", "enhance", "0",
          {"slider|tooltip EH Kantenverstärker Radius|0.7|klein|groß",
           "slider|tooltip EH Kantenverstärker Makrodetail|0.6|gering|stark",
@@ -125,26 +159,67 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
         {"MP_calcPixelUHDLumSharpen", "Schärfen Luminance (UHD)", "enhance", "14",
          {"slider|tooltip EH Sharpen Stärke|0.5|gering|stark", "slider|tooltip EH Sharpen Qualität|0.50|11|20",
           "spline|tooltip EH Sharpen Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
-    };
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.kernel);
-        QDomElement op;
-        for (int i = 0; i < operators.size(); ++i)
-            if (operators.at(i).toElement().attribute("kernel") == e.kernel) op = operators.at(i).toElement();
-        ASSERT_FALSE(op.isNull());
-        EXPECT_EQ(op.attribute("name"), QString::fromUtf8(e.name));
-        EXPECT_EQ(op.attribute("type"), e.type);
-        EXPECT_EQ(op.attribute("version"), e.version);
-        QStringList controls;
-        for (QDomElement c = op.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-            QStringList fields{c.tagName(), c.attribute("tooltip")};
-            if (c.tagName() == "slider") fields << c.attribute("default") << c.attribute("low") << c.attribute("high");
-            controls << fields.join('|');
-        }
-        QStringList want;
-        for (const char* c : e.controls) want << QString::fromUtf8(c);
-        EXPECT_EQ(controls, want);
-    }
+                  },
+                  false);
+}
+
+// The tonal operators: names, versions, slider ranges and defaults as the engine's drivers read them.
+TEST(PostProcessingDataTest, TonalEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelmanualbwpoint", "manueller Schwarz/Weißpunkt", "exposure", "0",
+             {"slider|tooltip LI manuellerSchwarz/Weißpunkt Schwarzpunkt|0.0|schwach|stark|0|50",
+              "slider|tooltip LI manuellerSchwarz/Weißpunkt Weißpunkt|1.00|schwach|stark|50|100", layer, areas}},
+            {"MP_calcPixelautomaticbwpoint", "automatischer Schwarz/Weißpunkt", "exposure", "0", {layer, areas}},
+            {"MP_calcPixelpercentbwpoint", "Percentile justieren", "exposure", "14",
+             {"slider|tooltip LI PercentileJustieren Schatten|0.0|weniger|mehr|0|33",
+              "slider|tooltip LI PercentileJustieren Mitteltöne|0.5|weniger|mehr|33|67",
+              "slider|tooltip LI PercentileJustieren Lichter|1.0|weniger|mehr|67|100", layer, areas}},
+            {"MP_calcPixelGradationLagrange", "Gradationskurve", "exposure", "0",
+             {"spline|tooltip LI Gradationskurve Gradationskurve", layer, areas}},
+            {"MP_calcPixelLogGradationLagrange", "Gradationskurve (logarithm.)", "exposure", "3",
+             {"spline|tooltip LI GradationskurveLog Gradationskurve", layer, areas}},
+            {"MP_calcPixelAdjustLuminance", "Tonwerte justieren", "exposure", "14",
+             {"slider|tooltip LI TonwerteJustieren tiefe Schatten|0.112|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren Schatten|0.223|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren helle Schatten|0.334|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren dunkle Mitteltöne|0.445|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren helle Mitteltöne|0.556|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren dunkle Lichter|0.667|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren Lichter|0.778|weniger|mehr|-100|100",
+              "slider|tooltip LI TonwerteJustieren helle Lichter|0.889|weniger|mehr|-100|100", layer, areas}},
+            {"MP_calcPixelBasicTools", "Helligkeit Kontrast Gamma", "exposure", "0",
+             {"slider|tooltip LI HelligkeitKontrastGamma Helligkeit|0.5|weniger|mehr|-100|100",
+              "slider|tooltip LI HelligkeitKontrastGamma Kontrast|0.5|weniger|mehr|-100|100",
+              "slider|tooltip LI HelligkeitKontrastGamma Gamma Korrektur|0.5|schwach|stark|-100|100",
+              "spline|tooltip LI HelligkeitKontrastGamma Maskierung", layer, areas}},
+            {"MP_calcPixelBleachBypass", "Bleach Bypass", "exposure", "0",
+             {"slider|tooltip LI BleachBypass Stärke|0.25|schwach|stark|0|100",
+              "slider|tooltip LI BleachBypass Entfärbung|0.50|schwach|stark|0|100",
+              "spline|tooltip LI BleachBypass Maskierung", layer, areas}},
+            {"MP_calcPixelBlackWhite", "Schwarz-Weiß", "exposure", "14",
+             {"slider|tooltip LI BlackWhite Radius|0.50|klein|groß|1|500",
+              "slider|tooltip LI BlackWhite Weißpunkt|0.50|schwarz|weiß|0|100",
+              "spline|tooltip LI BlackWhite Maskierung", layer, areas}},
+            {"MP_calcPixelGreyscale", "Graustufenumwandlung", "exposure", "0",
+             {"slider|tooltip LI Greyscale red|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale yel|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale grn|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale cya|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale blu|0.5|gering|hoch|0|200",
+              "slider|tooltip LI Greyscale pur|0.5|gering|hoch|0|200", layer, areas}},
+            {"MP_calcPixelWeighedBW", "gewogener Schwarz/Weißpunkt", "exposure", "0",
+             {"slider|tooltip LI WeighedBW Spreizung|0.0|niedrig|hoch|0|100", layer, areas}},
+            {"MP_calcPixelHistogramEqualize", "Histogramm Abgleich", "exposure", "3",
+             {"slider|tooltip LI HistogrammAbgleich Stärke|0.5|schwach|stark|0|100", layer, areas}},
+            {"MP_calcPixelDynamicLuminance", "Dynamische Helligkeit", "exposure", "0",
+             {"slider|tooltip LI DynamischeHelligkeit Intensität|0.5|schwach|stark|-100|100",
+              "slider|tooltip LI DynamischeHelligkeit Kompression|0.0|schwach|stark|0|100", layer, areas}},
+        },
+        true);
 }
 
 TEST(PostProcessingDataTest, FilmTypesHaveTheirValuesAndANeutralFirstEntry)
@@ -217,4 +292,71 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
+{
+    const auto pencil = [](const char* key) {
+        const std::string k = std::string("tooltip AR ") + key;
+        return std::vector<std::string>{"slider|" + k + " Linienstärke|0.75|schmal|breit",
+                                        "slider|" + k + " Linienhärte|0.5|weich|hart", "spline|" + k + " Maskierung",
+                                        "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"};
+    };
+    const std::vector<std::string> bw = pencil("Bleistiftzeichnung"), colour = pencil("Buntstiftzeichnung");
+    const auto chars = [](const std::vector<std::string>& v) {
+        std::vector<const char*> out;
+        for (const std::string& s : v) out.push_back(s.c_str());
+        return out;
+    };
+    expectEntries({
+        {"MP_calcPixelPencilPaint", "Bleistiftzeichnung", "artwork", "0", chars(bw)},
+        {"MP_calcPixelColorPencilPaint", "Buntstiftzeichnung", "artwork", "0", chars(colour)},
+        {"MP_calcPixelComicPaint", "Comic-Stil", "artwork", "0",
+         {"slider|tooltip AR Comic Radius|0.5|gering|hoch", "slider|tooltip AR Comic Linienstärke|0.2|schmal|breit",
+          "slider|tooltip AR Comic Solarizing|0.15|schwach|stark", "slider|tooltip AR Comic Abstufungen|0.48|wenige|alle",
+          "color|tooltip AR Comic Color", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelPosterize", "Posterize", "artwork", "0",
+         {"slider|tooltip AR Posterize Abstufungen|0.48|wenige|alle", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelPopart", "Pop-Art", "artwork", "14",
+         {"slider|tooltip AR Popart Anzahl|0.12|1|10", "slider|tooltip AR Popart Farbton|0.5|links drehen|rechts drehen",
+          "slider|tooltip AR Popart Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Popart Farbabstand|0.0|gering|hoch",
+          "slider|tooltip AR Popart Abstufungen|1.00|wenige|alle", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelPsycho", "Psychedelic", "artwork", "0",
+         {"slider|tooltip AR Psycho Farbton|0.5|links drehen|rechts drehen",
+          "slider|tooltip AR Psycho Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Psycho Farbabstand|0.25|gering|hoch",
+          "spline|tooltip AR Psycho Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelSinCity", "Sin City", "artwork", "0",
+         {"spline|tooltip AR Sincity gradation", "color|tooltip AR Sincity Farbton", "combo|tooltip LayerEffekt Combo",
+          "geometry|tooltip Geometry"}},
+        {"MP_calcPixelInvSinCity", "Sin City Invers", "artwork", "0",
+         {"spline|tooltip AR SincityInv gradation", "color|tooltip AR SincityInv Farbton",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+    },
+                  false);
+    // Panorama use, smoothing before the run and the colour-key defaults.
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    const struct {
+        const char* kernel;
+        const char* pano;
+        const char* precalcSmooth;
+    } attributes[] = {{"MP_calcPixelPencilPaint", "1", "95"}, {"MP_calcPixelColorPencilPaint", "1", "95"},
+                      {"MP_calcPixelComicPaint", "1", "95"},  {"MP_calcPixelPosterize", "1", "0"},
+                      {"MP_calcPixelPopart", "0", "0"},       {"MP_calcPixelPsycho", "1", "0"},
+                      {"MP_calcPixelSinCity", "1", "0"},      {"MP_calcPixelInvSinCity", "1", "0"}};
+    for (const auto& a : attributes) {
+        SCOPED_TRACE(a.kernel);
+        for (int i = 0; i < operators.size(); ++i) {
+            const QDomElement op = operators.at(i).toElement();
+            if (op.attribute("kernel") != a.kernel) continue;
+            EXPECT_EQ(op.attribute("pano"), a.pano);
+            EXPECT_EQ(op.attribute("precalcSmooth"), a.precalcSmooth);
+            const QDomElement key = op.firstChildElement("color");
+            if (op.attribute("kernel").contains("SinCity")) {
+                EXPECT_EQ(key.attribute("r") + "/" + key.attribute("g") + "/" + key.attribute("b"), "0.43/0.2/0.2");
+                EXPECT_EQ(op.firstChildElement("spline").attribute("visible"), "0");
+            }
+        }
+    }
 }

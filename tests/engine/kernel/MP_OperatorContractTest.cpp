@@ -204,3 +204,25 @@ TEST(OperatorRows, EachDriverFindsItsOwnRow)
         EXPECT_EQ(&MP_KernelRowOf(row->driver), row);
     }
 }
+
+// The tonal operators, whose drivers check their arguments before any stage: an empty picture or a
+// pixel size that is not three 16-bit values gives MP_NORESOLUTION and writes nothing.
+TEST(OperatorRows, TonalDriversRefuseEmptyPicturesAndBadPixelSizes)
+{
+    for (const char* name : {"bwpoint", "manualbwpoint", "automaticbwpoint", "percentbwpoint", "GradationLagrange",
+                             "LogGradationLagrange", "AdjustLuminance", "BasicTools", "BleachBypass", "BlackWhite",
+                             "Greyscale", "WeighedBW", "HistogramEqualize", "DynamicLuminance"}) {
+        const MP_KernelEntry* row = MP_FindKernel((std::string("MP_calcPixel") + name).c_str());
+        ASSERT_NE(row, nullptr) << name;
+        ASSERT_NE(row->driver, nullptr) << name;
+        SCOPED_TRACE(name);
+        std::vector<unsigned short> src = picture(6, 1), dst = picture(6, 2);
+        const std::vector<unsigned short> before = dst;
+        MP_Params params = recordFor(*row, 0.3f);
+        EXPECT_EQ(row->driver(0, kH, src.data(), dst.data(), 6, 6, &params), MP_NORESOLUTION);
+        EXPECT_EQ(row->driver(kW, -1, src.data(), dst.data(), 6, 6, &params), MP_NORESOLUTION);
+        EXPECT_EQ(row->driver(kW, kH, src.data(), dst.data(), 5, 6, &params), MP_NORESOLUTION);
+        EXPECT_EQ(row->driver(kW, kH, src.data(), dst.data(), 6, 4, &params), MP_NORESOLUTION);
+        EXPECT_EQ(dst, before);
+    }
+}

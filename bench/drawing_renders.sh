@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Renders of the drawing and colour-reduction looks at two settings each, on the 0 EV frame of a
+# bracket made from the atrium radiance map and on a developed RAW file of the shared data.
+# Writes BUILD_DIR/renders/drawing/{atrium,raw}_<operator>.png, each the source and its settings
+# side by side, and prints which setting is which.
+#
+# Usage: bench/drawing_renders.sh [BUILD_DIR]   (default build/release; needs ../shared)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/bench/render_frame.sh"
+start_renders bench_DrawingLooksBench "${1:-$root/build/release}" drawing
+"$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2) | grep '\.png:'
+"$BENCH" --render "$SHARED/data/raw/Canon_EOS_D30.CRW" "$OUT" raw | grep '\.png:'
+echo "renders in $OUT"
