@@ -50,6 +50,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     d->m_sSettingsPath = QDir::homePath() + "/" + Platform::kUserFolderName + "/";
     d->m_sHomePath = QDir::homePath();
     d->m_pSession = new CDocumentSession(d->m_sSettingsPath, this);
+    connectUndoTimeline();
 
     {
         StepTimer t("LoadAllQuillonSeriesIniInformation");
@@ -347,8 +348,6 @@ void HDRMainWindow::setProjectPath(const QString& path) { d->m_sProjectPath = pa
 
 CDocumentSession& HDRMainWindow::Session() const { return *d->m_pSession; }
 
-int HDRMainWindow::UndoLevel() const { return d->m_iUndoLevel; }
-
 bool HDRMainWindow::IsFilterPluginMode() const { return d->m_sPluginType == QLatin1String("FILTER"); }
 
 QString HDRMainWindow::PluginType() const { return d->m_sPluginType; }
@@ -386,12 +385,6 @@ void HDRMainWindow::SetTheme(const STheme& theme)
     d->m_iStyleColor = theme.color;
     d->m_bStyleBorder = theme.border;
     d->m_iStyleFontSize = theme.fontSize;
-}
-
-void HDRMainWindow::SetUndoOptions(int amountIndex, int safetyMemGB)
-{
-    d->m_iUndoAmountIndex = amountIndex;
-    d->m_iUndoSafetyMemGB = safetyMemGB;
 }
 
 int HDRMainWindow::ChangeCount() const { return d->m_iChangeCount; }

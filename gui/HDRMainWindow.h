@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "CDocumentSession.h"
+#include "CTheme.h"
 #include "HDRInfoDialog.h"
 #include "IPrompt.h"
 
@@ -60,16 +61,16 @@ public:
 
     // Groups of theme codes ReplaceStyleSheetCodes replaces; the font-size codes always are.
     enum EStyleGroup {
-        eSTYLE_BACKGROUND = 1,
-        eSTYLE_BORDERCOLOR = 2,
-        eSTYLE_BOXCOLOR = 4,
-        eSTYLE_RADIUS = 8,
-        eSTYLE_TEXTCOLOR = 16,
-        eSTYLE_MAINCOLOR = 32,
-        eSTYLE_PROBARTEXT = 64,
-        eSTYLE_SELECTCOLOR = 128,
-        eSTYLE_ENGINECOLORS = 134217728,
-        eSTYLE_ALL = 2147483647,
+        eSTYLE_BACKGROUND = GUI::CTheme::eBackground,
+        eSTYLE_BORDERCOLOR = GUI::CTheme::eBorderColor,
+        eSTYLE_BOXCOLOR = GUI::CTheme::eBoxColor,
+        eSTYLE_RADIUS = GUI::CTheme::eRadius,
+        eSTYLE_TEXTCOLOR = GUI::CTheme::eTextColor,
+        eSTYLE_MAINCOLOR = GUI::CTheme::eMainColor,
+        eSTYLE_PROBARTEXT = GUI::CTheme::eProgressBarText,
+        eSTYLE_SELECTCOLOR = GUI::CTheme::eSelectColor,
+        eSTYLE_ENGINECOLORS = GUI::CTheme::eEngineColors,
+        eSTYLE_ALL = GUI::CTheme::eAll,
     };
 
     // openCLStatus is not used; startMessage is interpreted at the end of construction (with the
@@ -104,12 +105,7 @@ public:
     int StyleFontSizeFromFolderSettings() const;
     void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
     // The theme in use: style code (entry of the style menu), free colour, border design, font level.
-    struct STheme {
-        int code = 2;
-        int color = 0x5F5F5F;
-        bool border = false;
-        int fontSize = 1;
-    };
+    using STheme = GUI::CTheme::SValues;
     STheme Theme() const;
     // Takes a theme for the next replacements without storing it.
     void SetTheme(const STheme& theme);
@@ -480,6 +476,8 @@ protected:
 
     // Installs the window as what the document model tells of its merges.
     void installSeriesLink();
+    // Keeps the undo action and the timeline dock up to date with the session's restore points.
+    void connectUndoTimeline();
 
     // History store, remembered folders and file dialogs, weight painting, geometry commands.
 public:

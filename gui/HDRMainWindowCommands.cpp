@@ -9,7 +9,7 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPlaceholderDock.h"
-#include "CResultNames.h"
+#include "CProjectQuestions.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "IWindowSettings.h"
@@ -86,25 +86,18 @@ bool HDRMainWindow::newProject()
 int HDRMainWindow::askToSaveProject(bool)
 {
     if (d->m_bExampleProject) return 0;
-    IPrompt::SQuestion q;
-    q.icon = IPrompt::EIcon::eQuestion;
-    q.title = tr("Warnung");
-    q.text = tr("Warnung");
-    q.informativeText = tr("Projekt nicht gespeichert. Speichern?");
-    q.buttons = {tr("Ja"), tr("Nein"), tr("Abbrechen")};
-    q.defaultButton = 0;
-    q.escapeButton = 2;  // Escape must never discard the changes: it stands for "Abbrechen"
-    q.styleSheet = ReplaceStyleSheetCodes(QStringLiteral(
+    const IPrompt::SQuestion q = CProjectQuestions::SaveChanges(ReplaceStyleSheetCodes(QStringLiteral(
         "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
         "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
         "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
         "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
         "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
         "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-        "solid #STYLE_MAINCOLOR+3; }"));
-    const int answer = d->m_pPrompt->Ask(q);
-    if (answer == 2) return -1;
-    if (answer != 0) return 0;
+        "solid #STYLE_MAINCOLOR+3; }")));
+    using ESave = CProjectQuestions::ESave;
+    const ESave answer = CProjectQuestions::SaveAnswer(d->m_pPrompt->Ask(q));
+    if (answer == ESave::eCancel) return -1;
+    if (answer == ESave::eDiscard) return 0;
     saveProject();
     // A written project disables the save action. Still enabled, the save was cancelled in its
     // dialog or failed: the document must not be discarded, so the caller stops as on "Abbrechen".
@@ -118,13 +111,7 @@ void HDRMainWindow::saveProject()
         return;
     }
     if (d->m_bExampleProject) {
-        IPrompt::SQuestion q;
-        q.icon = IPrompt::EIcon::eInformation;
-        q.title = tr("Projekt überschreiben nicht nöglich");
-        q.text = tr("Beispielprojekte können nicht überschrieben werden.");
-        q.buttons = {tr("Ok")};
-        q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
-        d->m_pPrompt->Ask(q);
+        d->m_pPrompt->Ask(CProjectQuestions::ExampleReadOnly());
         return;
     }
     saveProjectFile();
@@ -134,10 +121,7 @@ void HDRMainWindow::saveProject()
 void HDRMainWindow::saveProjectAs()
 {
     if (!series()) return;
-    QVector<const CExposure*> exposures;
-    for (int i = 0; i < series()->Count(); ++i) exposures << series()->At(i);
-    QString name = CResultNames::GetMergedFilename(exposures, 30, false, d->m_sImportApplication);
-    if (name.isEmpty()) name = tr("MyProject");
+    const QString name = CProjectQuestions::ProposedName(*series(), d->m_sImportApplication);
 
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;
@@ -148,8 +132,7 @@ void HDRMainWindow::saveProjectAs()
     if (chosen.isEmpty()) return;
     rememberDialogFolder(kDialogProjects, chosen.first());
     const QString previous = d->m_sProjectPath;
-    d->m_sProjectPath = chosen.first();
-    if (!d->m_sProjectPath.endsWith(QLatin1String(".brelvio"))) d->m_sProjectPath += QLatin1String(".brelvio");
+    d->m_sProjectPath = CProjectQuestions::WithExtension(chosen.first());
     countUsage("m_iProjectsSaved");
     // A name that could not be written does not become the document's project: the next save
     // asks again instead of failing on it once more.

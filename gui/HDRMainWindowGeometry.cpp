@@ -1,54 +1,25 @@
-// HDRMainWindow: the geometry commands of the open document (crop with the series crop window,
-// rotation, flip, mirror, the alignment buttons) and the shared refresh after each of them.
+// HDRMainWindow: the geometry commands (crop with the series crop window, rotation, flip, mirror,
+// the alignment buttons): their progress scopes and the shared refresh after each of them. What they
+// do to the document is the session's CDocumentGeometry.
 #include <QCoreApplication>
-#include <iostream>
 
-#include "CCropBounds.h"
-#include "CExposureSeries.h"
+#include "CDocumentGeometry.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 #include "ICropDialog.h"
-#include "IWindowSettings.h"
-
-namespace {
-
-constexpr const char* kButtonStyle = "QPushButton{min-width:50px; min-height: 20px}";
-
-// A slider value as the alignment reads it: as it is from 0.5 up, 0.2..0.5 below.
-float alignmentSliderValue(float v) { return v >= 0.5f ? v : 0.6f * v + 0.2f; }
-
-}  // namespace
 
 int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top,
                                                   int& bottom) const
 {
-    const CExposureSeries* series = HDRMainWindow::series();
-    if (!series) return CCropBounds::Calc(nullptr, 0, 0, left, right, top, bottom);
-    return CCropBounds::Calc(data, int(series->m_uiWidth), int(series->m_uiHeight), left, right, top, bottom);
+    return CDocumentGeometry(*d->m_pSession).CropRect(data, left, right, top, bottom);
 }
 
 void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* data)
 {
-    CExposureSeries* series = HDRMainWindow::series();
-    if (!data || !series) return;
-    int left = 0, right = 0, top = 0, bottom = 0;
-    const int bounds = CalcCropRectCoordsFromCropData(data, left, right, top, bottom);
-    if (bounds == CCropBounds::kNoData) return;
-    if (bounds == CCropBounds::kWidened) {
-        IPrompt::SQuestion q;
-        q.icon = IPrompt::EIcon::eWarning;
-        q.title = tr("Warnung");
-        q.text = tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
-        if (q.text.contains(QLatin1String("%1"))) q.text = q.text.arg(CCropBounds::kMinimumSize);
-        q.buttons = {tr("Ok")};
-        q.styleSheet = QString::fromLatin1(kButtonStyle);
-        d->m_pPrompt->Ask(q);
-    }
-    if (series->Resize(left, top, right, bottom, true) != 0) return;
-    series->UpdateSynthetics();
+    CDocumentGeometry(*d->m_pSession).Crop(data, *d->m_pPrompt);
 }
 
 void HDRMainWindow::resetCropDialogs()
@@ -93,7 +64,7 @@ void HDRMainWindow::transformDocument(int category, const char* title, const cha
         HDRProgressThread::SetTitle(tr(title));
         HDRProgressThread::AddMessage(quint32(category), 0.01f);
         countUsage(counter);
-        if (series() && series()->Count() > 0) (series()->*op)();
+        CDocumentGeometry(*d->m_pSession).Transform(op);
         HDRProgressThread::AddMessage(quint32(category), 0.5f);
         HDRProgressThread::AddMessage(quint32(category), 1.0f);
     }
@@ -127,13 +98,11 @@ void HDRMainWindow::Mirror()
 
 void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
 {
-    CExposureSeries* series = HDRMainWindow::series();
-    if (!series) return;
+    if (!series()) return;
     if (merge) {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         if (scope.IsRefused()) return;
-        series->HasStateChanged(true);
-        d->m_pSession->Merge(true);
+        d->m_pSession->Remerge(true);
     }
     const bool mergeView = d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isVisible();
     updateExposureDisplay(true, mergeView, dockFlag);
@@ -153,19 +122,14 @@ void HDRMainWindow::geometryClicked()
 void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation, bool zoom)
 {
     if (refusedInFilterMode(0)) return;
-    CExposureSeries* series = HDRMainWindow::series();
-    if (!series) return;
+    if (!series()) return;
     if (d->postProcessingAct->isChecked()) pausePreviews();
     resetCropDialogs();
     countUsage(counter);
     {
         HDRProgressThread scope(2, QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"), 0);
         if (scope.IsRefused()) return;
-        const SLoadOptions options = IWindowSettings::Get().LoadOptions();
-        series->Align(1, shift, rotation, zoom, false, false, alignmentSliderValue(options.alignSearchRadius),
-                      alignmentSliderValue(options.alignAccuracy), false, options.alignCurveType, false, nullptr);
-        series->HasStateChanged(true);
-        d->m_pSession->Merge(true);
+        CDocumentGeometry(*d->m_pSession).Align(shift, rotation, zoom);
     }
     afterGeometryChange(false);
 }

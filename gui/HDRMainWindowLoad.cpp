@@ -11,18 +11,13 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CIniStore.h"
+#include "CLoadRequest.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 #include "IWindowSettings.h"
-
-namespace {
-
-constexpr int kMaxImages = CExposureSeries::kMaxExposures;
-
-}  // namespace
 
 bool HDRMainWindow::askFiles(int kind, IPrompt::EFileMode mode, const QString& title, const QString& filter,
                              QStringList* files, bool rememberFilter)
@@ -80,16 +75,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
         }
     }
     if (paths.isEmpty()) return;
-    if (paths.size() > kMaxImages) {
-        IPrompt::SQuestion q;
-        q.icon = IPrompt::EIcon::eWarning;
-        q.title = tr("Hinweis");
-        q.text = tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages);
-        q.buttons = {tr("Ok")};
-        q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-        d->m_pPrompt->Ask(q);
-        paths = paths.mid(0, kMaxImages);
-    }
+    paths = CLoadRequest::Capped(paths, *d->m_pPrompt);
 
     // Every file is opened once: the session decodes them and hands the pictures to the series.
     int loaded;
@@ -105,12 +91,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
 
 int HDRMainWindow::loadCategories() const
 {
-    const SLoadOptions options = IWindowSettings::Get().LoadOptions();
-    int categories = 3;
-    if (options.alignment && (options.alignShift || options.alignRotate || options.alignMicroDetails)) ++categories;
-    if (options.optimize) ++categories;
-    if (options.deGhost) ++categories;
-    return categories;
+    return CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions());
 }
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
@@ -119,15 +100,12 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
         newProject();
         return;
     }
+    int loaded;
     {
         HDRProgressThread scope(loadCategories(), 0);
-        series()->RememberState();
-        series()->AddSeries(list);
+        loaded = d->m_pSession->AddExposures(list);
     }
-    if (series()->Count() == 0) {
-        d->m_pSession->Close();
-        return;
-    }
+    if (loaded == 0) return;
     postLoad(false, false);
     HistoryCreateEntry(false);
 }

@@ -1,38 +1,17 @@
-// HDRMainWindow: painting the manual weight maps of the exposures (a finished stroke, the weight
-// colours of the exposures), the full de-ghost and erase actions and the de-ghost commands of the
-// merge-operator dock. The painting itself is CWeightStroke's.
+// HDRMainWindow: the weight-map painting view, its tool bar's colours and tools, and the de-ghost
+// commands of the merge-operator dock. What they do to the document is the session's CWeightPainting.
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <iostream>
 
 #include "CEngineState.h"
-#include "CIniStore.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
-#include "CWeightStroke.h"
+#include "CWeightPainting.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
-#include "IWindowSettings.h"
-
-namespace {
-
-// A check box of the options' automatics page as stored in options.ini.
-bool automaticsOption(const QString& settingsPath, const char* name, bool fallback)
-{
-    const QString file = settingsPath + QStringLiteral("options.ini");
-    if (!CIniStore::Exists(file)) return fallback;
-    return CIniStore(file).Value(QStringLiteral("automatics/") + name, fallback).toBool();
-}
-
-// "Sicherheitsabfragen immer anzeigen" (on when nothing is stored).
-bool safetyQuestionsOn(const QString& settingsPath)
-{
-    return automaticsOption(settingsPath, "m_pAutoSafeBoxCheckBox", true);
-}
-
-}  // namespace
 
 void HDRMainWindow::editWeightMaps(bool on)
 {
@@ -41,7 +20,7 @@ void HDRMainWindow::editWeightMaps(bool on)
     const bool fromAction = sender() == d->editWeightMapsAct;
     if (fromBar && d->toolBarPaint->isVisible() != on) return;
     if (!fromBar && on != d->toolBarPaint->isVisible()) {
-        if (automaticsOption(d->m_sSettingsPath, "m_pAutoUndoHDRpaintCheckBox", false)) setUndo();
+        if (CWeightPainting::RestorePointOnOpen(d->m_sSettingsPath)) setUndo();
         countUsage("m_iHDRPainterOpened");
     }
     updateExposureDisplay(false, true, false);
@@ -59,7 +38,8 @@ void HDRMainWindow::editWeightMaps(bool on)
     }
     if (!d->toolBarPaint->isVisible()) {
         d->m_pSession->WeightColorExposures().fill(nullptr);
-        if (d->m_pImagePreview) d->m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);  // painting stops
+        if (d->m_pImagePreview)
+            d->m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);  // painting stops
     }
     if (!d->postProcessingAct->isChecked()) {
         updateExposureDisplay(true, true, false);
@@ -119,50 +99,23 @@ void HDRMainWindow::weightColorSelected(bool openView)
     }
 }
 
-void HDRMainWindow::AutoSelectWeightColors()
-{
-    d->m_pSession->WeightColorExposures().fill(nullptr);
-    const CExposureSeries* series = HDRMainWindow::series();
-    if (!series || series->Count() == 0) return;
-    int master = int(series->m_vExposures.indexOf(series->Master()));
-    if (master < 0) master = 0;
-    int green = -1;
-    for (int i = master; i < series->Count() && green < 0; ++i)
-        if (series->At(i)->m_bActive) green = i;
-    if (green < 0) return;
-    d->m_pSession->WeightColorExposures()[1] = series->At(green);
-    for (int i = green - 1; i >= 0; --i)
-        if (series->At(i)->m_bActive) {
-            d->m_pSession->WeightColorExposures()[0] = series->At(i);
-            break;
-        }
-    for (int i = green + 1; i < series->Count(); ++i)
-        if (series->At(i)->m_bActive) {
-            d->m_pSession->WeightColorExposures()[2] = series->At(i);
-            break;
-        }
-}
+void HDRMainWindow::AutoSelectWeightColors() { CWeightPainting(*d->m_pSession).AutoSelectColours(); }
 
 int HDRMainWindow::selectedWeightExposure() const
 {
-    if (!series()) return -1;
-    // Blue before green before red.
-    const QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
-    for (int c = 2; c >= 0; --c)
-        if (colours[c] && colours[c]->isChecked())
-            return int(series()->m_vExposures.indexOf(d->m_pSession->WeightColorExposures()[std::size_t(c)]));
-    return -1;
+    return CWeightPainting(*d->m_pSession)
+        .ExposureIndex({d->paintColorRedAct && d->paintColorRedAct->isChecked(),
+                        d->paintColorGreenAct && d->paintColorGreenAct->isChecked(),
+                        d->paintColorBlueAct && d->paintColorBlueAct->isChecked()});
 }
 
 void HDRMainWindow::remergeDocument()
 {
-    CExposureSeries* series = HDRMainWindow::series();
-    if (!series) return;
+    if (!series()) return;
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
         if (scope.IsRefused()) return;
-        series->HasStateChanged(true);
-        d->m_pSession->Merge(false);
+        d->m_pSession->Remerge(false);
     }
     updateExposureDisplay(true, true, true);
 }
@@ -170,9 +123,6 @@ void HDRMainWindow::remergeDocument()
 void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity)
 {
     std::cout << "Size: " << diameter << " - Opacity: " << opacity << std::endl;
-    CExposureSeries* series = HDRMainWindow::series();
-    const int selected = selectedWeightExposure();
-    if (!series || selected < 0 || selected >= series->Count()) return;
     CWeightStroke::SStroke stroke;
     if (d->paintSoftenAct->isChecked())
         stroke.tool = CWeightStroke::eSoften;
@@ -188,44 +138,22 @@ void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, 
     stroke.points = QVector<QPoint>(points.begin(), points.end());
     stroke.diameter = diameter;
     stroke.opacity = opacity;
-    CWeightStroke::Apply(*series, selected, stroke, CWeightStroke::SView::Current(d->m_fZoomSlider));
-    remergeDocument();
+    if (CWeightPainting(*d->m_pSession)
+            .ApplyStroke(selectedWeightExposure(), stroke, CWeightStroke::SView::Current(d->m_fZoomSlider)))
+        remergeDocument();
 }
-
-namespace {
-
-// The question before replacing or clearing all manual weights; true for "Ja".
-bool confirmed(IPrompt* prompt, const QString& title, const QString& text)
-{
-    IPrompt::SQuestion q;
-    q.icon = IPrompt::EIcon::eQuestion;
-    q.title = title;
-    q.text = text;
-    q.buttons = {HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein")};
-    q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-    return prompt->Ask(q) == 0;
-}
-
-}  // namespace
 
 void HDRMainWindow::paintDeGhostFull()
 {
     if (!d->paintFullDeGhostAct->isChecked()) return;
-    if (!safetyQuestionsOn(d->m_sSettingsPath) ||
-        confirmed(d->m_pPrompt, tr("automatische Geisterbildkorrektur"),
-                  tr("Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
-                     "Geisterbildkorrektur ersetzt werden?")))
-        DeGhostFull(true);
+    if (CWeightPainting::ConfirmDeGhost(*d->m_pPrompt, d->m_sSettingsPath)) DeGhostFull(true);
     d->paintFullDeGhostAct->setChecked(false);
 }
 
 void HDRMainWindow::paintEraseFull()
 {
     if (!d->paintFullEraseAct->isChecked()) return;
-    if (!safetyQuestionsOn(d->m_sSettingsPath) ||
-        confirmed(d->m_pPrompt, tr("Weightmaps löschen"),
-                  tr("Sollen die aktuellen Gewichte wirklich gelöscht werden?")))
-        DeGhostErase(true);
+    if (CWeightPainting::ConfirmErase(*d->m_pPrompt, d->m_sSettingsPath)) DeGhostErase(true);
     d->paintFullEraseAct->setChecked(false);
 }
 
@@ -236,20 +164,16 @@ void HDRMainWindow::DeGhostHDROnly()
 
 void HDRMainWindow::DeGhostErase(bool recalc)
 {
-    if (!series()) return;
-    series()->ClearManualWeightmaps();
-    if (recalc) operatorUpdatedForced();
+    if (CWeightPainting(*d->m_pSession).Erase() && recalc) operatorUpdatedForced();
 }
 
 void HDRMainWindow::DeGhostFull(bool recalc)
 {
-    CExposureSeries* series = HDRMainWindow::series();
-    if (!series) return;
+    if (!series()) return;
     {
         HDRProgressThread scope(1, 0);
         if (scope.IsRefused()) return;
-        series->ClearManualWeightmaps();
-        series->CalcDeGhostWeights(IWindowSettings::Get().LoadOptions().deGhostStrength);
+        CWeightPainting(*d->m_pSession).DeGhost();
     }
     if (recalc) operatorUpdatedForced();
 }

@@ -35,17 +35,6 @@ void openPostProcessingProgress()
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
 }
 
-// The small preview of a preset in a tile, from a w x h picture (the tile's own size: not a run the
-// session knows).
-void tilePreview(CPostProcessingBuffers& buffers, CPostProcessing* preset, QWidget* tile, CExposureSeries* series,
-                 const unsigned short* buffer, int w, int h)
-{
-    if (!tile || !buffer) return;
-    preset->SetAccordingExposureSeries(series);
-    if (!buffers.Init(buffer, QSize(w, h), tile->size(), true)) return;
-    preset->Process(buffers, series->m_uiWidth, series->m_uiHeight, true);
-}
-
 }  // namespace
 
 void HDRMainWindow::runFullPostProcessing(CPostProcessing* preset)
@@ -92,26 +81,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
 {
     HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     if (preset && series()) {
-        int w = 0, h = 0;
-        const unsigned short* buffer = nullptr;
-        if (preview) {
-            buffer = series()->m_pusPreviewBuffer;
-            w = int(series()->m_uiPreviewWidth);
-            h = int(series()->m_uiPreviewHeight);
-        } else {
-            buffer = GetActualHDRBuffer(&w, &h);
-        }
-        if (buffer) {
-            if (preview || preset->m_bRecalcRequested)
-                tilePreview(d->m_pSession->WorkBuffers(), preset, tile, series(), buffer, w, h);
-            if (!preview || preset->m_bRecalcRequested) {
-                if (preset != d->m_pSession->ShownPreset() || preset->m_bRecalcRequested)
-                    d->m_pSession->RunPostProcessing(
-                        preset, preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize);
-                showPostProcessingResult(preset, preview);
-                d->m_pSession->SetShownPreset(preset);
-            }
-        }
+        const auto run = preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize;
+        if (d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()))
+            showPostProcessingResult(preset, preview);
         UpdateCompareWindow();
         if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
             QPixmap pixmap;
@@ -152,8 +124,7 @@ void HDRMainWindow::postProcessing()
         bool merged = false;
         {
             HDRProgressThread progress(1, getProgressThreadDelay());
-            series()->HasStateChanged(true);
-            merged = d->m_pSession->Merge(true);
+            merged = d->m_pSession->Remerge(true);
         }
         if (merged) updateExposureDisplay(false, true, false);
     }

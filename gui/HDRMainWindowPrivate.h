@@ -14,11 +14,6 @@
 #include "HDRMainWindow.h"
 
 struct HDRMainWindowPrivate {
-    // Settings of the options dialog that restore points use: entry of "maximale Undo-Stufen",
-    // "minimal freier Speicherplatz" (GB) and "Sicherheitsabfragen immer anzeigen".
-    int m_iUndoAmountIndex = 5;
-    int m_iUndoSafetyMemGB = 2;
-    bool m_bAutoSafeBox = true;
     int m_iChangeCount = 0;
     // Actions (menus and tool bars only reference them).
     QPushButton* vardalenLogoButton = nullptr;
@@ -194,8 +189,6 @@ struct HDRMainWindowPrivate {
     QString m_sProjectPath;
     QString m_sPluginType;
     int m_iProjectSaveMode = 8;
-    // Project files and restore points.
-    int m_iUndoLevel = -1;
     QString m_sSourcePath;
     QString m_sExportImage;
     QString m_sImportPath;

@@ -10,16 +10,12 @@
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "CProjectFile.h"
+#include "CProjectQuestions.h"
 #include "CRestorePoints.h"
+#include "CUndoTimeline.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
-
-namespace {
-
-const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-
-}  // namespace
 
 void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { d->m_pSession->TakeMergeOperator(series); }
 
@@ -32,14 +28,7 @@ CProjectFile::SFrame HDRMainWindow::projectFrame()
     return frame;
 }
 
-CProjectFile::STimeline HDRMainWindow::projectTimeline() const
-{
-    CProjectFile::STimeline timeline;
-    timeline.carry = CEngineLink::SaveTimeline();
-    timeline.undoLevel = d->m_iUndoLevel;
-    timeline.settingsPath = d->m_sSettingsPath;
-    return timeline;
-}
+CProjectFile::STimeline HDRMainWindow::projectTimeline() const { return d->m_pSession->Undo().Timeline(); }
 
 bool HDRMainWindow::saveProjectFile()
 {
@@ -60,23 +49,8 @@ bool HDRMainWindow::openProjectFile()
 {
     const SProjectPaths names(d->m_sProjectPath);
     const CProjectFile::SOpened opened = CProjectFile::ReadFrame(d->m_sProjectPath);
-    IPrompt::SQuestion warning;
-    warning.icon = IPrompt::EIcon::eWarning;
-    warning.title = tr("Warnung");
-    warning.buttons = {tr("Ok")};
-    warning.styleSheet = kButtonStyle;
-    switch (opened.status) {
-    case CProjectFile::EStatus::eIncomplete:
-        warning.text = tr("Projektdateien unvollständig.");
-        warning.buttons = {QCoreApplication::translate("QPlatformTheme", "Cancel")};
-        warning.styleSheet.clear();
-        break;
-    case CProjectFile::EStatus::eIncompatible: warning.text = tr("Projektdateien sind nicht kompatibel."); break;
-    case CProjectFile::EStatus::eDamaged: warning.text = tr("Projektdatei ist beschädigt."); break;
-    case CProjectFile::EStatus::eOk: break;
-    }
     if (opened.status != CProjectFile::EStatus::eOk) {
-        d->m_pPrompt->Ask(warning);
+        d->m_pPrompt->Ask(CProjectQuestions::CannotOpen(opened.status));
         d->m_sProjectPath.clear();
         updateWindowTitle();
         return false;
@@ -90,10 +64,8 @@ bool HDRMainWindow::openProjectFile()
     }
     if (read != CDocumentSession::EOpened::eOpened) {
         // Nothing of a damaged project is kept: the window returns to the start page.
-        if (read == CDocumentSession::EOpened::eDamaged) {
-            warning.text = tr("Projektdatei ist beschädigt.");
-            d->m_pPrompt->Ask(warning);
-        }
+        if (read == CDocumentSession::EOpened::eDamaged)
+            d->m_pPrompt->Ask(CProjectQuestions::CannotOpen(CProjectFile::EStatus::eDamaged));
         d->saveProjectAct->setEnabled(false);
         newProject();
         d->m_sProjectPath.clear();
@@ -102,32 +74,21 @@ bool HDRMainWindow::openProjectFile()
     }
     {
         HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        series()->HasStateChanged(true);
-        d->m_pSession->Merge(false);
+        d->m_pSession->Remerge(false);
     }
     postLoad(true, opened.frame.postProcessing);
     d->saveProjectAct->setEnabled(false);
 
     if (opened.hasTimeline) {
         setUndoLevel(opened.undoLevel);
-        if (d->m_iUndoLevel >= 0 && !d->timelineWindowAct->isChecked()) {
+        if (UndoLevel() >= 0 && !d->timelineWindowAct->isChecked()) {
             d->timelineWindowAct->setEnabled(true);
             d->timelineWindowAct->trigger();
         }
-        HDRProgressThread scope(1, 0);
-        CProjectFile::RestoreTimelineFolders(names.dataFolder, d->m_sSettingsPath, d->m_iUndoLevel);
-        CRestorePoints& points = RestorePoints();
-        points.Reset();
-        // One buffer for all entries: an entry without its thumbnail shows the one before it.
-        std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0);
-        for (int i = 0; i <= d->m_iUndoLevel; ++i) {
-            const QString folder = names.dataFolder + QString::asprintf("/temp%d", i);
-            CRestorePoints::ReadThumbnail(folder, thumbnail.data());
-            points.AddItem(thumbnail.data(), i, CRestorePoints::ReadDateTime(folder));
-            HDRProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(d->m_iUndoLevel + 1));
+        {
+            HDRProgressThread scope(1, 0);
+            d->m_pSession->Undo().RestoreFromProject(names.dataFolder, opened.undoLevel);
         }
-        HDRProgressThread::AddMessage(16, 1.0f);
-        d->m_pTimelineDock->SetEntryAmount(points.EntryAmount());
         AutoDeleteTimeline(false);
     }
     updateWindowTitle();

@@ -11,6 +11,7 @@
 
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "CExposureEdits.h"
 #include "COptions.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
@@ -21,7 +22,6 @@
 #include "HDRProgressThread.h"
 #include "ISeriesWindows.h"
 #include "IPostProcessingEnvironment.h"
-#include "IWindowSettings.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void HDRMainWindow::copyMergeOperatorToSeries()
 
 void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this, *d); }
 
-bool HDRMainWindow::IsRealTimeMode() const { return COptions::getInstance()->m_bRealTime; }
+bool HDRMainWindow::IsRealTimeMode() const { return CExposureEdits::RealTime(); }
 
 bool HDRMainWindow::IsPreviewBufferMode() const { return COptions::getInstance()->m_bPreviewBuffer; }
 
@@ -149,12 +149,13 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
 
 void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshOnly)
 {
-    if (IsRealTimeMode()) {
-        HDRProgressThread progress(1, getProgressThreadDelay());
-        if (d->m_pSession->Merge(force)) updateExposureDisplay(keepExposure, true, refreshOnly);
-    } else if (d->m_pImagePreview) {
-        d->m_pImagePreview->SetRefreshButtonEnabled(true);
+    if (!IsRealTimeMode()) {
+        if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
+        return;
     }
+    HDRProgressThread progress(1, getProgressThreadDelay());
+    if (CExposureEdits(*d->m_pSession).MergeNowOrLater(force) == CExposureEdits::EMerge::eMerged)
+        updateExposureDisplay(keepExposure, true, refreshOnly);
 }
 
 void HDRMainWindow::mergeOperatorChanged(bool force)
@@ -226,8 +227,7 @@ void HDRMainWindow::previewModeToggled(bool on)
         d->m_pSession->ShownPreset() && d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isHidden();
     {
         HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
-        series()->HasStateChanged(true);
-        d->m_pSession->Merge(false);
+        d->m_pSession->Remerge(false);
         if (toneMapping) {
             HDRProgressThread::OpenCategory(5, false);
             HDRProgressThread::OpenCategory(12, false);
@@ -250,58 +250,42 @@ void HDRMainWindow::previewModeToggled(bool on)
 
 void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float exposureValue)
 {
+    using EMerge = CExposureEdits::EMerge;
+    EMerge merged = EMerge::eNone;
+    // The progress scope opens only for a change.
     if (exposure && series() && exposureValue != exposure->m_fExposureValue) {
-        bool merged = false;
-        {
-            series()->RememberState();
-            HDRProgressThread progress(2, getProgressThreadDelay());
-            if (exposure->m_bSynthetic) {
-                exposure->Synthetic(series()->Master(), exposureValue);
-            } else {
-                exposure->ReExpose(exposureValue);
-                if (exposure == series()->Master()) series()->UpdateSynthetics();
-            }
-            if (IsRealTimeMode()) merged = d->m_pSession->Merge(false);
-        }
-        if (merged || !IsRealTimeMode()) updateExposureDisplay(true, true, true);
+        HDRProgressThread progress(2, getProgressThreadDelay());
+        merged = CExposureEdits(*d->m_pSession).SetExposureValue(exposure, exposureValue);
+    }
+    if (merged != EMerge::eNone) {
+        if (merged != EMerge::eFailed) updateExposureDisplay(true, true, true);
         if (d->m_pSession->DisplayedExposure()) updateHistogram();
-        if (!IsRealTimeMode() && d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (merged == EMerge::eLater && d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
 }
 
 void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight)
 {
-    if (exposure && series()) {
-        series()->RememberState();
-        exposure->m_fGlobalWeight = weight;
-        if (series()->HasStateChanged(false)) {
-            mergeNowOrLater(false, true, true);
-        }
-    }
+    if (CExposureEdits(*d->m_pSession).SetGlobalWeight(exposure, weight)) mergeNowOrLater(false, true, true);
     updateDockWidgets(eEXPOSURE_DOCK);
 }
 
 void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
 {
-    if (exposure && series()) {
-        series()->RememberState();
-        exposure->m_bActive = active;
-        mergeNowOrLater(false, false, false);
-    }
+    if (CExposureEdits(*d->m_pSession).SetActive(exposure, active)) mergeNowOrLater(false, false, false);
     updateDockWidgets(eEXPOSURE_DOCK);
 }
 
 void HDRMainWindow::deleteExposure(CExposure* exposure)
 {
-    if (exposure && series() && series()->Exists(exposure)) {
-        d->m_pSession->WeightColorExposures().fill(nullptr);
+    bool deleted = false;
+    if (series() && series()->Exists(exposure)) {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        deleted = CExposureEdits(*d->m_pSession).Delete(exposure);
+    }
+    if (deleted) {
         weightColorSelected();
-        d->m_pSession->ForgetExposure(exposure);
-        {
-            HDRProgressThread progress(1, getProgressThreadDelay());
-            series()->Remove(exposure, true, false);
-        }
         updateExposureDisplay(false, true, false);
         if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     }
@@ -310,34 +294,16 @@ void HDRMainWindow::deleteExposure(CExposure* exposure)
 
 void HDRMainWindow::syntheticExposure(CExposure* exposure)
 {
+    CExposureEdits::SSynthetic added;
     if (series() && (!exposure || series()->Exists(exposure))) {
-        const int count = series()->Count();
-        const bool realign = exposure && exposure->m_bSynthetic && !exposure->m_sFilePath.isEmpty();
-        const bool clearWeights = exposure && exposure->m_bSynthetic && exposure->m_sFilePath.isEmpty();
-        int categories = 1;
-        if (realign) {
-            const SLoadOptions o = IWindowSettings::Get().LoadOptions();
-            categories =
-                2 + (o.alignment && (o.alignShift || o.alignRotate || o.alignZoom || o.alignMicroDetails) ? 1 : 0) +
-                (o.optimize ? 1 : 0) + (o.deGhost ? 1 : 0);
-        }
-        if (clearWeights && d->m_pSession->DisplayedExposure() == exposure)
-            d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
-        {
-            HDRProgressThread progress(categories, 0);
-            series()->AddSynthetic(exposure, -1.0f, true, true);
-            if (realign) {
-                series()->AlignAndOptimizeFromDialog(exposure);
-                d->m_pSession->Merge(false);
-            }
-            if (clearWeights) {
-                d->m_pSession->WeightColorExposures().fill(nullptr);
-                weightColorSelected();
-            }
-        }
-        const bool sameCount = series()->Count() == count;
-        updateExposureDisplay(sameCount, true, false);
-        if (!IsRealTimeMode() && !sameCount && d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
+        HDRProgressThread progress(CExposureEdits::SyntheticCategories(exposure), 0);
+        added = CExposureEdits(*d->m_pSession).AddSynthetic(exposure);
+        if (added.weightsCleared) weightColorSelected();
+    }
+    if (added.done) {
+        updateExposureDisplay(!added.countChanged, true, false);
+        if (!IsRealTimeMode() && added.countChanged && d->m_pImagePreview)
+            d->m_pImagePreview->SetRefreshButtonEnabled(true);
     }
     updateDockWidgets(eEXPOSURE_DOCK);
 }

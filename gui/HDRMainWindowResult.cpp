@@ -63,18 +63,11 @@ QPixmap HDRMainWindow::GetResultImage() const
         CreatePixmap(pixmap, GetActualPPBuffer(&w, &h), w, h);
         return pixmap;
     }
-    if (d->m_pSession->DisplayedExposure()) {
-        return HDRPixmapCreator::FromPicture(
-            d->m_pSession->DisplayedExposureColour()
-                ? CDisplayPicture::Colour(*d->m_pSession->DisplayedExposure(), -1, -1)
-                : CDisplayPicture::Weightmap(*d->m_pSession->DisplayedExposure(), -1, -1));
-    }
+    if (d->m_pSession->DisplayedExposure()) return HDRPixmapCreator::FromPicture(d->m_pSession->ShownExposurePicture());
     if (!series() || !d->m_pExposureSeriesDock || !d->toolBarPaint || !d->m_pImagePreview) return pixmap;
-    if (!d->toolBarPaint->isHidden()) {
-        return HDRPixmapCreator::FromPicture(CDisplayPicture::Weighted(
-            *series(), -1, -1, d->m_pImagePreview->GetWeightSliderValue(), d->m_pSession->WeightColorExposures()[0],
-            d->m_pSession->WeightColorExposures()[1], d->m_pSession->WeightColorExposures()[2]));
-    }
+    if (!d->toolBarPaint->isHidden())
+        return HDRPixmapCreator::FromPicture(
+            d->m_pSession->MergeViewPicture(true, d->m_pImagePreview->GetWeightSliderValue()));
     CreatePixmap(pixmap, GetActualHDRBuffer(&w, &h), w, h);
     return pixmap;
 }
@@ -82,14 +75,9 @@ QPixmap HDRMainWindow::GetResultImage() const
 void HDRMainWindow::showWeightedOrResult()
 {
     if (!series() || !d->m_pImagePreview) return;
-    const CDisplayPicture picture =
-        d->toolBarPaint && !d->toolBarPaint->isHidden()
-            ? CDisplayPicture::Weighted(*series(), -1, -1, d->m_pImagePreview->GetWeightSliderValue(),
-                                        d->m_pSession->WeightColorExposures()[0],
-                                        d->m_pSession->WeightColorExposures()[1],
-                                        d->m_pSession->WeightColorExposures()[2])
-            : CDisplayPicture::Colour(*series(), -1, -1);
-    d->m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(picture));
+    const bool weighted = d->toolBarPaint && !d->toolBarPaint->isHidden();
+    d->m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(
+        d->m_pSession->MergeViewPicture(weighted, d->m_pImagePreview->GetWeightSliderValue())));
 }
 
 void HDRMainWindow::showResultImage()
@@ -136,22 +124,12 @@ void HDRMainWindow::displayExposureColour(CExposure* exposure)
 
 void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool postProcessing, int width, int height, bool toDock)
 {
+    if (!image && !postProcessing) return;
     const auto& s = d->m_abHistogramSwitches;
-    const unsigned short* buffer = nullptr;
-    int w = 0, h = 0;
-    if (image) {
-        buffer = CDisplayPicture::ActualBuffer(*image, &w, &h);
-    } else if (postProcessing) {
-        buffer = d->m_pSession->WorkBuffers().Buffer(false);
-        w = d->m_pSession->WorkBuffers().Size(false).width();
-        h = d->m_pSession->WorkBuffers().Size(false).height();
-    } else {
-        return;
-    }
-    const QPixmap histogram = HDRPixmapCreator::FromPicture(
-        CDisplayPicture::Histogram(buffer, w, h, width, height, s[0], s[1], s[2], s[3], s[4]));
-    const QPixmap icon = HDRPixmapCreator::FromPicture(CDisplayPicture::Histogram(
-        buffer, w, h, kHistogramIconWidth, kHistogramIconHeight, s[0], s[1], s[2], s[3], s[4]));
+    const QPixmap histogram =
+        HDRPixmapCreator::FromPicture(d->m_pSession->Histogram(image, postProcessing, width, height, s));
+    const QPixmap icon = HDRPixmapCreator::FromPicture(
+        d->m_pSession->Histogram(image, postProcessing, kHistogramIconWidth, kHistogramIconHeight, s));
     if (!histogram.isNull()) {
         if (toDock)
             d->m_pHistogramDockPixmap = std::make_unique<QPixmap>(histogram);

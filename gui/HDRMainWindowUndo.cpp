@@ -1,5 +1,6 @@
-// HDRMainWindow: restore points. Writing one, going back to one, the newest one taken back, the
-// automatic deletion of the oldest ones and the sweep at close.
+// HDRMainWindow: the restore-point commands. The restore points themselves are the session's
+// CUndoTimeline; the window opens the progress scopes, asks through its prompt and keeps the undo
+// action and the timeline dock up to date.
 #include <QAction>
 #include <QGuiApplication>
 #include <QIcon>
@@ -7,21 +8,38 @@
 
 #include "CEngineLink.h"
 #include "CEngineState.h"
-#include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
-#include "CProjectFile.h"
 #include "CRestorePoints.h"
+#include "CUndoTimeline.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRProgressThread.h"
 
 CRestorePoints& HDRMainWindow::RestorePoints() { return d->m_pSession->RestorePoints(); }
 
-void HDRMainWindow::setUndoLevel(int level)
+void HDRMainWindow::connectUndoTimeline()
 {
-    d->m_iUndoLevel = level < 0 ? -1 : level;
-    d->getUndoAct->setEnabled(d->m_iUndoLevel >= 0);
-    d->getUndoAct->setIcon(QIcon::fromTheme(CRestorePoints::IconName(d->m_iUndoLevel), QIcon()));
+    CUndoTimeline& undo = d->m_pSession->Undo();
+    connect(&undo, &CUndoTimeline::levelChanged, this, [this](int level) {
+        if (!d->getUndoAct) return;
+        d->getUndoAct->setEnabled(level >= 0);
+        d->getUndoAct->setIcon(QIcon::fromTheme(CRestorePoints::IconName(level), QIcon()));
+    });
+    connect(&undo, &CUndoTimeline::entriesChanged, this, [this](int amount) {
+        if (d->m_pTimelineDock) d->m_pTimelineDock->SetEntryAmount(amount);
+    });
+}
+
+void HDRMainWindow::setUndoLevel(int level) { d->m_pSession->Undo().SetLevel(level); }
+
+int HDRMainWindow::UndoLevel() const { return d->m_pSession->Undo().Level(); }
+
+void HDRMainWindow::SetUndoOptions(int amountIndex, int safetyMemGB)
+{
+    CUndoTimeline::SOptions options = d->m_pSession->Undo().Options();
+    options.amountIndex = amountIndex;
+    options.safetyMemGB = safetyMemGB;
+    d->m_pSession->Undo().SetOptions(options);
 }
 
 void HDRMainWindow::GetTimeLineImageSize(int& width, int& height) const
@@ -36,36 +54,18 @@ void HDRMainWindow::SaveUndo()
 {
     if (!series()) return;
     const bool saveEnabled = d->saveProjectAct->isEnabled();
-    const bool carry = CEngineLink::SaveTimeline();
-    CEngineLink::SetSaveTimeline(false);  // a restore point holds no restore points of its own
-    CRestorePoints& points = RestorePoints();
-    const int n = d->m_iUndoLevel + 1;
-
-    // The level rises only for a restore point that was written in full.
-    CProjectFile::SFrame frame = projectFrame();
-    frame.isActualProjectUndo = true;
     int W = 0, H = 0;
     GetTimeLineImageSize(W, H);
-    using R = CDocumentSession::ERestorePoint;
-    R written;
+    CDocumentSession::ERestorePoint written;
     {
         HDRProgressThread scope(1, 0);
-        written = d->m_pSession->WriteRestorePoint(n, frame, projectTimeline(), W, H,
-                                                   CEngineState::DisplayColors().background);
-        if (written == R::eNoFolder)
-            HDRProgressThread::AddMessage(
-                9, tr("Dateifehler:") + " " + points.Folder(n) + " " + tr("konnte nicht erstellt werden"), 2);
+        written = d->m_pSession->Undo().Save(projectFrame(), W, H, CEngineState::DisplayColors().background);
     }
-    if (written != R::eNoFolder) d->m_iChangeCount = 2;
-    if (written == R::eWritten) {
-        setUndoLevel(n);
-        countUsage("m_iUndoSaved");
-    }
-    d->getUndoAct->setEnabled(d->m_iUndoLevel >= 0);
+    if (written != CDocumentSession::ERestorePoint::eNoFolder) d->m_iChangeCount = 2;
+    if (written == CDocumentSession::ERestorePoint::eWritten) countUsage("m_iUndoSaved");
+    d->getUndoAct->setEnabled(UndoLevel() >= 0);
     d->saveProjectAct->setEnabled(saveEnabled);
-    CEngineLink::SetSaveTimeline(carry);
     updateWindowTitle();
-    d->m_pTimelineDock->SetEntryAmount(points.EntryAmount());
     SetTimelineVisibleByEntryAmount();
 }
 
@@ -78,13 +78,13 @@ void HDRMainWindow::setUndo()
 void HDRMainWindow::RestoreTimeline(int index)
 {
     CRestorePoints& points = RestorePoints();
-    if (index < 0 || index > d->m_iUndoLevel) return;
+    if (index < 0 || index > UndoLevel()) return;
     const QString projectPath = d->m_sProjectPath;
     const bool saveEnabled = d->saveProjectAct->isEnabled();
     const bool ask = CEngineState::AskForSaveProject(), compression = CEngineLink::BufferCompression();
     CEngineState::SetAskForSaveProject(false);
     CEngineLink::SetBufferCompression(true);
-    const int level = d->m_iUndoLevel, newest = points.NewestIndex();
+    const int level = UndoLevel(), newest = points.NewestIndex();
     const QString pluginType = d->m_sPluginType;
 
     newProject();
@@ -95,7 +95,7 @@ void HDRMainWindow::RestoreTimeline(int index)
     }
 
     points.SetNewestIndex(newest);
-    d->m_iUndoLevel = level;
+    setUndoLevel(level);
     CEngineLink::SetBufferCompression(compression);
     CEngineState::SetAskForSaveProject(ask);
     d->getUndoAct->setEnabled(true);
@@ -107,48 +107,28 @@ void HDRMainWindow::RestoreTimeline(int index)
 
 void HDRMainWindow::getUndo()
 {
-    if (d->m_iUndoLevel < 0) return;
-    CRestorePoints& points = RestorePoints();
-    points.SetKeep(true);
-    RestoreTimeline(d->m_iUndoLevel);
-    if (points.DeleteItem(d->m_iUndoLevel)) setUndoLevel(d->m_iUndoLevel - 1);
-    d->m_pTimelineDock->SetEntryAmount(points.EntryAmount());
+    if (UndoLevel() < 0) return;
+    RestorePoints().SetKeep(true);
+    RestoreTimeline(UndoLevel());
+    d->m_pSession->Undo().DropNewest();
     SetTimelineVisibleByEntryAmount();
 }
 
 void HDRMainWindow::clearUndo()
 {
     HDRProgressThread scope(1, 0);
-    HDRProgressThread::OpenCategory(17, false);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
-    RestorePoints().DeleteAllFolders();
-    RestorePoints().Reset();
-    d->m_pTimelineDock->SetEntryAmount(0);
+    d->m_pSession->Undo().Clear();
 }
 
 void HDRMainWindow::AutoDeleteTimeline(bool ask)
 {
-    CRestorePoints& points = RestorePoints();
-    const int limit = CRestorePoints::LimitFromIndex(d->m_iUndoAmountIndex);
-    const double minFree = d->m_iUndoSafetyMemGB;
-    const int amount = points.AutoDeleteAmount(limit, minFree);
+    CUndoTimeline& undo = d->m_pSession->Undo();
+    const int amount = undo.AutoDeleteAmount();
     if (amount < 1) return;
-    if (ask && d->m_bAutoSafeBox) {
-        IPrompt::SQuestion q;
-        q.icon = IPrompt::EIcon::eQuestion;
-        q.title = tr("Undo-Speicherplatz");
-        q.text =
-            tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
-               "Undo-Punkte automatisch bereinigen lassen?");
-        q.buttons = {tr("Ja"), tr("Nein")};
-        q.defaultButton = 0;
-        q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-        if (d->m_pPrompt->Ask(q) != 0) return;
+    if (ask && !undo.ConfirmAutoDelete(*d->m_pPrompt)) return;
+    {
+        HDRProgressThread scope(1, 0);
+        undo.DeleteOldest(amount);
     }
-    HDRProgressThread scope(1, 0);
-    HDRProgressThread::OpenCategory(17, false);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
-    points.DeleteOldest(limit, minFree, amount, [this] { setUndoLevel(d->m_iUndoLevel - 1); });
-    d->m_pTimelineDock->SetEntryAmount(points.EntryAmount());
     SetTimelineVisibleByEntryAmount();
 }

@@ -2,11 +2,8 @@
 // needs only a few of them to behave (the save question, the restore-point sweep, the paint tool
 // bar's ties); the rest are filled when documents can be loaded and do nothing until then.
 #include <QDialog>
-#include <QDir>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
-#include <QSettings>
 #include <QSlider>
 #include <QToolBar>
 #include <QUrl>
@@ -16,12 +13,12 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
+#include "CSiblingPrograms.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
-#include "Platform.h"
 
 void HDRMainWindow::endPaintMode()
 {
@@ -107,7 +104,8 @@ void HDRMainWindow::paintErase()
     QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
     QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
     if (d->paintEraseAct->isChecked()) {
-        for (QAction* a : {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintStampAct}) a->setChecked(false);
+        for (QAction* a : {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintStampAct})
+            a->setChecked(false);
         d->paintStampAct->setEnabled(false);
     }
     startWeightmapPainting(d->m_pImagePreview, d->paintEraseAct->isChecked(), tools, d->paintStampAct, colours);
@@ -134,13 +132,11 @@ void HDRMainWindow::paintSizeSelect()
         a->setChecked(a == s);
 }
 
-
 void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
 {
     if (!d->selectedQuillonComboBox) return;
-    const QSettings settings(d->m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
-    if (!settings.contains("Selected")) return;
-    const QString selected = settings.value("Selected").toString();
+    const QString selected = CSiblingPrograms::Selected(d->m_sSettingsPath);
+    if (selected.isEmpty()) return;
     for (int i = d->selectedQuillonComboBox->count() - 1; i >= 0; --i)
         if (d->selectedQuillonComboBox->itemText(i) == selected) {
             d->selectedQuillonComboBox->setCurrentIndex(i);
@@ -150,8 +146,7 @@ void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
 
 void HDRMainWindow::SaveSelectedQuillonVersionToIni(const QString& text)
 {
-    QSettings settings(d->m_sSettingsPath + "selectedexternal.ini", QSettings::IniFormat);
-    settings.setValue("Selected", text);
+    CSiblingPrograms::SetSelected(d->m_sSettingsPath, text);
 }
 
 void HDRMainWindow::SelectedQuillonComboBoxChanged(int index)
@@ -161,17 +156,7 @@ void HDRMainWindow::SelectedQuillonComboBoxChanged(int index)
 
 void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 {
-    // One version file per installed program of the family; a program counts while its program
-    // file exists.
-    d->m_slQuillonSeries.clear();
-    const QDir family(d->m_sHomePath + "/" + Platform::kFamilyFolderName);
-    for (const QFileInfo& file : family.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
-        const QSettings version(file.filePath(), QSettings::IniFormat);
-        const QString application = version.value("Application").toString();
-        if (application.isEmpty() || !QFileInfo::exists(application)) continue;
-        const QString name = version.value("Display_Name").toString();
-        d->m_slQuillonSeries << (name.isEmpty() ? file.completeBaseName() : name);
-    }
+    d->m_slQuillonSeries = CSiblingPrograms::Installed(d->m_sHomePath);
 }
 
 // Filled when documents can be loaded, exported and handed over.

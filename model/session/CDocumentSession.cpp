@@ -14,6 +14,7 @@
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
+#include "CUndoTimeline.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ private:
 }  // namespace
 
 CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
-    : QObject(parent), m_sSettingsPath(settingsPath)
+    : QObject(parent), m_sSettingsPath(settingsPath), m_pUndo(new CUndoTimeline(*this, this))
 {}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }
@@ -104,9 +105,14 @@ int CDocumentSession::LoadFiles(const QStringList& paths)
         }
     }
     if (list.isEmpty()) return 0;
+    return AddExposures(list);
+}
+
+int CDocumentSession::AddExposures(QVector<SExposure>& exposures)
+{
     CExposureSeries& series = PrepareSeries();
     series.RememberState();
-    series.AddSeries(list);
+    series.AddSeries(exposures);
     if (series.Count() == 0) {
         Close();
         return 0;
@@ -153,19 +159,29 @@ bool CDocumentSession::Merge(bool force)
     return merged;
 }
 
+bool CDocumentSession::Remerge(bool force)
+{
+    if (!m_pSeries) return false;
+    m_pSeries->HasStateChanged(true);
+    return Merge(force);
+}
+
+const unsigned short* CDocumentSession::runSource(ERun run, int* width, int* height) const
+{
+    if (!m_pSeries) return noBuffer(width, height);
+    if (run == ERun::eFullSize) return MergedBuffer(width, height);
+    if (!m_pSeries->m_pusPreviewBuffer) return noBuffer(width, height);
+    *width = int(m_pSeries->m_uiPreviewWidth);
+    *height = int(m_pSeries->m_uiPreviewHeight);
+    return m_pSeries->m_pusPreviewBuffer;
+}
+
 bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
 {
     const bool preview = run == ERun::ePreview;
     if (!preset || !m_pSeries) return false;
-    const unsigned short* buffer = nullptr;
     int w = 0, h = 0;
-    if (preview) {
-        buffer = m_pSeries->m_pusPreviewBuffer;
-        w = int(m_pSeries->m_uiPreviewWidth);
-        h = int(m_pSeries->m_uiPreviewHeight);
-    } else {
-        buffer = MergedBuffer(&w, &h);
-    }
+    const unsigned short* buffer = runSource(run, &w, &h);
     if (!buffer) return false;
     bool done;
     {
@@ -179,6 +195,25 @@ bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
         if (done) announceResult(false);
     }
     return done;
+}
+
+bool CDocumentSession::ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile)
+{
+    int w = 0, h = 0;
+    const unsigned short* buffer = runSource(run, &w, &h);
+    if (!preset || !buffer) return false;
+    const bool preview = run == ERun::ePreview, requested = preset->m_bRecalcRequested;
+    if ((preview || requested) && !tile.isEmpty()) {
+        // The tile's own size: a small preview the shown result does not depend on.
+        BusyScope busy(*this);
+        preset->SetAccordingExposureSeries(m_pSeries);
+        if (m_workBuffers.Init(buffer, QSize(w, h), tile, true))
+            preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, true);
+    }
+    if (preview && !requested) return false;
+    if (preset != m_pShownPreset || requested) RunPostProcessing(preset, run);
+    m_pShownPreset = preset;
+    return true;
 }
 
 const unsigned short* CDocumentSession::MasterBuffer(int* width, int* height) const
@@ -227,6 +262,37 @@ CDisplayPicture CDocumentSession::DisplayPicture(bool mergeView) const
     CDisplayPicture picture = CDisplayPicture::Colour(buffer, w, h, -1, -1);
     picture.TakeBorderColour();
     return picture;
+}
+
+CDisplayPicture CDocumentSession::MergeViewPicture(bool weighted, float blend) const
+{
+    if (!m_pSeries) return {};
+    if (!weighted) return CDisplayPicture::Colour(*m_pSeries, -1, -1);
+    const auto& c = m_apWeightColorExposures;
+    return CDisplayPicture::Weighted(*m_pSeries, -1, -1, blend, c[0], c[1], c[2]);
+}
+
+CDisplayPicture CDocumentSession::ShownExposurePicture() const
+{
+    if (!m_pDisplayedExposure) return {};
+    return m_bDisplayedExposureColour ? CDisplayPicture::Colour(*m_pDisplayedExposure, -1, -1)
+                                      : CDisplayPicture::Weightmap(*m_pDisplayedExposure, -1, -1);
+}
+
+CDisplayPicture CDocumentSession::Histogram(const IExposure* image, bool postProcessing, int width, int height,
+                                            const std::array<bool, 5>& s) const
+{
+    const unsigned short* buffer = nullptr;
+    int w = 0, h = 0;
+    if (image) {
+        buffer = CDisplayPicture::ActualBuffer(*image, &w, &h);
+    } else if (postProcessing) {
+        buffer = m_workBuffers.Buffer(false);
+        w = m_workBuffers.Size(false).width();
+        h = m_workBuffers.Size(false).height();
+    }
+    if (!buffer) return {};
+    return CDisplayPicture::Histogram(buffer, w, h, width, height, s[0], s[1], s[2], s[3], s[4]);
 }
 
 void CDocumentSession::announceResult(bool mergeView)

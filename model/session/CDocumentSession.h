@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <memory>
 
@@ -18,9 +19,12 @@
 
 class CExposure;
 class CExposureSeries;
+class IExposure;
+struct SExposure;
 class CHistoryStore;
 class CPostProcessing;
 class CRestorePoints;
+class CUndoTimeline;
 
 class CDocumentSession : public QObject {
     Q_OBJECT
@@ -56,6 +60,9 @@ public:
     // file could be decoded (the document is left as it was) or none is left (the document is
     // closed). The caller opens the progress scope.
     int LoadFiles(const QStringList& paths);
+    // Adds exposures that come with their pictures (or are decoded by the series) to
+    // PrepareSeries(). Returns the exposures the document holds afterwards; 0 closes it.
+    int AddExposures(QVector<SExposure>& exposures);
 
     // ----- Project files --------------------------------------------------------------------------
     // Writes the open document as the project at path (CProjectFile::Write: every failure posted,
@@ -71,10 +78,19 @@ public:
     // ----- Recalculation --------------------------------------------------------------------------
     // Merges the series (force: even when nothing changed since the last merge). True when it merged.
     bool Merge(bool force);
+    // Merges again after a change the series' state does not record (painted weights, geometry, a
+    // preview switch): the state is taken as changed first. False without a series or merge.
+    bool Remerge(bool force);
     // Runs preset on a copy of the merged result at the given size and makes it the shown preset
     // (full-size runs only). False without a series, result or preset, or when the run was
     // cancelled (the work buffer then holds its input again).
     bool RunPostProcessing(CPostProcessing* preset, ERun run);
+    // A preset chosen in the presets dock or recalculated: its small preview for the tile of the
+    // given size (when the run is a preview or a recalculation is requested and the tile has a
+    // size), then, unless it is a preview run with no recalculation requested, its result at the
+    // run's size (run again only for another preset or a requested recalculation), and it becomes
+    // the shown preset. True when the result is to be shown; false without a preset or picture.
+    bool ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile);
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
     void SetShownPreset(CPostProcessing* preset) { m_pShownPreset = preset; }
@@ -95,6 +111,16 @@ public:
     // What the central view shows at its own size: the merged picture in the merge view, the shown
     // preset's result otherwise (with its border colour taken for the frame). Null without one.
     CDisplayPicture DisplayPicture(bool mergeView) const;
+    // The merge view's picture at its own size: the merged picture, or with weighted set the
+    // weight colours' exposures blended in at blend (0..1). Null without a series.
+    CDisplayPicture MergeViewPicture(bool weighted, float blend) const;
+    // The shown exposure in colour or as its weight map; null when none is shown.
+    CDisplayPicture ShownExposurePicture() const;
+    // The histogram drawn at width x height (-1 x -1: the picture's own size) of image, or with
+    // image null and postProcessing set of the post-processed picture; switches: luminance, red,
+    // green, blue, cumulative. Null when there is no such picture.
+    CDisplayPicture Histogram(const IExposure* image, bool postProcessing, int width, int height,
+                              const std::array<bool, 5>& switches) const;
 
     // ----- What the windows show of the document --------------------------------------------------
     CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
@@ -109,6 +135,8 @@ public:
     // ----- Stores beside the document -------------------------------------------------------------
     const QString& SettingsPath() const { return m_sSettingsPath; }
     CRestorePoints& RestorePoints();
+    // The restore points as the timeline and the undo commands see them (a child of the session).
+    CUndoTimeline& Undo() const { return *m_pUndo; }
     enum class ERestorePoint { eWritten, eNoFolder, eNotWritten };
     // Writes the open document as restore point n: its folder is made, the project written there
     // (frame and timeline as given) with compressed buffer files on all threads (the engine's own
@@ -131,6 +159,8 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    // The picture a run of the given kind works on: the series' preview or the merged picture.
+    const unsigned short* runSource(ERun run, int* width, int* height) const;
     // Emits resultChanged with the display picture when anybody listens.
     void announceResult(bool mergeView);
 
@@ -143,4 +173,5 @@ private:
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
     CPostProcessingBuffers m_workBuffers;
+    CUndoTimeline* m_pUndo = nullptr;  // a child of the session
 };

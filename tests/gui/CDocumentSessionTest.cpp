@@ -244,6 +244,68 @@ TEST_F(DocumentSession, ARestorePointIsWrittenWithoutAWindow)
     EXPECT_EQ(points.EntryAmount(), 1);
 }
 
+// What the presets dock and the central view ask of the session: a preset's tile preview and its
+// result (run again only when asked), the merge view's and the shown exposure's pictures, and the
+// histogram of the picture each view shows.
+TEST_F(DocumentSession, PresetTilesResultsAndTheViewsPicturesComeFromTheSession)
+{
+    CDocumentSession session(Settings());
+    int runs = 0;
+    QObject::connect(&session, &CDocumentSession::busyChanged, [&runs](bool busy) { runs += busy; });
+    EXPECT_FALSE(session.ApplyPreset(&m_preset, CDocumentSession::ERun::eFullSize, QSize(60, 40)));  // no document
+    ASSERT_EQ(session.LoadFiles(s_files), 3);
+    CExposureSeries& series = *session.Series();
+    int w = 0, h = 0;
+    session.MergedBuffer(&w, &h);
+
+    // A tile in preview mode: only its small preview, at the tile's size.
+    runs = 0;
+    EXPECT_FALSE(session.ApplyPreset(&m_preset, CDocumentSession::ERun::ePreview, QSize(60, 40)));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(session.WorkBuffers().Size(true), QSize(60, 40));
+    EXPECT_EQ(session.ShownPreset(), nullptr);
+    // Chosen: its result at full size becomes the shown one; chosen again it is not run again.
+    runs = 0;
+    EXPECT_TRUE(session.ApplyPreset(&m_preset, CDocumentSession::ERun::eFullSize, QSize(60, 40)));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(session.ShownPreset(), &m_preset);
+    EXPECT_EQ(session.WorkBuffers().Size(false), QSize(w, h));
+    const std::vector<unsigned short> finished = pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h);
+    EXPECT_TRUE(session.ApplyPreset(&m_preset, CDocumentSession::ERun::eFullSize, QSize(60, 40)));
+    EXPECT_EQ(runs, 1);
+    // A requested recalculation runs the tile and the result again, to the same picture.
+    m_preset.m_bRecalcRequested = true;
+    EXPECT_TRUE(session.ApplyPreset(&m_preset, CDocumentSession::ERun::eFullSize, QSize(60, 40)));
+    m_preset.m_bRecalcRequested = false;
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished);
+
+    // The merge view: the merged picture, or the weight colours' exposures blended in.
+    EXPECT_EQ(session.MergeViewPicture(false, 0.5f).m_vPixels, CDisplayPicture::Colour(series, -1, -1).m_vPixels);
+    session.WeightColorExposures() = {series.At(0), series.At(1), series.At(2)};
+    const CDisplayPicture weighted = session.MergeViewPicture(true, 0.5f);
+    EXPECT_EQ(weighted.m_vPixels,
+              CDisplayPicture::Weighted(series, -1, -1, 0.5f, series.At(0), series.At(1), series.At(2)).m_vPixels);
+    EXPECT_NE(weighted.m_vPixels, session.MergeViewPicture(false, 0.5f).m_vPixels);
+    // The shown exposure in colour or as its weight map; nothing when none is shown.
+    EXPECT_TRUE(session.ShownExposurePicture().IsNull());
+    session.SetDisplayedExposure(series.At(2), true);
+    EXPECT_EQ(session.ShownExposurePicture().m_vPixels, CDisplayPicture::Colour(*series.At(2), -1, -1).m_vPixels);
+    session.SetDisplayedExposure(series.At(2), false);
+    EXPECT_EQ(session.ShownExposurePicture().m_vPixels, CDisplayPicture::Weightmap(*series.At(2), -1, -1).m_vPixels);
+
+    // Histograms: of the picture given, else of the post-processed result, else none.
+    const std::array<bool, 5> switches{true, true, false, true, false};
+    const CDisplayPicture ofSeries = session.Histogram(&series, false, 120, 80, switches);
+    EXPECT_EQ(ofSeries.m_vPixels,
+              CDisplayPicture::Histogram(series.m_pusBuffer, w, h, 120, 80, true, true, false, true, false).m_vPixels);
+    const CDisplayPicture ofResult = session.Histogram(nullptr, true, 120, 80, switches);
+    EXPECT_EQ(ofResult.m_vPixels,
+              CDisplayPicture::Histogram(finished.data(), w, h, 120, 80, true, true, false, true, false).m_vPixels);
+    EXPECT_NE(ofResult.m_vPixels, ofSeries.m_vPixels);
+    EXPECT_TRUE(session.Histogram(nullptr, false, 120, 80, switches).IsNull());
+}
+
 TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
 {
     // Without a window: the merge view's picture and project, then the preset's result.

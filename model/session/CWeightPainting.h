@@ -1,0 +1,43 @@
+#pragma once
+// CWeightPainting: the manual weight maps of the open series. Which exposures the weight colours
+// red, green and blue paint (chosen around the master), a finished stroke applied to the exposure
+// of the chosen colour, the full de-ghost and erase with the questions before them, and the options
+// of the automatics page that painting reads. The painting itself is CWeightStroke's.
+//
+// Threading: GUI thread only.
+#include <QString>
+#include <array>
+
+#include "CWeightStroke.h"
+
+class CDocumentSession;
+class IPrompt;
+
+class CWeightPainting {
+public:
+    explicit CWeightPainting(CDocumentSession& session) : m_session(session) {}
+
+    // Green paints the first active exposure from the master on, red the nearest active one before
+    // it, blue the nearest active one after it; a colour without one paints nothing.
+    void AutoSelectColours();
+    // The series index of the exposure the checked colour paints (blue before green before red);
+    // -1 when no colour is checked or its exposure is not in the series.
+    int ExposureIndex(const std::array<bool, 3>& checked) const;
+    // Applies a finished stroke to exposure index of the series; false when there is none to paint.
+    // The caller merges again.
+    bool ApplyStroke(int index, const CWeightStroke::SStroke& stroke, const CWeightStroke::SView& view);
+    // Clears every manual weight map (false without a series).
+    bool Erase();
+    // Replaces the manual weight maps with an automatic de-ghost at the load options' strength.
+    bool DeGhost();
+
+    // The questions before the full de-ghost and the full erase: true when the safety questions are
+    // off in the settings folder's options or the user answered "Ja".
+    static bool ConfirmDeGhost(IPrompt& prompt, const QString& settingsPath);
+    static bool ConfirmErase(IPrompt& prompt, const QString& settingsPath);
+    // "automatischen Undo-Punkt vor dem HDR-Painter": a restore point is written before painting starts.
+    static bool RestorePointOnOpen(const QString& settingsPath);
+
+private:
+    CDocumentSession& m_session;
+};

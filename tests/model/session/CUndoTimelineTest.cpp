@@ -1,0 +1,136 @@
+// The restore points of a session without a window: the level rises only for a point written in
+// full, the signals carry the level and the list's size, the automatic deletion asks through the
+// prompt and keeps the newest, and a project's timeline comes back listed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "CEngineLink.h"
+#include "CExposure.h"
+#include "CExposureSeries.h"
+#include "CRestorePoints.h"
+#include "CUndoTimeline.h"
+#include "LoadedSession.h"
+#include "ScriptedPrompt.h"
+
+namespace {
+
+constexpr int kBackground = 0x282828;
+
+// What a timeline's signals carried, in order.
+struct Recorded {
+    explicit Recorded(CUndoTimeline& undo)
+    {
+        QObject::connect(&undo, &CUndoTimeline::levelChanged, [this](int l) { levels.push_back(l); });
+        QObject::connect(&undo, &CUndoTimeline::entriesChanged, [this](int n) { entries.push_back(n); });
+    }
+    std::vector<int> levels, entries;
+};
+
+// The engine's switch for restore points inside projects, restored afterwards.
+struct ScopedSaveTimeline {
+    explicit ScopedSaveTimeline(bool on) { CEngineLink::SetSaveTimeline(on); }
+    ~ScopedSaveTimeline() { CEngineLink::SetSaveTimeline(m_previous); }
+    const bool m_previous = CEngineLink::SaveTimeline();
+};
+
+TEST(UndoTimeline, PointsAreWrittenTakenBackAndLimitedWithoutAWindow)
+{
+    ModelTest::LoadedSession loaded;
+    ASSERT_TRUE(loaded.Loaded());
+    CUndoTimeline& undo = loaded.Session().Undo();
+    Recorded heard(undo);
+    const ScopedSaveTimeline carry(true);
+
+    for (int k = 0; k < 3; ++k) {
+        loaded.Series().m_vExposures[0]->m_psManualWeight[5] = short(1000 * (k + 1));
+        ASSERT_EQ(undo.Save({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eWritten);
+    }
+    EXPECT_TRUE(CEngineLink::SaveTimeline());  // switched off for the points only
+    EXPECT_EQ(undo.Level(), 2);
+    EXPECT_EQ(heard.levels, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(heard.entries, (std::vector<int>{1, 2, 3}));
+    const CRestorePoints& points = loaded.Session().RestorePoints();
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const CProjectFile::SOpened opened = CProjectFile::ReadFrame(points.ProjectPath(k));
+        ASSERT_EQ(opened.status, CProjectFile::EStatus::eOk);
+        EXPECT_TRUE(QSettings(points.ProjectPath(k), QSettings::IniFormat).value("IsActualProjectUndo").toBool());
+        EXPECT_FALSE(opened.hasTimeline);  // a point holds no points of its own
+    }
+    // What a project of the document writes of its timeline.
+    const CProjectFile::STimeline timeline = undo.Timeline();
+    EXPECT_TRUE(timeline.carry);
+    EXPECT_EQ(timeline.undoLevel, 2);
+    EXPECT_EQ(timeline.settingsPath, loaded.SettingsPath());
+
+    // The newest taken back: its folder goes, the level falls.
+    undo.DropNewest();
+    EXPECT_EQ(undo.Level(), 1);
+    EXPECT_FALSE(QFile::exists(points.Folder(2)));
+    EXPECT_EQ(heard.entries.back(), 2);
+
+    // Limit 1 entry: one of the two must go. "Nein" stops, no question when the options ask none.
+    undo.SetOptions({0, 0, true});
+    ASSERT_EQ(undo.AutoDeleteAmount(), 1);
+    ScriptedPrompt prompt({1, 0});
+    EXPECT_FALSE(undo.ConfirmAutoDelete(prompt));
+    EXPECT_TRUE(undo.ConfirmAutoDelete(prompt));
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[0].title, "Undo-Speicherplatz");
+    undo.SetOptions({0, 0, false});
+    EXPECT_TRUE(undo.ConfirmAutoDelete(prompt));
+    EXPECT_EQ(prompt.asked.size(), 2u);
+    undo.DeleteOldest(undo.AutoDeleteAmount());
+    EXPECT_EQ(undo.Level(), 0);
+    EXPECT_EQ(points.EntryAmount(), 1);
+    // The survivor is the newer point, renamed down to the first folder.
+    EXPECT_TRUE(QFile::exists(points.ProjectPath(0)));
+    EXPECT_FALSE(QFile::exists(points.Folder(1)));
+    EXPECT_LT(undo.AutoDeleteAmount(), 1);
+
+    // Without a document nothing is written and the level stays.
+    loaded.Session().Close();
+    EXPECT_EQ(undo.Save({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eNotWritten);
+    EXPECT_EQ(undo.Level(), 0);
+}
+
+TEST(UndoTimeline, AProjectsTimelineComesBackListedIntoAnEmptiedSettingsFolder)
+{
+    ModelTest::LoadedSession loaded;
+    ASSERT_TRUE(loaded.Loaded());
+    CDocumentSession& session = loaded.Session();
+    CUndoTimeline& undo = session.Undo();
+    ASSERT_EQ(undo.Save({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eWritten);
+    ASSERT_EQ(undo.Save({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eWritten);
+    const QString date = CRestorePoints::ReadDateTime(session.RestorePoints().Folder(1));
+    ASSERT_FALSE(date.isEmpty());
+
+    QTemporaryDir work;
+    const QString project = work.path() + "/T.brelvio";
+    {
+        const ScopedSaveTimeline carry(true);
+        ASSERT_TRUE(session.SaveProject(project, {}, undo.Timeline()));
+    }
+    undo.Clear();
+    EXPECT_EQ(session.RestorePoints().EntryAmount(), 0);
+    EXPECT_FALSE(QFile::exists(session.RestorePoints().Folder(0)));
+
+    const CProjectFile::SOpened opened = CProjectFile::ReadFrame(project);
+    ASSERT_EQ(opened.status, CProjectFile::EStatus::eOk);
+    ASSERT_TRUE(opened.hasTimeline);
+    ASSERT_EQ(opened.undoLevel, 1);
+    Recorded heard(undo);
+    undo.RestoreFromProject(SProjectPaths(project).dataFolder, opened.undoLevel);
+    EXPECT_EQ(undo.Level(), 1);
+    ASSERT_EQ(session.RestorePoints().EntryAmount(), 2);
+    EXPECT_EQ(heard.entries.back(), 2);
+    EXPECT_EQ(session.RestorePoints().Entry(1).dateTime, date);
+    EXPECT_EQ(CProjectFile::ReadFrame(session.RestorePoints().ProjectPath(1)).status, CProjectFile::EStatus::eOk);
+}
+
+}  // namespace
