@@ -53,3 +53,116 @@ __kernel void MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey, __gl
                     MP_GEOMETRY_ROW(DeNoiseMedian), params);
 }
 #endif
+
+// ---------------------------------------------------------------------------------------------
+// Luminance HD denoise and sharpen: the device twins of engine/operators/MP_LuminanceHD.cpp. The
+// same non-local mean as the CPU's search (diamond patch of radius K clipped to the rows present,
+// diamond window of radius L limited so that no candidate's patch leaves them), the distance
+// quantised to 1/65535 as the CPU's table index is, its weight exp(-D^2 / h^2) computed where the
+// CPU looks it up, and the mask from the spline coefficients where the CPU reads its table.
+#if !defined(CL_DISABLE_PixelDeNoiseLumHD) || !defined(CL_DISABLE_PixelHDLumSharpen)
+
+// Quality level trunc(9 q + 0.1) limited to 0..9 (values outside the slider come from presets).
+int MP_nlmLevel(float q)
+{
+    return (int)fmin(fmax(q * 9.0f + 0.1f, 0.0f), 9.0f);
+}
+
+// Noise width (1 - (1 - f)^0.5) (s s f 0.09) + 0.000001, the preview scale f limited to 0..1.
+float MP_nlmNoiseWidth(float s, float f)
+{
+    f = fmin(fmax(f, 0.0f), 1.0f);
+    return (1.0f - pow(1.0f - f, 0.5f)) * (s * s * f * 0.09f) + 0.000001f;
+}
+
+float MP_nlmLuminanceAt(__global const ushort* source, int width, int x, int y, __global const struct Params* params)
+{
+    return MP_luminance(MP_readRGB(source, (size_t)y * width + x), params);
+}
+
+// The weighted sums of the pixel (x, y)'s window: the weights times the candidates' colours in
+// xyz, the weight sum in w (at least 1: the pixel's own distance is 0).
+float4 MP_nlmLuminanceMean(int x, int y, int width, int height, __global const ushort* source,
+                           __global const struct Params* params, int K, int L, float h)
+{
+    const int top = -min(K, y), bottom = min(K, height - 1 - y);
+    const int left = -min(K, x), right = min(K, width - 1 - x);
+    float own[5][5], k[5][5];  // the pixel's patch luminance and the patch weights, K <= 2
+    float sk = 0.0f;
+    for (int dy = top; dy <= bottom; ++dy) {
+        const int r = K - abs(dy);
+        for (int dx = max(left, -r); dx <= min(right, r); ++dx) {
+            k[dy + 2][dx + 2] = exp(-(float)(dx * dx + dy * dy));
+            sk += k[dy + 2][dx + 2];
+            own[dy + 2][dx + 2] = MP_nlmLuminanceAt(source, width, x + dx, y + dy, params);
+        }
+    }
+    const float inverse = 1.0f / (h * h);
+    const float scale = 65535.0f / sk;
+    float4 sums = (float4)(0.0f);
+    const int v0 = max(y - L, -top), v1 = min(y + L, height - 1 - bottom);
+    for (int v = v0; v <= v1; ++v) {
+        const int r = L - abs(v - y);
+        const int u0 = max(x - r, -left), u1 = min(x + r, width - 1 - right);
+        for (int u = u0; u <= u1; ++u) {
+            float sl = 0.0f;
+            for (int dy = top; dy <= bottom; ++dy) {
+                const int pr = K - abs(dy);
+                for (int dx = max(left, -pr); dx <= min(right, pr); ++dx) {
+                    const float d = MP_nlmLuminanceAt(source, width, u + dx, v + dy, params) - own[dy + 2][dx + 2];
+                    sl += k[dy + 2][dx + 2] * (d * d);
+                }
+            }
+            const float D = fmin(trunc(sl * scale), 65535.0f) * MP_SAMPLE_SCALE;
+            const float W = exp(-(D * D) * inverse);
+            sums += (float4)(MP_readRGB(source, (size_t)v * width + u) * W, W);
+        }
+    }
+    return sums;
+}
+
+// The pixel's effect: the mean faded in by the "Maskierung" spline (denoise), or c + 1.2 (c - mean)
+// faded in (sharpen).
+float3 MP_nlmLuminanceEffect(int x, int y, int width, int height, __global const ushort* source,
+                             __global const struct Params* params, float3 c0, int sharpen)
+{
+    const int level = MP_nlmLevel(params->p[1][0]);
+    const int K = level < 2 ? 1 : 2;
+    const float h = MP_nlmNoiseWidth(params->p[0][0], params->previewscalingfactor);
+    const float4 n = MP_nlmLuminanceMean(x, y, width, height, source, params, K, level + 1, h);
+    const float m = MP_cubicSplineFromCoefficients(MP_luminance(c0, params), params);
+    if (sharpen) {
+        const float3 mean = n.xyz / n.w;
+        const float3 twice = 2.0f * c0 - mean;
+        return c0 * (1.0f - m) + (twice + 0.2f * (twice - c0)) * m;
+    }
+    return c0 * (1.0f - m) + n.xyz * (m / n.w);
+}
+
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, __global const struct Params* params)
+{
+    MP_KERNEL_PROLOGUE
+    const size_t pixel = (size_t)y * sizex + x;
+    const float3 c0 = MP_readRGB(source, pixel);
+    const float3 e = MP_nlmLuminanceEffect((int)x, (int)y, (int)sizex, (int)sizey, source, params, c0, 0);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, e, MP_LAYER_ROW(DeNoiseLumHD),
+                    MP_GEOMETRY_ROW(DeNoiseLumHD), params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, __global const struct Params* params)
+{
+    MP_KERNEL_PROLOGUE
+    const size_t pixel = (size_t)y * sizex + x;
+    const float3 c0 = MP_readRGB(source, pixel);
+    const float3 e = MP_nlmLuminanceEffect((int)x, (int)y, (int)sizex, (int)sizey, source, params, c0, 1);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, e, MP_LAYER_ROW(HDLumSharpen),
+                    MP_GEOMETRY_ROW(HDLumSharpen), params);
+}
+#endif

@@ -42,6 +42,7 @@
 #include "MP_LensFlare.h"
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
+#include "MP_LuminanceHD.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Morphology.h"
 #include "MP_Ornament.h"
@@ -202,11 +203,11 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 5},
     {MP_UNBUILT(DeNoiseIterative), .importance = 2, .geometryRow = 5, .splineRow = 3,
      .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(DeNoiseLumHD), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(DeNoiseLumHD), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .cpu = MP_CPU_BENCHMARK, .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_DETAIL, 7, &forceCPU_MP_calcPixelDeNoiseLumHD}},
-    {MP_UNBUILT(DeNoiseLumIterHD), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(DeNoiseLumIterHD), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 6},
-    {MP_UNBUILT(DeNoiseLumUHD), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(DeNoiseLumUHD), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 7},
     {MP_BUILT(DeNoiseMedian), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING, .cpu = MP_CPU_BENCHMARK,
@@ -227,7 +228,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(GradientSharpen), .importance = 2, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 25},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(GradientSoften), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(HDLumSharpen), .importance = 1, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(HDLumSharpen), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .cpu = MP_CPU_BENCHMARK, .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_SAME_AS_ABOVE, 8, &forceCPU_MP_calcPixelHDLumSharpen}},
     {MP_UNBUILT(HDSharpen), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 25},
@@ -242,7 +243,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(SubDeNoiseAverage), .size = {MP_KSIZE_FIXED, 2}, .flags = MP_KFLAG_NOSCALING},
     {MP_BUILT(SubSharpen), .size = {MP_KSIZE_FIXED, 1}},
-    {MP_UNBUILT(UHDLumSharpen), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(UHDLumSharpen), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 26},
     // Contrast, tonal values and structure (62)
     {MP_UNBUILT(AddGrain), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},

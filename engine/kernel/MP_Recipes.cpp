@@ -96,16 +96,19 @@ void runDeNoiseIterated(const char* kernel, MP_Params& P, const MP_RecipeRunner&
     const MP_Params given = P;
     const int layerRow = layerRowOf(kernel);
     const int most = static_cast<int>(199.0f * P.p[2][0] + 1.0f);
-    const float s = P.p[0][0];
-    const float q = P.p[1][0];
+    // Run j's noise is s 0.9659^(j - 1) and its quality q 0.5^(j - 1), each power formed by repeated
+    // single-precision multiplication (a library power rounds differently and can move the count).
+    float noise = P.p[0][0];
     int runs = 1;
-    for (int j = 1; j <= most; ++j)
-        if (s * std::pow(0.9659f, static_cast<float>(j - 1)) > 0.001f) runs = j;
+    for (int j = 1; j <= most; ++j, noise *= 0.9659f)
+        if (noise > 0.001f) runs = j;
     const float step = 1.0f / static_cast<float>(runs + 1);
-    for (int j = 1; j <= runs; ++j) {
+    noise = P.p[0][0];
+    float quality = P.p[1][0];
+    for (int j = 1; j <= runs; ++j, noise *= 0.9659f, quality *= 0.5f) {
         P = given;
-        P.p[0][0] = s * std::pow(0.9659f, static_cast<float>(j - 1));
-        P.p[1][0] = q * std::pow(0.5f, static_cast<float>(j - 1));
+        P.p[0][0] = noise;
+        P.p[1][0] = quality;
         if (j < runs) normalLayer(P, layerRow, 100.0f);
         run({kernel, &P, static_cast<float>(j) * step, step, true});
     }

@@ -85,6 +85,28 @@ void medianLayerAndShape(MP_Params& p)
     OpenCLManager::SetGeometryToParams(&p, 3, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
 }
 
+// The luminance HD denoise and sharpen: strength, quality, a flat "Maskierung" at 1, normal 100 %.
+void lumHDRows(MP_Params& p, float s, float q)
+{
+    p.p[0][0] = s;
+    p.p[1][0] = q;
+    for (int k = 0; k < 6; ++k) {
+        p.p[2][2 * k] = 0.2f * static_cast<float>(k);
+        p.p[2][2 * k + 1] = 1.0f;
+    }
+    p.p[3][1] = 100.0f;
+}
+void lumHDQuality2(MP_Params& p) { lumHDRows(p, 0.6f, 0.223f); }
+void lumHDQuality9(MP_Params& p) { lumHDRows(p, 0.6f, 1.0f); }
+void lumHDBeyondTheSlider(MP_Params& p) { lumHDRows(p, 0.6f, 4.0f); }  // a preset's value: level 9
+void lumHDLayerAndShape(MP_Params& p)
+{
+    lumHDRows(p, 0.6f, 0.223f);
+    p.p[3][0] = 3.0f;  // multiply
+    p.p[3][1] = 70.0f;
+    OpenCLManager::SetGeometryToParams(&p, 4, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
+}
+
 // The pencil at its defaults ("Linienstärke" 0.75, "Linienhärte" 0.5) with a "Maskierung" curve that
 // rises from 0.2 to 1 over the tones.
 void pencilRows(MP_Params& p)
@@ -196,6 +218,18 @@ const KernelCase kNeighbourhoodCases[] = {
     // Panorama mode: both wrap the columns and repeat the first and last rows.
     {"DeNoiseMedianPanorama", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianFull, true},
     {"DeNoiseMedianPanoramaMixedMasked", "MP_calcPixelDeNoiseMedian", 48, 6, 2, medianMixedMasked, true},
+    // The luminance HD denoise and sharpen: the same search and the same quantised distance on both;
+    // the CPU reads 16-bit values times 1.5259022e-05 and looks weight and mask up in its tables, the
+    // device divides by 65535 and computes them (measured 3 and 1 for the denoise, 1 for the
+    // sharpen). The shape cases add the opacity difference of the geometry tables times the effect,
+    // as for the median (measured 141 and 79).
+    {"DeNoiseLumHDQuality2", "MP_calcPixelDeNoiseLumHD", 48, 6, 4, lumHDQuality2},
+    {"DeNoiseLumHDQuality9", "MP_calcPixelDeNoiseLumHD", 48, 6, 4, lumHDQuality9},
+    {"DeNoiseLumHDLayerAndShape", "MP_calcPixelDeNoiseLumHD", 48, 6, 192, lumHDLayerAndShape},
+    {"DeNoiseLumHDBeyondTheSlider", "MP_calcPixelDeNoiseLumHD", 48, 6, 4, lumHDBeyondTheSlider},
+    {"HDLumSharpenQuality2", "MP_calcPixelHDLumSharpen", 48, 6, 4, lumHDQuality2},
+    {"HDLumSharpenQuality9", "MP_calcPixelHDLumSharpen", 48, 6, 4, lumHDQuality9},
+    {"HDLumSharpenLayerAndShape", "MP_calcPixelHDLumSharpen", 48, 6, 192, lumHDLayerAndShape},
     // The pencil: the CPU walks a 14-bit luminance plane and reads tables, the device takes float
     // luminances and direct powers (see kernels/MP_PencilDrawing.cl): measured 226 on this noisy
     // picture, asserted within 320 (the atrium test below measures a natural picture).
@@ -467,6 +501,8 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         "MP_calcPixelHDRquadriclinear",
         "MP_calcPixelHDRsatlig",
         "MP_calcPixelHDRlumentropy",
+        "MP_calcPixelDeNoiseLumHD",
+        "MP_calcPixelHDLumSharpen",
         "MP_calcPixelPencilPaint",
         "MP_calcPixelChromaticAberration",
     };

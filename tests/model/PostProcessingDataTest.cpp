@@ -45,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 116);
+    ASSERT_EQ(operators.size(), 120);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -167,6 +167,22 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
         {"MP_calcPixelDoppler", "Doppler", "enhance", "14",
          {"slider|tooltip EH Doppler Qualität|0.223|1|10", "slider|tooltip EH Doppler Schärfe|0.3|scharf|weich",
           "spline|tooltip EH Doppler Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseLumHD", "Entrauschen Luminance (HD)", "enhance", "14",
+         {"slider|tooltip CO DeNoise Schärfe|0.3|scharf|weich", "slider|tooltip CO DeNoise Qualität|0.223|1|10",
+          "spline|tooltip CO DeNoise Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseLumIterHD", "Entrauschen Luminance (HD iter)", "enhance", "14",
+         {"slider|tooltip CO DeNoise Schärfe|0.3|scharf|weich", "slider|tooltip CO DeNoise Qualität|0.223|1|10",
+          "slider|tooltip CO DeNoise Iterationen|0.05|1|200", "spline|tooltip CO DeNoise Maskierung",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseLumUHD", "Entrauschen Luminance (UHD)", "enhance", "14",
+         {"slider|tooltip CO DeNoise Schärfe|0.3|scharf|weich", "slider|tooltip CO DeNoise Qualität|0.50|11|20",
+          "spline|tooltip CO DeNoise Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelHDLumSharpen", "Schärfen Luminance (HD)", "enhance", "0",
+         {"slider|tooltip EH Sharpen Stärke|0.5|gering|stark", "slider|tooltip EH Sharpen Qualität|0.223|1|10",
+          "spline|tooltip EH Sharpen Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelUHDLumSharpen", "Schärfen Luminance (UHD)", "enhance", "14",
+         {"slider|tooltip EH Sharpen Stärke|0.5|gering|stark", "slider|tooltip EH Sharpen Qualität|0.50|11|20",
+          "spline|tooltip EH Sharpen Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
                   },
                   false);
 }

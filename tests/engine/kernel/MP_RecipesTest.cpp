@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MP_LuminanceHD.h"
 #include "MP_Params.h"
 #include "MP_Recipes.h"
 #include "MP_Settings.h"
@@ -102,4 +103,52 @@ TEST(MP_RunRecipe, CallsFollowTheRowsAndTheSize)
     EXPECT_FLOAT_EQ(seen[1].p[1][0], 0.2f);
     EXPECT_FLOAT_EQ(seen[1].p[3][0], 2.0f);
     EXPECT_FLOAT_EQ(seen[1].p[3][1], 40.0f);
+}
+
+// The iterated denoise: as many runs as the noise, shrinking by 0.9659 a run (formed by repeated
+// multiplication), stays above 0.001, at most N = trunc(199 "Iterationen" + 1); the quality halves.
+TEST(MP_RunRecipe, IteratedDenoiseCountsItsRuns)
+{
+    struct Case {
+        float sharpness, iterations;
+        int runs;
+    } cases[] = {{0.3f, 1.0f, 165}, {0.01f, 1.0f, 67}, {0.001f, 1.0f, 1}, {0.3f, 0.05f, 10}, {0.0f, 1.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sharpness << ", " << c.iterations);
+        MP_Params params{};
+        params.p[0][0] = c.sharpness;
+        params.p[1][0] = 0.8f;
+        params.p[2][0] = c.iterations;
+        params.p[4][0] = 3.0f;
+        params.p[4][1] = 50.0f;
+        std::vector<MP_Params> seen;
+        MP_RunRecipe("MP_calcPixelDeNoiseLumIterHD", params, true,
+                     [&seen](const MP_RecipeCall& call) { seen.push_back(*call.params); });
+        ASSERT_EQ(static_cast<int>(seen.size()), c.runs);
+        float noise = c.sharpness, quality = 0.8f;
+        for (std::size_t j = 0; j < seen.size(); ++j, noise *= 0.9659f, quality *= 0.5f) {
+            EXPECT_EQ(seen[j].p[0][0], noise);
+            EXPECT_EQ(seen[j].p[1][0], quality);
+            EXPECT_EQ(seen[j].p[4][0], j + 1 == seen.size() ? 3.0f : 0.0f);  // the layer effect on the last run only
+        }
+    }
+}
+
+// The HD denoise's second run at the default quality 0.223 works at level 1: patch 1, search 2.
+TEST(MP_RunRecipe, SecondDenoiseRunHalvesTheQualityLevel)
+{
+    MP_Params params{};
+    params.p[0][0] = 0.3f;
+    params.p[1][0] = 0.223f;
+    std::vector<MP_LumHDShape> shapes;
+    MP_RunDeNoiseTwoPass(params, [&shapes](const MP_RecipeCall& call) {
+        shapes.push_back(MP_lumHDShape(MP_LUMHD_HD, call.params->p[1][0]));
+    });
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0].level, 2);
+    EXPECT_EQ(shapes[0].patch, 2);
+    EXPECT_EQ(shapes[0].search, 3);
+    EXPECT_EQ(shapes[1].level, 1);
+    EXPECT_EQ(shapes[1].patch, 1);
+    EXPECT_EQ(shapes[1].search, 2);
 }
