@@ -8,38 +8,6 @@
 
 namespace BenchInput {
 
-bool LoadRGB16(const char* path, Picture16& out, std::string& error)
-{
-    FIBITMAP* bitmap = LoadPicture(path, 0, error);
-    if (bitmap == nullptr) return false;
-    if (FreeImage_GetImageType(bitmap) != FIT_RGB16) {
-        error = std::string(path) + ": not a 16-bit RGB picture";
-        FreeImage_Unload(bitmap);
-        return false;
-    }
-    out.width = static_cast<int>(FreeImage_GetWidth(bitmap));
-    out.height = static_cast<int>(FreeImage_GetHeight(bitmap));
-    const std::size_t rowValues = static_cast<std::size_t>(out.width) * 3;
-    out.rgb.assign(rowValues * static_cast<std::size_t>(out.height), 0);
-    // The image library keeps the bottom row first.
-    for (int y = 0; y < out.height; ++y)
-        std::memcpy(out.rgb.data() + static_cast<std::size_t>(y) * rowValues,
-                    FreeImage_GetScanLine(bitmap, out.height - 1 - y), rowValues * sizeof(unsigned short));
-    FreeImage_Unload(bitmap);
-    return true;
-}
-
-bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture)
-{
-    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(
-        TRUE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture.rgb.data())), FIT_RGB16, picture.width,
-        picture.height, picture.width * 6, 48, 0, 0, 0, TRUE);
-    if (bitmap == nullptr) return false;
-    const bool ok = FreeImage_Save(format, bitmap, path.c_str(), 0) != 0;
-    FreeImage_Unload(bitmap);
-    return ok;
-}
-
 long ProcessStatusKb(const char* field)
 {
     std::ifstream in("/proc/self/status");

@@ -1,7 +1,6 @@
 #pragma once
-// 16-bit RGB pictures of the bench tools' command-line modes: a picture file read into memory (rows
-// top first, three values a pixel), written back as TIFF or PNG, and the resident-memory figures
-// the tools print beside their times.
+// The resident-memory figures the bench tools print beside their times, a synthetic picture, and a
+// timed run on a loaded picture (BenchInput::Picture16, read and written by BenchInput.h).
 #include <FreeImage.h>
 
 #include <chrono>
@@ -9,20 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchInput.h"
+
 namespace BenchInput {
-
-struct Picture16 {
-    int width = 0, height = 0;
-    std::vector<unsigned short> rgb;
-};
-
-// Reads a 16-bit RGB picture. False, with a message, when it cannot be decoded (LoadPicture) or is
-// not 16-bit RGB.
-bool LoadRGB16(const char* path, Picture16& out, std::string& error);
-
-// Writes the picture in the given format (a copy: the memory rows stay as they are). False when the
-// file cannot be written.
-bool SaveRGB16(const std::string& path, FREE_IMAGE_FORMAT format, const Picture16& picture);
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it cannot be read.
 long ProcessStatusKb(const char* field);
