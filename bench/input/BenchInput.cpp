@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "BenchPictures.h"
+#include "BenchPicture.h"
 #include "MP_TiffStrips.h"
 
 namespace {
@@ -29,17 +30,6 @@ void collectMessage(FREE_IMAGE_FORMAT, const char* message)
 }
 
 std::once_flag g_handlerSet;
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when missing.
-long statusKb(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
-    return -1;
-}
 
 }  // namespace
 
@@ -344,11 +334,11 @@ int RunOnPicture(const char* in, const char* out, const std::function<int(int, i
     }
     // The peak of the call alone: the high-water mark is reset once the picture is loaded.
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = statusKb("VmRSS");
+    const long before = ProcessStatusKb("VmRSS");
     const auto t0 = std::chrono::steady_clock::now();
     const int status = run(picture.width, picture.height, picture.rgb.data());
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    const long peak = statusKb("VmHWM");
+    const long peak = ProcessStatusKb("VmHWM");
     if (status != 0) {
         std::fprintf(stderr, "%s: the operator failed with status %d\n", in, status);
         return 1;
