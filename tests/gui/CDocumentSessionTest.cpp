@@ -32,6 +32,7 @@
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 #include "ScopedMainWindow.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +90,7 @@ protected:
     }
     void SetUp() override
     {
+        BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
         ASSERT_EQ(s_files.size(), 3) << "make_bracket.py needs python3-numpy and python3-opencv";
         COptions::getInstance()->m_bPreviewBuffer = false;  // the full-size pictures
         CEngineState::SetCreateHistoryMode(0);
