@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "MP_HDRFusion.h"
+#include "MP_LuminanceStats.h"
+
 int CMergeDynamics::FitSigmoid(float exponent, const std::function<float()>& luminance,
                                const std::function<void(float)>& apply)
 {
@@ -39,4 +42,16 @@ int CMergeDynamics::SmoothingEntry(int row, float x)
     for (int k = 0; k < 4; ++k)
         if (std::fabs(s[k] - x) < 0.01f) return k + 1;
     return 0;
+}
+
+float CMergeDynamics::MeanLuminance(const unsigned short* picture, int width, int height)
+{
+    return MP_MT_GetAverageLuminanceFull(picture, static_cast<float>(width), static_cast<float>(height));
+}
+
+std::vector<std::uint32_t> CMergeDynamics::SigmoidCurve(float sigmoid, int width, int height)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    if (!pixels.empty()) MP_UI_argb_paintHDRsigmoidCurve(pixels.data(), width, height, width, sigmoid);
+    return pixels;
 }

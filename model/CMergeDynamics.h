@@ -6,7 +6,9 @@
 // (parameter slot 4) that depend on the operator list row.
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class CMergeDynamics {
 public:
@@ -23,6 +25,12 @@ public:
     // "Dynamik: 1023:1 (10.00 EV)" for ratio 1023: the ratio without decimals, EV = log2(ratio + 1)
     // padded to five characters; "Dynamik:" is translated in context "HDROperatorDockWidget".
     static QString ContrastText(float ratio);
+
+    // Mean luminance 0..1 of an interleaved 16-bit RGB picture, on the band runners; 0 for none.
+    static float MeanLuminance(const unsigned short* picture, int width, int height);
+    // The sigmoid curve picture (ARGB32, width x height, one row after the other) for a sigmoid fraction:
+    // the engine's background, a dotted grid and the curve filled with a grey ramp.
+    static std::vector<std::uint32_t> SigmoidCurve(float sigmoid, int width, int height);
 
     // Whether operator row 0 ("Durchschnitt", no "Glättung" slider) or another row: only other rows
     // offer the four strengths.
