@@ -250,7 +250,7 @@ void HDRMainWindow::takeRegisteredWindows()
     using R = CWindowRegistry;
     const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(d->m_pWindows->Dock(id)); };
     d->m_pExposureSeriesDock = dock(R::eExposureSeriesDock);
-    d->m_pHDROperatorDock = dock(R::eHDROperatorDock);
+    d->m_pHDROperatorDock = qobject_cast<HDROperatorDockWidget*>(d->m_pWindows->Dock(R::eHDROperatorDock));
     d->m_pExifDock = dock(R::eExifDock);
     d->m_pHistogramDock = dock(R::eHistogramDock);
     d->m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
@@ -290,9 +290,10 @@ void HDRMainWindow::takeRegisteredWindows()
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.
-    for (CPlaceholderDock* dock :
-         {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
+    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{d->m_pExposureSeriesDock, d->m_pHDROperatorDock,
+                                                                  d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connectOperatorDock();
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     d->m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());

@@ -24,7 +24,7 @@ bool automaticsOption(const QString& settingsPath, const char* name, bool fallba
 // "Sicherheitsabfragen immer anzeigen" (on when nothing is stored), then the question; true to go on.
 bool confirmed(IPrompt& prompt, const QString& settingsPath, const char* title, const char* text)
 {
-    if (!automaticsOption(settingsPath, "m_pAutoSafeBoxCheckBox", true)) return true;
+    if (!CWeightPainting::AlwaysAsk(settingsPath)) return true;
     IPrompt::SQuestion q;
     q.icon = IPrompt::EIcon::eQuestion;
     q.title = windowText(title);
@@ -107,6 +107,11 @@ bool CWeightPainting::ConfirmErase(IPrompt& prompt, const QString& settingsPath)
 {
     return confirmed(prompt, settingsPath, QT_TRANSLATE_NOOP("HDRMainWindow", "Weightmaps löschen"),
                      QT_TRANSLATE_NOOP("HDRMainWindow", "Sollen die aktuellen Gewichte wirklich gelöscht werden?"));
+}
+
+bool CWeightPainting::AlwaysAsk(const QString& settingsPath)
+{
+    return automaticsOption(settingsPath, "m_pAutoSafeBoxCheckBox", true);
 }
 
 bool CWeightPainting::RestorePointOnOpen(const QString& settingsPath)

@@ -37,6 +37,8 @@ public:
     static bool ConfirmErase(IPrompt& prompt, const QString& settingsPath);
     // "automatischen Undo-Punkt vor dem HDR-Painter": a restore point is written before painting starts.
     static bool RestorePointOnOpen(const QString& settingsPath);
+    // "Sicherheitsabfragen immer anzeigen" of the options (on when nothing is stored).
+    static bool AlwaysAsk(const QString& settingsPath);
 
 private:
     CDocumentSession& m_session;
