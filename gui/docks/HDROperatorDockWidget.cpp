@@ -51,10 +51,11 @@ HDROperatorDockWidget::HDROperatorDockWidget(CDocumentSession& session, IPrompt&
       m_prompt(prompt),
       m_vOperators(std::move(operators))
 {
+    // The content keeps the dock's fixed width; its height follows the panels.
     QVBoxLayout* content = ContentLayout();
-    content->setSizeConstraint(QLayout::SetFixedSize);
+    content->setSizeConstraint(QLayout::SetMinAndMaxSize);
     content->setSpacing(14);
-    content->setContentsMargins(9, 11, 7, 11);
+    content->setContentsMargins(4, 11, 4, 11);
     InitializeExportArea();
     content->addSpacing(12);
     buildProfileGroup();
@@ -229,6 +230,7 @@ void HDROperatorDockWidget::buildDynamicsGroup()
 {
     m_pDynamicGroupBox = new QGroupBox(tr("HDR-Dynamik"), this);
     QVBoxLayout* layout = groupLayout(m_pDynamicGroupBox, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->setContentsMargins(0, 9, 0, 9);  // the curve picture is 255 pixels wide
     m_pSigmoidSlider = new HDRSlider(m_pDynamicGroupBox, tr("Kompression"), QStringLiteral("-"), QStringLiteral("+"),
                                      QStringLiteral("%"), -100, 100, 10, 1, false, QStringLiteral(" "), false);
     m_pSigmoidSlider->setObjectName(QStringLiteral("sigmoidSlider"));

@@ -111,7 +111,7 @@ void HDROperatorDockWidget::buildProfileGroup()
     m_pFusionProfileComboBox->setObjectName(QStringLiteral("profileCombo"));
     m_pFusionProfileComboBox->setToolTip(tip("tooltip Fusion Profile Combobox"));
     m_pFusionProfileComboBox->setMaxVisibleItems(30);
-    m_pFusionProfileComboBox->setFixedSize(188, 26);
+    m_pFusionProfileComboBox->setFixedSize(172, 26);
     const auto button = [this](const char* icon, const char* text, const char* key, const char* name) {
         auto* b = new QPushButton(m_pFusionProfileGroupBox);
         b->setObjectName(QLatin1String(name));
@@ -165,7 +165,7 @@ void HDROperatorDockWidget::buildFusionGroup()
         auto* b = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), m_pFusionGroupBox);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(tip(key));
-        b->setFixedSize(125, 32);
+        b->setFixedSize(110, 32);
         b->setCheckable(true);
         b->setChecked(checked);
         connect(b, &QPushButton::clicked, this, &HDROperatorDockWidget::hdrFusionButtonClicked);
@@ -179,6 +179,9 @@ void HDROperatorDockWidget::buildFusionGroup()
     m_pMetricComboBox->setObjectName(QStringLiteral("metricCombo"));
     m_pMetricComboBox->setToolTip(tip("tooltip HDRFusion Metric Combobox"));
     m_pMetricComboBox->setMaxVisibleItems(20);
+    // The longest metric would widen the dock past its fixed width; the combo elides instead.
+    m_pMetricComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pMetricComboBox->setMinimumContentsLength(12);
     for (const char* metric :
          {QT_TR_NOOP("Metrik: Tageslicht"), QT_TR_NOOP("Metrik: Landschaft"), QT_TR_NOOP("Metrik: blaue Stunde"),
           QT_TR_NOOP("Metrik: Architektur"), QT_TR_NOOP("Metrik: Innenraum"), QT_TR_NOOP("Metrik: Nachtaufnahme"),
@@ -189,7 +192,7 @@ void HDROperatorDockWidget::buildFusionGroup()
     m_pFusionComboBox->addItem(tr("Diskrete Fusion (standard)"));
     m_pFusionComboBox->addItem(tr("Integrale Fusion (Ultra HDR)"));
     m_pFusionComboBox->setCurrentIndex(1);
-    m_pFusionComboBox->setFixedWidth(262);
+    m_pFusionComboBox->setFixedWidth(226);
     m_pFusionComboBox->setToolTip(tip("tooltip HDRFusion Combobox"));
     m_pFusionComboBox->setMaxVisibleItems(10);
     row1->addWidget(m_pHDR32Button);
@@ -410,11 +413,12 @@ void HDROperatorDockWidget::buildDeGhostGroup()
     m_pDeGhostGroupBox->setToolTip(tip("RAW DeGhost Groupbox"));
     auto* layout = new QVBoxLayout(m_pDeGhostGroupBox);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    layout->setContentsMargins(4, 9, 4, 9);
 
     m_pDeghostOptimizeButton = new QPushButton(QIcon::fromTheme(QStringLiteral("DeGhostAutoPlay")),
                                                QStringLiteral("  ") + tr("Automatisch optimieren"), m_pDeGhostGroupBox);
     m_pDeghostOptimizeButton->setObjectName(QStringLiteral("deGhostOptimize"));
-    m_pDeghostOptimizeButton->setFixedSize(256, 24);
+    m_pDeghostOptimizeButton->setFixedSize(226, 24);
     m_pDeghostOptimizeButton->setToolTip(tip("Tooltip DeGhost Optmize Button"));
     auto* row0 = new QHBoxLayout;
     row0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
