@@ -149,8 +149,9 @@ int fit(const std::vector<std::string>& inputs)
     IWindowSettings::Set(nullptr);
     std::fprintf(stderr, "picture %u x %u from %d exposures\n", series.m_uiWidth, series.m_uiHeight, series.Count());
     std::fprintf(stderr, "optimal_merges %d\noptimal_ms %.0f\n", fitMerges, fitMs);
-    std::fprintf(stderr, "deghost_merges %d\ndeghost_weight_runs %d\ndeghost_method %d\ndeghost_blend %.4f\n"
-                         "deghost_ms %.0f\n",
+    std::fprintf(stderr,
+                 "deghost_merges %d\ndeghost_weight_runs %d\ndeghost_method %d\ndeghost_blend %.4f\n"
+                 "deghost_ms %.0f\n",
                  r.merges + weightRuns, weightRuns, r.method, r.blend, ghostMs);
     return 0;
 }

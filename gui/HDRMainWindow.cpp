@@ -290,8 +290,9 @@ void HDRMainWindow::takeRegisteredWindows()
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.
-    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{d->m_pExposureSeriesDock, d->m_pHDROperatorDock,
-                                                                  d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
+    const std::initializer_list<QDockWidget*> pair = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock,
+                                                      d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget};
+    for (QDockWidget* dock : pair)
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connectOperatorDock();
     g_pInfoDockWidget = d->m_pInfoDockWidget;

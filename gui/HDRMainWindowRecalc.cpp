@@ -120,7 +120,12 @@ void HDRMainWindow::connectOperatorDock()
         std::make_unique<COperatorDockHost>(*this, *d->m_pSession, [this] { return d->m_pImagePreview; });
     dock->SetHost(d->m_pOperatorDockHost.get());
     dock->SetDeGhostMirror(d->m_pOperatorDockHost.get());
-    dock->SetButtonStyler([this](QPushButton* b, bool green) { green ? SetButtonStyleGreen(b) : SetButtonStyleRed(b); });
+    dock->SetButtonStyler([this](QPushButton* b, bool green) {
+        if (green)
+            SetButtonStyleGreen(b);
+        else
+            SetButtonStyleRed(b);
+    });
     dock->SetDeGhostValuesFromRAWDevelopment();
     connect(dock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
     connect(dock, &HDROperatorDockWidget::operatorUpdatedForced, this, &HDRMainWindow::operatorUpdatedForced);

@@ -13,10 +13,7 @@ constexpr const char* kGroup = "OperatorDock/";
 
 QString key(const char* name) { return QLatin1String(kGroup) + QLatin1String(name); }
 
-QString slotKey(int row, int slot)
-{
-    return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, slot);
-}
+QString slotKey(int row, int slot) { return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, slot); }
 
 // An int key inside 0..limit - 1; fallback when missing or outside.
 int intIn(const QSettings& s, const QString& k, int limit, int fallback)
@@ -57,7 +54,8 @@ void CFusionProfiles::Write(QSettings& settings, const SOperatorDockSettings& s,
     for (std::size_t i = 0; i < ops.size(); ++i)
         for (int j = 0; j < CMergeOperatorFile::kSlots; ++j)
             if (ops[i].sliders[j].exists)
-                CIniFloatVariants::Set(settings, slotKey(int(i), j), i < s.parameters.size() ? s.parameters[i][j] : 0.0f);
+                CIniFloatVariants::Set(settings, slotKey(int(i), j),
+                                       i < s.parameters.size() ? s.parameters[i][j] : 0.0f);
     if (keys == EKeys::eProject) settings.setValue(key("FusionProfileName"), s.profileName);
     CIniFloatVariants::Set(settings, key("Sigmoid"), s.sigmoid);
     CIniFloatVariants::Set(settings, key("DepthSmooth"), s.depthSmooth);
@@ -83,7 +81,8 @@ SOperatorDockSettings CFusionProfiles::Read(const QSettings& settings, const std
             s.parameters[i][j] = ops[i].sliders[j].exists ? floatOr(settings, slotKey(int(i), j), 0.0f) : 0.0f;
     s.op = intIn(settings, key("Operator"), int(ops.size()), base.op);
     s.preset = intIn(settings, key("Preset"), CMergePresets::kCount, base.preset);
-    if (settings.contains(key("FusionProfileName"))) s.profileName = settings.value(key("FusionProfileName")).toString();
+    if (settings.contains(key("FusionProfileName")))
+        s.profileName = settings.value(key("FusionProfileName")).toString();
     s.sigmoid = floatOr(settings, key("Sigmoid"), base.sigmoid);
     s.depthSmooth = floatOr(settings, key("DepthSmooth"), base.depthSmooth);
     s.depthInverted = boolOr(settings, key("DepthInverted"), base.depthInverted);
@@ -123,10 +122,13 @@ int CFusionProfiles::Compatibility(const QString& path)
     const QSettings s(path, QSettings::IniFormat);
     // 64 bits: a major of 22 or more overflows 32 bits and could pass as an older version.
     long long number = 0;
-    if (s.contains(QStringLiteral("VersionMajor"))) number = s.value(QStringLiteral("VersionMajor")).toLongLong() * 100000000LL;
-    if (s.contains(QStringLiteral("VersionMinor"))) number += s.value(QStringLiteral("VersionMinor")).toLongLong() * 100000LL;
+    if (s.contains(QStringLiteral("VersionMajor")))
+        number = s.value(QStringLiteral("VersionMajor")).toLongLong() * 100000000LL;
+    if (s.contains(QStringLiteral("VersionMinor")))
+        number += s.value(QStringLiteral("VersionMinor")).toLongLong() * 100000LL;
     if (s.contains(QStringLiteral("VersionBuild"))) number += s.value(QStringLiteral("VersionBuild")).toLongLong();
-    const int family = s.contains(QStringLiteral("VersionFamily")) ? s.value(QStringLiteral("VersionFamily")).toInt() : -1;
+    const int family =
+        s.contains(QStringLiteral("VersionFamily")) ? s.value(QStringLiteral("VersionFamily")).toInt() : -1;
     const int version = s.value(QStringLiteral("VersionVersion"), 0).toInt();
     if (family != 0) return -1;
     if (version != 200) return -2;

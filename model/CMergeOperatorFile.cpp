@@ -64,8 +64,8 @@ std::vector<SMergeOperator> CMergeOperatorFile::Read(const QByteArray& xml, QStr
         if (reader.name() == u"operator") {
             close();
             if (a.value(QLatin1String("visible")) != u"1" || intOf(a, "version") > kMaxVersion) continue;
-            ops.push_back({a.value(QLatin1String("name")).toString(), a.value(QLatin1String("kernel")).toString(), {},
-                           {}});
+            ops.push_back(
+                {a.value(QLatin1String("name")).toString(), a.value(QLatin1String("kernel")).toString(), {}, {}});
             inOffered = true;
             parameters = 0;
         } else if (reader.name() == u"parameter" && inOffered) {

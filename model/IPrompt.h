@@ -34,7 +34,7 @@ public:
     struct STextQuestion {
         QString title;
         QString label;
-        QString text;        // proposed
+        QString text;         // proposed
         QStringList buttons;  // accept, cancel
         QString styleSheet;
     };

@@ -7,17 +7,17 @@
 
 // The six de-ghosting settings, shared by the dock and the load-options dialog.
 struct SDeGhostSettings {
-    bool on = true;                      // automatic de-ghosting
-    bool local = false;                  // local (tile-wise) bitmaps
-    int method = 2;                      // local method 0..3
-    float blend = 0.5f;                  // blend slider 0..200
-    float strength = 49.0f / 99.0f;      // strength slider 1..100
+    bool on = true;                  // automatic de-ghosting
+    bool local = false;              // local (tile-wise) bitmaps
+    int method = 2;                  // local method 0..3
+    float blend = 0.5f;              // blend slider 0..200
+    float strength = 49.0f / 99.0f;  // strength slider 1..100
     bool panorama = false;
 };
 
 struct SOperatorDockSettings {
-    int preset = 4;    // preset table row of the preset combo
-    int op = 1;        // operator list row
+    int preset = 4;  // preset table row of the preset combo
+    int op = 1;      // operator list row
     // Per operator row, the fraction of each of the 11 parameter slots (slots without a slider unused).
     std::vector<std::array<float, 11>> parameters;
     QString profileName;  // projects only: the profile combo's entry text

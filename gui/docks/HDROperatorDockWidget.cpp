@@ -169,9 +169,9 @@ void HDROperatorDockWidget::buildParameterPages()
         pageLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         for (int slot : op.pageOrder) {
             const SMergeSlider& p = op.sliders[slot];
-            auto* s = new HDRSlider(page, operatorText(p.name), operatorText(p.low), operatorText(p.high), p.unit,
-                                    p.minimum, p.maximum, 5, unsigned(std::max(1, p.grating)), false,
-                                    operatorText(p.style), false);
+            auto* s =
+                new HDRSlider(page, operatorText(p.name), operatorText(p.low), operatorText(p.high), p.unit, p.minimum,
+                              p.maximum, 5, unsigned(std::max(1, p.grating)), false, operatorText(p.style), false);
             s->setObjectName(QStringLiteral("slider%1_%2").arg(row).arg(slot));
             m_vSliders[row][slot] = s;
             pageLayout->addWidget(s);
@@ -205,9 +205,9 @@ void HDROperatorDockWidget::buildDepthmapGroup()
     m_pDepthmapInvertButton->setToolTip(tip("tooltip Tiefenkarte invertieren checkbox"));
     m_pDepthmapInvertButton->setFixedHeight(24);
     m_pDepthmapInvertButton->setCheckable(true);
-    m_pDepthmapSmoothSlider = new HDRSlider(m_pDepthmapGroupBox, tr("Depthmap Glättung"), QStringLiteral("-"),
-                                            QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10, 1, false,
-                                            QStringLiteral(" "), false);
+    m_pDepthmapSmoothSlider =
+        new HDRSlider(m_pDepthmapGroupBox, tr("Depthmap Glättung"), QStringLiteral("-"), QStringLiteral("+"),
+                      QStringLiteral("%"), 0, 100, 10, 1, false, QStringLiteral(" "), false);
     m_pDepthmapSmoothSlider->setToolTip(tip("Tooltip Depthmap Smooth Slider"));
     m_pDepthmapSmoothSlider->SetValueF(0.5f);
     m_pDepthmapSmoothSlider->SetCenterValueF(0.5f);
@@ -379,8 +379,9 @@ void HDROperatorDockWidget::presetFollowsSliders()
 
 void HDROperatorDockWidget::ResetPreset()
 {
-    std::printf("------------------------------------\nHDROperatorDockWidget::ResetPreset()\n"
-                "------------------------------------\n");
+    std::printf(
+        "------------------------------------\nHDROperatorDockWidget::ResetPreset()\n"
+        "------------------------------------\n");
     std::fflush(stdout);
     const int entry = presetEntryOf(CMergePresets::kDefault);
     if (entry >= 0) m_pPresetComboBox->setCurrentIndex(entry);
@@ -426,8 +427,7 @@ void HDROperatorDockWidget::itemDoubleClicked(QListWidgetItem* item)
 void HDROperatorDockWidget::listItemEntered(QListWidgetItem* item)
 {
     if (!item) return;
-    m_pOperatorList->setToolTip(
-        tipOf(operatorText(QStringLiteral("tooltip ") + item->data(Qt::UserRole).toString())));
+    m_pOperatorList->setToolTip(tipOf(operatorText(QStringLiteral("tooltip ") + item->data(Qt::UserRole).toString())));
 }
 
 void HDROperatorDockWidget::bwCheckBoxChanged() { emit operatorUpdatedForced(); }
@@ -501,8 +501,8 @@ void HDROperatorDockWidget::smoothingSelected(int index)
 
 void HDROperatorDockWidget::UpdateHDRSigmoidLabel()
 {
-    std::vector<std::uint32_t> pixels = CMergeDynamics::SigmoidCurve(m_pSigmoidSlider->GetValueF(), kCurveWidth,
-                                                                     kCurveHeight);
+    std::vector<std::uint32_t> pixels =
+        CMergeDynamics::SigmoidCurve(m_pSigmoidSlider->GetValueF(), kCurveWidth, kCurveHeight);
     const QImage image(reinterpret_cast<const uchar*>(pixels.data()), kCurveWidth, kCurveHeight, kCurveWidth * 4,
                        QImage::Format_ARGB32);
     m_pSigmoidLabel->setPixmap(QPixmap::fromImage(image));

@@ -300,7 +300,10 @@ bool HDROperatorDockWidget::SaveProfile(const QString& path)
     return false;
 }
 
-int HDROperatorDockWidget::IsProfileCompatible(const QString& path) const { return CFusionProfiles::Compatibility(path); }
+int HDROperatorDockWidget::IsProfileCompatible(const QString& path) const
+{
+    return CFusionProfiles::Compatibility(path);
+}
 
 void HDROperatorDockWidget::selectProfileByName(const QString& name)
 {
@@ -316,7 +319,8 @@ void HDROperatorDockWidget::fusionProfileSaveButtonClicked()
     IPrompt::STextQuestion q;
     q.title = tr("Profilme benennen");
     q.label = tr("Vergeben Sie einen Profil-Namen:");
-    q.text = m_pFusionProfileComboBox->currentIndex() > 0 ? m_pFusionProfileComboBox->currentText() : tr("Neues Profil");
+    q.text =
+        m_pFusionProfileComboBox->currentIndex() > 0 ? m_pFusionProfileComboBox->currentText() : tr("Neues Profil");
     q.buttons = {tr("OK"), tr("Abbrechen")};
     q.styleSheet = kLargeButtons;
     QString text;
@@ -441,9 +445,9 @@ void HDROperatorDockWidget::buildDeGhostGroup()
     row1->addWidget(m_pDeGhostLocalCheckBox);
     row1->addWidget(m_pDeGhostLocalComboBox);
 
-    m_pDeGhostBlendSlider = new HDRSlider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"),
-                                          QStringLiteral("%"), 0, 200, 5, 1, false,
-                                          QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
+    m_pDeGhostBlendSlider =
+        new HDRSlider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 200, 5,
+                      1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
     m_pDeGhostBlendSlider->setObjectName(QStringLiteral("deGhostBlend"));
     m_pDeGhostBlendSlider->setToolTip(tip("RAW DeGhost Slider Intensität"));
     m_pDeGhostSlider = new HDRSlider(
@@ -470,7 +474,8 @@ void HDROperatorDockWidget::buildDeGhostGroup()
     ContentLayout()->addWidget(m_pDeGhostGroupBox);
 
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDROperatorDockWidget::deGhostGroupBoxClicked);
-    connect(m_pDeghostOptimizeButton, &QPushButton::clicked, this, &HDROperatorDockWidget::deghostOptimizeButtonClicked);
+    connect(m_pDeghostOptimizeButton, &QPushButton::clicked, this,
+            &HDROperatorDockWidget::deghostOptimizeButtonClicked);
     connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDROperatorDockWidget::deGhostLocalCheckBoxClicked);
     connect(m_pDeGhostLocalComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged);

@@ -250,10 +250,18 @@ TEST(HDROperatorDockWidget, DynamicsFitAgainstAFakeMergeAndSmoothing)
     };
     const Case cases[] = {
         {"preview on: nothing asked", true, {}, {0.5f, 0.5f}, 2, {}},
-        {"preview off, Ja: on for the loop, off after", false, {0}, {0.5f, 0.8f, 0.6f, 0.6f}, 4,
+        {"preview off, Ja: on for the loop, off after",
+         false,
+         {0},
+         {0.5f, 0.8f, 0.6f, 0.6f},
+         4,
          {"preview on", "preview off"}},
-        {"preview off, Nein: full-size merges", false, {1}, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
-         10, {}},
+        {"preview off, Nein: full-size merges",
+         false,
+         {1},
+         {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
+         10,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,7 +440,8 @@ TEST(HDROperatorDockWidget, ProfilesSaveDeleteImportAndMissingFiles)
     EXPECT_NE(out.find((in + "a.pfp -> 1\n").toStdString()), std::string::npos) << out;
     ASSERT_EQ(f.prompt.asked.size(), 1u);
     EXPECT_TRUE(f.prompt.asked[0].text.contains("- b.pfp<br/>"));
-    EXPECT_TRUE(f.prompt.asked[0].text.contains("a.pfp (Profil existiert bereits)")) << f.prompt.asked[0].text.toStdString();
+    EXPECT_TRUE(f.prompt.asked[0].text.contains("a.pfp (Profil existiert bereits)"))
+        << f.prompt.asked[0].text.toStdString();
     EXPECT_EQ(profiles->count(), 4);
 }
 
@@ -500,12 +509,10 @@ TEST(HDROperatorDockWidget, ExportAreaAndCancel)
         const char* type;
         bool lr, ps, pse, cancel;
     };
-    const Case cases[] = {{"Photoshop", "FILTER", false, true, false, true},
-                          {"Photoshop", "EXPORT", false, true, false, false},
-                          {"Photoshop Elements", "", false, false, true, false},
-                          {"Lightroom", "EXPORT", true, false, false, false},
-                          {"lightroom", "FILTER", false, false, false, true},
-                          {"none", "", false, false, false, false}};
+    const Case cases[] = {
+        {"Photoshop", "FILTER", false, true, false, true},     {"Photoshop", "EXPORT", false, true, false, false},
+        {"Photoshop Elements", "", false, false, true, false}, {"Lightroom", "EXPORT", true, false, false, false},
+        {"lightroom", "FILTER", false, false, false, true},    {"none", "", false, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.application) + "/" + c.type);
         f.dock.SetExportAreaByImportApplication(c.application, c.type);

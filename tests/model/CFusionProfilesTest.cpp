@@ -63,8 +63,9 @@ TEST(CFusionProfiles, ProfileFileMatchesStoredFileAndReadsBack)
     EXPECT_EQ(readAll(path), golden);
 
     const QByteArray text = readAll(path);
-    EXPECT_TRUE(text.startsWith("[General]\nVersionBuild=2653\nVersionFamily=0\nVersionMajor=5\nVersionMinor=52\n"
-                                "VersionVersion=200\n"));
+    EXPECT_TRUE(
+        text.startsWith("[General]\nVersionBuild=2653\nVersionFamily=0\nVersionMajor=5\nVersionMinor=52\n"
+                        "VersionVersion=200\n"));
     EXPECT_EQ(text.count("\\Parameter"), 36) << "one slot key per slider of the shipped operators";
     EXPECT_EQ(text.count("@Variant("), 36 + 4);
 
@@ -170,9 +171,12 @@ TEST(CFusionProfiles, ProjectKeysReadOverTheBaseWithRangeChecks)
         const char* key;
         int value;
     };
-    const Case outOfRange[] = {{"OperatorDock/Operator", 11},          {"OperatorDock/Operator", -1},
-                               {"OperatorDock/Preset", 36},            {"OperatorDock/IntegralFusion", 2},
-                               {"OperatorDock/IntegralMetricIndex", 7}, {"OperatorDock/m_pDeGhostLocalComboBox", 4}};
+    const Case outOfRange[] = {{"OperatorDock/Operator", 11},
+                               {"OperatorDock/Operator", -1},
+                               {"OperatorDock/Preset", 36},
+                               {"OperatorDock/IntegralFusion", 2},
+                               {"OperatorDock/IntegralMetricIndex", 7},
+                               {"OperatorDock/m_pDeGhostLocalComboBox", 4}};
     SOperatorDockSettings base;
     base.op = 0;
     base.preset = 0;

@@ -19,8 +19,10 @@ TEST(CMergeDynamics, FittingLoopSetsPowerOfLuminanceAndStops)
     const Case cases[] = {
         {"Hochkontrast, converges at once", CMergeDynamics::kHighContrast, {0.5f, 0.5f}, 2},
         {"Optimal, second measurement within 0.01", CMergeDynamics::kOptimal, {0.5f, 0.509f}, 2},
-        {"Komprimiert, drifts: ten merges", CMergeDynamics::kCompressed,
-         {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 0.0f}, 10},
+        {"Komprimiert, drifts: ten merges",
+         CMergeDynamics::kCompressed,
+         {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 0.0f},
+         10},
         {"empty picture: luminance 0 twice", CMergeDynamics::kOptimal, {0.0f, 0.0f}, 2},
     };
     for (const Case& c : cases) {
@@ -34,8 +36,8 @@ TEST(CMergeDynamics, FittingLoopSetsPowerOfLuminanceAndStops)
         EXPECT_FLOAT_EQ(applied[0], std::pow(1.0f - c.luminances[0], c.exponent));
     }
     float first = -1;
-    CMergeDynamics::FitSigmoid(CMergeDynamics::kHighContrast, [] { return 0.5f; },
-                               [&](float f) { first = first < 0 ? f : first; });
+    CMergeDynamics::FitSigmoid(
+        CMergeDynamics::kHighContrast, [] { return 0.5f; }, [&](float f) { first = first < 0 ? f : first; });
     EXPECT_EQ(first, 0.015625f);
 }
 
@@ -49,7 +51,7 @@ TEST(CMergeDynamics, ContrastTextAndSmoothingEntries)
         float x;
         int entry;
     };
-    const Case cases[] = {{1, 0.2f, 3},  {1, 0.22f, 0}, {1, 0.0f, 1},  {0, 0.0f, 0}, {3, 1.0f, 4},
+    const Case cases[] = {{1, 0.2f, 3},   {1, 0.22f, 0}, {1, 0.0f, 1},   {0, 0.0f, 0},  {3, 1.0f, 4},
                           {10, 0.75f, 3}, {9, 0.75f, 4}, {11, 0.25f, 2}, {2, 0.505f, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " x " << c.x);

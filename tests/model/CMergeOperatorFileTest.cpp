@@ -56,8 +56,9 @@ TEST(CMergeOperatorFile, VersionVisibilityOrderAndMalformedDocuments)
                            op("1", 200, "A", param("1", 1) + param("1", 0) + param("0", 2) + param("1", 3, "knob")) +
                            op("1", 201, "Skipped", param("1", 0)) + op("0", 0, "Hidden", param("1", 0)) +
                            // five parameters: order 5 is never shown; two with order 1 both show, in document order
-                           op("1", 0, "B", param("1", 5) + param("1", 1, "slider", "x") + param("1", 1, "slider", "y") +
-                                               param("1", 0) + param("1", 4)) +
+                           op("1", 0, "B",
+                              param("1", 5) + param("1", 1, "slider", "x") + param("1", 1, "slider", "y") +
+                                  param("1", 0) + param("1", 4)) +
                            "</operators>";
     QString error;
     const std::vector<SMergeOperator> ops = CMergeOperatorFile::Read(doc, &error);
@@ -72,7 +73,8 @@ TEST(CMergeOperatorFile, VersionVisibilityOrderAndMalformedDocuments)
 
     QByteArray twelve;
     for (int i = 0; i < 12; ++i) twelve += param("1", i);
-    const std::vector<SMergeOperator> many = CMergeOperatorFile::Read("<operators>" + op("1", 0, "M", twelve) + "</operators>");
+    const std::vector<SMergeOperator> many =
+        CMergeOperatorFile::Read("<operators>" + op("1", 0, "M", twelve) + "</operators>");
     ASSERT_EQ(many.size(), 1u);
     EXPECT_EQ(many[0].pageOrder.size(), 11u) << "slots past 10 are ignored";
 
