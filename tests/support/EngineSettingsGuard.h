@@ -1,9 +1,10 @@
 #pragma once
 // The engine settings test suites change (thread count, panorama and painter modes, luminance
-// weights, merge and display switches, the options' preview and restore-point switches): a snapshot taken when a guard is made and put back when it
-// goes. Every test program installs the restorer (support/register/): each test and each suite runs
-// inside a guard, so a suite that sets the thread count in SetUpTestSuite keeps it for its tests,
-// and the next suite starts from what the program had before.
+// weights, merge and display switches, the options' preview and restore-point switches): a snapshot
+// taken when a guard is made and put back when it goes. Every test program installs the restorer
+// (support/register/): each test and each suite runs inside a guard, so a suite that sets the thread
+// count in SetUpTestSuite keeps it for its tests, and the next suite starts from what the program
+// had before.
 namespace TestSupport {
 
 class EngineSettingsGuard {
