@@ -12,6 +12,7 @@
 #include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "CRestorePoints.h"
 #include "CUndoTimeline.h"
 #include "LoadedSession.h"
@@ -75,14 +76,18 @@ TEST(UndoTimeline, PointsAreWrittenTakenBackAndLimitedWithoutAWindow)
     EXPECT_EQ(heard.entries.back(), 2);
 
     // Limit 1 entry: one of the two must go. "Nein" stops, no question when the options ask none.
-    undo.SetOptions({0, 0, true});
+    // The options are read when the deletion runs.
+    COptionsStore& options = loaded.Session().Options();
+    options.m_iUndoMaxAmount = 0;
+    options.m_dUndoSafetyMemGB = 0;
+    options.m_bAutoSafeBox = true;
     ASSERT_EQ(undo.AutoDeleteAmount(), 1);
     ScriptedPrompt prompt({1, 0});
     EXPECT_FALSE(undo.ConfirmAutoDelete(prompt));
     EXPECT_TRUE(undo.ConfirmAutoDelete(prompt));
     ASSERT_EQ(prompt.asked.size(), 2u);
     EXPECT_EQ(prompt.asked[0].title, "Undo-Speicherplatz");
-    undo.SetOptions({0, 0, false});
+    options.m_bAutoSafeBox = false;
     EXPECT_TRUE(undo.ConfirmAutoDelete(prompt));
     EXPECT_EQ(prompt.asked.size(), 2u);
     undo.DeleteOldest(undo.AutoDeleteAmount());

@@ -1,0 +1,21 @@
+#pragma once
+// COptionsWindowSettings: the options store as the model's view of the options window
+// (IWindowSettings): the gamma display switch, the luminance conversion switch and the luminance
+// sliders, read from the store each time they are asked for. The load-options dialog's settings stay
+// at their defaults.
+//
+// Threading: read on the GUI thread, as IWindowSettings says.
+#include "IWindowSettings.h"
+
+class COptionsStore;
+
+class COptionsWindowSettings : public IWindowSettings {
+public:
+    explicit COptionsWindowSettings(const COptionsStore& options) : m_options(options) {}
+
+    SOptionsWindowState OptionsWindow() const override;
+    void SetLuminanceRGBBySliderValues() const override;
+
+private:
+    const COptionsStore& m_options;
+};
