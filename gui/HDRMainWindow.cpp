@@ -92,7 +92,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         COptionsStore& options = d->m_pSession->Options();
         options.SetPrompt(d->m_pPrompt);
         options.Start();
-        d->m_pOptionsWindowSettings = std::make_unique<COptionsWindowSettings>(options);
+        d->m_pOptionsWindowSettings = std::make_unique<COptionsWindowSettings>(options, IWindowSettings::Get());
         d->m_pOuterWindowSettings = IWindowSettings::Set(d->m_pOptionsWindowSettings.get());
         for (const char* label : {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),

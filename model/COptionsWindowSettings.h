@@ -11,11 +11,15 @@ class COptionsStore;
 
 class COptionsWindowSettings : public IWindowSettings {
 public:
-    explicit COptionsWindowSettings(const COptionsStore& options) : m_options(options) {}
+    COptionsWindowSettings(const COptionsStore& options, const IWindowSettings& outer)
+        : m_options(options), m_outer(outer)
+    {}
 
+    SLoadOptions LoadOptions() const override { return m_outer.LoadOptions(); }
     SOptionsWindowState OptionsWindow() const override;
     void SetLuminanceRGBBySliderValues() const override;
 
 private:
     const COptionsStore& m_options;
+    const IWindowSettings& m_outer;
 };

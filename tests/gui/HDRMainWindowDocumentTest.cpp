@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -309,6 +310,18 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     QApplication::processEvents();
     EXPECT_FALSE(Part(window, "editWeightMapsAct")->isChecked());
     EXPECT_EQ(window->Session().WeightColorExposures(), (std::array<CExposure*, 3>{}));
+}
+
+TEST_F(DocumentTest, FirstImageAfterLoadingIsTheOneTheOptionsNameAtThatMoment)
+{
+    for (const int choice : {0, 1}) {  // "HDR-Bild", "Tonemapping/Post-Processing"
+        SCOPED_TRACE(choice);
+        window->Session().Options().m_iAutoFirstImage = choice;  // edited, not applied
+        LoadDocument(64, 48);
+        EXPECT_EQ(Part<QDockWidget>(window, "m_pPresetsDockWidget")->isHidden(), choice == 0);
+        EXPECT_EQ(Part<QDockWidget>(window, "m_pExposureSeriesDock")->isHidden(), choice == 1);
+        EXPECT_EQ(CEngineState::DisplayGammaHDRMode(), choice == 0);
+    }
 }
 
 TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
