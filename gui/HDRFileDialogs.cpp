@@ -63,7 +63,8 @@ QString HDRMainWindow::lastDialogFolder(int kind) const
 
 void HDRMainWindow::rememberDialogFolder(int kind, const QString& file)
 {
-    if (d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind)).isEmpty()) pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
+    if (d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind)).isEmpty())
+        pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
 }
 
 QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,

@@ -89,7 +89,8 @@ bool CWeightPainting::DeGhost()
 
 bool CWeightPainting::ConfirmDeGhost(IPrompt& prompt) const
 {
-    return confirmed(prompt, m_session.Options(), QT_TRANSLATE_NOOP("HDRMainWindow", "automatische Geisterbildkorrektur"),
+    return confirmed(prompt, m_session.Options(),
+                     QT_TRANSLATE_NOOP("HDRMainWindow", "automatische Geisterbildkorrektur"),
                      QT_TRANSLATE_NOOP("HDRMainWindow",
                                        "Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
                                        "Geisterbildkorrektur ersetzt werden?"));

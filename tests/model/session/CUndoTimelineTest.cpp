@@ -78,6 +78,19 @@ TEST(UndoTimeline, PointsAreWrittenTakenBackAndLimitedWithoutAWindow)
     // Limit 1 entry: one of the two must go. "Nein" stops, no question when the options ask none.
     // The options are read when the deletion runs.
     COptionsStore& options = loaded.Session().Options();
+    struct Limits {
+        int amountIndex;  // "1", "5", "10", "20", "50", "beliebig"
+        double minFreeGB;
+        bool deletes;
+    };
+    const Limits limits[] = {{0, 0, true},  {1, 0, false}, {2, 0, false}, {3, 0, false},
+                             {4, 0, false}, {5, 0, false}, {5, 1e9, true}};
+    for (const Limits& l : limits) {
+        SCOPED_TRACE(l.amountIndex);
+        options.m_iUndoMaxAmount = l.amountIndex;
+        options.m_dUndoSafetyMemGB = l.minFreeGB;
+        EXPECT_EQ(undo.AutoDeleteAmount() >= 1, l.deletes);
+    }
     options.m_iUndoMaxAmount = 0;
     options.m_dUndoSafetyMemGB = 0;
     options.m_bAutoSafeBox = true;
