@@ -110,10 +110,10 @@ protected:
         return s.str();
     }
 
-    // The keys of the file as "group/name", in file order, and the value text of one.
-    QStringList FileKeys() const
+    // The file's keys as "group/name" with the text of their values, in file order.
+    std::vector<std::pair<QString, QString>> Entries() const
     {
-        QStringList keys;
+        std::vector<std::pair<QString, QString>> entries;
         QString group;
         std::istringstream in(Bytes());
         for (std::string line; std::getline(in, line);) {
@@ -121,22 +121,20 @@ protected:
             if (l.startsWith('['))
                 group = l.mid(1, l.size() - 2);
             else if (l.contains('='))
-                keys << group + "/" + l.section('=', 0, 0);
+                entries.emplace_back(group + "/" + l.section('=', 0, 0), l.section('=', 1));
         }
+        return entries;
+    }
+    QStringList FileKeys() const
+    {
+        QStringList keys;
+        for (const auto& entry : Entries()) keys << entry.first;
         return keys;
     }
     QString ValueText(const QString& key) const
     {
-        const QString group = key.section('/', 0, 0), name = key.section('/', 1);
-        QString current;
-        std::istringstream in(Bytes());
-        for (std::string line; std::getline(in, line);) {
-            const QString l = QString::fromStdString(line);
-            if (l.startsWith('['))
-                current = l.mid(1, l.size() - 2);
-            else if (current == group && l.section('=', 0, 0) == name)
-                return l.section('=', 1);
-        }
+        for (const auto& [name, text] : Entries())
+            if (name == key) return text;
         return QStringLiteral("<missing>");
     }
 

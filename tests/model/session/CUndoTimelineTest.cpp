@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -83,8 +84,10 @@ TEST(UndoTimeline, PointsAreWrittenTakenBackAndLimitedWithoutAWindow)
         double minFreeGB;
         bool deletes;
     };
-    const Limits limits[] = {{0, 0, true},  {1, 0, false}, {2, 0, false}, {3, 0, false},
-                             {4, 0, false}, {5, 0, false}, {5, 1e9, true}};
+    // A minimum of free space just above what the disk has left.
+    const double moreThanFree = double(QStorageInfo(loaded.SettingsPath()).bytesAvailable()) / (1 << 30) + 1;
+    const Limits limits[] = {{0, 0, true},  {1, 0, false}, {2, 0, false},          {3, 0, false},
+                             {4, 0, false}, {5, 0, false}, {5, moreThanFree, true}};
     for (const Limits& l : limits) {
         SCOPED_TRACE(l.amountIndex);
         options.m_iUndoMaxAmount = l.amountIndex;
