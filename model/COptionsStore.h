@@ -5,9 +5,10 @@
 // FromSettings and rewritten in full by applyClicked. The dialog edits the members directly.
 //
 // options.ini: groups in the order paths, external, gamma, OpenCL, compression, previewsize, ToolTips,
-// fileformat, automatics, keys in the order of the table in FileText() (QSettings' INI value forms; the JPEG quality is
-// a single-precision float in its serialised variant form, see CIniFloatVariants). The file is
-// replaced only once the new one is complete: a failed write keeps the old file and tells the user.
+// fileformat, automatics, keys in the order FileText() writes them, values in QSettings' INI forms
+// (the JPEG quality a single-precision float in its serialised variant form, see CIniFloatVariants).
+// The file is replaced only once the new one is complete: a failed write keeps the old file and
+// tells the user. A stored list index outside its list is read as the nearest item.
 //
 // Threading: GUI thread only.
 #include <QString>
