@@ -176,8 +176,8 @@ inline __attribute__((always_inline)) void sumSpan(const MP_RadiusWindow& window
 #if MP_HAVE_AVX2_PATH
 __attribute__((target_clones("avx2", "default")))
 #endif
-void spanSums(bool distances, const MP_RadiusWindow& window, const unsigned short* plane,
-                    const unsigned short* src, int xa, int n, int y, SpanSums& z)
+void spanSums(bool distances, const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* src,
+              int xa, int n, int y, SpanSums& z)
 {
     if (distances)
         sumSpan<true>(window, plane, src, kAberrationFloor, xa, n, y, z);
