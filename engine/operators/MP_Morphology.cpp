@@ -62,7 +62,7 @@ struct MorphologyPass : MP_PassPictures {
         int columns[MP_OPERATOR_SPAN + 2];
         Planes planes[3];
         float V[MP_OPERATOR_SPAN], W[MP_OPERATOR_SPAN], sum[3][MP_OPERATOR_SPAN];
-        int result[3][MP_OPERATOR_SPAN];
+        unsigned short result[3][MP_OPERATOR_SPAN];
         for (int x0 = 0; x0 < width; x0 += MP_OPERATOR_SPAN) {
             const int x1 = width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : width;
             const int n = x1 - x0;
@@ -109,22 +109,30 @@ struct MorphologyPass : MP_PassPictures {
                         }
                     }
                 }
-                // m: the mask share over the summed weight (no counted cell: 0, the pixel stays).
-                for (int j = 0; j < n; ++j) W[j] = W[j] > 0.0f ? mask[static_cast<int>(V[j])] / W[j] : 0.0f;
+                // m: the mask share over the summed weight (no counted cell: 0, the pixel stays). The
+                // table look-up first, so that the division and the channels below run as vectors.
+                float m[MP_OPERATOR_SPAN];
+                for (int j = 0; j < n; ++j) m[j] = mask[static_cast<int>(V[j])];
+                for (int j = 0; j < n; ++j) m[j] = W[j] > 0.0f ? m[j] / W[j] : 0.0f;
                 for (int ch = 0; ch < 3; ++ch) {
                     const float* c = centre.c[ch] + 1;
                     for (int j = 0; j < n; ++j) {
-                        const float v = c[j] + sum[ch][j] * W[j];
-                        result[ch][j] = v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0;
+                        const float v = c[j] + sum[ch][j] * m[j];
+                        result[ch][j] =
+                            static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
                     }
                 }
                 unsigned short* target = out + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                                                 static_cast<std::size_t>(x0)) *
                                                    static_cast<std::size_t>(outStride);
-                const std::size_t os = static_cast<std::size_t>(outStride);
-                for (int j = 0; j < n; ++j)
-                    for (int ch = 0; ch < 3; ++ch)
-                        target[static_cast<std::size_t>(j) * os + ch] = static_cast<unsigned short>(result[ch][j]);
+                if (outStride == 3) {
+                    for (int j = 0; j < n; ++j)
+                        for (int ch = 0; ch < 3; ++ch) target[3 * j + ch] = result[ch][j];
+                } else {
+                    const std::size_t os = static_cast<std::size_t>(outStride);
+                    for (int j = 0; j < n; ++j)
+                        for (int ch = 0; ch < 3; ++ch) target[static_cast<std::size_t>(j) * os + ch] = result[ch][j];
+                }
             }
         }
     }
