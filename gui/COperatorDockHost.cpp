@@ -5,7 +5,7 @@
 #include "CMergeDynamics.h"
 #include "COptions.h"
 #include "CViewEngineLink.h"
-#include "CWeightPainting.h"
+#include "COptionsStore.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "ISeriesWindows.h"
@@ -62,12 +62,12 @@ void COperatorDockHost::BlockUserInput(bool on) { CViewEngineLink::SetBlockUserM
 
 void COperatorDockHost::CountUsage(const QString& key) { ISeriesWindows::Get().RecordStatistic(key, 1); }
 
-bool COperatorDockHost::SafetyQuestions() const { return CWeightPainting::AlwaysAsk(m_session.SettingsPath()); }
+bool COperatorDockHost::SafetyQuestions() const { return m_session.Options().m_bAutoSafeBox; }
 
 QString COperatorDockHost::DialogStartFolder() const
 {
-    if (!m_window.GetOptionsPath(HDRMainWindow::kDialogResults).isEmpty())
-        return m_window.GetOptionsPath(HDRMainWindow::kDialogPresets);
+    const COptionsStore& options = m_session.Options();
+    if (!options.GetPath(COptionsStore::ePATH_RESULTS).isEmpty()) return options.GetPath(COptionsStore::ePATH_PRESETS);
     return m_window.pathfromFolderSettings(QStringLiteral("lastDialogPath"));
 }
 
