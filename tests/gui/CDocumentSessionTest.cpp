@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "COptionsStore.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "COptionsWindowSettings.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
 #include "CWindowRegistry.h"
@@ -339,6 +342,12 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
             void SetDeGhost(const SDeGhostSettings&) override {}
             ~Windows() override { ISeriesWindows::Set(previous); }
         } windows;
+        // The options' window settings the window installs.
+        session.Options().Start();
+        COptionsWindowSettings optionsSettings(session.Options(), IWindowSettings::Get());
+        IWindowSettings* outerSettings = IWindowSettings::Set(&optionsSettings);
+        const std::unique_ptr<void, std::function<void(void*)>> restore(
+            &optionsSettings, [outerSettings](void*) { IWindowSettings::Set(outerSettings); });
         windows.dock = &dock;
         windows.previous = ISeriesWindows::Set(&windows);
         dock.SetDeGhostMirror(&windows);
