@@ -223,43 +223,59 @@ TEST_F(LocalContour, NeutralSettingsAndSymmetricNeighboursKeepThePixel)
 }
 
 // The light tuner from its definition: slopes with the weights sign(j) / (pi K^2) exp(-j^2 / K^2)
-// over every neighbour inside the picture, the cosine to the light vector, |c|^e (1 + e / 2).
+// over every neighbour inside the picture (columns wrapped in panorama mode), the cosine to the
+// light vector, |c|^e (1 + e / 2).
 TEST_F(LocalContour, LightTunerFollowsTheReference)
 {
-    const Image16 pic = texturedPicture(33, 27, 9);
-    auto p = record(MP_calcPixelLightTuner, 0.08f, 0.7f);  // K 2
-    p->p[2][0] = 0.8f;
-    p->p[2][1] = 0.3f;
-    const int K = std::max(1, static_cast<int>(50.0f * p->p[0][0] * p->previewscalingfactor * p->unit_kernel_multiplier));
-    const double e = 2 * 0.7 + 0.001, vx = 0.3 * 0.5, vy = -0.2 * 0.5, vz = 0.1;
-    const double len = std::sqrt(vx * vx + vy * vy + vz * vz);
-    const auto g = [K](int j) { return (j > 0 ? 1 : (j < 0 ? -1 : 0)) / (M_PI * K * K) * std::exp(-double(j * j) / (K * K)); };
-    Image16 expected = pic;
-    const int W = pic.width, H = pic.height;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const double Hc = planeValue(pic, x, y) / 65535.0;
-            double Sx = 0, Nx = 0, Sy = 0, Ny = 0;
-            for (int dy = std::max(-K, -y); dy <= std::min(K, H - 1 - y); ++dy) {
-                const int h = p->lx[500 + dy];
-                double row = 0;
-                int n = 0;
-                for (int dx = std::max(-h, -x); dx <= std::min(h, W - 1 - x); ++dx, ++n) {
-                    const double d = Hc - planeValue(pic, x + dx, y + dy) / 65535.0;
-                    Sx += d * g(dx);
-                    Nx += std::fabs(g(dx));
-                    row += d;
+    const Image16 pic = texturedPicture(45, 37, 9);
+    struct Case {
+        const char* name;
+        float radius;
+        bool panorama;
+    } cases[] = {{"K 2", 0.08f, false}, {"K 12", 0.5f, false}, {"K 7 wrapping", 0.3f, true}, {"K 1", 0.0f, false}};
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        MP_UI_SetPanoramaMode(cs.panorama ? 1 : 0);
+        auto p = record(MP_calcPixelLightTuner, cs.radius, 0.7f);
+        p->p[2][0] = 0.8f;
+        p->p[2][1] = 0.3f;
+        const int K =
+            std::max(1, static_cast<int>(50.0f * p->p[0][0] * p->previewscalingfactor * p->unit_kernel_multiplier));
+        const double e = 2 * 0.7 + 0.001, vx = 0.3 * 0.5, vy = -0.2 * 0.5, vz = 0.1;
+        const double len = std::sqrt(vx * vx + vy * vy + vz * vz);
+        const auto g = [K](int j) {
+            return (j > 0 ? 1 : (j < 0 ? -1 : 0)) / (M_PI * K * K) * std::exp(-double(j * j) / (K * K));
+        };
+        Image16 expected = pic;
+        const int W = pic.width, H = pic.height;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const double Hc = planeValue(pic, x, y) / 65535.0;
+                double Sx = 0, Nx = 0, Sy = 0, Ny = 0;
+                for (int dy = std::max(-K, -y); dy <= std::min(K, H - 1 - y); ++dy) {
+                    const int h = p->lx[500 + dy];
+                    double row = 0;
+                    int n = 0;
+                    const int a = cs.panorama ? -h : std::max(-h, -x), b = cs.panorama ? h : std::min(h, W - 1 - x);
+                    for (int dx = a; dx <= b; ++dx, ++n) {
+                        const int xx = ((x + dx) % W + W) % W;
+                        const double d = Hc - planeValue(pic, xx, y + dy) / 65535.0;
+                        Sx += d * g(dx);
+                        Nx += std::fabs(g(dx));
+                        row += d;
+                    }
+                    Sy += row * g(dy);
+                    Ny += n * std::fabs(g(dy));
                 }
-                Sy += row * g(dy);
-                Ny += n * std::fabs(g(dy));
+                const double gx = Nx > 0 ? Sx / Nx : Sx, gy = Ny > 0 ? Sy / Ny : Sy;
+                const double c = (vx * gx + vy * gy + vz) / (std::sqrt(gx * gx + gy * gy + 1) * len);
+                const double f = std::pow(std::floor(std::fabs(c) * 65535) / 65535, e) * (1 + e / 2);
+                for (int ch = 0; ch < 3; ++ch)
+                    expected.at(x, y, ch) =
+                        static_cast<unsigned short>(std::min(1.0, pic.at(x, y, ch) / 65535.0 * f) * 65535);
             }
-            const double gx = Nx > 0 ? Sx / Nx : Sx, gy = Ny > 0 ? Sy / Ny : Sy;
-            const double c = (vx * gx + vy * gy + vz) / (std::sqrt(gx * gx + gy * gy + 1) * len);
-            const double f = std::pow(std::floor(std::fabs(c) * 65535) / 65535, e) * (1 + e / 2);
-            for (int ch = 0; ch < 3; ++ch)
-                expected.at(x, y, ch) = static_cast<unsigned short>(std::min(1.0, pic.at(x, y, ch) / 65535.0 * f) * 65535);
-        }
-    expectClose(run(MP_calcPixelLightTuner, pic, p.get()), expected, 3);
+        expectClose(run(MP_calcPixelLightTuner, pic, p.get()), expected, 3);
+    }
 }
 
 // A flat picture lit from the centre gains 1 + e / 2 with e = 2 "Lichtschärfe" + 0.001; lit from
