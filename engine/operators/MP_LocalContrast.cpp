@@ -70,10 +70,10 @@ int runLocalContrast(const Variant& v, int width, int height, unsigned short* sr
         std::unique_ptr<unsigned short[]> denoised(new (std::nothrow) unsigned short[pixels * 3]);
         std::unique_ptr<MP_Params> denoise = denoiseRecord(*params);
         if (!denoised || !denoise) return MP_OUTOFMEMORY;
-        if (const int status =
-                MP_calcPixelDeNoiseMinMax(width, height, src, denoised.get(), srcBpp, 6, denoise.get());
-            status != MP_SUCCESS)
-            return status;
+        _progressdelta *= 0.1f;  // the denoise step reports into the first tenth
+        const int denoiseStatus = MP_calcPixelDeNoiseMinMax(width, height, src, denoised.get(), srcBpp, 6, denoise.get());
+        _progressdelta *= 10.0f;
+        if (denoiseStatus != MP_SUCCESS) return denoiseStatus;
         if (const int status =
                 MP_MT_calcPixelMaskDetail(width, height, denoised.get(), 6, dstBpp, params, sigma, v.controls, &planes);
             status != MP_SUCCESS)
@@ -92,7 +92,11 @@ int runLocalContrast(const Variant& v, int width, int height, unsigned short* sr
 
     if (const int status = MP_calcPrepareGeometry(width, height, row.geometryRow, params); status != MP_SUCCESS)
         return status;
+    // The bands report into the second half; the globals stay moved (a caller that reports its own
+    // progress sets them again).
     MP_ReportProgress(0.5f);
+    _progressstart += 0.5f * _progressdelta;
+    _progressdelta *= 0.5f;
     MP_OperatorOptions options;
     options.geometryPrepared = true;
     const unsigned short* L = planes.luminance;

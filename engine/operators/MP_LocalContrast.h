@@ -25,6 +25,8 @@
 // Source and destination may be the same buffer (the pass reads only the planes); they must not
 // overlap otherwise. A caller that runs it directly sets rows 0 to 4 in a private copy of its
 // record and fills lx with MP_setKernelSuperquadricTable for K first; geometry row 4 is rewritten.
+// Progress: the denoise step reports into the first tenth of the caller's span, the bands into its
+// second half; _progressstart is left advanced by half of _progressdelta and _progressdelta halved.
 // Results: MP_SUCCESS; MP_ZEROPOINTER, MP_NORESOLUTION (bad arguments); MP_OUTOFMEMORY (a plane or
 // table; destination untouched); MP_CANCELLED; a status of the denoise step.
 int MP_calcPixelLocalContrast(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
