@@ -10,7 +10,10 @@
 // in panorama mode without any per-band table). A pixel may get no sample (W = 0): the callers then
 // keep the source pixel rather than divide 0 by 0.
 #include <cstddef>
+#include <memory>
+#include <new>
 
+#include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
 
 inline constexpr float MP_BILATERAL_FLOOR = 0.01f;  // luminance-difference weight 1 / (|d| + 0.01)
@@ -76,6 +79,40 @@ inline MP_BilateralSums MP_bilateralSumsAt(const MP_BilateralWindow& b, const un
 {
     return b.interior(x) ? MP_bilateralSums<Colour, true>(b, plane, rgb, stride, x, y, centre)
                          : MP_bilateralSums<Colour, false>(b, plane, rgb, stride, x, y, centre);
+}
+
+// What the bands of a bilateral operator read: the 14-bit luminance plane of its source, its
+// "Maskierung" curve and the window; complete before any band and then only read.
+struct MP_BilateralCall {
+    std::unique_ptr<unsigned short[]> plane;
+    std::unique_ptr<float[]> curve;
+    MP_BilateralWindow bilateral;
+
+    // Plane, curve (spline row maskRow) and window: MP_SUCCESS, MP_OUTOFMEMORY or MP_CANCELLED.
+    int prepare(int width, int height, const unsigned short* src, int srcBpp, const MP_Params* params, int maskRow)
+    {
+        plane = MP_allocLuminancePlane(width, height);
+        curve.reset(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
+        if (!plane || !curve) return MP_OUTOFMEMORY;
+        for (const int status : {MP_maskTable(params->p[maskRow], curve.get()), bilateral.prepare(width, height, params),
+                                 MP_fillLuminancePlane(src, srcBpp / 2, width, height, params, plane.get())})
+            if (status != MP_SUCCESS) return status;
+        return MP_SUCCESS;
+    }
+};
+
+// Calls pixel(x, o, e) for every pixel of a frame span that the frame stores, x its column, o its
+// source colour and e its effect colour, preset to o (what a pixel the operator leaves keeps).
+template <class Pixel>
+inline void MP_forEachStoredPixel(const MP_OperatorSpan& s, Pixel&& pixel)
+{
+    for (int i = 0; i < s.count(); ++i) {
+        const float* o = s.o + 3 * i;
+        float* e = s.e + 3 * i;
+        e[0] = o[0], e[1] = o[1], e[2] = o[2];
+        if (s.opacity && !(s.opacity[i] > 0.0f)) continue;  // keeps its source
+        pixel(s.x0 + i, o, e);
+    }
 }
 
 // (i / 65535) raised to 1 + 4 i / 65535 for i = 0..65535 (0 at 0, 1 at 65535), times scale: the

@@ -26,25 +26,6 @@ inline int tableIndex(float v)
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
 
-// What the bands of a bilateral call read: plane, mask curve, window; complete before any band.
-struct BilateralCall {
-    std::unique_ptr<unsigned short[]> plane;
-    std::unique_ptr<float[]> curve;
-    MP_BilateralWindow bilateral;
-};
-
-int prepareBilateral(BilateralCall& call, int width, int height, const unsigned short* src, int srcBpp,
-                     const MP_Params* params)
-{
-    call.plane = MP_allocLuminancePlane(width, height);
-    call.curve.reset(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!call.plane || !call.curve) return MP_OUTOFMEMORY;
-    for (const int status : {MP_maskTable(params->p[2], call.curve.get()), call.bilateral.prepare(width, height, params),
-                             MP_fillLuminancePlane(src, srcBpp / 2, width, height, params, call.plane.get())})
-        if (status != MP_SUCCESS) return status;
-    return MP_SUCCESS;
-}
-
 // The light tuner's slope sums from prefix sums of the 14-bit luminance plane L. Row ky of the
 // window holds the columns |kx| <= h(ky) (clipped, or wrapped in panorama mode); since the outline's
 // half-widths do not grow away from the centre row, the rows holding column kx form the interval
@@ -300,28 +281,22 @@ int MP_calcPixelLocalContour(int width, int height, unsigned short* src, unsigne
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelLocalContour);
     if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
         return status;
-    BilateralCall call;
-    if (const int status = prepareBilateral(call, width, height, src, srcBpp, params); status != MP_SUCCESS)
-        return status;
+    MP_BilateralCall call;
+    if (const int status = call.prepare(width, height, src, srcBpp, params, 2); status != MP_SUCCESS) return status;
     const float k = (params->p[1][0] - 0.5f) * 3.0f;
     const unsigned short* L = call.plane.get();
     const float* curve = call.curve.get();
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         const std::size_t at = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
-        for (int i = 0; i < s.count(); ++i) {
-            const int x = s.x0 + i;
-            const float* o = s.o + 3 * i;
-            float* e = s.e + 3 * i;
-            e[0] = o[0], e[1] = o[1], e[2] = o[2];
-            if (s.opacity && !(s.opacity[i] > 0.0f)) continue;
+        MP_forEachStoredPixel(s, [&](int x, const float* o, float* e) {
             const int C = L[at + x];
             const MP_BilateralSums sums = MP_bilateralSumsAt<false>(call.bilateral, L, nullptr, 0, x, s.y, C);
-            if (!(sums.W > 0.0f)) continue;  // no neighbour visited: the pixel is its own mean
+            if (!(sums.W > 0.0f)) return;  // no neighbour visited: the pixel is its own mean
             const float a = std::fabs(static_cast<float>(C) * kUnit - sums.S[0] / sums.W * kUnit) * 20.0f * k;
             const float F = curve[C];
             for (int c = 0; c < 3; ++c)
                 e[c] = o[c] * (1.0f - F) + F * std::clamp(o[c] + a * o[c] * o[c], 0.0f, 1.0f);
-        }
+        });
     });
 }
 
@@ -332,9 +307,8 @@ int MP_calcPixelVeilingGlare(int width, int height, unsigned short* src, unsigne
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
-    BilateralCall call;
-    if (const int status = prepareBilateral(call, width, height, src, srcBpp, params); status != MP_SUCCESS)
-        return status;
+    MP_BilateralCall call;
+    if (const int status = call.prepare(width, height, src, srcBpp, params, 2); status != MP_SUCCESS) return status;
     const float strength = std::clamp(params->p[1][0], 0.0f, 1.0f);
     const float exponent = 1.0f - 0.5f * strength;
     std::unique_ptr<float[]> glare(new (std::nothrow) float[kTable]);
@@ -353,16 +327,11 @@ int MP_calcPixelVeilingGlare(int width, int height, unsigned short* src, unsigne
         kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             const std::size_t at = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
-            for (int i = 0; i < s.count(); ++i) {
-                const int x = s.x0 + i;
-                const float* o = s.o + 3 * i;
-                float* e = s.e + 3 * i;
-                e[0] = o[0], e[1] = o[1], e[2] = o[2];
-                if (s.opacity && !(s.opacity[i] > 0.0f)) continue;
+            MP_forEachStoredPixel(s, [&](int x, const float* o, float* e) {
                 const int C = L[at + x];
                 const MP_BilateralSums sums =
                     MP_bilateralSumsAt<true>(call.bilateral, L, s.source, s.sourceStride, x, s.y, C);
-                if (!(sums.W > 0.0f)) continue;  // no neighbour visited: the mean is undefined, the pixel stays
+                if (!(sums.W > 0.0f)) return;  // no neighbour visited: the mean is undefined, the pixel stays
                 const float F = curve[C];
                 for (int c = 0; c < 3; ++c) {
                     const float M = sums.S[c] / sums.W * kUnit;
@@ -371,7 +340,7 @@ int MP_calcPixelVeilingGlare(int width, int height, unsigned short* src, unsigne
                     const float v = std::clamp(o[c] * (1.0f - strength) + g * strength, 0.0f, 1.0f);
                     e[c] = o[c] * (1.0f - F) + F * v;
                 }
-            }
+            });
         },
         options);
 }
@@ -411,15 +380,8 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* src, unsigned 
         const int laneStart = rows.hmax, laneCount = width - 2 * rows.hmax;
         float laneX[kLanes], laneY[kLanes];
         int laneGroup = -1;
-        for (int i = 0; i < s.count(); ++i) {
-            const float* o = s.o + 3 * i;
-            float* out = s.e + 3 * i;
-            if (s.opacity && !(s.opacity[i] > 0.0f)) {
-                out[0] = o[0], out[1] = o[1], out[2] = o[2];
-                continue;
-            }
+        MP_forEachStoredPixel(s, [&](int x, const float* o, float* out) {
             float gx, gy;
-            const int x = s.x0 + i;
             const int lane = x - laneStart;
             if (lane >= 0 && (lane / kLanes + 1) * kLanes <= laneCount) {
                 if (lane / kLanes != laneGroup) {
@@ -434,6 +396,6 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* src, unsigned 
             const float c = (vx * gx + vy * gy + vz) / (std::sqrt(gx * gx + gy * gy + 1.0f) * length);
             const float f = T[tableIndex(std::fabs(c) * 65535.0f)];
             for (int ch = 0; ch < 3; ++ch) out[ch] = o[ch] * f;
-        }
+        });
     });
 }

@@ -112,15 +112,9 @@ int runLocalContrast(const Variant& v, int width, int height, unsigned short* sr
             row, width, height, src, dst, srcBpp, dstBpp, params,
             [&](const MP_OperatorSpan& s) {
                 const std::size_t at = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
-                for (int i = 0; i < s.count(); ++i) {
-                    const int x = s.x0 + i;
-                    const float* o = s.o + 3 * i;
-                    float* e = s.e + 3 * i;
+                MP_forEachStoredPixel(s, [&](int x, const float* o, float* e) {
                     const int m = mask[at + x];
-                    if (m < kMaskThreshold || (s.opacity && !(s.opacity[i] > 0.0f))) {
-                        e[0] = o[0], e[1] = o[1], e[2] = o[2];
-                        continue;
-                    }
+                    if (m < kMaskThreshold) return;  // the source colour goes to the layer blend
                     const int C = L[at + x];
                     const float l0 = static_cast<float>(C) * kUnit;
                     const float d = l0 - mean(x, s.y, C) * kUnit;
@@ -128,7 +122,7 @@ int runLocalContrast(const Variant& v, int width, int height, unsigned short* sr
                     const float g = (d >= 0.0f ? l0 + t : l0 - t) / (l0 + 0.001f);
                     const float F = static_cast<float>(m) * kUnit * curve[C];
                     for (int c = 0; c < 3; ++c) e[c] = o[c] * (1.0f - F) + F * std::clamp(o[c] * g, 0.0f, 1.0f);
-                }
+                });
             },
             options);
     } else {
@@ -208,17 +202,15 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short* src, unsign
         return status;
     const float sigma = (params->p[1][0] - 0.25f) * 8.0f;
     const float share = sigma / 7.0f;
-    std::unique_ptr<float[]> tables(new (std::nothrow) float[2 * kTable]);  // mask curve, then power
-    std::unique_ptr<unsigned short[]> plane = MP_allocLuminancePlane(width, height);
-    if (!tables || !plane) return MP_OUTOFMEMORY;
-    float* curve = tables.get();
-    float* power = curve + kTable;
-    MP_BilateralWindow bilateral;
+    MP_BilateralCall call;
+    std::unique_ptr<float[]> table(new (std::nothrow) float[kTable]);
+    if (!table) return MP_OUTOFMEMORY;
+    float* power = table.get();
     for (const int status :
-         {MP_maskTable(params->p[2], curve), MP_fillContrastPower(power, sigma), bilateral.prepare(width, height, params),
-          MP_fillLuminancePlane(src, srcBpp / 2, width, height, params, plane.get())})
+         {call.prepare(width, height, src, srcBpp, params, 2), MP_fillContrastPower(power, sigma)})
         if (status != MP_SUCCESS) return status;
-    const unsigned short* L = plane.get();
+    const unsigned short* L = call.plane.get();
+    const float* curve = call.curve.get();
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
     MP_OperatorOptions options;
     options.readsNeighbours = true;
@@ -226,18 +218,13 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short* src, unsign
         kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             const std::size_t at = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
-            for (int i = 0; i < s.count(); ++i) {
-                const int x = s.x0 + i;
-                const float* o = s.o + 3 * i;
-                float* e = s.e + 3 * i;
-                e[0] = o[0], e[1] = o[1], e[2] = o[2];
-                if (s.opacity && !(s.opacity[i] > 0.0f)) continue;
+            MP_forEachStoredPixel(s, [&](int x, const float* o, float* e) {
                 const float l0 =
                     s.full ? lum[0] * o[0] + lum[1] * o[1] + lum[2] * o[2] : static_cast<float>(L[at + x]) * kUnit;
                 const int c0 = tableIndex(65535.0f * l0);
                 const MP_BilateralSums sums =
-                    MP_bilateralSumsAt<true>(bilateral, L, s.source, s.sourceStride, x, s.y, c0);
-                if (!(sums.W > 0.0f)) continue;  // no neighbour visited: the mean is undefined, the pixel stays
+                    MP_bilateralSumsAt<true>(call.bilateral, L, s.source, s.sourceStride, x, s.y, c0);
+                if (!(sums.W > 0.0f)) return;  // no neighbour visited: the mean is undefined, the pixel stays
                 const float F = curve[c0];
                 const float base = l0 * (1.0f - share);
                 for (int c = 0; c < 3; ++c) {
@@ -247,7 +234,7 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short* src, unsign
                     const float y = M * share + base + (delta >= 0.0f ? p : -p);
                     e[c] = o[c] * (1.0f - F) + F * std::clamp(y * o[c] / (0.001f + l0), 0.0f, 1.0f);
                 }
-            }
+            });
         },
         options);
 }
