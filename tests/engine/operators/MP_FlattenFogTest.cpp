@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "FailingAllocations.h"
+#include "AllocationSweep.h"
 #include "KernelRecords.h"
 #include "MP_Engine.h"
 #include "MP_Params.h"
@@ -66,13 +66,7 @@ std::unique_ptr<MP_Params> fogRecord(float strength)
     return p;
 }
 
-Image16 run(Driver driver, const Image16& pic, MP_Params* p)
-{
-    Image16 in = pic, out = TestImages::Filled(pic.width, pic.height, {1, 2, 3});
-    EXPECT_EQ(driver(pic.width, pic.height, in.data(), out.data(), 6, 6, p), MP_SUCCESS);
-    EXPECT_EQ(in.pixels, pic.pixels);
-    return out;
-}
+Image16 run(Driver driver, const Image16& pic, const MP_Params* p) { return TestSupport::RunOutOfPlace(driver, pic, *p); }
 
 // A hazy scene: a texture squeezed into 30000..42000.
 Image16 hazy()
@@ -133,29 +127,10 @@ TEST_F(FlattenFog, BadArgumentsAndEveryInnerFailureLeaveTheDestination)
         const Image16& pic = c.picture;
         Image16 in = pic, out = TestImages::Filled(pic.width, pic.height, {1, 2, 3});
         const Image16 before = out;
-        const Image16 reference = run(c.driver, pic, std::make_unique<MP_Params>(*c.params).get());
         EXPECT_EQ(c.driver(pic.width, 0, in.data(), out.data(), 6, 6, c.params.get()), MP_NORESOLUTION);
         EXPECT_EQ(c.driver(pic.width, pic.height, in.data(), out.data(), 6, 3, c.params.get()), MP_NORESOLUTION);
         EXPECT_EQ(c.driver(pic.width, pic.height, nullptr, out.data(), 6, 6, c.params.get()), MP_ZEROPOINTER);
         EXPECT_EQ(out.pixels, before.pixels);
-        int failed = 0;
-        for (long n = 1;; ++n) {
-            auto q = std::make_unique<MP_Params>(*c.params);
-            out = before;
-            g_failAllocationCountdown = n;
-            const int status = c.driver(pic.width, pic.height, in.data(), out.data(), 6, 6, q.get());
-            const bool reached = g_failAllocationCountdown == 0;
-            g_failAllocationCountdown = 0;
-            if (!reached) break;  // every allocation of the run has failed once
-            SCOPED_TRACE(n);
-            if (status == MP_SUCCESS) {
-                EXPECT_EQ(out.pixels, reference.pixels);
-                continue;
-            }
-            ++failed;
-            EXPECT_EQ(out.pixels, before.pixels);
-            EXPECT_EQ(in.pixels, pic.pixels);
-        }
-        EXPECT_GE(failed, 5);
+        TestSupport::ExpectEveryFailedAllocationLeavesTheDestination(c.driver, pic, *c.params, 5);
     }
 }

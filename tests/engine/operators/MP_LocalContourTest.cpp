@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "FailingAllocations.h"
+#include "AllocationSweep.h"
 #include "KernelRecords.h"
 #include "MP_Engine.h"
 #include "MP_KernelOutline.h"
@@ -64,12 +64,7 @@ std::unique_ptr<MP_Params> record(Driver driver, float radius, float strength, f
     return p;
 }
 
-Image16 run(Driver driver, const Image16& pic, MP_Params* p)
-{
-    Image16 in = pic, out = TestImages::Filled(pic.width, pic.height, {1, 2, 3});
-    EXPECT_EQ(driver(pic.width, pic.height, in.data(), out.data(), 6, 6, p), MP_SUCCESS);
-    return out;
-}
+Image16 run(Driver driver, const Image16& pic, const MP_Params* p) { return TestSupport::RunOutOfPlace(driver, pic, *p); }
 
 int planeValue(const Image16& pic, int x, int y)
 {
@@ -150,15 +145,7 @@ Image16 glareReference(const Image16& pic, const MP_Params& p, bool panorama)
 
 void expectClose(const Image16& got, const Image16& expected, int tolerance)
 {
-    double sum = 0;
-    int largest = 0;
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-        const int d = std::abs(got.pixels[i] - expected.pixels[i]);
-        sum += d;
-        largest = std::max(largest, d);
-    }
-    EXPECT_LE(largest, tolerance);
-    EXPECT_LT(sum / static_cast<double>(got.pixels.size()), 0.5);
+    TestSupport::ExpectCloseToReference(got, expected, tolerance, 0.5);
 }
 
 }  // namespace
@@ -310,27 +297,9 @@ TEST_F(LocalContour, BadArgumentsAndFailedAllocationsLeaveTheDestination)
         Image16 in = pic, out = TestImages::Filled(pic.width, pic.height, {1, 2, 3});
         const Image16 before = out;
         auto p = record(driver, 0.1f, 0.8f);
-        const Image16 reference = run(driver, pic, std::make_unique<MP_Params>(*p).get());
         EXPECT_EQ(driver(0, pic.height, in.data(), out.data(), 6, 6, p.get()), MP_NORESOLUTION);
         EXPECT_EQ(driver(pic.width, pic.height, in.data(), out.data(), 5, 6, p.get()), MP_NORESOLUTION);
         EXPECT_EQ(out.pixels, before.pixels);
-        int failed = 0;
-        for (long n = 1;; ++n) {
-            auto q = std::make_unique<MP_Params>(*p);
-            out = before;
-            g_failAllocationCountdown = n;
-            const int status = driver(pic.width, pic.height, in.data(), out.data(), 6, 6, q.get());
-            const bool reached = g_failAllocationCountdown == 0;
-            g_failAllocationCountdown = 0;
-            if (!reached) break;  // every allocation of the run has failed once
-            SCOPED_TRACE(n);
-            if (status == MP_SUCCESS) {
-                EXPECT_EQ(out.pixels, reference.pixels);
-                continue;
-            }
-            ++failed;
-            EXPECT_EQ(out.pixels, before.pixels);
-        }
-        EXPECT_GE(failed, 2);
+        TestSupport::ExpectEveryFailedAllocationLeavesTheDestination(driver, pic, *p, 2);
     }
 }

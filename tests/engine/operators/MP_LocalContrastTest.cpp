@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "FailingAllocations.h"
+#include "AllocationSweep.h"
 #include "KernelRecords.h"
 #include "MP_DenoiseMinMax.h"
 #include "MP_DetailMask.h"
@@ -79,13 +79,7 @@ std::unique_ptr<MP_Params> record(Driver driver, float radius, float strength, f
     return p;
 }
 
-Image16 run(Driver driver, const Image16& pic, MP_Params* p)
-{
-    Image16 in = pic, out = TestImages::Filled(pic.width, pic.height, {1, 2, 3});
-    EXPECT_EQ(driver(pic.width, pic.height, in.data(), out.data(), 6, 6, p), MP_SUCCESS);
-    EXPECT_EQ(in.pixels, pic.pixels);
-    return out;
-}
+Image16 run(Driver driver, const Image16& pic, const MP_Params* p) { return TestSupport::RunOutOfPlace(driver, pic, *p); }
 
 // The window of (x, y) with radius r and step s from the record's outline, Gaussian weight
 // exp(-min(65535, trunc((dx^2 + dy^2) 65535 / (2 r^2))) / 65535); f(xx, yy, spatial) per sample.
@@ -187,18 +181,7 @@ Image16 localContrastReference(const Image16& pic, const MP_Params& p, bool full
 // The single-precision sums of the operator against the double ones of the reference: a mean that
 // lands on the other side of a whole level moves the power table's index by one, which a steep
 // stretch of the table turns into a few levels; on average the two agree to well below a level.
-void expectClose(const Image16& got, const Image16& expected)
-{
-    double sum = 0;
-    int largest = 0;
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-        const int d = std::abs(got.pixels[i] - expected.pixels[i]);
-        sum += d;
-        largest = std::max(largest, d);
-    }
-    EXPECT_LE(largest, 8);
-    EXPECT_LT(sum / static_cast<double>(got.pixels.size()), 0.25);
-}
+void expectClose(const Image16& got, const Image16& expected) { TestSupport::ExpectCloseToReference(got, expected, 8, 0.25); }
 
 }  // namespace
 
@@ -391,29 +374,10 @@ TEST_F(LocalContrast, BadArgumentsAndFailedAllocationsLeaveTheDestination)
         Image16 in = pic, out = TestImages::Filled(pic.width, pic.height, {1, 2, 3});
         const Image16 before = out;
         auto p = record(driver, 0.03f, 0.7f);
-        p->p[6][0] = driver == MP_calcPixelMaskLocalContrast ? 1.0f : p->p[6][0];
-        const Image16 reference = run(driver, pic, std::make_unique<MP_Params>(*p).get());
+        if (driver == MP_calcPixelMaskLocalContrast) p->p[6][0] = 1.0f;  // the overlay would write
         EXPECT_EQ(driver(0, pic.height, in.data(), out.data(), 6, 6, p.get()), MP_NORESOLUTION);
         EXPECT_EQ(driver(pic.width, pic.height, in.data(), out.data(), 5, 6, p.get()), MP_NORESOLUTION);
         EXPECT_EQ(out.pixels, before.pixels);
-        int failed = 0;
-        for (long n = 1;; ++n) {
-            auto q = record(driver, 0.03f, 0.7f);
-            q->p[6][0] = driver == MP_calcPixelMaskLocalContrast ? 1.0f : q->p[6][0];
-            out = before;
-            g_failAllocationCountdown = n;
-            const int status = driver(pic.width, pic.height, in.data(), out.data(), 6, 6, q.get());
-            const bool reached = g_failAllocationCountdown == 0;
-            g_failAllocationCountdown = 0;
-            if (!reached) break;  // the n-th allocation was never made: every one has failed once
-            SCOPED_TRACE(n);
-            if (status == MP_SUCCESS) {
-                EXPECT_EQ(out.pixels, reference.pixels);
-                continue;
-            }
-            ++failed;
-            EXPECT_EQ(out.pixels, before.pixels);
-        }
-        EXPECT_GE(failed, 3);
+        TestSupport::ExpectEveryFailedAllocationLeavesTheDestination(driver, pic, *p, 3);
     }
 }
