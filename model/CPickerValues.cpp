@@ -11,6 +11,34 @@ namespace {
 constexpr unsigned kPoints = CPickerValues::kValueCount / 2;
 constexpr float kHitPixels = 6.0f;
 
+// [family][entry - 1]: y of the six points; x is 0, 0.2, 0.4, 0.6, 0.8, 1 except where kPresetX says otherwise.
+constexpr float kPresetY[2][11][6] = {
+    {{0, 0.2f, 0.4f, 0.6f, 0.8f, 1},
+     {0, 0.27f, 0.52f, 0.74f, 0.9f, 1},
+     {0, 0.08f, 0.2f, 0.39f, 0.7f, 1},
+     {0, 0.26f, 0.45f, 0.55f, 0.75f, 1},
+     {0, 0.1f, 0.35f, 0.65f, 0.9f, 1},
+     {0, 0.4f, 0.49f, 0.51f, 0.6f, 1},
+     {0.2f, 0, 0.3f, 0.7f, 1, 0.8f},
+     {0, 0.2f, 0.4f, 0.65f, 0.88f, 1},
+     {0, 0.12f, 0.35f, 0.6f, 0.8f, 1},
+     {0, 0.16f, 0.33f, 0.67f, 0.84f, 1},
+     {1, 0.8f, 0.6f, 0.4f, 0.2f, 0}},
+    {{1, 1, 1, 1, 1, 1},
+     {0, 0.02f, 0.04f, 0.2f, 0.8f, 1},
+     {0, 0.15f, 0.85f, 0.85f, 0.15f, 0},
+     {1, 0.8f, 0.2f, 0.04f, 0.02f, 0},
+     {1, 0.8f, 0.3f, 0.3f, 0.8f, 1},
+     {0, 0.1f, 0.35f, 0.65f, 0.9f, 1},
+     {1, 0.9f, 0.65f, 0.35f, 0.1f, 0},
+     {1, 1, 1, 1, 0.8f, 0},
+     {0, 0.8f, 1, 1, 1, 1},
+     {0, 0.8f, 1, 1, 0.8f, 0},
+     {0.5f, 0.9f, 1, 1, 0.9f, 0.5f}}};
+constexpr float kEvenX[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
+constexpr float kArtworkX[6] = {0, 0.2f, 0.27f, 0.73f, 0.8f, 1};   // gradation entry 10
+constexpr float kExtremesX[6] = {0, 0.15f, 0.3f, 0.7f, 0.85f, 1};  // effect entry 5
+
 }  // namespace
 
 void CPickerValues::GetPos(float* x, float* y, unsigned i) const
@@ -79,8 +107,12 @@ void CPickerValues::ResetToDefaultValues()
 {
     switch (m_eMode) {
     case eMODE_POSITION:
-    case eMODE_COLOR:
         SetPos(m_afDefaults[0], m_afDefaults[1], 0);
+        break;
+    case eMODE_COLOR:
+        // The default colour itself, not the wheel's colour at its nearest position: most colours lie between
+        // the wheel's positions, and an operator's default must reach its parameter row unchanged.
+        std::copy(m_afDefaults.begin(), m_afDefaults.begin() + 5, m_afValues.begin());
         break;
     case eMODE_LINE:
         for (unsigned i = 0; i < 2; ++i) SetPos(m_afDefaults[2 * i], m_afDefaults[2 * i + 1], i);
@@ -180,6 +212,27 @@ int CPickerValues::BoxHeight(int pictureWidth, int pictureHeight)
     const float h = static_cast<float>(static_cast<int>(static_cast<float>(pictureHeight) /
                                                         static_cast<float>(pictureWidth) * kBoxSize));
     return static_cast<int>(std::clamp(h, 196.5f, static_cast<float>(kBoxSize)));
+}
+
+bool CPickerValues::SplinePreset(unsigned family, unsigned entry, float points[12])
+{
+    if (family > 1 || entry < 1 || entry > 11) return false;
+    const float* xs = family == 0 && entry == 10 ? kArtworkX : family == 1 && entry == 5 ? kExtremesX : kEvenX;
+    for (int i = 0; i < 6; ++i) {
+        points[2 * i] = xs[i];
+        points[2 * i + 1] = kPresetY[family][entry - 1][i];
+    }
+    return true;
+}
+
+void CPickerValues::SetSplinePreset(unsigned family, unsigned entry)
+{
+    float points[12];
+    if (m_eMode != eMODE_SPLINE || !SplinePreset(family, entry, points)) return;
+    m_afValues.fill(0.0f);
+    m_afDefaults.fill(0.0f);
+    std::copy(points, points + 12, m_afValues.begin());
+    std::copy(points, points + 12, m_afDefaults.begin());
 }
 
 std::vector<unsigned> CPickerValues::Render(int width, int height, const unsigned short* picture, int pictureWidth,

@@ -31,7 +31,7 @@ public:
     void SetColor(int r, int g, int b);
     void SetDefaultColor(int r, int g, int b);
     void Color(int& r, int& g, int& b) const;
-    // Position: point 0; line: points 0 and 1; colour: point 0 and its colour; geometry: all 128 points.
+    // Position: point 0; line: points 0 and 1; colour: point 0 and the default colour; geometry: all 128 points.
     void ResetToDefaultValues();
 
     // The constraint of a proposed point i: colour onto the wheel's rim when outside, a line end back to its place
@@ -50,6 +50,12 @@ public:
     static float SpinFraction(int value, int maximum);
     // The box height for a picture: trunc(height / width x 262) limited to 196.5..262, truncated again.
     static int BoxHeight(int pictureWidth, int pictureHeight);
+
+    // Curve presets: family 0 gradation, 1 effect; entries 1..11 (0 is "custom"). Writes the six points as
+    // x0, y0 .. x5, y5 and returns true; false for an entry outside the table.
+    static bool SplinePreset(unsigned family, unsigned entry, float points[12]);
+    // Sets values and defaults to a preset (curves only); points 6 to 127 become 0.
+    void SetSplinePreset(unsigned family, unsigned entry);
 
     // The box picture, width x height ARGB values row by row, over the given 16-bit RGB picture (null: a grey
     // fill); empty for geometry pickers and empty boxes.
