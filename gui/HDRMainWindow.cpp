@@ -24,6 +24,7 @@
 #include "CWindowRegistry.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRStartupLog.h"
@@ -253,7 +254,8 @@ void HDRMainWindow::takeRegisteredWindows()
     d->m_pHDROperatorDock = dock(R::eHDROperatorDock);
     d->m_pExifDock = dock(R::eExifDock);
     d->m_pHistogramDock = dock(R::eHistogramDock);
-    d->m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
+    d->m_pPostProcessingDockWidget =
+        static_cast<HDRPostProcessingDockWidget*>(d->m_pWindows->Dock(R::ePostProcessingDock));
     d->m_pPresetsDockWidget = dock(R::ePresetsDock);
     d->m_pInfoDockWidget = dock(R::eInfoDock);
     d->m_pInfoDockWidgetStart = dock(R::eInfoDockStart);
@@ -290,9 +292,14 @@ void HDRMainWindow::takeRegisteredWindows()
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.
-    for (CPlaceholderDock* dock :
-         {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
+    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{d->m_pExposureSeriesDock, d->m_pHDROperatorDock,
+                                                                  d->m_pPresetsDockWidget,
+                                                                  d->m_pPostProcessingDockWidget})
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::postProcessingRequested, this,
+            &HDRMainWindow::updateCurrentPostProcessing);
+    connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
+            &HDRMainWindow::highlightPostProcessingDockWidget);
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     d->m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());

@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <cstdio>
 #include <functional>
+#include <iostream>
 
 #include "CComboBox.h"
 #include "CDocumentSession.h"
@@ -40,12 +40,8 @@ constexpr const char* kSearchStyle =
     "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
     "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
 
-void writeLine(const QString& line)
-{
-    std::fputs(line.toLocal8Bit().constData(), stdout);
-    std::fputs("\n", stdout);
-    std::fflush(stdout);
-}
+// Through the standard output stream, so that the lines reach the start-up log.
+void writeLine(const QString& line) { std::cout << line.toLocal8Bit().constData() << std::endl; }
 
 // Runs one construction step and writes its timing line: a blank, the whole milliseconds, " ms - ", the name.
 void step(const char* name, const std::function<void()>& work, double start = -1.0)
@@ -380,8 +376,7 @@ void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& 
     QStringList messages;
     m_catalogue.AddDocument(doc, source, &report, &messages, this);
     for (const QString& m : messages) writeLine(m);
-    std::fputs(report.TimingLines().toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
+    std::cout << report.TimingLines().toLocal8Bit().constData() << std::flush;
 }
 
 QString HDRPostProcessingDockWidget::pageToolTip(const QString& text) const

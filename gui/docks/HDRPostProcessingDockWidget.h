@@ -102,6 +102,9 @@ public:
     // the window for the post-processing; nothing without a current preset.
     void UpdatePostProcessing(bool recalculate, bool panelChange);
     void Resize();
+    // The magnifier-lock key that the magnifier's tool tip names.
+    void UpdateRadarTooltip(const QString& key) { m_sRadarTooltip = key; }
+    QString RadarTooltip() const { return m_sRadarTooltip; }
 
 signals:
     // The window recalculates the current preset (its updateCurrentPostProcessing).
@@ -136,6 +139,7 @@ private:
     const IAddonTable* m_pAddons;
     QString m_sUserFolder;
     QString m_sInfoText;
+    QString m_sRadarTooltip;
 
     // Lists, filters and search.
     HDRCollapsible* m_pTonemappingSection = nullptr;

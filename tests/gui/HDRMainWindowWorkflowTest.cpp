@@ -24,6 +24,7 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
@@ -189,7 +190,7 @@ TEST_F(WorkflowTest, ThreeImagesOnTheCommandLineLoadOneSeries)
     EXPECT_TRUE(w->windowTitle().contains("IMG_1.JPG (+2)")) << w->windowTitle().toStdString();
     // The first view: the merge stage with the document's commands.
     EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
-    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
+    EXPECT_FALSE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
     EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
     for (QAction* a :
          {Part(w, "saveProjectAsAct"), Part(w, "setUndoAct"), Part(w, "frameColorAct"), Part(w, "timelineWindowAct")})
