@@ -460,7 +460,6 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         for (unsigned i = 0; i < 128; ++i) picker->SetDefaultValue(0.0f, 0.0f, i);
         picker->ResetToDefaultValues(false);
         m_pageSet.geometryPickers.push_back(picker);
-        m_pPageLayout->addSpacing(-10);
         auto* row = new QHBoxLayout;
         m_pPageLayout->addLayout(row);
         QPushButton* edit = button("GeometryEdit", "Tooltip GeometryButton Select", {52, 32}, c.shown);
@@ -479,7 +478,6 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         m_pageSet.geometryPasteButtons.push_back(paste);
         m_pageSet.geometryPresetButtons.push_back(preset);
         m_pageSet.geometryClearButtons.push_back(clear);
-        m_pPageLayout->addSpacing(-10);
         break;
     }
     case eSLIDER: {
@@ -495,7 +493,6 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
             m_pageSet.sliderButtons.push_back(texture);
             m_pPageLayout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
         }
-        m_pPageLayout->addSpacing(c.shown ? -20 : -8);
         if (!c.hasTexture) {
             QPushButton* play = button("Play", "Tooltip SliderButton Realtime Preview", {14, 18}, c.shown);
             row->addWidget(play);
