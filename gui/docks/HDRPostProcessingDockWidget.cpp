@@ -78,6 +78,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
       m_sUserFolder(userFolder)
 {
     setObjectName("m_pPostProcessingDockWidget");
+    // The sections are 285 wide at most with lists of 256: the dock takes the width that holds them.
+    setFixedWidth(kDockWidth);
+    Content()->setFixedWidth(kDockWidth - 10);
     const double clock = CEngineState::Now();
     auto* titleBar = new QWidget;
     titleBar->setFixedWidth(width() - 10);

@@ -56,6 +56,7 @@ public:
     // Widths of the page widgets.
     static constexpr int kPickerWidth = 230;
     static constexpr int kSliderWidth = 212;
+    static constexpr int kDockWidth = 312;
 
     // addons: the installed add-ons (null: none); userFolder: the per-user folder with its closing "/".
     HDRPostProcessingDockWidget(CDocumentSession& session, IPrompt& prompt, QWidget* parent,
