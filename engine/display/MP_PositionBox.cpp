@@ -147,8 +147,8 @@ int MP_UI_positionBox(unsigned* dst, int width, int height, const MP_PositionBox
 
 void MP_UI_RGBtoPos(float red, float green, float blue, float* x, float* y)
 {
-    // A search over the wheel: 360 directions x 256 distances, then a finer look around the best of them. Greys and
-    // colours the wheel cannot show exactly both get the nearest position.
+    // A search over the wheel: 96 directions x 64 distances, then four finer looks around the best of them. Greys
+    // and colours the wheel cannot show exactly both get the nearest position.
     const auto error = [red, green, blue](float px, float py) {
         float r = 0, g = 0, b = 0;
         MP_UI_PostoRGB(&r, &g, &b, px, py);
@@ -171,9 +171,13 @@ void MP_UI_RGBtoPos(float red, float green, float blue, float* x, float* y)
             }
         }
     };
-    search(-kPi, kPi, 360, 0.0f, 0.5f, 256);
-    const float da = 2.0f * kPi / 360.0f, dd = 0.5f / 256.0f;
-    search(bestAngle - da, bestAngle + da, 40, bestD - dd, bestD + dd, 40);
+    float da = 2.0f * kPi / 96.0f, dd = 0.5f / 64.0f;
+    search(-kPi, kPi, 96, 0.0f, 0.5f, 64);
+    for (int round = 0; round < 4; ++round) {  // each round looks closer around the best position so far
+        search(bestAngle - da, bestAngle + da, 12, bestD - dd, bestD + dd, 12);
+        da /= 6.0f;
+        dd /= 6.0f;
+    }
     if (x) *x = 0.5f + bestD * std::cos(bestAngle);
     if (y) *y = 0.5f + bestD * std::sin(bestAngle);
 }

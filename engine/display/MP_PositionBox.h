@@ -26,5 +26,5 @@ struct MP_PositionBoxInput {
 int MP_UI_positionBox(unsigned* dst, int width, int height, const MP_PositionBoxInput& input);
 
 // The wheel position whose colour (MP_UI_PostoRGB) is nearest to (red, green, blue), each 0..1, by squared error
-// (a search of the wheel; about a millisecond).
+// (a coarse search of the wheel refined around its best position).
 void MP_UI_RGBtoPos(float red, float green, float blue, float* x, float* y);

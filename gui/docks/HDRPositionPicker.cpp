@@ -304,6 +304,8 @@ void HDRPositionPicker::showEvent(QShowEvent* event)
     if (!m_bFirstShow) {
         adjustSize();
         m_bFirstShow = true;
+        // Pages are built without drawing their pickers: a box is drawn when it is first seen.
+        if (m_pDisplay && m_pDisplay->pixmap().isNull()) UpdateDisplay();
     }
     QWidget::showEvent(event);
 }

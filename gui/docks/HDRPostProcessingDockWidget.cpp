@@ -32,6 +32,9 @@
 namespace {
 
 constexpr int kBlendModes = 32;
+// Each catalogue item also carries its catalogue index, so that filtering a list of n items takes n steps, not
+// n linear lookups of the operator id.
+constexpr int kCatalogueIndexRole = Qt::UserRole + 1;
 constexpr const char* kSearchStyle =
     "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
     "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
@@ -266,7 +269,7 @@ void HDRPostProcessingDockWidget::updateFilterList()
     const COperatorListFilter::SState state = filterState();
     for (int r = 0; r < m_pPostProcessList->count(); ++r) {
         QListWidgetItem* item = m_pPostProcessList->item(r);
-        const SOperator& op = m_catalogue.Entries()[FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())].op;
+        const SOperator& op = m_catalogue.Entries()[item->data(kCatalogueIndexRole).toInt()].op;
         const int importance = CEngineState::KernelImportance(op.m_sKernel.toLatin1().constData());
         item->setHidden(!COperatorListFilter::IsShown(op, importance, state));
     }
@@ -392,6 +395,7 @@ void HDRPostProcessingDockWidget::BeginEntry(int, const COperatorCatalogue::SEnt
     const SOperator& op = entry.op;
     auto* item = new QListWidgetItem(op.m_sName);
     item->setData(Qt::UserRole, op.m_uiId);
+    item->setData(kCatalogueIndexRole, static_cast<int>(m_arrOperatorItems.size()));
     item->setBackground(OperatorColors()[op.m_eType]);
     m_arrOperatorItems.push_back(item);
 
@@ -550,7 +554,6 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
             picker->ResetToDefaultValues(false);
             m_pageSet.colorPickers.push_back(picker);
         }
-        picker->UpdateDisplay();
         break;
     }
     }

@@ -25,6 +25,7 @@
 #include "GuiTestMain.h"
 #include "HDRCollapsible.h"
 #include "HDRPositionPicker.h"
+#include "HDRPositionPickerLabel.h"
 #include "HDRPostProcessListWidget.h"
 #include "HDRSlider.h"
 #include "HDRTonemappingListWidget.h"
@@ -149,6 +150,12 @@ TEST(HDRPostProcessingDockWidget, PagesCarryEveryControlWithItsDefaults)
     EXPECT_EQ(static_cast<int>(values[2] * 255.0f + 0.5f), 229);
     EXPECT_EQ(static_cast<int>(values[3] * 255.0f + 0.5f), 204);
     EXPECT_EQ(static_cast<int>(values[4] * 255.0f + 0.5f), 153);
+    // Boxes are drawn when a page is first seen, not while the dock is built.
+    EXPECT_TRUE(sepia.colorPickers[0]->Display()->pixmap().isNull());
+    d.dock->ShowParameterPage(d.index("MP_calcPixelSepia"));
+    d.dock->show();
+    EXPECT_FALSE(sepia.colorPickers[0]->Display()->pixmap().isNull());
+    EXPECT_FALSE(sepia.splinePickers[0]->Display()->pixmap().isNull());
     const auto& flare = sets[d.index("MP_calcPixelLensFlare")];
     flare.positionPickers[0]->GetValues(values);
     EXPECT_FLOAT_EQ(values[0], 0.75f);
