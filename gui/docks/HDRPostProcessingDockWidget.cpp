@@ -129,26 +129,27 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 
 // ----- Catalogue lists and filter section -------------------------------------------------------------------
 
+HDRCollapsible* HDRPostProcessingDockWidget::addSection(const QString& header, const char* toolTipKey)
+{
+    auto* section = new HDRCollapsible(Content());
+    section->SetHeader(header);
+    section->setMaximumWidth(285);
+    section->setStyleSheet("padding-top: 0px;");
+    section->setToolTip(dockToolTip(toolTipKey));
+    ContentLayout()->addWidget(section);
+    return section;
+}
+
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
 {
-    m_pTonemappingSection = new HDRCollapsible(Content());
-    m_pTonemappingSection->SetHeader(tr("Tonemapping"));
-    m_pTonemappingSection->setMaximumWidth(285);
-    m_pTonemappingSection->setStyleSheet("padding-top: 0px;");
-    m_pTonemappingSection->setToolTip(dockToolTip("tooltip Tonemapping groupBox"));
-    ContentLayout()->addWidget(m_pTonemappingSection);
+    m_pTonemappingSection = addSection(tr("Tonemapping"), "tooltip Tonemapping groupBox");
     m_pTonemappingList = new HDRTonemappingListWidget(this);
     m_pTonemappingSection->AddWidget(m_pTonemappingList, true, true);
     m_pTonemappingList->setFixedWidth(256);
     m_pTonemappingList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTonemappingList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
-    m_pFilterSection = new HDRCollapsible(Content());
-    m_pFilterSection->SetHeader(tr("Post-Processing Filter"));
-    m_pFilterSection->setMaximumWidth(285);
-    m_pFilterSection->setStyleSheet("padding-top: 0px;");
-    m_pFilterSection->setToolTip(dockToolTip("tooltip Post-Processing Filter groupBox"));
-    ContentLayout()->addWidget(m_pFilterSection);
+    m_pFilterSection = addSection(tr("Post-Processing Filter"), "tooltip Post-Processing Filter groupBox");
     auto* importance = new QHBoxLayout;
     m_pFilterSection->InsertLayout(importance, true);
     const char* const importanceButtons[4][2] = {

@@ -127,6 +127,8 @@ private:
     void BeginEntry(int index, const COperatorCatalogue::SEntry& entry) override;
     void AddControl(int index, const COperatorCatalogue::SControl& control) override;
     void EndEntry(int index, const COperatorCatalogue::SEntry& entry) override;
+    // A collapsible section of the content, 285 wide at most.
+    HDRCollapsible* addSection(const QString& header, const char* toolTipKey);
     void InitializeTonemappingPostprocessList(QWidget* parent);
     void InitializeFilterStack(QWidget* parent);
     void AddEffectsToListWidgets();

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QFile>
 
+#include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 
 namespace {
@@ -31,11 +31,7 @@ QString file(const QString& operators) { return "<operators>" + operators + "</o
 QDomDocument builtIn()
 {
     BrelvioInitResources();
-    QFile f(":/operators/PPOperators.xml");
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QDomDocument doc;
-    EXPECT_TRUE(static_cast<bool>(doc.setContent(&f)));
-    return doc;
+    return ModelTest::BuiltInOperatorDefinitions();
 }
 
 // Records what a page builder is handed.

@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QFile>
 
 #include "COperatorCatalogue.h"
+#include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 #include "SOperator.h"
 
@@ -18,12 +18,8 @@ const COperatorCatalogue& builtIn()
 {
     static COperatorCatalogue catalogue = [] {
         BrelvioInitResources();
-        QFile f(":/operators/PPOperators.xml");
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QDomDocument doc;
-        EXPECT_TRUE(static_cast<bool>(doc.setContent(&f)));
         COperatorCatalogue c;
-        c.AddDocument(doc, "PPOperators.xml");
+        c.AddDocument(ModelTest::BuiltInOperatorDefinitions(), "PPOperators.xml");
         return c;
     }();
     return catalogue;
