@@ -191,7 +191,9 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
     m_pSearchField->setMaxLength(100);
     m_pSearchField->setFixedWidth(256);
     m_pSearchField->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pSearchField->setStyleSheet(GUI::CStyleSheetCodes::Replace(kSearchStyle));
+    // The magnifier stands once at the left, in front of the text margin, not tiled over the field.
+    m_pSearchField->setStyleSheet(GUI::CStyleSheetCodes::Replace(kSearchStyle) +
+                                  " QLineEdit { background-repeat: no-repeat; background-position: left center; }");
     connect(m_pSearchField, &QLineEdit::textChanged, this, &HDRPostProcessingDockWidget::updateFilterList);
     m_pPostProcessList = new HDRPostProcessListWidget(this);
     m_pFilterSection->AddWidget(m_pPostProcessList, true, true);
