@@ -1506,6 +1506,18 @@
         <source>Bildbearbeiter ELE11</source>
         <translation>Bildbearbeiter ELE11</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -1711,6 +1723,254 @@
     <message>
         <source>Sekunden</source>
         <translation>Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing Filter</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Ebenenmodus %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Verfahren: ein Doppelklick fügt eines zu den gewählten Filtern hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filter für die Nachbearbeitung: suchen, nach Wichtigkeit filtern, mit Doppelklick hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Filter jeder Wichtigkeit zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Nur die wichtigsten Filter zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Nur Filter mittlerer Wichtigkeit zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Nur selten gebrauchte Filter zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Filter nach Namen suchen.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts in Prozent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur auswählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Den Regler als Vorschau durchlaufen lassen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Bereiche des Effekts bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Bereiche kopieren.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Bereiche einfügen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Bereich-Vorlage wählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Bereiche löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>alle Filter zeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>nur Panorama-Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>keine Filter zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Farbe im Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild anklicken</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>eigene</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>verdichten</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>stark verdichten</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>künstlerisch</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>eigene</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>gleichmäßig</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>gleichmäßig gering</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme aussparen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Mitte betont</translation>
     </message>
 </context>
 <context>
@@ -2488,7 +2748,7 @@
         <translation>Nebel reduzieren: passt Helligkeit, Kontrast und Tonwerte an.</translation>
     </message>
     <message>
-        <source>tooltip LI Nebelreduzieren Stärke</source>
+        <source>tooltip LI ReduceFog Stärke</source>
         <translation>Nebel reduzieren: stellt Stärke ein.</translation>
     </message>
     <message>
@@ -2752,7 +3012,15 @@
         <translation>Lichter abschneiden</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Lichter abschneiden</source>
+        <source>50% grau</source>
+        <translation>50% grau</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
         <translation>Licht/Schatten anpassen: stellt Lichter abschneiden ein.</translation>
     </message>
     <message>
@@ -2760,7 +3028,11 @@
         <translation>Schatten abschneiden</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Schatten abschneiden</source>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
         <translation>Licht/Schatten anpassen: stellt Schatten abschneiden ein.</translation>
     </message>
     <message>
@@ -2768,7 +3040,15 @@
         <translation>Lichter anpassen</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Lichter anpassen</source>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
         <translation>Licht/Schatten anpassen: stellt Lichter anpassen ein.</translation>
     </message>
     <message>
@@ -2776,7 +3056,7 @@
         <translation>Schatten anpassen</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Schatten anpassen</source>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
         <translation>Licht/Schatten anpassen: stellt Schatten anpassen ein.</translation>
     </message>
     <message>
@@ -3012,15 +3292,15 @@
         <translation>Veiling Glare: passt Helligkeit, Kontrast und Tonwerte an.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Radius</source>
+        <source>tooltip LI VeilGlare Radius</source>
         <translation>Veiling Glare: stellt Radius ein.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Stärke</source>
+        <source>tooltip LI VeilGlare Stärke</source>
         <translation>Veiling Glare: stellt Stärke ein.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Maskierung</source>
+        <source>tooltip LI VeilGlare Maskierung</source>
         <translation>Veiling Glare: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
     </message>
     <message>
@@ -4170,254 +4450,6 @@
     <message>
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Lichtschein: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Tonemapping</source>
-        <translation>Tonemapping</translation>
-    </message>
-    <message>
-        <source>Post-Processing Filter</source>
-        <translation>Post-Processing Filter</translation>
-    </message>
-    <message>
-        <source>gewählte Filter</source>
-        <translation>gewählte Filter</translation>
-    </message>
-    <message>
-        <source>360 Grad Panorama mode</source>
-        <translation>360-Grad-Panoramamodus</translation>
-    </message>
-    <message>
-        <source>Deckkraft</source>
-        <translation>Deckkraft</translation>
-    </message>
-    <message>
-        <source>keine Parameter verfügbar</source>
-        <translation>keine Parameter verfügbar</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Ebenenmodus %1</source>
-        <translation>Ebenenmodus %1</translation>
-    </message>
-    <message>
-        <source>tooltip Tonemapping groupBox</source>
-        <translation>Tonemapping-Verfahren: ein Doppelklick fügt eines zu den gewählten Filtern hinzu.</translation>
-    </message>
-    <message>
-        <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>Filter für die Nachbearbeitung: suchen, nach Wichtigkeit filtern, mit Doppelklick hinzufügen.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
-        <translation>Filter jeder Wichtigkeit zeigen.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
-        <translation>Nur die wichtigsten Filter zeigen.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
-        <translation>Nur Filter mittlerer Wichtigkeit zeigen.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
-        <translation>Nur selten gebrauchte Filter zeigen.</translation>
-    </message>
-    <message>
-        <source>Tooltip PP Effekt Suchfilter</source>
-        <translation>Filter nach Namen suchen.</translation>
-    </message>
-    <message>
-        <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Deckkraft des Effekts in Prozent.</translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Texture Select</source>
-        <translation>Textur auswählen.</translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Realtime Preview</source>
-        <translation>Den Regler als Vorschau durchlaufen lassen.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButton Select</source>
-        <translation>Bereiche des Effekts bearbeiten.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonCopy Select</source>
-        <translation>Bereiche kopieren.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPaste Select</source>
-        <translation>Bereiche einfügen.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPreset Select</source>
-        <translation>Bereich-Vorlage wählen.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Bereiche löschen.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessListWidget</name>
-    <message>
-        <source>m_pFilterAllAct</source>
-        <translation>alle Filter zeigen</translation>
-    </message>
-    <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Verbessern</translation>
-    </message>
-    <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometrie</translation>
-    </message>
-    <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Belichtung</translation>
-    </message>
-    <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Weichzeichnen</translation>
-    </message>
-    <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Künstlerisch</translation>
-    </message>
-    <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>nur Panorama-Filter</translation>
-    </message>
-    <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>keine Filter zeigen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTonemappingListWidget</name>
-    <message>
-        <source>hinzufügen</source>
-        <translation>hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPositionPicker</name>
-    <message>
-        <source>Pipette</source>
-        <translation>Farbe im Bild aufnehmen</translation>
-    </message>
-    <message>
-        <source>tooltip Position Picker Position Pick Button</source>
-        <translation>Position im Bild anklicken</translation>
-    </message>
-    <message>
-        <source>eSplGradation custom</source>
-        <translation>eigene</translation>
-    </message>
-    <message>
-        <source>eSplGradation linear</source>
-        <translation>linear</translation>
-    </message>
-    <message>
-        <source>eSplGradation over exposed</source>
-        <translation>überbelichtet</translation>
-    </message>
-    <message>
-        <source>eSplGradation under exposed</source>
-        <translation>unterbelichtet</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress</source>
-        <translation>verdichten</translation>
-    </message>
-    <message>
-        <source>eSplGradation expand</source>
-        <translation>spreizen</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress intense</source>
-        <translation>stark verdichten</translation>
-    </message>
-    <message>
-        <source>eSplGradation overexpand</source>
-        <translation>überspreizen</translation>
-    </message>
-    <message>
-        <source>eSplGradation bright light</source>
-        <translation>helles Licht</translation>
-    </message>
-    <message>
-        <source>eSplGradation deep shadow</source>
-        <translation>tiefe Schatten</translation>
-    </message>
-    <message>
-        <source>eSplGradation Artwork</source>
-        <translation>künstlerisch</translation>
-    </message>
-    <message>
-        <source>eSplGradation inverted</source>
-        <translation>umgekehrt</translation>
-    </message>
-    <message>
-        <source>eSplEffect custom</source>
-        <translation>eigene</translation>
-    </message>
-    <message>
-        <source>eSplEffect flat</source>
-        <translation>gleichmäßig</translation>
-    </message>
-    <message>
-        <source>eSplEffect lights</source>
-        <translation>Lichter</translation>
-    </message>
-    <message>
-        <source>eSplEffect midtones</source>
-        <translation>Mitteltöne</translation>
-    </message>
-    <message>
-        <source>eSplEffect shadows</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>eSplEffect extremes</source>
-        <translation>Extreme</translation>
-    </message>
-    <message>
-        <source>eSplEffect constant low</source>
-        <translation>gleichmäßig gering</translation>
-    </message>
-    <message>
-        <source>eSplEffect cut extremes</source>
-        <translation>Extreme aussparen</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light</source>
-        <translation>Lichter schützen</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect shadow</source>
-        <translation>Schatten schützen</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light&amp;shadow</source>
-        <translation>Lichter und Schatten schützen</translation>
-    </message>
-    <message>
-        <source>eSplEffect centered</source>
-        <translation>Mitte betont</translation>
     </message>
 </context>
 </TS>

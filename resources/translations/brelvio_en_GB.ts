@@ -1506,6 +1506,18 @@
         <source>Bildbearbeiter ELE11</source>
         <translation>Image editor ELE11</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -1711,6 +1723,254 @@
     <message>
         <source>Sekunden</source>
         <translation>seconds</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Layer mode %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone mapping operators: a double click adds one to the chosen filters.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-processing filters: search, filter by importance, add with a double click.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Show filters of every importance.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Show only the most important filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Show only filters of medium importance.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Show only rarely used filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Search filters by name.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect in percent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Play the slider as a preview.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edit the effect's areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose an area preset.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Clear the areas.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>show all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>panorama filters only</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>show no filters</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Click the position in the picture</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>over-exposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>under-exposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>over-expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>deep shadow</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artistic</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>leave out extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centred</translation>
     </message>
 </context>
 <context>
@@ -2488,7 +2748,7 @@
         <translation>Reduce haze: adjusts brightness, contrast and tones.</translation>
     </message>
     <message>
-        <source>tooltip LI Nebelreduzieren Stärke</source>
+        <source>tooltip LI ReduceFog Stärke</source>
         <translation>Reduce haze: sets Strength.</translation>
     </message>
     <message>
@@ -2752,7 +3012,15 @@
         <translation>Clip highlights</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Lichter abschneiden</source>
+        <source>50% grau</source>
+        <translation>50% grey</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
         <translation>Adjust lights/shadows: sets Clip highlights.</translation>
     </message>
     <message>
@@ -2760,7 +3028,11 @@
         <translation>Clip shadows</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Schatten abschneiden</source>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
         <translation>Adjust lights/shadows: sets Clip shadows.</translation>
     </message>
     <message>
@@ -2768,7 +3040,15 @@
         <translation>Adjust highlights</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Lichter anpassen</source>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
         <translation>Adjust lights/shadows: sets Adjust highlights.</translation>
     </message>
     <message>
@@ -2776,7 +3056,7 @@
         <translation>Adjust shadows</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Schatten anpassen</source>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
         <translation>Adjust lights/shadows: sets Adjust shadows.</translation>
     </message>
     <message>
@@ -3012,15 +3292,15 @@
         <translation>Veiling glare: adjusts brightness, contrast and tones.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Radius</source>
+        <source>tooltip LI VeilGlare Radius</source>
         <translation>Veiling glare: sets Radius.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Stärke</source>
+        <source>tooltip LI VeilGlare Stärke</source>
         <translation>Veiling glare: sets Strength.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Maskierung</source>
+        <source>tooltip LI VeilGlare Maskierung</source>
         <translation>Veiling glare: the curve Masking weights the effect by brightness.</translation>
     </message>
     <message>
@@ -4170,254 +4450,6 @@
     <message>
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Light glow: choose Hue on the colour wheel or with the pipette.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Tonemapping</source>
-        <translation>Tone mapping</translation>
-    </message>
-    <message>
-        <source>Post-Processing Filter</source>
-        <translation>Post-processing filters</translation>
-    </message>
-    <message>
-        <source>gewählte Filter</source>
-        <translation>Chosen filters</translation>
-    </message>
-    <message>
-        <source>360 Grad Panorama mode</source>
-        <translation>360 degree panorama mode</translation>
-    </message>
-    <message>
-        <source>Deckkraft</source>
-        <translation>Opacity</translation>
-    </message>
-    <message>
-        <source>keine Parameter verfügbar</source>
-        <translation>no parameters available</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Ebenenmodus %1</source>
-        <translation>Layer mode %1</translation>
-    </message>
-    <message>
-        <source>tooltip Tonemapping groupBox</source>
-        <translation>Tone mapping operators: a double click adds one to the chosen filters.</translation>
-    </message>
-    <message>
-        <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>Post-processing filters: search, filter by importance, add with a double click.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
-        <translation>Show filters of every importance.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
-        <translation>Show only the most important filters.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
-        <translation>Show only filters of medium importance.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
-        <translation>Show only rarely used filters.</translation>
-    </message>
-    <message>
-        <source>Tooltip PP Effekt Suchfilter</source>
-        <translation>Search filters by name.</translation>
-    </message>
-    <message>
-        <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the effect in percent.</translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Texture Select</source>
-        <translation>Choose a texture.</translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Realtime Preview</source>
-        <translation>Play the slider as a preview.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButton Select</source>
-        <translation>Edit the effect's areas.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonCopy Select</source>
-        <translation>Copy the areas.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPaste Select</source>
-        <translation>Paste the areas.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPreset Select</source>
-        <translation>Choose an area preset.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Clear the areas.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessListWidget</name>
-    <message>
-        <source>m_pFilterAllAct</source>
-        <translation>show all filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Enhance</translation>
-    </message>
-    <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometry</translation>
-    </message>
-    <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Exposure</translation>
-    </message>
-    <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Soften</translation>
-    </message>
-    <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Artistic</translation>
-    </message>
-    <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>panorama filters only</translation>
-    </message>
-    <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>show no filters</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTonemappingListWidget</name>
-    <message>
-        <source>hinzufügen</source>
-        <translation>add</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPositionPicker</name>
-    <message>
-        <source>Pipette</source>
-        <translation>Pick a colour in the picture</translation>
-    </message>
-    <message>
-        <source>tooltip Position Picker Position Pick Button</source>
-        <translation>Click the position in the picture</translation>
-    </message>
-    <message>
-        <source>eSplGradation custom</source>
-        <translation>custom</translation>
-    </message>
-    <message>
-        <source>eSplGradation linear</source>
-        <translation>linear</translation>
-    </message>
-    <message>
-        <source>eSplGradation over exposed</source>
-        <translation>over-exposed</translation>
-    </message>
-    <message>
-        <source>eSplGradation under exposed</source>
-        <translation>under-exposed</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress</source>
-        <translation>compress</translation>
-    </message>
-    <message>
-        <source>eSplGradation expand</source>
-        <translation>expand</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress intense</source>
-        <translation>compress strongly</translation>
-    </message>
-    <message>
-        <source>eSplGradation overexpand</source>
-        <translation>over-expand</translation>
-    </message>
-    <message>
-        <source>eSplGradation bright light</source>
-        <translation>bright light</translation>
-    </message>
-    <message>
-        <source>eSplGradation deep shadow</source>
-        <translation>deep shadow</translation>
-    </message>
-    <message>
-        <source>eSplGradation Artwork</source>
-        <translation>artistic</translation>
-    </message>
-    <message>
-        <source>eSplGradation inverted</source>
-        <translation>inverted</translation>
-    </message>
-    <message>
-        <source>eSplEffect custom</source>
-        <translation>custom</translation>
-    </message>
-    <message>
-        <source>eSplEffect flat</source>
-        <translation>flat</translation>
-    </message>
-    <message>
-        <source>eSplEffect lights</source>
-        <translation>highlights</translation>
-    </message>
-    <message>
-        <source>eSplEffect midtones</source>
-        <translation>midtones</translation>
-    </message>
-    <message>
-        <source>eSplEffect shadows</source>
-        <translation>shadows</translation>
-    </message>
-    <message>
-        <source>eSplEffect extremes</source>
-        <translation>extremes</translation>
-    </message>
-    <message>
-        <source>eSplEffect constant low</source>
-        <translation>constant low</translation>
-    </message>
-    <message>
-        <source>eSplEffect cut extremes</source>
-        <translation>leave out extremes</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light</source>
-        <translation>protect highlights</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect shadow</source>
-        <translation>protect shadows</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light&amp;shadow</source>
-        <translation>protect highlights and shadows</translation>
-    </message>
-    <message>
-        <source>eSplEffect centered</source>
-        <translation>centred</translation>
     </message>
 </context>
 </TS>

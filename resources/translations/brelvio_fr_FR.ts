@@ -1506,6 +1506,18 @@
         <source>Bildbearbeiter ELE11</source>
         <translation>Éditeur d&apos;images ELE11</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -1711,6 +1723,254 @@
     <message>
         <source>Sekunden</source>
         <translation>secondes</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage de tons</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Mode de calque %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Opérateurs de mappage de tons : un double clic en ajoute un aux filtres choisis.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres de post-traitement : rechercher, filtrer par importance, ajouter par double clic.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Afficher les filtres de toute importance.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Afficher seulement les filtres les plus importants.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Afficher seulement les filtres d'importance moyenne.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Afficher seulement les filtres rarement utilisés.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher des filtres par nom.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l'effet en pour cent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir une texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Parcourir le curseur en aperçu.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifier les zones de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les zones.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les zones.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisir un modèle de zones.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Effacer les zones.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>afficher tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Adoucir</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>filtres panorama seulement</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>n'afficher aucun filtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Cliquer la position dans l'image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>sur-étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>faible constant</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>exclure les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protéger les lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protéger lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centrée</translation>
     </message>
 </context>
 <context>
@@ -2488,7 +2748,7 @@
         <translation>Réduire la brume : ajuste la luminosité, le contraste et les tons.</translation>
     </message>
     <message>
-        <source>tooltip LI Nebelreduzieren Stärke</source>
+        <source>tooltip LI ReduceFog Stärke</source>
         <translation>Réduire la brume : règle Force.</translation>
     </message>
     <message>
@@ -2752,7 +3012,15 @@
         <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Lichter abschneiden</source>
+        <source>50% grau</source>
+        <translation>gris 50 %</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
         <translation>Ajuster lumières/ombres : règle Écrêter les hautes lumières.</translation>
     </message>
     <message>
@@ -2760,7 +3028,11 @@
         <translation>Écrêter les ombres</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Schatten abschneiden</source>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
         <translation>Ajuster lumières/ombres : règle Écrêter les ombres.</translation>
     </message>
     <message>
@@ -2768,7 +3040,15 @@
         <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Lichter anpassen</source>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
         <translation>Ajuster lumières/ombres : règle Ajuster les hautes lumières.</translation>
     </message>
     <message>
@@ -2776,7 +3056,7 @@
         <translation>Ajuster les ombres</translation>
     </message>
     <message>
-        <source>tooltip LI Licht/Schattenanpassen Schatten anpassen</source>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
         <translation>Ajuster lumières/ombres : règle Ajuster les ombres.</translation>
     </message>
     <message>
@@ -3012,15 +3292,15 @@
         <translation>Voile lumineux : ajuste la luminosité, le contraste et les tons.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Radius</source>
+        <source>tooltip LI VeilGlare Radius</source>
         <translation>Voile lumineux : règle Rayon.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Stärke</source>
+        <source>tooltip LI VeilGlare Stärke</source>
         <translation>Voile lumineux : règle Force.</translation>
     </message>
     <message>
-        <source>tooltip LI VeilingGlare Maskierung</source>
+        <source>tooltip LI VeilGlare Maskierung</source>
         <translation>Voile lumineux : la courbe Masquage pondère l'effet selon la luminosité.</translation>
     </message>
     <message>
@@ -4170,254 +4450,6 @@
     <message>
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Halo lumineux : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Tonemapping</source>
-        <translation>Mappage de tons</translation>
-    </message>
-    <message>
-        <source>Post-Processing Filter</source>
-        <translation>Filtres de post-traitement</translation>
-    </message>
-    <message>
-        <source>gewählte Filter</source>
-        <translation>Filtres choisis</translation>
-    </message>
-    <message>
-        <source>360 Grad Panorama mode</source>
-        <translation>Mode panorama 360 degrés</translation>
-    </message>
-    <message>
-        <source>Deckkraft</source>
-        <translation>Opacité</translation>
-    </message>
-    <message>
-        <source>keine Parameter verfügbar</source>
-        <translation>aucun paramètre disponible</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Ebenenmodus %1</source>
-        <translation>Mode de calque %1</translation>
-    </message>
-    <message>
-        <source>tooltip Tonemapping groupBox</source>
-        <translation>Opérateurs de mappage de tons : un double clic en ajoute un aux filtres choisis.</translation>
-    </message>
-    <message>
-        <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>Filtres de post-traitement : rechercher, filtrer par importance, ajouter par double clic.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
-        <translation>Afficher les filtres de toute importance.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
-        <translation>Afficher seulement les filtres les plus importants.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
-        <translation>Afficher seulement les filtres d'importance moyenne.</translation>
-    </message>
-    <message>
-        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
-        <translation>Afficher seulement les filtres rarement utilisés.</translation>
-    </message>
-    <message>
-        <source>Tooltip PP Effekt Suchfilter</source>
-        <translation>Rechercher des filtres par nom.</translation>
-    </message>
-    <message>
-        <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacité de l'effet en pour cent.</translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Texture Select</source>
-        <translation>Choisir une texture.</translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Realtime Preview</source>
-        <translation>Parcourir le curseur en aperçu.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButton Select</source>
-        <translation>Modifier les zones de l'effet.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonCopy Select</source>
-        <translation>Copier les zones.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPaste Select</source>
-        <translation>Coller les zones.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPreset Select</source>
-        <translation>Choisir un modèle de zones.</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Effacer les zones.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessListWidget</name>
-    <message>
-        <source>m_pFilterAllAct</source>
-        <translation>afficher tous les filtres</translation>
-    </message>
-    <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Améliorer</translation>
-    </message>
-    <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Géométrie</translation>
-    </message>
-    <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Exposition</translation>
-    </message>
-    <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Adoucir</translation>
-    </message>
-    <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Artistique</translation>
-    </message>
-    <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>filtres panorama seulement</translation>
-    </message>
-    <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>n'afficher aucun filtre</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTonemappingListWidget</name>
-    <message>
-        <source>hinzufügen</source>
-        <translation>ajouter</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPositionPicker</name>
-    <message>
-        <source>Pipette</source>
-        <translation>Prélever une couleur dans l'image</translation>
-    </message>
-    <message>
-        <source>tooltip Position Picker Position Pick Button</source>
-        <translation>Cliquer la position dans l'image</translation>
-    </message>
-    <message>
-        <source>eSplGradation custom</source>
-        <translation>personnalisée</translation>
-    </message>
-    <message>
-        <source>eSplGradation linear</source>
-        <translation>linéaire</translation>
-    </message>
-    <message>
-        <source>eSplGradation over exposed</source>
-        <translation>surexposée</translation>
-    </message>
-    <message>
-        <source>eSplGradation under exposed</source>
-        <translation>sous-exposée</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress</source>
-        <translation>compresser</translation>
-    </message>
-    <message>
-        <source>eSplGradation expand</source>
-        <translation>étendre</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress intense</source>
-        <translation>compresser fortement</translation>
-    </message>
-    <message>
-        <source>eSplGradation overexpand</source>
-        <translation>sur-étendre</translation>
-    </message>
-    <message>
-        <source>eSplGradation bright light</source>
-        <translation>lumière vive</translation>
-    </message>
-    <message>
-        <source>eSplGradation deep shadow</source>
-        <translation>ombres profondes</translation>
-    </message>
-    <message>
-        <source>eSplGradation Artwork</source>
-        <translation>artistique</translation>
-    </message>
-    <message>
-        <source>eSplGradation inverted</source>
-        <translation>inversée</translation>
-    </message>
-    <message>
-        <source>eSplEffect custom</source>
-        <translation>personnalisée</translation>
-    </message>
-    <message>
-        <source>eSplEffect flat</source>
-        <translation>uniforme</translation>
-    </message>
-    <message>
-        <source>eSplEffect lights</source>
-        <translation>hautes lumières</translation>
-    </message>
-    <message>
-        <source>eSplEffect midtones</source>
-        <translation>tons moyens</translation>
-    </message>
-    <message>
-        <source>eSplEffect shadows</source>
-        <translation>ombres</translation>
-    </message>
-    <message>
-        <source>eSplEffect extremes</source>
-        <translation>extrêmes</translation>
-    </message>
-    <message>
-        <source>eSplEffect constant low</source>
-        <translation>faible constant</translation>
-    </message>
-    <message>
-        <source>eSplEffect cut extremes</source>
-        <translation>exclure les extrêmes</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light</source>
-        <translation>protéger les lumières</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect shadow</source>
-        <translation>protéger les ombres</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light&amp;shadow</source>
-        <translation>protéger lumières et ombres</translation>
-    </message>
-    <message>
-        <source>eSplEffect centered</source>
-        <translation>centrée</translation>
     </message>
 </context>
 </TS>
