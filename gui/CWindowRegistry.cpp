@@ -17,6 +17,8 @@
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
+#include "HDRPostProcessingDockWidget.h"
+#include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
 #include "Platform.h"
 
@@ -74,7 +76,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
          kLeft, true, false, "showHistogramMenuAct", "showHistogramMenuAct", "histogramact/checked",
          "createHistogramDock", {}},
         {E::ePostProcessingDock, true, "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"),
-         kRight, false, false, nullptr, nullptr, nullptr, "createPostProcessingDock", {}},
+         kRight, false, false, nullptr, nullptr, nullptr, "createPostProcessingDock",
+         [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+             return new HDRPostProcessingDockWidget(s, p, parent, nullptr, HDRStartupFiles::UserFolder());
+         }},
         {E::ePresetsDock, true, "m_pPresetsDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"),
          kLeft, false, false, nullptr, nullptr, nullptr, "createPresetDock", {}},
         dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen"),

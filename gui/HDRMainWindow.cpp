@@ -21,6 +21,7 @@
 #include "CWindowRegistry.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRStartupLog.h"
@@ -247,7 +248,8 @@ void HDRMainWindow::takeRegisteredWindows()
     d->m_pHDROperatorDock = qobject_cast<HDROperatorDockWidget*>(d->m_pWindows->Dock(R::eHDROperatorDock));
     d->m_pExifDock = dock(R::eExifDock);
     d->m_pHistogramDock = dock(R::eHistogramDock);
-    d->m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
+    d->m_pPostProcessingDockWidget =
+        static_cast<HDRPostProcessingDockWidget*>(d->m_pWindows->Dock(R::ePostProcessingDock));
     d->m_pPresetsDockWidget = dock(R::ePresetsDock);
     d->m_pInfoDockWidget = dock(R::eInfoDock);
     d->m_pInfoDockWidgetStart = dock(R::eInfoDockStart);
@@ -289,6 +291,10 @@ void HDRMainWindow::takeRegisteredWindows()
     for (QDockWidget* dock : pair)
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connectOperatorDock();
+    connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::postProcessingRequested, this,
+            &HDRMainWindow::updateCurrentPostProcessing);
+    connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
+            &HDRMainWindow::highlightPostProcessingDockWidget);
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     d->m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());

@@ -19,8 +19,22 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"
+
+namespace {
+
+// The docks of the two pairs: stand-ins and docks of their own.
+void setHighlighted(QDockWidget* dock, bool on)
+{
+    if (auto* placeholder = qobject_cast<CPlaceholderDock*>(dock))
+        placeholder->SetHighlighted(on);
+    else if (auto* own = qobject_cast<HDRDockWidget*>(dock))
+        own->SetHighlighted(on);
+}
+
+}  // namespace
 
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
 {
@@ -37,10 +51,7 @@ void HDRMainWindow::updateDockWidgets(EDockWidget which)
     d->m_pPostProcessingDockWidget->setVisible(ppPair);
     for (int i = 0; i < 4; ++i) {
         const bool named = which == i + 1;
-        if (auto* placeholder = qobject_cast<CPlaceholderDock*>(docks[i]))
-            placeholder->SetHighlighted(named);
-        else if (auto* dock = qobject_cast<HDRDockWidget*>(docks[i]))
-            dock->SetHighlighted(named);
+        setHighlighted(docks[i], named);
         if (named) docks[i]->raise();
         if (i == 0) d->editExposureLatitudeAct->setChecked(which == eEXPOSURE_DOCK);
     }

@@ -17,6 +17,7 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRProgressThread.h"
 #include "IWindowSettings.h"
 

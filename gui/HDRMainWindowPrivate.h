@@ -16,6 +16,8 @@
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
 
+class HDRPostProcessingDockWidget;
+
 struct HDRMainWindowPrivate {
     int m_iChangeCount = 0;
     // Actions (menus and tool bars only reference them).
@@ -134,7 +136,7 @@ struct HDRMainWindowPrivate {
     CPlaceholderDock* m_pExifDock = nullptr;
     CPlaceholderDock* m_pHistogramDock = nullptr;
     CPlaceholderDock* m_pPresetsDockWidget = nullptr;
-    CPlaceholderDock* m_pPostProcessingDockWidget = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
     CPlaceholderDock* m_pInfoDockWidget = nullptr;
     CPlaceholderDock* m_pInfoDockWidgetStart = nullptr;
     CPlaceholderDock* m_pCompareDock = nullptr;

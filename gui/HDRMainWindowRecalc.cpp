@@ -18,6 +18,7 @@
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
 #include "ISeriesWindows.h"

@@ -12,6 +12,7 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRPostProcessingDockWidget.h"
 
 namespace {
 

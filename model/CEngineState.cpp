@@ -1,7 +1,9 @@
 #include "CEngineState.h"
 
+#include "MP_KernelRegistry.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "MP_Textures.h"
 
 double CEngineState::Now() { return MP_UI_GetActualTime(); }
 
@@ -59,3 +61,15 @@ bool CEngineState::HeatmapMode() { return MP_UI_GetHeatmapMode() != 0; }
 bool CEngineState::IsBatchMode() { return MP_UI_GetIsBatchMode() != 0; }
 
 bool CEngineState::IsAnimating() { return MP_UI_GetAnimMode() != 0; }
+
+void CEngineState::SetPanoramaMode(bool on) { MP_UI_SetPanoramaMode(on ? 1 : 0); }
+
+bool CEngineState::PanoramaMode() { return MP_UI_GetPanoramaMode() != 0; }
+
+void CEngineState::SetRadiusDisplayMode(bool on) { MP_UI_SetRadiusDisplayMode(on ? 1 : 0); }
+
+bool CEngineState::RadiusDisplayMode() { return MP_UI_GetRadiusDisplayMode() != 0; }
+
+void CEngineState::SetTextureNeeded(int slot) { MP_UI_SetTextureNeeded(slot, 1); }
+
+int CEngineState::KernelImportance(const char* kernel) { return MP_UI_getKernelImportance(kernel); }

@@ -49,4 +49,13 @@ public:
     static bool IsBatchMode();
     // A slider animation of the post-processing dock plays.
     static bool IsAnimating();
+    // Panorama mode (operators wrap around the left and right edges) and the radius display of radius sliders.
+    static void SetPanoramaMode(bool on);
+    static bool PanoramaMode();
+    static void SetRadiusDisplayMode(bool on);
+    static bool RadiusDisplayMode();
+    // Flags a texture slot as needed by an operator page; slots outside the texture table are ignored.
+    static void SetTextureNeeded(int slot);
+    // The list importance 1..3 of a post-processing kernel (3 for a kernel the engine does not know).
+    static int KernelImportance(const char* kernel);
 };

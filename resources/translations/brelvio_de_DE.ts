@@ -1726,6 +1726,2733 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing Filter</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Ebenenmodus %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Verfahren: ein Doppelklick fügt eines zu den gewählten Filtern hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filter für die Nachbearbeitung: suchen, nach Wichtigkeit filtern, mit Doppelklick hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Filter jeder Wichtigkeit zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Nur die wichtigsten Filter zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Nur Filter mittlerer Wichtigkeit zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Nur selten gebrauchte Filter zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Filter nach Namen suchen.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts in Prozent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur auswählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Den Regler als Vorschau durchlaufen lassen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Bereiche des Effekts bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Bereiche kopieren.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Bereiche einfügen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Bereich-Vorlage wählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Bereiche löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>alle Filter zeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>nur Panorama-Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>keine Filter zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Farbe im Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild anklicken</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>eigene</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>verdichten</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>stark verdichten</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>künstlerisch</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>eigene</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>gleichmäßig</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>gleichmäßig gering</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme aussparen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Mitte betont</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tonemapping Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tonemapping Fattal: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Radius</source>
+        <translation>Tonemapping Fattal: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Intensität</source>
+        <translation>Tonemapping Fattal: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Lichtkompression</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Lichtkompression</source>
+        <translation>Tonemapping Fattal: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Makrodetail</source>
+        <translation>Tonemapping Fattal: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Mikrodetail</source>
+        <translation>Tonemapping Fattal: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Maskierung</source>
+        <translation>Tonemapping Fattal: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Wie der Effekt mit dem Bild darunter gemischt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Bereiche, auf die der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Tonemapping Mittelwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tonemapping Mittelwert: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Radius</source>
+        <translation>Tonemapping Mittelwert: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Intensität</source>
+        <translation>Tonemapping Mittelwert: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Lichtkompression</source>
+        <translation>Tonemapping Mittelwert: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Makrodetail</source>
+        <translation>Tonemapping Mittelwert: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Mikrodetail</source>
+        <translation>Tonemapping Mittelwert: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Maskierung</source>
+        <translation>Tonemapping Mittelwert: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Tonemapping Mittelwert-Exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tonemapping Mittelwert-Exponent: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Radius</source>
+        <translation>Tonemapping Mittelwert-Exponent: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Intensität</source>
+        <translation>Tonemapping Mittelwert-Exponent: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Lichtkompression</source>
+        <translation>Tonemapping Mittelwert-Exponent: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Makrodetail</source>
+        <translation>Tonemapping Mittelwert-Exponent: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Mikrodetail</source>
+        <translation>Tonemapping Mittelwert-Exponent: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Maskierung</source>
+        <translation>Tonemapping Mittelwert-Exponent: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tonemapping Sigmoid: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Radius</source>
+        <translation>Tonemapping Sigmoid: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Intensität</source>
+        <translation>Tonemapping Sigmoid: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Lichtkompression</source>
+        <translation>Tonemapping Sigmoid: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Makrodetail</source>
+        <translation>Tonemapping Sigmoid: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Mikrodetail</source>
+        <translation>Tonemapping Sigmoid: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Maskierung</source>
+        <translation>Tonemapping Sigmoid: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Tonemapping Surreal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tonemapping Surreal: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Radius</source>
+        <translation>Tonemapping Surreal: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Intensität</source>
+        <translation>Tonemapping Surreal: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Lichtkompression</source>
+        <translation>Tonemapping Surreal: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Makrodetail</source>
+        <translation>Tonemapping Surreal: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Mikrodetail</source>
+        <translation>Tonemapping Surreal: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Maskierung</source>
+        <translation>Tonemapping Surreal: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Tonemapping Intensiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Tonemapping Intensiv: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Radius</source>
+        <translation>Tonemapping Intensiv: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Intensität</source>
+        <translation>Tonemapping Intensiv: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Lichtkompression</source>
+        <translation>Tonemapping Intensiv: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Makrodetail</source>
+        <translation>Tonemapping Intensiv: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Mikrodetail</source>
+        <translation>Tonemapping Intensiv: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Maskierung</source>
+        <translation>Tonemapping Intensiv: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Tonemapping Color Constancy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Tonemapping Color Constancy: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Radius</source>
+        <translation>Tonemapping Color Constancy: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Intensität</source>
+        <translation>Tonemapping Color Constancy: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Lichtkompression</source>
+        <translation>Tonemapping Color Constancy: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Makrodetail</source>
+        <translation>Tonemapping Color Constancy: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Mikrodetail</source>
+        <translation>Tonemapping Color Constancy: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Maskierung</source>
+        <translation>Tonemapping Color Constancy: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iter Tonemapping Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iter Tonemapping Kontrast: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Radius</source>
+        <translation>Iter Tonemapping Kontrast: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Intensität</source>
+        <translation>Iter Tonemapping Kontrast: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Lichtkompression</source>
+        <translation>Iter Tonemapping Kontrast: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Makrodetail</source>
+        <translation>Iter Tonemapping Kontrast: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Mikrodetail</source>
+        <translation>Iter Tonemapping Kontrast: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Maskierung</source>
+        <translation>Iter Tonemapping Kontrast: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iter Tonemapping Brillanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iter Tonemapping Brillanz: bringt den großen Helligkeitsumfang des HDR-Bildes auf den Bildschirm und Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Radius</source>
+        <translation>Iter Tonemapping Brillanz: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Intensität</source>
+        <translation>Iter Tonemapping Brillanz: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Lichtkompression</source>
+        <translation>Iter Tonemapping Brillanz: stellt Lichtkompression ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Makrodetail</source>
+        <translation>Iter Tonemapping Brillanz: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Mikrodetail</source>
+        <translation>Iter Tonemapping Brillanz: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Maskierung</source>
+        <translation>Iter Tonemapping Brillanz: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entrauschen Farbwolken: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <translation>Entrauschen Farbwolken: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <translation>Entrauschen Farbwolken: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <translation>Entrauschen Farbwolken: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Entrauschen (Banding): verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <translation>Entrauschen (Banding): stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <translation>Entrauschen (Banding): stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <translation>Entrauschen (Banding): die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Kantenverstärker: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Radius</source>
+        <translation>Kantenverstärker: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Makrodetail</source>
+        <translation>Kantenverstärker: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Mikrodetail</source>
+        <translation>Kantenverstärker: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Schärfe</source>
+        <translation>Kantenverstärker: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Farbton Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Farbton Kantenverstärker: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Radius</source>
+        <translation>Farbton Kantenverstärker: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
+        <translation>Farbton Kantenverstärker: stellt Makrodetail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
+        <translation>Farbton Kantenverstärker: stellt Mikrodetail ein.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Color</source>
+        <translation>Farbton Kantenverstärker: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärfen: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Schärfen: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Schärfen: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärfen Luminance (HD): verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Schärfen Luminance (HD): stellt Qualität ein.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Entrauschen: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>Entrauschen: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Entrauschen: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Entrauschen (Median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entrauschen (Median): verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Himmel entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Himmel entrauschen: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Radius</source>
+        <translation>Himmel entrauschen: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <translation>Himmel entrauschen: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <translation>Himmel entrauschen: Himmelfarbe auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Entrauschen (Min-Max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Entrauschen (Min-Max): verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Entrauschen (Iterativ)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Entrauschen (Iterativ): verbessert Schärfe und Rauschen des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Radius</source>
+        <translation>Entrauschen (Iterativ): stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>wenige</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>viele</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Iterationen</source>
+        <translation>Entrauschen (Iterativ): stellt Iterationen ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Schärfe</source>
+        <translation>Entrauschen (Iterativ): stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Maskierung</source>
+        <translation>Entrauschen (Iterativ): die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Aufloesen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Aufloesen: verändert die Geometrie des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Radius</source>
+        <translation>Aufloesen: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Zufall</source>
+        <translation>Aufloesen: stellt Zufall ein.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Glättung</source>
+        <translation>Aufloesen: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Drehung: verändert die Geometrie des Bildes.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation>Drehung: stellt Winkel ein.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation>Drehung: stellt Twist ein.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation>Drehung: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation>Drehung: Zentrum im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Perspektive korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspektive korrigieren: verändert die Geometrie des Bildes.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>weniger</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>mehr</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Vertikal</source>
+        <translation>Perspektive korrigieren: stellt Vertikal ein.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Horizontal</source>
+        <translation>Perspektive korrigieren: stellt Horizontal ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Zoom</source>
+        <translation>Perspektive korrigieren: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Zentrum</source>
+        <translation>Perspektive korrigieren: Zentrum im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Linsenkorrektur: verändert die Geometrie des Bildes.</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation>Linsenkorrektur: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Position</source>
+        <translation>Linsenkorrektur: Position im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag: verändert die Geometrie des Bildes.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Airbag: stellt Verzerrung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Airbag: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Airbag: Position im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Nebel reduzieren: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Nebel reduzieren: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Spitzlichter wiederherstellen: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Stärke</source>
+        <translation>Spitzlichter wiederherstellen: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Glättung</source>
+        <translation>Spitzlichter wiederherstellen: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Kontrast</source>
+        <translation>Spitzlichter wiederherstellen: stellt Kontrast ein.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Weißkorrektur: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Weiß</source>
+        <translation>Weißkorrektur: stellt Weiß ein.</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Cyan</source>
+        <translation>Weißkorrektur: stellt Cyan ein.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Magenta</source>
+        <translation>Weißkorrektur: stellt Magenta ein.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Gelb</source>
+        <translation>Weißkorrektur: stellt Gelb ein.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Schwarz</source>
+        <translation>Weißkorrektur: stellt Schwarz ein.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Helligkeitsverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Helligkeitsverlauf: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Helligkeit</source>
+        <translation>Helligkeitsverlauf: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Weichheit</source>
+        <translation>Helligkeitsverlauf: stellt Weichheit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Position</source>
+        <translation>Helligkeitsverlauf: die Linie Position; beide Enden ziehen.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Weiche Details: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Glättung</source>
+        <translation>Weiche Details: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Details</source>
+        <translation>Weiche Details: stellt Details ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Maskierung</source>
+        <translation>Weiche Details: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Randlicht-Verteilung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Randlicht-Verteilung: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Glättung</source>
+        <translation>Randlicht-Verteilung: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Stärke</source>
+        <translation>Randlicht-Verteilung: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Links</source>
+        <translation>Randlicht-Verteilung: stellt Links ein.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Rechts</source>
+        <translation>Randlicht-Verteilung: stellt Rechts ein.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Oben</source>
+        <translation>Randlicht-Verteilung: stellt Oben ein.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Unten</source>
+        <translation>Randlicht-Verteilung: stellt Unten ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Maskierung</source>
+        <translation>Randlicht-Verteilung: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Dynamische Helligkeit: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynamischeHelligkeit Intensität</source>
+        <translation>Dynamische Helligkeit: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynamischeHelligkeit Kompression</source>
+        <translation>Dynamische Helligkeit: stellt Kompression ein.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automatischer Schwarz/Weißpunkt: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>gewogener Schwarz/Weißpunkt: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spreizung</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>gewogener Schwarz/Weißpunkt: stellt Spreizung ein.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Helligkeit Kontrast Gamma: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Helligkeit</source>
+        <translation>Helligkeit Kontrast Gamma: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Kontrast</source>
+        <translation>Helligkeit Kontrast Gamma: stellt Kontrast ein.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Gamma Korrektur</source>
+        <translation>Helligkeit Kontrast Gamma: stellt Gamma Korrektur ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Maskierung</source>
+        <translation>Helligkeit Kontrast Gamma: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Licht/Schatten anpassen: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% grau</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
+        <translation>Licht/Schatten anpassen: stellt Lichter abschneiden ein.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
+        <translation>Licht/Schatten anpassen: stellt Schatten abschneiden ein.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
+        <translation>Licht/Schatten anpassen: stellt Lichter anpassen ein.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen: stellt Schatten anpassen ein.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manueller Schwarz/Weißpunkt: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip LI manuellerSchwarz/Weißpunkt Schwarzpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt: stellt Schwarzpunkt ein.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip LI manuellerSchwarz/Weißpunkt Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt: stellt Weißpunkt ein.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Vignettierung: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Intensität</source>
+        <translation>Vignettierung: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Schärfe</source>
+        <translation>Vignettierung: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Seitenverhältnis</source>
+        <translation>Vignettierung: stellt Seitenverhältnis ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Position</source>
+        <translation>Vignettierung: Position im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Farbton</source>
+        <translation>Vignettierung: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Gradationskurve: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Gradationskurve Gradationskurve</source>
+        <translation>Gradationskurve: die Kurve Gradationskurve gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Graustufenumwandlung: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale red</source>
+        <translation>Graustufenumwandlung: stellt Rotanteil ein.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale yel</source>
+        <translation>Graustufenumwandlung: stellt Gelbanteil ein.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale grn</source>
+        <translation>Graustufenumwandlung: stellt Grünanteil ein.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale cya</source>
+        <translation>Graustufenumwandlung: stellt Cyananteil ein.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale blu</source>
+        <translation>Graustufenumwandlung: stellt Blauanteil ein.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale pur</source>
+        <translation>Graustufenumwandlung: stellt Violettanteil ein.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Körnung hinzufügen: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Körnung</source>
+        <translation>Körnung hinzufügen: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Glättung</source>
+        <translation>Körnung hinzufügen: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Maskierung</source>
+        <translation>Körnung hinzufügen: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analoges_Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analoges_Korn: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Typ</source>
+        <translation>Analoges_Korn: stellt Typ ein.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn ISO</source>
+        <translation>Analoges_Korn: stellt ISO ein.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Größe</source>
+        <translation>Analoges_Korn: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Zufall</source>
+        <translation>Analoges_Korn: stellt Zufall ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Maskierung</source>
+        <translation>Analoges_Korn: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Farbton</source>
+        <translation>Analoges_Korn: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Bleach Bypass: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Stärke</source>
+        <translation>Bleach Bypass: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Entfärbung</source>
+        <translation>Bleach Bypass: stellt Entfärbung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Maskierung</source>
+        <translation>Bleach Bypass: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling Glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Veiling Glare: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Radius</source>
+        <translation>Veiling Glare: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Stärke</source>
+        <translation>Veiling Glare: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Maskierung</source>
+        <translation>Veiling Glare: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Local Contrast: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Local Contrast: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Local Contrast: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Local Contrast: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Weicher Kontrast: passt Helligkeit, Kontrast und Tonwerte an.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Glättung</source>
+        <translation>Weicher Kontrast: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Stärke</source>
+        <translation>Weicher Kontrast: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Maskierung</source>
+        <translation>Weicher Kontrast: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Farbdynamik: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Farbdynamik: stellt Dynamik ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Farbdynamik: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Farbton korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Farbton korrigieren: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>links drehen</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>rechts drehen</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Farbton</source>
+        <translation>Farbton korrigieren: stellt Farbton ein.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Sättigung</source>
+        <translation>Farbton korrigieren: stellt Sättigung ein.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Belichtung</source>
+        <translation>Farbton korrigieren: stellt Belichtung ein.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Toleranz</source>
+        <translation>Farbton korrigieren: stellt Toleranz ein.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Farbfilter: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Farbton</source>
+        <translation>Farbfilter: stellt Farbton ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Intensität</source>
+        <translation>Farbfilter: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Entfärbung</source>
+        <translation>Farbfilter: stellt Entfärbung ein.</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Originalbild einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Originalbild einblenden: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Originalbildeinblenden Intensität</source>
+        <translation>Originalbild einblenden: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Originalbildeinblenden Maskierung</source>
+        <translation>Originalbild einblenden: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>automatischer lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>automatischer lokaler Weißabgleich: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischerlokalerWeißabgleich Radius</source>
+        <translation>automatischer lokaler Weißabgleich: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischerlokalerWeißabgleich Stärke</source>
+        <translation>automatischer lokaler Weißabgleich: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>chromatische Aberrationen korrigieren: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatischeAberrationenkorrigieren Radius</source>
+        <translation>chromatische Aberrationen korrigieren: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatischeAberrationenkorrigieren Schärfe</source>
+        <translation>chromatische Aberrationen korrigieren: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Farbleuchtkraft: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Farbleuchtkraft: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Farbleuchtkraft: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Farbtemperatur: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Farbtemperatur: stellt Temperatur ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Farbtemperatur: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>graue Tinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>graue Tinte: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleichung</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Bleichung</source>
+        <translation>graue Tinte: stellt Bleichung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Maskierung</source>
+        <translation>graue Tinte: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Farbton Sättigung Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Farbton Sättigung Belichtung: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Farbton</source>
+        <translation>Farbton Sättigung Belichtung: stellt Farbton ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Sättigung</source>
+        <translation>Farbton Sättigung Belichtung: stellt Sättigung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Belichtung</source>
+        <translation>Farbton Sättigung Belichtung: stellt Belichtung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Maskierung</source>
+        <translation>Farbton Sättigung Belichtung: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Farbtöne anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Farbtöne anpassen: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Rot</source>
+        <translation>Farbtöne anpassen: stellt Rot ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Gelb</source>
+        <translation>Farbtöne anpassen: stellt Gelb ein.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Grün</source>
+        <translation>Farbtöne anpassen: stellt Grün ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Cyan</source>
+        <translation>Farbtöne anpassen: stellt Cyan ein.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Blau</source>
+        <translation>Farbtöne anpassen: stellt Blau ein.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Violett</source>
+        <translation>Farbtöne anpassen: stellt Violett ein.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Licht/Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Licht/Schatten färben: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Lichter färben</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schattenfärben Lichter färben</source>
+        <translation>Licht/Schatten färben: stellt Lichter färben ein.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schattenfärben Schatten färben</source>
+        <translation>Licht/Schatten färben: stellt Schatten färben ein.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negativ: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>manueller Weißabgleich: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO manuellerWeißabgleich Farbe</source>
+        <translation>manueller Weißabgleich: Farbe auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Farbbalance: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Cyan-Rot</source>
+        <translation>Farbbalance: stellt Cyan-Rot ein.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Magenta-Grün</source>
+        <translation>Farbbalance: stellt Magenta-Grün ein.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Gelb-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Gelb-Blau</source>
+        <translation>Farbbalance: stellt Gelb-Blau ein.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Foto-Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Foto-Reflektor: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Position</source>
+        <translation>Foto-Reflektor: Position im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Farbe</source>
+        <translation>Foto-Reflektor: Farbe auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia Tönung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia Tönung: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SepiaTönung Maskierung</source>
+        <translation>Sepia Tönung: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SepiaTönung Farbton</source>
+        <translation>Sepia Tönung: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Farbpalette: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation>Farbpalette: stellt Rot ein.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation>Farbpalette: stellt Orange ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation>Farbpalette: stellt Gelb ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation>Farbpalette: stellt Grün ein.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation>Farbpalette: stellt Himmelblau ein.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation>Farbpalette: stellt Königsblau ein.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation>Farbpalette: stellt Lila ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation>Farbpalette: stellt Magenta ein.</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Farbverlauf: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Breite</source>
+        <translation>Farbverlauf: stellt Breite ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Intensität</source>
+        <translation>Farbverlauf: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Position</source>
+        <translation>Farbverlauf: die Linie Position; beide Enden ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Farbton</source>
+        <translation>Farbverlauf: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Color Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Color Contrast: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Color Contrast: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Color Contrast: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Color Contrast: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polfilter: verändert die Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Polfilter: stellt Details ein.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Lichter</source>
+        <translation>Polfilter: stellt Lichter ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Polfilter: stellt Farbe ein.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Bildleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Bildleuchten: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Bildleuchten: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>Bildleuchten: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Temperatur</source>
+        <translation>Bildleuchten: stellt Temperatur ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Bildleuchten: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>kantenerhaltende Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>kantenerhaltende Weichzeichnung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Radius</source>
+        <translation>kantenerhaltende Weichzeichnung: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Schärfe</source>
+        <translation>kantenerhaltende Weichzeichnung: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Maskierung</source>
+        <translation>kantenerhaltende Weichzeichnung: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Aura: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Radius</source>
+        <translation>Aura: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Intensität</source>
+        <translation>Aura: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Abdunkeln</source>
+        <translation>Aura: stellt Abdunkeln ein.</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Farbton Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Farbton Weichzeichnung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Radius</source>
+        <translation>Farbton Weichzeichnung: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Schärfe</source>
+        <translation>Farbton Weichzeichnung: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Farbton</source>
+        <translation>Farbton Weichzeichnung: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Fokus: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Weichzeichnung</source>
+        <translation>Fokus: stellt Weichzeichnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Radius</source>
+        <translation>Fokus: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Fokus: Zentrum im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Warp: stellt Länge ein.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Warp: stellt Leuchten ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Warp: Zentrum im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Warp: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelung: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Intensität</source>
+        <translation>Spiegelung: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Winkel</source>
+        <translation>Spiegelung: stellt Winkel ein.</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Brechung</source>
+        <translation>Spiegelung: stellt Brechung ein.</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Horizont</source>
+        <translation>Spiegelung: Horizont im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wachsbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wachsbild: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Radius</source>
+        <translation>Wachsbild: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Schärfe</source>
+        <translation>Wachsbild: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint position</source>
+        <translation>Wachsbild: Position im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Weiches Relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Weiches Relief: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Weiches Relief: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Weiches Relief: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Weiches Relief: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Farbtonung</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Weiches Relief: stellt Farbtonung ein.</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Weiches Relief: Lichtquelle im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Weiches Relief: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarize: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Solarize Stärke</source>
+        <translation>Solarize: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Comic-Stil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Comic-Stil: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Comic-Stil: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Comic-Stil: stellt Linienstärke ein.</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisierung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation>Comic-Stil: stellt Solarisierung ein.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>Comic-Stil: stellt Abstufungen ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation>Comic-Stil: Farbe auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Bleistiftzeichnung: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
+        <translation>Bleistiftzeichnung: stellt Linienstärke ein.</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Linienhärte</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
+        <translation>Bleistiftzeichnung: stellt Linienhärte ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Maskierung</source>
+        <translation>Bleistiftzeichnung: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt Shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt Shift: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation>Tilt Shift: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation>Tilt Shift: stellt Breite ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Farbe</source>
+        <translation>Tilt Shift: stellt Farbe ein.</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Schärfegrenze</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation>Tilt Shift: die Linie Schärfegrenze; beide Enden ziehen.</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterize: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Posterize: stellt Abstufungen ein.</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Unter Wasser: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50m</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnterWasser Wassertiefe</source>
+        <translation>Unter Wasser: stellt Wassertiefe ein.</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave Distort</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Wave Distort: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort horizontal Frequenz</source>
+        <translation>Wave Distort: stellt horizontal Frequenz ein.</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertikal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort vertikal Frequenz</source>
+        <translation>Wave Distort: stellt vertikal Frequenz ein.</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontal Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort horizontal Amplitude</source>
+        <translation>Wave Distort: stellt horizontal Amplitude ein.</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertikal Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort vertikal Amplitude</source>
+        <translation>Wave Distort: stellt vertikal Amplitude ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Wave Distort: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wellenreflektion</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Wave Distort: die Kurve Wellenreflektion gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Rahmen: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Rahmen: stellt Rundung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Rahmen: stellt Breite ein.</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Rahmen: Randfarbe auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Sin City: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity gradation</source>
+        <translation>Sin City: die Kurve Gradationskurve gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity Farbton</source>
+        <translation>Sin City: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City Invers</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Sin City Invers: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv gradation</source>
+        <translation>Sin City Invers: die Kurve Gradationskurve gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv Farbton</source>
+        <translation>Sin City Invers: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Linsenreflexion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Linsenreflexion: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Intensität</source>
+        <translation>Linsenreflexion: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Größe</source>
+        <translation>Linsenreflexion: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Form</source>
+        <translation>Linsenreflexion: stellt Form ein.</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Strahlen</source>
+        <translation>Linsenreflexion: stellt Strahlen ein.</translation>
+    </message>
+    <message>
+        <source>hcoh</source>
+        <translation>hcoh</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Stärke</source>
+        <translation>Linsenreflexion: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Lichtquelle</source>
+        <translation>Linsenreflexion: Lichtquelle im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Farbton</source>
+        <translation>Linsenreflexion: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Lichtschein</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lichtschein: verwandelt das Bild in einen künstlerischen Stil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Intensität</source>
+        <translation>Lichtschein: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Größe</source>
+        <translation>Lichtschein: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Form</source>
+        <translation>Lichtschein: stellt Form ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Strahlen</source>
+        <translation>Lichtschein: stellt Strahlen ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Stärke</source>
+        <translation>Lichtschein: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Lichtquelle</source>
+        <translation>Lichtschein: Lichtquelle im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Farbton</source>
+        <translation>Lichtschein: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
+    </message>
+</context>
+<context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR Presets</source>

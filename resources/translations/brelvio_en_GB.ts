@@ -1726,6 +1726,2733 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Layer mode %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone mapping operators: a double click adds one to the chosen filters.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-processing filters: search, filter by importance, add with a double click.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Show filters of every importance.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Show only the most important filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Show only filters of medium importance.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Show only rarely used filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Search filters by name.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect in percent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Play the slider as a preview.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edit the effect's areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose an area preset.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Clear the areas.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>show all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>panorama filters only</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>show no filters</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Click the position in the picture</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>over-exposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>under-exposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>over-expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>deep shadow</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artistic</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>leave out extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centred</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tone mapping Fattal: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Radius</source>
+        <translation>Tone mapping Fattal: sets Radius.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Intensität</source>
+        <translation>Tone mapping Fattal: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Lichtkompression</source>
+        <translation>Tone mapping Fattal: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Makrodetail</source>
+        <translation>Tone mapping Fattal: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Mikrodetail</source>
+        <translation>Tone mapping Fattal: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Maskierung</source>
+        <translation>Tone mapping Fattal: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the effect is blended with the picture below.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Areas the effect applies to.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Tone mapping mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tone mapping mean: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Radius</source>
+        <translation>Tone mapping mean: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Intensität</source>
+        <translation>Tone mapping mean: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Lichtkompression</source>
+        <translation>Tone mapping mean: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Makrodetail</source>
+        <translation>Tone mapping mean: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Mikrodetail</source>
+        <translation>Tone mapping mean: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Maskierung</source>
+        <translation>Tone mapping mean: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Tone mapping mean exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tone mapping mean exponent: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Radius</source>
+        <translation>Tone mapping mean exponent: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Intensität</source>
+        <translation>Tone mapping mean exponent: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Lichtkompression</source>
+        <translation>Tone mapping mean exponent: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Makrodetail</source>
+        <translation>Tone mapping mean exponent: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Mikrodetail</source>
+        <translation>Tone mapping mean exponent: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Maskierung</source>
+        <translation>Tone mapping mean exponent: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tone mapping sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tone mapping sigmoid: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Radius</source>
+        <translation>Tone mapping sigmoid: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Intensität</source>
+        <translation>Tone mapping sigmoid: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Lichtkompression</source>
+        <translation>Tone mapping sigmoid: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Makrodetail</source>
+        <translation>Tone mapping sigmoid: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Mikrodetail</source>
+        <translation>Tone mapping sigmoid: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Maskierung</source>
+        <translation>Tone mapping sigmoid: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Tone mapping surreal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tone mapping surreal: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Radius</source>
+        <translation>Tone mapping surreal: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Intensität</source>
+        <translation>Tone mapping surreal: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Lichtkompression</source>
+        <translation>Tone mapping surreal: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Makrodetail</source>
+        <translation>Tone mapping surreal: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Mikrodetail</source>
+        <translation>Tone mapping surreal: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Maskierung</source>
+        <translation>Tone mapping surreal: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Tone mapping intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Tone mapping intense: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Radius</source>
+        <translation>Tone mapping intense: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Intensität</source>
+        <translation>Tone mapping intense: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Lichtkompression</source>
+        <translation>Tone mapping intense: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Makrodetail</source>
+        <translation>Tone mapping intense: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Mikrodetail</source>
+        <translation>Tone mapping intense: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Maskierung</source>
+        <translation>Tone mapping intense: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Tone mapping colour constancy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Tone mapping colour constancy: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Radius</source>
+        <translation>Tone mapping colour constancy: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Intensität</source>
+        <translation>Tone mapping colour constancy: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Lichtkompression</source>
+        <translation>Tone mapping colour constancy: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Makrodetail</source>
+        <translation>Tone mapping colour constancy: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Mikrodetail</source>
+        <translation>Tone mapping colour constancy: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Maskierung</source>
+        <translation>Tone mapping colour constancy: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iterative tone mapping contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iterative tone mapping contrast: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Radius</source>
+        <translation>Iterative tone mapping contrast: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Intensität</source>
+        <translation>Iterative tone mapping contrast: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Lichtkompression</source>
+        <translation>Iterative tone mapping contrast: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Makrodetail</source>
+        <translation>Iterative tone mapping contrast: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Mikrodetail</source>
+        <translation>Iterative tone mapping contrast: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Maskierung</source>
+        <translation>Iterative tone mapping contrast: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iterative tone mapping brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iterative tone mapping brilliance: brings the wide brightness range of the HDR picture down to screen and print.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Radius</source>
+        <translation>Iterative tone mapping brilliance: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Intensität</source>
+        <translation>Iterative tone mapping brilliance: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Lichtkompression</source>
+        <translation>Iterative tone mapping brilliance: sets Highlight compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Makrodetail</source>
+        <translation>Iterative tone mapping brilliance: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Mikrodetail</source>
+        <translation>Iterative tone mapping brilliance: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Maskierung</source>
+        <translation>Iterative tone mapping brilliance: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Denoise colour clouds</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Denoise colour clouds: improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <translation>Denoise colour clouds: sets Radius.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <translation>Denoise colour clouds: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <translation>Denoise colour clouds: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Denoise (banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Denoise (banding): improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <translation>Denoise (banding): sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <translation>Denoise (banding): sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <translation>Denoise (banding): the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Edge enhancer: improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Radius</source>
+        <translation>Edge enhancer: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Makrodetail</source>
+        <translation>Edge enhancer: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Mikrodetail</source>
+        <translation>Edge enhancer: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Schärfe</source>
+        <translation>Edge enhancer: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Hue edge enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Hue edge enhancer: improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Radius</source>
+        <translation>Hue edge enhancer: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
+        <translation>Hue edge enhancer: sets Macro detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
+        <translation>Hue edge enhancer: sets Micro detail.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Color</source>
+        <translation>Hue edge enhancer: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpen: improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Sharpen: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Sharpen: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Sharpen luminance (HD): improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Sharpen luminance (HD): sets Quality.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Denoise: improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>Denoise: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Denoise: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Denoise (median): improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Denoise sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Denoise sky: improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Radius</source>
+        <translation>Denoise sky: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <translation>Denoise sky: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <translation>Denoise sky: choose Sky colour on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Denoise (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Denoise (min-max): improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Denoise (iterative): improves the sharpness and noise of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Radius</source>
+        <translation>Denoise (iterative): sets Radius.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Iterationen</source>
+        <translation>Denoise (iterative): sets Iterations.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Schärfe</source>
+        <translation>Denoise (iterative): sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Maskierung</source>
+        <translation>Denoise (iterative): the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolve: changes the geometry of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Radius</source>
+        <translation>Dissolve: sets Radius.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Zufall</source>
+        <translation>Dissolve: sets Randomness.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Glättung</source>
+        <translation>Dissolve: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation: changes the geometry of the picture.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation>Rotation: sets Angle.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation>Rotation: sets Twist.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation>Rotation: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation>Rotation: Centre in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Correct perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Correct perspective: changes the geometry of the picture.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Vertikal</source>
+        <translation>Correct perspective: sets Vertical.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Horizontal</source>
+        <translation>Correct perspective: sets Horizontal.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Zoom</source>
+        <translation>Correct perspective: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Zentrum</source>
+        <translation>Correct perspective: Centre in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Lens correction: changes the geometry of the picture.</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation>Lens correction: sets Strength.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Position</source>
+        <translation>Lens correction: Position in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag: changes the geometry of the picture.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Airbag: sets Distortion.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Airbag: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Airbag: Position in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Reduce haze: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Reduce haze: sets Strength.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Recover highlights: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Stärke</source>
+        <translation>Recover highlights: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Glättung</source>
+        <translation>Recover highlights: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Kontrast</source>
+        <translation>Recover highlights: sets Contrast.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>White correction: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Weiß</source>
+        <translation>White correction: sets White.</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Cyan</source>
+        <translation>White correction: sets Cyan.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Magenta</source>
+        <translation>White correction: sets Magenta.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Gelb</source>
+        <translation>White correction: sets Yellow.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Schwarz</source>
+        <translation>White correction: sets Black.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Brightness gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Brightness gradient: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Helligkeit</source>
+        <translation>Brightness gradient: sets Brightness.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Weichheit</source>
+        <translation>Brightness gradient: sets Softness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Position</source>
+        <translation>Brightness gradient: the line Position; drag either end.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Soft details: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Glättung</source>
+        <translation>Soft details: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Details</source>
+        <translation>Soft details: sets Details.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Maskierung</source>
+        <translation>Soft details: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Edge light distribution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Edge light distribution: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Glättung</source>
+        <translation>Edge light distribution: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Stärke</source>
+        <translation>Edge light distribution: sets Strength.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Links</source>
+        <translation>Edge light distribution: sets Left.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Rechts</source>
+        <translation>Edge light distribution: sets Right.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Oben</source>
+        <translation>Edge light distribution: sets Top.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Unten</source>
+        <translation>Edge light distribution: sets Bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Maskierung</source>
+        <translation>Edge light distribution: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Dynamic brightness: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynamischeHelligkeit Intensität</source>
+        <translation>Dynamic brightness: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynamischeHelligkeit Kompression</source>
+        <translation>Dynamic brightness: sets Compression.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automatic black/white point: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>weighted black/white point: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>weighted black/white point: sets Spread.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness contrast gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Brightness contrast gamma: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Helligkeit</source>
+        <translation>Brightness contrast gamma: sets Brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Kontrast</source>
+        <translation>Brightness contrast gamma: sets Contrast.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Gamma Korrektur</source>
+        <translation>Brightness contrast gamma: sets Gamma correction.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Maskierung</source>
+        <translation>Brightness contrast gamma: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust lights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Adjust lights/shadows: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% grey</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
+        <translation>Adjust lights/shadows: sets Clip highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
+        <translation>Adjust lights/shadows: sets Clip shadows.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
+        <translation>Adjust lights/shadows: sets Adjust highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
+        <translation>Adjust lights/shadows: sets Adjust shadows.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manual black/white point: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip LI manuellerSchwarz/Weißpunkt Schwarzpunkt</source>
+        <translation>manual black/white point: sets Black point.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip LI manuellerSchwarz/Weißpunkt Weißpunkt</source>
+        <translation>manual black/white point: sets White point.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Vignetting: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Intensität</source>
+        <translation>Vignetting: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Schärfe</source>
+        <translation>Vignetting: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Seitenverhältnis</source>
+        <translation>Vignetting: sets Aspect ratio.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Position</source>
+        <translation>Vignetting: Position in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Farbton</source>
+        <translation>Vignetting: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Tone curve: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Gradationskurve Gradationskurve</source>
+        <translation>Tone curve: the curve Tone curve weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Greyscale conversion: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale red</source>
+        <translation>Greyscale conversion: sets Red share.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale yel</source>
+        <translation>Greyscale conversion: sets Yellow share.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale grn</source>
+        <translation>Greyscale conversion: sets Green share.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale cya</source>
+        <translation>Greyscale conversion: sets Cyan share.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale blu</source>
+        <translation>Greyscale conversion: sets Blue share.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale pur</source>
+        <translation>Greyscale conversion: sets Violet share.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Add grain: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Körnung</source>
+        <translation>Add grain: sets Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Glättung</source>
+        <translation>Add grain: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Maskierung</source>
+        <translation>Add grain: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analogue grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analogue grain: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Typ</source>
+        <translation>Analogue grain: sets Type.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn ISO</source>
+        <translation>Analogue grain: sets ISO.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Größe</source>
+        <translation>Analogue grain: sets Size.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Zufall</source>
+        <translation>Analogue grain: sets Randomness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Maskierung</source>
+        <translation>Analogue grain: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Farbton</source>
+        <translation>Analogue grain: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Bleach bypass: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Stärke</source>
+        <translation>Bleach bypass: sets Strength.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Entfärbung</source>
+        <translation>Bleach bypass: sets Desaturation.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Maskierung</source>
+        <translation>Bleach bypass: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Veiling glare: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Radius</source>
+        <translation>Veiling glare: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Stärke</source>
+        <translation>Veiling glare: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Maskierung</source>
+        <translation>Veiling glare: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Local contrast: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Local contrast: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Local contrast: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Local contrast: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Soft contrast: adjusts brightness, contrast and tones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Glättung</source>
+        <translation>Soft contrast: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Stärke</source>
+        <translation>Soft contrast: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Maskierung</source>
+        <translation>Soft contrast: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Vibrance: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Vibrance: sets Vibrance.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Vibrance: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Correct hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Correct hue: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Farbton</source>
+        <translation>Correct hue: sets Hue.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Sättigung</source>
+        <translation>Correct hue: sets Saturation.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Belichtung</source>
+        <translation>Correct hue: sets Exposure.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Toleranz</source>
+        <translation>Correct hue: sets Tolerance.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Colour filter: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Farbton</source>
+        <translation>Colour filter: sets Hue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Intensität</source>
+        <translation>Colour filter: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Entfärbung</source>
+        <translation>Colour filter: sets Desaturation.</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Blend in original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blend in original: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Originalbildeinblenden Intensität</source>
+        <translation>Blend in original: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Originalbildeinblenden Maskierung</source>
+        <translation>Blend in original: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>automatic local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>automatic local white balance: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischerlokalerWeißabgleich Radius</source>
+        <translation>automatic local white balance: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischerlokalerWeißabgleich Stärke</source>
+        <translation>automatic local white balance: sets Strength.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>correct chromatic aberrations: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatischeAberrationenkorrigieren Radius</source>
+        <translation>correct chromatic aberrations: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatischeAberrationenkorrigieren Schärfe</source>
+        <translation>correct chromatic aberrations: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour luminosity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Colour luminosity: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Colour luminosity: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Colour luminosity: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Colour temperature: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Colour temperature: sets Temperature.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Colour temperature: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>grey ink</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>grey ink: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Bleichung</source>
+        <translation>grey ink: sets Bleaching.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Maskierung</source>
+        <translation>grey ink: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Hue saturation exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Hue saturation exposure: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Farbton</source>
+        <translation>Hue saturation exposure: sets Hue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Sättigung</source>
+        <translation>Hue saturation exposure: sets Saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Belichtung</source>
+        <translation>Hue saturation exposure: sets Exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Maskierung</source>
+        <translation>Hue saturation exposure: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Adjust hues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Adjust hues: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Rot</source>
+        <translation>Adjust hues: sets Red.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Gelb</source>
+        <translation>Adjust hues: sets Yellow.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Grün</source>
+        <translation>Adjust hues: sets Green.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Cyan</source>
+        <translation>Adjust hues: sets Cyan.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Blau</source>
+        <translation>Adjust hues: sets Blue.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Violett</source>
+        <translation>Adjust hues: sets Violet.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Tint lights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Tint lights/shadows: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Tint highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schattenfärben Lichter färben</source>
+        <translation>Tint lights/shadows: sets Tint highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Tint shadows</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schattenfärben Schatten färben</source>
+        <translation>Tint lights/shadows: sets Tint shadows.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negative: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>manual white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>manual white balance: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO manuellerWeißabgleich Farbe</source>
+        <translation>manual white balance: choose Colour on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Colour balance: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Cyan-Rot</source>
+        <translation>Colour balance: sets Cyan-red.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Magenta-Grün</source>
+        <translation>Colour balance: sets Magenta-green.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Gelb-Blau</source>
+        <translation>Colour balance: sets Yellow-blue.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Photo reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Photo reflector: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Position</source>
+        <translation>Photo reflector: Position in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Farbe</source>
+        <translation>Photo reflector: choose Colour on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia toning: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SepiaTönung Maskierung</source>
+        <translation>Sepia toning: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SepiaTönung Farbton</source>
+        <translation>Sepia toning: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Colour palette: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation>Colour palette: sets Red.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation>Colour palette: sets Orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation>Colour palette: sets Yellow.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation>Colour palette: sets Green.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation>Colour palette: sets Sky blue.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation>Colour palette: sets Royal blue.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation>Colour palette: sets Purple.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation>Colour palette: sets Magenta.</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Colour gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Colour gradient: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Breite</source>
+        <translation>Colour gradient: sets Width.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Intensität</source>
+        <translation>Colour gradient: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Position</source>
+        <translation>Colour gradient: the line Position; drag either end.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Farbton</source>
+        <translation>Colour gradient: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Colour contrast: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Colour contrast: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Colour contrast: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Colour contrast: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polarising filter: changes the colours of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Polarising filter: sets Details.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Lichter</source>
+        <translation>Polarising filter: sets Highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Polarising filter: sets Colour.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Picture glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Picture glow: softens the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Picture glow: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>Picture glow: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Temperatur</source>
+        <translation>Picture glow: sets Temperature.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Picture glow: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>edge-preserving blur: softens the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Radius</source>
+        <translation>edge-preserving blur: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Schärfe</source>
+        <translation>edge-preserving blur: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Maskierung</source>
+        <translation>edge-preserving blur: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Aura: softens the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Radius</source>
+        <translation>Aura: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Intensität</source>
+        <translation>Aura: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Abdunkeln</source>
+        <translation>Aura: sets Darken.</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Hue blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Hue blur: softens the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Radius</source>
+        <translation>Hue blur: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Schärfe</source>
+        <translation>Hue blur: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Farbton</source>
+        <translation>Hue blur: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Focus: softens the picture.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Weichzeichnung</source>
+        <translation>Focus: sets Blur.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Radius</source>
+        <translation>Focus: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Focus: Centre in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp: softens the picture.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Warp: sets Length.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Warp: sets Glow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Warp: Centre in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Warp: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflection: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Intensität</source>
+        <translation>Reflection: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Winkel</source>
+        <translation>Reflection: sets Angle.</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Brechung</source>
+        <translation>Reflection: sets Refraction.</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Horizont</source>
+        <translation>Reflection: Horizon in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wax painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wax painting: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Radius</source>
+        <translation>Wax painting: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Schärfe</source>
+        <translation>Wax painting: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint position</source>
+        <translation>Wax painting: Position in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Soft relief: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Soft relief: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Soft relief: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Soft relief: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Soft relief: sets Toning.</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Soft relief: Light source in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Soft relief: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarise: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Solarize Stärke</source>
+        <translation>Solarise: sets Strength.</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Comic style</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Comic style: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Comic style: sets Radius.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Comic style: sets Line width.</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation>Comic style: sets Solarisation.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>Comic style: sets Levels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation>Comic style: choose Colour on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Pencil drawing: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
+        <translation>Pencil drawing: sets Line width.</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
+        <translation>Pencil drawing: sets Line hardness.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Maskierung</source>
+        <translation>Pencil drawing: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt shift: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation>Tilt shift: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation>Tilt shift: sets Width.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Farbe</source>
+        <translation>Tilt shift: sets Colour.</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Focus limit</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation>Tilt shift: the line Focus limit; drag either end.</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterise: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Posterise: sets Levels.</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Under water: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50m</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnterWasser Wassertiefe</source>
+        <translation>Under water: sets Water depth.</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave distortion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Wave distortion: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontal frequency</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort horizontal Frequenz</source>
+        <translation>Wave distortion: sets horizontal frequency.</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertical frequency</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort vertikal Frequenz</source>
+        <translation>Wave distortion: sets vertical frequency.</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort horizontal Amplitude</source>
+        <translation>Wave distortion: sets horizontal amplitude.</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertical amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort vertikal Amplitude</source>
+        <translation>Wave distortion: sets vertical amplitude.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Wave distortion: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave reflection</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Wave distortion: the curve Wave reflection weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Frame: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Frame: sets Rounding.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Frame: sets Width.</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Frame: choose Border colour on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Sin City: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity gradation</source>
+        <translation>Sin City: the curve Tone curve weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity Farbton</source>
+        <translation>Sin City: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inverted</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Sin City inverted: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv gradation</source>
+        <translation>Sin City inverted: the curve Tone curve weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv Farbton</source>
+        <translation>Sin City inverted: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Lens flare: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Intensität</source>
+        <translation>Lens flare: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Größe</source>
+        <translation>Lens flare: sets Size.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Form</source>
+        <translation>Lens flare: sets Shape.</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Strahlen</source>
+        <translation>Lens flare: sets Rays.</translation>
+    </message>
+    <message>
+        <source>hcoh</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Stärke</source>
+        <translation>Lens flare: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Lichtquelle</source>
+        <translation>Lens flare: Light source in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Farbton</source>
+        <translation>Lens flare: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Light glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Light glow: turns the picture into an artistic style.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Intensität</source>
+        <translation>Light glow: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Größe</source>
+        <translation>Light glow: sets Size.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Form</source>
+        <translation>Light glow: sets Shape.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Strahlen</source>
+        <translation>Light glow: sets Rays.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Stärke</source>
+        <translation>Light glow: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Lichtquelle</source>
+        <translation>Light glow: Light source in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Farbton</source>
+        <translation>Light glow: choose Hue on the colour wheel or with the pipette.</translation>
+    </message>
+</context>
+<context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR Presets</source>

@@ -1726,6 +1726,2733 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage de tons</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Mode de calque %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Opérateurs de mappage de tons : un double clic en ajoute un aux filtres choisis.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres de post-traitement : rechercher, filtrer par importance, ajouter par double clic.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Afficher les filtres de toute importance.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Afficher seulement les filtres les plus importants.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Afficher seulement les filtres d'importance moyenne.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Afficher seulement les filtres rarement utilisés.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher des filtres par nom.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l'effet en pour cent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir une texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Parcourir le curseur en aperçu.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifier les zones de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les zones.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les zones.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisir un modèle de zones.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Effacer les zones.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>afficher tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Adoucir</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>filtres panorama seulement</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>n'afficher aucun filtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Cliquer la position dans l'image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>sur-étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>faible constant</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>exclure les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protéger les lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protéger lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centrée</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Mappage de tons Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Mappage de tons Fattal : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Radius</source>
+        <translation>Mappage de tons Fattal : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Intensität</source>
+        <translation>Mappage de tons Fattal : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compression des lumières</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Lichtkompression</source>
+        <translation>Mappage de tons Fattal : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Makrodetail</source>
+        <translation>Mappage de tons Fattal : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Mikrodetail</source>
+        <translation>Mappage de tons Fattal : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>tooltip TM Fattal Maskierung</source>
+        <translation>Mappage de tons Fattal : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Comment l'effet est mélangé à l'image en dessous.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Zones auxquelles l'effet s'applique.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Mappage de tons moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Mappage de tons moyenne : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Radius</source>
+        <translation>Mappage de tons moyenne : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Intensität</source>
+        <translation>Mappage de tons moyenne : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Lichtkompression</source>
+        <translation>Mappage de tons moyenne : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Makrodetail</source>
+        <translation>Mappage de tons moyenne : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Mikrodetail</source>
+        <translation>Mappage de tons moyenne : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert Maskierung</source>
+        <translation>Mappage de tons moyenne : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Mappage de tons exposant moyen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Mappage de tons exposant moyen : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Radius</source>
+        <translation>Mappage de tons exposant moyen : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Intensität</source>
+        <translation>Mappage de tons exposant moyen : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Lichtkompression</source>
+        <translation>Mappage de tons exposant moyen : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Makrodetail</source>
+        <translation>Mappage de tons exposant moyen : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Mikrodetail</source>
+        <translation>Mappage de tons exposant moyen : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mittelwert-Exponent Maskierung</source>
+        <translation>Mappage de tons exposant moyen : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mappage de tons sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Mappage de tons sigmoïde : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Radius</source>
+        <translation>Mappage de tons sigmoïde : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Intensität</source>
+        <translation>Mappage de tons sigmoïde : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Lichtkompression</source>
+        <translation>Mappage de tons sigmoïde : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Makrodetail</source>
+        <translation>Mappage de tons sigmoïde : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Mikrodetail</source>
+        <translation>Mappage de tons sigmoïde : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Sigmoid Maskierung</source>
+        <translation>Mappage de tons sigmoïde : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Mappage de tons surréel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Mappage de tons surréel : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Radius</source>
+        <translation>Mappage de tons surréel : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Intensität</source>
+        <translation>Mappage de tons surréel : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Lichtkompression</source>
+        <translation>Mappage de tons surréel : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Makrodetail</source>
+        <translation>Mappage de tons surréel : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Mikrodetail</source>
+        <translation>Mappage de tons surréel : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Surreal Maskierung</source>
+        <translation>Mappage de tons surréel : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Mappage de tons intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Mappage de tons intense : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Radius</source>
+        <translation>Mappage de tons intense : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Intensität</source>
+        <translation>Mappage de tons intense : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Lichtkompression</source>
+        <translation>Mappage de tons intense : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Makrodetail</source>
+        <translation>Mappage de tons intense : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Mikrodetail</source>
+        <translation>Mappage de tons intense : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensiv Maskierung</source>
+        <translation>Mappage de tons intense : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Mappage de tons constance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Mappage de tons constance des couleurs : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Radius</source>
+        <translation>Mappage de tons constance des couleurs : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Intensität</source>
+        <translation>Mappage de tons constance des couleurs : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Lichtkompression</source>
+        <translation>Mappage de tons constance des couleurs : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Makrodetail</source>
+        <translation>Mappage de tons constance des couleurs : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Mikrodetail</source>
+        <translation>Mappage de tons constance des couleurs : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM ColorConstancy Maskierung</source>
+        <translation>Mappage de tons constance des couleurs : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mappage de tons itératif contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Mappage de tons itératif contraste : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Radius</source>
+        <translation>Mappage de tons itératif contraste : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Intensität</source>
+        <translation>Mappage de tons itératif contraste : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Lichtkompression</source>
+        <translation>Mappage de tons itératif contraste : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Makrodetail</source>
+        <translation>Mappage de tons itératif contraste : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Mikrodetail</source>
+        <translation>Mappage de tons itératif contraste : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterKontrast Maskierung</source>
+        <translation>Mappage de tons itératif contraste : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mappage de tons itératif brillance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Mappage de tons itératif brillance : ramène la large plage de luminosité de l'image HDR à l'écran et à l'impression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Radius</source>
+        <translation>Mappage de tons itératif brillance : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Intensität</source>
+        <translation>Mappage de tons itératif brillance : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Lichtkompression</source>
+        <translation>Mappage de tons itératif brillance : règle Compression des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Makrodetail</source>
+        <translation>Mappage de tons itératif brillance : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Mikrodetail</source>
+        <translation>Mappage de tons itératif brillance : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip TM IterBrillanz Maskierung</source>
+        <translation>Mappage de tons itératif brillance : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Débruitage nuages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Débruitage nuages de couleur : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <translation>Débruitage nuages de couleur : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <translation>Débruitage nuages de couleur : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <translation>Débruitage nuages de couleur : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Débruitage (bandes)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Débruitage (bandes) : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <translation>Débruitage (bandes) : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <translation>Débruitage (bandes) : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <translation>Débruitage (bandes) : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforcement des contours : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Radius</source>
+        <translation>Renforcement des contours : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Makrodetail</source>
+        <translation>Renforcement des contours : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Mikrodetail</source>
+        <translation>Renforcement des contours : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Schärfe</source>
+        <translation>Renforcement des contours : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Renforcement des contours teinté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforcement des contours teinté : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Radius</source>
+        <translation>Renforcement des contours teinté : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
+        <translation>Renforcement des contours teinté : règle Macro-détail.</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
+        <translation>Renforcement des contours teinté : règle Micro-détail.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>tooltip EH FarbtonKantenverstärker Color</source>
+        <translation>Renforcement des contours teinté : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Netteté : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Netteté : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Netteté : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Netteté luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Netteté luminance (HD) : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Netteté luminance (HD) : règle Qualité.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Débruitage : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>Débruitage : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Débruitage : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Débruitage (médiane)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Débruitage (médiane) : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Débruitage du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Débruitage du ciel : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Radius</source>
+        <translation>Débruitage du ciel : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <translation>Débruitage du ciel : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <translation>Débruitage du ciel : choisir Couleur du ciel sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Débruitage (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Débruitage (min-max) : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Débruitage (itératif)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Débruitage (itératif) : améliore la netteté et le bruit du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Radius</source>
+        <translation>Débruitage (itératif) : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>nombreux</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Iterationen</source>
+        <translation>Débruitage (itératif) : règle Itérations.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Schärfe</source>
+        <translation>Débruitage (itératif) : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Entrauschen(Iterativ) Maskierung</source>
+        <translation>Débruitage (itératif) : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolution : modifie la géométrie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Radius</source>
+        <translation>Dissolution : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Zufall</source>
+        <translation>Dissolution : règle Hasard.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>tooltip GE Aufloesen Glättung</source>
+        <translation>Dissolution : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation : modifie la géométrie de l'image.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation>Rotation : règle Angle.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation>Rotation : règle Torsion.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation>Rotation : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation>Rotation : Centre dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Corriger la perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corriger la perspective : modifie la géométrie de l'image.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Vertikal</source>
+        <translation>Corriger la perspective : règle Vertical.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Horizontal</source>
+        <translation>Corriger la perspective : règle Horizontal.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Zoom</source>
+        <translation>Corriger la perspective : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektivekorrigieren Zentrum</source>
+        <translation>Corriger la perspective : Centre dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction d'objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Correction d'objectif : modifie la géométrie de l'image.</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barillet</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Coussinet</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation>Correction d'objectif : règle Force.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Position</source>
+        <translation>Correction d'objectif : Position dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag : modifie la géométrie de l'image.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Déformation</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Airbag : règle Déformation.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Airbag : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Airbag : Position dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire la brume</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Réduire la brume : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Réduire la brume : règle Force.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Récupérer les hautes lumières : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Stärke</source>
+        <translation>Récupérer les hautes lumières : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Glättung</source>
+        <translation>Récupérer les hautes lumières : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spitzlichterwiederherstellen Kontrast</source>
+        <translation>Récupérer les hautes lumières : règle Contraste.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Correction du blanc : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Weiß</source>
+        <translation>Correction du blanc : règle Blanc.</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Cyan</source>
+        <translation>Correction du blanc : règle Cyan.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Magenta</source>
+        <translation>Correction du blanc : règle Magenta.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Gelb</source>
+        <translation>Correction du blanc : règle Jaune.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißkorrektur Schwarz</source>
+        <translation>Correction du blanc : règle Noir.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Dégradé de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Dégradé de luminosité : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Helligkeit</source>
+        <translation>Dégradé de luminosité : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Weichheit</source>
+        <translation>Dégradé de luminosité : règle Douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeitsverlauf Position</source>
+        <translation>Dégradé de luminosité : la ligne Position ; faire glisser l'une des extrémités.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Détails doux : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Glättung</source>
+        <translation>Détails doux : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Details</source>
+        <translation>Détails doux : règle Détails.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicheDetails Maskierung</source>
+        <translation>Détails doux : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Répartition de la lumière des bords : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Glättung</source>
+        <translation>Répartition de la lumière des bords : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Stärke</source>
+        <translation>Répartition de la lumière des bords : règle Force.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Links</source>
+        <translation>Répartition de la lumière des bords : règle Gauche.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Rechts</source>
+        <translation>Répartition de la lumière des bords : règle Droite.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Oben</source>
+        <translation>Répartition de la lumière des bords : règle Haut.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Unten</source>
+        <translation>Répartition de la lumière des bords : règle Bas.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Randlicht-Verteilung Maskierung</source>
+        <translation>Répartition de la lumière des bords : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Luminosité dynamique : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynamischeHelligkeit Intensität</source>
+        <translation>Luminosité dynamique : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynamischeHelligkeit Kompression</source>
+        <translation>Luminosité dynamique : règle Compression.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>point noir/blanc automatique : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>point noir/blanc pondéré : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>point noir/blanc pondéré : règle Étalement.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité contraste gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Luminosité contraste gamma : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Helligkeit</source>
+        <translation>Luminosité contraste gamma : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Kontrast</source>
+        <translation>Luminosité contraste gamma : règle Contraste.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Gamma Korrektur</source>
+        <translation>Luminosité contraste gamma : règle Correction gamma.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HelligkeitKontrastGamma Maskierung</source>
+        <translation>Luminosité contraste gamma : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Ajuster lumières/ombres : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>gris 50 %</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
+        <translation>Ajuster lumières/ombres : règle Écrêter les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
+        <translation>Ajuster lumières/ombres : règle Écrêter les ombres.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
+        <translation>Ajuster lumières/ombres : règle Ajuster les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
+        <translation>Ajuster lumières/ombres : règle Ajuster les ombres.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>point noir/blanc manuel : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>tooltip LI manuellerSchwarz/Weißpunkt Schwarzpunkt</source>
+        <translation>point noir/blanc manuel : règle Point noir.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip LI manuellerSchwarz/Weißpunkt Weißpunkt</source>
+        <translation>point noir/blanc manuel : règle Point blanc.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Vignettage : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Intensität</source>
+        <translation>Vignettage : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Schärfe</source>
+        <translation>Vignettage : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Seitenverhältnis</source>
+        <translation>Vignettage : règle Rapport d'aspect.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Position</source>
+        <translation>Vignettage : Position dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignettierung Farbton</source>
+        <translation>Vignettage : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Courbe de gradation : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Gradationskurve Gradationskurve</source>
+        <translation>Courbe de gradation : la courbe Courbe de gradation pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Conversion en niveaux de gris : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale red</source>
+        <translation>Conversion en niveaux de gris : règle Part de rouge.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale yel</source>
+        <translation>Conversion en niveaux de gris : règle Part de jaune.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale grn</source>
+        <translation>Conversion en niveaux de gris : règle Part de vert.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale cya</source>
+        <translation>Conversion en niveaux de gris : règle Part de cyan.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale blu</source>
+        <translation>Conversion en niveaux de gris : règle Part de bleu.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Part de violet</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale pur</source>
+        <translation>Conversion en niveaux de gris : règle Part de violet.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajouter du grain : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Körnung</source>
+        <translation>Ajouter du grain : règle Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Glättung</source>
+        <translation>Ajouter du grain : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnunghinzufügen Maskierung</source>
+        <translation>Ajouter du grain : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grain analogique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Grain analogique : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Typ</source>
+        <translation>Grain analogique : règle Type.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn ISO</source>
+        <translation>Grain analogique : règle ISO.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Größe</source>
+        <translation>Grain analogique : règle Taille.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Zufall</source>
+        <translation>Grain analogique : règle Hasard.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Maskierung</source>
+        <translation>Grain analogique : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Analoges_Korn Farbton</source>
+        <translation>Grain analogique : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Sans blanchiment : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Stärke</source>
+        <translation>Sans blanchiment : règle Force.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Entfärbung</source>
+        <translation>Sans blanchiment : règle Désaturation.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Maskierung</source>
+        <translation>Sans blanchiment : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Voile lumineux : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Radius</source>
+        <translation>Voile lumineux : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Stärke</source>
+        <translation>Voile lumineux : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Maskierung</source>
+        <translation>Voile lumineux : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Contraste local : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Contraste local : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Contraste local : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Contraste local : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Contraste doux : ajuste la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Glättung</source>
+        <translation>Contraste doux : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Stärke</source>
+        <translation>Contraste doux : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeicherKontrast Maskierung</source>
+        <translation>Contraste doux : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Vibrance : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Vibrance : règle Vibrance.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Vibrance : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Corriger la teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Corriger la teinte : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>tourner à gauche</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>tourner à droite</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Farbton</source>
+        <translation>Corriger la teinte : règle Teinte.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Sättigung</source>
+        <translation>Corriger la teinte : règle Saturation.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Belichtung</source>
+        <translation>Corriger la teinte : règle Exposition.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonkorrigieren Toleranz</source>
+        <translation>Corriger la teinte : règle Tolérance.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Filtre de couleur : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Farbton</source>
+        <translation>Filtre de couleur : règle Teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Intensität</source>
+        <translation>Filtre de couleur : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbfilter Entfärbung</source>
+        <translation>Filtre de couleur : règle Désaturation.</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Fondre l'original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Fondre l'original : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Originalbildeinblenden Intensität</source>
+        <translation>Fondre l'original : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Originalbildeinblenden Maskierung</source>
+        <translation>Fondre l'original : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>balance des blancs locale automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>balance des blancs locale automatique : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischerlokalerWeißabgleich Radius</source>
+        <translation>balance des blancs locale automatique : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischerlokalerWeißabgleich Stärke</source>
+        <translation>balance des blancs locale automatique : règle Force.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>corriger les aberrations chromatiques</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>corriger les aberrations chromatiques : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatischeAberrationenkorrigieren Radius</source>
+        <translation>corriger les aberrations chromatiques : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatischeAberrationenkorrigieren Schärfe</source>
+        <translation>corriger les aberrations chromatiques : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Éclat des couleurs : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Éclat des couleurs : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Éclat des couleurs : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Température de couleur : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Température de couleur : règle Température.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Température de couleur : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>encre grise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>encre grise : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Bleichung</source>
+        <translation>encre grise : règle Blanchiment.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Maskierung</source>
+        <translation>encre grise : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Teinte saturation exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Teinte saturation exposition : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Farbton</source>
+        <translation>Teinte saturation exposition : règle Teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Sättigung</source>
+        <translation>Teinte saturation exposition : règle Saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Belichtung</source>
+        <translation>Teinte saturation exposition : règle Exposition.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbtonSättigungBelichtung Maskierung</source>
+        <translation>Teinte saturation exposition : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Ajuster les teintes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Ajuster les teintes : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Rot</source>
+        <translation>Ajuster les teintes : règle Rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Gelb</source>
+        <translation>Ajuster les teintes : règle Jaune.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Grün</source>
+        <translation>Ajuster les teintes : règle Vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Cyan</source>
+        <translation>Ajuster les teintes : règle Cyan.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Blau</source>
+        <translation>Ajuster les teintes : règle Bleu.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtöneanpassen Violett</source>
+        <translation>Ajuster les teintes : règle Violet.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Teinter lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Teinter lumières/ombres : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Teinter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schattenfärben Lichter färben</source>
+        <translation>Teinter lumières/ombres : règle Teinter les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Teinter les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schattenfärben Schatten färben</source>
+        <translation>Teinter lumières/ombres : règle Teinter les ombres.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Négatif : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>balance des blancs manuelle : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip CO manuellerWeißabgleich Farbe</source>
+        <translation>balance des blancs manuelle : choisir Couleur sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Balance des couleurs : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Cyan-Rot</source>
+        <translation>Balance des couleurs : règle Cyan-rouge.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Magenta-Grün</source>
+        <translation>Balance des couleurs : règle Magenta-vert.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Gelb-Blau</source>
+        <translation>Balance des couleurs : règle Jaune-bleu.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Réflecteur photo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Réflecteur photo : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Position</source>
+        <translation>Réflecteur photo : Position dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Farbe</source>
+        <translation>Réflecteur photo : choisir Couleur sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Virage sépia : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SepiaTönung Maskierung</source>
+        <translation>Virage sépia : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SepiaTönung Farbton</source>
+        <translation>Virage sépia : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Palette de couleurs : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation>Palette de couleurs : règle Rouge.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation>Palette de couleurs : règle Orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation>Palette de couleurs : règle Jaune.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation>Palette de couleurs : règle Vert.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation>Palette de couleurs : règle Bleu ciel.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation>Palette de couleurs : règle Bleu roi.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation>Palette de couleurs : règle Violet.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation>Palette de couleurs : règle Magenta.</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Dégradé de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Dégradé de couleur : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Breite</source>
+        <translation>Dégradé de couleur : règle Largeur.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Intensität</source>
+        <translation>Dégradé de couleur : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Position</source>
+        <translation>Dégradé de couleur : la ligne Position ; faire glisser l'une des extrémités.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbverlauf Farbton</source>
+        <translation>Dégradé de couleur : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Contraste des couleurs : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Contraste des couleurs : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Contraste des couleurs : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Contraste des couleurs : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Filtre polarisant : modifie les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Filtre polarisant : règle Détails.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Lichter</source>
+        <translation>Filtre polarisant : règle Hautes lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Filtre polarisant : règle Couleur.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Lueur de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lueur de l'image : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Lueur de l'image : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>Lueur de l'image : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Temperatur</source>
+        <translation>Lueur de l'image : règle Température.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Lueur de l'image : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>flou préservant les contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>flou préservant les contours : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Radius</source>
+        <translation>flou préservant les contours : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Schärfe</source>
+        <translation>flou préservant les contours : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltendeWeichzeichnung Maskierung</source>
+        <translation>flou préservant les contours : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Aura : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Radius</source>
+        <translation>Aura : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Intensität</source>
+        <translation>Aura : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>tooltip SM Aura Abdunkeln</source>
+        <translation>Aura : règle Assombrir.</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Flou de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Flou de teinte : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Radius</source>
+        <translation>Flou de teinte : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Schärfe</source>
+        <translation>Flou de teinte : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbtonWeichzeichnung Farbton</source>
+        <translation>Flou de teinte : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Mise au point : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Weichzeichnung</source>
+        <translation>Mise au point : règle Flou.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Radius</source>
+        <translation>Mise au point : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Mise au point : Centre dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Distorsion : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Distorsion : règle Longueur.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Distorsion : règle Lueur.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Distorsion : Centre dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Distorsion : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflet : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Intensität</source>
+        <translation>Reflet : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Winkel</source>
+        <translation>Reflet : règle Angle.</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Brechung</source>
+        <translation>Reflet : règle Réfraction.</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AR Spiegelung Horizont</source>
+        <translation>Reflet : Horizon dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Peinture à la cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Peinture à la cire : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Radius</source>
+        <translation>Peinture à la cire : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Schärfe</source>
+        <translation>Peinture à la cire : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint position</source>
+        <translation>Peinture à la cire : Position dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Relief doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Relief doux : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Relief doux : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Relief doux : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Relief doux : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Virage</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Relief doux : règle Virage.</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Source de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Relief doux : Source de lumière dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Relief doux : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisation : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Solarize Stärke</source>
+        <translation>Solarisation : règle Force.</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Style bande dessinée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Style bande dessinée : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Style bande dessinée : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Style bande dessinée : règle Épaisseur du trait.</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation>Style bande dessinée : règle Solarisation.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>Style bande dessinée : règle Niveaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation>Style bande dessinée : choisir Couleur sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessin au crayon : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
+        <translation>Dessin au crayon : règle Épaisseur du trait.</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Dureté du trait</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
+        <translation>Dessin au crayon : règle Dureté du trait.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Maskierung</source>
+        <translation>Dessin au crayon : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Bascule et décentrement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Bascule et décentrement : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation>Bascule et décentrement : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation>Bascule et décentrement : règle Largeur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Farbe</source>
+        <translation>Bascule et décentrement : règle Couleur.</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Limite de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation>Bascule et décentrement : la ligne Limite de netteté ; faire glisser l'une des extrémités.</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Postérisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Postérisation : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Postérisation : règle Niveaux.</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Sous l'eau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Sous l'eau : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Profondeur de l'eau</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50m</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnterWasser Wassertiefe</source>
+        <translation>Sous l'eau : règle Profondeur de l'eau.</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Distorsion en vagues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Distorsion en vagues : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort horizontal Frequenz</source>
+        <translation>Distorsion en vagues : règle fréquence horizontale.</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>fréquence verticale</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort vertikal Frequenz</source>
+        <translation>Distorsion en vagues : règle fréquence verticale.</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort horizontal Amplitude</source>
+        <translation>Distorsion en vagues : règle amplitude horizontale.</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>amplitude verticale</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort vertikal Amplitude</source>
+        <translation>Distorsion en vagues : règle amplitude verticale.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Distorsion en vagues : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Reflet des vagues</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Distorsion en vagues : la courbe Reflet des vagues pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Cadre : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Cadre : règle Arrondi.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Cadre : règle Largeur.</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Couleur du bord</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Cadre : choisir Couleur du bord sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Sin City : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity gradation</source>
+        <translation>Sin City : la courbe Courbe de gradation pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity Farbton</source>
+        <translation>Sin City : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inversé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Sin City inversé : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv gradation</source>
+        <translation>Sin City inversé : la courbe Courbe de gradation pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv Farbton</source>
+        <translation>Sin City inversé : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Reflet d'objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Reflet d'objectif : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Intensität</source>
+        <translation>Reflet d'objectif : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Größe</source>
+        <translation>Reflet d'objectif : règle Taille.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Form</source>
+        <translation>Reflet d'objectif : règle Forme.</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Strahlen</source>
+        <translation>Reflet d'objectif : règle Rayons.</translation>
+    </message>
+    <message>
+        <source>hcoh</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Stärke</source>
+        <translation>Reflet d'objectif : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Lichtquelle</source>
+        <translation>Reflet d'objectif : Source de lumière dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Linsenreflexion Farbton</source>
+        <translation>Reflet d'objectif : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Halo lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Halo lumineux : transforme l'image dans un style artistique.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Intensität</source>
+        <translation>Halo lumineux : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Größe</source>
+        <translation>Halo lumineux : règle Taille.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Form</source>
+        <translation>Halo lumineux : règle Forme.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Strahlen</source>
+        <translation>Halo lumineux : règle Rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Stärke</source>
+        <translation>Halo lumineux : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Lichtquelle</source>
+        <translation>Halo lumineux : Source de lumière dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Lichtschein Farbton</source>
+        <translation>Halo lumineux : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
+    </message>
+</context>
+<context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR Presets</source>

@@ -18,6 +18,7 @@
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "COptions.h"
 #include "GuiTestMain.h"
 #include "HDRCursor.h"
@@ -693,7 +694,7 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
         EXPECT_EQ(ringPixels(paintLabel(), centre, 20), 0);
         w.updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
         QApplication::processEvents();
-        ASSERT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisible());
+        ASSERT_TRUE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->isVisible());
         // Radius 40 at 100 %: a circle of diameter 40 around the middle of the visible area.
         const QImage gauge = paintLabel();
         EXPECT_GT(ringPixels(gauge, centre, 20), 0);

@@ -41,6 +41,7 @@
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
@@ -177,6 +178,36 @@ TEST_F(MainWindowTest, ConstructionLogsItsStepsInOrderAndReadsTheDefaultTheme)
                                   "createHDROperatorDock",
                                   "createExifDock",
                                   "createHistogramDock",
+                                  // The post-processing dock's own construction steps.
+                                  "Clear Data",
+                                  "SetupOptimizerTrends",
+                                  "InitializeEditingMode",
+                                  "InitializeExportArea",
+                                  "InitializeRadarLabel",
+                                  "InitializeFusionProfileArea",
+                                  "InitializeHDRAlgorithmArea",
+                                  "InitializeExpertInfoArea",
+                                  "InitializeSCAArea",
+                                  "InitializeTonemappingPostprocessList",
+                                  "InitializeGreyConversion",
+                                  "InitializeFilmtypes",
+                                  "InitializeMultipleTonemapping",
+                                  "InitializeStructureDetection",
+                                  "InitializeOptimizerArea",
+                                  "InitializeColorTones",
+                                  "InitializeGrainEngine",
+                                  "InitializeSelectivePainter",
+                                  "InitializeStencilPainter",
+                                  "InitializeWebAnimArea",
+                                  "InitializeFilterStack",
+                                  "AddEffectsToStackedWidget",
+                                  "Addons AddEffectsToStackedWidget",
+                                  "AddEffectsToListWidgets",
+                                  "RecalcExpertInfoArea",
+                                  "updateListHeader",
+                                  "SetDynamicStyleSheets",
+                                  "ResetAllFilterButtons",
+                                  "SetupDockWidgetByMode",
                                   "createPostProcessingDock",
                                   "createPresetDock",
                                   "createStartScreen",
@@ -406,7 +437,7 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     EXPECT_TRUE(Part(w, "example1Act")->shortcut().isEmpty());
     ASSERT_NE(Part<QShortcut>(w, "m_pZoomInShortcut"), nullptr);
     EXPECT_EQ(Part<QShortcut>(w, "m_pZoomInShortcut")->key(), QKeySequence(QKeySequence::ZoomIn));
-    EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->RadarTooltip(), "Space");
+    EXPECT_EQ(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->RadarTooltip(), "Space");
 }
 
 TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
@@ -626,7 +657,7 @@ TEST_F(MainWindowTest, DockSwitchingModes)
         {HDRMainWindow::ePRESETS_DOCK, false, true, Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
          false, true},
         {HDRMainWindow::ePOSTPROCESSING_DOCK, false, true,
-         Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock), false, true},
+         Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock), false, true},
         {HDRMainWindow::eNO_DOCK, false, false, nullptr, false, false},
     };
     for (const Case& c : cases) {
@@ -636,13 +667,15 @@ TEST_F(MainWindowTest, DockSwitchingModes)
         EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisible(), c.hdrPair);
         EXPECT_EQ(Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock)->isVisible(), c.hdrPair);
         EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->isVisible(), c.ppPair);
-        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisible(), c.ppPair);
+        EXPECT_EQ(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->isVisible(), c.ppPair);
         for (CPlaceholderDock* d : {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
-                                    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
-                                    Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)})
+                                    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)})
             EXPECT_EQ(d->IsHighlighted(), d == c.highlighted) << d->objectName().toStdString();
         auto* operatorDock = Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock);
         EXPECT_EQ(operatorDock->IsHighlighted(), operatorDock == c.highlighted);
+        // A dock of its own marks the highlight in its title.
+        QDockWidget* post = Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock);
+        EXPECT_EQ(post->windowTitle().startsWith(">> "), post == c.highlighted);
         EXPECT_EQ(Part(w, "editExposureLatitudeAct")->isChecked(), c.editChecked);
         EXPECT_EQ(Part(w, "postProcessingAct")->isChecked(), c.ppChecked);
     }
@@ -652,7 +685,9 @@ TEST_F(MainWindowTest, DockSwitchingModes)
     Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->show();
     QApplication::processEvents();
     EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->IsHighlighted());
-    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->IsHighlighted());
+    EXPECT_FALSE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)
+                     ->windowTitle()
+                     .startsWith(">> "));
     EXPECT_TRUE(Part(w, "postProcessingAct")->isChecked());
 
     // The start screen hides everything but the start information dock.
@@ -711,7 +746,7 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
     QWidget* const watched[] = {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
                                 Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock),
+                                Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock),

@@ -26,6 +26,7 @@
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
@@ -191,7 +192,7 @@ TEST_F(WorkflowTest, ThreeImagesOnTheCommandLineLoadOneSeries)
     EXPECT_TRUE(w->windowTitle().contains("IMG_1.JPG (+2)")) << w->windowTitle().toStdString();
     // The first view: the options' default first image, the tone-mapping stage, with the document's commands.
     EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
+    EXPECT_TRUE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
     EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
     for (QAction* a :
          {Part(w, "saveProjectAsAct"), Part(w, "setUndoAct"), Part(w, "frameColorAct"), Part(w, "timelineWindowAct")})

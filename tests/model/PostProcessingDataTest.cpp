@@ -45,9 +45,10 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 124);
+    ASSERT_EQ(operators.size(), 246);
     QSet<QString> kernels;
     int toneMapping = 0;
+    int offered = 0;
     for (int i = 0; i < operators.size(); ++i) {
         const QDomElement op = operators.at(i).toElement();
         const QString kernel = op.attribute("kernel");
@@ -55,7 +56,9 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
         EXPECT_TRUE(kernel.startsWith("MP_calcPixel"));
         EXPECT_FALSE(kernels.contains(kernel));
         kernels.insert(kernel);
-        toneMapping += op.attribute("type") == "tonemapping" ? 1 : 0;
+        const bool isOffered = op.attribute("visible") == "1" && op.attribute("version").toInt() <= 2;
+        offered += isOffered ? 1 : 0;
+        toneMapping += isOffered && op.attribute("type") == "tonemapping" ? 1 : 0;
         // Rows go by kind; the layer combo and the shape areas take the last two of at most 11.
         int controls = 0;
         for (const char* kind : {"slider", "position", "line", "spline", "color", "combo", "geometry"})
@@ -72,6 +75,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
         }
     }
     EXPECT_EQ(toneMapping, 9);
+    EXPECT_EQ(offered, 88);
 }
 
 namespace {
@@ -215,7 +219,7 @@ TEST(PostProcessingDataTest, ReliefPaintAndPrintEntriesCarryTheirControls)
              {"slider|tooltip AR OilPaint Radius|0.25|klein|groß|0|500", layer, areas}},
             {"MP_calcPixelUnderWater", "Unter Wasser", "artwork", "0",
              {"slider|tooltip AR UnterWasser Wassertiefe|0.3|0m|50m|0|50", layer, areas}},
-            {"MP_calcPixelHalftone", "Halftone", "exposure", "0",
+            {"MP_calcPixelHalftone", "Halftone", "exposure", "4",
              {"slider|tooltip AR Halftone Größe|0.49|klein|groß|2|50",
               "slider|tooltip AR Halftone Intensität|0.50|gering|hoch|0|100",
               "slider|tooltip AR Halftone Schärfe|0.50|gering|hoch|0|100", layer, areas}},
@@ -440,7 +444,7 @@ TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
     };
     expectEntries({
         {"MP_calcPixelPencilPaint", "Bleistiftzeichnung", "artwork", "0", chars(bw)},
-        {"MP_calcPixelColorPencilPaint", "Buntstiftzeichnung", "artwork", "0", chars(colour)},
+        {"MP_calcPixelColorPencilPaint", "Buntstiftzeichnung", "artwork", "4", chars(colour)},
         {"MP_calcPixelComicPaint", "Comic-Stil", "artwork", "0",
          {"slider|tooltip AR Comic Radius|0.5|gering|hoch", "slider|tooltip AR Comic Linienstärke|0.2|schmal|breit",
           "slider|tooltip AR Comic Solarizing|0.15|schwach|stark", "slider|tooltip AR Comic Abstufungen|0.48|wenige|alle",
@@ -453,7 +457,7 @@ TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
           "slider|tooltip AR Popart Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Popart Farbabstand|0.0|gering|hoch",
           "slider|tooltip AR Popart Abstufungen|1.00|wenige|alle", "combo|tooltip LayerEffekt Combo",
           "geometry|tooltip Geometry"}},
-        {"MP_calcPixelPsycho", "Psychedelic", "artwork", "0",
+        {"MP_calcPixelPsycho", "Psychedelic", "artwork", "4",
          {"slider|tooltip AR Psycho Farbton|0.5|links drehen|rechts drehen",
           "slider|tooltip AR Psycho Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Psycho Farbabstand|0.25|gering|hoch",
           "spline|tooltip AR Psycho Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},

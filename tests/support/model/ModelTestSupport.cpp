@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <FreeImage.h>
+#include <QDomDocument>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,15 @@ std::vector<unsigned short> GradientSamples(int width, int height)
     std::vector<unsigned short> s(std::size_t(width) * height * 3);
     for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<unsigned short>(i * 37 % 4096);
     return s;
+}
+
+QDomDocument BuiltInOperatorDefinitions()
+{
+    QFile f(":/operators/PPOperators.xml");
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(&f));
+    return doc;
 }
 
 }  // namespace ModelTest

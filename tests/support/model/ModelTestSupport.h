@@ -15,6 +15,7 @@
 #include "IWindowSettings.h"
 #include "SOperator.h"
 
+class QDomDocument;
 struct FIBITMAP;
 
 // Readable QString values in failure messages.
@@ -126,5 +127,8 @@ QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 // width x height 16-bit RGB samples of a repeating ramp (sample i is i * 37 mod 4096).
 std::vector<unsigned short> GradientSamples(int width, int height);
+
+// The built-in operator definition file, parsed; the caller has initialised the resources.
+QDomDocument BuiltInOperatorDefinitions();
 
 }  // namespace ModelTest

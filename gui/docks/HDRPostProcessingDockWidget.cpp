@@ -1,0 +1,609 @@
+#include "HDRPostProcessingDockWidget.h"
+
+#include <QCheckBox>
+#include <QDomDocument>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <functional>
+#include <iostream>
+
+#include "CComboBox.h"
+#include "CDocumentSession.h"
+#include "CEngineState.h"
+#include "CPostProcessing.h"
+#include "CSpinBoxBase.h"
+#include "CStyleSheetCodes.h"
+#include "HDRCollapsible.h"
+#include "HDRPositionPicker.h"
+#include "HDRPostProcessListWidget.h"
+#include "HDRSlider.h"
+#include "HDRTonemappingListWidget.h"
+#include "IAddonTable.h"
+#include "Platform.h"
+#include "QLineEditExt.h"
+
+namespace {
+
+constexpr int kBlendModes = 32;
+// Each catalogue item also carries its catalogue index, so that filtering a list of n items takes n steps, not
+// n linear lookups of the operator id.
+constexpr int kCatalogueIndexRole = Qt::UserRole + 1;
+constexpr const char* kSearchStyle =
+    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
+    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
+    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
+    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
+
+// Through the standard output stream, so that the lines reach the start-up log.
+void writeLine(const QString& line) { std::cout << line.toLocal8Bit().constData() << std::endl; }
+
+// Runs one construction step and writes its timing line: a blank, the whole milliseconds, " ms - ", the name.
+void step(const char* name, const std::function<void()>& work, double start = -1.0)
+{
+    const double t = start >= 0.0 ? start : CEngineState::Now();
+    if (work) work();
+    writeLine(QString(" %1 ms - %2").arg(static_cast<qint64>(CEngineState::Since(t))).arg(name));
+}
+
+QString dockToolTip(const char* key)
+{
+    return Platform::kWindowsToolTips
+               ? "<H4><p>" + QCoreApplication::translate("HDRPostProcessingDockWidget", key) + "</p></H4><p></p>"
+               : "<H3><p>" + QCoreApplication::translate("HDRPostProcessingDockWidget", key) + "</p></H3><p></p>";
+}
+
+}  // namespace
+
+const std::array<QColor, 8>& HDRPostProcessingDockWidget::OperatorColors()
+{
+    static const std::array<QColor, 8> kColors = {QColor(255, 127, 57, 28), QColor(248, 255, 57, 28),
+                                                  QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
+                                                  QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28),
+                                                  QColor(255, 57, 178, 28), QColor(128, 128, 128, 28)};
+    return kColors;
+}
+
+HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& session, IPrompt& prompt, QWidget* parent,
+                                                         const IAddonTable* addons, const QString& userFolder)
+    : HDRDockWidget(QCoreApplication::translate("HDRMainWindow", "Expertenmodus"), parent),
+      m_session(session),
+      m_prompt(prompt),
+      m_pAddons(addons),
+      m_sUserFolder(userFolder)
+{
+    setObjectName("m_pPostProcessingDockWidget");
+    // The sections are 285 wide at most with lists of 256: the dock takes the width that holds them.
+    setFixedWidth(kDockWidth);
+    Content()->setFixedWidth(kDockWidth - 10);
+    const double clock = CEngineState::Now();
+    auto* titleBar = new QWidget;
+    titleBar->setFixedWidth(width() - 10);
+    titleBar->setLayout(SecondLayout());
+    setTitleBarWidget(titleBar);
+    QVBoxLayout* content = ContentLayout();
+    content->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    content->setSizeConstraint(QLayout::SetFixedSize);
+    content->setSpacing(19);
+    content->setContentsMargins(9, 11, 7, 11);
+    step("Clear Data", nullptr, clock);
+    // The assistant panels are steps of their own; they build nothing yet.
+    for (const char* panel : {"SetupOptimizerTrends", "InitializeEditingMode", "InitializeExportArea",
+                              "InitializeRadarLabel", "InitializeFusionProfileArea", "InitializeHDRAlgorithmArea",
+                              "InitializeExpertInfoArea", "InitializeSCAArea"})
+        step(panel, nullptr);
+    step("InitializeTonemappingPostprocessList", [this, parent] { InitializeTonemappingPostprocessList(parent); });
+    for (const char* panel : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
+                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
+                              "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",
+                              "InitializeWebAnimArea"})
+        step(panel, nullptr);
+    step("InitializeFilterStack", [this, parent] { InitializeFilterStack(parent); });
+    step("AddEffectsToStackedWidget", [this] { readBuiltInFile(); });
+    step("Addons AddEffectsToStackedWidget", [this] { readAddonFiles(); });
+    step("AddEffectsToListWidgets", [this] { AddEffectsToListWidgets(); });
+    step("RecalcExpertInfoArea", nullptr);
+    step("updateListHeader", [this] { updateListHeader(); });
+    m_pTonemappingList->setFixedHeight(COperatorListFilter::ToneMappingListHeight(m_pTonemappingList->count()));
+    step("SetDynamicStyleSheets", nullptr);
+    step("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
+    step("SetupDockWidgetByMode", nullptr);
+}
+
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
+{
+    // Items never placed in a list (an empty type block cannot occur, but a list may be cleared) are not owned
+    // by any widget.
+    for (QListWidgetItem* item : m_arrOperatorItems)
+        if (!item->listWidget()) delete item;
+    if (m_pFilterButtonLayout && !m_pFilterButtonLayout->parent()) delete m_pFilterButtonLayout;
+}
+
+// ----- Catalogue lists and filter section -------------------------------------------------------------------
+
+HDRCollapsible* HDRPostProcessingDockWidget::addSection(const QString& header, const char* toolTipKey)
+{
+    auto* section = new HDRCollapsible(Content());
+    section->SetHeader(header);
+    section->setMaximumWidth(285);
+    section->setStyleSheet("padding-top: 0px;");
+    section->setToolTip(dockToolTip(toolTipKey));
+    ContentLayout()->addWidget(section);
+    return section;
+}
+
+void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
+{
+    m_pTonemappingSection = addSection(tr("Tonemapping"), "tooltip Tonemapping groupBox");
+    m_pTonemappingList = new HDRTonemappingListWidget(this);
+    m_pTonemappingSection->AddWidget(m_pTonemappingList, true, true);
+    m_pTonemappingList->setFixedWidth(256);
+    m_pTonemappingList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTonemappingList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_pFilterSection = addSection(tr("Post-Processing Filter"), "tooltip Post-Processing Filter groupBox");
+    auto* importance = new QHBoxLayout;
+    m_pFilterSection->InsertLayout(importance, true);
+    const char* const importanceButtons[4][2] = {
+        {"FilterList_ImportanceAll", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                                       "Tooltip gewählteFilter priority 0 aktivieren")},
+        {"FilterList_Importance1", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                                     "Tooltip gewählteFilter priority 1 aktivieren")},
+        {"FilterList_Importance2", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                                     "Tooltip gewählteFilter priority 2 aktivieren")},
+        {"FilterList_Importance3", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                                     "Tooltip gewählteFilter priority 3 aktivieren")}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QIcon::fromTheme(importanceButtons[i][0]), QString(), this);
+        b->setToolTip(dockToolTip(importanceButtons[i][1]));
+        b->setFlat(true);
+        b->setCheckable(true);
+        b->setChecked(i == 0);
+        b->setFixedSize(56, 20);
+        importance->addWidget(b);
+        m_pFilterSection->AddWidget(b, false, true);
+        connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterImportanceButtonClicked);
+        m_apImportanceButtons[i] = b;
+    }
+    m_pFilterButtonLayout = new QHBoxLayout;
+    for (int i = 0; i < 9; ++i) {
+        auto* b = new QPushButton(this);
+        b->setCheckable(i >= 1 && i <= 7);
+        b->setFixedSize(18, 18);
+        m_pFilterButtonLayout->addWidget(b);
+        connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
+        connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightRequested);
+        m_apFilterButtons[i] = b;
+    }
+    removeFilterButtonMargins();
+    m_pSearchField = new GUI::QLineEditExt(this);
+    m_pFilterSection->AddWidget(m_pSearchField, true, true);
+    m_pSearchField->setToolTip(dockToolTip("Tooltip PP Effekt Suchfilter"));
+    m_pSearchField->setTextMargins(20, 1, 5, 1);
+    m_pSearchField->setMaxLength(100);
+    m_pSearchField->setFixedWidth(256);
+    m_pSearchField->setContextMenuPolicy(Qt::NoContextMenu);
+    // The magnifier stands once at the left, in front of the text margin, not tiled over the field.
+    m_pSearchField->setStyleSheet(GUI::CStyleSheetCodes::Replace(kSearchStyle) +
+                                  " QLineEdit { background-repeat: no-repeat; background-position: left center; }");
+    connect(m_pSearchField, &QLineEdit::textChanged, this, &HDRPostProcessingDockWidget::updateFilterList);
+    m_pPostProcessList = new HDRPostProcessListWidget(this);
+    m_pFilterSection->AddWidget(m_pPostProcessList, true, true);
+    m_pPostProcessList->setFixedHeight(207);
+    m_pPostProcessList->setFixedWidth(256);
+    m_pPostProcessList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pPostProcessList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pPostProcessList->SetFilterState([this](HDRPostProcessListWidget::EFilter f) {
+        return f > HDRPostProcessListWidget::eALL && f < HDRPostProcessListWidget::eNONE &&
+               m_apFilterButtons[f]->isChecked();
+    });
+}
+
+void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
+{
+    m_pStackGroup = new QGroupBox(tr("gewählte Filter"), Content());
+    m_pStackGroup->setMaximumWidth(285);
+    auto* layout = new QVBoxLayout(m_pStackGroup);
+    m_pStackList = new QListWidget(m_pStackGroup);
+    m_pStackList->setFixedWidth(256);
+    m_pStackList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_pStackList);
+    auto* switches = new QHBoxLayout;
+    m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pStackGroup);
+    m_pRadiusDisplayButton = new QPushButton(QIcon::fromTheme("RadiusDisplay"), QString(), m_pStackGroup);
+    m_pRadiusDisplayButton->setCheckable(true);
+    m_pRadiusDisplayButton->setFixedSize(22, 22);
+    switches->addWidget(m_pPanoramaCheckBox);
+    switches->addWidget(m_pRadiusDisplayButton);
+    layout->addLayout(switches);
+    ContentLayout()->addWidget(m_pStackGroup);
+    m_pParameterStackedWidget = new QStackedWidget(Content());
+    ContentLayout()->addWidget(m_pParameterStackedWidget);
+    connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
+    connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
+
+    // The post-processing list's context entries click the hidden filter buttons.
+    void (HDRPostProcessListWidget::*const filters[9])() = {
+        &HDRPostProcessListWidget::contextFilterAll,      &HDRPostProcessListWidget::contextFilterEnhance,
+        &HDRPostProcessListWidget::contextFilterGeometry, &HDRPostProcessListWidget::contextFilterExposure,
+        &HDRPostProcessListWidget::contextFilterColorize, &HDRPostProcessListWidget::contextFilterSmooth,
+        &HDRPostProcessListWidget::contextFilterArtistic, &HDRPostProcessListWidget::contextFilterPanorama,
+        &HDRPostProcessListWidget::contextFilterNone};
+    for (int i = 0; i < 9; ++i) {
+        connect(m_pPostProcessList, filters[i], m_apFilterButtons[i], &QPushButton::click);
+        m_apFilterButtons[i]->hide();
+    }
+    for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingList),
+                              static_cast<QListWidget*>(m_pPostProcessList), m_pStackList}) {
+        list->setMouseTracking(true);
+        connect(list, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
+    }
+    connect(m_pFilterSection, &HDRCollapsible::collapse, this, &HDRPostProcessingDockWidget::removeFilterButtonMargins);
+}
+
+void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
+{
+    for (int i : COperatorListFilter::ToneMappingRows(m_catalogue)) m_pTonemappingList->addItem(m_arrOperatorItems[i]);
+    for (int i : COperatorListFilter::PostProcessingRows(m_catalogue)) m_pPostProcessList->addItem(m_arrOperatorItems[i]);
+}
+
+COperatorListFilter::SState HDRPostProcessingDockWidget::filterState() const
+{
+    COperatorListFilter::SState s;
+    for (int c = 0; c < 6; ++c) s.categories[c] = m_apFilterButtons[c + 1]->isChecked();
+    s.panoramaOnly = m_apFilterButtons[7]->isChecked();
+    s.importance = 0;
+    for (int i = 1; i < 4; ++i)
+        if (!m_apImportanceButtons[0]->isChecked() && m_apImportanceButtons[i]->isChecked()) s.importance = i;
+    s.search = m_pSearchField->text();
+    return s;
+}
+
+void HDRPostProcessingDockWidget::updateFilterList()
+{
+    const COperatorListFilter::SState state = filterState();
+    for (int r = 0; r < m_pPostProcessList->count(); ++r) {
+        QListWidgetItem* item = m_pPostProcessList->item(r);
+        const SOperator& op = m_catalogue.Entries()[item->data(kCatalogueIndexRole).toInt()].op;
+        const int importance = CEngineState::KernelImportance(op.m_sKernel.toLatin1().constData());
+        item->setHidden(!COperatorListFilter::IsShown(op, importance, state));
+    }
+    updateListHeader();
+}
+
+void HDRPostProcessingDockWidget::filterButtonClicked()
+{
+    QObject* s = sender();
+    if (s == m_apFilterButtons[0] || s == m_apFilterButtons[8])
+        for (int c = 1; c <= 6; ++c) m_apFilterButtons[c]->setChecked(s == m_apFilterButtons[0]);
+    updateFilterList();
+}
+
+void HDRPostProcessingDockWidget::filterImportanceButtonClicked()
+{
+    for (QPushButton* b : m_apImportanceButtons) b->setChecked(b == sender());
+    updateFilterList();
+}
+
+void HDRPostProcessingDockWidget::ResetAllFilterButtons() { m_apFilterButtons[0]->click(); }
+
+void HDRPostProcessingDockWidget::removeFilterButtonMargins()
+{
+    m_pFilterButtonLayout->setSpacing(0);
+    m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+void HDRPostProcessingDockWidget::updateListHeader()
+{
+    m_pTonemappingSection->SetHeader(COperatorListFilter::CountHeader(tr("Tonemapping"), m_pTonemappingList->count()));
+    int shown = 0;
+    for (int r = 0; r < m_pPostProcessList->count(); ++r) shown += m_pPostProcessList->item(r)->isHidden() ? 0 : 1;
+    m_pFilterSection->SetHeader(
+        COperatorListFilter::CountHeader(tr("Post-Processing Filter"), shown, m_pPostProcessList->count()));
+    int active = 0;
+    for (int r = 0; r < m_pStackList->count(); ++r) active += m_pStackList->item(r)->checkState() == Qt::Checked;
+    m_pStackGroup->setTitle(COperatorListFilter::CountHeader(tr("gewählte Filter"), active, m_pStackList->count()));
+    m_pStackList->setFixedHeight(COperatorListFilter::StackListHeight(m_pStackList->count()));
+}
+
+void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
+{
+    auto* list = qobject_cast<QListWidget*>(sender());
+    if (!list || !item || m_catalogue.Entries().isEmpty()) return;
+    const SOperator& op = m_catalogue.Entries()[FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())].op;
+    list->setToolTip(pageToolTip(COperatorCatalogue::Translated("tooltip " + op.m_sKernel)));
+}
+
+int HDRPostProcessingDockWidget::FindOperatorListItemIdx(unsigned id) const
+{
+    for (int i = 0; i < m_arrOperatorItems.size(); ++i)
+        if (m_arrOperatorItems[i]->data(Qt::UserRole).toUInt() == id) return i;
+    return 0;
+}
+
+QListWidgetItem* HDRPostProcessingDockWidget::FindOperatorListItem(unsigned id) const
+{
+    return m_arrOperatorItems.isEmpty() ? nullptr : m_arrOperatorItems[FindOperatorListItemIdx(id)];
+}
+
+int HDRPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned row) const
+{
+    QListWidgetItem* item = m_pStackList->item(static_cast<int>(row));
+    return item ? FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()) : 0;
+}
+
+// ----- Definition files -------------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::readBuiltInFile()
+{
+    QDomDocument doc;
+    QFile file(":/operators/PPOperators.xml");
+    if (file.open(QIODevice::ReadOnly)) {
+        QString message;
+        int line = 0, column = 0;
+        if (!doc.setContent(&file, &message, &line, &column))
+            writeLine(QString("ERROR in PPOperators.xml: %1 at line %2 column %3").arg(message).arg(line).arg(column));
+    }
+    AddToStackedWidgetFromDoc(doc, "PPOperators.xml");
+}
+
+void HDRPostProcessingDockWidget::readAddonFiles()
+{
+    if (!m_pAddons) return;
+    for (int j = 0; j < IAddonTable::kSlots; ++j) {
+        const QString name = m_pAddons->AddonGetXmlName(j);
+        if (name.isEmpty() || !m_pAddons->AddonIsValid(j)) continue;
+        const QString path = COperatorCatalogue::AddonPath(m_sUserFolder, name);
+        if (path.isEmpty()) {
+            writeLine(QString("ERROR in Addons/xml/%1: the name leaves the add-on folder").arg(name));
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        QDomDocument doc;
+        QString message;
+        int line = 0, column = 0;
+        if (doc.setContent(&file, &message, &line, &column))
+            writeLine("Addon XML " + path + " successful");
+        else
+            writeLine(QString("ERROR in %1: %2 at line %3 column %4").arg(path, message).arg(line).arg(column));
+        AddToStackedWidgetFromDoc(doc, path);
+    }
+}
+
+void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& doc, const QString& source)
+{
+    COperatorCatalogue::SReadReport report;
+    QStringList messages;
+    m_catalogue.AddDocument(doc, source, &report, &messages, this);
+    for (const QString& m : messages) writeLine(m);
+    std::cout << report.TimingLines().toLocal8Bit().constData() << std::flush;
+}
+
+QString HDRPostProcessingDockWidget::pageToolTip(const QString& text) const
+{
+    return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
+}
+
+void HDRPostProcessingDockWidget::BeginEntry(int, const COperatorCatalogue::SEntry& entry)
+{
+    const SOperator& op = entry.op;
+    auto* item = new QListWidgetItem(op.m_sName);
+    item->setData(Qt::UserRole, op.m_uiId);
+    item->setData(kCatalogueIndexRole, static_cast<int>(m_arrOperatorItems.size()));
+    item->setBackground(OperatorColors()[op.m_eType]);
+    m_arrOperatorItems.push_back(item);
+
+    m_pPage = new QGroupBox(op.m_sName);
+    m_pParameterStackedWidget->addWidget(m_pPage);
+    m_pPageLayout = new QVBoxLayout(m_pPage);
+    m_pPageLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pPageLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pPageLayout->setContentsMargins(9, 0, 10, 11);
+    m_pPageLayout->addSpacing(5);
+    m_pageSet = SParameterSet{};
+}
+
+void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SControl& c)
+{
+    QWidget* page = m_pPage;
+    const QString tip = pageToolTip(c.tooltip);
+    const auto button = [page](const char* icon, const char* tipKey, QSize size, bool shown) {
+        auto* b = new QPushButton(QIcon::fromTheme(icon), QString(), page);
+        b->setToolTip(dockToolTip(tipKey));
+        b->setFixedSize(size);
+        b->setVisible(shown);
+        return b;
+    };
+    switch (c.kind) {
+    case eCOMBO: {
+        auto* row = new QHBoxLayout;
+        m_pPageLayout->addLayout(row);
+        auto* combo = new GUI::CComboBox(page);
+        combo->addItem(tr("Normal"), 0);
+        for (int mode = 1; mode < kBlendModes; ++mode) combo->addItem(tr("Ebenenmodus %1").arg(mode), mode);
+        combo->setToolTip(tip);
+        combo->setMaxVisibleItems(combo->count());
+        combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+        combo->setVisible(c.shown);
+        row->addWidget(combo);
+        if (c.shown) {
+            auto* label = new QLabel(tr("Deckkraft"), page);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setStyleSheet("font: 9px;");
+            row->addWidget(label);
+        }
+        auto* opacity = new GUI::CDoubleSpinBox(page);
+        opacity->setContextMenuPolicy(Qt::NoContextMenu);
+        opacity->setKeyboardTracking(false);
+        opacity->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+        opacity->setFocusPolicy(Qt::StrongFocus);
+        opacity->setToolTip(dockToolTip("Tooltip LayerEffekt SpinBox"));
+        opacity->setFixedSize(55, 22);
+        opacity->setDecimals(0);
+        opacity->setRange(0, 100);
+        opacity->setSingleStep(10);
+        opacity->setAccelerated(true);
+        opacity->setValue(100);
+        opacity->setSuffix("%");
+        opacity->setVisible(c.shown);
+        row->addWidget(opacity);
+        m_pageSet.comboBoxes.push_back(combo);
+        m_pageSet.opacitySpinBoxes.push_back(opacity);
+        break;
+    }
+    case eGEO: {
+        auto* picker = new HDRPositionPicker(HDRPositionPicker::eGEOMETRY, c.name, page);
+        picker->setFixedWidth(kPickerWidth);
+        m_pPageLayout->addWidget(picker);
+        picker->setToolTip(tip);
+        picker->hide();
+        picker->setEnabled(c.shown);
+        for (unsigned i = 0; i < 128; ++i) picker->SetDefaultValue(0.0f, 0.0f, i);
+        picker->ResetToDefaultValues(false);
+        m_pageSet.geometryPickers.push_back(picker);
+        auto* row = new QHBoxLayout;
+        m_pPageLayout->addLayout(row);
+        QPushButton* edit = button("GeometryEdit", "Tooltip GeometryButton Select", {52, 32}, c.shown);
+        QPushButton* copy = button("GeometryCopy", "Tooltip GeometryButtonCopy Select", {32, 32}, c.shown);
+        QPushButton* paste = button("GeometryPaste", "Tooltip GeometryButtonPaste Select", {32, 32}, c.shown);
+        QPushButton* preset = button("GeometryPreset", "Tooltip GeometryButtonPreset Select", {32, 32}, c.shown);
+        QPushButton* clear = button("GeometryDelete", "Tooltip GeometryButtonClear Select", {40, 32}, c.shown);
+        paste->setEnabled(false);
+        row->addWidget(edit, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(copy, 0, Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(paste, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(preset, 0, Qt::AlignCenter);
+        row->addWidget(clear, 0, Qt::AlignRight | Qt::AlignVCenter);
+        m_pageSet.geometryEditButtons.push_back(edit);
+        m_pageSet.geometryCopyButtons.push_back(copy);
+        m_pageSet.geometryPasteButtons.push_back(paste);
+        m_pageSet.geometryPresetButtons.push_back(preset);
+        m_pageSet.geometryClearButtons.push_back(clear);
+        break;
+    }
+    case eSLIDER: {
+        auto* row = new QHBoxLayout;
+        m_pPageLayout->addLayout(row);
+        if (c.hasTexture) {
+            for (int slot = c.minimum; slot <= c.maximum; ++slot) CEngineState::SetTextureNeeded(slot);
+            auto* texture = new QPushButton(QIcon::fromTheme("TextureSelect"), QString(), page);
+            texture->setToolTip(dockToolTip("Tooltip SliderButton Texture Select"));
+            texture->setFixedHeight(51);
+            texture->setVisible(c.shown);
+            row->addWidget(texture);
+            m_pageSet.sliderButtons.push_back(texture);
+            m_pPageLayout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
+        }
+        if (!c.hasTexture) {
+            QPushButton* play = button("Play", "Tooltip SliderButton Realtime Preview", {14, 18}, c.shown);
+            row->addWidget(play);
+            m_pageSet.sliderButtons.push_back(play);
+        }
+        auto* slider = new HDRSlider(page, c.name, c.low, c.high, c.unit, c.minimum, c.maximum, 5,
+                                     static_cast<unsigned>(c.grating), false, c.style, false);
+        slider->setFixedWidth(kSliderWidth);
+        slider->setToolTip(tip);
+        slider->setVisible(c.shown && !c.hasTexture);
+        slider->SetValueF(c.defaultValue);
+        slider->SetCenterValueF(c.defaultValue);
+        slider->m_bIsRadius = c.isRadius;
+        row->addWidget(slider);
+        m_pageSet.sliders.push_back(slider);
+        break;
+    }
+    case eLINE:
+    case ePOS:
+    case eSPLINE:
+    case eCOLOR: {
+        const HDRPositionPicker::EMode mode = c.kind == eLINE     ? HDRPositionPicker::eLINE
+                                              : c.kind == ePOS    ? HDRPositionPicker::ePOSITION
+                                              : c.kind == eSPLINE ? HDRPositionPicker::eSPLINE
+                                                                  : HDRPositionPicker::eCOLOR;
+        const auto family = c.category == 1 ? HDRPositionPicker::eEFFECT : HDRPositionPicker::eGRADATION;
+        auto* picker = new HDRPositionPicker(mode, c.name, page, family);
+        picker->setFixedWidth(kPickerWidth);
+        picker->SetSession(&m_session);
+        m_pPageLayout->addWidget(picker);
+        picker->setToolTip(tip);
+        if (!c.shown) {
+            picker->hide();
+            picker->setEnabled(false);
+        }
+        if (c.kind == eLINE) {
+            picker->SetDefaultValue(c.x1, c.y1, 0u);
+            picker->SetDefaultValue(c.x2, c.y2, 1u);
+            picker->ResetToDefaultValues(false);
+            m_pageSet.linePickers.push_back(picker);
+        } else if (c.kind == ePOS) {
+            picker->SetPositionType(c.positionType);
+            picker->SetDefaultValue(c.x1, c.y1, 0u);
+            picker->ResetToDefaultValues(false);
+            m_pageSet.positionPickers.push_back(picker);
+        } else if (c.kind == eSPLINE) {
+            picker->SetSplineMode(family, c.preset);
+            picker->SetDisplayColorMode(c.colorMode);
+            m_pageSet.splinePickers.push_back(picker);
+        } else {
+            picker->SetDefaultValue(c.red, c.green, c.blue);
+            picker->ResetToDefaultValues(false);
+            m_pageSet.colorPickers.push_back(picker);
+        }
+        break;
+    }
+    }
+}
+
+void HDRPostProcessingDockWidget::EndEntry(int, const COperatorCatalogue::SEntry& entry)
+{
+    m_arrParameterSets.push_back(m_pageSet);
+    if (entry.controls.isEmpty()) {
+        auto* label = new QLabel(tr("keine Parameter verfügbar"), m_pPage);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setStyleSheet("font: italic");
+        label->setFixedSize(233, 15);
+        m_pPageLayout->addWidget(label);
+    }
+    m_pPageLayout->addSpacing(15);
+}
+
+void HDRPostProcessingDockWidget::ShowParameterPage(int index)
+{
+    if (index < 0 || index >= m_pParameterStackedWidget->count()) return;
+    m_pParameterStackedWidget->setCurrentIndex(index);
+    Resize();
+}
+
+// ----- Dock-wide operations ---------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::UpdatePostProcessing(bool recalculate, bool panelChange)
+{
+    if (!m_pCurrentPostProcessing) return;
+    if (recalculate) m_pCurrentPostProcessing->m_bRecalcRequested = true;
+    if (panelChange) m_pCurrentPostProcessing->m_bParametersChanged = true;
+    emit postProcessingRequested();
+}
+
+void HDRPostProcessingDockWidget::Resize() { Content()->adjustSize(); }
+
+void HDRPostProcessingDockWidget::radiusDisplayClicked()
+{
+    CEngineState::SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked());
+    UpdatePostProcessing(true, true);
+}
+
+void HDRPostProcessingDockWidget::panoramaModeClicked()
+{
+    CEngineState::SetPanoramaMode(m_pPanoramaCheckBox->isChecked());
+    // The mode is the engine's, not recorded in the series' state: the merge runs again on every change of it.
+    if (m_session.Series()) m_session.Remerge(false);
+    UpdatePostProcessing(true, true);
+}

@@ -1,0 +1,173 @@
+#pragma once
+// HDRPostProcessingDockWidget: the dock in which the merged result is finished. It reads the built-in operator
+// definition file and the add-on files into its catalogue (COperatorCatalogue) with one parameter page per
+// operator, offers the catalogue in the tone-mapping list and the filtered post-processing list, and holds the
+// stack group with the page stack. Construction writes one timing line per step to standard output (" N ms -
+// <step>"), the definition reader ten lines per file. The assistant panels are steps of their own that build
+// nothing yet; the stack's operations and parameter editing connect to the pages and the stack list elsewhere.
+// Catalogue index i addresses entry i, item i, parameter set i and page i alike.
+#include <QList>
+#include <QPushButton>
+#include <QVector>
+#include <array>
+
+#include "COperatorCatalogue.h"
+#include "COperatorListFilter.h"
+#include "HDRDockWidget.h"
+
+class CDocumentSession;
+class CPostProcessing;
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRPostProcessListWidget;
+class HDRSlider;
+class HDRTonemappingListWidget;
+class IAddonTable;
+class IPrompt;
+class QCheckBox;
+class QDomDocument;
+class QGroupBox;
+class QHBoxLayout;
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+class QVBoxLayout;
+namespace GUI {
+class CComboBox;
+class CDoubleSpinBox;
+class QLineEditExt;
+}  // namespace GUI
+
+class HDRPostProcessingDockWidget : public HDRDockWidget, private COperatorCatalogue::IBuilder {
+    Q_OBJECT
+public:
+    // The widgets of one page; element k of an array belongs to the k-th control of its kind in document order.
+    struct SParameterSet {
+        QVector<GUI::CComboBox*> comboBoxes;
+        QVector<GUI::CDoubleSpinBox*> opacitySpinBoxes;
+        QVector<HDRSlider*> sliders;
+        QVector<QPushButton*> sliderButtons;  // texture button or realtime-preview button
+        QVector<HDRPositionPicker*> positionPickers, linePickers, colorPickers, splinePickers, geometryPickers;
+        QVector<QPushButton*> geometryEditButtons, geometryCopyButtons, geometryPasteButtons, geometryClearButtons,
+            geometryPresetButtons;
+    };
+    // The colours of the catalogue items by type index (alpha 28); index 7 stands for no type.
+    static const std::array<QColor, 8>& OperatorColors();
+    // Widths of the page widgets.
+    static constexpr int kPickerWidth = 230;
+    static constexpr int kSliderWidth = 212;
+    static constexpr int kDockWidth = 312;
+
+    // addons: the installed add-ons (null: none); userFolder: the per-user folder with its closing "/".
+    HDRPostProcessingDockWidget(CDocumentSession& session, IPrompt& prompt, QWidget* parent,
+                                const IAddonTable* addons = nullptr, const QString& userFolder = {});
+    ~HDRPostProcessingDockWidget() override;
+
+    void GetInfoText(QString& text) override { text = m_sInfoText; }
+
+    // ----- Catalogue -----------------------------------------------------------------------------------------
+    // Reads one definition document into the catalogue: entries, items and pages; source names it in messages.
+    void AddToStackedWidgetFromDoc(const QDomDocument& doc, const QString& source);
+    bool IsKernelInWidgetList(const QString& kernel) const { return m_catalogue.IsKernelInList(kernel); }
+    const COperatorCatalogue& Catalogue() const { return m_catalogue; }
+    const QVector<QListWidgetItem*>& OperatorItems() const { return m_arrOperatorItems; }
+    const QVector<SParameterSet>& ParameterSets() const { return m_arrParameterSets; }
+    QStackedWidget* ParameterStack() const { return m_pParameterStackedWidget; }
+    // Shows page index of the page stack and fits the dock's content to it.
+    void ShowParameterPage(int index);
+
+    // ----- Lists, filters, search ----------------------------------------------------------------------------
+    // The catalogue index of an operator id (0 when no item has it), its item, and that of a stack row.
+    int FindOperatorListItemIdx(unsigned id) const;
+    QListWidgetItem* FindOperatorListItem(unsigned id) const;
+    int FindOperatorListItemIdxByRow(unsigned row) const;
+    void ResetAllFilterButtons();
+    // The filter buttons in the order all, six categories, panorama, none; the importance buttons all, 1, 2, 3.
+    QPushButton* FilterButton(int i) const { return m_apFilterButtons[i]; }
+    QPushButton* ImportanceButton(int i) const { return m_apImportanceButtons[i]; }
+    GUI::QLineEditExt* SearchField() const { return m_pSearchField; }
+    HDRTonemappingListWidget* ToneMappingList() const { return m_pTonemappingList; }
+    HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
+    HDRCollapsible* ToneMappingSection() const { return m_pTonemappingSection; }
+    HDRCollapsible* FilterSection() const { return m_pFilterSection; }
+    QGroupBox* StackGroup() const { return m_pStackGroup; }
+    QListWidget* StackList() const { return m_pStackList; }
+    QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
+    QPushButton* RadiusDisplayButton() const { return m_pRadiusDisplayButton; }
+
+    // ----- Dock-wide operations ------------------------------------------------------------------------------
+    // The preset being edited (not owned); null until the window hands one over.
+    void SetCurrentPostProcessing(CPostProcessing* preset) { m_pCurrentPostProcessing = preset; }
+    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // Marks the current preset (recalculate: its recalculation flag; panelChange: its panel-change flag) and asks
+    // the window for the post-processing; nothing without a current preset.
+    void UpdatePostProcessing(bool recalculate, bool panelChange);
+    void Resize();
+    // The magnifier-lock key that the magnifier's tool tip names.
+    void UpdateRadarTooltip(const QString& key) { m_sRadarTooltip = key; }
+    QString RadarTooltip() const { return m_sRadarTooltip; }
+
+signals:
+    // The window recalculates the current preset (its updateCurrentPostProcessing).
+    void postProcessingRequested();
+    // A click on a filter button or entry: the window marks this dock as the active one.
+    void highlightRequested();
+
+public slots:
+    void updateFilterList();
+    void filterButtonClicked();
+    void filterImportanceButtonClicked();
+    void removeFilterButtonMargins();
+    void updateListHeader();
+    void listItemEntered(QListWidgetItem* item);
+    void radiusDisplayClicked();
+    void panoramaModeClicked();
+
+private:
+    void BeginEntry(int index, const COperatorCatalogue::SEntry& entry) override;
+    void AddControl(int index, const COperatorCatalogue::SControl& control) override;
+    void EndEntry(int index, const COperatorCatalogue::SEntry& entry) override;
+    // A collapsible section of the content, 285 wide at most.
+    HDRCollapsible* addSection(const QString& header, const char* toolTipKey);
+    void InitializeTonemappingPostprocessList(QWidget* parent);
+    void InitializeFilterStack(QWidget* parent);
+    void AddEffectsToListWidgets();
+    void readBuiltInFile();
+    void readAddonFiles();
+    COperatorListFilter::SState filterState() const;
+    QString pageToolTip(const QString& text) const;
+
+    CDocumentSession& m_session;
+    IPrompt& m_prompt;
+    const IAddonTable* m_pAddons;
+    QString m_sUserFolder;
+    QString m_sInfoText;
+    QString m_sRadarTooltip;
+
+    // Lists, filters and search.
+    HDRCollapsible* m_pTonemappingSection = nullptr;
+    HDRCollapsible* m_pFilterSection = nullptr;
+    QHBoxLayout* m_pFilterButtonLayout = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
+    std::array<QPushButton*, 9> m_apFilterButtons{};
+    GUI::QLineEditExt* m_pSearchField = nullptr;
+    std::array<QPushButton*, 4> m_apImportanceButtons{};
+
+    // Stack group.
+    QGroupBox* m_pStackGroup = nullptr;
+    QListWidget* m_pStackList = nullptr;
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
+
+    // Catalogue.
+    COperatorCatalogue m_catalogue;
+    QVector<QListWidgetItem*> m_arrOperatorItems;
+    QStackedWidget* m_pParameterStackedWidget = nullptr;
+    QVector<SParameterSet> m_arrParameterSets;
+    QGroupBox* m_pPage = nullptr;  // the page being built
+    QVBoxLayout* m_pPageLayout = nullptr;
+    SParameterSet m_pageSet;
+    std::array<float, 256> m_afGeometryClipboard{};
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+};
