@@ -31,7 +31,7 @@
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
-CPlaceholderDock* g_pInfoDockWidget = nullptr;
+CInfoDock* g_pInfoDockWidget = nullptr;
 
 using HDRStartupLog::StepTimer;
 
@@ -249,14 +249,14 @@ void HDRMainWindow::takeRegisteredWindows()
 {
     using R = CWindowRegistry;
     const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(d->m_pWindows->Dock(id)); };
-    d->m_pExposureSeriesDock = dock(R::eExposureSeriesDock);
+    d->m_pExposureSeriesDock = qobject_cast<CExposureDock*>(d->m_pWindows->Dock(R::eExposureSeriesDock));
     d->m_pHDROperatorDock = dock(R::eHDROperatorDock);
-    d->m_pExifDock = dock(R::eExifDock);
-    d->m_pHistogramDock = dock(R::eHistogramDock);
+    d->m_pExifDock = qobject_cast<CExifDock*>(d->m_pWindows->Dock(R::eExifDock));
+    d->m_pHistogramDock = qobject_cast<CHistogramDock*>(d->m_pWindows->Dock(R::eHistogramDock));
     d->m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
     d->m_pPresetsDockWidget = dock(R::ePresetsDock);
-    d->m_pInfoDockWidget = dock(R::eInfoDock);
-    d->m_pInfoDockWidgetStart = dock(R::eInfoDockStart);
+    d->m_pInfoDockWidget = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDock));
+    d->m_pInfoDockWidgetStart = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDockStart));
     d->m_pCompareDock = dock(R::eCompareDock);
     d->m_pTimelineDock = dock(R::eTimelineDock);
     const std::pair<QDialog**, R::EWindow> dialogs[] = {
@@ -268,7 +268,6 @@ void HDRMainWindow::takeRegisteredWindows()
         {&d->m_pGradientWindow, R::eGradientWindow},
         {&d->m_pStyleSelectWindow, R::eStyleSelectWindow},
         {&d->m_pPanoramaView, R::ePanoramaView},
-        {&d->m_pHistoryView, R::eHistoryView},
         {&d->m_pAlgorithmBrowser, R::eAlgorithmBrowser},
         {&d->m_pGeometryPainter, R::eGeometryPainter},
         {&d->m_pStencilPainter, R::eStencilPainter},
@@ -285,13 +284,14 @@ void HDRMainWindow::takeRegisteredWindows()
         {&d->m_pPresetCombineWindow, R::ePresetCombineWindow},
     };
     for (const auto& [member, id] : dialogs) *member = d->m_pWindows->Dialog(id);
+    d->m_pHistoryView = qobject_cast<CHistoryView*>(d->m_pWindows->Dialog(R::eHistoryView));
     d->m_pCropDialog = dynamic_cast<ICropDialog*>(d->m_pCropWindow);
     d->m_pCropDialogSeries = dynamic_cast<ICropDialog*>(d->m_pCropWindowSeries);
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.
-    for (CPlaceholderDock* dock :
-         {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
+    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{d->m_pExposureSeriesDock, d->m_pHDROperatorDock,
+                                                                 d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
@@ -305,7 +305,8 @@ void HDRMainWindow::takeRegisteredWindows()
         QAction* action = findChild<QAction*>(QString::fromLatin1(e.action), Qt::FindDirectChildrenOnly);
         d->m_pWindows->BindAction(e.id, action);
     }
-    connect(d->m_pHistogramDock, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connect(d->m_pHistogramDock, &CHistogramDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connectSeriesDocks();
 }
 
 void HDRMainWindow::connectImagePreview()

@@ -34,6 +34,7 @@ namespace GUI {
 class CComboBox;
 }
 class CExposureSeries;
+class CInfoDock;
 class CPlaceholderDock;
 class CWindowRegistry;
 class HDRImagePreview;
@@ -363,6 +364,8 @@ protected:
 protected:
     // Takes the registry's windows into the members the slots use and connects them.
     void takeRegisteredWindows();
+    // The exposure and histogram docks' requests reach the window's slots.
+    void connectSeriesDocks();
     // Answers the central view's requests and follows its buttons.
     void connectImagePreview();
     // The open document; null while none is open.
@@ -550,4 +553,4 @@ private:
 // The main window, set first thing by its constructor.
 extern HDRMainWindow* g_pHDRMainWindow;
 // The information dock that shows the help text of the current dock or window.
-extern CPlaceholderDock* g_pInfoDockWidget;
+extern CInfoDock* g_pInfoDockWidget;

@@ -18,16 +18,49 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRDockWidget.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"
 
+namespace {
+
+// The docks of their own classes mark themselves; the stand-ins keep the mark as a property.
+void setHighlighted(QDockWidget* dock, bool highlighted)
+{
+    if (auto* own = qobject_cast<HDRDockWidget*>(dock))
+        own->SetHighlighted(highlighted);
+    else if (auto* standIn = qobject_cast<CPlaceholderDock*>(dock))
+        standIn->SetHighlighted(highlighted);
+}
+
+}  // namespace
+
+void HDRMainWindow::connectSeriesDocks()
+{
+    CExposureDock* e = d->m_pExposureSeriesDock;
+    connect(e, &CExposureDock::activateExposure, this, &HDRMainWindow::activateExposure);
+    connect(e, &CExposureDock::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
+    connect(e, &CExposureDock::deleteExposure, this, &HDRMainWindow::deleteExposure);
+    connect(e, &CExposureDock::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
+    connect(e, &CExposureDock::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
+    connect(e, &CExposureDock::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
+    connect(e, &CExposureDock::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
+    connect(e, &CExposureDock::weightColorSelected, this, [this] { weightColorSelected(true); });
+    connect(e, &CExposureDock::masterChanged, this, [this] { UpdateHDRForced(true); });
+    connect(d->m_pHistogramDock, &CHistogramDock::updateHistogram, this, [this] {
+        d->m_abHistogramSwitches = d->m_pHistogramDock->Switches();
+        updateHistogram();
+    });
+    connect(d->m_pHistogramDock, &CHistogramDock::showHistogram, this, &HDRMainWindow::showHistogram);
+}
+
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
 {
-    CPlaceholderDock* docks[] = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget,
-                                 d->m_pPostProcessingDockWidget};
-    for (CPlaceholderDock* d : docks)
+    QDockWidget* docks[] = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget,
+                            d->m_pPostProcessingDockWidget};
+    for (QDockWidget* d : docks)
         if (!d) return;
-    for (CPlaceholderDock* d : docks) d->blockSignals(true);
+    for (QDockWidget* d : docks) d->blockSignals(true);
     const bool hdrPair = which == eEXPOSURE_DOCK || which == eOPERATOR_DOCK;
     const bool ppPair = which == ePRESETS_DOCK || which == ePOSTPROCESSING_DOCK;
     d->m_pExposureSeriesDock->setVisible(hdrPair);
@@ -36,12 +69,12 @@ void HDRMainWindow::updateDockWidgets(EDockWidget which)
     d->m_pPostProcessingDockWidget->setVisible(ppPair);
     for (int i = 0; i < 4; ++i) {
         const bool named = which == i + 1;
-        docks[i]->SetHighlighted(named);
+        setHighlighted(docks[i], named);
         if (named) docks[i]->raise();
         if (i == 0) d->editExposureLatitudeAct->setChecked(which == eEXPOSURE_DOCK);
     }
     d->postProcessingAct->setChecked(ppPair);
-    for (CPlaceholderDock* d : docks) d->blockSignals(false);
+    for (QDockWidget* d : docks) d->blockSignals(false);
     // Docks shown again take the widths they were stored or left with: the picture keeps its room.
     if (isVisible()) CDockLayoutCheck::KeepCentralRoom(this);
 }
@@ -86,7 +119,10 @@ void HDRMainWindow::hideAllSubWindows()
         if (w) w->hide();
 }
 
-void HDRMainWindow::ClearAllSelectedExposureDockStates() {}
+void HDRMainWindow::ClearAllSelectedExposureDockStates()
+{
+    if (d->m_pExposureSeriesDock && series()) d->m_pExposureSeriesDock->ClearAllSelectedStates();
+}
 
 void HDRMainWindow::showInfoClicked()
 {

@@ -15,6 +15,7 @@ void HDRMainWindow::SetHistoryIndex(int n) { d->m_pSession->History().SetIndex(n
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
     d->m_pSession->CreateHistoryEntry(isProject, d->m_sProjectPath, isMergeView());
+    if (d->m_pHistoryView) d->m_pHistoryView->ResetPosition(isProject);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(int n) const { return d->m_pSession->History().IsEntryValid(n); }

@@ -11,6 +11,11 @@
 #include <atomic>
 #include <memory>
 
+#include "CExifDock.h"
+#include "CExposureDock.h"
+#include "CHistogramDock.h"
+#include "CHistoryView.h"
+#include "CInfoDock.h"
 #include "HDRMainWindow.h"
 
 struct HDRMainWindowPrivate {
@@ -124,14 +129,14 @@ struct HDRMainWindowPrivate {
 
     // Docks and tool windows, all children of this window. Docks and windows of later parts of
     // the program are placeholders with their object names until those exist.
-    CPlaceholderDock* m_pExposureSeriesDock = nullptr;
+    CExposureDock* m_pExposureSeriesDock = nullptr;
     CPlaceholderDock* m_pHDROperatorDock = nullptr;
-    CPlaceholderDock* m_pExifDock = nullptr;
-    CPlaceholderDock* m_pHistogramDock = nullptr;
+    CExifDock* m_pExifDock = nullptr;
+    CHistogramDock* m_pHistogramDock = nullptr;
     CPlaceholderDock* m_pPresetsDockWidget = nullptr;
     CPlaceholderDock* m_pPostProcessingDockWidget = nullptr;
-    CPlaceholderDock* m_pInfoDockWidget = nullptr;
-    CPlaceholderDock* m_pInfoDockWidgetStart = nullptr;
+    CInfoDock* m_pInfoDockWidget = nullptr;
+    CInfoDock* m_pInfoDockWidgetStart = nullptr;
     CPlaceholderDock* m_pCompareDock = nullptr;
     CPlaceholderDock* m_pTimelineDock = nullptr;
     QDialog* m_pRAWDevelopmentWindow = nullptr;
@@ -145,7 +150,7 @@ struct HDRMainWindowPrivate {
     QDialog* m_pGradientWindow = nullptr;
     QDialog* m_pStyleSelectWindow = nullptr;
     QDialog* m_pPanoramaView = nullptr;
-    QDialog* m_pHistoryView = nullptr;
+    CHistoryView* m_pHistoryView = nullptr;
     QDialog* m_pAlgorithmBrowser = nullptr;
     QDialog* m_pStatisticWindow = nullptr;
     QDialog* m_pBenchmarkWindow = nullptr;

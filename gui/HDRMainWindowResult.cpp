@@ -100,6 +100,7 @@ void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
                 d->m_pImagePreview->SetPixmap(
                     HDRPixmapCreator::FromPicture(CDisplayPicture::Weightmap(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(exposure);
             d->m_pSession->SetDisplayedExposure(exposure, false);
         }
     }
@@ -116,6 +117,7 @@ void HDRMainWindow::displayExposureColour(CExposure* exposure)
                 d->m_pImagePreview->SetPixmap(
                     HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(exposure);
             d->m_pSession->SetDisplayedExposure(exposure, true);
         }
     }
@@ -131,10 +133,12 @@ void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool postProcessing
     const QPixmap icon = HDRPixmapCreator::FromPicture(
         d->m_pSession->Histogram(image, postProcessing, kHistogramIconWidth, kHistogramIconHeight, s));
     if (!histogram.isNull()) {
-        if (toDock)
+        if (toDock) {
             d->m_pHistogramDockPixmap = std::make_unique<QPixmap>(histogram);
-        else if (d->m_pImagePreview)
+            if (d->m_pHistogramDock) d->m_pHistogramDock->SetPixmap(histogram);
+        } else if (d->m_pImagePreview) {
             d->m_pImagePreview->SetPixmap(histogram);
+        }
     }
     if (!icon.isNull()) d->showHistogramAct->setIcon(QIcon(icon));
 }
