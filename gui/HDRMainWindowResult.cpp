@@ -85,6 +85,7 @@ void HDRMainWindow::showResultImage()
     if (series()) {
         showWeightedOrResult();
         updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+        if (d->m_pExifDock) d->m_pExifDock->UpdateExif(series()->Master());
         d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
     }
     ClearAllSelectedExposureDockStates();
