@@ -397,9 +397,15 @@ QString HDRMainWindow::ImageFileFilter() const { return d->m_sImageFileFilter; }
 
 QString HDRMainWindow::ProjectFileFilter() const { return d->m_sProjectFileFilter; }
 
-std::array<bool, 5> HDRMainWindow::HistogramSwitches() const { return d->m_abHistogramSwitches; }
+std::array<bool, 5> HDRMainWindow::HistogramSwitches() const
+{
+    return d->m_pHistogramDock ? d->m_pHistogramDock->Switches() : std::array<bool, 5>{true, true, true, true, false};
+}
 
-void HDRMainWindow::SetHistogramSwitches(const std::array<bool, 5>& switches) { d->m_abHistogramSwitches = switches; }
+void HDRMainWindow::SetHistogramSwitches(const std::array<bool, 5>& switches)
+{
+    if (d->m_pHistogramDock) d->m_pHistogramDock->SetSwitches(switches);
+}
 
 void HDRMainWindow::SetCropDialogs(ICropDialog* result, ICropDialog* series)
 {

@@ -434,7 +434,7 @@ public:
     CExposure* DisplayedExposure() const;
     bool DisplayedExposureColour() const;
     // What the histogram dock shows, and its switches: luminance, red, green, blue, cumulative.
-    const QPixmap& HistogramDockPixmap() const;
+    QPixmap HistogramDockPixmap() const;
     std::array<bool, 5> HistogramSwitches() const;
     void SetHistogramSwitches(const std::array<bool, 5>& switches);
 
@@ -486,16 +486,8 @@ protected:
 public:
     QString GetHistoryPath() const;
     int GetHistoryIndex() const;
-    void SetHistoryIndex(int n);
     void HistoryCreateEntry(bool isProject);
-    bool IsHistoryEntryValid(int n) const;
     bool IsHistoryEntryValid(const QString& entryPath) const;
-    bool IsHistoryEntryProject(int n) const;
-    void CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
-                            bool showProgress) const;
-    void CleanupHistoryEntries() const;
-    void HistoryRemoveDoubleEntriesByIndex(int n) const;
-    void HistoryClearAll() const;
     void LoadFromHistoryEntry(const QString& entryPath);
 
     QString pathfromFolderSettings(const QString& key) const;

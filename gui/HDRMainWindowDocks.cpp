@@ -47,10 +47,7 @@ void HDRMainWindow::connectSeriesDocks()
     connect(e, &CExposureDock::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
     connect(e, &CExposureDock::weightColorSelected, this, [this] { weightColorSelected(true); });
     connect(e, &CExposureDock::masterChanged, this, [this] { UpdateHDRForced(true); });
-    connect(d->m_pHistogramDock, &CHistogramDock::updateHistogram, this, [this] {
-        d->m_abHistogramSwitches = d->m_pHistogramDock->Switches();
-        updateHistogram();
-    });
+    connect(d->m_pHistogramDock, &CHistogramDock::updateHistogram, this, &HDRMainWindow::updateHistogram);
     connect(d->m_pHistogramDock, &CHistogramDock::showHistogram, this, &HDRMainWindow::showHistogram);
 }
 

@@ -204,14 +204,12 @@ struct HDRMainWindowPrivate {
     GUI::CComboBox* m_pOptionFirstImage = nullptr;  // "Erste Bildanzeige:"
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
-    std::array<bool, 5> m_abHistogramSwitches{true, true, true, true, false};
     // The presets dock's tile-preview timer, paused around every post-processing recalculation.
     QTimer* m_pPresetPreviewTimer = nullptr;
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};
     QMutex m_PixmapRequestMutex;  // serialises worker requests
     bool m_bFitOnFirstCalculation = true;
-    std::unique_ptr<QPixmap> m_pHistogramDockPixmap;
 
     ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
     ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series

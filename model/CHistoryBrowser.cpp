@@ -112,29 +112,19 @@ void CHistoryBrowser::clampTargets()
     for (int k = 0; k < 2; ++k) m_target[k] = MP_clamp(m_target[k], 0.0f, m_maxIndex[k]);
 }
 
-void CHistoryBrowser::ToNext()
+void CHistoryBrowser::stepTarget(float by)
 {
-    m_target[m_kind] = truncated(m_target[m_kind] + 1.0f);
+    m_target[m_kind] = truncated(m_target[m_kind] + by);
     clampTargets();
 }
 
-void CHistoryBrowser::ToPrev()
-{
-    m_target[m_kind] = truncated(m_target[m_kind] - 0.51f);
-    clampTargets();
-}
+void CHistoryBrowser::ToNext() { stepTarget(1.0f); }
 
-void CHistoryBrowser::NextPage()
-{
-    m_target[m_kind] = truncated(m_target[m_kind] + 3.0f);
-    clampTargets();
-}
+void CHistoryBrowser::ToPrev() { stepTarget(-0.51f); }
 
-void CHistoryBrowser::PreviousPage()
-{
-    m_target[m_kind] = truncated(m_target[m_kind] - 2.51f);
-    clampTargets();
-}
+void CHistoryBrowser::NextPage() { stepTarget(3.0f); }
+
+void CHistoryBrowser::PreviousPage() { stepTarget(-2.51f); }
 
 void CHistoryBrowser::ToStart() { m_target[m_kind] = 0.0f; }
 

@@ -77,6 +77,8 @@ public:
 
 private:
     void clampTargets();
+    // The shown list's target moves by entries and is truncated towards zero, then both are clamped.
+    void stepTarget(float by);
 
     QStringList m_allImages, m_allProjects, m_images, m_projects;
     EKind m_kind = eImages;

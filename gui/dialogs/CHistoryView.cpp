@@ -14,9 +14,9 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CHistoryStore.h"
-#include "CHistoryViewArea.h"
 #include "CShortcutHelper.h"
 #include "CWeightPainting.h"
+#include "algorithmviewQScrollArea.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ CHistoryView::CHistoryView(CDocumentSession& session, IPrompt& prompt, QWidget* 
     top->addWidget(m_pDaysBackComboBox, 0, Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(top);
 
-    m_pScrollArea = new CHistoryViewArea;
+    m_pScrollArea = new algorithmviewQScrollArea;
     m_pScrollArea->setCursor(Qt::OpenHandCursor);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,10 +107,10 @@ CHistoryView::CHistoryView(CDocumentSession& session, IPrompt& prompt, QWidget* 
     connect(m_pImageButton, &QPushButton::clicked, this, &CHistoryView::imageButtonClicked);
     connect(m_pProjectButton, &QPushButton::clicked, this, &CHistoryView::projectButtonClicked);
     connect(m_pDaysBackComboBox, &QComboBox::currentIndexChanged, this, &CHistoryView::daysBackIndexChanged);
-    connect(m_pScrollArea, &CHistoryViewArea::doubleClick, this, &CHistoryView::doubleClick);
-    connect(m_pScrollArea, &CHistoryViewArea::wheelZoom, this, &CHistoryView::wheelZoom);
-    connect(m_pScrollArea, &CHistoryViewArea::cursorDrag, this, &CHistoryView::cursorDrag);
-    connect(m_pScrollArea, &CHistoryViewArea::mousePressed, this, &CHistoryView::mousePressed);
+    connect(m_pScrollArea, &algorithmviewQScrollArea::doubleClick, this, &CHistoryView::doubleClick);
+    connect(m_pScrollArea, &algorithmviewQScrollArea::wheelZoom, this, &CHistoryView::wheelZoom);
+    connect(m_pScrollArea, &algorithmviewQScrollArea::cursorDrag, this, &CHistoryView::cursorDrag);
+    connect(m_pScrollArea, &algorithmviewQScrollArea::mousePressed, this, &CHistoryView::mousePressed);
     connect(m_pClearButton, &QPushButton::clicked, this, &CHistoryView::clearClicked);
     connect(m_pExitButton, &QPushButton::clicked, this, &CHistoryView::exitClicked);
 }
@@ -190,7 +190,7 @@ void CHistoryView::calcView()
     QElapsedTimer clock;
     clock.start();
     const float p = m_browser.Step(m_pAutomaticButton->isChecked());
-    const int hovered = m_frame.Render(m_browser, p, m_pScrollArea->MousePos(), m_fRenderTime);
+    const int hovered = m_frame.Render(m_browser, p, m_pScrollArea->MousePosition(), m_fRenderTime);
     m_pViewLabel->setPixmap(QPixmap::fromImage(m_frame.Canvas()));
     m_sHoveredEntry = hovered >= 0 ? m_browser.Shown().at(hovered) : QString();
     m_fRenderTime = float(clock.nsecsElapsed()) / 1.0e6f;

@@ -13,7 +13,7 @@
 #include "CHistoryFrame.h"
 
 class CDocumentSession;
-class CHistoryViewArea;
+class algorithmviewQScrollArea;
 class CShortcutHelper;
 class IPrompt;
 class QLabel;
@@ -48,7 +48,7 @@ public:
     QPushButton* ClearButton() const { return m_pClearButton; }
     QPushButton* AutomaticButton() const { return m_pAutomaticButton; }
     GUI::CComboBox* DaysBackComboBox() const { return m_pDaysBackComboBox; }
-    CHistoryViewArea* ViewArea() const { return m_pScrollArea; }
+    algorithmviewQScrollArea* ViewArea() const { return m_pScrollArea; }
     QLabel* ViewLabel() const { return m_pViewLabel; }
     QTimer* FrameTimer() const { return m_pTimer; }
     float RenderTime() const { return m_fRenderTime; }
@@ -84,7 +84,7 @@ private:
     QSize m_viewSize;
     CHistoryBrowser m_browser;
     CHistoryFrame m_frame;
-    CHistoryViewArea* m_pScrollArea;
+    algorithmviewQScrollArea* m_pScrollArea;
     QLabel* m_pViewLabel;
     QPushButton* m_pImageButton;
     QPushButton* m_pProjectButton;

@@ -63,6 +63,15 @@ std::array<bool, 5> CHistogramDock::Switches() const
     return on;
 }
 
+void CHistogramDock::SetSwitches(const std::array<bool, 5>& on)
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        const bool blocked = m_apSwitches[i]->blockSignals(true);
+        m_apSwitches[i]->setChecked(on[i]);
+        m_apSwitches[i]->blockSignals(blocked);
+    }
+}
+
 void CHistogramDock::SetPixmap(const QPixmap& pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
 
 void CHistogramDock::closeEvent(QCloseEvent* event)

@@ -22,6 +22,8 @@ public:
 
     // luminance, red, green, blue, cumulative
     std::array<bool, 5> Switches() const;
+    // Sets the switches without asking for a drawing.
+    void SetSwitches(const std::array<bool, 5>& on);
     void SetPixmap(const QPixmap& pixmap);
     QCheckBox* Switch(int i) const { return m_apSwitches[std::size_t(i)]; }
     _QLabel* HistogramLabel() const { return m_pHistogramLabel; }

@@ -18,9 +18,9 @@
 #include "CDocumentSession.h"
 #include "CHistoryStore.h"
 #include "CHistoryView.h"
-#include "CHistoryViewArea.h"
 #include "GuiTestMain.h"
 #include "ScriptedPrompt.h"
+#include "algorithmviewQScrollArea.h"
 
 namespace {
 
