@@ -227,7 +227,7 @@ void CHistoryView::updateButtonTexts()
 
 void CHistoryView::clearClicked()
 {
-    if (!CWeightPainting::AskSafetyQuestion(m_prompt, m_session.SettingsPath(), tr("History löschen?"),
+    if (!CWeightPainting::AskSafetyQuestion(m_prompt, m_session.Options(), tr("History löschen?"),
                                             tr("Wollen Sie alle History Einträge endgültig löschen?"),
                                             {tr("Ja"), tr("Nein")}))
         return;

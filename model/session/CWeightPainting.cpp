@@ -4,7 +4,7 @@
 
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
-#include "CIniStore.h"
+#include "COptionsStore.h"
 #include "CWeightColors.h"
 #include "IPrompt.h"
 #include "IWindowSettings.h"
@@ -14,26 +14,18 @@ namespace {
 // The window's own texts: their translations are listed under its name.
 QString windowText(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
-// A check box of the options' automatics page as stored in options.ini.
-bool automaticsOption(const QString& settingsPath, const char* name, bool fallback)
+bool confirmed(IPrompt& prompt, const COptionsStore& options, const char* title, const char* text)
 {
-    const QString file = settingsPath + QStringLiteral("options.ini");
-    if (!CIniStore::Exists(file)) return fallback;
-    return CIniStore(file).Value(QStringLiteral("automatics/") + name, fallback).toBool();
-}
-
-bool confirmed(IPrompt& prompt, const QString& settingsPath, const char* title, const char* text)
-{
-    return CWeightPainting::AskSafetyQuestion(prompt, settingsPath, windowText(title), windowText(text),
+    return CWeightPainting::AskSafetyQuestion(prompt, options, windowText(title), windowText(text),
                                               {windowText("Ja"), windowText("Nein")});
 }
 
 }  // namespace
 
-bool CWeightPainting::AskSafetyQuestion(IPrompt& prompt, const QString& settingsPath, const QString& title,
+bool CWeightPainting::AskSafetyQuestion(IPrompt& prompt, const COptionsStore& options, const QString& title,
                                         const QString& text, const QStringList& yesNo)
 {
-    if (!automaticsOption(settingsPath, "m_pAutoSafeBoxCheckBox", true)) return true;
+    if (!options.m_bAutoSafeBox) return true;
     IPrompt::SQuestion q;
     q.icon = IPrompt::EIcon::eQuestion;
     q.title = title;
@@ -83,21 +75,19 @@ bool CWeightPainting::DeGhost()
     return true;
 }
 
-bool CWeightPainting::ConfirmDeGhost(IPrompt& prompt, const QString& settingsPath)
+bool CWeightPainting::ConfirmDeGhost(IPrompt& prompt) const
 {
-    return confirmed(prompt, settingsPath, QT_TRANSLATE_NOOP("HDRMainWindow", "automatische Geisterbildkorrektur"),
+    return confirmed(prompt, m_session.Options(),
+                     QT_TRANSLATE_NOOP("HDRMainWindow", "automatische Geisterbildkorrektur"),
                      QT_TRANSLATE_NOOP("HDRMainWindow",
                                        "Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
                                        "Geisterbildkorrektur ersetzt werden?"));
 }
 
-bool CWeightPainting::ConfirmErase(IPrompt& prompt, const QString& settingsPath)
+bool CWeightPainting::ConfirmErase(IPrompt& prompt) const
 {
-    return confirmed(prompt, settingsPath, QT_TRANSLATE_NOOP("HDRMainWindow", "Weightmaps löschen"),
+    return confirmed(prompt, m_session.Options(), QT_TRANSLATE_NOOP("HDRMainWindow", "Weightmaps löschen"),
                      QT_TRANSLATE_NOOP("HDRMainWindow", "Sollen die aktuellen Gewichte wirklich gelöscht werden?"));
 }
 
-bool CWeightPainting::RestorePointOnOpen(const QString& settingsPath)
-{
-    return automaticsOption(settingsPath, "m_pAutoUndoHDRpaintCheckBox", false);
-}
+bool CWeightPainting::RestorePointOnOpen() const { return m_session.Options().m_bAutoUndoHDRpaint; }

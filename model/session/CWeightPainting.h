@@ -12,6 +12,7 @@
 #include "CWeightStroke.h"
 
 class CDocumentSession;
+class COptionsStore;
 class IPrompt;
 
 class CWeightPainting {
@@ -33,16 +34,16 @@ public:
     // Replaces the manual weight maps with an automatic de-ghost at the load options' strength.
     bool DeGhost();
 
-    // "Sicherheitsabfragen immer anzeigen" (on when nothing is stored in the settings folder's options),
-    // then the question with the buttons yes, no; true to go on (the option off, or the first button).
-    static bool AskSafetyQuestion(IPrompt& prompt, const QString& settingsPath, const QString& title,
+    // "Sicherheitsabfragen immer anzeigen", then the question with the buttons yes, no; true to go on
+    // (the option off, or the first button).
+    static bool AskSafetyQuestion(IPrompt& prompt, const COptionsStore& options, const QString& title,
                                   const QString& text, const QStringList& yesNo);
-    // The questions before the full de-ghost and the full erase: true when the safety questions are
-    // off in the settings folder's options or the user answered "Ja".
-    static bool ConfirmDeGhost(IPrompt& prompt, const QString& settingsPath);
-    static bool ConfirmErase(IPrompt& prompt, const QString& settingsPath);
+    // The questions before the full de-ghost and the full erase: true when the options' safety
+    // questions are off or the user answered "Ja".
+    bool ConfirmDeGhost(IPrompt& prompt) const;
+    bool ConfirmErase(IPrompt& prompt) const;
     // "automatischen Undo-Punkt vor dem HDR-Painter": a restore point is written before painting starts.
-    static bool RestorePointOnOpen(const QString& settingsPath);
+    bool RestorePointOnOpen() const;
 
 private:
     CDocumentSession& m_session;
