@@ -13,7 +13,12 @@
 
 #include "CCropWindow.h"
 #include "CEngineState.h"
+#include "CExifDock.h"
+#include "CExposureDock.h"
 #include "CGeometryPainter.h"
+#include "CHistogramDock.h"
+#include "CHistoryView.h"
+#include "CInfoDock.h"
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
@@ -51,6 +56,37 @@ QSize primaryScreenSize()
     return screen ? screen->geometry().size() : QSize(1280, 800);
 }
 
+QString windowTitle(const char* title)
+{
+    return title ? QCoreApplication::translate("HDRMainWindow", title) : QString();
+}
+
+// A dock of its own class, built from (session, prompt, translated title, parent).
+template <class Dock>
+CWindowRegistry::Builder dockOf(const char* title)
+{
+    return [title](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+        return new Dock(s, p, windowTitle(title), parent);
+    };
+}
+
+// Start pages refer to their pictures by plain name; they lie in the data folder's images.
+QString imagesFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + Platform::kDataFolderFromExecutable) +
+           QStringLiteral("/images");
+}
+
+// The information docks, which show the start pages.
+CWindowRegistry::Builder infoDock(const char* title)
+{
+    return [title](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+        auto* dock = new CInfoDock(s, p, windowTitle(title), parent);
+        dock->SetResourceFolder(imagesFolder());
+        return dock;
+    };
+}
+
 QWidget* cropWindow(CDocumentSession& session, IPrompt& prompt, QWidget* parent, CCropWindow::EMode mode)
 {
     return new CCropWindow(session, prompt, mode, parent, primaryScreenSize());
@@ -64,17 +100,19 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
     static const std::array<SEntry, eWindowCount> kTable = {{
         dialog(E::eOptionsWindow, "options_window", "createOptionsWindow"),
         {E::eExposureSeriesDock, true, "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
-         kLeft, false, false, nullptr, nullptr, nullptr, "createExposureDock", {}},
+         kLeft, false, false, nullptr, nullptr, nullptr, "createExposureDock",
+         dockOf<CExposureDock>(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"))},
         {E::eHDROperatorDock, true, "m_pHDROperatorDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR Algorithmen"),
          kRight, false, false, nullptr, nullptr, nullptr, "createHDROperatorDock",
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
              return new HDROperatorDockWidget(s, p, parent);
          }},
         {E::eExifDock, true, "m_pExifDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"),
-         kLeft, true, false, "showExifAct", "showExifAct", "exifact/checked", "createExifDock", {}},
+         kLeft, true, false, "showExifAct", "showExifAct", "exifact/checked", "createExifDock",
+         dockOf<CExifDock>(QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"))},
         {E::eHistogramDock, true, "m_pHistogramDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"),
          kLeft, true, false, "showHistogramMenuAct", "showHistogramMenuAct", "histogramact/checked",
-         "createHistogramDock", {}},
+         "createHistogramDock", dockOf<CHistogramDock>(QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"))},
         {E::ePostProcessingDock, true, "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"),
          kRight, false, false, nullptr, nullptr, nullptr, "createPostProcessingDock",
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
@@ -84,9 +122,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
          kLeft, false, false, nullptr, nullptr, nullptr, "createPresetDock", {}},
         dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen"),
         {E::eInfoDock, true, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
-         kBottom, false, false, "showInfoAct", "showInfoAct", "infoact/checked", "createInfoDock", {}},
+         kBottom, false, false, "showInfoAct", "showInfoAct", "infoact/checked", "createInfoDock",
+         infoDock(QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"))},
         {E::eInfoDockStart, true, "m_pInfoDockWidgetStart", nullptr,
-         kTop, false, true, nullptr, nullptr, nullptr, "createInfoDockStart", {}},
+         kTop, false, true, nullptr, nullptr, nullptr, "createInfoDockStart", infoDock(nullptr)},
         dialog(E::eRAWDevelopmentWindow, nullptr, "createRAWDevelopmentWindow"),
         dialog(E::eAboutWindow, "about_window", "createAboutWindow"),
         dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow"),
@@ -94,7 +133,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::eGradientWindow, "gradient_window", "createGradientWindow"),
         dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
         dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"),
-        dialog(E::eHistoryView, "history_window", "createHistoryWindow"),
+        dialog(E::eHistoryView, "history_window", "createHistoryWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CHistoryView(s, p, parent, primaryScreenSize());
+               }),
         dialog(E::eAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow"),
         dialog(E::eGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
@@ -141,13 +183,8 @@ QWidget* CWindowRegistry::Build(EWindow id)
     if (e.build)
         w = e.build(m_session, m_prompt, &m_window);
     else if (e.dock) {
-        auto* dock = new CPlaceholderDock(m_session, m_prompt,
-                                          e.title ? QCoreApplication::translate("HDRMainWindow", e.title) : QString(),
-                                          &m_window);
-        // Start pages refer to their pictures by plain name; they lie in the data folder's images.
-        dock->SetResourceFolder(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
-                                                Platform::kDataFolderFromExecutable) +
-                                QStringLiteral("/images"));
+        auto* dock = new CPlaceholderDock(m_session, m_prompt, windowTitle(e.title), &m_window);
+        dock->SetResourceFolder(imagesFolder());
         w = dock;
     }
     else

@@ -29,7 +29,7 @@
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
-CPlaceholderDock* g_pInfoDockWidget = nullptr;
+CInfoDock* g_pInfoDockWidget = nullptr;
 
 using HDRStartupLog::StepTimer;
 
@@ -244,15 +244,15 @@ void HDRMainWindow::takeRegisteredWindows()
 {
     using R = CWindowRegistry;
     const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(d->m_pWindows->Dock(id)); };
-    d->m_pExposureSeriesDock = dock(R::eExposureSeriesDock);
+    d->m_pExposureSeriesDock = qobject_cast<CExposureDock*>(d->m_pWindows->Dock(R::eExposureSeriesDock));
     d->m_pHDROperatorDock = qobject_cast<HDROperatorDockWidget*>(d->m_pWindows->Dock(R::eHDROperatorDock));
-    d->m_pExifDock = dock(R::eExifDock);
-    d->m_pHistogramDock = dock(R::eHistogramDock);
+    d->m_pExifDock = qobject_cast<CExifDock*>(d->m_pWindows->Dock(R::eExifDock));
+    d->m_pHistogramDock = qobject_cast<CHistogramDock*>(d->m_pWindows->Dock(R::eHistogramDock));
     d->m_pPostProcessingDockWidget =
         static_cast<HDRPostProcessingDockWidget*>(d->m_pWindows->Dock(R::ePostProcessingDock));
     d->m_pPresetsDockWidget = dock(R::ePresetsDock);
-    d->m_pInfoDockWidget = dock(R::eInfoDock);
-    d->m_pInfoDockWidgetStart = dock(R::eInfoDockStart);
+    d->m_pInfoDockWidget = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDock));
+    d->m_pInfoDockWidgetStart = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDockStart));
     d->m_pCompareDock = dock(R::eCompareDock);
     d->m_pTimelineDock = dock(R::eTimelineDock);
     const std::pair<QDialog**, R::EWindow> dialogs[] = {
@@ -264,7 +264,6 @@ void HDRMainWindow::takeRegisteredWindows()
         {&d->m_pGradientWindow, R::eGradientWindow},
         {&d->m_pStyleSelectWindow, R::eStyleSelectWindow},
         {&d->m_pPanoramaView, R::ePanoramaView},
-        {&d->m_pHistoryView, R::eHistoryView},
         {&d->m_pAlgorithmBrowser, R::eAlgorithmBrowser},
         {&d->m_pGeometryPainter, R::eGeometryPainter},
         {&d->m_pStencilPainter, R::eStencilPainter},
@@ -281,6 +280,7 @@ void HDRMainWindow::takeRegisteredWindows()
         {&d->m_pPresetCombineWindow, R::ePresetCombineWindow},
     };
     for (const auto& [member, id] : dialogs) *member = d->m_pWindows->Dialog(id);
+    d->m_pHistoryView = qobject_cast<CHistoryView*>(d->m_pWindows->Dialog(R::eHistoryView));
     d->m_pCropDialog = dynamic_cast<ICropDialog*>(d->m_pCropWindow);
     d->m_pCropDialogSeries = dynamic_cast<ICropDialog*>(d->m_pCropWindowSeries);
 
@@ -307,7 +307,8 @@ void HDRMainWindow::takeRegisteredWindows()
         QAction* action = findChild<QAction*>(QString::fromLatin1(e.action), Qt::FindDirectChildrenOnly);
         d->m_pWindows->BindAction(e.id, action);
     }
-    connect(d->m_pHistogramDock, &CPlaceholderDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connect(d->m_pHistogramDock, &CHistogramDock::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connectSeriesDocks();
 }
 
 void HDRMainWindow::connectImagePreview()
@@ -398,9 +399,15 @@ QString HDRMainWindow::ImageFileFilter() const { return d->m_sImageFileFilter; }
 
 QString HDRMainWindow::ProjectFileFilter() const { return d->m_sProjectFileFilter; }
 
-std::array<bool, 5> HDRMainWindow::HistogramSwitches() const { return d->m_abHistogramSwitches; }
+std::array<bool, 5> HDRMainWindow::HistogramSwitches() const
+{
+    return d->m_pHistogramDock ? d->m_pHistogramDock->Switches() : std::array<bool, 5>{true, true, true, true, false};
+}
 
-void HDRMainWindow::SetHistogramSwitches(const std::array<bool, 5>& switches) { d->m_abHistogramSwitches = switches; }
+void HDRMainWindow::SetHistogramSwitches(const std::array<bool, 5>& switches)
+{
+    if (d->m_pHistogramDock) d->m_pHistogramDock->SetSwitches(switches);
+}
 
 void HDRMainWindow::SetCropDialogs(ICropDialog* result, ICropDialog* series)
 {

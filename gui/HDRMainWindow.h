@@ -34,6 +34,7 @@ namespace GUI {
 class CComboBox;
 }
 class CExposureSeries;
+class CInfoDock;
 class CPlaceholderDock;
 class CWindowRegistry;
 class HDRImagePreview;
@@ -360,6 +361,8 @@ protected:
 protected:
     // Takes the registry's windows into the members the slots use and connects them.
     void takeRegisteredWindows();
+    // The exposure and histogram docks' requests reach the window's slots.
+    void connectSeriesDocks();
     // Answers the central view's requests and follows its buttons.
     void connectImagePreview();
     // The open document; null while none is open.
@@ -428,7 +431,7 @@ public:
     CExposure* DisplayedExposure() const;
     bool DisplayedExposureColour() const;
     // What the histogram dock shows, and its switches: luminance, red, green, blue, cumulative.
-    const QPixmap& HistogramDockPixmap() const;
+    QPixmap HistogramDockPixmap() const;
     std::array<bool, 5> HistogramSwitches() const;
     void SetHistogramSwitches(const std::array<bool, 5>& switches);
 
@@ -482,16 +485,8 @@ protected:
 public:
     QString GetHistoryPath() const;
     int GetHistoryIndex() const;
-    void SetHistoryIndex(int n);
     void HistoryCreateEntry(bool isProject);
-    bool IsHistoryEntryValid(int n) const;
     bool IsHistoryEntryValid(const QString& entryPath) const;
-    bool IsHistoryEntryProject(int n) const;
-    void CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
-                            bool showProgress) const;
-    void CleanupHistoryEntries() const;
-    void HistoryRemoveDoubleEntriesByIndex(int n) const;
-    void HistoryClearAll() const;
     void LoadFromHistoryEntry(const QString& entryPath);
 
     QString pathfromFolderSettings(const QString& key) const;
@@ -547,4 +542,4 @@ private:
 // The main window, set first thing by its constructor.
 extern HDRMainWindow* g_pHDRMainWindow;
 // The information dock that shows the help text of the current dock or window.
-extern CPlaceholderDock* g_pInfoDockWidget;
+extern CInfoDock* g_pInfoDockWidget;

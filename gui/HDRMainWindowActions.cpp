@@ -433,6 +433,7 @@ void HDRMainWindow::createShortcuts()
     for (QDialog* w : {d->m_pCropWindow, d->m_pCropWindowSeries})
         if (auto* crop = qobject_cast<CCropWindow*>(w)) crop->CreateShortcuts(&file);
     if (auto* editor = qobject_cast<CGeometryPainter*>(d->m_pGeometryPainter)) editor->CreateShortcuts(&file);
+    if (d->m_pHistoryView) d->m_pHistoryView->CreateShortcuts(&file);
 
     file.SetCategory(QStringLiteral("PaintToolBar"));
     const std::pair<QAction*, const char*> paint[] = {

@@ -29,13 +29,15 @@ bool HDRMainWindow::newProject()
     const double start = CEngineState::Now();
     for (QDialog* w :
          {d->m_pPanoramaView, d->m_pAboutWindow, d->m_pShortcutWindow, d->m_pRawformatWindow, d->m_pGradientWindow,
-          d->m_pHistoryView, d->m_pPresetCombineWindow, d->m_pBenchmarkWindow, d->m_pOptionsWindow,
+          static_cast<QDialog*>(d->m_pHistoryView), d->m_pPresetCombineWindow, d->m_pBenchmarkWindow, d->m_pOptionsWindow,
           d->m_pAlgorithmBrowser, d->m_pRawModule, d->m_pSequencePlayer, d->m_pSelectivePainter, d->m_pCropWindow,
           d->m_pCropWindowSeries, d->m_pStencilPainter, d->m_pGeometryPainter}) {
         if (!w || !w->isVisible()) continue;
         // A tool window that tells a close by the program from the user's cancel is closed that way.
         if (auto* dialog = qobject_cast<GUI::CDialog*>(w))
             dialog->CloseControlled();
+        else if (w == d->m_pHistoryView)
+            d->m_pHistoryView->CloseControlled();
         else
             w->close();
     }

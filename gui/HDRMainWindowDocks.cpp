@@ -20,21 +20,38 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRDockWidget.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"
 
 namespace {
 
-// The docks of the two pairs: stand-ins and docks of their own.
-void setHighlighted(QDockWidget* dock, bool on)
+// The docks of their own classes mark themselves; the stand-ins keep the mark as a property.
+void setHighlighted(QDockWidget* dock, bool highlighted)
 {
-    if (auto* placeholder = qobject_cast<CPlaceholderDock*>(dock))
-        placeholder->SetHighlighted(on);
-    else if (auto* own = qobject_cast<HDRDockWidget*>(dock))
-        own->SetHighlighted(on);
+    if (auto* own = qobject_cast<HDRDockWidget*>(dock))
+        own->SetHighlighted(highlighted);
+    else if (auto* standIn = qobject_cast<CPlaceholderDock*>(dock))
+        standIn->SetHighlighted(highlighted);
 }
 
 }  // namespace
+
+void HDRMainWindow::connectSeriesDocks()
+{
+    CExposureDock* e = d->m_pExposureSeriesDock;
+    connect(e, &CExposureDock::activateExposure, this, &HDRMainWindow::activateExposure);
+    connect(e, &CExposureDock::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
+    connect(e, &CExposureDock::deleteExposure, this, &HDRMainWindow::deleteExposure);
+    connect(e, &CExposureDock::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
+    connect(e, &CExposureDock::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
+    connect(e, &CExposureDock::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
+    connect(e, &CExposureDock::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
+    connect(e, &CExposureDock::weightColorSelected, this, [this] { weightColorSelected(true); });
+    connect(e, &CExposureDock::masterChanged, this, [this] { UpdateHDRForced(true); });
+    connect(d->m_pHistogramDock, &CHistogramDock::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(d->m_pHistogramDock, &CHistogramDock::showHistogram, this, &HDRMainWindow::showHistogram);
+}
 
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
 {
@@ -101,7 +118,10 @@ void HDRMainWindow::hideAllSubWindows()
         if (w) w->hide();
 }
 
-void HDRMainWindow::ClearAllSelectedExposureDockStates() {}
+void HDRMainWindow::ClearAllSelectedExposureDockStates()
+{
+    if (d->m_pExposureSeriesDock && series()) d->m_pExposureSeriesDock->ClearAllSelectedStates();
+}
 
 void HDRMainWindow::showInfoClicked()
 {

@@ -10,36 +10,16 @@
 
 int HDRMainWindow::GetHistoryIndex() const { return d->m_pSession->History().GetIndex(); }
 
-void HDRMainWindow::SetHistoryIndex(int n) { d->m_pSession->History().SetIndex(n); }
-
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
     d->m_pSession->CreateHistoryEntry(isProject, d->m_sProjectPath, isMergeView());
+    if (d->m_pHistoryView) d->m_pHistoryView->ResetPosition(isProject);
 }
-
-bool HDRMainWindow::IsHistoryEntryValid(int n) const { return d->m_pSession->History().IsEntryValid(n); }
 
 bool HDRMainWindow::IsHistoryEntryValid(const QString& entryPath) const
 {
     return d->m_pSession->History().IsEntryValid(entryPath);
 }
-
-bool HDRMainWindow::IsHistoryEntryProject(int n) const { return d->m_pSession->History().IsEntryProject(n); }
-
-void HDRMainWindow::CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
-                                       bool showProgress) const
-{
-    d->m_pSession->History().CreateLists(projects, images, wantProjects, wantImages, showProgress);
-}
-
-void HDRMainWindow::CleanupHistoryEntries() const { d->m_pSession->History().Cleanup(); }
-
-void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(int n) const
-{
-    d->m_pSession->History().RemoveDoubleEntriesByIndex(n);
-}
-
-void HDRMainWindow::HistoryClearAll() const { d->m_pSession->History().ClearAll(); }
 
 void HDRMainWindow::openHistoryEntry(bool isProject, const QString& projectPath, const QStringList& images)
 {

@@ -99,7 +99,11 @@ void HDRMainWindow::weightColorSelected(bool openView)
     }
 }
 
-void HDRMainWindow::AutoSelectWeightColors() { CWeightPainting(*d->m_pSession).AutoSelectColours(); }
+void HDRMainWindow::AutoSelectWeightColors()
+{
+    CWeightPainting(*d->m_pSession).AutoSelectColours();
+    if (d->m_pExposureSeriesDock) d->m_pExposureSeriesDock->UpdateDisplay(false);
+}
 
 int HDRMainWindow::selectedWeightExposure() const
 {

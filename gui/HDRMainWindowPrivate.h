@@ -12,6 +12,11 @@
 #include <memory>
 
 #include "COperatorDockHost.h"
+#include "CExifDock.h"
+#include "CExposureDock.h"
+#include "CHistogramDock.h"
+#include "CHistoryView.h"
+#include "CInfoDock.h"
 #include "COptionsWindowSettings.h"
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
@@ -129,16 +134,16 @@ struct HDRMainWindowPrivate {
 
     // Docks and tool windows, all children of this window. Docks and windows of later parts of
     // the program are placeholders with their object names until those exist.
-    CPlaceholderDock* m_pExposureSeriesDock = nullptr;
+    CExposureDock* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     std::unique_ptr<COperatorDockHost> m_pOperatorDockHost;  // what the operator dock asks of the window
     SMergeDockState m_mergeDockState;  // the operator dock's controls at their last change
-    CPlaceholderDock* m_pExifDock = nullptr;
-    CPlaceholderDock* m_pHistogramDock = nullptr;
+    CExifDock* m_pExifDock = nullptr;
+    CHistogramDock* m_pHistogramDock = nullptr;
     CPlaceholderDock* m_pPresetsDockWidget = nullptr;
     HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-    CPlaceholderDock* m_pInfoDockWidget = nullptr;
-    CPlaceholderDock* m_pInfoDockWidgetStart = nullptr;
+    CInfoDock* m_pInfoDockWidget = nullptr;
+    CInfoDock* m_pInfoDockWidgetStart = nullptr;
     CPlaceholderDock* m_pCompareDock = nullptr;
     CPlaceholderDock* m_pTimelineDock = nullptr;
     QDialog* m_pRAWDevelopmentWindow = nullptr;
@@ -152,7 +157,7 @@ struct HDRMainWindowPrivate {
     QDialog* m_pGradientWindow = nullptr;
     QDialog* m_pStyleSelectWindow = nullptr;
     QDialog* m_pPanoramaView = nullptr;
-    QDialog* m_pHistoryView = nullptr;
+    CHistoryView* m_pHistoryView = nullptr;
     QDialog* m_pAlgorithmBrowser = nullptr;
     QDialog* m_pStatisticWindow = nullptr;
     QDialog* m_pBenchmarkWindow = nullptr;
@@ -204,14 +209,12 @@ struct HDRMainWindowPrivate {
     bool m_bExampleProject = false;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
-    std::array<bool, 5> m_abHistogramSwitches{true, true, true, true, false};
     // The presets dock's tile-preview timer, paused around every post-processing recalculation.
     QTimer* m_pPresetPreviewTimer = nullptr;
     HDRPixmapCreator* m_pPixmapCreator = nullptr;  // the pending worker request
     std::atomic<bool> m_bPixmapCreated{false};
     QMutex m_PixmapRequestMutex;  // serialises worker requests
     bool m_bFitOnFirstCalculation = true;
-    std::unique_ptr<QPixmap> m_pHistogramDockPixmap;
 
     ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
     ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series

@@ -148,8 +148,9 @@ void HDRMainWindow::setResultActionsEnabled(bool on)
         if (a) a->setEnabled(on);
 }
 
-void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
+void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool refreshOnly)
 {
+    if (d->m_pExposureSeriesDock) d->m_pExposureSeriesDock->UpdateDisplay(refreshOnly);
     if (!seriesHasExposures(series())) {
         if (d->m_pImagePreview) d->m_pImagePreview->Clear();
         ClearAllSelectedExposureDockStates();
@@ -174,6 +175,7 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
         if (redraw) {
             showWeightedOrResult();
             updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(series()->Master());
         }
         d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
         ClearAllSelectedExposureDockStates();

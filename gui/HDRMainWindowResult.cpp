@@ -13,11 +13,13 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
+#include "_QLabel.h"
 
 namespace {
 
 // The histogram dock's label and the histogram action's icon.
-constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
+constexpr int kHistogramLabelWidth = CHistogramDock::kLabelWidth;
+constexpr int kHistogramLabelHeight = CHistogramDock::kLabelHeight;
 constexpr int kHistogramIconWidth = 32, kHistogramIconHeight = 28;
 
 }  // namespace
@@ -85,6 +87,7 @@ void HDRMainWindow::showResultImage()
     if (series()) {
         showWeightedOrResult();
         updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+        if (d->m_pExifDock) d->m_pExifDock->UpdateExif(series()->Master());
         d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
     }
     ClearAllSelectedExposureDockStates();
@@ -100,6 +103,7 @@ void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
                 d->m_pImagePreview->SetPixmap(
                     HDRPixmapCreator::FromPicture(CDisplayPicture::Weightmap(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(exposure);
             d->m_pSession->SetDisplayedExposure(exposure, false);
         }
     }
@@ -116,6 +120,7 @@ void HDRMainWindow::displayExposureColour(CExposure* exposure)
                 d->m_pImagePreview->SetPixmap(
                     HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(*exposure, -1, -1)));
             updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
+            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(exposure);
             d->m_pSession->SetDisplayedExposure(exposure, true);
         }
     }
@@ -125,24 +130,23 @@ void HDRMainWindow::displayExposureColour(CExposure* exposure)
 void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool postProcessing, int width, int height, bool toDock)
 {
     if (!image && !postProcessing) return;
-    const auto& s = d->m_abHistogramSwitches;
+    const std::array<bool, 5> s = HistogramSwitches();
     const QPixmap histogram =
         HDRPixmapCreator::FromPicture(d->m_pSession->Histogram(image, postProcessing, width, height, s));
     const QPixmap icon = HDRPixmapCreator::FromPicture(
         d->m_pSession->Histogram(image, postProcessing, kHistogramIconWidth, kHistogramIconHeight, s));
     if (!histogram.isNull()) {
-        if (toDock)
-            d->m_pHistogramDockPixmap = std::make_unique<QPixmap>(histogram);
-        else if (d->m_pImagePreview)
+        if (toDock && d->m_pHistogramDock)
+            d->m_pHistogramDock->SetPixmap(histogram);
+        else if (!toDock && d->m_pImagePreview)
             d->m_pImagePreview->SetPixmap(histogram);
     }
     if (!icon.isNull()) d->showHistogramAct->setIcon(QIcon(icon));
 }
 
-const QPixmap& HDRMainWindow::HistogramDockPixmap() const
+QPixmap HDRMainWindow::HistogramDockPixmap() const
 {
-    static const QPixmap kNone;
-    return d->m_pHistogramDockPixmap ? *d->m_pHistogramDockPixmap : kNone;
+    return d->m_pHistogramDock ? d->m_pHistogramDock->HistogramLabel()->pixmap() : QPixmap();
 }
 
 void HDRMainWindow::showHistogram()

@@ -184,15 +184,18 @@ void CExposure::ParseMetadata(FIBITMAP* bitmap, const char* title, int model)
             } else if (key == "GPSLongitude") {
                 m_sGPSLongitude = value;
             }
+            // The texts come from the file: escaped, so that a tag cannot bring markup or links into the
+            // text browser that shows the table.
             const char* description = FreeImage_GetTagDescription(tag);
             if (description)
                 table += QString("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>")
-                             .arg(key, value, QString::fromUtf8(description));
+                             .arg(key.toHtmlEscaped(), value.toHtmlEscaped(),
+                                  QString::fromUtf8(description).toHtmlEscaped());
             else
                 table += QString(
                              "<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD "
                              "width=\"200\">&nbsp;</TD></TR>")
-                             .arg(key, original);
+                             .arg(key.toHtmlEscaped(), original.toHtmlEscaped());
         } while (FreeImage_FindNextMetadata(handle, &tag));
         FreeImage_FindCloseMetadata(handle);
     }

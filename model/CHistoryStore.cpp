@@ -222,8 +222,13 @@ void CHistoryStore::RemoveDoubleEntriesByIndex(int n) const
 
 void CHistoryStore::ClearAll() const
 {
+    // An empty folder name would be the working folder: never clear that.
+    if (m_sFolder.isEmpty()) return;
     QDir dir(m_sFolder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.*")}, QDir::Files)) dir.remove(name);
+    if (!dir.exists()) return;
+    const QStringList own = {QStringLiteral("index.ini"), QStringLiteral("hist_?????????.ini"),
+                             QStringLiteral("image_?????????.png")};
+    for (const QString& name : dir.entryList(own, QDir::Files)) dir.remove(name);
 }
 
 int CHistoryStore::GetEntryImages(const QString& entryPath)

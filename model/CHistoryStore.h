@@ -48,7 +48,8 @@ public:
     // Deletes the entry files (not the thumbnails) of the other entries equal to entry n: the same
     // IsProject, Images, ProjectPath and image paths.
     void RemoveDoubleEntriesByIndex(int n) const;
-    // Deletes every file of the folder, index.ini included.
+    // Deletes the store's own files (index.ini, the entry files and their thumbnails); other files of
+    // the folder stay. Nothing without a folder name.
     void ClearAll() const;
 
     // Accessors of one entry file, with the defaults of a missing key.

@@ -432,6 +432,10 @@ ICONS = {
     "loadExposureLatitude": lambda d: g_stack(d, BLUE),
     "batchbrowser": lambda d: g_stack(d, TEAL),
     "History": lambda d: g_clock(d, PAPER),
+    **{"HistoryDays_%s" % days: (lambda label: lambda d: g_count(d, BLUE, label))(label)
+       for days, label in (("1", "1"), ("7", "7"), ("30", "30"), ("90", "90"), ("365", "365"), ("all", "\u221e"))},
+    "ExposureSetMaster": lambda d: g_star(d, YELLOW),
+    "ExposureDelete": lambda d: g_cross(d, RED),
     "saveResultImage": lambda d: g_disk(d, GREEN),
     "ProgramQuit": lambda d: g_exit(d, RED),
     "sendResultImageTo_menu": lambda d: g_send(d, GREEN),

@@ -1,8 +1,8 @@
 #pragma once
-// algorithmviewQScrollArea: the variants browser's view area. It never scrolls by itself; it turns
-// the mouse into signals: drags (movement since the last position), plain clicks (press and release
-// within 4 pixels), double clicks and wheel turns. Positions are those of its viewport, which the
-// browser's canvas fills exactly.
+// algorithmviewQScrollArea: the view area of the variants browser and the history browser. It never
+// scrolls by itself; it turns the mouse into signals: drags (movement since the last position), plain
+// clicks (press and release within 4 pixels), double clicks and wheel turns. Positions are those of
+// its viewport, which the browser's canvas fills exactly.
 #include <QPoint>
 #include <QScrollArea>
 

@@ -5,6 +5,7 @@
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
+#include "CWeightColors.h"
 #include "IPrompt.h"
 #include "IWindowSettings.h"
 
@@ -13,44 +14,31 @@ namespace {
 // The window's own texts: their translations are listed under its name.
 QString windowText(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
-// "Sicherheitsabfragen immer anzeigen", then the question; true to go on.
 bool confirmed(IPrompt& prompt, const COptionsStore& options, const char* title, const char* text)
 {
-    if (!options.m_bAutoSafeBox) return true;
-    IPrompt::SQuestion q;
-    q.icon = IPrompt::EIcon::eQuestion;
-    q.title = windowText(title);
-    q.text = windowText(text);
-    q.buttons = {windowText("Ja"), windowText("Nein")};
-    q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-    return prompt.Ask(q) == 0;
+    return CWeightPainting::AskSafetyQuestion(prompt, options, windowText(title), windowText(text),
+                                              {windowText("Ja"), windowText("Nein")});
 }
 
 }  // namespace
 
+bool CWeightPainting::AskSafetyQuestion(IPrompt& prompt, const COptionsStore& options, const QString& title,
+                                        const QString& text, const QStringList& yesNo)
+{
+    if (!options.m_bAutoSafeBox) return true;
+    IPrompt::SQuestion q;
+    q.icon = IPrompt::EIcon::eQuestion;
+    q.title = title;
+    q.text = text;
+    q.buttons = yesNo;
+    q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+    return prompt.Ask(q) == 0;
+}
+
 void CWeightPainting::AutoSelectColours()
 {
-    std::array<CExposure*, 3>& colours = m_session.WeightColorExposures();
-    colours.fill(nullptr);
     const CExposureSeries* series = m_session.Series();
-    if (!series || series->Count() == 0) return;
-    int master = int(series->m_vExposures.indexOf(series->Master()));
-    if (master < 0) master = 0;
-    int green = -1;
-    for (int i = master; i < series->Count() && green < 0; ++i)
-        if (series->At(i)->m_bActive) green = i;
-    if (green < 0) return;
-    colours[1] = series->At(green);
-    for (int i = green - 1; i >= 0; --i)
-        if (series->At(i)->m_bActive) {
-            colours[0] = series->At(i);
-            break;
-        }
-    for (int i = green + 1; i < series->Count(); ++i)
-        if (series->At(i)->m_bActive) {
-            colours[2] = series->At(i);
-            break;
-        }
+    CWeightColors(m_session.WeightColorExposures()).AutoSelect(series ? series->m_vExposures : QVector<CExposure*>());
 }
 
 int CWeightPainting::ExposureIndex(const std::array<bool, 3>& checked) const

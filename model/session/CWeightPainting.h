@@ -6,19 +6,22 @@
 //
 // Threading: GUI thread only.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "CWeightStroke.h"
 
 class CDocumentSession;
+class COptionsStore;
 class IPrompt;
 
 class CWeightPainting {
 public:
     explicit CWeightPainting(CDocumentSession& session) : m_session(session) {}
 
-    // Green paints the first active exposure from the master on, red the nearest active one before
-    // it, blue the nearest active one after it; a colour without one paints nothing.
+    // The colours around the master (CWeightColors::AutoSelect): green paints the first active exposure
+    // from the master on, red the nearest active one before it, blue the nearest active one after it;
+    // without a master red paints the last active exposure.
     void AutoSelectColours();
     // The series index of the exposure the checked colour paints (blue before green before red);
     // -1 when no colour is checked or its exposure is not in the series.
@@ -31,6 +34,10 @@ public:
     // Replaces the manual weight maps with an automatic de-ghost at the load options' strength.
     bool DeGhost();
 
+    // "Sicherheitsabfragen immer anzeigen", then the question with the buttons yes, no; true to go on
+    // (the option off, or the first button).
+    static bool AskSafetyQuestion(IPrompt& prompt, const COptionsStore& options, const QString& title,
+                                  const QString& text, const QStringList& yesNo);
     // The questions before the full de-ghost and the full erase: true when the options' safety
     // questions are off or the user answered "Ja".
     bool ConfirmDeGhost(IPrompt& prompt) const;

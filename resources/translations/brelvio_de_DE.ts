@@ -1726,6 +1726,296 @@
     </message>
 </context>
 <context>
+    <name>CExposureDock</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Eigene Gewichtung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleiche Gewichtung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Gewichtung nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Gewichtung nach Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Gewichtung nach Helligkeit und Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Gewichtungsvorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Wie die globalen Gewichte auf die Bilder der Belichtungsreihe verteilt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Bild der Belichtungsreihe ein- oder ausschalten.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;p&gt;Die Bilder der geöffneten Belichtungsreihe mit ihren Gewichten. Klicken Sie ein Vorschaubild an, um das Bild oder seine Gewichtung anzuzeigen; das farbige Feld wählt das Bild zum Malen der Gewichte.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Bild anzeigen; ein zweiter Klick zeigt wieder das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Gewichtung des Bildes anzeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Farbe zum Malen der Gewichtung dieses Bildes wählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Dieses Bild als Master setzen.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Synthetisches Bild, aus dem Master abgeleitet.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark dieses Bild in das Ergebnis eingeht.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtung dieses Bildes nachträglich ändern.</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>synthetisches Bild hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CExifDock</name>
+    <message>
+        <source>GPS-Position auf einer Karte öffnen</source>
+        <translation>GPS-Position auf einer Karte öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip GPS-Position auf einer Karte öffnen</source>
+        <translation>Öffnet die Aufnahmeposition des Master-Bildes auf einer Karte im Browser.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistogramDock</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Kurve der Helligkeit zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Kurve des Rotanteils zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Kurve des Grünanteils zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Kurve des Blauanteils zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Summenhistogramm zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>History löschen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Ergebnisse aus Bildern zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Gespeicherte Projekte zeigen.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Nur Einträge dieses Zeitraums zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Alle Einträge des Verlaufs löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Einträge automatisch durchblättern.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Verlauf schließen.</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>History löschen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Tonemapping</source>

@@ -1726,6 +1726,296 @@
     </message>
 </context>
 <context>
+    <name>CExposureDock</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom weights</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal weights</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Weights by luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Weights by congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Weights by luminance and congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>How the global weights are spread over the exposures of the series.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Switch this exposure of the series on or off.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;p&gt;The exposures of the open series with their weights. Click a thumbnail to show the exposure or its weight map; the coloured field chooses the exposure whose weights you paint.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series of %n image</numerusform>
+            <numerusform>Exposure series of %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Show the exposure; a second click shows the result again.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Show the weight map of the exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Choose the colour that paints this exposure’s weights.</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Make this exposure the master.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>A synthetic exposure, derived from the master.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove exposure</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How strongly this exposure enters the result.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Change the exposure of this image afterwards.</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>add a synthetic exposure</translation>
+    </message>
+</context>
+<context>
+    <name>CExifDock</name>
+    <message>
+        <source>GPS-Position auf einer Karte öffnen</source>
+        <translation>Show the GPS position on a map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS-Position auf einer Karte öffnen</source>
+        <translation>Opens the master exposure’s capture position on a map in the browser.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistogramDock</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Show the luminance curve.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Show the red curve.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Show the green curve.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Show the blue curve.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Show the cumulative histogram.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>History viewer</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Show results made from images.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Show saved projects.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Show only the entries of this period.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Delete every entry of the history.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Browse the entries automatically.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Close the history.</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Clear history?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete every history entry for good?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Tonemapping</source>

@@ -1726,6 +1726,296 @@
     </message>
 </context>
 <context>
+    <name>CExposureDock</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Pondération personnalisée</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Pondération égale</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Pondération par luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Pondération par concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Pondération par luminance et concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Préréglages de pondération</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Répartition des poids globaux sur les expositions de la série.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Activer ou désactiver cette exposition de la série.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d’expositions</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>&lt;b&gt;Série d’expositions&lt;/b&gt;&lt;p&gt;Les expositions de la série ouverte avec leurs poids. Cliquez sur une vignette pour afficher l’exposition ou sa carte de poids ; le champ coloré choisit l’exposition dont vous peignez les poids.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série de %n image</numerusform>
+            <numerusform>Série de %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Afficher l’exposition ; un second clic réaffiche le résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Afficher la carte de poids de l’exposition.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Choisir la couleur qui peint les poids de cette exposition.</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Définir cette exposition comme maître.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Exposition synthétique, dérivée du maître.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l’exposition</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Influence de cette exposition sur le résultat.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d’exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Modifier après coup l’exposition de cette image.</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>ajouter une exposition synthétique</translation>
+    </message>
+</context>
+<context>
+    <name>CExifDock</name>
+    <message>
+        <source>GPS-Position auf einer Karte öffnen</source>
+        <translation>Afficher la position GPS sur une carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS-Position auf einer Karte öffnen</source>
+        <translation>Ouvre la position de prise de vue de l’exposition maître sur une carte dans le navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistogramDock</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Afficher la courbe de luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Afficher la courbe du rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Afficher la courbe du vert.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Afficher la courbe du bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Afficher l’histogramme cumulé.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tout</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Afficher les résultats créés à partir d’images.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Afficher les projets enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>N’afficher que les entrées de cette période.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Supprimer toutes les entrées de l’historique.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Parcourir les entrées automatiquement.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Fermer l’historique.</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l’historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l’historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Tonemapping</source>

@@ -405,7 +405,14 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     for (std::size_t i = 0; i < sessionFiles.size(); ++i) {
         SCOPED_TRACE(sessionFiles[i].first.toStdString());
         EXPECT_EQ(sessionFiles[i].first, windowFiles[i].first);
-        EXPECT_TRUE(sessionFiles[i].second == windowFiles[i].second);
+        QByteArray written = windowFiles[i].second;
+        if (sessionFiles[i].first.endsWith(".brelvio")) {
+            // The window's exposure dock adds its weight preset (equal) to the project.
+            const QByteArray preset = "[ExposureDock]\nPreset=1\n\n";
+            ASSERT_TRUE(written.contains(preset));
+            written.replace(preset, "");
+        }
+        EXPECT_TRUE(sessionFiles[i].second == written);
     }
 
     // Reopened by the window, the project gives the picture the session's reopened project gives.

@@ -56,34 +56,34 @@ TEST_F(WindowRegistry, TheTableHasOneRowPerWindowWithUniqueNames)
 
 TEST_F(WindowRegistry, ADockIsBuiltFromTheSessionAndPromptAndFollowsItsAction)
 {
-    QAction exif(QStringLiteral("Exif"), &m_window);
-    exif.setCheckable(true);
-    auto* dock = qobject_cast<CPlaceholderDock*>(m_registry->Build(R::eExifDock));
+    QAction compare(QStringLiteral("Compare"), &m_window);
+    compare.setCheckable(true);
+    auto* dock = qobject_cast<CPlaceholderDock*>(m_registry->Build(R::eCompareDock));
     ASSERT_NE(dock, nullptr);
-    EXPECT_EQ(m_registry->Build(R::eExifDock), dock);  // built once
+    EXPECT_EQ(m_registry->Build(R::eCompareDock), dock);  // built once
     EXPECT_EQ(dock->parent(), &m_window);
-    EXPECT_EQ(dock->objectName(), "m_pExifDock");
-    EXPECT_EQ(dock->windowTitle(), "Exif-Informationen");
+    EXPECT_EQ(dock->objectName(), "compare_window");
+    EXPECT_TRUE(dock->windowTitle().isEmpty());
     EXPECT_EQ(dock->Session(), &m_session);
     EXPECT_EQ(dock->Prompt(), &m_prompt);
-    EXPECT_EQ(m_registry->EntryOf(dock), &R::Entry(R::eExifDock));
+    EXPECT_EQ(m_registry->EntryOf(dock), &R::Entry(R::eCompareDock));
     EXPECT_FALSE(dock->isVisibleTo(&m_window));  // hidden by default
 
     // Placed by its row: floating in the left area.
-    m_registry->PlaceDock(R::eExifDock);
+    m_registry->PlaceDock(R::eCompareDock);
     EXPECT_TRUE(dock->isFloating());
     EXPECT_EQ(m_window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
 
     // The action shows it; closing the dock unchecks the action.
-    m_registry->BindAction(R::eExifDock, &exif);
+    m_registry->BindAction(R::eCompareDock, &compare);
     m_window.show();
-    exif.setChecked(true);
-    m_registry->ShowAsAction(R::eExifDock);
+    compare.setChecked(true);
+    m_registry->ShowAsAction(R::eCompareDock);
     EXPECT_TRUE(dock->isVisible());
     dock->close();
-    EXPECT_FALSE(exif.isChecked());
+    EXPECT_FALSE(compare.isChecked());
     EXPECT_FALSE(dock->isVisible());
-    m_registry->ShowAsAction(R::eExifDock);
+    m_registry->ShowAsAction(R::eCompareDock);
     EXPECT_FALSE(dock->isVisible());
     EXPECT_TRUE(m_prompt.asked.empty());
 }

@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <array>
 #include <cmath>
@@ -19,6 +21,7 @@
 
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "CHistoryView.h"
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "GuiTestMain.h"
@@ -30,6 +33,7 @@
 #include "MP_Settings.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
+#include "algorithmviewQScrollArea.h"
 
 namespace {
 
@@ -238,7 +242,18 @@ TEST_F(DocumentTest, LoadingAddsAHistoryEntryAndReopeningItAddsNone)
     EXPECT_EQ(FreeImage_GetHeight(thumb), 158u);
     FreeImage_Unload(thumb);
 
-    window->LoadFromHistoryEntry(entry);
+    // Reopened from the history browser: a double click on its thumbnail.
+    auto* browser = Registered<CHistoryView>(window, CWindowRegistry::eHistoryView);
+    QTimer::singleShot(0, browser, [browser] {
+        const QSize view = browser->ViewSize();
+        QTest::mouseMove(browser->ViewArea()->viewport(), QPoint(view.width() / 2, int(view.height() * 0.55)));
+        browser->calcView();
+        QTest::mouseDClick(browser->ViewArea()->viewport(), Qt::LeftButton, {},
+                           QPoint(view.width() / 2, int(view.height() * 0.55)));
+        if (browser->isVisible()) browser->close();  // nothing chosen: the test fails below
+    });
+    window->historyShow();
+    EXPECT_EQ(browser->SelectedEntry(), entry);
     ASSERT_NE(window->ExposureSeries(), nullptr);
     EXPECT_EQ(window->ExposureSeries()->Count(), 3);
     EXPECT_EQ(window->GetHistoryIndex(), 1);

@@ -21,6 +21,7 @@
 #include "MainWindowParts.h"
 #include "TestImages.h"
 #include "COptions.h"
+#include "CExposureDock.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
@@ -444,7 +445,7 @@ TEST_F(Recalc, ToneMappingWithoutRealTimeCalculatesOnlyOnRefresh)
     CPostProcessing preset;
     Part(m_window, "postProcessingAct")->trigger();
     EXPECT_TRUE(Part(m_window, "postProcessingAct")->isChecked());
-    EXPECT_TRUE(Registered<CPlaceholderDock>(m_window, CWindowRegistry::eExposureSeriesDock)->isHidden());
+    EXPECT_TRUE(Registered<CExposureDock>(m_window, CWindowRegistry::eExposureSeriesDock)->isHidden());
     m_window->updatePostProcessing(&preset, nullptr);
     ASSERT_EQ(m_window->ShownPostProcessing(), &preset);
     int w = 0, h = 0;

@@ -38,6 +38,10 @@
 
 #include "CComboBox.h"
 #include "CEngineState.h"
+#include "CExifDock.h"
+#include "CExposureDock.h"
+#include "CHistogramDock.h"
+#include "CInfoDock.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
@@ -174,6 +178,9 @@ TEST_F(MainWindowTest, ConstructionLogsItsStepsInOrderAndReadsTheDefaultTheme)
                                   "setStyleSheetFromCSS",
                                   "createOptionsWindow",
                                   "createToolBars",
+                                  "HDRWeightPresets",
+                                  "HDRGroupBoxes",
+                                  "spacerItem",
                                   "createExposureDock",
                                   "createHDROperatorDock",
                                   "createExifDock",
@@ -276,7 +283,7 @@ TEST_F(MainWindowTest, DocksAndToolWindowsCarryTheirObjectNames)
         EXPECT_EQ(found[0]->parent(), w);
     }
     EXPECT_EQ(g_pHDRMainWindow, w);
-    EXPECT_EQ(g_pInfoDockWidget, Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock));
+    EXPECT_EQ(g_pInfoDockWidget, Registered<CInfoDock>(w, CWindowRegistry::eInfoDock));
     EXPECT_EQ(w->ProjectFileFilter(), "Brelvio Projektdatei(*.brelvio)");
 }
 
@@ -456,8 +463,8 @@ TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
 {
     HDRMainWindow* w = Make();
     // The start texts name their picture relative to the data folder, wherever the program runs.
-    for (CPlaceholderDock* dock : {Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock),
-                                   Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)}) {
+    for (CInfoDock* dock : {Registered<CInfoDock>(w, CWindowRegistry::eInfoDock),
+                            Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart)}) {
         SCOPED_TRACE(dock->objectName().toStdString());
         ASSERT_TRUE(dock->Text().contains("<img src=\"../images/back.png\"")) << dock->Text().toStdString();
         auto* browser = dock->findChild<QTextBrowser*>();
@@ -636,8 +643,8 @@ TEST_F(MainWindowTest, PartialWindowIniKeepsTheDefaults)
     EXPECT_TRUE(Part(w, "showHistogramAct")->isChecked());
     EXPECT_TRUE(Part(w, "showHistogramMenuAct")->isChecked());
     EXPECT_EQ(Part(w, "frameColorAct")->text(), "Rahmenfarbe: Graukarte");
-    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock)->isVisibleTo(w));
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
+    EXPECT_FALSE(Registered<CInfoDock>(w, CWindowRegistry::eInfoDock)->isVisibleTo(w));
+    EXPECT_TRUE(Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
 }
 
 TEST_F(MainWindowTest, DockSwitchingModes)
@@ -651,7 +658,7 @@ TEST_F(MainWindowTest, DockSwitchingModes)
     };
     const Case cases[] = {
         {HDRMainWindow::eEXPOSURE_DOCK, true, false,
-         Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock), true, false},
+         Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock), true, false},
         {HDRMainWindow::eOPERATOR_DOCK, true, false,
          Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock), false, false},
         {HDRMainWindow::ePRESETS_DOCK, false, true, Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
@@ -664,12 +671,13 @@ TEST_F(MainWindowTest, DockSwitchingModes)
         SCOPED_TRACE(static_cast<int>(c.mode));
         w->updateDockWidgets(c.mode);
         QApplication::processEvents();
-        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisible(), c.hdrPair);
+        EXPECT_EQ(Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisible(), c.hdrPair);
         EXPECT_EQ(Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock)->isVisible(), c.hdrPair);
         EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->isVisible(), c.ppPair);
         EXPECT_EQ(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->isVisible(), c.ppPair);
-        for (CPlaceholderDock* d : {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
-                                    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)})
+        auto* exposureDock = Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock);
+        EXPECT_EQ(exposureDock->windowTitle().startsWith(">> "), exposureDock == c.highlighted);
+        for (CPlaceholderDock* d : {Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)})
             EXPECT_EQ(d->IsHighlighted(), d == c.highlighted) << d->objectName().toStdString();
         auto* operatorDock = Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock);
         EXPECT_EQ(operatorDock->IsHighlighted(), operatorDock == c.highlighted);
@@ -694,11 +702,11 @@ TEST_F(MainWindowTest, DockSwitchingModes)
     w->hideAllSubWindows();
     QApplication::processEvents();
     for (QWidget* d : {static_cast<QWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)),
-                       static_cast<QWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock)),
+                       static_cast<QWidget*>(Registered<CExifDock>(w, CWindowRegistry::eExifDock)),
                        static_cast<QWidget*>(Part<HDRImagePreview>(w, "m_pImagePreview")),
                        static_cast<QWidget*>(Part<QToolBar>(w, "toolBarImage"))})
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisible());
+    EXPECT_TRUE(Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart)->isVisible());
 }
 
 TEST_F(MainWindowTest, ViewTogglesFollowTheirDocks)
@@ -708,13 +716,13 @@ TEST_F(MainWindowTest, ViewTogglesFollowTheirDocks)
         a->setEnabled(true);
     Part(w, "showHistogramMenuAct")->trigger();
     EXPECT_TRUE(Part(w, "showHistogramAct")->isChecked());
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock)->isVisible());
-    Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock)->close();
+    EXPECT_TRUE(Registered<CHistogramDock>(w, CWindowRegistry::eHistogramDock)->isVisible());
+    Registered<CHistogramDock>(w, CWindowRegistry::eHistogramDock)->close();
     EXPECT_FALSE(Part(w, "showHistogramAct")->isChecked());
     EXPECT_FALSE(Part(w, "showHistogramMenuAct")->isChecked());
     Part(w, "showExifAct")->trigger();
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock)->isVisible());
-    Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock)->close();
+    EXPECT_TRUE(Registered<CExifDock>(w, CWindowRegistry::eExifDock)->isVisible());
+    Registered<CExifDock>(w, CWindowRegistry::eExifDock)->close();
     EXPECT_FALSE(Part(w, "showExifAct")->isChecked());
     Part(w, "compareWindowAct")->trigger();
     EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock)->isVisible());
@@ -743,13 +751,13 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
     Part(w, "showExifAct")->trigger();
     QApplication::processEvents();
     const QRect normal = w->geometry();
-    QWidget* const watched[] = {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
+    QWidget* const watched[] = {Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock),
                                 Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
                                 Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::eExifDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDock),
+                                Registered<CHistogramDock>(w, CWindowRegistry::eHistogramDock),
+                                Registered<CExifDock>(w, CWindowRegistry::eExifDock),
+                                Registered<CInfoDock>(w, CWindowRegistry::eInfoDock),
                                 Part<QToolBar>(w, "toolBarPaint"),
                                 Part<QToolBar>(w, "toolBar"),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock),

@@ -24,6 +24,8 @@
 #include "CEngineState.h"
 #include "COptionsStore.h"
 #include "CExposureSeries.h"
+#include "CExposureDock.h"
+#include "CInfoDock.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
@@ -191,9 +193,9 @@ TEST_F(WorkflowTest, ThreeImagesOnTheCommandLineLoadOneSeries)
     EXPECT_FALSE(CEngineState::AskForSaveProject());  // the mode is back at its earlier value
     EXPECT_TRUE(w->windowTitle().contains("IMG_1.JPG (+2)")) << w->windowTitle().toStdString();
     // The first view: the options' default first image, the tone-mapping stage, with the document's commands.
-    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
+    EXPECT_FALSE(Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
     EXPECT_TRUE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
-    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
+    EXPECT_FALSE(Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
     for (QAction* a :
          {Part(w, "saveProjectAsAct"), Part(w, "setUndoAct"), Part(w, "frameColorAct"), Part(w, "timelineWindowAct")})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
@@ -455,7 +457,7 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_EQ(realExposures(s), 3);
     EXPECT_EQ(w->ProjectPath(), Temp() + "/trip.brelvio");
     EXPECT_FALSE(Part(w, "saveProjectAct")->isEnabled());
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
+    EXPECT_TRUE(Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
     ASSERT_NE(s->m_pusBuffer, nullptr);
     ASSERT_EQ(std::size_t(s->m_uiWidth) * s->m_uiHeight * 3, merged.size());
     EXPECT_TRUE(std::equal(merged.begin(), merged.end(), s->m_pusBuffer));
@@ -465,7 +467,7 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_EQ(m_prompt.fileAsked.back().title, "Projekt laden");
     EXPECT_EQ(w->ExposureSeries(), nullptr);
     EXPECT_TRUE(w->ProjectPath().isEmpty());
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
+    EXPECT_TRUE(Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
     EXPECT_FALSE(Part(w, "saveProjectAsAct")->isEnabled());
 }
 
@@ -530,6 +532,8 @@ TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestar
         return static_cast<double>(w->centralWidget()->width()) / (w->width() - fixed);
     };
     const auto openAndLeave = [&](TestWindow* w) {
+        // The exposure dock keeps its fixed width: the window is as wide as a small screen.
+        w->resize(1280, 800);
         Part(w, "example1Act")->trigger();
         QApplication::processEvents();
         w->newProjectFromAction();
@@ -546,20 +550,23 @@ TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestar
         ASSERT_NE(w->ExposureSeries(), nullptr);
         EXPECT_GE(centralShare(w), 0.5);
         for (QDockWidget* dock :
-             {static_cast<QDockWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)),
+             {static_cast<QDockWidget*>(Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock)),
               static_cast<QDockWidget*>(Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock))})
             if (dock->isVisible() && dock->minimumWidth() != dock->maximumWidth())
                 EXPECT_GT(dock->width(), dock->minimumSizeHint().width()) << dock->objectName().toStdString();
         ASSERT_TRUE(w->close());
     }
     // Reset brings back the default layout whatever the file held.
+    // Every dock of the two pairs has a fixed width: a dock taken out of its place comes back.
     w = Make();
-    w->resize(1400, w->height());  // room for the exposure dock to take most of it beside the fixed-width docks
+    w->resize(1280, 800);
     Part(w, "example1Act")->trigger();
-    w->resizeDocks({Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)}, {w->width() * 3 / 4},
-                   Qt::Horizontal);
-    EXPECT_LT(centralShare(w), 0.5);
+    auto* operatorDock = Registered<QDockWidget>(w, CWindowRegistry::eHDROperatorDock);
+    operatorDock->setFloating(true);
+    QApplication::processEvents();
     Part(w, "restoreDefaultWindowStateAct")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(operatorDock->isFloating());
     EXPECT_GE(centralShare(w), 0.5);
 }
 

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         Part<HDRImagePreview>(w, "m_pImagePreview")->SetPixmap(picture);
     }
     // What a loaded document shows: the view instead of the start page.
-    Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->hide();
+    Registered<QDockWidget>(w, CWindowRegistry::eInfoDockStart)->hide();
     HDRImagePreview* preview = Part<HDRImagePreview>(w, "m_pImagePreview");
     preview->show();
     Part<QToolBar>(w, "toolBarImage")->show();

@@ -169,6 +169,29 @@ TEST_F(HistoryStore, OnlyTheNewestHundredProjectsStay)
     EXPECT_TRUE(QDir(store.Folder()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(HistoryStore, ClearingDeletesOnlyTheStoresOwnFiles)
+{
+    QDir().mkpath(store.Folder());
+    QDir folder(store.Folder());
+    store.SetIndex(3);
+    for (const char* name : {"hist_000000001.ini", "image_000000001.png", "hist_000000002.ini"}) touch(folder, name);
+    for (const char* name : {"notes.txt", "hist_1.ini", "photo.png"}) touch(folder, name);
+    store.ClearAll();
+    QStringList left = folder.entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"hist_1.ini", "notes.txt", "photo.png"}));
+
+    // A store without a folder name leaves the working folder alone.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(files.path());
+    touch(files, "index.ini");
+    touch(files, "hist_000000001.ini");
+    CHistoryStore("").ClearAll();
+    QDir::setCurrent(cwd);
+    EXPECT_TRUE(QFileInfo::exists(files.filePath("index.ini")));
+    EXPECT_TRUE(QFileInfo::exists(files.filePath("hist_000000001.ini")));
+}
+
 TEST_F(HistoryStore, BatchModeAndSwitchedOffCreationAddNothing)
 {
     MP_UI_SetCreateHistoryMode(0);

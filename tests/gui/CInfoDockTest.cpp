@@ -1,0 +1,102 @@
+// The information dock offscreen: the saved text, the sizes of its places with fixed size on and
+// off, the start screen's scroll bars, and the close report.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "CDocumentSession.h"
+#include "CInfoDock.h"
+#include "GuiTestMain.h"
+#include "ScriptedPrompt.h"
+
+namespace {
+
+struct Fixture {
+    Fixture()
+    {
+        window.resize(1200, 800);
+        window.setCentralWidget(new QWidget);
+        window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    }
+    QTemporaryDir dir;
+    CDocumentSession session{dir.path() + "/"};
+    ScriptedPrompt prompt;
+    QMainWindow window;
+    CInfoDock* dock = new CInfoDock(session, prompt, "Informationen", &window);
+};
+
+}  // namespace
+
+TEST(InfoDock, TextsAndTheSavedText)
+{
+    Fixture f;
+    f.dock->SetSavedText("<b>saved</b>");
+    f.dock->UpdateText("<p>Hilfe</p>");
+    EXPECT_EQ(f.dock->Text(), "<p>Hilfe</p>");
+    EXPECT_EQ(f.dock->TextBrowser()->toPlainText(), "Hilfe");
+    f.dock->UpdateText(QString());
+    EXPECT_TRUE(f.dock->Text().isEmpty());
+    EXPECT_TRUE(f.dock->TextBrowser()->toPlainText().isEmpty());
+    EXPECT_EQ(f.dock->SavedText(), "<b>saved</b>");
+    EXPECT_TRUE(f.dock->TextBrowser()->openExternalLinks());
+    EXPECT_TRUE(f.dock->TextBrowser()->isReadOnly());
+}
+
+TEST(InfoDock, SizesOfItsPlaces)
+{
+    Fixture f;
+    f.dock->hide();
+    f.dock->EnableFixedSize(true);  // hidden: nothing yet
+    EXPECT_NE(f.dock->maximumHeight(), CInfoDock::kDockedHeight);
+    f.window.show();
+    f.dock->show();
+    EXPECT_EQ(f.dock->minimumHeight(), 193);
+    EXPECT_EQ(f.dock->maximumHeight(), 193);
+
+    f.window.addDockWidget(Qt::LeftDockWidgetArea, f.dock);
+    f.dock->hide();
+    f.dock->show();
+    EXPECT_EQ(f.dock->minimumWidth(), 312);
+    EXPECT_EQ(f.dock->maximumWidth(), 312);
+    EXPECT_EQ(f.dock->minimumHeight(), 200);
+
+    f.dock->setFloating(true);
+    f.dock->hide();
+    f.dock->show();
+    EXPECT_EQ(f.dock->minimumSize(), QSize(312, 200));
+    EXPECT_EQ(f.dock->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    f.dock->EnableFixedSize(false);
+    EXPECT_EQ(f.dock->minimumSize(), QSize(1, 1));
+    EXPECT_EQ(f.dock->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    bool visibleWhenReported = false;
+    QObject::connect(f.dock, &CInfoDock::closeClicked, [&] { visibleWhenReported = f.dock->isVisible(); });
+    f.dock->close();
+    EXPECT_TRUE(visibleWhenReported);
+    EXPECT_FALSE(f.dock->isVisible());
+}
+
+TEST(InfoDock, TheStartScreenHidesItsScrollBars)
+{
+    Fixture f;
+    f.dock->SetIsTitleScreen(true);
+    QString text;
+    for (int i = 0; i < 200; ++i) text += "<p>Willkommen</p>";
+    f.dock->UpdateText(text);
+    f.window.show();
+    f.dock->show();
+    f.dock->resize(400, 150);
+    QApplication::processEvents();
+    EXPECT_EQ(f.dock->TextBrowser()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.dock->TextBrowser()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QScrollBar* bar = f.dock->TextBrowser()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), int(bar->maximum() * 0.5));
+}
+
+BRELVIO_GUI_TEST_MAIN()
