@@ -1,7 +1,5 @@
 #include "CResultWriter.h"
 
-#include <FreeImage.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include <FreeImage.h>
 #include <QByteArray>
 #include <QFile>
 
@@ -18,6 +17,7 @@
 #include "CProgress.h"
 #include "CResultCrop.h"
 #include "CSafeFile.h"
+#include "CTiffIptc.h"
 #include "ICaptionRaster.h"
 #include "ISeriesWindows.h"
 #include "MP_CropView.h"
@@ -373,8 +373,10 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
     const int flags = SaveFlags(*format, IWindowSettings::Get().OptionsWindow().fileFormats, quality);
     const QString target = WrittenPath(fileName, *format);
     const bool written = CSafeFile::Replace(target, [&](const QString& pending) {
-        return FreeImage_Save(FREE_IMAGE_FORMAT(format->fif), bitmap.get(), QFile::encodeName(pending).constData(),
-                              flags) != 0;
+        if (!FreeImage_Save(FREE_IMAGE_FORMAT(format->fif), bitmap.get(), QFile::encodeName(pending).constData(),
+                            flags))
+            return false;
+        return format->fif != FIF_TIFF || CTiffIptc::Rewrite(pending, CTiffIptc::Record(bitmap.get()));
     });
     if (written)
         CProgress::AddMessage(kProgressCategory, tr("Speichern erfolgreich"), 0, 1.0f);

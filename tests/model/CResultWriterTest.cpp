@@ -324,7 +324,7 @@ TEST_F(ResultWriterTest, MasterMetadataProgramTagsResolutionAndThumbnail)
         bool thumbnail;  // a 100-pixel thumbnail (JFXX in JPEG, a reduced-resolution SubIFD in TIFF)
     };
     const Case cases[] = {
-        {"m.jpg", true, true},   {"m.tif", true, true},    {"m.tiff", true, true},   {"m.png", true, false},
+        {"m.jpg", true, true},   {"m.tif", true, true},    {"m.tiff", true, true},
         {"m.tif32", true, false}, {"m.hdr", false, false}, {"m.exr", false, false}, {"m.pfm", false, false},
         {"m.ppm", false, false},
     };
@@ -341,13 +341,14 @@ TEST_F(ResultWriterTest, MasterMetadataProgramTagsResolutionAndThumbnail)
             EXPECT_FALSE(all.contains("[IPTC]"));
             continue;
         }
-        if (QString(c.name).endsWith(".png")) {
-            EXPECT_EQ(exif("PixelsPerUnitX", file), "11811");  // 300 dpi in dots per metre
-        } else if (QString(c.name).endsWith(".jpg")) {
+        if (QString(c.name).endsWith(".jpg")) {
             EXPECT_EQ(exif("JFIF:XResolution", file), "300");  // the master's EXIF block keeps its own
         } else {
             EXPECT_EQ(identify("%x", file).toDouble(), 300.0);
         }
+        // Both program tags, readable without a warning (TIFF files included).
+        EXPECT_EQ(exif("IPTC:OriginatingProgram", file), "VERSION_NAME");
+        EXPECT_EQ(exif("Warning", file), "");
         if (c.thumbnail) {
             const QString size = QString(c.name).endsWith(".jpg") ? tool("exiftool", {"-b", "-ThumbnailImage", file})
                                                                  : exif("SubIFD:ImageWidth", file);
@@ -373,6 +374,8 @@ TEST_F(ResultWriterTest, MasterMetadataProgramTagsResolutionAndThumbnail)
     exposure->SetDestDPIValue(200);
     series.m_vExposures.append(exposure);
     series.SetMaster(exposure);
+    ASSERT_TRUE(CResultWriter().Save(path("m.png"), big.data(), 100, false, 256, 192, m, nullptr));
+    EXPECT_EQ(exif("PixelsPerUnitX", path("m.png")), "11811");  // 300 dpi in dots per metre
     ASSERT_TRUE(CResultWriter(&series).Save(path("d.png"), big.data(), 100, false, 256, 192, m, nullptr));
     EXPECT_EQ(exif("PixelsPerUnitX", path("d.png")), "7874");
     ASSERT_TRUE(CResultWriter(&series).Save(path("n.jpg"), big.data(), 100, false, 256, 192, path("none.jpg"), nullptr));
