@@ -135,7 +135,7 @@ int CResultWriter::SaveFlags(const SFormat& format, const SFileFormatSettings& s
     }
 }
 
-void CResultWriter::AddTag(int model, FIBITMAP* bitmap, const char* key, const char* value)
+void CResultWriter::add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
 {
     FITAG* tag = FreeImage_CreateTag();
     if (!tag) return;
@@ -149,13 +149,13 @@ void CResultWriter::AddTag(int model, FIBITMAP* bitmap, const char* key, const c
     FreeImage_DeleteTag(tag);
 }
 
-void CResultWriter::AddTags(FIBITMAP* bitmap)
+void CResultWriter::add_tags(FIBITMAP* bitmap)
 {
     const QString name = QStringLiteral("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME"));
     const QString version = QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NORMAL"),
                                                          QCoreApplication::translate("Program", Platform::kVersionText));
-    AddTag(FIMD_IPTC, bitmap, "OriginatingProgram", name.toLatin1().constData());
-    AddTag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
+    add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", name.toLatin1().constData());
+    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
 }
 
 void CResultWriter::SetFreeImageDpi(FIBITMAP* bitmap, int dotsPerInch)
@@ -361,7 +361,7 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
         FreeImage_CloneMetadata(bitmap.get(), master.get());
         SetFreeImageDpi(bitmap.get(), kDefaultDpi);
         if (m_pSeries && m_pSeries->Master()) SetFreeImageDpi(bitmap.get(), int(m_pSeries->Master()->m_uiDestDPIValue));
-        AddTags(bitmap.get());
+        add_tags(bitmap.get());
     }
     if (format->thumbnail) {
         if (FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap.get(), kThumbnailSize, TRUE)) {

@@ -67,9 +67,9 @@ public:
 
     // One ASCII tag (count and length include the terminating zero) under key in the model;
     // nothing happens when the tag cannot be created.
-    static void AddTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
+    static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     // "OriginatingProgram" and "ProgramVersion" in the IPTC model, replacing the master's.
-    static void AddTags(FIBITMAP* bitmap);
+    static void add_tags(FIBITMAP* bitmap);
     // Both resolutions as trunc(dpi / 0.0254) dots per metre (300 gives 11811); null is ignored.
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dotsPerInch);
 
