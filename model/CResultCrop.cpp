@@ -22,6 +22,30 @@ void slideInto(int& lo, int& hi, int size)
 
 }  // namespace
 
+void CResultCrop::FitToRatio(float ratio, int width, int height, int& left, int& top, int& right, int& bottom)
+{
+    if (!(ratio > 0.0f)) return;
+    const float w = static_cast<float>(right - left), h = static_cast<float>(bottom - top);
+    const float cx = static_cast<float>(left + right) / 2.0f, cy = static_cast<float>(top + bottom) / 2.0f;
+    if (std::fabs(ratio - 1.0f) < 0.001f) {
+        if (w > h) {
+            left = static_cast<int>(cx - h / 2.0f);
+            right = static_cast<int>(cx + h / 2.0f);
+        } else if (h > w) {
+            top = static_cast<int>(cy - w / 2.0f);
+            bottom = static_cast<int>(cy + w / 2.0f);
+        }
+    } else if (w / h > ratio) {
+        left = static_cast<int>(cx - h * ratio / 2.0f);
+        right = static_cast<int>(cx + h * ratio / 2.0f);
+    } else if (ratio > w / h) {
+        top = static_cast<int>(cy - (w / ratio) / 2.0f);
+        bottom = static_cast<int>(cy + (w / ratio) / 2.0f);
+    }
+    slideInto(left, right, width);
+    slideInto(top, bottom, height);
+}
+
 CResultCrop::SRect CResultCrop::Fit(const SCropData& data, int width, int height, float* initialRatio,
                                     float* finalRatio)
 {
@@ -31,29 +55,9 @@ CResultCrop::SRect CResultCrop::Fit(const SCropData& data, int width, int height
     r.x1 = std::clamp(static_cast<int>(rel.right * static_cast<float>(width)), 1, width);
     r.y0 = std::clamp(static_cast<int>(rel.top * static_cast<float>(height)), 0, height - 1);
     r.y1 = std::clamp(static_cast<int>(rel.bottom * static_cast<float>(height)), 1, height);
-
-    const float ratio = data.fAspectRatio;
-    if (ratio > 0.0f) {
-        const float w = static_cast<float>(r.Width()), h = static_cast<float>(r.Height());
-        const float cx = static_cast<float>(r.x0 + r.x1) / 2.0f, cy = static_cast<float>(r.y0 + r.y1) / 2.0f;
-        if (initialRatio) *initialRatio = w / h;
-        if (std::fabs(ratio - 1.0f) < 0.001f) {
-            if (w > h) {
-                r.x0 = static_cast<int>(cx - h / 2.0f);
-                r.x1 = static_cast<int>(cx + h / 2.0f);
-            } else if (h > w) {
-                r.y0 = static_cast<int>(cy - w / 2.0f);
-                r.y1 = static_cast<int>(cy + w / 2.0f);
-            }
-        } else if (w / h > ratio) {
-            r.x0 = static_cast<int>(cx - h * ratio / 2.0f);
-            r.x1 = static_cast<int>(cx + h * ratio / 2.0f);
-        } else if (ratio > w / h) {
-            r.y0 = static_cast<int>(cy - (w / ratio) / 2.0f);
-            r.y1 = static_cast<int>(cy + (w / ratio) / 2.0f);
-        }
-        slideInto(r.x0, r.x1, width);
-        slideInto(r.y0, r.y1, height);
+    if (data.fAspectRatio > 0.0f) {
+        if (initialRatio) *initialRatio = static_cast<float>(r.Width()) / static_cast<float>(r.Height());
+        FitToRatio(data.fAspectRatio, width, height, r.x0, r.y0, r.x1, r.y1);
         if (finalRatio) *finalRatio = static_cast<float>(r.Width()) / static_cast<float>(r.Height());
     }
     return r;

@@ -21,4 +21,9 @@ public:
     // initialRatio and finalRatio (when given) receive width / height before and after the fit.
     static SRect Fit(const SCropData& data, int width, int height, float* initialRatio = nullptr,
                      float* finalRatio = nullptr);
+    // The ratio step alone on [left, right) x [top, bottom): for a ratio above 0 the rectangle is
+    // narrowed about its centre to width / height = ratio (within 0.001 of 1: a square of its
+    // shorter side), slid back inside width x height without changing its size where it fits and
+    // clamped. A ratio of 0 or below changes nothing.
+    static void FitToRatio(float ratio, int width, int height, int& left, int& top, int& right, int& bottom);
 };
