@@ -17,7 +17,6 @@
 #include "CProgress.h"
 #include "CResultCrop.h"
 #include "CSafeFile.h"
-#include "CTiffIptc.h"
 #include "ICaptionRaster.h"
 #include "ISeriesWindows.h"
 #include "MP_CropView.h"
@@ -362,6 +361,10 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
         SetFreeImageDpi(bitmap.get(), kDefaultDpi);
         if (m_pSeries && m_pSeries->Master()) SetFreeImageDpi(bitmap.get(), int(m_pSeries->Master()->m_uiDestDPIValue));
         add_tags(bitmap.get());
+        // The image library on this platform stores a TIFF's IPTC record with a quarter of its length
+        // and, reading one, takes four times the stored length: the record would be damaged in the
+        // file and read beyond its end when the file is opened again. TIFF files go without it.
+        if (format->fif == FIF_TIFF) FreeImage_SetMetadata(FIMD_IPTC, bitmap.get(), nullptr, nullptr);
     }
     if (format->thumbnail) {
         if (FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap.get(), kThumbnailSize, TRUE)) {
@@ -373,10 +376,8 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
     const int flags = SaveFlags(*format, IWindowSettings::Get().OptionsWindow().fileFormats, quality);
     const QString target = WrittenPath(fileName, *format);
     const bool written = CSafeFile::Replace(target, [&](const QString& pending) {
-        if (!FreeImage_Save(FREE_IMAGE_FORMAT(format->fif), bitmap.get(), QFile::encodeName(pending).constData(),
-                            flags))
-            return false;
-        return format->fif != FIF_TIFF || CTiffIptc::Rewrite(pending, CTiffIptc::Record(bitmap.get()));
+        return FreeImage_Save(FREE_IMAGE_FORMAT(format->fif), bitmap.get(), QFile::encodeName(pending).constData(),
+                              flags) != 0;
     });
     if (written)
         CProgress::AddMessage(kProgressCategory, tr("Speichern erfolgreich"), 0, 1.0f);

@@ -2,9 +2,10 @@
 // CResultWriter: the one writer of result pictures. A 16-bit RGB picture is optionally cropped and
 // captioned, converted to the bit depth its file ending asks for (8-bit ".tif", ".jpg", ".pn8";
 // 16-bit ".tiff", ".png", ".jp2", ".ppm"; float ".hdr", ".exr", ".tif32", ".pfm"), given the
-// master image's metadata and resolution, the program's two IPTC tags and a thumbnail where the
-// format carries them, and written with the options window's file-format settings. Endings match
-// without regard to letter case; ".pn8" is written as ".png" and ".tif32" as ".tif".
+// master image's metadata and resolution, the program's two IPTC tags (not in TIFF files, whose
+// IPTC record the image library mishandles here) and a thumbnail where the format carries them,
+// and written with the options window's file-format settings. Endings match without regard to
+// letter case; ".pn8" is written as ".png" and ".tif32" as ".tif".
 //
 // Reads at the moment of saving: the file-format settings (IWindowSettings::OptionsWindow), the
 // merge dock's sigmoid (ISeriesWindows::MergeDock) and the open series for the float recompute and

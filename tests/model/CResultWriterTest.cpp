@@ -346,8 +346,10 @@ TEST_F(ResultWriterTest, MasterMetadataProgramTagsResolutionAndThumbnail)
         } else {
             EXPECT_EQ(identify("%x", file).toDouble(), 300.0);
         }
-        // Both program tags, readable without a warning (TIFF files included).
-        EXPECT_EQ(exif("IPTC:OriginatingProgram", file), "VERSION_NAME");
+        // The program tags in JPEG files; TIFF files carry no IPTC record (see the writer), so none
+        // that readers find damaged or read beyond.
+        const bool tiff = QString(c.name).contains(".tif");
+        EXPECT_EQ(exif("IPTC:OriginatingProgram", file), tiff ? "" : "VERSION_NAME");
         EXPECT_EQ(exif("Warning", file), "");
         if (c.thumbnail) {
             const QString size = QString(c.name).endsWith(".jpg") ? tool("exiftool", {"-b", "-ThumbnailImage", file})
