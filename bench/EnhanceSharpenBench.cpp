@@ -32,6 +32,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "PlatformMemory.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ int render(const char* in, const std::string& dir, const std::string& prefix, co
 
 int main(int argc, char** argv)
 {
+    Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
     if (argc >= 4 && std::strcmp(argv[1], "--run") == 0) return runOne(argv[2], argv[3], argc >= 5 ? argv[4] : nullptr);
     if (argc >= 5 && std::strcmp(argv[1], "--render") == 0)

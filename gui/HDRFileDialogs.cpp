@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "CIniStore.h"
+#include "COptionsStore.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 
@@ -53,34 +54,23 @@ void HDRMainWindow::fileFilterToSettings(const QString& filter)
     CIniStore(d->m_sSettingsPath + kFilterFile).SetValue(QStringLiteral("FileFilter"), filter);
 }
 
-QString HDRMainWindow::GetOptionsPath(int kind) const
-{
-    static const char* const kKeys[] = {"paths/projects", "paths/series", "paths/single", "paths/results",
-                                        "paths/presets"};
-    if (kind < 0 || kind > 4) return QString();
-    const QString file = d->m_sSettingsPath + QStringLiteral("options.ini");
-    if (!CIniStore::Exists(file)) return QString();
-    const QString folder = CIniStore(file).String(QString::fromLatin1(kKeys[kind]));
-    if (folder.isEmpty()) return folder;
-    return QDir(folder).exists() ? folder : QDir::currentPath();
-}
-
 QString HDRMainWindow::lastDialogFolder(int kind) const
 {
-    QString folder = GetOptionsPath(kind);
+    QString folder = d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind));
     if (folder.isEmpty()) folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
     return folder.isEmpty() ? picturesFolder() : folder;
 }
 
 void HDRMainWindow::rememberDialogFolder(int kind, const QString& file)
 {
-    if (GetOptionsPath(kind).isEmpty()) pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
+    if (d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind)).isEmpty())
+        pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
 }
 
 QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,
                                              const QString& caption, const QString& filter, QString* selectedFilter)
 {
-    const QString fixed = GetOptionsPath(kind);
+    const QString fixed = d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind));
     QString start = fixed.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : fixed;
     if (start.isEmpty()) start = fallback;
     if (!override.isEmpty()) start = override;

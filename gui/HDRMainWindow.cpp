@@ -2,22 +2,19 @@
 #include "HDRMainWindowPrivate.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLabel>
 #include <QShortcut>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <iostream>
 
-#include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
+#include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CRestorePoints.h"
 #include "CStyleSheetCodes.h"
@@ -92,21 +89,11 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     d->m_pWindows = new CWindowRegistry(*d->m_pSession, *d->m_pPrompt, *this);
     {
         d->m_pOptionsWindow = static_cast<QDialog*>(d->m_pWindows->Build(CWindowRegistry::eOptionsWindow));
-        auto* layout = new QVBoxLayout(d->m_pOptionsWindow);
-        d->m_pOptionToolTips = new QCheckBox(tr("ToolTips Aktivieren"), d->m_pOptionsWindow);
-        d->m_pOptionToolTips->setChecked(true);
-        d->m_pOptionResetOperators = new QCheckBox(tr("HDR-Algorithmen zurücksetzen"), d->m_pOptionsWindow);
-        d->m_pOptionUndoBeforeRaw =
-            new QCheckBox(tr("automatischen Undo-Punkt vor der RAW-Entwicklung"), d->m_pOptionsWindow);
-        layout->addWidget(d->m_pOptionToolTips);
-        layout->addWidget(d->m_pOptionResetOperators);
-        layout->addWidget(d->m_pOptionUndoBeforeRaw);
-        d->m_pOptionRawDevOnImport = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), d->m_pOptionsWindow);
-        d->m_pOptionFirstImage = new GUI::CComboBox(d->m_pOptionsWindow);
-        d->m_pOptionFirstImage->addItems({tr("HDR-Bild"), tr("Tonemapping/Post-Processing")});
-        layout->addWidget(d->m_pOptionRawDevOnImport);
-        layout->addWidget(new QLabel(tr("Erste Bildanzeige:"), d->m_pOptionsWindow));
-        layout->addWidget(d->m_pOptionFirstImage);
+        COptionsStore& options = d->m_pSession->Options();
+        options.SetPrompt(d->m_pPrompt);
+        options.Start();
+        d->m_pOptionsWindowSettings = std::make_unique<COptionsWindowSettings>(options, IWindowSettings::Get());
+        d->m_pOuterWindowSettings = IWindowSettings::Set(d->m_pOptionsWindowSettings.get());
         for (const char* label : {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
@@ -191,6 +178,7 @@ HDRMainWindow::~HDRMainWindow()
     GUI::CStyleSheetCodes::SetReplacer({});
     if (GUI::IInfoHost::Get() == this) GUI::IInfoHost::Set(nullptr);
     HDRProgressWindow::SetMainWindow(nullptr);
+    if (&IWindowSettings::Get() == d->m_pOptionsWindowSettings.get()) IWindowSettings::Set(d->m_pOuterWindowSettings);
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);

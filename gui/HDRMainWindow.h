@@ -182,9 +182,6 @@ public:
     void AutoDeleteTimeline(bool ask);
     void GetTimeLineImageSize(int& width, int& height) const;
     CRestorePoints& RestorePoints();
-    // Settings of the options dialog that restore points use: entry of "maximale Undo-Stufen" and
-    // "minimal freier Speicherplatz" (GB).
-    void SetUndoOptions(int amountIndex, int safetyMemGB);
     // Changes since the document was opened or saved (0: none).
     int ChangeCount() const;
     // The merge operator a document takes until the merge-operator dock provides it.
@@ -505,11 +502,9 @@ public:
     void pathToFolderSettings(QString path, const QString& key, bool isFile);
     QString fileFilterFromSettings() const;
     void fileFilterToSettings(const QString& filter);
-    // Kinds of file a dialog asks for, each with its own default folder in the options window.
+    // Kinds of file a dialog asks for, each with its own default folder in the options
+    // (COptionsStore::EPaths, same numbers).
     enum { kDialogProjects = 0, kDialogSeries = 1, kDialogSingle = 2, kDialogResults = 3, kDialogPresets = 4 };
-    // The options window's default folder of a kind: empty when none is configured, the current
-    // folder when it is gone.
-    QString GetOptionsPath(int kind) const;
     QString ImageFileDialog();
     QString SplineSaveFileDialog();
     QString SplineLoadFileDialog();

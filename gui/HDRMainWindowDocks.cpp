@@ -13,6 +13,7 @@
 
 #include "CEngineState.h"
 #include "CDockLayoutCheck.h"
+#include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
@@ -208,17 +209,11 @@ void HDRMainWindow::SetFullscreenTo(bool on)
     showFullscreenClicked();
 }
 
-bool HDRMainWindow::isToolTipsOptionOn() const { return !d->m_pOptionToolTips || d->m_pOptionToolTips->isChecked(); }
+bool HDRMainWindow::isToolTipsOptionOn() const { return d->m_pSession->Options().m_bToolTips; }
 
-bool HDRMainWindow::isResetOperatorsOptionOn() const
-{
-    return d->m_pOptionResetOperators && d->m_pOptionResetOperators->isChecked();
-}
+bool HDRMainWindow::isResetOperatorsOptionOn() const { return d->m_pSession->Options().m_bResetHDRAlgorithm; }
 
-bool HDRMainWindow::isUndoBeforeRawOptionOn() const
-{
-    return d->m_pOptionUndoBeforeRaw && d->m_pOptionUndoBeforeRaw->isChecked();
-}
+bool HDRMainWindow::isUndoBeforeRawOptionOn() const { return d->m_pSession->Options().m_bAutoUndoRAW; }
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -337,7 +332,13 @@ void HDRMainWindow::rawModule()
 void HDRMainWindow::properties()
 {
     countUsage("m_iOptionsOpened");
+    COptionsStore& options = d->m_pSession->Options();
+    options.Shown();
     d->m_pOptionsWindow->exec();
+    // An apply during this opening may have changed the limits and the preview: apply them to the document.
+    if (!options.m_bApplied || !series()) return;
+    AutoDeleteTimeline(false);
+    remergeDocument();
 }
 
 void HDRMainWindow::presetCombineClicked() { d->m_pPresetCombineWindow->exec(); }

@@ -12,6 +12,7 @@
 #include "CExposureSeries.h"
 #include "CIniStore.h"
 #include "CLoadRequest.h"
+#include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -120,7 +121,7 @@ bool HDRMainWindow::prepareExposureSeries()
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
 {
-    const int firstImage = d->m_pOptionFirstImage ? d->m_pOptionFirstImage->currentIndex() : 0;
+    const int firstImage = d->m_pSession->Options().m_iAutoFirstImage;
     CEngineState::SetDisplayGammaHDRMode(firstImage == 0);
     updateExposureDisplay(false, true, false);
 

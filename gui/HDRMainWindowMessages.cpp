@@ -11,6 +11,7 @@
 
 #include "CEngineState.h"
 #include "CMessagePaths.h"
+#include "COptionsStore.h"
 #include "CTransferFile.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -95,7 +96,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
     bool loaded = true;
     QString message = received;
     if (!message.isEmpty()) {
-        const bool showOnImport = d->m_pOptionRawDevOnImport && d->m_pOptionRawDevOnImport->isChecked();
+        const bool showOnImport = d->m_pSession->Options().m_bAutoRawDevOnImport;
         const QString rawFlag = QStringLiteral("-rawdevelopment ");
         if (message.contains(rawFlag)) {
             message.remove(rawFlag);

@@ -20,7 +20,7 @@ void HDRMainWindow::editWeightMaps(bool on)
     const bool fromAction = sender() == d->editWeightMapsAct;
     if (fromBar && d->toolBarPaint->isVisible() != on) return;
     if (!fromBar && on != d->toolBarPaint->isVisible()) {
-        if (CWeightPainting::RestorePointOnOpen(d->m_sSettingsPath)) setUndo();
+        if (CWeightPainting(*d->m_pSession).RestorePointOnOpen()) setUndo();
         countUsage("m_iHDRPainterOpened");
     }
     updateExposureDisplay(false, true, false);
@@ -146,14 +146,14 @@ void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, 
 void HDRMainWindow::paintDeGhostFull()
 {
     if (!d->paintFullDeGhostAct->isChecked()) return;
-    if (CWeightPainting::ConfirmDeGhost(*d->m_pPrompt, d->m_sSettingsPath)) DeGhostFull(true);
+    if (CWeightPainting(*d->m_pSession).ConfirmDeGhost(*d->m_pPrompt)) DeGhostFull(true);
     d->paintFullDeGhostAct->setChecked(false);
 }
 
 void HDRMainWindow::paintEraseFull()
 {
     if (!d->paintFullEraseAct->isChecked()) return;
-    if (CWeightPainting::ConfirmErase(*d->m_pPrompt, d->m_sSettingsPath)) DeGhostErase(true);
+    if (CWeightPainting(*d->m_pSession).ConfirmErase(*d->m_pPrompt)) DeGhostErase(true);
     d->paintFullEraseAct->setChecked(false);
 }
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 
+#include "COptionsWindowSettings.h"
 #include "HDRMainWindow.h"
 
 struct HDRMainWindowPrivate {
@@ -169,10 +170,10 @@ struct HDRMainWindowPrivate {
     std::unique_ptr<IPrompt> m_pOwnPrompt;
     CDocumentSession* m_pSession = nullptr;  // a child of this window
     CWindowRegistry* m_pWindows = nullptr;   // every dock and tool window; a child of this window
+    // The options as the model reads them while this window lives; the settings installed before.
+    std::unique_ptr<COptionsWindowSettings> m_pOptionsWindowSettings;
+    IWindowSettings* m_pOuterWindowSettings = nullptr;
     void* m_pActualPostProcessing = nullptr;
-    QCheckBox* m_pOptionToolTips = nullptr;
-    QCheckBox* m_pOptionResetOperators = nullptr;
-    QCheckBox* m_pOptionUndoBeforeRaw = nullptr;
     QStringList m_slQuillonSeries;  // installed sibling programs, for send-to
     QStringList m_slExternalLabels;
     QRect m_rNormalGeometry;
@@ -195,8 +196,6 @@ struct HDRMainWindowPrivate {
     QString m_sExportPath;
     QString m_sImportApplication;
     bool m_bExampleProject = false;
-    QCheckBox* m_pOptionRawDevOnImport = nullptr;   // "Bildvorbereitung bei Import anzeigen"
-    GUI::CComboBox* m_pOptionFirstImage = nullptr;  // "Erste Bildanzeige:"
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     std::array<bool, 5> m_abHistogramSwitches{true, true, true, true, false};

@@ -34,14 +34,6 @@ void HDRMainWindow::setUndoLevel(int level) { d->m_pSession->Undo().SetLevel(lev
 
 int HDRMainWindow::UndoLevel() const { return d->m_pSession->Undo().Level(); }
 
-void HDRMainWindow::SetUndoOptions(int amountIndex, int safetyMemGB)
-{
-    CUndoTimeline::SOptions options = d->m_pSession->Undo().Options();
-    options.amountIndex = amountIndex;
-    options.safetyMemGB = safetyMemGB;
-    d->m_pSession->Undo().SetOptions(options);
-}
-
 void HDRMainWindow::GetTimeLineImageSize(int& width, int& height) const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <zlib.h>
+
+#include "FastDeflate.h"
+#include "PlatformFile.h"
 
 namespace BufferFileFormat {
 
@@ -30,6 +34,8 @@ constexpr std::size_t kMaxCount = 0xFFFFFFFFu;       // the count has 32 bits
 constexpr std::size_t kPiece = std::size_t(1) << 30;
 // Checksums of smaller buffers run on the calling thread.
 constexpr std::size_t kChecksumBand = std::size_t(8) << 20;
+// Written bytes handed to the system's writeback at a time.
+constexpr std::size_t kWritebackBytes = std::size_t(8) << 20;
 
 // Blocks and checksum bands of every file in flight share these threads. Only this file's jobs run
 // on it, and they never wait for each other, so callers on any other thread may wait for them.
@@ -109,16 +115,18 @@ uLong adlerOf(const unsigned char* data, std::size_t bytes)
     return sum;
 }
 
-// One block of the stream: raw deflate of data[first, end) primed with the window before it, ended
-// with a sync flush (byte-aligned, not final) or, for the last block, with the final block. The
-// output is left uninitialised: zlib writes every byte that is kept.
+// One block of the stream: raw deflate of data[first, end) that may refer to the window before it,
+// ended with a sync flush (byte-aligned, not final) or, for the last block, with the final block;
+// and the Adler-32 of its bytes. The output is left uninitialised: the encoder writes every byte
+// that is kept.
 struct SBlock {
     std::unique_ptr<unsigned char[]> packed;
     std::size_t size = 0;
+    uLong adler = 0;
     bool ok = false;
 };
 
-// A pool thread's deflate state, kept between blocks: set up once per level and reset for every
+// A pool thread's zlib state, kept between blocks: set up once per level and reset for every
 // block, instead of allocating and clearing zlib's window and tables for each megabyte.
 class BlockDeflater {
 public:
@@ -148,7 +156,45 @@ private:
     int m_level = kNone;
 };
 
-void deflateBlock(const unsigned char* data, std::size_t first, std::size_t end, bool last, int level, SBlock& out)
+// Output buffers of blocks, kept between blocks and files: a fresh megabyte costs page faults and
+// the clearing of its pages by the system on every block, a kept one nothing. Any thread may take
+// and give; at most two per pool thread are kept.
+class BlockBuffers {
+public:
+    static constexpr std::size_t kBytes = std::size_t(kBlockBytes + kBlockBytes / 8 + 4096);
+
+    static BlockBuffers& shared()
+    {
+        static BlockBuffers* const buffers = new BlockBuffers;  // outlives the pool's last job
+        return *buffers;
+    }
+    // A buffer of kBytes; null when there is no memory.
+    std::unique_ptr<unsigned char[]> take()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_free.empty()) {
+                std::unique_ptr<unsigned char[]> kept = std::move(m_free.back());
+                m_free.pop_back();
+                return kept;
+            }
+        }
+        return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kBytes]);
+    }
+    void give(std::unique_ptr<unsigned char[]> buffer)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (buffer && m_free.size() < std::size_t(2 * blockPool().maxThreadCount())) m_free.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<unsigned char[]>> m_free;
+};
+
+// Level 1, the fastest, has an encoder of its own (FastDeflate.h): it searches as zlib's level 1
+// does and stores as much, in a little over half the time. The other levels are zlib's.
+void zlibBlock(const unsigned char* data, std::size_t first, std::size_t end, bool last, int level, SBlock& out)
 {
     thread_local BlockDeflater deflater;
     z_stream* s = deflater.ready(level);
@@ -160,7 +206,9 @@ void deflateBlock(const unsigned char* data, std::size_t first, std::size_t end,
     s->avail_in = uInt(end - first);
     // The bound covers the block; the sync flush adds an empty stored block of at most 5 bytes.
     const std::size_t room = deflateBound(s, uLong(end - first)) + 16;
-    out.packed.reset(ok ? new (std::nothrow) unsigned char[room] : nullptr);
+    // Buffers given back must hold kBytes: a larger block gets one of its own, as large.
+    if (ok) out.packed = room <= BlockBuffers::kBytes ? BlockBuffers::shared().take()
+                                                      : std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[room]);
     ok = ok && out.packed;
     if (ok) {
         s->next_out = out.packed.get();
@@ -170,6 +218,20 @@ void deflateBlock(const unsigned char* data, std::size_t first, std::size_t end,
         out.size = room - s->avail_out;
     }
     out.ok = ok;
+}
+
+void packBlock(const unsigned char* data, std::size_t first, std::size_t end, bool last, int level, SBlock& out)
+{
+    out.adler = adler32_z(adler32_z(0, nullptr, 0), data + first, end - first);
+    if (level != 1) {
+        zlibBlock(data, first, end, last, level, out);
+        return;
+    }
+    thread_local FastDeflate::Encoder encoder;
+    static_assert(FastDeflate::Bound(kBlockBytes) <= BlockBuffers::kBytes);
+    out.packed = BlockBuffers::shared().take();
+    out.size = out.packed ? encoder.Encode(data, first, end, last, out.packed.get()) : 0;
+    out.ok = out.size > 0;
 }
 
 bool writeAll(QFileDevice& file, const unsigned char* data, std::size_t bytes)
@@ -184,8 +246,10 @@ bool writeAll(QFileDevice& file, const unsigned char* data, std::size_t bytes)
 }
 
 // Writes the compressed form of bytes bytes (bytes <= kMaxCount): count, zlib header, the blocks
-// deflated in parallel, the combined Adler-32. Blocks of incompressible data can each end a few
-// bytes over zlib's bound; a form over the bound is made again in one call, which stays within.
+// deflated in parallel, the combined Adler-32. Each block is written as soon as it and those
+// before it are done, and the system is asked to start putting them on the disk every few
+// megabytes, so compressing, writing and the disk overlap. A form over zlib's bound (blocks of
+// incompressible data can end a few bytes over it) is made again in one call, which stays within.
 bool writeCompressed(QFileDevice& file, const unsigned char* data, std::size_t bytes, int level)
 {
     const std::size_t blocks = std::max<std::size_t>(1, (bytes + kBlockBytes - 1) / kBlockBytes);
@@ -195,32 +259,40 @@ bool writeCompressed(QFileDevice& file, const unsigned char* data, std::size_t b
     for (std::size_t b = 0; b < blocks; ++b) {
         running.push_back(QtConcurrent::run(&blockPool(), [&parts, data, bytes, blocks, b, level]() {
             const std::size_t first = b * kBlockBytes, end = std::min(bytes, first + kBlockBytes);
-            deflateBlock(data, first, end, b + 1 == blocks, level, parts[b]);
+            packBlock(data, first, end, b + 1 == blocks, level, parts[b]);
         }));
     }
-    const uLong check = adlerOf(data, bytes);
-    std::size_t total = kHeadBytes + kTrailerBytes;
-    bool ok = true;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        running[b].waitForFinished();
-        ok = ok && parts[b].ok;
-        total += parts[b].size;
-    }
-    if (!ok) return false;
+    const qint64 start = file.pos();
     unsigned char head[kHeadBytes];
     writeBigEndian32(head, std::uint32_t(bytes));
+    zlibHeader(head + kCountBytes, level);
+    bool ok = writeAll(file, head, kHeadBytes);
+    std::size_t total = kHeadBytes + kTrailerBytes;
+    uLong check = adler32_z(0, nullptr, 0);
+    qint64 handedOver = start;  // bytes before this were handed to the system's writeback
+    for (std::size_t b = 0; b < blocks; ++b) {
+        running[b].waitForFinished();  // every job is waited for: they write into parts
+        SBlock& part = parts[b];
+        ok = ok && part.ok && writeAll(file, part.packed.get(), part.size);
+        BlockBuffers::shared().give(std::move(part.packed));
+        total += part.size;
+        const std::size_t length = std::min(kBlockBytes, bytes - b * kBlockBytes);
+        check = b == 0 ? part.adler : adler32_combine(check, part.adler, static_cast<z_off_t>(length));
+        const qint64 at = start + qint64(total - kTrailerBytes);
+        if (ok && at - handedOver >= qint64(kWritebackBytes) && file.flush()) {
+            Platform::StartWriteback(file.handle(), handedOver, at - handedOver);
+            handedOver = at;
+        }
+    }
+    if (!ok) return false;
     if (total > maxStoredSize(bytes)) {
-        parts.clear();
         uLongf streamBytes = compressBound(uLong(bytes));
         std::unique_ptr<unsigned char[]> stream(new (std::nothrow) unsigned char[streamBytes]);
         static const unsigned char kNothing = 0;
         return stream && compress2(stream.get(), &streamBytes, bytes ? data : &kNothing, uLong(bytes), level) == Z_OK &&
-               writeAll(file, head, kCountBytes) && writeAll(file, stream.get(), streamBytes);
+               file.seek(start + qint64(kCountBytes)) && writeAll(file, stream.get(), streamBytes) &&
+               file.resize(start + qint64(kCountBytes + streamBytes));
     }
-    zlibHeader(head + kCountBytes, level);
-    if (!writeAll(file, head, kHeadBytes)) return false;
-    for (const SBlock& part : parts)
-        if (!writeAll(file, part.packed.get(), part.size)) return false;
     unsigned char trailer[kTrailerBytes];
     writeBigEndian32(trailer, std::uint32_t(check));
     return writeAll(file, trailer, kTrailerBytes);

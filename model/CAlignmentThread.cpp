@@ -31,21 +31,21 @@ void CAlignmentThread::alignScroll()
 {
     m_iResult = MP_UI_buildAlignmentScroll(m_pcWork, m_pusReference, m_pusImage, m_iWidth, m_iHeight,
                                            &m_fCongruenceBefore, m_fQuality, m_fRadius, &m_fCongruenceAfter,
-                                           &m_iCropLeft, &m_iCropTop, &m_iCropRight, &m_iCropBottom, m_pcReferenceMTB);
+                                           &m_iCropLeft, &m_iCropTop, &m_iCropRight, &m_iCropBottom, m_pcReferenceMTB, m_pKeptBitmap);
 }
 
 void CAlignmentThread::alignRotate(int pass)
 {
     m_iResult = MP_UI_buildAlignmentRotate(pass, m_pcWork, m_pusReference, m_pusImage, m_iWidth, m_iHeight,
                                            m_iZoomTableType, &m_fCongruenceBefore, &m_fCongruenceAfter, &m_iCropLeft,
-                                           &m_iCropTop, &m_iCropRight, &m_iCropBottom, m_pcReferenceMTB);
+                                           &m_iCropTop, &m_iCropRight, &m_iCropBottom, m_pcReferenceMTB, m_pKeptBitmap);
 }
 
 void CAlignmentThread::alignZoom(int pass)
 {
     m_iResult = MP_UI_buildAlignmentZoom(pass, m_pcWork, m_pusReference, m_pusImage, m_iWidth, m_iHeight,
                                          m_iZoomTableType, &m_fCongruenceBefore, &m_fCongruenceAfter, &m_iCropLeft,
-                                         &m_iCropTop, &m_iCropRight, &m_iCropBottom, m_pcReferenceMTB);
+                                         &m_iCropTop, &m_iCropRight, &m_iCropBottom, m_pcReferenceMTB, m_pKeptBitmap);
 }
 
 void CAlignmentThread::brushPaint()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QThread>
 
+#include "MP_Alignment.h"
+
 struct FIBITMAP;
 struct MP_HDR_DATA;
 struct MP_Params;
@@ -88,6 +90,9 @@ public:
     float m_fBrushStrength = 0.0f;
     int m_iOption = 0;
     unsigned char* m_pcWork = nullptr;  // alignment: width * height * 8 bytes, or null
+    // Shift, zoom and rotation: the exposure's bitmap m_pcWork holds from the search before, or null
+    // (see MP_Alignment.h).
+    MP_AlignKeptBitmap* m_pKeptBitmap = nullptr;
     int m_iZoomTableType = 0;
     int m_iPass = 0;
     float m_fLoadedLuminance = -1.0f;

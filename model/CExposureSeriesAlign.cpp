@@ -162,6 +162,13 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     std::vector<std::unique_ptr<unsigned char[]>> work;
     for (int i = 0; i < std::min(32, loadedOthers); ++i)
         work.emplace_back(new (std::nothrow) unsigned char[pixels * 8]);  // null: the search allocates
+    // A frame keeps its work buffer through a pass, so that the shift and zoom searches take the
+    // bitmap the rotation search made of the same unchanged picture instead of converting it again
+    // (on a tripod all three end unchanged). Only with a buffer for every frame; the records are
+    // cleared as each pass starts (the crop changes the pictures), and the mesh searches, which
+    // write the buffers without a record, come last in a pass.
+    std::vector<MP_AlignKeptBitmap> keptBitmaps(static_cast<std::size_t>(n));
+    const bool keepsBitmaps = std::size_t(n) <= work.size();
 
     const double alignStart = MP_UI_GetActualTime();
     auto nameUnmoved = [&](const CExposure* e) {
@@ -187,6 +194,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         MP_convertToMTB(master->m_pusBuffer, reference.get(), int(width), int(height), nullptr, nullptr, nullptr);
         MP_smoothMTB(2, int(width), int(height), reference.get(), referenceScratch.get());
         std::fill(changed.begin(), changed.end(), false);
+        std::fill(keptBitmaps.begin(), keptBitmaps.end(), MP_AlignKeptBitmap{});
         int left = 0, top = 0, right = int(width), bottom = int(height);
 
         auto runStep = [&](const Step& step, bool runs, float& improvement) {
@@ -212,7 +220,8 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                 job->m_iIndex = m_vExposures.indexOf(candidates[i]);
                 job->m_iZoomTableType = curveType;
                 job->m_iPass = pass;
-                job->m_pcWork = work.empty() ? nullptr : work[index.size() % work.size()].get();
+                job->m_pcWork = work.empty() ? nullptr : work[std::size_t(i) % work.size()].get();
+                if (keepsBitmaps && !step.mesh) job->m_pKeptBitmap = &keptBitmaps[std::size_t(i)];
                 if (step.kind == eALIGN_ROTATE || step.kind == eALIGN_ZOOM) job->m_fThreshold = 0.9f;
                 if (step.kind == eALIGN_DETAIL) {
                     job->m_iMeshCellSize = 64;

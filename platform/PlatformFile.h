@@ -1,7 +1,8 @@
 #pragma once
 // Positioned reads of one file from several threads at once: each read names its own offset, so
 // the threads share the open file without a common position and without mapping it (a mapping
-// would count the whole file in the process's resident memory).
+// would count the whole file in the process's resident memory). Early writeback of files being
+// written.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +11,13 @@
 #include <cstdint>
 
 namespace Platform {
+
+// Starts writing [offset, offset + bytes) of the open file fd to the disk without waiting for it,
+// so that a later fsync finds most of the file written. Only advice: failures are ignored.
+inline void StartWriteback(int fd, std::int64_t offset, std::int64_t bytes)
+{
+    if (fd >= 0 && offset >= 0 && bytes > 0) ::sync_file_range(fd, off_t(offset), off_t(bytes), SYNC_FILE_RANGE_WRITE);
+}
 
 class ReadOnlyFile {
 public:

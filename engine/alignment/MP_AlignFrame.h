@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "MP_AlignSettings.h"
+#include "MP_Alignment.h"
 #include "MP_Sampling.h"
 
 namespace MP_AlignFrame {
@@ -25,12 +26,13 @@ inline std::size_t pixels(int width, int height)
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
-// Steps 2 to 4 of a search: work areas (from `buffer` or allocated), conversion of the exposure,
-// structure test (the shift search also refuses an exposure whose three fractions coincide),
-// smoothing and the congruence before. Returns MP_SUCCESS when the search goes on, else the
-// status to return.
+// Steps 2 to 4 of a search: work areas (from `buffer` or allocated), conversion of the exposure
+// (or the bitmap `kept` says the buffer holds; see MP_Alignment.h), structure test (the shift
+// search also refuses an exposure whose three fractions coincide), smoothing and the congruence
+// before. Returns MP_SUCCESS when the search goes on, else the status to return.
 int begin(Work& work, unsigned char* buffer, const unsigned short* exposure, int width, int height,
-          const unsigned char* reference, bool flatTest, float& before, float* beforeOut);
+          const unsigned char* reference, bool flatTest, float& before, float* beforeOut,
+          MP_AlignKeptBitmap* kept = nullptr);
 
 // Step 6: measures the resampled image (work.image) and copies it over the exposure when it is
 // better enough. Returns MP_SUCCESS or MP_NOTBETTER.

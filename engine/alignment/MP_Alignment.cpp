@@ -30,7 +30,7 @@ using std::size_t;
 namespace MP_AlignFrame {
 
 int begin(Work& work, unsigned char* buffer, const unsigned short* exposure, int width, int height,
-          const unsigned char* reference, bool flatTest, float& before, float* beforeOut)
+          const unsigned char* reference, bool flatTest, float& before, float* beforeOut, MP_AlignKeptBitmap* kept)
 {
     if (const int status = MP_CheckPicture(width, height); status != MP_SUCCESS) return status;
     const size_t n = pixels(width, height);
@@ -46,9 +46,17 @@ int begin(Work& work, unsigned char* buffer, const unsigned short* exposure, int
     work.scratch = base + n;
     work.image = reinterpret_cast<unsigned short*>(base + 2 * n);
 
-    // Conversion and smoothing in one sweep; the fractions decide before the bitmap is used.
+    // Conversion and smoothing in one sweep; the fractions decide before the bitmap is used. A
+    // bitmap the caller's buffer still holds for this exposure is the same bytes again.
     float q17 = 0.0f, q50 = 0.0f, q83 = 0.0f;
-    MP_convertToSmoothedMTB(exposure, work.bitmap, work.scratch, width, height, &q17, &q50, &q83);
+    if (kept && kept->valid && buffer) {
+        q17 = kept->q17;
+        q50 = kept->q50;
+        q83 = kept->q83;
+    } else {
+        MP_convertToSmoothedMTB(exposure, work.bitmap, work.scratch, width, height, &q17, &q50, &q83);
+        if (kept) *kept = {buffer != nullptr, q17, q50, q83};
+    }
     if (q83 < 0.001f || q17 > 0.999f) return MP_TOOLITTLESTRUCTURE;
     if (flatTest && std::fabs(q17 - q50) < 0.0001f && std::fabs(q83 - q50) < 0.0001f) return MP_TOOLITTLESTRUCTURE;
 
@@ -895,7 +903,8 @@ MP_AlignRotateResult MP_findAlignmentRotate(const unsigned char* reference, cons
 
 int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master, unsigned short* exposure, int width,
                                int height, float* before, float /*quality*/, float radius, float* after, int* left,
-                               int* top, int* right, int* bottom, const unsigned char* reference)
+                               int* top, int* right, int* bottom, const unsigned char* reference,
+                               MP_AlignKeptBitmap* kept)
 {
     setRect(left, top, right, bottom, 0, 0, width, height);
     if (!exposure || !master) return MP_ZEROPOINTER;
@@ -904,7 +913,7 @@ int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master
     int status;
     {
         Work areas;
-        status = MP_AlignFrame::begin(areas, work, exposure, width, height, reference, true, b, before);
+        status = MP_AlignFrame::begin(areas, work, exposure, width, height, reference, true, b, before, kept);
         if (status == MP_SUCCESS) {
             bool ok = true;
             const MP_AlignScrollResult best = findScroll(reference, areas.bitmap, width, height, radius, ok);
@@ -913,6 +922,7 @@ int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master
             } else if (best.dx == 0 && best.dy == 0) {
                 status = MP_NOTBETTER;
             } else {
+                if (kept) kept->valid = false;  // the measurement after overwrites the bitmap
                 resampleScroll(exposure, areas.image, width, height, best.dx, best.dy);
                 status = MP_AlignFrame::finish(areas, exposure, width, height, reference, b, a, after);
                 if (status == MP_SUCCESS)
@@ -927,7 +937,7 @@ int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master
 
 int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned short* master, unsigned short* exposure,
                              int width, int height, int interpolation, float* before, float* after, int* left, int* top,
-                             int* right, int* bottom, const unsigned char* reference)
+                             int* right, int* bottom, const unsigned char* reference, MP_AlignKeptBitmap* kept)
 {
     if (!exposure || !master) return MP_ZEROPOINTER;
     const double stamp = MP_UI_GetActualTime();
@@ -936,7 +946,7 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
     {
         Work areas;
         std::unique_ptr<int[]> table;
-        status = MP_AlignFrame::begin(areas, work, exposure, width, height, reference, false, b, before);
+        status = MP_AlignFrame::begin(areas, work, exposure, width, height, reference, false, b, before, kept);
         if (status == MP_SUCCESS && width < MP_ALIGN_TABLE_SIZE && height < MP_ALIGN_TABLE_SIZE) {
             table.reset(new (std::nothrow) int[MP_ALIGN_TABLE_SIZE]);
             if (!table) status = MP_OUTOFMEMORY;
@@ -946,6 +956,7 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
             if (std::fabs(best.factor - 1.0f) <= 0.0001f) {
                 status = MP_NOTBETTER;
             } else {
+                if (kept) kept->valid = false;  // the exposure may change
                 ZoomTables tables;
                 if (!tables.prepare(areas.scratch, MP_AlignFrame::pixels(width, height), width)) {
                     status = MP_OUTOFMEMORY;
@@ -976,7 +987,7 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
 int MP_UI_buildAlignmentRotate(int /*pass*/, unsigned char* work, const unsigned short* master,
                                unsigned short* exposure, int width, int height, int interpolation, float* before,
                                float* after, int* left, int* top, int* right, int* bottom,
-                               const unsigned char* reference)
+                               const unsigned char* reference, MP_AlignKeptBitmap* kept)
 {
     constexpr float kPi = 3.14159265358979323846f;
     if (!exposure || !master) return MP_ZEROPOINTER;
@@ -985,12 +996,13 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, unsigned char* work, const unsigned
     int status;
     {
         Work areas;
-        status = MP_AlignFrame::begin(areas, work, exposure, width, height, reference, false, b, before);
+        status = MP_AlignFrame::begin(areas, work, exposure, width, height, reference, false, b, before, kept);
         if (status == MP_SUCCESS) {
             const MP_AlignRotateResult best = findRotate(reference, areas.bitmap, width, height);
             if (std::fabs(best.angle * 180.0f / kPi) <= 0.0001f) {
                 status = MP_NOTBETTER;
             } else {
+                if (kept) kept->valid = false;  // the exposure may change
                 const Rotation rot = rotationOf(best.angle, best.cx, best.cy);
                 if (resampleRotate(exposure, areas.image, width, height, rot, interpolation) != MP_SUCCESS)
                     return MP_CANCELLED;

@@ -34,22 +34,40 @@
 //
 // Interpolation type: 0 nearest pixel; 1..6 bilinear with the MP_izoomtable weights (filled by
 // MP_UI_CalcZoomTable with the same type before the alignment starts).
+//
+// Kept bitmap: the shift, zoom and rotation searches of one exposure in a row (as a series runs
+// them, each ending unchanged on a tripod) convert the same picture to the same bitmap. Given
+// `kept` and a work buffer, a search converts only when kept->valid is false, then records the
+// three fractions and sets valid; when valid, it takes the bitmap the buffer holds and the
+// recorded fractions. A search that resamples or changes the exposure clears valid. The caller
+// clears it whenever the exposure or the work buffer's first 2 * width * height bytes change
+// otherwise (a crop, another search on that buffer) and passes each buffer with one exposure's
+// record only.
+
+// The exposure's bitmap in a work buffer, carried from one search to the next.
+struct MP_AlignKeptBitmap {
+    bool valid = false;
+    float q17 = 0.0f, q50 = 0.0f, q83 = 0.0f;
+};
 
 // Shift search. The search range is +-trunc((width + height) / 2 * MP_align_scroll_radius * radius)
 // pixels. Sets the rectangle to 0, 0, width, height first.
 int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master, unsigned short* exposure, int width,
                                int height, float* before, float quality, float radius, float* after, int* left,
-                               int* top, int* right, int* bottom, const unsigned char* reference);
+                               int* top, int* right, int* bottom, const unsigned char* reference,
+                               MP_AlignKeptBitmap* kept = nullptr);
 
 // Zoom search about a grid of centres; the rectangle is written only for a factor above 1.
 int MP_UI_buildAlignmentZoom(int pass, unsigned char* work, const unsigned short* master, unsigned short* exposure,
                              int width, int height, int interpolation, float* before, float* after, int* left, int* top,
-                             int* right, int* bottom, const unsigned char* reference);
+                             int* right, int* bottom, const unsigned char* reference,
+                             MP_AlignKeptBitmap* kept = nullptr);
 
 // Rotation search about a grid of centres.
 int MP_UI_buildAlignmentRotate(int pass, unsigned char* work, const unsigned short* master, unsigned short* exposure,
                                int width, int height, int interpolation, float* before, float* after, int* left,
-                               int* top, int* right, int* bottom, const unsigned char* reference);
+                               int* top, int* right, int* bottom, const unsigned char* reference,
+                               MP_AlignKeptBitmap* kept = nullptr);
 
 // Local mesh alignment: nodes about `spacing` pixels apart (2..101 per side) are moved to the best
 // match of a diamond template of half-size min(64, trunc(quality * 54) + 10) within

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "MP_Arguments.h"
+#include "MP_Avx2.h"
 #include "MP_Geometry.h"
 #include "MP_OperatorTail.h"
 #include "MP_PassResult.h"
@@ -27,17 +28,24 @@ struct MorphologyPass : MP_PassPictures {
 
     // Fills the planes of row y for the columns x0 - 1 .. x1. A column outside the picture without
     // wrap gets the luminance `never`, so that it is no cell.
-    void fill(int y, int x0, int x1, const int* columns, float never, Planes& p) const
+    inline __attribute__((always_inline)) void fill(int y, int x0, int x1, const int* columns, float never,
+                                                    Planes& p) const
     {
-        const unsigned short* row =
-            in + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * static_cast<std::size_t>(inStride);
+        const std::size_t stride = static_cast<std::size_t>(inStride);
+        const unsigned short* row = in + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * stride;
         const unsigned wr = static_cast<unsigned>(fixedLum[0]), wg = static_cast<unsigned>(fixedLum[1]),
                        wb = static_cast<unsigned>(fixedLum[2]);
-        for (int j = 0; j < x1 - x0 + 2; ++j) {
-            const unsigned short* q = row + static_cast<std::size_t>(columns[j]) * static_cast<std::size_t>(inStride);
+        const auto put = [&](int j, const unsigned short* q) {
             for (int ch = 0; ch < 3; ++ch) p.c[ch][j] = static_cast<float>(q[ch]);
             const unsigned L = (q[0] * wr + q[1] * wg + q[2] * wb) >> 14;  // weights of 0..16384: no overflow
             p.L[j] = static_cast<float>(L < 65535u ? L : 65535u);
+        };
+        const int n = x1 - x0 + 2;
+        if (x0 > 0 && x1 < width && stride == 3) {  // columns x0 - 1 .. x1 in order: no table
+            const unsigned short* q = row + static_cast<std::size_t>(x0 - 1) * 3;
+            for (int j = 0; j < n; ++j) put(j, q + 3 * j);
+        } else {
+            for (int j = 0; j < n; ++j) put(j, row + static_cast<std::size_t>(columns[j]) * stride);
         }
         if (!panorama) {
             if (x0 == 0) p.L[0] = never;
@@ -48,12 +56,13 @@ struct MorphologyPass : MP_PassPictures {
     // The rows [y0, y1) in column stripes of MP_OPERATOR_SPAN; down a stripe the planes of the rows
     // y - 1, y and y + 1 roll, so that every input row is read once per stripe.
     template <bool Dilate>
-    void rows(int y0, int y1) const
+    inline __attribute__((always_inline)) void rows(int y0, int y1) const
     {
         const float never = Dilate ? -1.0f : 65536.0f;
         int columns[MP_OPERATOR_SPAN + 2];
         Planes planes[3];
         float V[MP_OPERATOR_SPAN], W[MP_OPERATOR_SPAN], sum[3][MP_OPERATOR_SPAN];
+        unsigned short result[3][MP_OPERATOR_SPAN];
         for (int x0 = 0; x0 < width; x0 += MP_OPERATOR_SPAN) {
             const int x1 = width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : width;
             const int n = x1 - x0;
@@ -72,9 +81,11 @@ struct MorphologyPass : MP_PassPictures {
                 if (y + 1 < height) fill(y + 1, x0, x1, columns, never, *slot[2]);
                 const int r0 = y > 0 ? -1 : 0, r1 = y + 1 < height ? 1 : 0;  // rows are clipped, never repeated
                 const Planes& centre = *slot[1];
+                const float* c0 = centre.c[0] + 1;
+                const float* c1 = centre.c[1] + 1;
+                const float* c2 = centre.c[2] + 1;
                 for (int j = 0; j < n; ++j) {
-                    const float lv =
-                        lum[0] * centre.c[0][j + 1] + lum[1] * centre.c[1][j + 1] + lum[2] * centre.c[2][j + 1];
+                    const float lv = lum[0] * c0[j] + lum[1] * c1[j] + lum[2] * c2[j];
                     V[j] = lv > 0.0f ? (lv < 65535.0f ? static_cast<float>(static_cast<int>(lv)) : 65535.0f) : 0.0f;
                     W[j] = sum[0][j] = sum[1][j] = sum[2][j] = 0.0f;
                 }
@@ -85,34 +96,60 @@ struct MorphologyPass : MP_PassPictures {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const float k = weight[dy + 1][dx + 1];
                         const float* L = p.L + 1 + dx;
-                        const float* c0 = p.c[0] + 1 + dx;
-                        const float* c1 = p.c[1] + 1 + dx;
-                        const float* c2 = p.c[2] + 1 + dx;
+                        const float* n0 = p.c[0] + 1 + dx;
+                        const float* n1 = p.c[1] + 1 + dx;
+                        const float* n2 = p.c[2] + 1 + dx;
                         for (int j = 0; j < n; ++j) {
                             const bool counts = Dilate ? L[j] > V[j] : L[j] < V[j];
                             const float kk = counts ? k : 0.0f;
                             W[j] += kk;
-                            sum[0][j] += kk * (c0[j] - centre.c[0][j + 1]);
-                            sum[1][j] += kk * (c1[j] - centre.c[1][j + 1]);
-                            sum[2][j] += kk * (c2[j] - centre.c[2][j + 1]);
+                            sum[0][j] += kk * (n0[j] - c0[j]);
+                            sum[1][j] += kk * (n1[j] - c1[j]);
+                            sum[2][j] += kk * (n2[j] - c2[j]);
                         }
+                    }
+                }
+                // m: the mask share over the summed weight (no counted cell: 0, the pixel stays). The
+                // table look-up first, so that the division and the channels below run as vectors.
+                float m[MP_OPERATOR_SPAN];
+                for (int j = 0; j < n; ++j) m[j] = mask[static_cast<int>(V[j])];
+                for (int j = 0; j < n; ++j) m[j] = W[j] > 0.0f ? m[j] / W[j] : 0.0f;
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float* c = centre.c[ch] + 1;
+                    for (int j = 0; j < n; ++j) {
+                        const float v = c[j] + sum[ch][j] * m[j];
+                        result[ch][j] =
+                            static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
                     }
                 }
                 unsigned short* target = out + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                                                 static_cast<std::size_t>(x0)) *
                                                    static_cast<std::size_t>(outStride);
-                for (int j = 0; j < n; ++j) {
-                    const float m = W[j] > 0.0f ? mask[static_cast<int>(V[j])] / W[j] : 0.0f;
-                    unsigned short* t = target + static_cast<std::size_t>(j) * static_cast<std::size_t>(outStride);
-                    for (int ch = 0; ch < 3; ++ch) {
-                        const float v = centre.c[ch][j + 1] + sum[ch][j] * m;
-                        t[ch] = static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
-                    }
+                if (outStride == 3) {
+                    for (int j = 0; j < n; ++j)
+                        for (int ch = 0; ch < 3; ++ch) target[3 * j + ch] = result[ch][j];
+                } else {
+                    const std::size_t os = static_cast<std::size_t>(outStride);
+                    for (int j = 0; j < n; ++j)
+                        for (int ch = 0; ch < 3; ++ch) target[static_cast<std::size_t>(j) * os + ch] = result[ch][j];
                 }
             }
         }
     }
 };
+
+// One pass over the rows [y0, y1), in AVX2 where the processor has it (the same arithmetic per pixel,
+// so the same picture).
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx2", "default")))
+#endif
+void morphologyRows(bool dilate, const MorphologyPass& pass, int y0, int y1)
+{
+    if (dilate)
+        pass.rows<true>(y0, y1);
+    else
+        pass.rows<false>(y0, y1);
+}
 
 template <bool Dilate>
 int runMorphology(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
@@ -132,7 +169,8 @@ int runMorphology(const MP_KernelEntry& row, int width, int height, unsigned sho
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             pass.weight[dy + 1][dx + 1] = std::exp(-static_cast<float>(dx * dx + dy * dy) * (s + 0.5f));
-    return buffers.run(pass, [](int) {}, [&](int y0, int y1) { pass.template rows<Dilate>(y0, y1); });
+    return buffers.run(
+        pass, [](int) {}, [&](int y0, int y1) { morphologyRows(Dilate, pass, y0, y1); });
 }
 
 }  // namespace

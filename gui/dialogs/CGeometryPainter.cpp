@@ -20,6 +20,7 @@
 #include "CDocumentSession.h"
 #include "CEngineLink.h"
 #include "CGeometryLabel.h"
+#include "COptionsStore.h"
 #include "CShortcutHelper.h"
 #include "HDRSlider.h"
 #include "HelperMath.h"
@@ -367,7 +368,7 @@ void CGeometryPainter::OnFinish() { accept(); }
 void CGeometryPainter::OnReset()
 {
     if (!m_pPicker) return;
-    if (m_bAskBeforeReset) {
+    if (m_session.Options().m_bAutoSafeBox) {  // "Sicherheitsabfragen immer anzeigen"
         IPrompt::SQuestion q;
         q.icon = IPrompt::EIcon::eQuestion;
         q.title = tr("Alle Geometrien löschen");

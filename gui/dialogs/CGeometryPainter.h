@@ -46,8 +46,6 @@ public:
     bool Refresh();
     void CreateShortcuts(CShortcutHelper* helper);
     void EnableShortcuts(bool enable);
-    // "Sicherheitsabfragen immer anzeigen": Reset asks first while it is on.
-    void SetAskBeforeReset(bool ask) { m_bAskBeforeReset = ask; }
 
     bool ShowGeometries() const { return m_bShowGeometries; }
     unsigned DisplayGeometriesMode() const { return m_uiDisplayMode; }
@@ -100,7 +98,6 @@ private:
     double m_dLastTick = 0.0;
     bool m_bShortcutsCreated = false;
     bool m_bShowGeometries = false;
-    bool m_bAskBeforeReset = true;
     float m_fIntensity = 0.5f;
     unsigned m_uiDisplayMode = 0;
     IGeometryPicker* m_pPicker = nullptr;

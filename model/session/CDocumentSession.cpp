@@ -11,6 +11,7 @@
 #include "CExposureSeries.h"
 #include "CHistoryStore.h"
 #include "CImageLoader.h"
+#include "COptionsStore.h"
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
@@ -41,7 +42,10 @@ private:
 }  // namespace
 
 CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
-    : QObject(parent), m_sSettingsPath(settingsPath), m_pUndo(new CUndoTimeline(*this, this))
+    : QObject(parent),
+      m_sSettingsPath(settingsPath),
+      m_pUndo(new CUndoTimeline(*this, this)),
+      m_pOptions(std::make_unique<COptionsStore>(settingsPath))
 {}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }

@@ -22,6 +22,7 @@ class CExposureSeries;
 class IExposure;
 struct SExposure;
 class CHistoryStore;
+class COptionsStore;
 class CPostProcessing;
 class CRestorePoints;
 class CUndoTimeline;
@@ -137,6 +138,9 @@ public:
     CRestorePoints& RestorePoints();
     // The restore points as the timeline and the undo commands see them (a child of the session).
     CUndoTimeline& Undo() const { return *m_pUndo; }
+    // The user's program settings (options.ini in the settings folder), read by every part when it
+    // acts. They hold the defaults until the program starts them (COptionsStore::Start).
+    COptionsStore& Options() const { return *m_pOptions; }
     enum class ERestorePoint { eWritten, eNoFolder, eNotWritten };
     // Writes the open document as restore point n: its folder is made, the project written there
     // (frame and timeline as given) with compressed buffer files on all threads (the engine's own
@@ -174,4 +178,5 @@ private:
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
     CPostProcessingBuffers m_workBuffers;
     CUndoTimeline* m_pUndo = nullptr;  // a child of the session
+    std::unique_ptr<COptionsStore> m_pOptions;
 };

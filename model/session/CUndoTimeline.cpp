@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CEngineLink.h"
+#include "COptionsStore.h"
 #include "CProgress.h"
 #include "CRestorePoints.h"
 #include "IPrompt.h"
@@ -71,13 +72,13 @@ void CUndoTimeline::Clear()
 
 int CUndoTimeline::AutoDeleteAmount() const
 {
-    return m_session.RestorePoints().AutoDeleteAmount(CRestorePoints::LimitFromIndex(m_options.amountIndex),
-                                                      m_options.safetyMemGB);
+    const COptionsStore& options = m_session.Options();
+    return m_session.RestorePoints().AutoDeleteAmount(options.UndoLimit(), options.m_dUndoSafetyMemGB);
 }
 
 bool CUndoTimeline::ConfirmAutoDelete(IPrompt& prompt) const
 {
-    if (!m_options.askBeforeDelete) return true;
+    if (!m_session.Options().m_bAutoSafeBox) return true;
     IPrompt::SQuestion q;
     q.icon = IPrompt::EIcon::eQuestion;
     q.title = windowText("Undo-Speicherplatz");
@@ -95,8 +96,8 @@ void CUndoTimeline::DeleteOldest(int amount)
     CProgress::OpenCategory(17, false);
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
     CRestorePoints& points = m_session.RestorePoints();
-    points.DeleteOldest(CRestorePoints::LimitFromIndex(m_options.amountIndex), m_options.safetyMemGB, amount,
-                        [this] { SetLevel(m_iLevel - 1); });
+    const COptionsStore& options = m_session.Options();
+    points.DeleteOldest(options.UndoLimit(), options.m_dUndoSafetyMemGB, amount, [this] { SetLevel(m_iLevel - 1); });
     emit entriesChanged(points.EntryAmount());
 }
 

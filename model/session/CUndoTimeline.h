@@ -1,7 +1,8 @@
 #pragma once
 // CUndoTimeline: the restore points of the open document as the timeline and the undo commands see
-// them: the level of the newest one, the limits of the automatic deletion (the options dialog's
-// "maximale Undo-Stufen", "minimal freier Speicherplatz" and "Sicherheitsabfragen immer anzeigen"),
+// them: the level of the newest one, the limits of the automatic deletion (read from the session's
+// options when it runs: "maximale Undo-Stufen", "minimal freier Speicherplatz" and
+// "Sicherheitsabfragen immer anzeigen"),
 // writing one, taking the newest back, the automatic deletion of the oldest ones and the timeline a
 // project brings along. The folders and the list are CRestorePoints'.
 //
@@ -23,14 +24,6 @@ public:
     int Level() const { return m_iLevel; }
     // Sets the level (below 0: -1) and emits levelChanged.
     void SetLevel(int level);
-
-    struct SOptions {
-        int amountIndex = 5;          // entry of "maximale Undo-Stufen" (CRestorePoints::LimitFromIndex)
-        int safetyMemGB = 2;          // "minimal freier Speicherplatz" in GB
-        bool askBeforeDelete = true;  // "Sicherheitsabfragen immer anzeigen"
-    };
-    const SOptions& Options() const { return m_options; }
-    void SetOptions(const SOptions& options) { m_options = options; }
 
     // The timeline a project of the open document writes: whether restore points go with it (the
     // engine's switch), the level and the settings folder they live in.
@@ -67,5 +60,4 @@ signals:
 private:
     CDocumentSession& m_session;
     int m_iLevel = -1;
-    SOptions m_options;
 };

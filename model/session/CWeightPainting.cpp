@@ -4,7 +4,7 @@
 
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
-#include "CIniStore.h"
+#include "COptionsStore.h"
 #include "IPrompt.h"
 #include "IWindowSettings.h"
 
@@ -13,18 +13,10 @@ namespace {
 // The window's own texts: their translations are listed under its name.
 QString windowText(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
-// A check box of the options' automatics page as stored in options.ini.
-bool automaticsOption(const QString& settingsPath, const char* name, bool fallback)
+// "Sicherheitsabfragen immer anzeigen", then the question; true to go on.
+bool confirmed(IPrompt& prompt, const COptionsStore& options, const char* title, const char* text)
 {
-    const QString file = settingsPath + QStringLiteral("options.ini");
-    if (!CIniStore::Exists(file)) return fallback;
-    return CIniStore(file).Value(QStringLiteral("automatics/") + name, fallback).toBool();
-}
-
-// "Sicherheitsabfragen immer anzeigen" (on when nothing is stored), then the question; true to go on.
-bool confirmed(IPrompt& prompt, const QString& settingsPath, const char* title, const char* text)
-{
-    if (!automaticsOption(settingsPath, "m_pAutoSafeBoxCheckBox", true)) return true;
+    if (!options.m_bAutoSafeBox) return true;
     IPrompt::SQuestion q;
     q.icon = IPrompt::EIcon::eQuestion;
     q.title = windowText(title);
@@ -95,21 +87,19 @@ bool CWeightPainting::DeGhost()
     return true;
 }
 
-bool CWeightPainting::ConfirmDeGhost(IPrompt& prompt, const QString& settingsPath)
+bool CWeightPainting::ConfirmDeGhost(IPrompt& prompt) const
 {
-    return confirmed(prompt, settingsPath, QT_TRANSLATE_NOOP("HDRMainWindow", "automatische Geisterbildkorrektur"),
+    return confirmed(prompt, m_session.Options(),
+                     QT_TRANSLATE_NOOP("HDRMainWindow", "automatische Geisterbildkorrektur"),
                      QT_TRANSLATE_NOOP("HDRMainWindow",
                                        "Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
                                        "Geisterbildkorrektur ersetzt werden?"));
 }
 
-bool CWeightPainting::ConfirmErase(IPrompt& prompt, const QString& settingsPath)
+bool CWeightPainting::ConfirmErase(IPrompt& prompt) const
 {
-    return confirmed(prompt, settingsPath, QT_TRANSLATE_NOOP("HDRMainWindow", "Weightmaps löschen"),
+    return confirmed(prompt, m_session.Options(), QT_TRANSLATE_NOOP("HDRMainWindow", "Weightmaps löschen"),
                      QT_TRANSLATE_NOOP("HDRMainWindow", "Sollen die aktuellen Gewichte wirklich gelöscht werden?"));
 }
 
-bool CWeightPainting::RestorePointOnOpen(const QString& settingsPath)
-{
-    return automaticsOption(settingsPath, "m_pAutoUndoHDRpaintCheckBox", false);
-}
+bool CWeightPainting::RestorePointOnOpen() const { return m_session.Options().m_bAutoUndoHDRpaint; }

@@ -31,12 +31,12 @@ public:
     // Replaces the manual weight maps with an automatic de-ghost at the load options' strength.
     bool DeGhost();
 
-    // The questions before the full de-ghost and the full erase: true when the safety questions are
-    // off in the settings folder's options or the user answered "Ja".
-    static bool ConfirmDeGhost(IPrompt& prompt, const QString& settingsPath);
-    static bool ConfirmErase(IPrompt& prompt, const QString& settingsPath);
+    // The questions before the full de-ghost and the full erase: true when the options' safety
+    // questions are off or the user answered "Ja".
+    bool ConfirmDeGhost(IPrompt& prompt) const;
+    bool ConfirmErase(IPrompt& prompt) const;
     // "automatischen Undo-Punkt vor dem HDR-Painter": a restore point is written before painting starts.
-    static bool RestorePointOnOpen(const QString& settingsPath);
+    bool RestorePointOnOpen() const;
 
 private:
     CDocumentSession& m_session;

@@ -20,6 +20,7 @@
 #include "CDocumentSession.h"
 #include "CEngineLink.h"
 #include "CEngineState.h"
+#include "COptionsStore.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPostProcessing.h"
@@ -339,6 +340,7 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     ASSERT_TRUE(QDir().mkpath(QFileInfo(windowProject).path()));
     ScopedMainWindow<HDRMainWindow> window;
     window->show();
+    window->Session().Options().m_iAutoFirstImage = 0;  // "HDR-Bild": the merge view first
     window->loadExposureLatitude(s_files, true);
     ASSERT_NE(window->ExposureSeries(), nullptr);
     ASSERT_EQ(window->ExposureSeries()->Count(), 3);

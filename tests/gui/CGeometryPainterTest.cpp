@@ -16,6 +16,7 @@
 #include "CDocumentSession.h"
 #include "CGeometryLabel.h"
 #include "CGeometryPainter.h"
+#include "COptionsStore.h"
 #include "FlatResultPicture.h"
 #include "GuiTestMain.h"
 #include "RowPicker.h"
@@ -104,6 +105,8 @@ TEST(CGeometryPainter, IntensityMenuAndResetQuestion)
         updatesAfterNo = picker.updates;
         f.prompt.Script({0});  // "Ja"
         f.editor.OnReset();
+        f.session.Options().m_bAutoSafeBox = false;  // safety questions off: reset at once
+        f.editor.OnReset();
         f.editor.close();
     });
     EXPECT_FLOAT_EQ(f.editor.DisplayGeometriesIntensity(), 0.7f);
@@ -111,7 +114,7 @@ TEST(CGeometryPainter, IntensityMenuAndResetQuestion)
     ASSERT_EQ(f.prompt.asked.size(), 2u);
     EXPECT_EQ(f.prompt.asked[0].title, QStringLiteral("Alle Geometrien löschen"));
     EXPECT_EQ(updatesAfterNo, 0) << "answering no changes nothing";
-    EXPECT_EQ(picker.updates, 1);
+    EXPECT_EQ(picker.updates, 2);
     EXPECT_EQ(picker.row[0], 0.0f);
 }
 

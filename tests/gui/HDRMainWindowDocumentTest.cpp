@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "COptionsStore.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "ICropDialog.h"
@@ -158,7 +160,7 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
     // using the remembered folder.
     const QString fixed = m_home.path() + "/fixed";
     QDir().mkpath(fixed);
-    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("paths/single", fixed);
+    w->Session().Options().m_asPath[COptionsStore::ePATH_SINGLE] = fixed;  // edited, not applied
     prompt.files = {QStringList{"/elsewhere/b.jpg"}, QStringList{"/curves/c.ini"}};
     EXPECT_EQ(w->ImageFileDialog(), "/elsewhere/b.jpg");
     EXPECT_EQ(prompt.fileAsked.back().path, fixed);
@@ -172,7 +174,7 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
     // The project and series commands follow the same rule with their own kinds.
     const QString projects = m_home.path() + "/projects";
     QDir().mkpath(projects);
-    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("paths/projects", projects);
+    w->Session().Options().m_asPath[COptionsStore::ePATH_PROJECTFILES] = projects;
     prompt.files = {QStringList(), QStringList()};
     w->openProjectFromAction();
     EXPECT_EQ(prompt.fileAsked.back().path, projects);
@@ -310,6 +312,18 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     EXPECT_EQ(window->Session().WeightColorExposures(), (std::array<CExposure*, 3>{}));
 }
 
+TEST_F(DocumentTest, FirstImageAfterLoadingIsTheOneTheOptionsNameAtThatMoment)
+{
+    for (const int choice : {0, 1}) {  // "HDR-Bild", "Tonemapping/Post-Processing"
+        SCOPED_TRACE(choice);
+        window->Session().Options().m_iAutoFirstImage = choice;  // edited, not applied
+        LoadDocument(64, 48);
+        EXPECT_EQ(Part<QDockWidget>(window, "m_pPresetsDockWidget")->isHidden(), choice == 0);
+        EXPECT_EQ(Part<QDockWidget>(window, "m_pExposureSeriesDock")->isHidden(), choice == 1);
+        EXPECT_EQ(CEngineState::DisplayGammaHDRMode(), choice == 0);
+    }
+}
+
 TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
 {
     LoadDocument(600, 520);
@@ -330,7 +344,7 @@ TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
     EXPECT_TRUE(anyWeight());
     EXPECT_FALSE(Part(window, "paintFullEraseAct")->isChecked());
 
-    QSettings(settings() + "options.ini", QSettings::IniFormat).setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    window->Session().Options().m_bAutoSafeBox = false;  // edited in the options, not applied
     Part(window, "paintFullEraseAct")->setChecked(true);
     window->paintEraseFull();
     EXPECT_EQ(prompt.asked.size(), 1u);

@@ -27,6 +27,7 @@
 #include "CEngineLink.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "CRestorePoints.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
@@ -323,7 +324,8 @@ TEST_F(MainWindowProject, LevelRisesOnlyForAWrittenPointAndTheOldestGoAtTheLimit
     QFile::remove(Settings() + "temp0");
 
     // Limit 1: the second point asks, "Nein" keeps both, "Ja" deletes the oldest.
-    w->SetUndoOptions(0, 0);
+    w->Session().Options().m_iUndoMaxAmount = 0;
+    w->Session().Options().m_dUndoSafetyMemGB = 0;
     m_prompt = ScriptedPrompt({1, 0});
     w->setUndo();
     EXPECT_TRUE(m_prompt.asked.empty());  // one point is within the limit

@@ -121,7 +121,6 @@ protected:
     {
         BrelvioInitResources();
         ModelTest::InitEngine();
-        MP_UI_SetPreviewSize(0.1f);  // the preview picture is smaller than the full one
         g_bracketDir = new TestSupport::TempDir;
         g_files = writeBracket(g_bracketDir->path(), {-1.0f, 1.0f});
     }
@@ -134,6 +133,9 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(g_files.size(), 2u);
+        // The window's start handed the options' preview size to the engine: these cases want a
+        // preview picture smaller than the full one.
+        MP_UI_SetPreviewSize(0.1f);
         COptions::getInstance()->m_bPreviewBuffer = true;
         COptions::getInstance()->m_bRealTime = true;
         if (m_series) {  // a table case starts again with a fresh document

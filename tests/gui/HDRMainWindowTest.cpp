@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -39,6 +38,7 @@
 
 #include "CComboBox.h"
 #include "CEngineState.h"
+#include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
@@ -766,9 +766,7 @@ TEST_F(MainWindowTest, EventFilterSwallowsToolTipsWhenOffAndWheelsOnPlainComboBo
     TestWindow* w = Make();
     QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
     EXPECT_FALSE(w->eventFilter(Part<QToolBar>(w, "toolBar"), &tip));
-    Registered<QDialog>(w, CWindowRegistry::eOptionsWindow)
-        ->findChild<QCheckBox*>()
-        ->setChecked(false);  // "ToolTips Aktivieren"
+    w->Session().Options().m_bToolTips = false;  // "ToolTips Aktivieren" edited, not applied
     EXPECT_TRUE(w->eventFilter(Part<QToolBar>(w, "toolBar"), &tip));
 
     QComboBox plain;

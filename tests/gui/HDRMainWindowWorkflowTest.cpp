@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "CEngineState.h"
+#include "COptionsStore.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "GuiTestMain.h"
@@ -187,9 +188,9 @@ TEST_F(WorkflowTest, ThreeImagesOnTheCommandLineLoadOneSeries)
     EXPECT_TRUE(m_prompt.asked.empty());
     EXPECT_FALSE(CEngineState::AskForSaveProject());  // the mode is back at its earlier value
     EXPECT_TRUE(w->windowTitle().contains("IMG_1.JPG (+2)")) << w->windowTitle().toStdString();
-    // The first view: the merge stage with the document's commands.
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
-    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
+    // The first view: the options' default first image, the tone-mapping stage, with the document's commands.
+    EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisibleTo(w));
+    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisibleTo(w));
     EXPECT_FALSE(Registered<CPlaceholderDock>(w, CWindowRegistry::eInfoDockStart)->isVisibleTo(w));
     for (QAction* a :
          {Part(w, "saveProjectAsAct"), Part(w, "setUndoAct"), Part(w, "frameColorAct"), Part(w, "timelineWindowAct")})
@@ -416,6 +417,7 @@ TEST_F(WorkflowTest, SaveQuestionNeverLosesTheDocumentUnlessTold)
 TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
 {
     TestWindow* w = Make();
+    w->Session().Options().m_iAutoFirstImage = 0;  // "HDR-Bild": the merge stage is saved and reopened
     w->loadExposureLatitude(Bracket(), true);
     CExposureSeries* s = w->ExposureSeries();
     ASSERT_NE(s, nullptr);

@@ -122,6 +122,30 @@ TEST(BufferFileFormat, EmptyAndRawBuffersRoundTrip)
     }
 }
 
+TEST(BufferFileFormat, IncompressibleBuffersStayWithinZlibsBound)
+{
+    // Random bytes over several blocks: level 1 joins them into long stored blocks, zlib's levels
+    // end each block a little over the bound and the file is written again in one call. Either
+    // way the file stays within the bound every reader applies, and opens.
+    QTemporaryDir dir;
+    std::mt19937 rng(5);
+    std::vector<unsigned short> noise(3 * BufferFileFormat::kBlockBytes / 2 + 77);
+    for (auto& v : noise) v = static_cast<unsigned short>(rng());
+    const std::size_t bytes = noise.size() * 2;
+    for (int level : {1, 6}) {
+        SCOPED_TRACE(level);
+        const QString path = dir.filePath("n");
+        ASSERT_TRUE(BufferFileFormat::WriteAndSync(path, noise.data(), bytes, true, level));
+        const QByteArray file = ModelTest::ReadFileBytes(path);
+        EXPECT_LE(std::size_t(file.size()), 4 + std::size_t(compressBound(uLong(bytes))));
+        std::vector<unsigned short> back(noise.size(), 1);
+        bool compressed = false;
+        EXPECT_TRUE(BufferFileFormat::Read(path, back.data(), bytes, &compressed));
+        EXPECT_TRUE(compressed);
+        EXPECT_EQ(back, noise);
+    }
+}
+
 TEST(BufferFileFormat, DamageAnywhereInAParallelStreamIsRefused)
 {
     QTemporaryDir dir;

@@ -563,6 +563,35 @@ TEST_F(CPostProcessingPipelineTest, CalcBWStretchesTheResultInTheEngine)
     EXPECT_NEAR(high, 1.0f, 1e-3);
 }
 
+// The local white balance of a preset runs in the engine on the document's result with the stack's
+// rows: a picture with a red cast comes out nearly grey.
+TEST_F(CPostProcessingPipelineTest, LocalWhitebalanceRunsOnTheResult)
+{
+    TestImages::Image16 cast = TestImages::Noise(64, 48, 11);
+    for (std::size_t i = 0; i < cast.pixels.size(); ++i)
+        cast.pixels[i] = static_cast<unsigned short>((i % 3 == 0 ? 30000 : 15000) + cast.pixels[i] % 2000);
+    ASSERT_TRUE(buffers.Init(cast.data(), QSize(64, 48), QSize(64, 48), false));
+    CPostProcessing preset;
+    preset.m_vOperators = {
+        makeOperator("MP_calcPixelLocalWhitebalance", {slider(0.1f), slider(1.0f), layer(0, 100), areas()})};
+    std::vector<std::pair<std::string, int>> statuses;
+    env.onRun = [&statuses](KernelRun& r, unsigned short* picture) {
+        MP_Params p = r.params;
+        statuses.emplace_back(r.kernel, MP_UI_executeKernel(r.kernel.c_str(), 64, 48, picture, picture, 6, 6, &p,
+                                                            -1, 0.0f, 0.0f));
+    };
+    ASSERT_TRUE(preset.Process(buffers, 64, 48, false));
+    const std::vector<std::pair<std::string, int>> expected = {{"MP_calcPixelLocalWhitebalance", MP_SUCCESS}};
+    EXPECT_EQ(statuses, expected);
+    // Red twice green and blue: the cast (1, 1/4, 1/4) at full strength scales red by about 0.66 and
+    // green and blue by 1.25, so red over green falls from 2 to about 1.06.
+    double sum[3] = {0, 0, 0};
+    const unsigned short* result = buffers.Buffer(false);
+    for (int i = 0; i < 64 * 48 * 3; ++i) sum[i % 3] += result[i];
+    EXPECT_NEAR(sum[0] / sum[1], 1.06, 0.05);
+    EXPECT_NEAR(sum[2] / sum[1], 1.0, 0.02);
+}
+
 TEST_F(CPostProcessingPipelineTest, GrainPaintingAndFilmTypeOrder)
 {
     CPostProcessing preset;

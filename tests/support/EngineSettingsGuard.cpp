@@ -24,9 +24,12 @@ EngineSettingsGuard::EngineSettingsGuard()
       m_compression(MP_UI_GetBufferCompressionMode()),
       m_anim(MP_UI_GetAnimMode()),
       m_calcForce(MP_UI_GetCalcForceMode()),
+      m_previewScaleMode(MP_UI_GetPreviewScaleMode()),
+      m_saveTimeline(MP_UI_GetSaveTimeLineMode()),
       m_quality(MP_UI_GetCalculationQuality()),
       m_gamma(MP_UI_GetHDRGammaValue()),
-      m_fusionMultiplier(MP_UI_GetIntegralHDRMultiplier())
+      m_fusionMultiplier(MP_UI_GetIntegralHDRMultiplier()),
+      m_previewSize(MP_UI_GetPreviewSize())
 {
     MP_UI_GetLuminanzConvRGB(&m_lum[0], &m_lum[1], &m_lum[2]);
 }
@@ -54,6 +57,9 @@ EngineSettingsGuard::~EngineSettingsGuard()
     restore(MP_UI_GetCalculationQuality, MP_UI_SetCalculationQuality, m_quality);
     restore(MP_UI_GetHDRGammaValue, MP_UI_SetHDRGammaValue, m_gamma);
     restore(MP_UI_GetIntegralHDRMultiplier, MP_UI_SetIntegralHDRMultiplier, m_fusionMultiplier);
+    restore(MP_UI_GetPreviewScaleMode, MP_UI_SetPreviewScaleMode, m_previewScaleMode);
+    restore(MP_UI_GetSaveTimeLineMode, MP_UI_SetSaveTimeLineMode, m_saveTimeline);
+    restore(MP_UI_GetPreviewSize, MP_UI_SetPreviewSize, m_previewSize);
     float lum[3];
     MP_UI_GetLuminanzConvRGB(&lum[0], &lum[1], &lum[2]);
     if (lum[0] != m_lum[0] || lum[1] != m_lum[1] || lum[2] != m_lum[2])

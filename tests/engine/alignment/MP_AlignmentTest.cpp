@@ -902,6 +902,73 @@ TEST_F(Alignment, CallerWorkBufferAndParallelJobsGiveTheSameResults)
         EXPECT_TRUE(parallel[static_cast<size_t>(j)] == serial[static_cast<size_t>(j)]) << "job " << j;
 }
 
+TEST_F(Alignment, SearchesInARowTakeTheKeptBitmapWithTheSameResults)
+{
+    // A series runs rotation, shift and zoom on one exposure and work buffer; with a kept record
+    // the later searches take the bitmap the earlier one made instead of converting again. Each
+    // step must end exactly as a search of its own does: on a tripod, after a shift, after a turn.
+    const Image16& master = scene.master();
+    const int w = master.width, h = master.height;
+    const auto reference = referenceOf(master);
+    struct Case {
+        const char* name;
+        double degrees, dx, dy;
+    };
+    const Case cases[] = {{"tripod", 0, 0, 0}, {"shifted", 0, 7, -4}, {"turned", 0.8, 0, 0}};
+    const Search order[] = {Search::Rotate, Search::Scroll, Search::Zoom, Search::Scroll};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double a = c.degrees * kDeg;
+        const Image16 input = scene.exposure(
+            [&](double x, double y) {
+                const double u = x - w / 2.0, v = y - h / 2.0;
+                return Pos{w / 2.0 + u * std::cos(a) + v * std::sin(a) - c.dx,
+                           h / 2.0 - u * std::sin(a) + v * std::cos(a) - c.dy};
+            },
+            kDarker);
+        Image16 inRow = input, alone = input;
+        std::vector<unsigned char> work(size_t(8) * w * h);
+        MP_AlignKeptBitmap kept;
+        for (const Search s : order) {
+            SCOPED_TRACE(nameOf(s));
+            float b1 = -1, a1 = -1, b2 = -1, a2 = -1;
+            Rect r1, r2;
+            const int w_ = inRow.width, h_ = inRow.height;
+            int s1;
+            switch (s) {
+            case Search::Scroll:
+                s1 = MP_UI_buildAlignmentScroll(work.data(), master.data(), inRow.data(), w_, h_, &b1, 1.0f, 1.0f, &a1,
+                                                &r1.l, &r1.t, &r1.r, &r1.b, reference.data(), &kept);
+                break;
+            case Search::Zoom:
+                s1 = MP_UI_buildAlignmentZoom(0, work.data(), master.data(), inRow.data(), w_, h_, 1, &b1, &a1, &r1.l,
+                                              &r1.t, &r1.r, &r1.b, reference.data(), &kept);
+                break;
+            default:
+                s1 = MP_UI_buildAlignmentRotate(0, work.data(), master.data(), inRow.data(), w_, h_, 1, &b1, &a1,
+                                                &r1.l, &r1.t, &r1.r, &r1.b, reference.data(), &kept);
+            }
+            const int s2 = runSearch(s, nullptr, master.data(), alone, reference.data(), b2, a2, r2);
+            EXPECT_EQ(s1, s2);
+            EXPECT_EQ(b1, b2);
+            EXPECT_EQ(a1, a2);
+            EXPECT_TRUE(r1.l == r2.l && r1.t == r2.t && r1.r == r2.r && r1.b == r2.b);
+            EXPECT_EQ(inRow.pixels, alone.pixels);
+            // A search that moved the picture leaves no record: the next one converts again.
+            if (s1 == MP_SUCCESS) EXPECT_FALSE(kept.valid);
+        }
+        ASSERT_TRUE(kept.valid);
+        // The record is what the search reads: a buffer holding the reference's own bitmap under
+        // a valid record measures full congruence.
+        std::copy(reference.begin(), reference.end(), work.begin());
+        float before = 0, after = 0;
+        Rect rect;
+        EXPECT_EQ(MP_UI_buildAlignmentScroll(work.data(), master.data(), inRow.data(), w, h, &before, 1.0f, 1.0f, &after,
+                                             &rect.l, &rect.t, &rect.r, &rect.b, reference.data(), &kept),
+                  MP_ALREADYCONGRUENT);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Scores and grids
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FailingAllocations.h"
@@ -307,24 +308,29 @@ TEST_F(ColourFringes, SplitAndFullTasksAgree)
     }
 }
 
-// The middle zone is summed eight pixels at a time for 16-bit RGB sources; a source with a fourth
-// value per pixel takes the pixel-by-pixel walk everywhere. Both give the same picture exactly.
-TEST_F(ColourFringes, GroupedMiddleZoneEqualsThePixelWalk)
+// A 16-bit RGB source is summed sixteen pixels at a time over whole spans, edge columns included
+// (skipped or, in panorama mode, wrapped); a source with a fourth value per pixel takes the
+// pixel-by-pixel walk everywhere. Both give the same picture exactly.
+TEST_F(ColourFringes, GroupedSpansEqualThePixelWalk)
 {
     const Image16 pic = fringePicture(90, 23, 12);
     std::vector<unsigned short> wide(static_cast<std::size_t>(90) * 23 * 4, 777);
     for (std::size_t i = 0; i < static_cast<std::size_t>(90) * 23; ++i)
         for (int c = 0; c < 3; ++c) wide[4 * i + c] = pic.pixels[3 * i + c];
-    for (Driver driver : {MP_calcPixelLocalWhitebalance, MP_calcPixelChromaticAberration}) {
-        SCOPED_TRACE(MP_KernelRowOf(driver).name);
-        auto p = record(driver, 0.05f);
-        p->p[1][0] = 0.7f;
-        MP_Params other = *p;
-        const Image16 grouped = run(driver, pic, p.get());
-        Image16 walked = TestImages::Filled(90, 23, {1, 2, 3});
-        ASSERT_EQ(driver(90, 23, wide.data(), walked.data(), 8, 6, &other), MP_SUCCESS);
-        EXPECT_EQ(grouped.pixels, walked.pixels);
-    }
+    const int panoramaBefore = MP_UI_GetPanoramaMode();
+    for (const bool panorama : {false, true})
+        for (Driver driver : {MP_calcPixelLocalWhitebalance, MP_calcPixelChromaticAberration}) {
+            SCOPED_TRACE(std::string(MP_KernelRowOf(driver).name) + (panorama ? " in panorama mode" : ""));
+            MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+            auto p = record(driver, 0.05f);
+            p->p[1][0] = 0.7f;
+            MP_Params other = *p;
+            const Image16 grouped = run(driver, pic, p.get());
+            Image16 walked = TestImages::Filled(90, 23, {1, 2, 3});
+            ASSERT_EQ(driver(90, 23, wide.data(), walked.data(), 8, 6, &other), MP_SUCCESS);
+            EXPECT_EQ(grouped.pixels, walked.pixels);
+        }
+    MP_UI_SetPanoramaMode(panoramaBefore);
 }
 
 namespace {

@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "CRestorePoints.h"
 #include "CUndoTimeline.h"
 #include "LoadedSession.h"
@@ -75,14 +77,33 @@ TEST(UndoTimeline, PointsAreWrittenTakenBackAndLimitedWithoutAWindow)
     EXPECT_EQ(heard.entries.back(), 2);
 
     // Limit 1 entry: one of the two must go. "Nein" stops, no question when the options ask none.
-    undo.SetOptions({0, 0, true});
+    // The options are read when the deletion runs.
+    COptionsStore& options = loaded.Session().Options();
+    struct Limits {
+        int amountIndex;  // "1", "5", "10", "20", "50", "beliebig"
+        double minFreeGB;
+        bool deletes;
+    };
+    // A minimum of free space just above what the disk has left.
+    const double moreThanFree = double(QStorageInfo(loaded.SettingsPath()).bytesAvailable()) / (1 << 30) + 1;
+    const Limits limits[] = {{0, 0, true},  {1, 0, false}, {2, 0, false},          {3, 0, false},
+                             {4, 0, false}, {5, 0, false}, {5, moreThanFree, true}};
+    for (const Limits& l : limits) {
+        SCOPED_TRACE(l.amountIndex);
+        options.m_iUndoMaxAmount = l.amountIndex;
+        options.m_dUndoSafetyMemGB = l.minFreeGB;
+        EXPECT_EQ(undo.AutoDeleteAmount() >= 1, l.deletes);
+    }
+    options.m_iUndoMaxAmount = 0;
+    options.m_dUndoSafetyMemGB = 0;
+    options.m_bAutoSafeBox = true;
     ASSERT_EQ(undo.AutoDeleteAmount(), 1);
     ScriptedPrompt prompt({1, 0});
     EXPECT_FALSE(undo.ConfirmAutoDelete(prompt));
     EXPECT_TRUE(undo.ConfirmAutoDelete(prompt));
     ASSERT_EQ(prompt.asked.size(), 2u);
     EXPECT_EQ(prompt.asked[0].title, "Undo-Speicherplatz");
-    undo.SetOptions({0, 0, false});
+    options.m_bAutoSafeBox = false;
     EXPECT_TRUE(undo.ConfirmAutoDelete(prompt));
     EXPECT_EQ(prompt.asked.size(), 2u);
     undo.DeleteOldest(undo.AutoDeleteAmount());

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QSettings>
 #include <array>
 #include <vector>
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "CWeightPainting.h"
 #include "LoadedSession.h"
 #include "ScriptedPrompt.h"
@@ -109,31 +109,27 @@ TEST(WeightPainting, AStrokePaintsOneMapAndEraseAndDeGhostReplaceAllOfThem)
 TEST(WeightPainting, TheQuestionsFollowTheSafetyOption)
 {
     ModelTest::LoadedSession loaded(1, 16, 16);
-    const QString options = loaded.SettingsPath() + "options.ini";
+    COptionsStore& options = loaded.Session().Options();
+    CWeightPainting painting(loaded.Session());
     struct Case {
         const char* name;
-        int safeBox;  // -1: no options file
+        bool safeBox;
         int answer;
         bool expected;
         bool asked;
     };
     const Case cases[] = {
-        {"no options: asked, Ja", -1, 0, true, true},
-        {"safety on: asked, Nein", 1, 1, false, true},
-        {"safety on: closed", 1, -1, false, true},
-        {"safety off: not asked", 0, 1, true, false},
+        {"safety on: asked, Ja", true, 0, true, true},
+        {"safety on: asked, Nein", true, 1, false, true},
+        {"safety on: closed", true, -1, false, true},
+        {"safety off: not asked", false, 1, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(options);
-        if (c.safeBox >= 0) {
-            QSettings s(options, QSettings::IniFormat);
-            s.setValue("automatics/m_pAutoSafeBoxCheckBox", c.safeBox == 1);
-        }
+        options.m_bAutoSafeBox = c.safeBox;
         for (bool deGhost : {true, false}) {
             ScriptedPrompt prompt({c.answer});
-            const bool go = deGhost ? CWeightPainting::ConfirmDeGhost(prompt, loaded.SettingsPath())
-                                    : CWeightPainting::ConfirmErase(prompt, loaded.SettingsPath());
+            const bool go = deGhost ? painting.ConfirmDeGhost(prompt) : painting.ConfirmErase(prompt);
             EXPECT_EQ(go, c.expected);
             ASSERT_EQ(prompt.asked.size(), c.asked ? 1u : 0u);
             if (c.asked) {
@@ -141,11 +137,10 @@ TEST(WeightPainting, TheQuestionsFollowTheSafetyOption)
             }
         }
     }
-    // The restore point before painting is off unless the option is set.
-    QFile::remove(options);
-    EXPECT_FALSE(CWeightPainting::RestorePointOnOpen(loaded.SettingsPath()));
-    QSettings(options, QSettings::IniFormat).setValue("automatics/m_pAutoUndoHDRpaintCheckBox", true);
-    EXPECT_TRUE(CWeightPainting::RestorePointOnOpen(loaded.SettingsPath()));
+    // The restore point before painting follows its option as it is at that moment.
+    EXPECT_FALSE(painting.RestorePointOnOpen());
+    options.m_bAutoUndoHDRpaint = true;
+    EXPECT_TRUE(painting.RestorePointOnOpen());
 }
 
 }  // namespace
