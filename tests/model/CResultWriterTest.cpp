@@ -16,6 +16,8 @@
 
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "COptionsStore.h"
+#include "COptionsWindowSettings.h"
 #include "CResultCrop.h"
 #include "CResultWriter.h"
 #include "ICaptionRaster.h"
@@ -292,6 +294,20 @@ TEST_F(ResultWriterTest, EncoderSettingsAreReadAtTheMomentOfSaving)
         const ScopedFormats formats(f.settings);
         ASSERT_TRUE(CResultWriter().Save(path(f.file), big.data(), 100, false, 256, 192, {}, nullptr));
         EXPECT_EQ(exif(f.tag, path(f.file)), f.expect);
+    }
+
+    // The options store's file-format page reaches the writer without an apply.
+    {
+        COptionsStore store(path("settings/"));
+        COptionsWindowSettings window(store, IWindowSettings::Get());
+        IWindowSettings* previous = IWindowSettings::Set(&window);
+        store.m_iJpgQuality = 40;
+        store.m_iTifCompression = 1;
+        EXPECT_TRUE(CResultWriter().Save(path("store.jpg"), big.data(), 100, false, 256, 192, {}, nullptr));
+        EXPECT_TRUE(CResultWriter().Save(path("store.tif"), big.data(), 100, false, 256, 192, {}, nullptr));
+        IWindowSettings::Set(previous);
+        EXPECT_EQ(identify("%Q", path("store.jpg")).toInt(), 40);
+        EXPECT_EQ(exif("Compression", path("store.tif")), "PackBits");
     }
 
     // Sizes tell the compressions apart: optimised Huffman tables and each PNG level.
