@@ -350,13 +350,20 @@ int MP_MT_calcPixelMaskDetail(int width, int height, const unsigned short* sourc
                               int destinationBytesPerPixel, MP_Params* params, float signValue,
                               MP_DetailMaskPlanes* planes)
 {
+    return MP_MT_calcPixelMaskDetail(width, height, source, sourceBytesPerPixel, destinationBytesPerPixel, params,
+                                     signValue, MP_DetailMaskReadControls(params), planes);
+}
+
+int MP_MT_calcPixelMaskDetail(int width, int height, const unsigned short* source, int sourceBytesPerPixel,
+                              int destinationBytesPerPixel, MP_Params* params, float signValue,
+                              const MP_DetailMaskControls& controls, MP_DetailMaskPlanes* planes)
+{
     if (source == nullptr || params == nullptr || planes == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || !validBytesPerPixel(sourceBytesPerPixel)) return MP_NORESOLUTION;
     const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
     const bool withMap = mode > 0 && sourceBytesPerPixel == 6 && MP_ColmapExponent(mode) > 0;
     const int status = planes->allocate(width, height, withMap);
     if (status != MP_SUCCESS) return status;
-    const MP_DetailMaskControls controls = MP_DetailMaskReadControls(params);
 
     if (planes->colourMap != nullptr)
         MP_calcTMcalcColmap(source, planes->colourMap, width, height, sourceBytesPerPixel, destinationBytesPerPixel,

@@ -97,6 +97,11 @@ struct MP_DetailMaskPlanes {
 int MP_MT_calcPixelMaskDetail(int width, int height, const unsigned short* source, int sourceBytesPerPixel,
                               int destinationBytesPerPixel, MP_Params* params, float signValue,
                               MP_DetailMaskPlanes* planes);
+// The same chain with the controls given rather than read from rows 2 to 6 (plain local contrast
+// fixes them: details 0.8, no luminance term, smoothing 20 * previewscalingfactor, no inversion).
+int MP_MT_calcPixelMaskDetail(int width, int height, const unsigned short* source, int sourceBytesPerPixel,
+                              int destinationBytesPerPixel, MP_Params* params, float signValue,
+                              const MP_DetailMaskControls& controls, MP_DetailMaskPlanes* planes);
 
 // Lays the effective mask (mask times the masking curve MP_temp2_table of the luminance, which
 // the operator fills first) over the destination with strength showStrength / 16384; only when

@@ -33,6 +33,7 @@
 #include "MP_DynamicLuminance.h"
 #include "MP_EdgeEnhance.h"
 #include "MP_ErrorDiffusion.h"
+#include "MP_FlattenFog.h"
 #include "MP_FocusStack.h"
 #include "MP_Gradation.h"
 #include "MP_HDRNeighbourhood.h"
@@ -42,6 +43,8 @@
 #include "MP_LensFlare.h"
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
+#include "MP_LocalContour.h"
+#include "MP_LocalContrast.h"
 #include "MP_LuminanceHD.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Morphology.h"
@@ -257,12 +260,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
     {MP_BUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ColorContrast), .importance = 2, .geometryRow = 4, .splineRow = 2,
+    {MP_BUILT(ColorContrast), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
     {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(Flags), .geometryRow = 3},
-    {MP_UNBUILT(FlattenLuminance), .importance = 2, .geometryRow = 5},
+    {MP_BUILT(FlattenLuminance), .importance = 2, .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(FractalGrain), .geometryRow = 5},
     {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
@@ -273,20 +276,20 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(HWMotiv), .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
-    {MP_UNBUILT(LightTuner), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 29},
-    {MP_UNBUILT(LocalContour), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(LightTuner), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 29},
+    {MP_BUILT(LocalContour), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleContrastAtHalf), .device = MP_DEVICE_DISABLED, .preludeLine = 18},
-    {MP_UNBUILT(LocalContrast), .importance = 1, .geometryRow = 4, .splineRow = 2,
+    {MP_BUILT(LocalContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 16},
     {MP_BUILT(LogGradationLagrange), .importance = 2, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
     {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
-    {MP_UNBUILT(MaskLocalContrast), .importance = 1, .geometryRow = 9, .splineRow = 2,
+    {MP_BUILT(MaskLocalContrast), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(Motiv), .geometryRow = 3},
     {MP_BUILT(percentbwpoint), .layerRow = 3, .geometryRow = 4},
-    {MP_UNBUILT(ReduceFog), .importance = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_BUILT(ReduceFog), .importance = 1, .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
     {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
     {MP_UNBUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
@@ -311,7 +314,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StructureWave), .geometryRow = 5},
     {MP_BUILT(TiltGamma), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
-    {MP_UNBUILT(VeilingGlare), .importance = 2, .geometryRow = 4, .splineRow = 2,
+    {MP_BUILT(VeilingGlare), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 15},
     {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(WeighedBW), .importance = 1, .layerRow = 1, .geometryRow = 2},

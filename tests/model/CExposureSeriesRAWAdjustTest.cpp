@@ -197,6 +197,43 @@ TEST_F(RAWAdjust, ChromaticStepsRunInTheEngine)
     EXPECT_LT(std::abs(stripes[middle + 3] - stripes[middle + 4]), 500);
 }
 
+// The local-contrast steps run in the engine: clarity (step 20) widens the checker of the left half;
+// smoothing (step 5, a negative strength whose mask favours flat areas and whose luminance comes
+// from a denoised copy) changes the picture without widening the checker.
+TEST_F(RAWAdjust, LocalContrastStepsRunInTheEngine)
+{
+    CExposureSeries::s_pfnRAWAdjustKernel = recorder.m_previous;  // the engine's runner (the recorder restores it)
+    std::vector<unsigned short> texture(std::size_t(kW) * kH * 3);
+    for (int i = 0; i < kW * kH; ++i) {
+        const int x = i % kW, y = i / kW;
+        const int v = x < kW / 2 ? 26000 + (x / 2 + y / 2) % 2 * 9000 : 30000 + static_cast<int>((i * 7919u) % 801) - 400;
+        for (int c = 0; c < 3; ++c) texture[3 * i + c] = static_cast<unsigned short>(v + c * 500);
+    }
+    const auto spread = [](const std::vector<unsigned short>& p, int x0, int x1) {
+        double sum = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = x0 + 1; x < x1; ++x) sum += std::abs(p[3 * (y * kW + x)] - p[3 * (y * kW + x - 1)]);
+        return sum;
+    };
+    struct Case {
+        V::EValueFloat value;
+        bool wider;
+    } cases[] = {{V::eDENOISE_SMOOTH, false}, {V::eDETAIL_CLARITY, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        MP_RAWADJUST_DATA d = V::Neutral();
+        V::Set(d, c.value, 1.0f);
+        std::vector<unsigned short> picture = texture;
+        SizedSeries series;
+        series.CalcRAWAdjustOnBuffer(d, kW, kH, picture.data(), picture.data(), -1, 0.0f, 1.0f, 1.0f);
+        EXPECT_NE(picture, texture);
+        if (c.wider)
+            EXPECT_GT(spread(picture, 0, kW / 2 - 4), 1.05 * spread(texture, 0, kW / 2 - 4));
+        else
+            EXPECT_LE(spread(picture, 0, kW / 2 - 4), 1.01 * spread(texture, 0, kW / 2 - 4));
+    }
+}
+
 // One value moved from neutral switches on its step: the kernels in order, the slice of the
 // progress each run spans (a lone step spans 0..1), and the rows they receive.
 // The palette step runs in the engine, not only by name: with magenta weakened a magenta pixel

@@ -45,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 120);
+    ASSERT_EQ(operators.size(), 124);
     QSet<QString> kernels;
     int toneMapping = 0;
     for (int i = 0; i < operators.size(); ++i) {
@@ -280,6 +280,76 @@ TEST(PostProcessingDataTest, TonalEntriesCarryTheirControls)
               "slider|tooltip LI DynamischeHelligkeit Kompression|0.0|schwach|stark|0|100", layer, areas}},
         },
         true);
+}
+
+TEST(PostProcessingDataTest, ContrastFamilyEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelLocalContrast", "Local Contrast", "exposure", "0",
+             {"slider|tooltip LI LocalContrast Radius|0.5|gering|hoch|1|500",
+              "slider|tooltip LI LocalContrast Stärke|0.50|schwach|stark|-100|300",
+              "spline|tooltip LI LocalContrast Maskierung", layer, areas}},
+            {"MP_calcPixelMaskLocalContrast", "Local Contrast (Mask)", "exposure", "3",
+             {"slider|tooltip LI LocalContrast Radius|0.5|gering|hoch|1|500",
+              "slider|tooltip LI LocalContrast Stärke|0.50|schwach|stark|-100|300",
+              "slider|tooltip LI LocalContrast Maskenstärke|0.50|-|+|0|100",
+              "slider|tooltip LI LocalContrast Maskenglättung|0.20|0|50|0|50",
+              "slider|tooltip LI LocalContrast MaskenHelligkeit|0.50|-|+|-100|100",
+              "slider|tooltip LI LocalContrast MaskenInvers|0.00| | |0|1",
+              "slider|tooltip LI LocalContrast MaskeShow|0.00|0|100|0|100",
+              "spline|tooltip LI LocalContrast Maskierung", layer, areas}},
+            {"MP_calcPixelColorContrast", "Color Contrast", "color", "0",
+             {"slider|tooltip CO ColorContrast Radius|0.5|gering|hoch|1|500",
+              "slider|tooltip CO ColorContrast Stärke|0.50|schwach|stark|-100|300",
+              "spline|tooltip CO ColorContrast Maskierung", layer, areas}},
+            {"MP_calcPixelLocalContour", "Local Contour", "exposure", "14",
+             {"slider|tooltip LI LocalContour Radius|0.2|gering|hoch|1|500",
+              "slider|tooltip LI LocalContour Stärke|0.75|dunkel|hell|-100|100",
+              "spline|tooltip LI LocalContour Maskierung", layer, areas}},
+            {"MP_calcPixelVeilingGlare", "Veiling Glare", "exposure", "0",
+             {"slider|tooltip LI VeilGlare Radius|0.75|gering|hoch|1|500",
+              "slider|tooltip LI VeilGlare Stärke|0.60|schwach|stark|0|100", "spline|tooltip LI VeilGlare Maskierung",
+              layer, areas}},
+            {"MP_calcPixelLightTuner", "Lichttuner", "exposure", "3",
+             {"slider|tooltip LI Lichttuner Radius|0.5|klein|groß|1|50",
+              "slider|tooltip LI Lichttuner Schärfe|0.5|gering|hoch|0|100", "position|tooltip LI Lichttuner position",
+              layer, areas}},
+            {"MP_calcPixelLightShadow", "Licht/Schatten anpassen", "exposure", "0",
+             {"slider|tooltip LI LS anpassen Licht abschneiden|1.0|50% grau|weiß|50|100",
+              "slider|tooltip LI LS anpassen Schatten abschneiden|0.0|schwarz|50% grau|0|50",
+              "slider|tooltip LI LS anpassen Licht anpassen|0.5|dunkler|heller|-100|100",
+              "slider|tooltip LI LS anpassen Schatten anpassen|0.5|dunkler|heller|-100|100", layer, areas}},
+            {"MP_calcPixelFlattenLuminance", "Helligkeit ebnen", "exposure", "14",
+             {"slider|tooltip LI FlattenLuminance Stärke|0.75|-|+|0|100",
+              "slider|tooltip LI FlattenLuminance Glättung|0.20|gering|hoch|0|100",
+              "slider|tooltip LI FlattenLuminance Helligkeit|0.50|dunkel|hell|-100|100",
+              "color|tooltip LI FlattenLuminance Basisfarbe", layer, areas}},
+            {"MP_calcPixelReduceFog", "Nebel reduzieren", "exposure", "0",
+             {"slider|tooltip LI ReduceFog Stärke|0.0|niedrig|hoch|0|100", layer, areas}},
+        },
+        true);
+    // The light tuner's result is stretched between its black and white points by the pipeline
+    // (calcBW); flattening does not wrap around panoramas; its base colour starts at 0.15 grey.
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement op = operators.at(i).toElement();
+        const QString kernel = op.attribute("kernel");
+        if (kernel == "MP_calcPixelLightTuner") {
+            EXPECT_EQ(op.attribute("calcBW"), "1");
+            const QDomElement position = op.firstChildElement("position");
+            EXPECT_EQ(position.attribute("type"), "1");
+            EXPECT_EQ(position.attribute("x"), "0.4");
+            EXPECT_EQ(position.attribute("y"), "0.4");
+        }
+        if (kernel == "MP_calcPixelFlattenLuminance") {
+            EXPECT_EQ(op.attribute("pano"), "0");
+            const QDomElement base = op.firstChildElement("color");
+            for (const char* c : {"r", "g", "b"}) EXPECT_EQ(base.attribute(c), "0.15");
+        }
+    }
 }
 
 TEST(PostProcessingDataTest, FilmTypesHaveTheirValuesAndANeutralFirstEntry)

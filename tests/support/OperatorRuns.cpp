@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "MP_Params.h"
 #include "MP_Status.h"
 
@@ -13,6 +16,29 @@ TestImages::Image16 RunInPlace(KernelDriver driver, const TestImages::Image16& s
     TestImages::Image16 out = source;
     EXPECT_EQ(driver(source.width, source.height, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
     return out;
+}
+
+TestImages::Image16 RunOutOfPlace(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls)
+{
+    MP_Params p = controls;
+    TestImages::Image16 in = source, out = TestImages::Filled(source.width, source.height, {1, 2, 3});
+    EXPECT_EQ(driver(source.width, source.height, in.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+    EXPECT_EQ(in.pixels, source.pixels);
+    return out;
+}
+
+void ExpectCloseToReference(const TestImages::Image16& got, const TestImages::Image16& expected, int largest,
+                            double meanLimit)
+{
+    double sum = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+        const int d = std::abs(got.pixels[i] - expected.pixels[i]);
+        sum += d;
+        most = std::max(most, d);
+    }
+    EXPECT_LE(most, largest);
+    EXPECT_LT(sum / static_cast<double>(got.pixels.size()), meanLimit);
 }
 
 unsigned short Requantised(unsigned short value)

@@ -17,6 +17,15 @@ using KernelDriver = int (*)(int width, int height, unsigned short* src, unsigne
 // row in place) and expects MP_SUCCESS.
 TestImages::Image16 RunInPlace(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls);
 
+// Runs driver from a copy of source into a separate destination (filled with 1, 2, 3 first) with
+// a copy of controls; expects MP_SUCCESS and the source untouched.
+TestImages::Image16 RunOutOfPlace(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls);
+
+// Single-precision sums against a double-precision reference: every value within largest and the
+// mean difference below meanLimit.
+void ExpectCloseToReference(const TestImages::Image16& got, const TestImages::Image16& expected, int largest,
+                            double meanLimit);
+
 // A 16-bit value after the unit-range read (times 1 / 65535) and the truncating write (times 65535).
 unsigned short Requantised(unsigned short value);
 

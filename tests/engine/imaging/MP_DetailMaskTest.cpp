@@ -106,6 +106,7 @@ TEST(DetailMaskControls, RowsGiveTheChainValues)
         int show;
     } cases[] = {
         {0.5f, 0.5f, 0.0001f, 0.0f, false, 1},  // no add; not inverted; strength 1: no overlay
+        {0.5f, 0.59f, 0.0f, 0.0f, false, 0},    // trunc(0.99) = 0: not inverted
         {1.0f, 0.6f, 0.0002f, 1.0f, true, 3},   // trunc(1.0) = 1 inverts; strength 3 overlays
         {0.0f, 1.0f, 1.0f, -1.0f, true, 16384},
         {0.75f, 0.0f, 0.5f, 0.25f, false, 8192},
@@ -148,6 +149,7 @@ TEST_F(DetailMaskTest, DetailMeasureOfASinglePixel)
         {0.0f, 0.0f, 0, 41},     // (1e-4)^0.8
         {1.0f, 0.0f, 0, 64635},  // (1e-6)^0.001
         {0.25f, 0.0f, 0, 1462},       {0.5f, 0.0f, 1234, 6406},
+        {0.8f, 0.0f, 0, 26113},  // the fixed details of plain local contrast: (2.08e-5)^0.0853527
         {0.25f, 1.0f, 50000, 35926},                               // bright: + 2 (50000 - 32768)
         {0.25f, 0.25f, 50000, 10078}, {0.25f, 1.0f, 20000, 1462},  // bright mode leaves dark pixels alone
         {0.25f, -1.0f, 10000, 46996},                              // dark: + 2 (32767 - 10000)

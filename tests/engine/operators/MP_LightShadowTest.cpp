@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "FailingAllocations.h"
 #include "KernelRecords.h"
 #include "MP_KernelDispatcher.h"
 #include "MP_LightShadow.h"
@@ -79,3 +80,38 @@ TEST(LightShadow, AdaptiveLuminanceOfAGreyPictureMatchesTheFixedWeights)
 }
 
 }  // namespace
+
+// At its defaults (clips 1 and 0, both curves at exponent 1) the operator only lifts shadows, by
+// N 0.001 (1 - c) at most 0.0005; without the adaptive colour map's memory it returns
+// MP_OUTOFMEMORY and writes nothing.
+TEST(LightShadow, DefaultsBarelyLiftAndAMissingColourMapWritesNothing)
+{
+    MP_UI_SetIdealThreadCount(4);
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+    std::vector<unsigned short> source(kW * kH * 3);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>((i * 7919) % 65536);
+    auto p = KernelRecords::CpuRecord();
+    p->p[0][0] = 1.0f;
+    p->p[2][0] = p->p[3][0] = 0.5f;
+    p->p[4][1] = 100.0f;
+    std::vector<unsigned short> out(source.size(), 0);
+    MP_Params defaults = *p;
+    ASSERT_EQ(MP_calcPixelLightShadow(kW, kH, source.data(), out.data(), 6, 6, &defaults), MP_SUCCESS);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        ASSERT_GE(out[i] + 1, source[i]) << i;
+        ASSERT_LE(out[i], source[i] + 0.0005 * 65535 + 1) << i;
+    }
+
+    MP_UI_SetAdaptiveLumPerPixelMode(0x100);
+    p->p[2][0] = 0.8f;
+    const std::vector<unsigned short> before(source.size(), 7);
+    out = before;
+    int status;
+    {
+        const ScopedFailingAllocations fail(kW * kH * 6);
+        status = MP_calcPixelLightShadow(kW, kH, source.data(), out.data(), 6, 6, p.get());
+    }
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+    EXPECT_EQ(status, MP_OUTOFMEMORY);
+    EXPECT_EQ(out, before);
+}

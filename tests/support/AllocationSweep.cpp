@@ -1,0 +1,37 @@
+#include "AllocationSweep.h"
+
+#include <gtest/gtest.h>
+
+#include "FailingAllocations.h"
+#include "MP_Params.h"
+#include "MP_Status.h"
+
+namespace TestSupport {
+
+void ExpectEveryFailedAllocationLeavesTheDestination(KernelDriver driver, const TestImages::Image16& source,
+                                                     const MP_Params& controls, int minFailures)
+{
+    const TestImages::Image16 reference = RunOutOfPlace(driver, source, controls);
+    const TestImages::Image16 before = TestImages::Filled(source.width, source.height, {1, 2, 3});
+    int failed = 0;
+    for (long n = 1;; ++n) {
+        MP_Params p = controls;
+        TestImages::Image16 in = source, out = before;
+        g_failAllocationCountdown = n;
+        const int status = driver(source.width, source.height, in.data(), out.data(), 6, 6, &p);
+        const bool reached = g_failAllocationCountdown == 0;
+        g_failAllocationCountdown = 0;
+        if (!reached) break;  // every allocation of the run has failed once
+        SCOPED_TRACE(n);
+        EXPECT_EQ(in.pixels, source.pixels);
+        if (status == MP_SUCCESS) {
+            EXPECT_EQ(out.pixels, reference.pixels);
+            continue;
+        }
+        ++failed;
+        EXPECT_EQ(out.pixels, before.pixels);
+    }
+    EXPECT_GE(failed, minFailures);
+}
+
+}  // namespace TestSupport
