@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "HDRInputDialog.h"
+
 int CMessageBoxPrompt::Ask(const SQuestion& q)
 {
     QMessageBox box(m_pParent);
@@ -48,4 +50,13 @@ QStringList CMessageBoxPrompt::AskFiles(const SFileQuestion& q, QString* selecte
     }
     if (selectedFilter) *selectedFilter = filter;
     return files;
+}
+
+bool CMessageBoxPrompt::AskText(const STextQuestion& q, QString* text)
+{
+    HDRInputDialog dialog(m_pParent, q.title, q.label, q.text, q.buttons.value(0), q.buttons.value(1));
+    dialog.setStyleSheet(q.styleSheet);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    *text = dialog.textValue();
+    return true;
 }

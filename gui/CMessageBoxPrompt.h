@@ -9,6 +9,7 @@ public:
     explicit CMessageBoxPrompt(QWidget* parent) : m_pParent(parent) {}
     int Ask(const SQuestion& question) override;
     QStringList AskFiles(const SFileQuestion& question, QString* selectedFilter) override;
+    bool AskText(const STextQuestion& question, QString* text) override;
 
 private:
     QWidget* m_pParent;

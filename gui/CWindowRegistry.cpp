@@ -16,6 +16,7 @@
 #include "CGeometryPainter.h"
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
+#include "HDROperatorDockWidget.h"
 #include "HDRStartupLog.h"
 #include "Platform.h"
 
@@ -63,7 +64,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         {E::eExposureSeriesDock, true, "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
          kLeft, false, false, nullptr, nullptr, nullptr, "createExposureDock", {}},
         {E::eHDROperatorDock, true, "m_pHDROperatorDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR Algorithmen"),
-         kRight, false, false, nullptr, nullptr, nullptr, "createHDROperatorDock", {}},
+         kRight, false, false, nullptr, nullptr, nullptr, "createHDROperatorDock",
+         [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+             return new HDROperatorDockWidget(s, p, parent);
+         }},
         {E::eExifDock, true, "m_pExifDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"),
          kLeft, true, false, "showExifAct", "showExifAct", "exifact/checked", "createExifDock", {}},
         {E::eHistogramDock, true, "m_pHistogramDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"),

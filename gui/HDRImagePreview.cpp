@@ -264,6 +264,10 @@ void HDRImagePreview::SetPreviewButtonVisible(bool visible)
     if (m_pPreviewModeAction) m_pPreviewModeAction->setVisible(visible);
 }
 
+bool HDRImagePreview::PreviewButtonVisible() const { return !m_pPreviewModeButton->isHidden(); }
+
+void HDRImagePreview::TogglePreviewMode() { m_pPreviewModeButton->toggle(); }
+
 void HDRImagePreview::SetInitialButtonState()
 {
     const COptions* options = COptions::getInstance();

@@ -55,6 +55,9 @@ public:
     bool GetRefreshButtonEnabled() const;
 
     void SetPreviewButtonVisible(bool visible);
+    bool PreviewButtonVisible() const;
+    // Toggles the preview-mode button as a click does: the mode switches and the series is merged.
+    void TogglePreviewMode();
     // The buttons' state for a new project.
     void SetInitialButtonState();
     void EnableShowLimits();

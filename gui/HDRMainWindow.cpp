@@ -178,6 +178,12 @@ HDRMainWindow::~HDRMainWindow()
     GUI::CStyleSheetCodes::SetReplacer({});
     if (GUI::IInfoHost::Get() == this) GUI::IInfoHost::Set(nullptr);
     HDRProgressWindow::SetMainWindow(nullptr);
+    // The operator dock's host stands in front of the options' window settings: it leaves first.
+    if (d->m_pHDROperatorDock) {
+        d->m_pHDROperatorDock->SetHost(nullptr);
+        d->m_pHDROperatorDock->SetDeGhostMirror(nullptr);
+    }
+    d->m_pOperatorDockHost.reset();
     if (&IWindowSettings::Get() == d->m_pOptionsWindowSettings.get()) IWindowSettings::Set(d->m_pOuterWindowSettings);
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
@@ -238,7 +244,7 @@ void HDRMainWindow::takeRegisteredWindows()
     using R = CWindowRegistry;
     const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(d->m_pWindows->Dock(id)); };
     d->m_pExposureSeriesDock = dock(R::eExposureSeriesDock);
-    d->m_pHDROperatorDock = dock(R::eHDROperatorDock);
+    d->m_pHDROperatorDock = qobject_cast<HDROperatorDockWidget*>(d->m_pWindows->Dock(R::eHDROperatorDock));
     d->m_pExifDock = dock(R::eExifDock);
     d->m_pHistogramDock = dock(R::eHistogramDock);
     d->m_pPostProcessingDockWidget = dock(R::ePostProcessingDock);
@@ -278,9 +284,11 @@ void HDRMainWindow::takeRegisteredWindows()
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.
-    for (CPlaceholderDock* dock :
-         {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget})
+    const std::initializer_list<QDockWidget*> pair = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock,
+                                                      d->m_pPresetsDockWidget, d->m_pPostProcessingDockWidget};
+    for (QDockWidget* dock : pair)
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connectOperatorDock();
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     d->m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());

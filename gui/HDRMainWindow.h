@@ -479,6 +479,8 @@ protected:
 
     // Installs the window as what the document model tells of its merges.
     void installSeriesLink();
+    // Gives the merge operator dock its host and mirror and connects its changes to the merge.
+    void connectOperatorDock();
     // Keeps the undo action and the timeline dock up to date with the session's restore points.
     void connectUndoTimeline();
 

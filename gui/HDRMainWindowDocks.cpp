@@ -24,11 +24,11 @@
 
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
 {
-    CPlaceholderDock* docks[] = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget,
-                                 d->m_pPostProcessingDockWidget};
-    for (CPlaceholderDock* d : docks)
+    QDockWidget* docks[] = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget,
+                            d->m_pPostProcessingDockWidget};
+    for (QDockWidget* d : docks)
         if (!d) return;
-    for (CPlaceholderDock* d : docks) d->blockSignals(true);
+    for (QDockWidget* d : docks) d->blockSignals(true);
     const bool hdrPair = which == eEXPOSURE_DOCK || which == eOPERATOR_DOCK;
     const bool ppPair = which == ePRESETS_DOCK || which == ePOSTPROCESSING_DOCK;
     d->m_pExposureSeriesDock->setVisible(hdrPair);
@@ -37,12 +37,15 @@ void HDRMainWindow::updateDockWidgets(EDockWidget which)
     d->m_pPostProcessingDockWidget->setVisible(ppPair);
     for (int i = 0; i < 4; ++i) {
         const bool named = which == i + 1;
-        docks[i]->SetHighlighted(named);
+        if (auto* placeholder = qobject_cast<CPlaceholderDock*>(docks[i]))
+            placeholder->SetHighlighted(named);
+        else if (auto* dock = qobject_cast<HDRDockWidget*>(docks[i]))
+            dock->SetHighlighted(named);
         if (named) docks[i]->raise();
         if (i == 0) d->editExposureLatitudeAct->setChecked(which == eEXPOSURE_DOCK);
     }
     d->postProcessingAct->setChecked(ppPair);
-    for (CPlaceholderDock* d : docks) d->blockSignals(false);
+    for (QDockWidget* d : docks) d->blockSignals(false);
     // Docks shown again take the widths they were stored or left with: the picture keeps its room.
     if (isVisible()) CDockLayoutCheck::KeepCentralRoom(this);
 }

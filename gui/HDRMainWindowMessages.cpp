@@ -55,9 +55,9 @@ bool HDRMainWindow::refusedInFilterMode(int code)
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
     d->m_sImportApplication = application;
-    // The docks show the host's send-back button and, for a filter hand-over, the cancel button;
-    // they take the two values once they exist.
-    (void)pluginType;
+    // A filter hand-over shows the operator dock's cancel button. Its send-back buttons stay hidden
+    // until the result can be handed back to the host.
+    if (d->m_pHDROperatorDock) d->m_pHDROperatorDock->SetExportAreaByImportApplication(QString(), pluginType);
     log("Set ImportApplication: " + application);
 }
 

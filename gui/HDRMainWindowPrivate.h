@@ -11,8 +11,10 @@
 #include <atomic>
 #include <memory>
 
+#include "COperatorDockHost.h"
 #include "COptionsWindowSettings.h"
 #include "HDRMainWindow.h"
+#include "HDROperatorDockWidget.h"
 
 struct HDRMainWindowPrivate {
     int m_iChangeCount = 0;
@@ -126,7 +128,9 @@ struct HDRMainWindowPrivate {
     // Docks and tool windows, all children of this window. Docks and windows of later parts of
     // the program are placeholders with their object names until those exist.
     CPlaceholderDock* m_pExposureSeriesDock = nullptr;
-    CPlaceholderDock* m_pHDROperatorDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    std::unique_ptr<COperatorDockHost> m_pOperatorDockHost;  // what the operator dock asks of the window
+    SMergeDockState m_mergeDockState;  // the operator dock's controls at their last change
     CPlaceholderDock* m_pExifDock = nullptr;
     CPlaceholderDock* m_pHistogramDock = nullptr;
     CPlaceholderDock* m_pPresetsDockWidget = nullptr;

@@ -67,6 +67,14 @@ public:
     {
         inGuiThread([w = m_pWindow] { w->FitToScreenOnFirstCalculation(); });
     }
+    // The dock's controls on the GUI thread; a merge on another thread reads what they held at the
+    // last change.
+    SMergeDockState MergeDock() const override
+    {
+        if (!m_members.m_pHDROperatorDock) return {};
+        if (QThread::currentThread() == m_pWindow->thread()) return m_members.m_pHDROperatorDock->MergeState();
+        return m_members.m_mergeDockState;
+    }
     void MergeFinished() const override
     {
         inGuiThread([w = m_pWindow, d = &m_members] {
@@ -95,8 +103,33 @@ bool seriesHasExposures(const CExposureSeries* series) { return series && series
 
 void HDRMainWindow::copyMergeOperatorToSeries()
 {
-    // The merge-operator dock is still a placeholder: it holds no kernel or parameters to copy, so
-    // the series keeps its own.
+    HDROperatorDockWidget* dock = d->m_pHDROperatorDock;
+    if (!dock || dock->GetHDRAlgorithmAmount() == 0) return;
+    std::vector<float> block(HDROperatorDockWidget::kBlockFloats);
+    dock->GetParameterValues(block.data());
+    d->m_pSession->SetMergeOperator(dock->GetKernelName(), block.data());
+    d->m_mergeDockState = dock->MergeState();
+    if (series()) d->m_pSession->TakeMergeOperator(*series());
+}
+
+void HDRMainWindow::connectOperatorDock()
+{
+    HDROperatorDockWidget* dock = d->m_pHDROperatorDock;
+    if (!dock) return;
+    d->m_pOperatorDockHost =
+        std::make_unique<COperatorDockHost>(*this, *d->m_pSession, [this] { return d->m_pImagePreview; });
+    dock->SetHost(d->m_pOperatorDockHost.get());
+    dock->SetDeGhostMirror(d->m_pOperatorDockHost.get());
+    dock->SetButtonStyler([this](QPushButton* b, bool green) {
+        if (green)
+            SetButtonStyleGreen(b);
+        else
+            SetButtonStyleRed(b);
+    });
+    dock->SetDeGhostValuesFromRAWDevelopment();
+    connect(dock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
+    connect(dock, &HDROperatorDockWidget::operatorUpdatedForced, this, &HDRMainWindow::operatorUpdatedForced);
+    copyMergeOperatorToSeries();
 }
 
 void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this, *d); }

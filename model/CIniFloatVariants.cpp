@@ -25,10 +25,11 @@ QByteArray sectionOf(const QString& key)
     return slash < 0 ? QByteArrayLiteral("General") : key.left(slash).toLatin1();
 }
 
+// Deeper keys ("Group/Sub/Name") stand in the group's section as "Sub\Name", as QSettings writes them.
 QByteArray nameOf(const QString& key)
 {
     const int slash = key.indexOf(QLatin1Char('/'));
-    return (slash < 0 ? key : key.mid(slash + 1)).toLatin1();
+    return (slash < 0 ? key : key.mid(slash + 1)).toLatin1().replace('/', '\\');
 }
 
 }  // namespace

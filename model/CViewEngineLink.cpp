@@ -22,6 +22,8 @@ int CViewEngineLink::AnimMode() { return MP_UI_GetAnimMode(); }
 
 int CViewEngineLink::BlockUserMode() { return MP_UI_GetBlockUserMode(); }
 
+void CViewEngineLink::SetBlockUserMode(int mode) { MP_UI_SetBlockUserMode(mode); }
+
 int CViewEngineLink::ShowPreviewGenerationMode() { return MP_UI_GetShowPreviewGenerationMode(); }
 
 float CViewEngineLink::PreviewGenerationProgress() { return MP_UI_GetPreviewGenerationProgress(); }

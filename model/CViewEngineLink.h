@@ -22,6 +22,7 @@ public:
     // Slider playback (not 0 while it runs) and the user block of ghost optimisation (1).
     static int AnimMode();
     static int BlockUserMode();
+    static void SetBlockUserMode(int mode);
     // Preview generation: 1 preset previews, 2 a gallery; progress 0..1 and the milliseconds since
     // the generation started.
     static int ShowPreviewGenerationMode();

@@ -30,6 +30,15 @@ public:
         QString selectedFilter;
     };
 
+    // A line of text to enter, such as a name to save under.
+    struct STextQuestion {
+        QString title;
+        QString label;
+        QString text;         // proposed
+        QStringList buttons;  // accept, cancel
+        QString styleSheet;
+    };
+
     virtual ~IPrompt() = default;
     // The index of the chosen button; -1 when the question was closed without a choice.
     virtual int Ask(const SQuestion& question) = 0;
@@ -40,5 +49,12 @@ public:
         (void)question;
         (void)selectedFilter;
         return {};
+    }
+    // True with the entered text in text when accepted; false when cancelled.
+    virtual bool AskText(const STextQuestion& question, QString* text)
+    {
+        (void)question;
+        (void)text;
+        return false;
     }
 };

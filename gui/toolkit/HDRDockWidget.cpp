@@ -34,6 +34,7 @@ HDRDockWidget::~HDRDockWidget()
 
 void HDRDockWidget::SetHighlighted(bool highlighted)
 {
+    m_bHighlighted = highlighted;
     if (!highlighted) {
         setWindowTitle(m_sTitle);
         return;

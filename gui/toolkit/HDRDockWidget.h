@@ -17,6 +17,7 @@ public:
     // Highlighted: ">> title <<" and the help text in the information dock; else the plain title
     // (the information dock keeps its text).
     void SetHighlighted(bool highlighted);
+    bool IsHighlighted() const { return m_bHighlighted; }
     // The dock's help text (HTML).
     virtual void GetInfoText(QString& text) = 0;
 
@@ -38,4 +39,5 @@ private:
     QScrollArea* m_pScrollArea;
     QVBoxLayout* m_pContentLayout;
     QVBoxLayout* m_pSecondLayout;
+    bool m_bHighlighted = false;
 };

@@ -52,15 +52,27 @@ CDocumentSession::~CDocumentSession() { delete m_pSeries; }
 
 bool CDocumentSession::HasExposures() const { return m_pSeries && m_pSeries->Count() > 0; }
 
-void CDocumentSession::TakeMergeOperator(CExposureSeries& series) const { series.m_sKernelName = m_sMergeKernelName; }
+void CDocumentSession::SetMergeOperator(const QString& name, const float* parameters)
+{
+    m_sMergeKernelName = name;
+    const int count = CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns;
+    m_vMergeParameters = QVector<float>(parameters, parameters + count);
+}
+
+void CDocumentSession::TakeMergeOperator(CExposureSeries& series) const
+{
+    series.m_sKernelName = m_sMergeKernelName;
+    if (!m_vMergeParameters.isEmpty())
+        std::copy(m_vMergeParameters.cbegin(), m_vMergeParameters.cend(), &series.m_afParameters[0][0]);
+}
 
 CExposureSeries& CDocumentSession::PrepareSeries()
 {
     if (!m_pSeries) m_pSeries = new CExposureSeries();
-    TakeMergeOperator(*m_pSeries);
     std::fill(&m_pSeries->m_afParameters[0][0],
               &m_pSeries->m_afParameters[0][0] + CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns,
               0.0f);
+    TakeMergeOperator(*m_pSeries);
     return *m_pSeries;
 }
 

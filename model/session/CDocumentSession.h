@@ -54,6 +54,9 @@ public:
     // The merge operator a new document takes until the merge-operator dock provides it.
     const QString& MergeKernelName() const { return m_sMergeKernelName; }
     void SetMergeKernelName(const QString& name) { m_sMergeKernelName = name; }
+    // The merge-operator dock's choice: kernel name and the 11 x 256 parameter floats (row after row).
+    void SetMergeOperator(const QString& name, const float* parameters);
+    // Gives series the kernel name and, once the dock provided them, the parameter rows.
     void TakeMergeOperator(CExposureSeries& series) const;
 
     // Decodes each file once (in parallel) and adds the readable ones to PrepareSeries(); files that
@@ -175,6 +178,7 @@ private:
     bool m_bDisplayedExposureColour = false;
     std::array<CExposure*, 3> m_apWeightColorExposures{};
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
+    QVector<float> m_vMergeParameters;  // empty until the dock provides them
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
     CPostProcessingBuffers m_workBuffers;
     CUndoTimeline* m_pUndo = nullptr;  // a child of the session

@@ -1785,4 +1785,805 @@
         <translation>Sekunden</translation>
     </message>
 </context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR-Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Voreinstellungen des Zusammenführungsverfahrens</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättungsstufe des gewählten Verfahrens</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Schwarz-Weißpunkt Methode</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Wie Schwarz- und Weißpunkt des HDR-Bildes bestimmt werden</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>gewogener Schwarz-Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Schwarz- und Weißpunkt nach ihrer Häufigkeit gewichten</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Tiefenkarte invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Nah und fern der Tiefenkarte tauschen</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Tiefenkarte Glättung</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Wie stark die Tiefenkarte geglättet wird</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Die Tiefenkarte als Bild speichern</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR-Dynamik</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Steilheit und Lage der Tonkurve der Fusion</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Hochkontrast</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Die Dynamik auf hohen Kontrast einstellen</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Die Dynamik an die mittlere Helligkeit anpassen</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Die Dynamik stark komprimieren</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Die Tonkurve der Fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Der Dynamikumfang der letzten Berechnung</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation>Hier wählen Sie das Verfahren, mit dem die Belichtungen zum HDR-Bild zusammengeführt werden, und seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>individuell</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>sehr weich</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamik:</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR-Dynamik Optimierung</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Die Übergabe abbrechen und das Programm schließen</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>HDR-Fusions Profile</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Ein gespeichertes Fusionsprofil laden</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Die aktuellen Einstellungen als Profil speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Das gewählte Profil löschen</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Profildateien in die Profilsammlung übernehmen</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Die aktuellen Einstellungen in eine Profildatei schreiben</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR Methode</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Diskrete oder integrale Fusion</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Diskrete Fusion (32 Bit)</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integrale Fusion (64 Bit, Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Die Art der Aufnahme, nach der die integrale Fusion gewichtet</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metrik: Tageslicht</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metrik: Landschaft</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metrik: blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metrik: Architektur</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metrik: Innenraum</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metrik: Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metrik: Innen &amp; Außen</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Diskrete Fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Diskrete oder integrale Fusion</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <source>Profil laden</source>
+        <translation>Profil laden</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; kann nicht gelesen werden.</source>
+        <translation>Das Profil &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; konnte nicht geschrieben werden.</source>
+        <translation>Das Profil &apos;%1&apos; konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Profil benennen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Vergeben Sie einen Profil-Namen:</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>Keine Profile aktiv</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Es ist kein Profil zum Löschen aktiviert.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Löschen eines Profiles</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Wollen Sie das Profil &apos;%1&apos; löschen?</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</source>
+        <translation>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Importierte Profile</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Nicht importierte Profile</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Profil existiert bereits</source>
+        <translation>Profil existiert bereits</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>Kein Profil aktiv</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Es ist kein Profil zum Export aktiviert.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MeinProfil</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Fusionsprofil exportieren</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Geisterbilder bewegter Motive automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>Automatisch optimieren</source>
+        <translation>Automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhost Optmize Button</source>
+        <translation>Verfahren und Intensität der Geisterbildkorrektur suchen</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokal</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Geisterbilder kachelweise statt im ganzen Bild erkennen</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art des Motivs der lokalen Erkennung</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Wie stark die Korrektur in das Bild eingeht</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Wie empfindlich Geisterbilder erkannt werden</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Geisterbildkorrektur für Panoramen</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Automatische Geisterbild-Optimierung</source>
+        <translation>Automatische Geisterbild-Optimierung</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die Optimierung der Geisterbildkorrektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>individuell</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminanz Distanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminanz Distanz normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminanz Distanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminanz Distanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Farbmix scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Farbmix weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Farbmix sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminanz Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminanz Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminanz Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminanz RGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminanz RGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminanz RGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>lineare Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>lineare Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>lineare Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Luminanz-Schärfe scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Luminanz-Schärfe weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Luminanz-Schärfe sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Farb-Schärfe scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Farb-Schärfe weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Farb-Schärfe sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Dia-Scan scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Dia-Scan normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Dia-Scan weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Dia-Scan sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Dia-Scan Intensiv scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Dia-Scan Intensiv normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Dia-Scan Intensiv weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Dia-Scan Intensiv sehr weich</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Luminanz Distanz</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Farbmix</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Luminanz Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminanz RGB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>lineare Luminanz</translation>
+    </message>
+    <message>
+        <source>Luminanz-Schärfe</source>
+        <translation>Luminanz-Schärfe</translation>
+    </message>
+    <message>
+        <source>Farb-Schärfe</source>
+        <translation>Farb-Schärfe</translation>
+    </message>
+    <message>
+        <source>Dia-Scan</source>
+        <translation>Dia-Scan</translation>
+    </message>
+    <message>
+        <source>Dia-Scan Intensiv</source>
+        <translation>Dia-Scan Intensiv</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo-Anpassung</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nacht-Tag</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius der Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Wie stark Halos an Kanten ausgeglichen werden</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Wie stark das Rauschen der dunklen Belichtungen gemindert wird</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Verschiebt die Gewichte zu den dunklen oder hellen Belichtungen</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Wie weich die Übergänge zwischen den Belichtungen sind</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Der Mittelwert aller Belichtungen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Gewichtet jede Belichtung nach ihrem Informationsgehalt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRdistance</source>
+        <translation>Gewichtet nach dem Abstand zur mittleren Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgrbgb</source>
+        <translation>Gewichtet die Farbkanäle getrennt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumentropy</source>
+        <translation>Entropie der Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumrgb</source>
+        <translation>Helligkeit und Farbe gemeinsam</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlinear</source>
+        <translation>Lineare Gewichtung der Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRdetail</source>
+        <translation>Bevorzugt die schärfste Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRrgbdetail</source>
+        <translation>Bevorzugt die farbschärfste Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgbabsdist</source>
+        <translation>Für gescannte Dias</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRmaxentropy</source>
+        <translation>Für gescannte Dias mit starkem Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
 </TS>

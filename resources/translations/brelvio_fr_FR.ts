@@ -1785,4 +1785,805 @@
         <translation>secondes</translation>
     </message>
 </context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Préréglages HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Préréglages de la méthode de fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Niveau de lissage de la méthode choisie</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Méthode du point noir et blanc</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Comment les points noir et blanc de l&apos;image HDR sont déterminés</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>point noir et blanc pondéré</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Pondérer les points noir et blanc selon leur fréquence</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Échanger proche et lointain dans la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Lissage de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Intensité du lissage de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Enregistrer la carte de profondeur comme image</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Pente et position de la courbe tonale de la fusion</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Ajuster la dynamique pour un contraste élevé</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Ajuster la dynamique à la luminosité moyenne</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Compresser fortement la dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La courbe tonale de la fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>La plage dynamique du dernier calcul</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation>Choisissez ici la méthode qui fusionne les expositions en image HDR, et ses réglages.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : seulement en pleine taille</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamique :</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Ajustement de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est conseillé d&apos;ajuster la dynamique HDR en mode aperçu. L&apos;activer pendant ce temps ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et rendre le résultat à Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et rendre le résultat à Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et rendre le résultat à Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler le transfert et fermer le programme</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>Profils de fusion HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Charger un profil de fusion enregistré</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Enregistrer les réglages actuels comme profil</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Supprimer le profil choisi</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Ajouter des fichiers de profil à la collection</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Exporter le profil</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Écrire les réglages actuels dans un fichier de profil</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Méthode HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Fusion discrète ou intégrale</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusion discrète (32 bits)</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusion intégrale (64 bits, Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Le type de scène selon lequel la fusion intégrale pondère</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrique : lumière du jour</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrique : paysage</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrique : heure bleue</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Métrique : architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrique : intérieur</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrique : nuit</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrique : intérieur et extérieur</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusion discrète (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusion intégrale (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusion discrète ou intégrale</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>Profil laden</source>
+        <translation>Charger le profil</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; kann nicht gelesen werden.</source>
+        <translation>Le profil « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; konnte nicht geschrieben werden.</source>
+        <translation>Le profil « %1 » n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Nommer le profil</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Donnez un nom au profil :</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>Aucun profil choisi</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Aucun profil n&apos;est choisi pour la suppression.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Supprimer un profil</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Supprimer le profil « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</source>
+        <translation>Le profil « %1 » n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Importer des profils</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Profils importés</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Profils non importés</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Profil existiert bereits</source>
+        <translation>un profil de ce nom existe</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>échec de la copie</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Importer des profils</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>Aucun profil choisi</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Aucun profil n&apos;est choisi pour l&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MonProfil</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Exporter le profil de fusion</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprimer automatiquement les fantômes des sujets en mouvement</translation>
+    </message>
+    <message>
+        <source>Automatisch optimieren</source>
+        <translation>Optimiser automatiquement</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhost Optmize Button</source>
+        <translation>Chercher la méthode et l&apos;intensité de la correction</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Détecter les fantômes par tuiles plutôt que sur toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Type de sujet pour la détection locale</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de course/feu</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensité de la correction dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sensibilité de la détection des fantômes</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Correction des fantômes pour panoramas</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activer la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Désactiver la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Vraiment supprimer les poids actuels et activer la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Vraiment supprimer les poids actuels et désactiver la correction des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Automatische Geisterbild-Optimierung</source>
+        <translation>Optimisation automatique des fantômes</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est conseillé d&apos;optimiser la correction des fantômes en mode aperçu. L&apos;activer pendant ce temps ?</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Distance de luminance net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Distance de luminance normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Distance de luminance doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Distance de luminance très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Mélange de couleurs net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Mélange de couleurs doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Mélange de couleurs très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Entropie de luminance net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Entropie de luminance doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Entropie de luminance très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminance RVB net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminance RVB doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminance RVB très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Luminance linéaire net</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Luminance linéaire doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Luminance linéaire très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Netteté de luminance net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Netteté de luminance doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Netteté de luminance très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Netteté des couleurs net</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Netteté des couleurs doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Netteté des couleurs très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Numérisation de diapositives net</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Numérisation de diapositives normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Numérisation de diapositives doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Numérisation de diapositives très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Numérisation de diapositives intensive net</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Numérisation de diapositives intensive normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Numérisation de diapositives intensive doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Numérisation de diapositives intensive très doux</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Distance de luminance</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Mélange de couleurs</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Entropie de luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminance RVB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>Luminance linéaire</translation>
+    </message>
+    <message>
+        <source>Luminanz-Schärfe</source>
+        <translation>Netteté de luminance</translation>
+    </message>
+    <message>
+        <source>Farb-Schärfe</source>
+        <translation>Netteté des couleurs</translation>
+    </message>
+    <message>
+        <source>Dia-Scan</source>
+        <translation>Numérisation de diapositives</translation>
+    </message>
+    <message>
+        <source>Dia-Scan Intensiv</source>
+        <translation>Numérisation de diapositives intensive</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajustement du halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit-jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Rayon de la pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Compensation des halos aux bords</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Réduction du bruit des expositions sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Déplace les poids vers les expositions sombres ou claires</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Douceur des transitions entre les expositions</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>La moyenne de toutes les expositions</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Pondère chaque exposition selon son contenu d&apos;information</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRdistance</source>
+        <translation>Pondère selon la distance à la luminosité moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgrbgb</source>
+        <translation>Pondère les canaux de couleur séparément</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumentropy</source>
+        <translation>Entropie de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumrgb</source>
+        <translation>Luminosité et couleur ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlinear</source>
+        <translation>Pondération linéaire de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRdetail</source>
+        <translation>Privilégie l&apos;exposition la plus nette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRrgbdetail</source>
+        <translation>Privilégie l&apos;exposition aux couleurs les plus nettes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgbabsdist</source>
+        <translation>Pour des diapositives numérisées</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRmaxentropy</source>
+        <translation>Pour des diapositives numérisées très contrastées</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,16 +25,22 @@
 #include "COptionsStore.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "COptionsWindowSettings.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
+#include "CWindowRegistry.h"
 #include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDROperatorDockWidget.h"
+#include "IDeGhostMirror.h"
+#include "ISeriesWindows.h"
 #include "MP_Settings.h"
 #include "MainWindowParts.h"
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 #include "ScopedMainWindow.h"
+#include "ScriptedPrompt.h"
 #include "SharedData.h"
 #include "TestSupport.h"
 
@@ -318,6 +326,35 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     int w = 0, h = 0;
     {
         CDocumentSession session(Settings());
+        // The merge-operator dock as the window sets it up: its operator and the controls the merge
+        // reads, its de-ghosting from the load options, and its keys in the project.
+        ScriptedPrompt prompt;
+        HDROperatorDockWidget dock(session, prompt, nullptr);
+        struct Windows : ISeriesWindows, IDeGhostMirror {
+            const HDROperatorDockWidget* dock = nullptr;
+            ISeriesWindows* previous = nullptr;
+            SMergeDockState MergeDock() const override { return dock->MergeState(); }
+            SDeGhostSettings DeGhost() const override
+            {
+                const SLoadOptions o = IWindowSettings::Get().LoadOptions();
+                return {o.deGhost, o.deGhostLocal, o.deGhostLocalMethod, o.deGhostBlend, o.deGhostStrength, false};
+            }
+            void SetDeGhost(const SDeGhostSettings&) override {}
+            ~Windows() override { ISeriesWindows::Set(previous); }
+        } windows;
+        // The options' window settings the window installs.
+        session.Options().Start();
+        COptionsWindowSettings optionsSettings(session.Options(), IWindowSettings::Get());
+        IWindowSettings* outerSettings = IWindowSettings::Set(&optionsSettings);
+        const std::unique_ptr<void, std::function<void(void*)>> restore(
+            &optionsSettings, [outerSettings](void*) { IWindowSettings::Set(outerSettings); });
+        windows.dock = &dock;
+        windows.previous = ISeriesWindows::Set(&windows);
+        dock.SetDeGhostMirror(&windows);
+        dock.SetDeGhostValuesFromRAWDevelopment();
+        std::vector<float> block(HDROperatorDockWidget::kBlockFloats);
+        dock.GetParameterValues(block.data());
+        session.SetMergeOperator(dock.GetKernelName(), block.data());
         ASSERT_EQ(session.LoadFiles(s_files), 3);
         const unsigned short* buffer = session.MergedBuffer(&w, &h);
         merged = pixels(buffer, w, h);
@@ -376,6 +413,10 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     // buffer (the merge sharpens its preview, not the full-size picture).
     window->newProject();
     CDocumentSession session(Settings());
+    const auto* windowDock = Registered<HDROperatorDockWidget>(window, CWindowRegistry::eHDROperatorDock);
+    std::vector<float> block(HDROperatorDockWidget::kBlockFloats);
+    windowDock->GetParameterValues(block.data());
+    session.SetMergeOperator(windowDock->GetKernelName(), block.data());
     const CProjectFile::SOpened opened = CProjectFile::ReadFrame(sessionProject);
     ASSERT_EQ(session.OpenProject(sessionProject, opened.frame), CDocumentSession::EOpened::eOpened);
     ASSERT_TRUE(session.Merge(true));

@@ -40,6 +40,7 @@
 #include "CEngineState.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
+#include "HDROperatorDockWidget.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
@@ -614,14 +615,14 @@ TEST_F(MainWindowTest, DockSwitchingModes)
     struct Case {
         HDRMainWindow::EDockWidget mode;
         bool hdrPair, ppPair;
-        CPlaceholderDock* highlighted;
+        QDockWidget* highlighted;
         bool editChecked, ppChecked;
     };
     const Case cases[] = {
         {HDRMainWindow::eEXPOSURE_DOCK, true, false,
          Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock), true, false},
-        {HDRMainWindow::eOPERATOR_DOCK, true, false, Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock),
-         false, false},
+        {HDRMainWindow::eOPERATOR_DOCK, true, false,
+         Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock), false, false},
         {HDRMainWindow::ePRESETS_DOCK, false, true, Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
          false, true},
         {HDRMainWindow::ePOSTPROCESSING_DOCK, false, true,
@@ -633,14 +634,15 @@ TEST_F(MainWindowTest, DockSwitchingModes)
         w->updateDockWidgets(c.mode);
         QApplication::processEvents();
         EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisible(), c.hdrPair);
-        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock)->isVisible(), c.hdrPair);
+        EXPECT_EQ(Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock)->isVisible(), c.hdrPair);
         EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->isVisible(), c.ppPair);
         EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)->isVisible(), c.ppPair);
         for (CPlaceholderDock* d : {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
-                                    Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock),
                                     Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
                                     Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock)})
             EXPECT_EQ(d->IsHighlighted(), d == c.highlighted) << d->objectName().toStdString();
+        auto* operatorDock = Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock);
+        EXPECT_EQ(operatorDock->IsHighlighted(), operatorDock == c.highlighted);
         EXPECT_EQ(Part(w, "editExposureLatitudeAct")->isChecked(), c.editChecked);
         EXPECT_EQ(Part(w, "postProcessingAct")->isChecked(), c.ppChecked);
     }
@@ -707,7 +709,7 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
     QApplication::processEvents();
     const QRect normal = w->geometry();
     QWidget* const watched[] = {Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock),
+                                Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::ePostProcessingDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::eHistogramDock),

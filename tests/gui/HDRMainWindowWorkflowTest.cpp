@@ -25,6 +25,7 @@
 #include "COptionsStore.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
+#include "HDROperatorDockWidget.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
@@ -517,9 +518,15 @@ TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestar
     // The docks' widths are stored at quit and restored at start: from the second run on, the start
     // page between two documents must not leave the docks with the room of the picture.
     CEngineState::SetAskForSaveProject(false);
+    // The share of the width the picture and the resizable docks divide among them: docks of a fixed
+    // width (the operator dock) keep theirs whatever the window's size.
     const auto centralShare = [](TestWindow* w) {
         QApplication::processEvents();
-        return static_cast<double>(w->centralWidget()->width()) / w->width();
+        int fixed = 0;
+        for (const QDockWidget* dock : w->findChildren<QDockWidget*>())
+            if (dock->isVisible() && !dock->isFloating() && dock->minimumWidth() == dock->maximumWidth())
+                fixed += dock->width();
+        return static_cast<double>(w->centralWidget()->width()) / (w->width() - fixed);
     };
     const auto openAndLeave = [&](TestWindow* w) {
         Part(w, "example1Act")->trigger();
@@ -539,13 +546,14 @@ TEST_F(WorkflowTest, TheCentralViewKeepsHalfTheWidthThroughTheStartPageAndRestar
         EXPECT_GE(centralShare(w), 0.5);
         for (QDockWidget* dock :
              {static_cast<QDockWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)),
-              static_cast<QDockWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::eHDROperatorDock))})
-            if (dock->isVisible())
+              static_cast<QDockWidget*>(Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock))})
+            if (dock->isVisible() && dock->minimumWidth() != dock->maximumWidth())
                 EXPECT_GT(dock->width(), dock->minimumSizeHint().width()) << dock->objectName().toStdString();
         ASSERT_TRUE(w->close());
     }
     // Reset brings back the default layout whatever the file held.
     w = Make();
+    w->resize(1400, w->height());  // room for the exposure dock to take most of it beside the fixed-width docks
     Part(w, "example1Act")->trigger();
     w->resizeDocks({Registered<CPlaceholderDock>(w, CWindowRegistry::eExposureSeriesDock)}, {w->width() * 3 / 4},
                    Qt::Horizontal);

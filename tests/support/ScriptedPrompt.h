@@ -35,7 +35,19 @@ public:
         return chosen;
     }
 
+    // Text questions answer from their own script; an empty script cancels.
+    bool AskText(const STextQuestion& question, QString* text) override
+    {
+        textAsked.push_back(question);
+        if (texts.empty()) return false;
+        *text = texts.front();
+        texts.pop_front();
+        return true;
+    }
+
     std::vector<SQuestion> asked;
+    std::deque<QString> texts;
+    std::vector<STextQuestion> textAsked;
     std::deque<QStringList> files;
     std::vector<SFileQuestion> fileAsked;
 

@@ -1,0 +1,102 @@
+#include "COperatorDockHost.h"
+
+#include "CDocumentSession.h"
+#include "CExposureSeries.h"
+#include "CMergeDynamics.h"
+#include "COptions.h"
+#include "CViewEngineLink.h"
+#include "COptionsStore.h"
+#include "HDRImagePreview.h"
+#include "HDRMainWindow.h"
+#include "ISeriesWindows.h"
+
+COperatorDockHost::COperatorDockHost(HDRMainWindow& window, CDocumentSession& session,
+                                     std::function<HDRImagePreview*()> preview)
+    : m_window(window), m_session(session), m_preview(std::move(preview))
+{
+    // The load-options dialog's de-ghosting until the dock mirrors its own.
+    const SLoadOptions o = IWindowSettings::Get().LoadOptions();
+    m_deGhost = {o.deGhost, o.deGhostLocal, o.deGhostLocalMethod, o.deGhostBlend, o.deGhostStrength, false};
+    m_pPrevious = IWindowSettings::Set(this);
+}
+
+COperatorDockHost::~COperatorDockHost()
+{
+    if (&IWindowSettings::Get() == this) IWindowSettings::Set(m_pPrevious);
+}
+
+void COperatorDockHost::DeGhostFull(bool recalc) { m_window.DeGhostFull(recalc); }
+
+void COperatorDockHost::DeGhostErase(bool recalc) { m_window.DeGhostErase(recalc); }
+
+void COperatorDockHost::DeGhostHDROnly() { m_window.DeGhostHDROnly(); }
+
+float COperatorDockHost::MergedLuminance()
+{
+    int width = 0, height = 0;
+    const unsigned short* merged = m_session.MergedBuffer(&width, &height);
+    return CMergeDynamics::MeanLuminance(merged, width, height);
+}
+
+bool COperatorDockHost::DynamicRange(float* ratio) const
+{
+    if (!m_session.Series()) return false;
+    *ratio = m_session.Series()->m_fDynamicRange;
+    return true;
+}
+
+bool COperatorDockHost::PreviewMode() const { return COptions::getInstance()->m_bPreviewBuffer; }
+
+bool COperatorDockHost::PreviewButtonVisible() const
+{
+    const HDRImagePreview* view = m_preview();
+    return view && view->PreviewButtonVisible();
+}
+
+void COperatorDockHost::TogglePreviewMode()
+{
+    if (HDRImagePreview* view = m_preview()) view->TogglePreviewMode();
+}
+
+void COperatorDockHost::BlockUserInput(bool on) { CViewEngineLink::SetBlockUserMode(on ? 1 : 0); }
+
+void COperatorDockHost::CountUsage(const QString& key) { ISeriesWindows::Get().RecordStatistic(key, 1); }
+
+bool COperatorDockHost::SafetyQuestions() const { return m_session.Options().m_bAutoSafeBox; }
+
+QString COperatorDockHost::DialogStartFolder() const
+{
+    const COptionsStore& options = m_session.Options();
+    if (!options.GetPath(COptionsStore::ePATH_RESULTS).isEmpty()) return options.GetPath(COptionsStore::ePATH_PRESETS);
+    return m_window.pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+}
+
+// The hand-back to a host application and the depth map's file arrive with the result writer; until
+// then the buttons that ask for them are never shown (no hand-over starts the program with them, and the
+// depth-map panel stays hidden).
+void COperatorDockHost::SendToImportApplication() {}
+
+void COperatorDockHost::SaveDepthMap() {}
+
+bool COperatorDockHost::CloseMainWindow() { return m_window.close(); }
+
+SLoadOptions COperatorDockHost::LoadOptions() const
+{
+    SLoadOptions o = m_pPrevious ? m_pPrevious->LoadOptions() : SLoadOptions{};
+    o.deGhost = m_deGhost.on;
+    o.deGhostLocal = m_deGhost.local;
+    o.deGhostLocalMethod = m_deGhost.method;
+    o.deGhostBlend = m_deGhost.blend;
+    o.deGhostStrength = m_deGhost.strength;
+    return o;
+}
+
+SOptionsWindowState COperatorDockHost::OptionsWindow() const
+{
+    return m_pPrevious ? m_pPrevious->OptionsWindow() : SOptionsWindowState{};
+}
+
+void COperatorDockHost::SetLuminanceRGBBySliderValues() const
+{
+    if (m_pPrevious) m_pPrevious->SetLuminanceRGBBySliderValues();
+}
