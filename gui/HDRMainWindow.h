@@ -171,6 +171,12 @@ public:
                           const int* heights, const int* bytesPerPixel);
     void SaveUndo();
     void SetUndo() { setUndo(); }
+    // Result pictures through CResultWriter with the open series and the crop window's caption
+    // (HDRMainWindowResult.cpp); true when the file was written, the outcome posted in category 4.
+    bool SaveImageFile(const QString& fileName, unsigned short* buffer, int quality, bool mergeStage, int width,
+                       int height, const QString& masterFilePath, SCropData* cropData);
+    bool SaveSuperResolutionImageFile(const QString& fileName, unsigned short* buffer, int quality, bool mergeStage,
+                                      int width, int height, const QString& masterFilePath, SCropData* cropData);
     void RestoreTimeline(int index);
     void setUndoLevel(int level);
     int UndoLevel() const;

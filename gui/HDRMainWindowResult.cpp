@@ -5,11 +5,13 @@
 #include <QSize>
 #include <QToolBar>
 
+#include "CCaptionRaster.h"
 #include "CDisplayPicture.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
+#include "CResultWriter.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
@@ -176,4 +178,19 @@ void HDRMainWindow::updateHistogram()
         updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
     }
     if (d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) showHistogram();
+}
+
+bool HDRMainWindow::SaveImageFile(const QString& fileName, unsigned short* buffer, int quality, bool mergeStage,
+                                  int width, int height, const QString& masterFilePath, SCropData* cropData)
+{
+    const CCaptionRaster caption;
+    return CResultWriter(series(), &caption)
+        .Save(fileName, buffer, quality, mergeStage, width, height, masterFilePath, cropData);
+}
+
+bool HDRMainWindow::SaveSuperResolutionImageFile(const QString& fileName, unsigned short* buffer, int quality,
+                                                 bool mergeStage, int width, int height,
+                                                 const QString& masterFilePath, SCropData* cropData)
+{
+    return SaveImageFile(fileName, buffer, quality, mergeStage, width, height, masterFilePath, cropData);
 }

@@ -1,9 +1,9 @@
 #include "CCropBounds.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 
+#include "CResultCrop.h"
 #include "MP_Settings.h"
 #include "SCropData.h"
 
@@ -19,21 +19,6 @@ bool widen(int& low, int& high, int extent)
         changed = true;
     }
     return changed;
-}
-
-// Moves [low, high) inside [0, extent) keeping its size where it fits, then clamps it.
-void moveInside(int& low, int& high, int extent)
-{
-    if (low < 0) {
-        high -= low;
-        low = 0;
-    }
-    if (high > extent) {
-        low -= high - extent;
-        high = extent;
-    }
-    low = std::clamp(low, 0, extent);
-    high = std::clamp(high, 0, extent);
 }
 
 }  // namespace
@@ -56,26 +41,8 @@ int CCropBounds::Calc(const SCropData* data, int width, int height, int& left, i
     const float q = data->fAspectRatio;
     const bool kernelOutput = MP_UI_GetShowExecuteKernelOutput() == 1;
     if (q > 0.0f) {
-        const float w = float(r - l), h = float(b - t);
-        const float cx = float(r + l) / 2.0f, cy = float(b + t) / 2.0f;
-        if (kernelOutput) std::cout << "Initial Ratio: " << w / h << std::endl;
-        if (std::fabs(q - 1.0f) >= 0.001f) {
-            if (w / h > q) {
-                l = int(cx - 0.5f * h * q);
-                r = int(cx + 0.5f * h * q);
-            } else if (w / h < q) {
-                t = int(cy - 0.5f * w / q);
-                b = int(cy + 0.5f * w / q);
-            }
-        } else if (w > h) {
-            l = int(cx - 0.5f * h);
-            r = int(cx + 0.5f * h);
-        } else if (w < h) {
-            t = int(cy - 0.5f * w);
-            b = int(cy + 0.5f * w);
-        }
-        moveInside(l, r, width);
-        moveInside(t, b, height);
+        if (kernelOutput) std::cout << "Initial Ratio: " << float(r - l) / float(b - t) << std::endl;
+        CResultCrop::FitToRatio(q, width, height, l, t, r, b);
         std::cout << "Corrected: " << l << "," << t << " - " << r << "," << b << " - s(" << width << "," << height
                   << ")" << std::endl;
         if (kernelOutput) std::cout << "Final Ratio: " << float(r - l) / float(b - t) << std::endl;

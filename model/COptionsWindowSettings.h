@@ -1,7 +1,7 @@
 #pragma once
 // COptionsWindowSettings: the options store as the model's view of the options window
-// (IWindowSettings): the gamma display switch, the luminance conversion switch and the luminance
-// sliders, read from the store each time they are asked for. The load-options dialog's settings stay
+// (IWindowSettings): the gamma display switch, the luminance conversion switch, the luminance
+// sliders and the file-format page, read from the store each time they are asked for. The load-options dialog's settings stay
 // at their defaults.
 //
 // Threading: read on the GUI thread, as IWindowSettings says.

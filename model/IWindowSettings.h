@@ -58,6 +58,16 @@ struct SLoadOptions {
     float deGhostStrength = 49.0f / 99.0f;
 };
 
+// The options window's file-format group boxes ("Jpeg", "Tiff", "Png"), read at every save.
+struct SFileFormatSettings {
+    int jpgQuality = 95;  // the quality slider's value, 10..100
+    bool jpgOptimize = false;
+    bool jpgProgressive = false;
+    int tifCompression = 3;  // 0 none, 1 PackBits, 2 Deflate, 3 LZW
+    int pngCompression = 2;  // 0 none, 1 fast, 2 normal, 3 maximal
+    bool pngInterlace = false;
+};
+
 // Options window.
 struct SOptionsWindowState {
     // "HDR-Gamma in der Bildanzeige": exposure pictures through the HDR display gamma.
@@ -66,6 +76,7 @@ struct SOptionsWindowState {
     bool smartColorspace = true;
     // Automatic luminance.
     bool autoLuminance = false;
+    SFileFormatSettings fileFormats;
 };
 
 class IWindowSettings {

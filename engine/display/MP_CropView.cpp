@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 
 #include "MP_Maths.h"
 #include "MP_Settings.h"
@@ -162,4 +163,86 @@ void MP_UI_calcCropViewShadowedText(unsigned short* picture, const unsigned shor
     const int y1 = std::clamp(captionBottom + kShadowRadius, cropTop, cropBottom);
     if (pass.x1 <= pass.x0 || y1 <= y0) return;
     MP_ForEachBand(y1 - y0, [&pass, y0](int a, int b, int) { shadowRows(pass, y0 + a, y0 + b); });
+}
+
+void MP_UI_calcCropCaptionBounds(const unsigned short* mask, int cropWidth, int cropHeight, int cropLeft, int cropTop,
+                                 int* left, int* top, int* right, int* bottom)
+{
+    if (!mask || !left || !top || !right || !bottom) return;
+    int l = cropLeft + cropWidth, r = cropLeft, t = cropTop + cropHeight, b = cropTop;
+    std::mutex merge;  // bands fold their own bounds into the shared ones once at their end
+    if (cropWidth > 0 && cropHeight > 0)
+        MP_ForEachBand(cropHeight, [&](int y0, int y1, int) {
+            int bl = l, br = r, bt = t, bb = b;
+            for (int y = y0; y < y1; ++y) {
+                const unsigned short* row = mask + static_cast<std::size_t>(y) * cropWidth * 3;
+                for (int x = 0; x < cropWidth; ++x) {
+                    if (row[x * 3] == 0) continue;
+                    bl = std::min(bl, cropLeft + x);
+                    br = std::max(br, cropLeft + x);
+                    bt = std::min(bt, cropTop + y);
+                    bb = std::max(bb, cropTop + y);
+                }
+            }
+            const std::lock_guard<std::mutex> lock(merge);
+            l = std::min(l, bl);
+            r = std::max(r, br);
+            t = std::min(t, bt);
+            b = std::max(b, bb);
+        });
+    *left = l;
+    *top = t;
+    *right = r;
+    *bottom = b;
+}
+
+void MP_UI_calcCropCaptionBackground(unsigned short* picture, int pictureWidth, int left, int top, int right,
+                                     int bottom, int cropLeft, int cropTop, int cropRight, int cropBottom)
+{
+    if (!picture || pictureWidth <= 0) return;
+    const int pad =
+        std::max(static_cast<int>(std::pow(static_cast<float>(bottom - top) / 6.0f, 0.8f)) + 1, 2);
+    int x0 = left - pad, x1 = right + pad, y0 = top - pad, y1 = bottom + pad;
+    for (int pass = 0; pass < 4; ++pass) {
+        x0 = std::clamp(x0, cropLeft, cropRight - 1);
+        x1 = std::clamp(x1, cropLeft, cropRight - 1);
+        y0 = std::clamp(y0, cropTop, cropBottom - 1);
+        y1 = std::clamp(y1, cropTop, cropBottom - 1);
+        if (x1 > x0 && y1 > y0)
+            MP_ForEachBand(y1 - y0, [&](int a, int b, int) {
+                for (int y = y0 + a; y < y0 + b; ++y) {
+                    unsigned short* px = picture + (static_cast<std::size_t>(y) * pictureWidth + x0) * 3;
+                    for (int k = 0; k < (x1 - x0) * 3; ++k)
+                        px[k] = static_cast<unsigned short>((static_cast<unsigned>(px[k]) * 240u) >> 8);
+                }
+            });
+        --x0;
+        --y0;
+        ++x1;
+        ++y1;
+    }
+}
+
+void MP_UI_calcCropCaptionCopy(unsigned short* crop, const unsigned short* picture, int pictureWidth, int cropLeft,
+                               int cropTop, int cropWidth, int cropHeight)
+{
+    if (!crop || !picture || pictureWidth <= 0 || cropWidth <= 0 || cropHeight <= 0) return;
+    MP_ForEachBand(cropHeight, [&](int y0, int y1, int) {
+        for (int y = y0; y < y1; ++y) {
+            unsigned short* dst = crop + static_cast<std::size_t>(y) * cropWidth * 3;
+            const unsigned short* src =
+                picture + (static_cast<std::size_t>(cropTop + y) * pictureWidth + cropLeft) * 3;
+            for (int x = 0; x < cropWidth; ++x, dst += 3, src += 3) {
+                if (dst[0] == 0) {
+                    dst[0] = src[0];
+                    dst[1] = src[1];
+                    dst[2] = src[2];
+                    continue;
+                }
+                for (int c = 0; c < 3; ++c)
+                    dst[c] = static_cast<unsigned short>((static_cast<unsigned>(src[c]) * 76u +
+                                                          static_cast<unsigned>(dst[c]) * 180u) >> 8);
+            }
+        }
+    });
 }

@@ -99,6 +99,16 @@ void MP_taskown_FreeImage_torgbf(int first, int last, int width, int height, FIB
     }
 }
 
+// Rows [first, last) of the picture clipped to [0, height): the band runner's offsets from there.
+struct RowRange {
+    int first, last;
+};
+
+RowRange clipRows(int height, int firstRow, int endRow)
+{
+    return {std::max(firstRow, 0), std::min(endRow, height)};
+}
+
 }  // namespace
 
 void MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP* bitmap, int /*pitch*/, unsigned short* destination)
@@ -170,5 +180,38 @@ void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* bitmap, const unsi
     const float gamma = MP_UI_GetHDRGammaValue();
     MP_ForEachBand(height, [&](int first, int last, int) {
         MP_taskown_FreeImage_torgbf(first, last, width, height, bitmap, gamma, source);
+    });
+}
+
+void MP_own_FreeImage_tobitmap(int width, int height, int firstRow, int endRow, FIBITMAP* bitmap,
+                               const unsigned short* source)
+{
+    if (!usable(bitmap, width, height, FIT_BITMAP, source) || FreeImage_GetBPP(bitmap) != 24) return;
+    const RowRange rows = clipRows(height, firstRow, endRow);
+    if (rows.last <= rows.first) return;
+    MP_ForEachBand(rows.last - rows.first, [&](int a, int b, int) {
+        for (int y = rows.first + a; y < rows.first + b; ++y) {
+            const unsigned short* src = source + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
+            BYTE* dst = FreeImage_GetScanLine(bitmap, height - 1 - y);
+            for (int x = 0; x < width; ++x, src += 3, dst += 3) {
+                dst[FI_RGBA_RED] = static_cast<BYTE>(src[0] >> 8);
+                dst[FI_RGBA_GREEN] = static_cast<BYTE>(src[1] >> 8);
+                dst[FI_RGBA_BLUE] = static_cast<BYTE>(src[2] >> 8);
+            }
+        }
+    });
+}
+
+void MP_own_FreeImage_torgb16(int width, int height, int firstRow, int endRow, FIBITMAP* bitmap,
+                              const unsigned short* source)
+{
+    if (!usable(bitmap, width, height, FIT_RGB16, source)) return;
+    const RowRange rows = clipRows(height, firstRow, endRow);
+    if (rows.last <= rows.first) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 6;
+    MP_ForEachBand(rows.last - rows.first, [&](int a, int b, int) {
+        for (int y = rows.first + a; y < rows.first + b; ++y)
+            std::memcpy(FreeImage_GetScanLine(bitmap, height - 1 - y),
+                        source + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3, rowBytes);
     });
 }

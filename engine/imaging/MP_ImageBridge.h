@@ -32,3 +32,12 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitc
 
 // Fills a FIT_RGBF bitmap of the same size: each float = (v / 65535)^(HDR gamma).
 void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* bitmap, const unsigned short* source);
+
+// Rows firstRow..endRow-1 of a 16-bit RGB picture of width x height into a bitmap of the same size
+// (picture row y goes to scan line height - 1 - y); rows outside 0..height-1 are skipped.
+// 24-bit FIT_BITMAP: each byte is the high byte of its value (v >> 8, no rounding), stored in the
+// library's order blue, green, red. FIT_RGB16: the values unchanged, red, green, blue.
+void MP_own_FreeImage_tobitmap(int width, int height, int firstRow, int endRow, FIBITMAP* bitmap,
+                               const unsigned short* source);
+void MP_own_FreeImage_torgb16(int width, int height, int firstRow, int endRow, FIBITMAP* bitmap,
+                              const unsigned short* source);

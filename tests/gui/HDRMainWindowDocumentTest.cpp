@@ -367,4 +367,48 @@ TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
     EXPECT_FALSE(Part(window, "paintFullEraseAct")->isChecked());
 }
 
+TEST_F(DocumentTest, ResultPicturesAreWrittenThroughTheResultWriter)
+{
+    // The merge as float file computed from the window's series, a caption painted by the crop
+    // window's painter, and the second entry writing the same file.
+    LoadDocument(120, 80);
+    CExposureSeries* series = document;
+    const auto inHome = [this](const QString& name) { return m_home.path() + "/" + name; };
+    int w = 0, h = 0;
+    unsigned short* merged = window->GetActualHDRBuffer(&w, &h);
+    ASSERT_TRUE(merged && w > 0 && h > 0);
+    const QString master = series->Master()->m_sFilePath;
+
+    // The merge as float file: recomputed at the series' size.
+    ASSERT_TRUE(window->SaveImageFile(inHome("r.exr"), merged, 100, true, w, h, master, nullptr));
+    FIBITMAP* exr = FreeImage_Load(FIF_EXR, QFile::encodeName(inHome("r.exr")).constData(), 0);
+    ASSERT_TRUE(exr);
+    EXPECT_EQ(FreeImage_GetImageType(exr), FIT_RGBF);
+    EXPECT_EQ(int(FreeImage_GetWidth(exr)), int(series->m_uiWidth));
+    FreeImage_Unload(exr);
+
+    // A caption reaches the file through the crop window's painter.
+    SCropData crop;
+    crop.rectRel = {0.0f, 0.0f, 1.0f, 1.0f};
+    ASSERT_TRUE(window->SaveImageFile(inHome("plain.tiff"), merged, 100, false, w, h, master, &crop));
+    crop.strText = QStringLiteral("Brelvio");
+    crop.iTextSize = 2;
+    ASSERT_TRUE(window->SaveImageFile(inHome("caption.tiff"), merged, 100, false, w, h, master, &crop));
+    FIBITMAP* a = FreeImage_Load(FIF_TIFF, QFile::encodeName(inHome("plain.tiff")).constData(), 0);
+    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(inHome("caption.tiff")).constData(), 0);
+    ASSERT_TRUE(a && b);
+    const std::size_t bytes = std::size_t(FreeImage_GetPitch(a)) * FreeImage_GetHeight(a);
+    int changed = 0;
+    for (std::size_t k = 0; k < bytes; ++k) changed += FreeImage_GetBits(a)[k] != FreeImage_GetBits(b)[k] ? 1 : 0;
+    EXPECT_GT(changed, 100);
+    FreeImage_Unload(a);
+    FreeImage_Unload(b);
+
+    // The second entry writes the same file.
+    ASSERT_TRUE(window->SaveSuperResolutionImageFile(inHome("s.ppm"), merged, 100, false, w, h, master, nullptr));
+    ASSERT_TRUE(window->SaveImageFile(inHome("t.ppm"), merged, 100, false, w, h, master, nullptr));
+    EXPECT_EQ(contents(inHome("s.ppm")), contents(inHome("t.ppm")));
+    EXPECT_FALSE(window->SaveImageFile(inHome("u.JPEG"), merged, 100, false, w, h, master, nullptr));
+}
+
 BRELVIO_GUI_TEST_MAIN()

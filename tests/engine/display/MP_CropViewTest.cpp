@@ -138,3 +138,44 @@ TEST_F(CropView, CaptionShadowDarkensByTheCaptionPixelsAround)
     EXPECT_EQ(at(cropL + 50, cropT + 25)[0], 40000) << "caption pixels stay as they are";
     EXPECT_EQ(at(cropL + 50, cropT + 13)[0], 40000) << "six rows away nothing reaches";
 }
+
+TEST_F(CropView, CaptionBoundsBoxAndCopyStayInsideTheCrop)
+{
+    const int pw = 60, ph = 40, cropL = 10, cropT = 5, cropR = 50, cropB = 35;
+    const int mw = cropR - cropL, mh = cropB - cropT;
+    auto picture = flatPicture(pw, ph, 40000, 20000, 1000);
+    std::vector<unsigned short> mask(static_cast<std::size_t>(mw) * mh * 3, 0);
+    int l = 0, t = 0, r = 0, b = 0;
+    MP_UI_calcCropCaptionBounds(mask.data(), mw, mh, cropL, cropT, &l, &t, &r, &b);
+    EXPECT_GT(l, r) << "a mask without caption pixels has no bounds";
+    EXPECT_GT(t, b);
+
+    // A 4 x 4 caption in the crop's top left corner: its box would reach outside the crop.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            for (int c = 0; c < 3; ++c) mask[(static_cast<std::size_t>(y) * mw + x) * 3 + c] = 0xFFFF;
+    MP_UI_calcCropCaptionBounds(mask.data(), mw, mh, cropL, cropT, &l, &t, &r, &b);
+    EXPECT_EQ(l, cropL);
+    EXPECT_EQ(t, cropT);
+    EXPECT_EQ(r, cropL + 3);
+    EXPECT_EQ(b, cropT + 3);
+    MP_UI_calcCropCaptionBackground(picture.data(), pw, l, t, r, b, cropL, cropT, cropR, cropB);
+    const auto at = [&](int x, int y) { return picture[(static_cast<std::size_t>(y) * pw + x) * 3]; };
+    const auto darkened = [](unsigned v, int times) {
+        for (int i = 0; i < times; ++i) v = (v * 240) >> 8;
+        return v;
+    };
+    // pad 2: the box [8, 15) x [3, 10) grows by one a pass and is clamped to the crop each time.
+    EXPECT_EQ(at(cropL - 1, cropT), 40000) << "left of the crop";
+    EXPECT_EQ(at(cropL, cropT - 1), 40000) << "above the crop";
+    EXPECT_EQ(at(cropL, cropT), darkened(40000, 4));
+    EXPECT_EQ(at(15, cropT), darkened(40000, 3));
+    EXPECT_EQ(at(16, cropT), darkened(40000, 2));
+    EXPECT_EQ(at(18, cropT), 40000);
+
+    // The copy: caption pixels 70 % white over the picture, the rest the picture's pixel.
+    MP_UI_calcCropCaptionCopy(mask.data(), picture.data(), pw, cropL, cropT, mw, mh);
+    EXPECT_EQ(mask[0], (darkened(40000, 4) * 76 + 65535u * 180) >> 8);
+    EXPECT_EQ(mask[2], (darkened(1000, 4) * 76 + 65535u * 180) >> 8);
+    EXPECT_EQ(mask[(static_cast<std::size_t>(20) * mw + 30) * 3 + 1], 20000);
+}
