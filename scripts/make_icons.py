@@ -242,6 +242,12 @@ def g_ghost(d, c):
     circle(d, 9.8, 7, 0.8, INK)
 
 
+def g_ghost_small(d):
+    # A small ghost in the lower right corner, over another sign.
+    poly(d, [(9, 15), (9, 11), (10.5, 9), (12, 8.5), (13.5, 9), (15, 11), (15, 15), (13.5, 14), (12, 15), (10.5, 14)],
+         PAPER)
+
+
 def g_logo(d, c, news):
     box(d, 1, 1, 15, 15, c, 4)
     text(d, "B", 8, 8.5, 11, (255, 255, 255, 255))
@@ -436,6 +442,13 @@ ICONS = {
        for days, label in (("1", "1"), ("7", "7"), ("30", "30"), ("90", "90"), ("365", "365"), ("all", "\u221e"))},
     "ExposureSetMaster": lambda d: g_star(d, YELLOW),
     "ExposureDelete": lambda d: g_cross(d, RED),
+    "HDRMode1": lambda d: g_number(d, BLUE, "32"),
+    "HDRMode2": lambda d: g_stack(d, GREEN),
+    "HDRProfileSave": lambda d: g_disk(d, ORANGE),
+    "HDRProfileDelete": lambda d: g_cross(d, ORANGE),
+    "DeGhostAutoPlay": lambda d: (g_play(d, GREY), g_ghost_small(d)),
+    "KontextMenuToDefault": lambda d: g_reset(d, GREY),
+    "TiefenkarteSpeichern": lambda d: g_disk(d, PURPLE),
     "saveResultImage": lambda d: g_disk(d, GREEN),
     "ProgramQuit": lambda d: g_exit(d, RED),
     "sendResultImageTo_menu": lambda d: g_send(d, GREEN),

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -374,6 +375,18 @@ TEST(HDROperatorDockWidget, FusionModeButtonsFollowTheCombo)
     f.child<GUI::CComboBox>("metricCombo")->setCurrentIndex(5);
     EXPECT_EQ(f.log.back(), "pp metric 5");
     EXPECT_EQ(f.dock.MergeState().metricIndex, 5);
+}
+
+TEST(HDROperatorDockWidget, ButtonsShowTheirThemeIcons)
+{
+    const QString before = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    {
+        Fixture f;
+        for (const char* name : {"hdr32", "hdr64", "profileSave", "profileDelete", "deGhostOptimize"})
+            EXPECT_FALSE(f.child<QPushButton>(name)->icon().isNull()) << name;
+    }
+    QIcon::setThemeName(before);
 }
 
 TEST(HDROperatorDockWidget, ProfilesSaveDeleteImportAndMissingFiles)
