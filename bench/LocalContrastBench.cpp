@@ -45,22 +45,7 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-// A record as the program completes it for a CPU run at full size with the engine's quality
-// settings (kernel radius factor 0.5, loop-step multiplier 11.375); rows cleared.
-std::unique_ptr<MP_Params> engineRecord()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier = 11.375f;
-    p->kernel_exponent = 2.0f;
-    return p;
-}
+using BenchOperatorRuns::EngineRecord;
 
 struct Setting {
     const char* label;
@@ -153,7 +138,7 @@ const Operator* findOperator(const std::string& name)
 // kernel size (as the dispatcher fills it).
 int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
 {
-    auto params = engineRecord();
+    auto params = EngineRecord();
     setting.set(*params);
     const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
     if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;

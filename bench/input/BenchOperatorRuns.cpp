@@ -12,9 +12,25 @@
 #include <memory>
 
 #include "BenchInput.h"
+#include "MP_Params.h"
 #include "BenchPictures.h"
 
 namespace BenchOperatorRuns {
+
+std::unique_ptr<MP_Params> EngineRecord()
+{
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->loopstep = 1;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 0.5f;
+    p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier = 11.375f;
+    p->kernel_exponent = 2.0f;
+    return p;
+}
 
 // The bench input library holds the one implementation of each; these names stay for the
 // programs that use them.

@@ -3,10 +3,17 @@
 // buffer and an operator timed on it in place (for the comparison scripts), and renders of an
 // operator family as contact sheets (source and each setting side by side).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+struct MP_Params;
+
 namespace BenchOperatorRuns {
+
+// A record as the program completes it for a CPU run at full size with the engine's quality
+// settings (kernel radius factor 0.5, loop-step multiplier 11.375); rows cleared.
+std::unique_ptr<MP_Params> EngineRecord();
 
 // Peak resident size of the process in MB.
 double ResidentMB();
