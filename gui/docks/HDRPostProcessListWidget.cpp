@@ -79,12 +79,18 @@ void HDRPostProcessListWidget::contextClick()
 {
     QObject* s = sender();
     if (s == m_pAddAct) emit contextItemAdd(m_pContextItem);
-    void (HDRPostProcessListWidget::*const emitters[eFILTERS])() = {
-        &HDRPostProcessListWidget::contextFilterAll,      &HDRPostProcessListWidget::contextFilterEnhance,
-        &HDRPostProcessListWidget::contextFilterGeometry, &HDRPostProcessListWidget::contextFilterExposure,
-        &HDRPostProcessListWidget::contextFilterColorize, &HDRPostProcessListWidget::contextFilterSmooth,
-        &HDRPostProcessListWidget::contextFilterArtistic, &HDRPostProcessListWidget::contextFilterPanorama,
-        &HDRPostProcessListWidget::contextFilterNone};
-    for (int i = 0; i < eFILTERS; ++i)
-        if (s == m_apFilterActs[i]) emit(this->*emitters[i])();
+    int chosen = 0;
+    while (chosen < eFILTERS && s != m_apFilterActs[chosen]) ++chosen;
+    switch (chosen) {
+    case eALL: emit contextFilterAll(); break;
+    case eENHANCE: emit contextFilterEnhance(); break;
+    case eGEOMETRY: emit contextFilterGeometry(); break;
+    case eEXPOSURE: emit contextFilterExposure(); break;
+    case eCOLORIZE: emit contextFilterColorize(); break;
+    case eSMOOTH: emit contextFilterSmooth(); break;
+    case eARTISTIC: emit contextFilterArtistic(); break;
+    case ePANORAMA: emit contextFilterPanorama(); break;
+    case eNONE: emit contextFilterNone(); break;
+    default: break;
+    }
 }
