@@ -1,0 +1,35 @@
+#pragma once
+// Filling the engine's texture slots for tests, renders and benches: small reproducible textures
+// made in memory, or the texture files scripts/make_textures.py draws into the build tree's data
+// folder (drawn on first use). Slots filled here are released by ScopedTextureSlots. Compiled into
+// the test support and the bench input libraries.
+#include <string>
+#include <vector>
+
+namespace TextureSlots {
+
+// Slots first..last: width x height texels of bytesPerTexel (3: 8-bit RGB, 6: 16-bit RGB), each
+// value a reproducible function of seed, slot and position spread over the whole range.
+void FillGenerated(int first, int last, int width, int height, int bytesPerTexel, unsigned seed);
+
+// The file the slot holds (the make_textures.py table), drawn into folder when it is not there yet,
+// read and registered as the slot holds it (8-bit: the high byte of each value). Empty on success,
+// else one line saying why not (no script or Python, no file for the slot, unreadable file).
+// folder empty: the build tree's data folder "textures/".
+std::string LoadFromFile(int slot, const std::string& folder = {});
+
+// Frees the given slots, and everything FillGenerated or LoadFromFile filled, when it goes.
+class ScopedTextureSlots {
+public:
+    ScopedTextureSlots() = default;
+    ~ScopedTextureSlots();
+    ScopedTextureSlots(const ScopedTextureSlots&) = delete;
+    ScopedTextureSlots& operator=(const ScopedTextureSlots&) = delete;
+    void FillGenerated(int first, int last, int width, int height, int bytesPerTexel, unsigned seed);
+    std::string LoadFromFile(int slot, const std::string& folder = {});
+
+private:
+    std::vector<int> slots_;
+};
+
+}  // namespace TextureSlots
