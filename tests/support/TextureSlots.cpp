@@ -45,6 +45,25 @@ void FillGenerated(int first, int last, int width, int height, int bytesPerTexel
     }
 }
 
+void Fill(int slot, int width, int height, int bytesPerTexel, const TexelFunction& texel)
+{
+    const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    void* buffer = std::malloc(texels * static_cast<std::size_t>(bytesPerTexel));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned rgb[3] = {0, 0, 0};
+            texel(x, y, rgb);
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                if (bytesPerTexel == 6)
+                    static_cast<unsigned short*>(buffer)[i + c] = static_cast<unsigned short>(rgb[c]);
+                else
+                    static_cast<unsigned char*>(buffer)[i + c] = static_cast<unsigned char>(rgb[c]);
+            }
+        }
+    MP_UI_SetTextureData(slot, width, height, buffer, bytesPerTexel);
+}
+
 std::string LoadFromFile(int slot, const std::string& folder)
 {
     const std::string dir = folder.empty() ? defaultFolder() : folder;
@@ -87,6 +106,12 @@ void ScopedTextureSlots::FillGenerated(int first, int last, int width, int heigh
 {
     TextureSlots::FillGenerated(first, last, width, height, bytesPerTexel, seed);
     for (int slot = first; slot <= last; ++slot) slots_.push_back(slot);
+}
+
+void ScopedTextureSlots::Fill(int slot, int width, int height, int bytesPerTexel, const TexelFunction& texel)
+{
+    TextureSlots::Fill(slot, width, height, bytesPerTexel, texel);
+    slots_.push_back(slot);
 }
 
 std::string ScopedTextureSlots::LoadFromFile(int slot, const std::string& folder)
