@@ -64,7 +64,7 @@ void Fill(int slot, int width, int height, int bytesPerTexel, const TexelFunctio
     MP_UI_SetTextureData(slot, width, height, buffer, bytesPerTexel);
 }
 
-std::string LoadFromFile(int slot, const std::string& folder)
+std::string LoadFromFile(int slot, const std::string& folder, int intoSlot)
 {
     const std::string dir = folder.empty() ? defaultFolder() : folder;
     const std::string command = std::string(BRELVIO_TEXTURE_PYTHON) + " '" + BRELVIO_TEXTURE_SCRIPT + "' --out '" +
@@ -93,7 +93,7 @@ std::string LoadFromFile(int slot, const std::string& folder)
         else
             static_cast<unsigned char*>(buffer)[i] = static_cast<unsigned char>(v >> 8);
     }
-    MP_UI_SetTextureData(slot, width, height, buffer, bytesPerTexel);
+    MP_UI_SetTextureData(intoSlot >= 0 ? intoSlot : slot, width, height, buffer, bytesPerTexel);
     return {};
 }
 

@@ -20,8 +20,9 @@ void Fill(int slot, int width, int height, int bytesPerTexel, const TexelFunctio
 // The file the slot holds (the make_textures.py table), drawn into folder when it is not there yet,
 // read and registered as the slot holds it (8-bit: the high byte of each value). Empty on success,
 // else one line saying why not (no script or Python, no file for the slot, unreadable file).
-// folder empty: the build tree's data folder "textures/".
-std::string LoadFromFile(int slot, const std::string& folder = {});
+// folder empty: the build tree's data folder "textures/". intoSlot >= 0: registered in that slot
+// instead (a texture of one family laid into another's slot).
+std::string LoadFromFile(int slot, const std::string& folder = {}, int intoSlot = -1);
 
 // Frees the given slots, and everything FillGenerated or LoadFromFile filled, when it goes.
 class ScopedTextureSlots {
