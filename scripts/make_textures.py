@@ -128,12 +128,12 @@ def cells(rng, w, h, n):
     return d1, d2
 
 
-def normal_map(height, strength):
-    """Red and blue of a normal map read as nx = 8 - 16 red, ny = 8 - 16 blue."""
+def normal_map(height, largest):
+    """Red and blue of a normal map read as nx = 8 - 16 red, ny = 8 - 16 blue; the steepest slope of
+    the height gets |n| = largest (about 1 for a gentle surface)."""
     dx, dy = slopes(height)
-    nx = np.clip(dx * strength, -8.0, 8.0)
-    ny = np.clip(dy * strength, -8.0, 8.0)
-    return (8.0 - nx) / 16.0, (8.0 - ny) / 16.0
+    scale = largest / max(1e-6, float(np.abs(dx).max()), float(np.abs(dy).max()))
+    return (8.0 - dx * scale) / 16.0, (8.0 - dy * scale) / 16.0
 
 
 def hsv(hue, sat, val):
@@ -181,7 +181,7 @@ def stone(rng, w, h, k):  # green: height of a rough stone
 def paper(rng, w, h, k):  # red and blue: shift, green: brightness
     fibres = periodic_noise(rng, w, h, 90 + 10 * k)
     dx, dy = slopes(periodic_noise(rng, w, h, 25))
-    scale = 0.5 / max(1e-6, float(np.abs(dx).max()), float(np.abs(dy).max()))
+    scale = 0.08 / max(1e-6, float(np.abs(dx).max()), float(np.abs(dy).max()))
     return 0.5 + dx * scale, 0.8 + 0.2 * fibres, 0.5 + dy * scale
 
 
@@ -190,8 +190,8 @@ def metal(rng, w, h, k):  # red and blue: normal map, green: height
                             np.exp(-(np.fft.rfftfreq(w)[None, :] * w) ** 2 / 2.0 -
                                    (np.fft.fftfreq(h)[:, None] * h / (4.0 + 4 * k)) ** 2 / 2.0), s=(h, w))
     height = normalised(0.6 * normalised(brushed) + 0.4 * periodic_noise(rng, w, h, 6))
-    r, b = normal_map(height, 60.0)
-    return r, height, b
+    r, b = normal_map(height, 1.0)
+    return r, 0.6 + 0.4 * height, b
 
 
 def wave(rng, w, h, k):  # red and blue: normal map of a water surface, green: its height
@@ -201,7 +201,7 @@ def wave(rng, w, h, k):  # red and blue: normal map of a water surface, green: i
         fx, fy = rng.integers(-9, 10, 2)
         height += np.sin(2 * np.pi * (fx * x / w + fy * y / h) + rng.uniform(0, 2 * np.pi)) / (1 + math.hypot(fx, fy))
     height = normalised(height)
-    r, b = normal_map(height, 300.0)
+    r, b = normal_map(height, 0.6)
     return r, height, b
 
 
@@ -232,7 +232,7 @@ def vignette(rng, w, h, k):  # green: brightness, dark towards the edges
     u, v = (x / (w - 1) - 0.5) * 2, (y / (h - 1) - 0.5) * 2
     p = 2.0 + k % 5
     r = (np.abs(u) ** p + np.abs(v * (1.0 + 0.05 * (k % 3))) ** p) ** (1.0 / p)
-    g = np.clip(1.25 - r * (0.6 + 0.02 * k), 0.0, 1.0) ** (1.0 + 0.1 * (k % 4))
+    g = np.clip(1.15 - r * (0.9 + 0.02 * k), 0.0, 1.0) ** (1.0 + 0.1 * (k % 4))
     return grey(np.clip(g * (0.92 + 0.08 * periodic_noise(rng, w, h, 20)), 0.0, 1.0))
 
 
