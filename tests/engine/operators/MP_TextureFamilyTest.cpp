@@ -1,7 +1,8 @@
 // What the sixteen texture overlay and border drivers share: the slot a "Typ" value selects, and
 // the statuses of an empty or unfit slot, a failed texture rotation and bad arguments, each with the
-// destination untouched.
+// destination untouched; and the texture files the slots are filled from.
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
+#include "MP_Textures.h"
 #include "TestImages.h"
+#include "TestSupport.h"
 #include "TextureSlots.h"
 
 namespace {
@@ -155,5 +158,43 @@ TEST(TextureFamily, FailedRotationGivesOutOfMemory)
         const Outcome o = run(c.driver, 0.0f, kW, 6, 6, c.allocation);
         EXPECT_EQ(o.status, MP_OUTOFMEMORY);
         EXPECT_TRUE(o.untouched);
+    }
+}
+
+// The texture files scripts/make_textures.py draws: each slot gets its file's size and texel size
+// (8-bit unless the slot holds 16-bit texels), a file drawn again is the same file, and the dust
+// sheets are 4 x 4 cells of 128 x 128 with dust (green at most 64999) in every cell on clean white.
+TEST(TextureFamily, DrawnTextureFilesAreReproducibleAndFitTheirSlots)
+{
+    TestSupport::TempDir first, second;
+    TextureSlots::ScopedTextureSlots slots;
+    struct Case {
+        int slot, width, height, bytesPerTexel;
+    } cases[] = {{4, 512, 512, 3}, {34, 768, 1024, 3}, {140, 128, 128, 6}, {61, 512, 512, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const std::string why = slots.LoadFromFile(c.slot, first.path().string());
+        if (why.find("numpy") != std::string::npos) GTEST_SKIP() << "the texture script needs python3-numpy: " << why;
+        ASSERT_EQ(why, "");
+        EXPECT_EQ(MP_UI_GetTextureSizeX(c.slot), c.width);
+        EXPECT_EQ(MP_UI_GetTextureSizeY(c.slot), c.height);
+        EXPECT_EQ(MP_UI_GetTextureItemsize(c.slot), c.bytesPerTexel);
+    }
+    ASSERT_EQ(TextureSlots::LoadFromFile(4, second.path().string(), 5), "");
+    const std::size_t bytes = 512 * 512 * 3;
+    EXPECT_EQ(std::memcmp(MP_UI_GetTexturePointer(4), MP_UI_GetTexturePointer(5), bytes), 0);
+    MP_UI_FreeTextureData(5);
+
+    const auto* dust = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(61));
+    for (int cell = 0; cell < 16; ++cell) {
+        int dusty = 0, clean = 0;
+        for (int y = 128 * (cell / 4); y < 128 * (cell / 4 + 1); ++y)
+            for (int x = 128 * (cell % 4); x < 128 * (cell % 4 + 1); ++x) {
+                const unsigned short g = dust[(static_cast<std::size_t>(y) * 512 + x) * 3 + 1];
+                dusty += g <= 64999;
+                clean += g == 65535;
+            }
+        EXPECT_GT(dusty, 10) << cell;
+        EXPECT_GT(clean, 128 * 128 * 9 / 10) << cell;
     }
 }
