@@ -80,7 +80,8 @@ const std::vector<Operator>& operators()
           {"Leinen 1, strong", [](MP_Params& p) { p.p[1][0] = 0.0f, p.p[2][0] = 1.0f, p.p[3][0] = 0.5f; }}}},
         {"stone",
          MP_calcPixelStructureStone,
-         {{"Stein 1, defaults", [](MP_Params& p) { p.p[1][0] = 0.25f, p.p[2][0] = 0.5f, p.p[3][0] = 0.25f, p.p[5][0] = p.p[5][1] = 0.5f; }},
+         {{"Stein 1, defaults",
+           [](MP_Params& p) { p.p[1][0] = 0.25f, p.p[2][0] = 0.5f, p.p[3][0] = 0.25f, p.p[5][0] = p.p[5][1] = 0.5f; }},
           {"Stein 1, 90 degrees, strong",
            [](MP_Params& p) { p.p[1][0] = 0.25f, p.p[2][0] = 1.0f, p.p[4][0] = 0.5f, p.p[5][0] = p.p[5][1] = 0.5f; }}}},
         {"paper",
@@ -88,26 +89,37 @@ const std::vector<Operator>& operators()
          {{"Papier 1, defaults, white tint",
            [](MP_Params& p) { p.p[1][0] = 0.1f, p.p[2][0] = 0.5f, p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f; }},
           {"Papier 1, strong, warm tint",
-           [](MP_Params& p) { p.p[1][0] = 0.1f, p.p[2][0] = 1.0f, p.p[3][2] = 1.0f, p.p[3][3] = 0.8f, p.p[3][4] = 0.5f; }}}},
+           [](MP_Params& p) {
+               p.p[1][0] = 0.1f, p.p[2][0] = 1.0f, p.p[3][2] = 1.0f, p.p[3][3] = 0.8f, p.p[3][4] = 0.5f;
+           }}}},
         {"metal",
          MP_calcPixelStructureMetal,
          {{"Metalle 1, defaults",
-           [](MP_Params& p) { p.p[1][0] = 0.1f, p.p[2][0] = 0.5f, p.p[3][0] = 0.25f, p.p[4][0] = 0.75f, p.p[4][1] = 0.25f; }},
-          {"Metalle 1, strong", [](MP_Params& p) { p.p[1][0] = 0.1f, p.p[2][0] = 1.0f, p.p[3][0] = 0.5f, p.p[4][0] = 0.75f, p.p[4][1] = 0.25f; }}}},
+           [](MP_Params& p) {
+               p.p[1][0] = 0.1f, p.p[2][0] = 0.5f, p.p[3][0] = 0.25f, p.p[4][0] = 0.75f, p.p[4][1] = 0.25f;
+           }},
+          {"Metalle 1, strong",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.1f, p.p[2][0] = 1.0f, p.p[3][0] = 0.5f, p.p[4][0] = 0.75f, p.p[4][1] = 0.25f;
+           }}}},
         {"wave",
          MP_calcPixelStructureWave,
-         {{"Wellen 1, defaults", [](MP_Params& p) { p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.75f, p.p[3][1] = 0.25f; }},
-          {"Wellen 1, strong", [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = 1.0f, p.p[3][0] = 0.75f, p.p[3][1] = 0.25f; }}}},
+         {{"Wellen 1, defaults",
+           [](MP_Params& p) { p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.75f, p.p[3][1] = 0.25f; }},
+          {"Wellen 1, strong",
+           [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = 1.0f, p.p[3][0] = 0.75f, p.p[3][1] = 0.25f; }}}},
         {"puzzle",
          MP_calcPixelStructurePuzzle,
-         {{"Puzzle 1, defaults", [](MP_Params& p) { p.p[1][0] = 0.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.9f, p.p[3][1] = 0.1f; }},
+         {{"Puzzle 1, defaults",
+           [](MP_Params& p) { p.p[1][0] = 0.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.9f, p.p[3][1] = 0.1f; }},
           {"Puzzle 1, Feinheit 200 %, strong",
            [](MP_Params& p) { p.p[1][0] = 1.0f / 3.0f, p.p[2][0] = 1.0f, p.p[3][0] = 0.9f, p.p[3][1] = 0.1f; }}}},
         {"tone",
          MP_calcPixelStructureTone,
          {{"Tonung 1, defaults",
            [](MP_Params& p) {
-               p.p[1][0] = 0.5f, p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f, p.p[5][0] = p.p[6][0] = 0.1f, flatMask(p.p[7]);
+               p.p[1][0] = 0.5f, p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f, p.p[5][0] = p.p[6][0] = 0.1f,
+               flatMask(p.p[7]);
            }},
           {"Tonung 1, 45 degrees, saturated, hue +90",
            [](MP_Params& p) {
@@ -117,7 +129,8 @@ const std::vector<Operator>& operators()
         {"vignette",
          MP_calcPixelStructureVignette,
          {{"Vignette 1, defaults (+50 %)", [](MP_Params& p) { p.p[1][0] = 0.75f, p.p[3][0] = p.p[3][1] = 0.5f; }},
-          {"Vignette 1, -100 %, Rundung 100 %", [](MP_Params& p) { p.p[1][0] = 0.0f, p.p[2][0] = 1.0f, p.p[3][0] = p.p[3][1] = 0.5f; }}}},
+          {"Vignette 1, -100 %, Rundung 100 %",
+           [](MP_Params& p) { p.p[1][0] = 0.0f, p.p[2][0] = 1.0f, p.p[3][0] = p.p[3][1] = 0.5f; }}}},
         {"projection",
          MP_calcPixelStructureProjection,
          {{"Projektion 1, defaults", [](MP_Params& p) { p.p[1][0] = 0.498f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f; }},

@@ -6,10 +6,6 @@
 
 #include "MP_TextureFamily.h"
 
-namespace {
-constexpr int kTable = 65536;
-}  // namespace
-
 int MP_calcPixelBorder(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                        MP_Params* params)
 {
@@ -19,16 +15,12 @@ int MP_calcPixelBorder(int width, int height, unsigned short* src, unsigned shor
         return status;
     const float P = 0.25f * MP_unitControl(params->p[0][0]) + 0.1f;
     const float Bw = 0.32f * MP_unitControl(params->p[1][0]) + 0.001f;
-    const float colour[3] = {MP_unitControl(params->p[2][2]), MP_unitControl(params->p[2][3]), MP_unitControl(params->p[2][4])};
+    const float colour[3] = {MP_unitControl(params->p[2][2]), MP_unitControl(params->p[2][3]),
+                             MP_unitControl(params->p[2][4])};
     const bool square = P <= 0.1f;
-    const std::unique_ptr<float[]> powers(new (std::nothrow) float[kTable]);
-    if (!powers) return MP_OUTOFMEMORY;
-    float* table = powers.get();
-    if (const int status = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
-            for (int i = i0; i < i1; ++i) table[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), P);
-        });
-        status != MP_SUCCESS)
-        return status;
+    std::unique_ptr<float[]> powers;
+    if (const int status = MP_PowerTable(1.0f, P, powers); status != MP_SUCCESS) return status;
+    const float* table = powers.get();
     const float W = static_cast<float>(width), H = static_cast<float>(height);
     const float m = W < H ? W : H;
     const float insetY = Bw * W / m, insetX = Bw * H / m;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <new>
 
-#include "MP_FlipRotate.h"
 #include "MP_RadiusWindow.h"
 #include "MP_Sampling.h"
 #include "MP_TextureFamily.h"
@@ -66,15 +65,10 @@ int MP_calcPixelStructureTone(int width, int height, unsigned short* src, unsign
         status != MP_SUCCESS)
         return status;
     const float w = MP_unitControl(params->p[2][0]);
-    const std::size_t values = static_cast<std::size_t>(tex.width) * static_cast<std::size_t>(tex.height) * 3;
-    const std::unique_ptr<unsigned short[]> turned(new (std::nothrow) unsigned short[values]);
+    std::unique_ptr<unsigned short[]> turned;
+    if (const int status = MP_TurnedTexture(tex, 6, 0, 1.0f - w, turned); status != MP_SUCCESS) return status;
     const std::unique_ptr<float[]> maskTable(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!turned || !maskTable) return MP_OUTOFMEMORY;
-    // The workers must never sample a copy the rotation did not write.
-    if (const int status = MP_UI_RotateBuffer(tex.width, tex.height, tex.texels16(), turned.get(), 0, 1.0f - w, 0.5f,
-                                              0.0f, 0.5f, 0.5f);
-        status != MP_SUCCESS)
-        return status;
+    if (!maskTable) return MP_OUTOFMEMORY;
     if (const int status = MP_maskTable(params->p[7], maskTable.get()); status != MP_SUCCESS) return status;
 
     const float I = MP_unitControl(params->p[1][0]);
@@ -102,8 +96,8 @@ int MP_calcPixelStructureTone(int width, int height, unsigned short* src, unsign
             float Z[3];
             for (int c = 0; c < 3; ++c) Z[c] = o[c] * (1.0f - I) + T[c] * Y;
             const float L = lw[0] * Z[0] + lw[1] * Z[1] + lw[2] * Z[2] + 0.001f;
-            const float k = L < 0.5f ? ((1.0f - Sh) * L + 0.5f * Sh) * 0.999f / L
-                                     : ((1.0f - Li) * L + 0.5f * Li) * 0.999f / L;
+            const float k =
+                L < 0.5f ? ((1.0f - Sh) * L + 0.5f * Sh) * 0.999f / L : ((1.0f - Li) * L + 0.5f * Li) * 0.999f / L;
             const float m = mask[static_cast<int>(lum * 65535.0f) & 0xFFFF];
             for (int c = 0; c < 3; ++c) {
                 const float e = o[c] * (1.0f - m) + (Z[c] + 0.001f) * k * m;

@@ -1,5 +1,9 @@
 #include "MP_TextureFamily.h"
 
+#include <cmath>
+#include <new>
+
+#include "MP_FlipRotate.h"
 #include "MP_Params.h"
 #include "MP_Textures.h"
 
@@ -34,3 +38,31 @@ int MP_BeginTextureOperator(int width, int height, const unsigned short* src, co
 }
 
 float MP_unitControl(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+int MP_TurnedTexture(const MP_TextureView& texture, int bytesPerTexel, int wrap, float angle,
+                     std::unique_ptr<unsigned short[]>& turned)
+{
+    const std::size_t values = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 3;
+    turned.reset(new (std::nothrow) unsigned short[values]);
+    if (!turned) return MP_OUTOFMEMORY;
+    if (bytesPerTexel == 6) {
+        std::memcpy(turned.get(), texture.texels16(), values * sizeof(unsigned short));
+    } else {
+        const unsigned char* texels = texture.texels8();
+        for (std::size_t i = 0; i < values; ++i) turned[i] = static_cast<unsigned short>(texels[i] << 8);
+    }
+    const int status = MP_UI_RotateBuffer(texture.width, texture.height, turned.get(), turned.get(), wrap, angle, 0.5f,
+                                          0.0f, 0.5f, 0.5f);
+    if (status != MP_SUCCESS) turned.reset();
+    return status;
+}
+
+int MP_PowerTable(float scale, float exponent, std::unique_ptr<float[]>& table)
+{
+    table.reset(new (std::nothrow) float[MP_POWER_TABLE_SIZE]);
+    if (!table) return MP_OUTOFMEMORY;
+    float* t = table.get();
+    return MP_ForEachBand(MP_POWER_TABLE_SIZE, [&](int i0, int i1, int) {
+        for (int i = i0; i < i1; ++i) t[i] = scale * std::pow(static_cast<float>(i) * (1.0f / 65535.0f), exponent);
+    });
+}

@@ -5,6 +5,7 @@
 // MP_StructureTone.cpp and MP_Border.cpp.
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "MP_Arguments.h"
 #include "MP_OperatorTail.h"
@@ -37,6 +38,18 @@ int MP_TakeTexture(int slot, int bytesPerTexel, MP_TextureView* view);
 int MP_BeginTextureOperator(int width, int height, const unsigned short* src, const unsigned short* dst, int srcBpp,
                             int dstBpp, const MP_Params* params, int first, int last, int bytesPerTexel,
                             MP_TextureView* view);
+
+// A 16-bit copy of the slot's texture (8-bit texels v read as v * 256) turned about its centre by
+// MP_UI_RotateBuffer (wrap, angle; tilt 0.5, zoom 0): MP_SUCCESS, or MP_OUTOFMEMORY and the
+// rotation's own failure, with turned empty, so a texture the rotation did not write is never
+// sampled.
+int MP_TurnedTexture(const MP_TextureView& texture, int bytesPerTexel, int wrap, float angle,
+                     std::unique_ptr<unsigned short[]>& turned);
+
+// table[i] = scale * (i / 65535)^exponent for i = 0..65535 (powf), filled on the band runners:
+// MP_SUCCESS, MP_OUTOFMEMORY (table empty) or MP_CANCELLED.
+inline constexpr int MP_POWER_TABLE_SIZE = 65536;
+int MP_PowerTable(float scale, float exponent, std::unique_ptr<float[]>& table);
 
 // Slider values limited to 0..1 (NaN as 0): records come from presets and projects.
 float MP_unitControl(float v);

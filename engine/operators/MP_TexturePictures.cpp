@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kTable = 65536;
-
 // Filmrahmen, motifs and flags: the texel of pixel (x, y) is (x ax + bx, y ay + by); the texel
 // multiplies the picture (frames, motifs) or is laid over it (flags). Each pixel reads only its own
 // colour, so the frame writes the destination directly.
@@ -25,7 +23,8 @@ int pictureOverlay(const MP_KernelEntry& row, int first, int last, int width, in
                    bool multiply)
 {
     MP_TextureView tex;
-    if (const int status = MP_BeginTextureOperator(width, height, src, dst, srcBpp, dstBpp, params, first, last, 3, &tex);
+    if (const int status =
+            MP_BeginTextureOperator(width, height, src, dst, srcBpp, dstBpp, params, first, last, 3, &tex);
         status != MP_SUCCESS)
         return status;
     const float I = MP_unitControl(params->p[1][0]);
@@ -69,14 +68,9 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short* src, un
     const float V = 4.0f * MP_unitControl(params->p[1][0]) - 2.0f;
     const float P = 1.0f + MP_unitControl(params->p[2][0]);
     const float px = MP_unitControl(params->p[3][0]), py = MP_unitControl(params->p[3][1]);
-    const std::unique_ptr<float[]> powers(new (std::nothrow) float[kTable]);
-    if (!powers) return MP_OUTOFMEMORY;
-    float* table = powers.get();
-    if (const int status = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
-            for (int i = i0; i < i1; ++i) table[i] = std::pow(static_cast<float>(i) / 65535.0f, P);
-        });
-        status != MP_SUCCESS)
-        return status;
+    std::unique_ptr<float[]> powers;
+    if (const int status = MP_PowerTable(1.0f, P, powers); status != MP_SUCCESS) return status;
+    const float* table = powers.get();
     const float W = static_cast<float>(width), H = static_cast<float>(height);
     const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {

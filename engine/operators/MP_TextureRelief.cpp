@@ -5,13 +5,10 @@
 #include <memory>
 #include <new>
 
-#include "MP_FlipRotate.h"
 #include "MP_Sampling.h"
 #include "MP_TextureFamily.h"
 
 namespace {
-
-constexpr int kTable = 65536;
 
 // Texel position of pixel x (or y) in a tiling of density k about the picture's centre.
 struct Tiling {
@@ -24,30 +21,42 @@ Tiling centredTiling(int width, int height, const MP_TextureView& t, float S)
     return {kx, ky, 0.5f * static_cast<float>(width) * kx, 0.5f * static_cast<float>(height) * ky};
 }
 
-// Stoffe, Risse and Leinen: the green texel as a height that shifts and shades the picture.
+// Stoffe, Risse, Leinen and Stein: the green texel t at the tiling's position (green(x, y)) as a
+// height that shifts the picture by (2t - 1) B and shades it by gain t E + 1 - E.
+template <class Green>
+int runHeightRelief(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
+                    int srcBpp, int dstBpp, MP_Params* params, float E, float B, float gain, Green green)
+{
+    return MP_RunIntoScratch(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
+        const float y = static_cast<float>(s.y);
+        for (int i = 0; i < s.count(); ++i) {
+            const float x = static_cast<float>(s.x0 + i);
+            const float t = green(x, y);
+            const float d = (2.0f * t - 1.0f) * B;
+            const float3 c = MP_tex2D16intBilinear(width, height, s.source, x - d, y + d);
+            const float f = gain * t * E + (1.0f - E);
+            s.e[3 * i] = f * c.r;
+            s.e[3 * i + 1] = f * c.g;
+            s.e[3 * i + 2] = f * c.b;
+        }
+    });
+}
+
+// Stoffe, Risse and Leinen: the 8-bit texture in the centred tiling, gain 1.8.
 int heightRelief(const MP_KernelEntry& row, int first, int last, int width, int height, unsigned short* src,
                  unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params)
 {
     MP_TextureView tex;
-    if (const int status = MP_BeginTextureOperator(width, height, src, dst, srcBpp, dstBpp, params, first, last, 3, &tex);
+    if (const int status =
+            MP_BeginTextureOperator(width, height, src, dst, srcBpp, dstBpp, params, first, last, 3, &tex);
         status != MP_SUCCESS)
         return status;
     const float S = 1.0f + 5.0f * MP_unitControl(params->p[1][0]);
     const float E = MP_unitControl(params->p[2][0]);
     const float B = 20.0f * MP_unitControl(params->p[3][0]) * params->previewscalingfactor;
     const Tiling k = centredTiling(width, height, tex, S);
-    return MP_RunIntoScratch(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        const float y = static_cast<float>(s.y), ty = y * k.ky - k.oy;
-        for (int i = 0; i < s.count(); ++i) {
-            const float x = static_cast<float>(s.x0 + i);
-            const float t = MP_tex2D8intBilinearSeemlessG(tex.width, tex.height, tex.texels8(), x * k.kx - k.ox, ty);
-            const float d = (2.0f * t - 1.0f) * B;
-            const float3 c = MP_tex2D16intBilinear(width, height, s.source, x - d, y + d);
-            const float f = 1.8f * t * E + (1.0f - E);
-            s.e[3 * i] = f * c.r;
-            s.e[3 * i + 1] = f * c.g;
-            s.e[3 * i + 2] = f * c.b;
-        }
+    return runHeightRelief(row, width, height, src, dst, srcBpp, dstBpp, params, E, B, 1.8f, [&](float x, float y) {
+        return MP_tex2D8intBilinearSeemlessG(tex.width, tex.height, tex.texels8(), x * k.kx - k.ox, y * k.ky - k.oy);
     });
 }
 
@@ -108,14 +117,8 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* src, unsig
     if (const int status = MP_BeginTextureOperator(width, height, src, dst, srcBpp, dstBpp, params, 200, 227, 3, &tex);
         status != MP_SUCCESS)
         return status;
-    const std::size_t values = static_cast<std::size_t>(tex.width) * static_cast<std::size_t>(tex.height) * 3;
-    const std::unique_ptr<unsigned short[]> turned(new (std::nothrow) unsigned short[values]);
-    if (!turned) return MP_OUTOFMEMORY;
-    const unsigned char* texels = tex.texels8();
-    for (std::size_t i = 0; i < values; ++i) turned[i] = static_cast<unsigned short>(texels[i] << 8);
-    // The workers must never sample a texture the rotation did not write.
-    if (const int status = MP_UI_RotateBuffer(tex.width, tex.height, turned.get(), turned.get(), 1,
-                                              0.5f + 0.5f * MP_unitControl(params->p[4][0]), 0.5f, 0.0f, 0.5f, 0.5f);
+    std::unique_ptr<unsigned short[]> turned;
+    if (const int status = MP_TurnedTexture(tex, 3, 1, 0.5f + 0.5f * MP_unitControl(params->p[4][0]), turned);
         status != MP_SUCCESS)
         return status;
 
@@ -127,18 +130,8 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* src, unsig
     k.ox += static_cast<float>(tex.width) * px;
     k.oy += static_cast<float>(tex.height) * py;
     const unsigned short* rotated = turned.get();
-    return MP_RunIntoScratch(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        const float y = static_cast<float>(s.y), ty = y * k.ky - k.oy;
-        for (int i = 0; i < s.count(); ++i) {
-            const float x = static_cast<float>(s.x0 + i);
-            const float t = MP_tex2D16intBilinearSeemlessG(tex.width, tex.height, rotated, x * k.kx - k.ox, ty);
-            const float d = (2.0f * t - 1.0f) * B;
-            const float3 c = MP_tex2D16intBilinear(width, height, s.source, x - d, y + d);
-            const float f = 2.5f * t * E + (1.0f - E);
-            s.e[3 * i] = f * c.r;
-            s.e[3 * i + 1] = f * c.g;
-            s.e[3 * i + 2] = f * c.b;
-        }
+    return runHeightRelief(kRow, width, height, src, dst, srcBpp, dstBpp, params, E, B, 2.5f, [&](float x, float y) {
+        return MP_tex2D16intBilinearSeemlessG(tex.width, tex.height, rotated, x * k.kx - k.ox, y * k.ky - k.oy);
     });
 }
 
@@ -167,8 +160,8 @@ int MP_calcPixelStructurePaper(int width, int height, unsigned short* src, unsig
         for (int i = 0; i < s.count(); ++i) {
             const float x = static_cast<float>(s.x0 + i);
             const float3 t = MP_tex2D8intBilinearSeemless(tex.width, tex.height, tex.texels8(), x * k.kx - k.ox, ty);
-            const float3 c =
-                MP_tex2D16intBilinear(width, height, s.source, x + (2.0f * t.r - 1.0f) * B, y - (2.0f * t.b - 1.0f) * B);
+            const float3 c = MP_tex2D16intBilinear(width, height, s.source, x + (2.0f * t.r - 1.0f) * B,
+                                                   y - (2.0f * t.b - 1.0f) * B);
             s.e[3 * i] = (k3[0] * t.g + (1.0f - E)) * c.r;
             s.e[3 * i + 1] = (k3[1] * t.g + (1.0f - E)) * c.g;
             s.e[3 * i + 2] = (k3[2] * t.g + (1.0f - E)) * c.b;
@@ -222,8 +215,8 @@ int MP_calcPixelStructureWave(int width, int height, unsigned short* src, unsign
     });
 }
 
-int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params)
+int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelStructurePuzzle);
     MP_TextureView tex;
@@ -233,14 +226,9 @@ int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* src, unsi
     const float S = 1.0f + 3.0f * MP_unitControl(params->p[1][0]);
     const float E = MP_unitControl(params->p[2][0]);
     const float lx = MP_unitControl(params->p[3][0]) - 0.5f, ly = MP_unitControl(params->p[3][1]) - 0.5f;
-    const std::unique_ptr<float[]> shading(new (std::nothrow) float[kTable]);
-    if (!shading) return MP_OUTOFMEMORY;
-    float* table = shading.get();
-    if (const int status = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
-            for (int i = i0; i < i1; ++i) table[i] = 1.2f * std::pow(static_cast<float>(i) / 65535.0f, 4.0f * E);
-        });
-        status != MP_SUCCESS)
-        return status;
+    std::unique_ptr<float[]> shading;
+    if (const int status = MP_PowerTable(1.2f, 4.0f * E, shading); status != MP_SUCCESS) return status;
+    const float* table = shading.get();
     const float kx = S * static_cast<float>(tex.width) / static_cast<float>(width);
     const float ky = S * static_cast<float>(tex.height) / static_cast<float>(height);
     const float light = lx * lx + ly * ly + 1.0f;

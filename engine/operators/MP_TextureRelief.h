@@ -22,12 +22,12 @@
 // p[1][0] "Feinheit" (S = 1 + 5 v), p[2][0] "Prägung" E, p[3][0] "Unschärfe" (B = 20 v psf), row 4
 // layer, row 5 geometry. t = green texel (centred tiling), d = (2t - 1) B, c = the picture at
 // (x - d, y + d), effect (1.8 t E + 1 - E) c.
-int MP_calcPixelStructureCloth(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
-int MP_calcPixelStructureCrack(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
-int MP_calcPixelStructureLinen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelStructureCloth(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
+int MP_calcPixelStructureCrack(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
+int MP_calcPixelStructureLinen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
 
 // "Struktur (Stein)" slots 200..227. Controls: p[1][0] "Feinheit" (S = 1 + 3 v), p[2][0] "Prägung" E,
 // p[3][0] "Unschärfe" (B = 20 v psf), p[4][0] "Winkel" (0..180 degrees, 90-degree grating),
@@ -36,15 +36,15 @@ int MP_calcPixelStructureLinen(int width, int height, unsigned short* src, unsig
 // 0.5 + 0.5 v; its failure is returned); texel (x kx - (0.5 W kx + tw px), y ky - (0.5 H ky + th py))
 // with kx = tw S / (2 m), ky = th S / (2 m); effect as Stoffe with f = 2.5 t E + 1 - E. Holds one
 // 16-bit copy of the texture (tw th 6 bytes) during the call.
-int MP_calcPixelStructureStone(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelStructureStone(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
 
 // "Struktur (Papier)" slots 18..24. Controls: p[1][0] "Feinheit" (S = 1 + 5 v), p[2][0] "Prägung" E
 // (B = 30 E psf), p[3][2..4] "Farbton" tint, row 4 layer, row 5 geometry. (r, g, b) = texel (centred
 // tiling); c = the picture at (x + (2r - 1) B, y - (2b - 1) B); tint channels raised to 0.001, k =
 // (t / max t + 0.5) E each; effect (k g + 1 - E) c.
-int MP_calcPixelStructurePaper(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelStructurePaper(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
 
 // "Struktur (Metalle)" slots 25..31: p[1][0] "Feinheit" (S = 1 + 1.5 v, centred tiling), p[2][0]
 // "Prägung" (E = 0.4 v), p[3][0] "Unschärfe" (B = 16 v psf), p[4][0..1] "Lichtquelle", row 5 layer,
@@ -55,15 +55,15 @@ int MP_calcPixelStructurePaper(int width, int height, unsigned short* src, unsig
 // q = lx nx + ly ny + 1, q = (q / sqrt((nx^2 + ny^2 + 1)(lx^2 + ly^2 + 1)))^2 when positive, else 0;
 // height h = 2g - 1 (Metalle) or 2 * 0.33333 (c_r + c_g + c_b) - 1 (Wellen); s = h sqrt(E),
 // F = q sqrt(E / 0.4) + 1 - E + E h; effect ((1 - s) c + s) F.
-int MP_calcPixelStructureMetal(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
-int MP_calcPixelStructureWave(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params);
+int MP_calcPixelStructureMetal(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);
+int MP_calcPixelStructureWave(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params);
 
 // "Struktur (Puzzle)" slots 33..39. Controls: p[1][0] "Feinheit" (S = 1 + 3 v), p[2][0] "Prägung" E,
 // p[3][0..1] "Lichtquelle", row 4 layer, row 5 geometry. No shift: texel (x S tw / W, y S th / H),
 // a = r - 0.5, b = blue - 0.5, q = lx a + ly b + 2, D = T[(int)(65535 q / sqrt((a^2 + b^2 + 4)(lx^2 +
 // ly^2 + 1))) mod 65536] with T[i] = 1.2 (i / 65535)^(4E) (a table of 65,536 floats); effect D o
 // (E = 0: the picture times 1.2, clipped).
-int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params);
+int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params);

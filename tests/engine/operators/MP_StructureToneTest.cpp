@@ -89,7 +89,7 @@ TEST(StructureTone, WindowKeepsTheTurnedCornersOutOfView)
     struct Case {
         float w;
         float z;
-    } cases[] = {{0.5f, 0.95f}, {0.25f, 0.95f}, {0.75f, 0.95f}, {0.0f, 0.95f},
+    } cases[] = {{0.5f, 0.95f}, {0.25f, 0.95f},   {0.75f, 0.95f},   {0.0f, 0.95f},
                  {1.0f, 0.95f}, {0.375f, 0.525f}, {0.625f, 0.525f}, {0.4375f, 0.7375f}};
     for (const Case& c : cases) EXPECT_NEAR(MP_StructureToneWindow(c.w), c.z, 1e-5) << c.w;
 }

@@ -137,8 +137,7 @@ TEST(TextureFamily, EmptyOrUnfitSlotsAndBadSizesLeaveTheDestination)
 
 // The turned texture of "Stein" and "Tonung" is never sampled when the rotation could not write it:
 // its memory failing gives MP_OUTOFMEMORY and an untouched destination, while the same run with
-// memory succeeds. The rotation's work picture is the run's second allocation (Stein, after the
-// 16-bit copy) or third (Tonung, after the copy and the mask table).
+// memory succeeds. The rotation's work picture is the run's second allocation, after the 16-bit copy.
 TEST(TextureFamily, FailedRotationGivesOutOfMemory)
 {
     struct Case {
@@ -148,7 +147,7 @@ TEST(TextureFamily, FailedRotationGivesOutOfMemory)
         long allocation;
     } cases[] = {
         {"Stein", MP_calcPixelStructureStone, 200, 227, 3, 2},
-        {"Tonung", MP_calcPixelStructureTone, 140, 171, 6, 3},
+        {"Tonung", MP_calcPixelStructureTone, 140, 171, 6, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,30 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ColourOperatorRuns.h"
 #include "MP_Settings.h"
 #include "MP_TexturePictures.h"
-#include "OperatorRuns.h"
+#include "OverlayRuns.h"
 #include "TestImages.h"
 #include "TextureSlots.h"
 
 namespace {
-
-template <class Set>
-TestImages::Image16 overlay(MP_KernelDriver driver, const TestImages::Image16& picture, Set set)
-{
-    auto p = ColourOperatorRuns::RecordFor(driver);
-    set(*p);
-    return TestSupport::RunOutOfPlace(driver, picture, *p);
-}
-
-void expectPictureBack(const TestImages::Image16& got, const TestImages::Image16& source)
-{
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-        const int d = static_cast<int>(source.pixels[i]) - static_cast<int>(got.pixels[i]);
-        ASSERT_TRUE(d == 0 || d == 1) << "value " << i << ": " << got.pixels[i] << " from " << source.pixels[i];
-    }
-}
 
 void constantTexture(TextureSlots::ScopedTextureSlots& slots, int slot, unsigned r, unsigned g, unsigned b)
 {
@@ -49,14 +32,18 @@ TEST(TexturePictures, NeutralSettingsKeepThePicture)
         MP_KernelDriver driver;
         float amount;
     } cases[] = {
-        {"Vignette 0 %", MP_calcPixelStructureVignette, 0.5f}, {"Filmrahmen", MP_calcPixelStructureFilmframe, 0.0f},
-        {"Halloween", MP_calcPixelHWMotiv, 0.0f},              {"Fußball", MP_calcPixelMotiv, 0.0f},
+        {"Vignette 0 %", MP_calcPixelStructureVignette, 0.5f},
+        {"Filmrahmen", MP_calcPixelStructureFilmframe, 0.0f},
+        {"Halloween", MP_calcPixelHWMotiv, 0.0f},
+        {"Fußball", MP_calcPixelMotiv, 0.0f},
         {"Flaggen", MP_calcPixelFlags, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectPictureBack(overlay(c.driver, source, [&](MP_Params& p) { p.p[1][0] = c.amount, p.p[2][0] = 0.7f; }),
-                          source);
+        OverlayRuns::ExpectPictureBack(
+            OverlayRuns::Run(
+                c.driver, source, [&](MP_Params& p) { p.p[1][0] = c.amount, p.p[2][0] = 0.7f; }, false),
+            source);
     }
 }
 
@@ -79,7 +66,7 @@ TEST(TexturePictures, VignetteDarkensAndBrightensByTheTexture)
         SCOPED_TRACE(c.name);
         TextureSlots::ScopedTextureSlots slots;
         constantTexture(slots, 240, 255, c.green, 255);
-        const TestImages::Image16 out = overlay(MP_calcPixelStructureVignette, source, [&](MP_Params& p) {
+        const TestImages::Image16 out = OverlayRuns::Run(MP_calcPixelStructureVignette, source, [&](MP_Params& p) {
             p.p[1][0] = c.vignette;
             p.p[3][0] = p.p[3][1] = 0.5f;
         });
@@ -97,12 +84,13 @@ TEST(TexturePictures, ProjectionFillsItsFrameAndMirrors)
     // A smooth picture: (t - 0.5) + 0.5 may miss t by a rounding step, which mixes in 1/16384 of a
     // neighbour.
     const TestImages::Image16 source = TestImages::Generated(30, 18, [](int x, int y) {
-        return TestImages::Pixel{static_cast<unsigned short>(2000 * x + 100), static_cast<unsigned short>(3000 * y + 50),
+        return TestImages::Pixel{static_cast<unsigned short>(2000 * x + 100),
+                                 static_cast<unsigned short>(3000 * y + 50),
                                  static_cast<unsigned short>(60000 - 1000 * x - 1500 * y)};
     });
     for (bool mirror : {false, true}) {
         SCOPED_TRACE(mirror ? "mirrored" : "straight");
-        const TestImages::Image16 out = overlay(MP_calcPixelStructureProjection, source, [&](MP_Params& p) {
+        const TestImages::Image16 out = OverlayRuns::Run(MP_calcPixelStructureProjection, source, [&](MP_Params& p) {
             p.p[1][0] = 1.0f;  // I = 0.9
             p.p[2][0] = 1.0f;
             p.p[3][0] = mirror ? 1.0f : 0.0f;
@@ -114,7 +102,9 @@ TEST(TexturePictures, ProjectionFillsItsFrameAndMirrors)
                     ASSERT_NEAR(out.at(x, y, c), 0.9 * source.at(sx, sy, c), 1.5) << x << "," << y << "/" << c;
             }
         // Mirrored, the first column and row look at 1 - 0 = 1, just outside the picture: black.
-        if (mirror) EXPECT_EQ(out.pixel(0, 5), (TestImages::Pixel{0, 0, 0}));
+        if (mirror) {
+            EXPECT_EQ(out.pixel(0, 5), (TestImages::Pixel{0, 0, 0}));
+        }
     }
 }
 
@@ -124,10 +114,11 @@ TEST(TexturePictures, MotifKeepsItsAspectAndCutsTheExcess)
 {
     TextureSlots::ScopedTextureSlots slots;
     for (int slot : {420, 480})
-        slots.Fill(slot, 8, 8, 3, [](int x, int y, unsigned rgb[3]) { rgb[0] = 20 * x, rgb[1] = 20 * y, rgb[2] = 255; });
+        slots.Fill(slot, 8, 8, 3,
+                   [](int x, int y, unsigned rgb[3]) { rgb[0] = 20 * x, rgb[1] = 20 * y, rgb[2] = 255; });
     const TestImages::Image16 white = TestImages::Filled(40, 10, {65535, 65535, 65535});
     for (MP_KernelDriver driver : {MP_calcPixelMotiv, MP_calcPixelHWMotiv}) {
-        const TestImages::Image16 out = overlay(driver, white, [](MP_Params& p) { p.p[1][0] = 1.0f; });
+        const TestImages::Image16 out = OverlayRuns::Run(driver, white, [](MP_Params& p) { p.p[1][0] = 1.0f; });
         for (int y = 0; y < 10; ++y) {
             ASSERT_GE(out.at(20, y, 1), 60 * 256 - 2) << y;
             ASSERT_LE(out.at(20, y, 1), 100 * 256) << y;

@@ -7,34 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ColourOperatorRuns.h"
 #include "MP_Settings.h"
 #include "MP_TextureRelief.h"
-#include "OperatorRuns.h"
+#include "OverlayRuns.h"
 #include "TestImages.h"
 #include "TextureSlots.h"
-
-namespace {
-
-// Runs driver in place on picture with p[0][0] = 0 (the first slot) after set(record).
-template <class Set>
-TestImages::Image16 relief(MP_KernelDriver driver, const TestImages::Image16& picture, Set set)
-{
-    auto p = ColourOperatorRuns::RecordFor(driver);
-    set(*p);
-    return TestSupport::RunInPlace(driver, picture, *p);
-}
-
-// Each value equal to its source value or one unit below it.
-void expectPictureBack(const TestImages::Image16& got, const TestImages::Image16& source)
-{
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-        const int d = static_cast<int>(source.pixels[i]) - static_cast<int>(got.pixels[i]);
-        ASSERT_TRUE(d == 0 || d == 1) << "value " << i << ": " << got.pixels[i] << " from " << source.pixels[i];
-    }
-}
-
-}  // namespace
 
 // "Prägung" 0 with "Unschärfe" 0: no shift and a factor of 1 (paper: the shift follows "Prägung");
 // puzzle shades by its table, 1.2 throughout at "Prägung" 0, clipped at full scale.
@@ -56,16 +33,17 @@ TEST(TextureRelief, NeutralSettingsGiveThePictureBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectPictureBack(relief(c.driver, source,
-                                 [&](MP_Params& p) {
-                                     p.p[1][0] = 0.6f;
-                                     p.p[c.emboss][0] = 0.0f;
-                                     p.p[c.blur][0] = 0.0f;
-                                     p.p[3][2] = 0.2f;  // Papier's tint, Metalle's "Unschärfe" (0 anyway)
-                                 }),
-                          source);
+        OverlayRuns::ExpectPictureBack(
+            OverlayRuns::Run(c.driver, source,
+                             [&](MP_Params& p) {
+                                 p.p[1][0] = 0.6f;
+                                 p.p[c.emboss][0] = 0.0f;
+                                 p.p[c.blur][0] = 0.0f;
+                                 p.p[3][2] = 0.2f;  // Papier's tint, Metalle's "Unschärfe" (0 anyway)
+                             }),
+            source);
     }
-    const TestImages::Image16 puzzle = relief(MP_calcPixelStructurePuzzle, source, [](MP_Params& p) {
+    const TestImages::Image16 puzzle = OverlayRuns::Run(MP_calcPixelStructurePuzzle, source, [](MP_Params& p) {
         p.p[1][0] = 0.5f;
         p.p[2][0] = 0.0f;
         p.p[3][0] = 0.9f, p.p[3][1] = 0.1f;
@@ -82,7 +60,7 @@ TEST(TextureRelief, WidePicturesRepeatTheTextureEveryShortSideOverS)
     slots.FillGenerated(4, 4, 8, 8, 3, 21);
     const TestImages::Image16 grey = TestImages::Filled(96, 48, {30000, 30000, 30000});
     // "Feinheit" 0.2: S = 2, one repeat every 24 pixels; "Prägung" 1 shades by the texture alone.
-    const TestImages::Image16 out = relief(MP_calcPixelStructureCloth, grey, [](MP_Params& p) {
+    const TestImages::Image16 out = OverlayRuns::Run(MP_calcPixelStructureCloth, grey, [](MP_Params& p) {
         p.p[1][0] = 0.2f;
         p.p[2][0] = 1.0f;
         p.p[3][0] = 0.0f;
@@ -106,7 +84,7 @@ TEST(TextureRelief, StoneTurnsItsTextureByTheAngle)
     const TestImages::Image16 grey = TestImages::Filled(64, 64, {30000, 30000, 30000});
     for (float angle : {0.0f, 0.5f}) {
         SCOPED_TRACE(angle);
-        const TestImages::Image16 out = relief(MP_calcPixelStructureStone, grey, [&](MP_Params& p) {
+        const TestImages::Image16 out = OverlayRuns::Run(MP_calcPixelStructureStone, grey, [&](MP_Params& p) {
             p.p[1][0] = 0.0f;  // S = 1: the texture at half density, 128 pixels a repeat
             p.p[2][0] = 1.0f;
             p.p[3][0] = 0.0f;
@@ -135,7 +113,7 @@ TEST(TextureRelief, PaperTintWeightsTheChannels)
     slots.Fill(18, 16, 16, 3, [](int, int, unsigned rgb[3]) { rgb[0] = rgb[2] = 128, rgb[1] = 200; });
     const TestImages::Image16 grey = TestImages::Filled(20, 10, {20000, 20000, 20000});
     const auto tinted = [&](float r, float g, float b) {
-        return relief(MP_calcPixelStructurePaper, grey, [&](MP_Params& p) {
+        return OverlayRuns::Run(MP_calcPixelStructurePaper, grey, [&](MP_Params& p) {
             p.p[1][0] = 0.3f;
             p.p[2][0] = 1.0f;
             p.p[3][2] = r, p.p[3][3] = g, p.p[3][4] = b;
