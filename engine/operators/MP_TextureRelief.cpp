@@ -86,6 +86,21 @@ void normalReliefPixel(const NormalRelief& k, const float3& texel, int width, in
     e[2] = ((1.0f - s) * c.b + s) * F;
 }
 
+// Metalle and Wellen: the texel at the tiling's position as a normal map.
+int runNormalRelief(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
+                    int srcBpp, int dstBpp, MP_Params* params, const MP_TextureView& tex, const Tiling& k,
+                    const NormalRelief& n)
+{
+    return MP_RunIntoScratch(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
+        const float y = static_cast<float>(s.y), ty = y * k.ky - k.oy;
+        for (int i = 0; i < s.count(); ++i) {
+            const float x = static_cast<float>(s.x0 + i);
+            const float3 t = MP_tex2D8intBilinearSeemless(tex.width, tex.height, tex.texels8(), x * k.kx - k.ox, ty);
+            normalReliefPixel(n, t, width, height, s.source, x, y, s.e + 3 * i);
+        }
+    });
+}
+
 }  // namespace
 
 int MP_calcPixelStructureCloth(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -181,15 +196,8 @@ int MP_calcPixelStructureMetal(int width, int height, unsigned short* src, unsig
     const NormalRelief n{0.4f * MP_unitControl(params->p[2][0]),
                          16.0f * MP_unitControl(params->p[3][0]) * params->previewscalingfactor,
                          MP_unitControl(params->p[4][0]) - 0.5f, MP_unitControl(params->p[4][1]) - 0.5f, false};
-    const Tiling k = centredTiling(width, height, tex, S);
-    return MP_RunIntoScratch(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        const float y = static_cast<float>(s.y), ty = y * k.ky - k.oy;
-        for (int i = 0; i < s.count(); ++i) {
-            const float x = static_cast<float>(s.x0 + i);
-            const float3 t = MP_tex2D8intBilinearSeemless(tex.width, tex.height, tex.texels8(), x * k.kx - k.ox, ty);
-            normalReliefPixel(n, t, width, height, s.source, x, y, s.e + 3 * i);
-        }
-    });
+    return runNormalRelief(kRow, width, height, src, dst, srcBpp, dstBpp, params, tex,
+                           centredTiling(width, height, tex, S), n);
 }
 
 int MP_calcPixelStructureWave(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -203,16 +211,10 @@ int MP_calcPixelStructureWave(int width, int height, unsigned short* src, unsign
     const NormalRelief n{0.4f * MP_unitControl(params->p[1][0]),
                          256.0f * MP_unitControl(params->p[2][0]) * params->previewscalingfactor,
                          MP_unitControl(params->p[3][0]) - 0.5f, MP_unitControl(params->p[3][1]) - 0.5f, true};
-    const float kx = static_cast<float>(tex.width) / static_cast<float>(width);
-    const float ky = static_cast<float>(tex.height) / static_cast<float>(height);
-    return MP_RunIntoScratch(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        const float y = static_cast<float>(s.y);
-        for (int i = 0; i < s.count(); ++i) {
-            const float x = static_cast<float>(s.x0 + i);
-            const float3 t = MP_tex2D8intBilinearSeemless(tex.width, tex.height, tex.texels8(), x * kx, y * ky);
-            normalReliefPixel(n, t, width, height, s.source, x, y, s.e + 3 * i);
-        }
-    });
+    // The texture stretched once over the picture.
+    const Tiling k{static_cast<float>(tex.width) / static_cast<float>(width),
+                   static_cast<float>(tex.height) / static_cast<float>(height), 0.0f, 0.0f};
+    return runNormalRelief(kRow, width, height, src, dst, srcBpp, dstBpp, params, tex, k, n);
 }
 
 int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
