@@ -15,6 +15,7 @@
 #include "MP_BasicTools.h"
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
+#include "MP_Border.h"
 #include "MP_BubbleTea.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorFilter.h"
@@ -59,6 +60,9 @@
 #include "MP_Retinex.h"
 #include "MP_Sharpen.h"
 #include "MP_Straighten.h"
+#include "MP_StructureTone.h"
+#include "MP_TexturePictures.h"
+#include "MP_TextureRelief.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
@@ -256,7 +260,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_BUILT(BleachBypass), .layerRow = 3, .geometryRow = 4, .splineRow = 2},
-    {MP_UNBUILT(Border), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Border), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
     {MP_BUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
@@ -264,7 +268,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
     {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(Flags), .geometryRow = 3},
+    {MP_BUILT(Flags), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(FlattenLuminance), .importance = 2, .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(FractalGrain), .geometryRow = 5},
     {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
@@ -273,7 +277,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(HighlightProtect), .geometryRow = 4},
     {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
     {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
-    {MP_UNBUILT(HWMotiv), .geometryRow = 3},
+    {MP_BUILT(HWMotiv), .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
     {MP_BUILT(LightTuner), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 29},
@@ -287,31 +291,31 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_BUILT(MaskLocalContrast), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(Motiv), .geometryRow = 3},
+    {MP_BUILT(Motiv), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(percentbwpoint), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(ReduceFog), .importance = 1, .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
     {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
     {MP_UNBUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
     {MP_UNBUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
-    {MP_UNBUILT(StructureCloth), .geometryRow = 5},
-    {MP_UNBUILT(StructureCrack), .geometryRow = 5},
+    {MP_BUILT(StructureCloth), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureCrack), .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
     {MP_UNBUILT(StructureDust), .geometryRow = 7},
-    {MP_UNBUILT(StructureFilmframe), .geometryRow = 3},
+    {MP_BUILT(StructureFilmframe), .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(StructureFirework), .geometryRow = 9},
     {MP_UNBUILT(StructureGlow), .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(StructureLight), .geometryRow = 7, .splineRow = 5},
-    {MP_UNBUILT(StructureLinen), .geometryRow = 5},
-    {MP_UNBUILT(StructureMetal), .geometryRow = 6},
-    {MP_UNBUILT(StructurePaper), .geometryRow = 5},
-    {MP_UNBUILT(StructureProjection), .geometryRow = 5},
-    {MP_UNBUILT(StructurePuzzle), .geometryRow = 5},
+    {MP_BUILT(StructureLinen), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureMetal), .layerRow = 5, .geometryRow = 6},
+    {MP_BUILT(StructurePaper), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureProjection), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructurePuzzle), .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(StructureSpot), .geometryRow = 8},
-    {MP_UNBUILT(StructureStone), .geometryRow = 7},
-    {MP_UNBUILT(StructureTone), .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(StructureVignette), .geometryRow = 5},
-    {MP_UNBUILT(StructureWave), .geometryRow = 5},
+    {MP_BUILT(StructureStone), .layerRow = 6, .geometryRow = 7},
+    {MP_BUILT(StructureTone), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(StructureVignette), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureWave), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(TiltGamma), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
     {MP_BUILT(VeilingGlare), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,

@@ -45,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 246);
+    ASSERT_EQ(operators.size(), 247);
     QSet<QString> kernels;
     int toneMapping = 0;
     int offered = 0;
@@ -493,4 +493,65 @@ TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
             }
         }
     }
+}
+
+TEST(PostProcessingDataTest, TextureOverlayAndBorderEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelStructureCloth", "Struktur (Stoffe)", "exposure", "14",
+             {"slider|tooltip LI StructureCloth Typ|0.00|idx1|idx7|4|10",
+              "slider|tooltip LI StructureCloth Feinheit|0.10|grob|fein|1|100",
+              "slider|tooltip LI StructureCloth Prägung|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureCloth Unschärfe|0.25|gering|hoch|0|100", layer, areas}},
+            {"MP_calcPixelStructureStone", "Struktur (Stein)", "exposure", "14",
+             {"slider|tooltip LI StructureStone Typ|0.00|idx1|idx7|200|227",
+              "slider|tooltip LI StructureStone Feinheit|0.25|grob|fein|1|100",
+              "slider|tooltip LI StructureStone Prägung|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureStone Unschärfe|0.25|gering|hoch|0|100",
+              "slider|tooltip LI StructureStone Winkel|0.00|normal|rechts|0|180",
+              "position|tooltip LI StructureStone Position", layer, areas}},
+            {"MP_calcPixelStructurePaper", "Struktur (Papier)", "exposure", "14",
+             {"slider|tooltip LI StructurePaper Typ|0.00|idx1|idx7|18|24",
+              "slider|tooltip LI StructurePaper Feinheit|0.10|grob|fein|1|100",
+              "slider|tooltip LI StructurePaper Prägung|0.50|gering|hoch|0|100",
+              "color|tooltip LI StructurePaper Farbton", layer, areas}},
+            {"MP_calcPixelStructureWave", "Struktur (Wellen)", "exposure", "4",
+             {"slider|tooltip LI StructureWave Typ|0.00|idx1|idx7|400|403",
+              "slider|tooltip LI StructureWave Prägung|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureWave Unschärfe|0.50|gering|hoch|0|100",
+              "position|tooltip LI StructureWave Lichtquelle", layer, areas}},
+            {"MP_calcPixelStructurePuzzle", "Struktur (Puzzle)", "exposure", "14",
+             {"slider|tooltip LI StructurePuzzle Typ|0.00|idx1|idx7|33|39",
+              "slider|tooltip LI StructurePuzzle Feinheit|0.00|1:1|fein|100|400",
+              "slider|tooltip LI StructurePuzzle Prägung|0.50|gering|hoch|0|100",
+              "position|tooltip LI StructurePuzzle Lichtquelle", layer, areas}},
+            {"MP_calcPixelStructureTone", "Struktur (Tonung)", "exposure", "14",
+             {"slider|tooltip LI StructureTone Typ|0.00|idx1|idx7|140|171",
+              "slider|tooltip LI StructureTone Intensität|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureTone Winkel|0.50|links|rechts|-180|180",
+              "slider|tooltip LI StructureTone Farbton|0.5|links drehen|rechts drehen|-180|180",
+              "slider|tooltip LI StructureTone Sättigung|0.5|niedrig|hoch|-100|100",
+              "slider|tooltip LI StructureTone Schatten|0.10|tief|bleichen|0|100",
+              "slider|tooltip LI StructureTone Lichter|0.10|hell|bleichen|0|100",
+              "spline|tooltip LI StructureTone Maskierung", layer, areas}},
+            {"MP_calcPixelStructureProjection", "Struktur (Projektion)", "exposure", "14",
+             {"slider|tooltip LI StructureProjection Typ|0.00|idx1|idx7|340|345",
+              "slider|tooltip LI StructureProjection Belichtung|0.498|kurz|lang|1|120",
+              "slider|tooltip LI StructureProjection Perspektive|0.70|gering|hoch|0|100",
+              "slider|tooltip LI StructureProjection Spiegelung|1.00|aus|an|0|1", layer, areas}},
+            {"MP_calcPixelStructureFilmframe", "Struktur (Filmrahmen)", "artwork", "14",
+             {"slider|tooltip AR StructureFilmframe Typ|0.00|idx1|idx7|300|329",
+              "slider|tooltip AR StructureFilmframe Intensität|0.70|gering|hoch|0|100", layer, areas}},
+            {"MP_calcPixelFlags", "Flaggen", "color", "4",
+             {"slider|tooltip CO Flags Typ|0.00|idx1|idx7|360|391",
+              "slider|tooltip CO Flags Intensität|0.25|gering|hoch|0|100", layer, areas}},
+            {"MP_calcPixelBorder", "Rahmen", "artwork", "0",
+             {"slider|tooltip AR Rahmen Rundung|0.4|eckig|rund|0|100",
+              "slider|tooltip AR Rahmen Breite|0.05|niedrig|hoch|0|100", "color|tooltip AR Rahmen Randfarbe", layer,
+              areas}},
+        },
+        true);
 }
