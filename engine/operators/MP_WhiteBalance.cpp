@@ -1,6 +1,9 @@
 #include "MP_WhiteBalance.h"
 
-#include "MP_OperatorTail.h"
+#include <memory>
+#include <new>
+
+#include "MP_ChannelPasses.h"
 
 int MP_calcPixelWhitebalance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                              MP_Params* params)
@@ -15,4 +18,47 @@ int MP_calcPixelWhitebalance(int width, int height, unsigned short* src, unsigne
     return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&k](const MP_OperatorSpan& s) {
         for (int i = 0; i < 3 * s.count(); ++i) s.e[i] = s.o[i] * k[i % 3];
     });
+}
+
+int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params)
+{
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelManualRGBpoint);
+    constexpr int kTable = 65536;
+    if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+        status != MP_SUCCESS)
+        return status;
+    const std::unique_ptr<unsigned short[]> tables(new (std::nothrow) unsigned short[3 * kTable]);
+    if (!tables) return MP_OUTOFMEMORY;
+    float lo[3], scale[3];
+    for (int c = 0; c < 3; ++c) {
+        lo[c] = 0.499f * params->p[2 * c][0];
+        const float hi = 0.501f + 0.499f * params->p[2 * c + 1][0];
+        scale[c] = hi - lo[c] > 0.0f ? 1.0f / (hi - lo[c]) : 1.0f;
+    }
+    unsigned short* t = tables.get();
+    if (const int status = MP_ForEachBand(kTable,
+                                          [&](int i0, int i1, int) {
+                                              for (int c = 0; c < 3; ++c)
+                                                  for (int i = i0; i < i1; ++i) {
+                                                      const float d = (static_cast<float>(i) * 1.52590219e-5f - lo[c]) *
+                                                                      scale[c];
+                                                      t[c * kTable + i] =
+                                                          d < 0.0f ? 0
+                                                                   : (d > 1.0f ? 65535
+                                                                               : static_cast<unsigned short>(d * 65535.0f));
+                                                  }
+                                          });
+        status != MP_SUCCESS)
+        return status;
+    return MP_runChannelOperator(
+        kRow, width, height, src, dst, srcBpp, dstBpp, params,
+        [t](const unsigned short* in, unsigned short* out, std::size_t) {
+            for (int c = 0; c < 3; ++c) out[c] = t[c * kTable + in[c]];
+        },
+        [t](const MP_OperatorSpan& s) {
+            const unsigned short* in = s.pixel(s.x0, s.y);
+            for (int i = 0; i < s.count(); ++i, in += s.sourceStride)
+                for (int c = 0; c < 3; ++c) s.e[3 * i + c] = t[c * kTable + in[c]] * 1.52590219e-5f;
+        });
 }
