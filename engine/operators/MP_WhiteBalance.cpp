@@ -30,23 +30,23 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* src, unsig
         return status;
     const std::unique_ptr<unsigned short[]> tables(new (std::nothrow) unsigned short[3 * kTable]);
     if (!tables) return MP_OUTOFMEMORY;
-    float lo[3], scale[3];
+    // In sample units and double precision: (i - L) * 65535 / (H - L) is exact where the stretch is
+    // the identity (L = 0, H = 65535), so the defaults change no sample.
+    double L[3], span[3];
     for (int c = 0; c < 3; ++c) {
-        lo[c] = 0.499f * params->p[2 * c][0];
-        const float hi = 0.501f + 0.499f * params->p[2 * c + 1][0];
-        scale[c] = hi - lo[c] > 0.0f ? 1.0f / (hi - lo[c]) : 1.0f;
+        L[c] = 65535.0 * (0.499 * params->p[2 * c][0]);
+        const double H = 65535.0 * (0.501 + 0.499 * params->p[2 * c + 1][0]);
+        span[c] = H - L[c] > 0.0 ? H - L[c] : 65535.0;
     }
     unsigned short* t = tables.get();
     if (const int status = MP_ForEachBand(kTable,
                                           [&](int i0, int i1, int) {
                                               for (int c = 0; c < 3; ++c)
                                                   for (int i = i0; i < i1; ++i) {
-                                                      const float d = (static_cast<float>(i) * 1.52590219e-5f - lo[c]) *
-                                                                      scale[c];
+                                                      const double d = (i - L[c]) * 65535.0 / span[c];
                                                       t[c * kTable + i] =
-                                                          d < 0.0f ? 0
-                                                                   : (d > 1.0f ? 65535
-                                                                               : static_cast<unsigned short>(d * 65535.0f));
+                                                          d < 0.0 ? 0
+                                                                  : (d > 65535.0 ? 65535 : static_cast<unsigned short>(d));
                                                   }
                                           });
         status != MP_SUCCESS)

@@ -61,7 +61,7 @@ TEST_F(ColorBalance, ChannelsFollowTheCoupledPowerCurves)
         {"yellow-blue at yellow", {0.5f, 0.5f, 0.0f}, {1.4975, 1.4975, 1.995}},
         // Coupled below 0: limited to the smallest single-slider exponent, so black red stays black.
         {"red exponent below 0 is limited to 0.005", {1.0f, 0.0f, 0.5f}, {0.005, 1.4975, 1.0}},
-        {"red exponent below 0, magenta end", {1.0f, 1.0f, 0.5f}, {0.005, 0.005, 0.005}},
+        {"red and green below 0", {1.0f, 1.0f, 0.5f}, {0.005, 0.005, 1.0}},
     };
     const Picture source = testPicture();
     for (const Case& c : cases) {
