@@ -88,8 +88,8 @@ public:
             status != MP_SUCCESS)
             return status;
         if (layering || alwaysLayer) {
-            m_layer = std::make_unique<MP_EffectLayer>(width, height, dstBpp);
-            if (!m_layer->pixels()) return MP_OUTOFMEMORY;
+            m_layer.reset(new (std::nothrow) MP_EffectLayer(width, height, dstBpp));
+            if (!m_layer || !m_layer->pixels()) return MP_OUTOFMEMORY;
         }
         m_pixels = m_layer ? m_layer->pixels() : dst;
         return MP_SUCCESS;
