@@ -121,6 +121,30 @@ int applyTables(int width, int height, const unsigned short* src, unsigned short
                              });
 }
 
+// The transform's three 16-bit tables (red, green, blue one after another) from rows 0 to 8 of a
+// record; filled on the band runners, the runner's status.
+int transformTables(const MP_Params& params, unsigned short* table)
+{
+    double offset[3], scale[3], gamma[3];
+    for (int c = 0; c < 3; ++c) {
+        const double sb = params.p[3 * c][0], sg = params.p[3 * c + 1][0], sw = params.p[3 * c + 2][0];
+        double black = 0.999 * sb;
+        const double white = 0.001 + 0.999 * sw;
+        if (white < black) black = white - 0.001;
+        const double u = 2.0 * (1.0 - sg) - 1.0;
+        gamma[c] = 1.0 + 0.99 * (u > 0.0 ? 1.0 : (u < 0.0 ? -1.0 : 0.0)) * std::pow(std::fabs(u), 1.5);
+        offset[c] = 0.975 * black;  // the black point enters with 0.975 in both places
+        scale[c] = 1.0 / (white - offset[c]);  // white - 0.975 black >= 0.025 white > 0
+    }
+    return MP_ForEachBand(kLevels, [&](int i0, int i1, int) {
+        for (int c = 0; c < 3; ++c)
+            for (int i = i0; i < i1; ++i) {
+                const double v = std::clamp((static_cast<double>(i) / 65535.0 - offset[c]) * scale[c], 0.0, 1.0);
+                table[c * kLevels + i] = static_cast<unsigned short>(65535.0 * std::pow(v, gamma[c]));
+            }
+    });
+}
+
 }  // namespace
 
 int MP_calcPixelWeighedRGB(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -177,20 +201,7 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* src, unsigne
         return status;
     const std::unique_ptr<unsigned short[]> table(new (std::nothrow) unsigned short[3 * kLevels]);
     if (!table) return MP_OUTOFMEMORY;
-    for (int c = 0; c < 3; ++c) {
-        const double sb = params->p[3 * c][0], sg = params->p[3 * c + 1][0], sw = params->p[3 * c + 2][0];
-        double black = 0.999 * sb;
-        const double white = 0.001 + 0.999 * sw;
-        if (white < black) black = white - 0.001;
-        const double u = 2.0 * (1.0 - sg) - 1.0;
-        const double gamma = 1.0 + 0.99 * (u > 0.0 ? 1.0 : (u < 0.0 ? -1.0 : 0.0)) * std::pow(std::fabs(u), 1.5);
-        const double b = 0.975 * black, scale = 1.0 / (white - b);
-        unsigned short* t = table.get() + c * kLevels;
-        for (int i = 0; i < kLevels; ++i) {
-            const double v = std::clamp((static_cast<double>(i) / 65535.0 - b) * scale, 0.0, 1.0);
-            t[i] = static_cast<unsigned short>(65535.0 * std::pow(v, gamma));
-        }
-    }
+    if (const int status = transformTables(*params, table.get()); status != MP_SUCCESS) return status;
     if (const int status = applyTables(width, height, src, target.pixels(), srcBpp, dstBpp, table.get(), true);
         status != MP_SUCCESS)
         return status;
@@ -209,7 +220,10 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
         return status;
     ChannelCounts counts;
     std::unique_ptr<MP_Params> local(new (std::nothrow) MP_Params(*params));
-    if (counts.allocate() != MP_SUCCESS || !local) return MP_OUTOFMEMORY;
+    const std::unique_ptr<unsigned short[]> table(new (std::nothrow) unsigned short[3 * kLevels]);
+    const std::unique_ptr<std::uint32_t[]> sampled(new (std::nothrow) std::uint32_t[3 * kLevels]);
+    const std::unique_ptr<std::uint32_t[]> rendered(new (std::nothrow) std::uint32_t[kLevels]);
+    if (counts.allocate() != MP_SUCCESS || !local || !table || !sampled || !rendered) return MP_OUTOFMEMORY;
     const int renders = static_cast<int>(6.0f * params->p[1][0]) + 5;
     const int targetLevel = static_cast<int>(65536.0f * params->p[0][0]);
 
@@ -221,8 +235,15 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
         white[c] =
             static_cast<float>(counts.firstReaching(c, static_cast<std::uint64_t>(pixels * 0.99999))) / 65535.0f;
     }
+    // The medians are taken from every second pixel of every second row of each render. A render maps
+    // each sample through its channel's table, so the counts of a render's sampled pixels are the
+    // source's sampled counts moved through the tables: only the last render, the one that is kept,
+    // has to run over the picture.
+    if (const int status = counts.count(src, width, height, srcBpp / 2, 2); status != MP_SUCCESS) return status;
+    for (int c = 0; c < 3; ++c) std::memcpy(sampled.get() + c * kLevels, counts.channel(c), kLevels * sizeof(std::uint32_t));
+    // At least one sample: the median of a single sampled pixel is that pixel's level.
+    const std::uint64_t half = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.5 * counts.samples()));
 
-    unsigned short* effect = target.pixels();
     MP_Params& p = *local;
     float gamma[3] = {0.5f, 0.5f, 0.5f}, step[3] = {0.25f, 0.25f, 0.25f};
     _progressdelta /= static_cast<float>(renders);
@@ -235,13 +256,30 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
         p.p[9][0] = 0.0f;
         p.p[9][1] = 100.0f;
         std::memset(p.p[10], 0, sizeof(p.p[10]));
-        if (const int status = MP_calcPixelRGBTransform(width, height, src, effect, srcBpp, dstBpp, &p);
-            status != MP_SUCCESS)
-            return status;
-        if (const int status = counts.count(effect, width, height, dstBpp / 2, 2); status != MP_SUCCESS) return status;
-        // At least one sample: the median of a single sampled pixel is that pixel's level.
-        const std::uint64_t half = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.5 * counts.samples()));
-        for (int c = 0; c < 3; ++c) gamma[c] += targetLevel < counts.firstReaching(c, half) ? -step[c] : step[c];
+        if (n + 1 == renders) {  // the kept render; the gammas of its adjustment would not be rendered
+            if (const int status = MP_calcPixelRGBTransform(width, height, src, target.pixels(), srcBpp, dstBpp, &p);
+                status != MP_SUCCESS)
+                return status;
+            _progressstart += _progressdelta;
+            break;
+        }
+        if (const int status = transformTables(p, table.get()); status != MP_SUCCESS) return status;
+        for (int c = 0; c < 3; ++c) {
+            std::uint32_t* h = rendered.get();
+            std::memset(h, 0, kLevels * sizeof(std::uint32_t));
+            const std::uint32_t* in = sampled.get() + c * kLevels;
+            const unsigned short* t = table.get() + c * kLevels;
+            for (int i = 0; i < kLevels; ++i) h[t[i]] += in[i];
+            std::uint64_t sum = 0;
+            int median = kLevels;
+            for (int i = 0; i < kLevels; ++i)
+                if ((sum += h[i]) >= half) {
+                    median = i;
+                    break;
+                }
+            gamma[c] += targetLevel < median ? -step[c] : step[c];
+        }
+        MP_ReportProgress(1.0f);
         _progressstart += _progressdelta;
         for (float& s : step) s *= 0.5f;
     }

@@ -106,6 +106,57 @@ TEST_F(RGBTransform, AutomaticTransformDrivesMediansToTheBrightness)
     _progressdelta = 1.0f;
 }
 
+// The search as a sequence of full renders of the RGB transform, each judged by the median of every
+// second pixel of every second row; the last render is the result.
+Image16 searchByRenders(const Image16& source, float brightness, float iterations)
+{
+    const int renders = static_cast<int>(6.0f * iterations) + 5, target = static_cast<int>(65536.0f * brightness);
+    const std::size_t n = source.pixels.size() / 3;
+    const double pixels = static_cast<double>(source.width) * source.height;
+    float black[3], white[3], gamma[3] = {0.5f, 0.5f, 0.5f}, step = 0.25f;
+    for (int ch = 0; ch < 3; ++ch) {
+        std::vector<unsigned short> v;
+        for (std::size_t i = 0; i < n; ++i) v.push_back(source.pixels[3 * i + ch]);
+        std::sort(v.begin(), v.end());
+        // The first level whose count of samples at or below it reaches k.
+        const auto reaching = [&v](std::size_t k) { return k == 0 ? 0 : static_cast<int>(v[k - 1]); };
+        black[ch] = static_cast<float>(reaching(static_cast<std::size_t>(pixels * 0.0025))) / 65535.0f;
+        white[ch] = static_cast<float>(reaching(static_cast<std::size_t>(pixels * 0.99999))) / 65535.0f;
+    }
+    Image16 out;
+    for (int r = 0; r < renders; ++r, step *= 0.5f) {
+        auto p = RecordFor(MP_calcPixelRGBTransform);
+        for (int ch = 0; ch < 3; ++ch) {
+            p->p[3 * ch][0] = black[ch];
+            p->p[3 * ch + 1][0] = gamma[ch];
+            p->p[3 * ch + 2][0] = white[ch];
+        }
+        out = TestSupport::RunOutOfPlace(MP_calcPixelRGBTransform, source, *p);
+        for (int ch = 0; ch < 3; ++ch) {
+            std::vector<unsigned short> v;
+            for (int y = 0; y < out.height; y += 2)
+                for (int x = 0; x < out.width; x += 2) v.push_back(out.at(x, y, ch));
+            std::sort(v.begin(), v.end());
+            const int median = v[std::max<std::size_t>(1, v.size() / 2) - 1];
+            gamma[ch] += target < median ? -step : step;
+        }
+    }
+    return out;
+}
+
+TEST_F(RGBTransform, AutomaticTransformEqualsTheSearchByFullRenders)
+{
+    const Image16 source = darkPicture(73, 41);
+    for (const float brightness : {0.15f, 0.6f}) {
+        SCOPED_TRACE(brightness);
+        auto p = RecordFor(MP_calcPixelAutoRGBTransform);
+        p->p[0][0] = brightness;
+        p->p[1][0] = 0.5f;
+        EXPECT_EQ(TestSupport::RunOutOfPlace(MP_calcPixelAutoRGBTransform, source, *p).pixels,
+                  searchByRenders(source, brightness, 0.5f).pixels);
+    }
+}
+
 // At most 2 x 2 pixels: the one sampled pixel (0, 0) sets the medians, whatever the others hold.
 TEST_F(RGBTransform, AutomaticTransformOfATinyPictureFollowsItsFirstPixel)
 {
