@@ -81,13 +81,13 @@ public:
     // The argument check, the geometry row and the layering test; the effect layer when it is needed.
     // MP_SUCCESS, MP_OUTOFMEMORY or the argument statuses.
     int prepare(const MP_KernelEntry& row, int width, int height, const unsigned short* src, unsigned short* dst,
-                int srcBpp, int dstBpp, MP_Params* params, bool alwaysLayer = false)
+                int srcBpp, int dstBpp, MP_Params* params)
     {
         bool layering = false;
         if (const int status = MP_prepareTonalRun(row, width, height, src, dst, srcBpp, dstBpp, params, &layering);
             status != MP_SUCCESS)
             return status;
-        if (layering || alwaysLayer) {
+        if (layering) {
             m_layer.reset(new (std::nothrow) MP_EffectLayer(width, height, dstBpp));
             if (!m_layer || !m_layer->pixels()) return MP_OUTOFMEMORY;
         }
@@ -215,7 +215,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelAutoRGBTransform);
     EffectTarget target;
-    if (const int status = target.prepare(kRow, width, height, src, dst, srcBpp, dstBpp, params, true);
+    if (const int status = target.prepare(kRow, width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
     ChannelCounts counts;
@@ -238,7 +238,8 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
     // The medians are taken from every second pixel of every second row of each render. A render maps
     // each sample through its channel's table, so the counts of a render's sampled pixels are the
     // source's sampled counts moved through the tables: only the last render, the one that is kept,
-    // has to run over the picture.
+    // runs over the picture, after every count of the source (so it may write the destination in
+    // place when nothing is composited).
     if (const int status = counts.count(src, width, height, srcBpp / 2, 2); status != MP_SUCCESS) return status;
     for (int c = 0; c < 3; ++c) std::memcpy(sampled.get() + c * kLevels, counts.channel(c), kLevels * sizeof(std::uint32_t));
     // At least one sample: the median of a single sampled pixel is that pixel's level.

@@ -5,6 +5,9 @@
 // points and gammas from the channel histograms.
 #include "MP_Params.h"
 
+// The three render into the destination when no layer, opacity or geometry applies, else into an
+// effect layer (one picture) that the layer compositing pass finishes.
+//
 // Controls: p[0..2][0] "Spreizung" of red, green and blue (share θ_c = 0.0001 + 0.25 * value^1.5 of
 // the darkest pixels cut), row 3 layer blend, row 4 selective geometry. Per channel the black level
 // L is the highest level up to which no more than θ_c of the pixels lie; a sample s becomes (s - L) /
@@ -30,9 +33,12 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* src, unsigne
 // pixels); gamma sliders from 0.5 in steps 0.25, 0.125, ... : after each render of RGBTransform (on
 // a private record) the median of every second pixel of every second row (at least one sample: a
 // picture of at most 2 x 2 pixels takes pixel (0, 0)) moves each channel's gamma toward t. The last
-// render is composited. Progress: each render gets 1 / n of the span (_progressdelta is left divided
-// by n). Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS, MP_OUTOFMEMORY (effect layer,
+// render is kept: the medians of the earlier ones are read from the source's counts moved through
+// their tables (the same counts a render gives), so only the kept render runs over the picture,
+// into the destination or, with layer, opacity or geometry, into an effect layer that is then
+// composited. Progress: each render gets 1 / n of the span (_progressdelta is left divided by n).
+// Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS, MP_OUTOFMEMORY (effect layer, tables,
 // histograms or record; destination untouched), MP_CANCELLED (the search stops at the first
-// cancelled render; destination untouched), or the argument statuses.
+// cancelled step; destination untouched), or the argument statuses.
 int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                                  int dstBpp, MP_Params* params);
