@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,19 +34,6 @@
 namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-
-std::unique_ptr<MP_Params> cpuRecord()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    return p;
-}
 
 // Six points at x = 0, 0.2 .. 1 with the given values.
 void curve(float* row, std::initializer_list<float> y)
@@ -161,13 +147,13 @@ const Operator* findOperator(const std::string& name)
 // and blends the picture itself back.
 int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
 {
-    auto params = cpuRecord();
+    auto params = BenchOperatorRuns::EngineRecord();
     setting.set(*params);
     const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
     if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;
     if (op.driver != MP_calcPixelOriginalBlend) return op.driver(w, h, picture, picture, 6, 6, params.get());
     std::vector<unsigned short> original(picture, picture + static_cast<std::size_t>(w) * h * 3);
-    auto negative = cpuRecord();
+    auto negative = BenchOperatorRuns::EngineRecord();
     negative->p[0][1] = 100.0f;
     if (const int status = MP_calcPixelNegative(w, h, picture, picture, 6, 6, negative.get()); status != MP_SUCCESS)
         return status;
@@ -177,7 +163,7 @@ int runSetting(const Operator& op, const Setting& setting, unsigned short* pictu
 // The comparison curves as a 4096 x 1 16-bit PPM (binary, samples big-endian).
 int writeClut(const char* path)
 {
-    auto p = cpuRecord();
+    auto p = BenchOperatorRuns::EngineRecord();
     comparisonCurves(*p);
     constexpr int kSteps = 4096;
     std::vector<float> table(65536);
