@@ -103,7 +103,8 @@ const std::vector<Operator>& operators()
            }}}},
         {"whitebalance",
          MP_calcPixelWhitebalance,
-         {{"white picked at (1, 0.85, 0.7)", [](MP_Params& p) { p.p[0][2] = 1.0f, p.p[0][3] = 0.85f, p.p[0][4] = 0.7f; }}}},
+         {{"white picked at (1, 0.85, 0.7)",
+           [](MP_Params& p) { p.p[0][2] = 1.0f, p.p[0][3] = 0.85f, p.p[0][4] = 0.7f; }}}},
         {"rgbpoint",
          MP_calcPixelManualRGBpoint,
          {{"dark red 0.3, light blue 0.5",
@@ -114,12 +115,17 @@ const std::vector<Operator>& operators()
         {"blendback",
          MP_calcPixelOriginalBlend,
          {{"working picture = negative, intensity 0.8, full mask",
-           [](MP_Params& p) { p.p[0][0] = 0.8f, curve(p.p[1], {1, 1, 1, 1, 1, 1}); }},
+           [](MP_Params& p) {
+               p.p[0][0] = 0.8f, curve(p.p[1], {1, 1, 1, 1, 1, 1});
+           }},
           {"working picture = negative, intensity 0 (invers), shadows",
-           [](MP_Params& p) { p.p[0][0] = 0.0f, curve(p.p[1], {1, 0.6f, 0.2f, 0, 0, 0}); }}}},
+           [](MP_Params& p) {
+               p.p[0][0] = 0.0f, curve(p.p[1], {1, 0.6f, 0.2f, 0, 0, 0});
+           }}}},
         {"solarize",
          MP_calcPixelColorSolarize,
-         {{"defaults (0.2)", [](MP_Params& p) { p.p[0][0] = 0.2f; }}, {"strong (0.8)", [](MP_Params& p) { p.p[0][0] = 0.8f; }}}},
+         {{"defaults (0.2)", [](MP_Params& p) { p.p[0][0] = 0.2f; }},
+          {"strong (0.8)", [](MP_Params& p) { p.p[0][0] = 0.8f; }}}},
         {"redeyes", MP_calcPixelRedEyes, {{"correction 1", [](MP_Params& p) { p.p[0][0] = 1.0f; }}}},
         {"weighedrgb",
          MP_calcPixelWeighedRGB,
@@ -170,8 +176,8 @@ int writeClut(const char* path)
     std::vector<unsigned char> bytes;
     for (int c = 0; c < 3; ++c) {
         const float* k = p->p[c];
-        MP_cubicSplineTable(0, 65536, table.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
-                            k[9], k[11]);
+        MP_cubicSplineTable(0, 65536, table.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
+                            k[11]);
         if (c == 0) bytes.assign(static_cast<std::size_t>(kSteps) * 6, 0);
         for (int i = 0; i < kSteps; ++i) {
             const int v = static_cast<int>(table[static_cast<std::size_t>(i) * 65535 / (kSteps - 1)] * 65535.0f);

@@ -38,7 +38,8 @@ int runGradation(const MP_KernelEntry& row, int width, int height, const unsigne
         row, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const unsigned short* in, unsigned short* out, std::size_t) {
             const float r = in[0], g = in[1], b = in[2];
-            const unsigned index = static_cast<unsigned>(static_cast<int>(lum[0] * r + lum[1] * g + lum[2] * b)) & 0xFFFFu;
+            const unsigned index =
+                static_cast<unsigned>(static_cast<int>(lum[0] * r + lum[1] * g + lum[2] * b)) & 0xFFFFu;
             const float v[3] = {r * gain[0][index], g * gain[1][index], b * gain[2][index]};
             for (int c = 0; c < 3; ++c) out[c] = v[c] > 65535.0f ? 65535 : static_cast<unsigned short>(v[c]);
         },

@@ -133,7 +133,7 @@ int transformTables(const MP_Params& params, unsigned short* table)
         if (white < black) black = white - 0.001;
         const double u = 2.0 * (1.0 - sg) - 1.0;
         gamma[c] = 1.0 + 0.99 * (u > 0.0 ? 1.0 : (u < 0.0 ? -1.0 : 0.0)) * std::pow(std::fabs(u), 1.5);
-        offset[c] = 0.975 * black;  // the black point enters with 0.975 in both places
+        offset[c] = 0.975 * black;             // the black point enters with 0.975 in both places
         scale[c] = 1.0 / (white - offset[c]);  // white - 0.975 black >= 0.025 white > 0
     }
     return MP_ForEachBand(kLevels, [&](int i0, int i1, int) {
@@ -215,8 +215,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelAutoRGBTransform);
     EffectTarget target;
-    if (const int status = target.prepare(kRow, width, height, src, dst, srcBpp, dstBpp, params);
-        status != MP_SUCCESS)
+    if (const int status = target.prepare(kRow, width, height, src, dst, srcBpp, dstBpp, params); status != MP_SUCCESS)
         return status;
     ChannelCounts counts;
     std::unique_ptr<MP_Params> local(new (std::nothrow) MP_Params(*params));
@@ -232,8 +231,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
     float black[3], white[3];
     for (int c = 0; c < 3; ++c) {
         black[c] = static_cast<float>(counts.firstReaching(c, static_cast<std::uint64_t>(pixels * 0.0025))) / 65535.0f;
-        white[c] =
-            static_cast<float>(counts.firstReaching(c, static_cast<std::uint64_t>(pixels * 0.99999))) / 65535.0f;
+        white[c] = static_cast<float>(counts.firstReaching(c, static_cast<std::uint64_t>(pixels * 0.99999))) / 65535.0f;
     }
     // The medians are taken from every second pixel of every second row of each render. A render maps
     // each sample through its channel's table, so the counts of a render's sampled pixels are the
@@ -241,7 +239,8 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* src, uns
     // runs over the picture, after every count of the source (so it may write the destination in
     // place when nothing is composited).
     if (const int status = counts.count(src, width, height, srcBpp / 2, 2); status != MP_SUCCESS) return status;
-    for (int c = 0; c < 3; ++c) std::memcpy(sampled.get() + c * kLevels, counts.channel(c), kLevels * sizeof(std::uint32_t));
+    for (int c = 0; c < 3; ++c)
+        std::memcpy(sampled.get() + c * kLevels, counts.channel(c), kLevels * sizeof(std::uint32_t));
     // At least one sample: the median of a single sampled pixel is that pixel's level.
     const std::uint64_t half = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(0.5 * counts.samples()));
 

@@ -39,16 +39,15 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* src, unsig
         span[c] = H - L[c] > 0.0 ? H - L[c] : 65535.0;
     }
     unsigned short* t = tables.get();
-    if (const int status = MP_ForEachBand(kTable,
-                                          [&](int i0, int i1, int) {
-                                              for (int c = 0; c < 3; ++c)
-                                                  for (int i = i0; i < i1; ++i) {
-                                                      const double d = (i - L[c]) * 65535.0 / span[c];
-                                                      t[c * kTable + i] =
-                                                          d < 0.0 ? 0
-                                                                  : (d > 65535.0 ? 65535 : static_cast<unsigned short>(d));
-                                                  }
-                                          });
+    if (const int status = MP_ForEachBand(
+            kTable,
+            [&](int i0, int i1, int) {
+                for (int c = 0; c < 3; ++c)
+                    for (int i = i0; i < i1; ++i) {
+                        const double d = (i - L[c]) * 65535.0 / span[c];
+                        t[c * kTable + i] = d < 0.0 ? 0 : (d > 65535.0 ? 65535 : static_cast<unsigned short>(d));
+                    }
+            });
         status != MP_SUCCESS)
         return status;
     return MP_runChannelOperator(

@@ -31,9 +31,12 @@ TEST_F(BlendBack, OriginalBlendMovesTheWorkingPictureByTheIntensity)
         const char* name;
         float intensity, mask, opacity;
     } cases[] = {
-        {"0.5 leaves it", 0.5f, 1.0f, 100},     {"1 brings the original back", 1.0f, 1.0f, 100},
-        {"0 doubles every difference", 0.0f, 1.0f, 100}, {"no mask", 1.0f, 0.0f, 100},
-        {"0.8, half mask", 0.8f, 0.5f, 100},     {"0.8, half mask, float frame", 0.8f, 0.5f, 99.999f},
+        {"0.5 leaves it", 0.5f, 1.0f, 100},
+        {"1 brings the original back", 1.0f, 1.0f, 100},
+        {"0 doubles every difference", 0.0f, 1.0f, 100},
+        {"no mask", 1.0f, 0.0f, 100},
+        {"0.8, half mask", 0.8f, 0.5f, 100},
+        {"0.8, half mask, float frame", 0.8f, 0.5f, 99.999f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,8 +77,10 @@ TEST_F(BlendBack, SolarizeFoldsTheBrightestChannel)
         float strength;
         TestImages::Pixel in;
     } cases[] = {
-        {"black", 0.7f, {0, 0, 0}},           {"pure red", 0.2f, {65535, 0, 0}},
-        {"white, strength 0", 0.0f, {65535, 65535, 65535}}, {"grey folded past 1", 0.2f, {45000, 45000, 45000}},
+        {"black", 0.7f, {0, 0, 0}},
+        {"pure red", 0.2f, {65535, 0, 0}},
+        {"white, strength 0", 0.0f, {65535, 65535, 65535}},
+        {"grey folded past 1", 0.2f, {45000, 45000, 45000}},
         {"colour folded past 2", 0.9f, {50000, 30000, 10000}},
     };
     for (const Case& c : cases) {
@@ -109,7 +114,7 @@ TEST_F(BlendBack, RedEyesPullDominantRedTowardGreenAndBlue)
         float correction;
         TestImages::Pixel in;
     } cases[] = {
-        {"full correction, faint red excess", 1.0f, {1200, 1000, 1000}},   // w = 0.75 * 1.2 = 0.9
+        {"full correction, faint red excess", 1.0f, {1200, 1000, 1000}},  // w = 0.75 * 1.2 = 0.9
         {"full correction, no green or blue", 1.0f, {40000, 0, 0}},       // w = 1: red becomes 0
         {"half correction below threshold", 0.5f, {5000, 2000, 2000}},    // q = 2.5, q0 = 2.5: kept
         {"half correction above threshold", 0.5f, {6000, 2000, 2000}},    // q = 3, w = 0.375

@@ -48,20 +48,28 @@ protected:
     void SetUp() override { MP_UI_SetIdealThreadCount(4); }
 };
 
-// Each channel follows x^p with the coupled exponents; the reference computes them in double.
-TEST_F(ColorBalance, ChannelsFollowTheCoupledPowerCurves)
+// Each channel follows x^p: the colour balance with its coupled exponents, the channel gamma with
+// independent ones (no coupling, no limit).
+TEST_F(ColorBalance, ChannelsFollowTheirPowerCurves)
 {
     struct Case {
         const char* name;
+        const char* kernel;
         float v[3];
         double exponent[3];
     } cases[] = {
-        {"neutral", {0.5f, 0.5f, 0.5f}, {1.0, 1.0, 1.0}},
-        {"cyan-red at red", {1.0f, 0.5f, 0.5f}, {0.005, 0.5025, 0.5025}},
-        {"yellow-blue at yellow", {0.5f, 0.5f, 0.0f}, {1.4975, 1.4975, 1.995}},
+        {"neutral", "MP_calcPixelColorBalance", {0.5f, 0.5f, 0.5f}, {1.0, 1.0, 1.0}},
+        {"cyan-red at red", "MP_calcPixelColorBalance", {1.0f, 0.5f, 0.5f}, {0.005, 0.5025, 0.5025}},
+        {"yellow-blue at yellow", "MP_calcPixelColorBalance", {0.5f, 0.5f, 0.0f}, {1.4975, 1.4975, 1.995}},
         // Coupled below 0: limited to the smallest single-slider exponent, so black red stays black.
-        {"red exponent below 0 is limited to 0.005", {1.0f, 0.0f, 0.5f}, {0.005, 1.4975, 1.0}},
-        {"red and green below 0", {1.0f, 1.0f, 0.5f}, {0.005, 0.005, 1.0}},
+        {"red exponent below 0 is limited to 0.005",
+         "MP_calcPixelColorBalance",
+         {1.0f, 0.0f, 0.5f},
+         {0.005, 1.4975, 1.0}},
+        {"red and green below 0", "MP_calcPixelColorBalance", {1.0f, 1.0f, 0.5f}, {0.005, 0.005, 1.0}},
+        {"gamma defaults", "MP_calcPixelGammaColor", {0.5f, 0.5f, 0.5f}, {1.0, 1.0, 1.0}},
+        {"gamma red alone at its end", "MP_calcPixelGammaColor", {1.0f, 0.5f, 0.5f}, {0.005, 1.0, 1.0}},
+        {"gamma mixed", "MP_calcPixelGammaColor", {0.0f, 0.8f, 0.3f}, {1.995, 0.403, 1.398}},
     };
     const Picture source = testPicture();
     for (const Case& c : cases) {
@@ -69,7 +77,7 @@ TEST_F(ColorBalance, ChannelsFollowTheCoupledPowerCurves)
         auto p = record();
         for (int ch = 0; ch < 3; ++ch) p->p[ch][0] = c.v[ch];
         p->p[3][1] = 100.0f;
-        const Picture out = run("MP_calcPixelColorBalance", *p, source);
+        const Picture out = run(c.kernel, *p, source);
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double expected = std::pow(unit(source[i]), c.exponent[i % 3]) * 65535.0;
             ASSERT_NEAR(out[i], expected, 1.5) << "sample " << i;
@@ -88,27 +96,6 @@ TEST_F(ColorBalance, HalfOpacityMixesWithTheSource)
     const std::size_t i = 3 * 20;  // red 10220
     const double effect = std::pow(unit(source[i]), 0.005) * 65535.0;
     EXPECT_NEAR(out[i], (source[i] + effect) / 2.0, 2.0);
-}
-
-// Independent power curves: no coupling, no limit; the defaults change nothing but rounding.
-TEST_F(ColorBalance, GammaColorHasNeitherCouplingNorLimit)
-{
-    struct Case {
-        const char* name;
-        float v[3];
-    } cases[] = {{"defaults", {0.5f, 0.5f, 0.5f}}, {"red alone at its end", {1.0f, 0.5f, 0.5f}}, {"mixed", {0.0f, 0.8f, 0.3f}}};
-    const Picture source = testPicture();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto p = record();
-        for (int ch = 0; ch < 3; ++ch) p->p[ch][0] = c.v[ch];
-        p->p[3][1] = 100.0f;
-        const Picture out = run("MP_calcPixelGammaColor", *p, source);
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const double exponent = (1.0 - c.v[i % 3]) * 1.99 + 0.005;
-            ASSERT_NEAR(out[i], std::pow(unit(source[i]), exponent) * 65535.0, 1.5) << "sample " << i;
-        }
-    }
 }
 
 // Channel mixing in 16-bit values; swapping red and green is exact, negating twice too.

@@ -216,10 +216,10 @@ TEST_F(RGBTransform, WeighedRGBStretchesFromTheDarkestShare)
             const double theta = 0.0001 + 0.25 * std::pow(c.spread[ch], 1.5);
             const int L = std::max(0, sorted[static_cast<std::size_t>(theta * kW * kH)] - 1);
             for (int i = 0; i < kW * kH; ++i) {
-                const double want = sorted.front() == sorted.back()
-                                        ? withWhite.pixels[3 * i + ch]
-                                        : std::clamp((withWhite.pixels[3 * i + ch] - L) / (65535.0 - L), 0.0, 1.0) *
-                                              65535.0;
+                const double want =
+                    sorted.front() == sorted.back()
+                        ? withWhite.pixels[3 * i + ch]
+                        : std::clamp((withWhite.pixels[3 * i + ch] - L) / (65535.0 - L), 0.0, 1.0) * 65535.0;
                 ASSERT_NEAR(out.pixels[3 * i + ch], want, 1.0) << i << "/" << ch;
             }
         }

@@ -83,7 +83,8 @@ TEST(ManualRGBpoint, StretchesEachChannelBetweenItsPoints)
         {"all points moved, float frame", {0.4f, 0.2f, 0.1f, 0.7f, 0.9f, 0.0f}, 99.999f},
     };
     std::vector<unsigned short> source(256 * 3 * 4);
-    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>((i * 257 * 3 + i / 3) & 0xFFFF);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<unsigned short>((i * 257 * 3 + i / 3) & 0xFFFF);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = std::make_unique<MP_Params>();
