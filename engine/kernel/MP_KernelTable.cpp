@@ -15,9 +15,11 @@
 #include "MP_BasicTools.h"
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
+#include "MP_BlendBack.h"
 #include "MP_Border.h"
 #include "MP_BubbleTea.h"
 #include "MP_ColorBalance.h"
+#include "MP_ColorGradation.h"
 #include "MP_ColorFilter.h"
 #include "MP_ColorPalette.h"
 #include "MP_ColorTemperature.h"
@@ -54,6 +56,7 @@
 #include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
 #include "MP_PositionExposure.h"
+#include "MP_RGBTransform.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
 #include "MP_Relief.h"
@@ -324,40 +327,41 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(WeighedBW), .importance = 1, .layerRow = 1, .geometryRow = 2},
     // Colour and photo styles (49)
     {MP_BUILT(AdjustHSL), .importance = 2, .layerRow = 5, .geometryRow = 6},
-    {MP_UNBUILT(AutoRGBTransform), .importance = 1, .geometryRow = 3},
+    {MP_BUILT(AutoRGBTransform), .importance = 1, .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(BalanceChroma), .geometryRow = 4, .splineRow = 2, .device = MP_DEVICE_DISABLED, .preludeLine = 17},
     {MP_BUILT(C64), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(ChromaticAberration), .importance = 1, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(ChromaticZoom), .importance = 2, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorBalance), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
-    {MP_UNBUILT(ColorExchange), .importance = 2, .geometryRow = 4},
+    {MP_BUILT(ColorExchange), .importance = 2, .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
-    {MP_UNBUILT(ColorGradation), .importance = 1, .geometryRow = 4, .splineRow = 0},
+    {MP_BUILT(ColorGradation), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 0},
     {MP_BUILT(ColorIntensity), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .device = MP_DEVICE_DISABLED, .preludeLine = 10, .speed = {MP_SPEED_STANDARD, 3, &forceCPU_MP_calcPixelColorIntensity}},
     {MP_BUILT(ColorLightShadow), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
     {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
     {MP_BUILT(ColorPalette), .importance = 2, .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
-    {MP_UNBUILT(ColorSolarize), .geometryRow = 2},
+    {MP_BUILT(ColorSolarize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(ColorSpectrum), .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_BUILT(ColorTemperature), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .idle = MP_Idle(kIdleColorTemperature)},
     {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
     {MP_BUILT(ColorVibrance), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(Daytime), .geometryRow = 3, .splineRow = 1},
-    {MP_UNBUILT(GammaColor), .geometryRow = 4},
+    {MP_BUILT(GammaColor), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(HSL), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(HueExpose), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
     {MP_BUILT(HueShift), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
     {MP_BUILT(LocalWhitebalance), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And2), .device = MP_DEVICE_DISABLED, .preludeLine = 9},
-    {MP_UNBUILT(LogColorGradation), .importance = 2, .geometryRow = 4, .splineRow = 0},
-    {MP_UNBUILT(ManualRGBpoint), .importance = 2, .geometryRow = 7},
-    {MP_UNBUILT(Negative), .importance = 2, .geometryRow = 1},
-    {MP_UNBUILT(OriginalBlend), .importance = 2, .geometryRow = 3, .splineRow = 1, .flags = MP_KFLAG_ORIGINALBLEND},
+    {MP_BUILT(LogColorGradation), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 0},
+    {MP_BUILT(ManualRGBpoint), .importance = 2, .layerRow = 6, .geometryRow = 7},
+    {MP_BUILT(Negative), .importance = 2, .layerRow = 0, .geometryRow = 1},
+    {MP_BUILT(OriginalBlend), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
+     .flags = MP_KFLAG_ORIGINALBLEND | MP_KFLAG_DESTINATIONINPUT},
     {MP_UNBUILT(Polfilter), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(RedEyes), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
-    {MP_UNBUILT(RGBTransform), .importance = 1, .geometryRow = 10},
+    {MP_BUILT(RedEyes), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
+    {MP_BUILT(RGBTransform), .importance = 1, .layerRow = 9, .geometryRow = 10},
     {MP_BUILT(Sepia), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(SigmoidColor), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(StyleButtercream), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
@@ -372,7 +376,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StyleLowKey), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
     {MP_UNBUILT(StyleOrton), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
     {MP_UNBUILT(TiltColor), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(WeighedRGB), .importance = 2, .geometryRow = 4},
+    {MP_BUILT(WeighedRGB), .importance = 2, .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(Whitebalance), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
     {MP_UNBUILT(Yeartime), .geometryRow = 2},
     // Smoothing and geometry (35)

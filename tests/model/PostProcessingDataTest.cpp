@@ -555,3 +555,41 @@ TEST(PostProcessingDataTest, TextureOverlayAndBorderEntriesCarryTheirControls)
         },
         true);
 }
+
+// The per-channel colour corrections: names, versions, slider ranges and defaults as the engine's
+// drivers read them.
+TEST(PostProcessingDataTest, ChannelColourEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelColorGradation", "Farbkanal Gradation", "color", "3",
+             {"spline|tooltip CO FarbkanalGradation Rot", "spline|tooltip CO FarbkanalGradation Grün",
+              "spline|tooltip CO FarbkanalGradation Blau", layer, areas}},
+            {"MP_calcPixelColorBalance", "Farbbalance", "color", "0",
+             {"slider|tooltip CO Farbbalance Cyan-Rot|0.5|Cyan|Rot|-100|100",
+              "slider|tooltip CO Farbbalance Magenta-Grün|0.5|Magenta|Grün|-100|100",
+              "slider|tooltip CO Farbbalance Gelb-Blau|0.5|Gelb|Blau|-100|100", layer, areas}},
+            {"MP_calcPixelColorExchange", "Farbkanäle mischen", "color", "14",
+             {"slider|tooltip CO Farbkanälemischen Rot-Grün|0.0|Rot|Grün|0|100",
+              "slider|tooltip CO Farbkanälemischen Rot-Blau|0.0|Rot|Blau|0|100",
+              "slider|tooltip CO Farbkanälemischen Grün-Blau|0.0|Grün|Blau|0|100", layer, areas}},
+            {"MP_calcPixelManualRGBpoint", "manueller RGB-Punkt", "color", "3",
+             {"slider|tooltip CO manuellerRGB-Punkt Dunkelrot|0.0|schwarz|50%|0|50",
+              "slider|tooltip CO manuellerRGB-Punkt Hellrot|1.00|50%|Rot|50|100",
+              "slider|tooltip CO manuellerRGB-Punkt Dunkelgrün|0.0|schwarz|50%|0|50",
+              "slider|tooltip CO manuellerRGB-Punkt Hellgrün|1.00|50%|Grün|50|100",
+              "slider|tooltip CO manuellerRGB-Punkt Dunkelblau|0.0|schwarz|50%|0|50",
+              "slider|tooltip CO manuellerRGB-Punkt Hellblau|1.00|50%|Blau|50|100", layer, areas}},
+            {"MP_calcPixelOriginalBlend", "Originalbild einblenden", "color", "0",
+             {"slider|tooltip CO Originalbildeinblenden Intensität|0.50|invers|hoch|-100|100",
+              "spline|tooltip CO Originalbildeinblenden Maskierung", layer, areas}},
+            {"MP_calcPixelColorSolarize", "Solarize", "artwork", "0",
+             {"slider|tooltip AR Solarize Stärke|0.2|schwach|stark|0|500", layer, areas}},
+            {"MP_calcPixelAutoRGBTransform", "RGB Transformation (autom.)", "color", "14",
+             {"slider|tooltip CO RGBTransformationautom Helligkeit|0.15|dunkel|hell|0|1000",
+              "slider|tooltip CO RGBTransformationautom Iterationen|0.50|5|11|5|11", layer, areas}},
+        },
+        true);
+}

@@ -269,13 +269,18 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
     }
 }
 
-// The tonal operators, whose drivers check their arguments before any stage: an empty picture or a
-// pixel size that is not three 16-bit values gives MP_NORESOLUTION and writes nothing.
+// The tonal operators and the per-channel colour corrections, whose drivers check their arguments
+// before any stage writes: an empty picture or a pixel size that is not three 16-bit values gives
+// MP_NORESOLUTION and writes nothing.
 TEST(OperatorRows, TonalDriversRefuseEmptyPicturesAndBadPixelSizes)
 {
     for (const char* name : {"bwpoint", "manualbwpoint", "automaticbwpoint", "percentbwpoint", "GradationLagrange",
                              "LogGradationLagrange", "AdjustLuminance", "BasicTools", "BleachBypass", "BlackWhite",
-                             "Greyscale", "WeighedBW", "HistogramEqualize", "DynamicLuminance"}) {
+                             "Greyscale", "WeighedBW", "HistogramEqualize", "DynamicLuminance",
+                             // the per-channel colour corrections
+                             "ColorGradation", "LogColorGradation", "GammaColor", "ColorExchange", "Negative",
+                             "ManualRGBpoint", "OriginalBlend", "ColorSolarize", "RedEyes", "WeighedRGB",
+                             "RGBTransform", "AutoRGBTransform"}) {
         const MP_KernelEntry* row = MP_FindKernel((std::string("MP_calcPixel") + name).c_str());
         ASSERT_NE(row, nullptr) << name;
         ASSERT_NE(row->driver, nullptr) << name;
