@@ -34,8 +34,12 @@ constexpr float kTinyRadius2 = 1.0000001e-6f;  // r^2 of a disc of radius 0: its
 
 std::int64_t truncPixels(double v) { return static_cast<std::int64_t>(std::clamp(v, -kFar, kFar)); }
 
-// Pixel column (row) of a relative position; the caller has ruled out NaN.
-std::int64_t pixelOf(float relative, int size) { return truncPixels(static_cast<double>(relative) * size); }
+// Pixel column (row) of a relative position, the product taken in single precision as the stored
+// positions were made; the caller has ruled out NaN.
+std::int64_t pixelOf(float relative, int size)
+{
+    return truncPixels(static_cast<double>(relative * static_cast<float>(size)));
+}
 
 std::size_t pixelIndex(int width, std::int64_t x, std::int64_t y)
 {
