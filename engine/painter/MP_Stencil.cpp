@@ -1,6 +1,7 @@
 #include "MP_Stencil.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -70,6 +71,7 @@ int directionDistance(int a, int b)
 // Best-match search
 
 constexpr int kRayPoints = 5;
+constexpr int kTileColumns = 192;
 
 // One usable ray: the five destination samples and the candidate-relative offsets of the same points.
 struct Ray {
@@ -78,63 +80,78 @@ struct Ray {
     int direction[kRayPoints];
 };
 
-// What the search tasks read; prepared before they are queued, never written by them.
+// Column shares. Share k holds the columns k, k + n, k + 2n, ... (n shares); its result is the first
+// candidate in row order with the share's lowest sum below the start value, and of the shares the one
+// with the lowest error wins, the lower share on equal errors. The picture is searched in row bands
+// (neighbouring candidates read neighbouring pixels, which the caches keep), each band keeping a
+// result per share; joined in band order they give every share's result.
+struct ShareBest {
+    std::int64_t sum;  // the start value while nothing qualified
+    int col, row;
+};
+
+// What the search tasks read; prepared before they are queued. The tasks write only their own
+// band's row of results, and lower the shared lowest sum.
 struct SearchVars {
-    int width, height, irad;
+    int width, height, irad, shares;
     const unsigned short* image;
     const unsigned char* forbidden;
     const std::vector<Ray>* rays;
     std::int64_t startBest;
+    ShareBest* results;                   // [band][share]
+    std::atomic<std::int64_t>* lowest;    // the lowest sum any band has found so far
 };
 
-void searchTask(TaskFuncParams t)
+// A share whose best sum lies above this bound (the lowest sum found plus 2^-20 of it) has an error
+// greater than the lowest one even after rounding to single precision, so it cannot win: its
+// candidates need not be scored to the end.
+std::int64_t winnerBound(std::int64_t lowest) { return lowest + lowest / (1 << 20) + 1; }
+
+void searchBand(TaskFuncParams t)
 {
     const SearchVars& v = *static_cast<const SearchVars*>(t.vparams);
-    const int k = t.task_index, n = t.task_count;
+    ShareBest* best = v.results + static_cast<std::size_t>(t.task_index) * v.shares;
+    for (int k = 0; k < v.shares; ++k) best[k] = {v.startBest, -1, -1};
     const std::vector<Ray>& rays = *v.rays;
-    std::int64_t best = v.startBest;
-    int bestCol = -1, bestRow = -1;
-    // The first column of this task's share that leaves room for the disc.
-    const int firstCol = k >= v.irad ? k : k + (v.irad - k + n - 1) / n * n;
-    for (int row = v.irad; row + v.irad < v.height; ++row) {
-        const unsigned char* mapRow = v.forbidden + pixelIndex(v.width, 0, row);
-        for (int col = firstCol; col + v.irad < v.width; col += n) {
-            if (mapRow[col]) continue;
-            // Every ray point lies within irad of the candidate, so inside the picture: only the
-            // destination side decided which rays are usable.
-            const unsigned short* centre = v.image + pixelIndex(v.width, col, row) * 3;
-            std::int64_t sum = 0;
-            bool abandoned = false;
-            for (const Ray& ray : rays) {
-                int raySum = 0;
-                for (int j = 0; j < kRayPoints; ++j) {
-                    const unsigned short* b = centre + ray.offset[j];
-                    raySum += std::abs(ray.colour[j][0] - b[0]) + std::abs(ray.colour[j][1] - b[1]) +
-                              std::abs(ray.colour[j][2] - b[2]) +
-                              256 * directionDistance(ray.direction[j], colourDirection(b));
+    const int rowStart = std::max(t.y_start, v.irad), rowEnd = std::min(t.y_end, v.height - v.irad);
+    const int colEnd = v.width - v.irad;
+    // Tiles of columns: the pixels the rays of one tile's candidates read stay in the cache while the
+    // band's rows pass. Tiles change the order in which a share meets its candidates, so of equal
+    // sums the one first in row order is kept explicitly.
+    for (int tile = v.irad; tile < colEnd; tile += kTileColumns) {
+        const int tileEnd = std::min(colEnd, tile + kTileColumns);
+        for (int row = rowStart; row < rowEnd; ++row) {
+            const unsigned char* mapRow = v.forbidden + pixelIndex(v.width, 0, row);
+            int share = tile % v.shares;
+            for (int col = tile; col < tileEnd; ++col, share = share + 1 == v.shares ? 0 : share + 1) {
+                if (mapRow[col]) continue;
+                ShareBest& mine = best[share];
+                const std::int64_t limit =
+                    std::min(mine.sum, winnerBound(v.lowest->load(std::memory_order_relaxed)));
+                // Every ray point lies within irad of the candidate, so inside the picture: only the
+                // destination side decided which rays are usable.
+                const unsigned short* centre = v.image + pixelIndex(v.width, col, row) * 3;
+                std::int64_t sum = 0;
+                for (const Ray& ray : rays) {
+                    int raySum = 0;
+                    for (int j = 0; j < kRayPoints; ++j) {
+                        const unsigned short* b = centre + ray.offset[j];
+                        raySum += std::abs(ray.colour[j][0] - b[0]) + std::abs(ray.colour[j][1] - b[1]) +
+                                  std::abs(ray.colour[j][2] - b[2]) +
+                                  256 * directionDistance(ray.direction[j], colourDirection(b));
+                    }
+                    sum += raySum;
+                    if (sum > limit) break;
                 }
-                sum += raySum;
-                if (sum >= best) {
-                    abandoned = true;
-                    break;
+                if (sum > limit) continue;
+                const bool earlier = mine.col >= 0 && (row < mine.row || (row == mine.row && col < mine.col));
+                if (sum == mine.sum && !earlier) continue;  // also: the start value itself never qualifies
+                mine = {sum, col, row};
+                std::int64_t seen = v.lowest->load(std::memory_order_relaxed);
+                while (sum < seen && !v.lowest->compare_exchange_weak(seen, sum, std::memory_order_relaxed)) {
                 }
-            }
-            if (!abandoned) {
-                best = sum;
-                bestCol = col;
-                bestRow = row;
             }
         }
-    }
-    const int samples = static_cast<int>(rays.size()) * kRayPoints;
-    if (bestCol < 0) {
-        stencil_bestx[k] = -1.0f / static_cast<float>(v.width);
-        stencil_besty[k] = -1.0f / static_cast<float>(v.height);
-        stencil_bestdist[k] = std::numeric_limits<float>::infinity();
-    } else {
-        stencil_bestx[k] = static_cast<float>(bestCol) / static_cast<float>(v.width);
-        stencil_besty[k] = static_cast<float>(bestRow) / static_cast<float>(v.height);
-        stencil_bestdist[k] = static_cast<float>(static_cast<double>(best) / 65535.0 / 3.0 / samples);
     }
 }
 
@@ -164,7 +181,23 @@ std::vector<Ray> usableRays(float R, float rayCount, int width, int height, std:
         }
         if (usable) rays.push_back(ray);
     }
-    return rays;
+    // A candidate's sum only grows, so it reaches the best value at some ray exactly when its total
+    // does: the order of the rays changes no result. Rays spread round the circle first (bit-reversed
+    // order) meet a mismatch on any side early and let poor candidates go after a few rays.
+    std::size_t span = 1;
+    int bits = 0;
+    while (span < rays.size()) {
+        span <<= 1;
+        ++bits;
+    }
+    std::vector<Ray> spread;
+    spread.reserve(rays.size());
+    for (std::size_t b = 0; b < span; ++b) {
+        std::size_t r = 0;
+        for (int k = 0; k < bits; ++k) r |= ((b >> k) & 1u) << (bits - 1 - k);
+        if (r < rays.size()) spread.push_back(rays[r]);
+    }
+    return spread;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -320,11 +353,37 @@ int MP_MT_StencilFindBestMatch(int count, int index, const float* dstx, const fl
     if (rays.empty() || tasks <= 0)
         return fail(MP_STENCIL_NOTFOUND, -1.0f / static_cast<float>(width), -1.0f / static_cast<float>(height));
 
-    SearchVars vars{width, height, static_cast<int>(R), copy.get(), forbidden.get(), &rays,
-                    static_cast<std::int64_t>(static_cast<double>(rayCount) * 5.0 * 3.0 * 65535.0)};
-    if (MP_RunBands(searchTask, MP_PassRecord(vars), tasks, tasks) != MP_SUCCESS)
+    const std::int64_t startBest = static_cast<std::int64_t>(static_cast<double>(rayCount) * 5.0 * 3.0 * 65535.0);
+    const int bands = std::max(1, std::min(4 * MP_UI_GetIdealThreadCount(), height / 16));
+    std::vector<ShareBest> results;
+    try {
+        results.resize(static_cast<std::size_t>(bands) * tasks);
+    } catch (const std::bad_alloc&) {
+        return fail(MP_OUTOFMEMORY, -1.0f, -1.0f);
+    }
+    std::atomic<std::int64_t> lowest{startBest};
+    SearchVars vars{width, height, static_cast<int>(R), tasks, copy.get(), forbidden.get(), &rays, startBest,
+                    results.data(), &lowest};
+    if (MP_RunBands(searchBand, MP_PassRecord(vars), height, bands) != MP_SUCCESS)
         return fail(MP_CANCELLED, -1.0f, -1.0f);
 
+    // Each share's result: the lowest sum, of equal sums the one in the upper band.
+    const int samples = static_cast<int>(rays.size()) * kRayPoints;
+    for (int k = 0; k < tasks; ++k) {
+        ShareBest share{startBest, -1, -1};
+        for (int b = 0; b < bands; ++b)
+            if (results[static_cast<std::size_t>(b) * tasks + k].sum < share.sum)
+                share = results[static_cast<std::size_t>(b) * tasks + k];
+        if (share.col < 0) {
+            stencil_bestx[k] = -1.0f / static_cast<float>(width);
+            stencil_besty[k] = -1.0f / static_cast<float>(height);
+            stencil_bestdist[k] = std::numeric_limits<float>::infinity();
+        } else {
+            stencil_bestx[k] = static_cast<float>(share.col) / static_cast<float>(width);
+            stencil_besty[k] = static_cast<float>(share.row) / static_cast<float>(height);
+            stencil_bestdist[k] = static_cast<float>(static_cast<double>(share.sum) / 65535.0 / 3.0 / samples);
+        }
+    }
     int chosen = 0;
     for (int k = 1; k < tasks; ++k)
         if (stencil_bestdist[k] < stencil_bestdist[chosen]) chosen = k;

@@ -8,7 +8,7 @@
 
 // Largest stencil radius the stencil model produces; applying all stencils bounds stored radii by it.
 inline constexpr float MP_STENCIL_RADIUS_MAX = 0.05f;
-// Result slots of the best-match tasks, one per task: best column / width, best row / height, error.
+// Results of the best-match search, one per column share: best column / width, best row / height, error.
 inline constexpr int MP_STENCIL_MAX_TASKS = 32;
 extern float stencil_bestx[MP_STENCIL_MAX_TASKS];
 extern float stencil_besty[MP_STENCIL_MAX_TASKS];
@@ -48,8 +48,9 @@ void MP_UI_StencilCopyAll(int count, const float* dstx, const float* dsty, const
 // usable rays (their outer point inside the picture around the destination) of |dR| + |dG| + |dB| +
 // 256 * the difference of the two pixels' colour directions (MP_stencil_rgb). A candidate is
 // abandoned when its running sum reaches the best so far; the best is the lowest sum (the first in
-// row order on ties), its error sum / 65535 / 3 / samples. Tasks take the columns k, k + n, ... of
-// every row (n = min(ideal thread count, 32)); on equal errors the lower task wins.
+// row order on ties), its error sum / 65535 / 3 / samples. The best is kept per column share k (the
+// columns k, k + n, ..., n = min(ideal thread count, 32)); of the shares the lowest error wins, the
+// lower share on equal errors. The search runs in row bands on the pool.
 // With no usable ray no candidate qualifies. Writes the chosen position to (resultX, resultY) and
 // prints "%6.2f ms - MP_StencilFindBestMatch - ME: %8.6f\n" on every exit (error 0 before a search).
 // MP_SUCCESS; MP_ZEROPOINTER (an array, the image or a result missing: nothing written);
