@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "MP_Avx2.h"
 #include "MP_Blur.h"
 #include "MP_HDRData.h"
 #include "MP_Settings.h"
@@ -23,7 +24,7 @@ int MP_SP_CreateMaskBufferMode = -1;
 
 namespace {
 
-constexpr int kPickWindow = 3;       // the reference is the mean of the 7 x 7 window under the cursor
+constexpr int kPickWindow = 3;         // the reference is the mean of the 7 x 7 window under the cursor
 constexpr int kDistanceRange = 16384;  // both distances lie in 0..16383
 static_assert(kDistanceRange <= MP_HDR_DIFFERENCE_TABLE_SIZE);
 
@@ -74,8 +75,8 @@ int pickMask(int mode, int kind, int x, int y, int width, int height, unsigned s
             const unsigned short* p = pick + pixelCount(width, row) * 3;
             unsigned short* m = mask + pixelCount(width, row);
             for (int col = 0; col < width; ++col, p += 3) {
-                const int d = mode == 1 ? colourDistance(reference, p)
-                                        : std::abs(referenceLuminance - luminanceOf(p)) >> 2;
+                const int d =
+                    mode == 1 ? colourDistance(reference, p) : std::abs(referenceLuminance - luminanceOf(p)) >> 2;
                 if (d < bound) {
                     const int v = MP_itemp_table[d];
                     m[col] = static_cast<unsigned short>(overwrite ? v : std::max<int>(m[col], v));
@@ -117,7 +118,7 @@ void storeColourDirections(unsigned short* buffer, int width, int y0, int y1)
 // true quotient lies at least 1 / 97 below the next integer, far more than the float's rounding
 // error at 65535, and truncation gives the integer quotient exactly.
 template <bool Erode>
-void morphRow(const unsigned short* up, const unsigned short* mid, const unsigned short* down, unsigned short* out,
+inline void morphRow(const unsigned short* up, const unsigned short* mid, const unsigned short* down, unsigned short* out,
               int width)
 {
     auto at = [&](int col) {
@@ -144,7 +145,7 @@ void morphRow(const unsigned short* up, const unsigned short* mid, const unsigne
     for (int col = 1; col < width - 1; ++col) {
         const unsigned u = mid[col];
         unsigned s = u, w = 1;
-        const unsigned n[8] = {up[col], down[col], mid[col - 1], mid[col + 1],
+        const unsigned n[8] = {up[col],     down[col],   mid[col - 1],  mid[col + 1],
                                up[col - 1], up[col + 1], down[col - 1], down[col + 1]};
         for (int i = 0; i < 8; ++i) {
             const unsigned k = i < 4 ? 16u : 8u;
@@ -155,6 +156,24 @@ void morphRow(const unsigned short* up, const unsigned short* mid, const unsigne
         out[col] = static_cast<unsigned short>(static_cast<float>(s) / static_cast<float>(w));
     }
     if (width > 1) out[width - 1] = at(width - 1);
+}
+
+// The rows [y0, y1) of one pass, in AVX2 where the processor has it (the same integer sums and the
+// same single-precision quotient, so the same mask).
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx2", "default")))
+#endif
+void morphRows(bool erode, const unsigned short* in, unsigned short* out, int width, int height, int y0, int y1)
+{
+    for (int row = y0; row < y1; ++row) {
+        const unsigned short* up = in + pixelCount(width, row > 0 ? row - 1 : 0);
+        const unsigned short* mid = in + pixelCount(width, row);
+        const unsigned short* down = in + pixelCount(width, row < height - 1 ? row + 1 : height - 1);
+        if (erode)
+            morphRow<true>(up, mid, down, out + pixelCount(width, row), width);
+        else
+            morphRow<false>(up, mid, down, out + pixelCount(width, row), width);
+    }
 }
 
 template <bool Erode>
@@ -168,7 +187,8 @@ int morphMask(int passes, int width, int height, unsigned short* mask)
     };
     if (width < 1 || height < 1) return finish(MP_NORESOLUTION);
     if (!mask) return finish(MP_ZEROPOINTER);
-    auto* scratch = static_cast<unsigned short*>(MP_UpdateBuffer(static_cast<std::uint64_t>(pixelCount(width, height)) * 2u));
+    auto* scratch =
+        static_cast<unsigned short*>(MP_UpdateBuffer(static_cast<std::uint64_t>(pixelCount(width, height)) * 2u));
     if (!scratch) return finish(MP_OUTOFMEMORY);
 
     // Pass p reads buffers[p % 2] and writes the other.
@@ -176,14 +196,8 @@ int morphMask(int passes, int width, int height, unsigned short* mask)
     for (int pass = 0; pass < passes; ++pass) {
         const unsigned short* in = buffers[pass % 2];
         unsigned short* out = buffers[(pass + 1) % 2];
-        const int status = MP_ForEachBand(height, [&](int y0, int y1, int) {
-            for (int row = y0; row < y1; ++row) {
-                const unsigned short* up = in + pixelCount(width, row > 0 ? row - 1 : 0);
-                const unsigned short* mid = in + pixelCount(width, row);
-                const unsigned short* down = in + pixelCount(width, row < height - 1 ? row + 1 : height - 1);
-                morphRow<Erode>(up, mid, down, out + pixelCount(width, row), width);
-            }
-        });
+        const int status = MP_ForEachBand(
+            height, [&](int y0, int y1, int) { morphRows(Erode, in, out, width, height, y0, y1); });
         if (status != MP_SUCCESS) {
             // A pass that wrote the mask was cut short: put back the last complete pass, which the
             // scratch buffer still holds.
@@ -214,7 +228,8 @@ bool spreadFill(unsigned char* flags, std::size_t stride, std::vector<FillPoint>
         while (!current.empty() && passes < passLimit) {
             next.clear();
             for (const FillPoint p : current) {
-                unsigned char* f = flags + (static_cast<std::size_t>(p.y) + 1) * stride + static_cast<std::size_t>(p.x) + 1;
+                unsigned char* f =
+                    flags + (static_cast<std::size_t>(p.y) + 1) * stride + static_cast<std::size_t>(p.x) + 1;
                 auto take = [&](unsigned char* q, std::int32_t x, std::int32_t y) {
                     *q = kFilled;
                     next.push_back({x, y});
@@ -281,8 +296,8 @@ void MP_UI_ReleaseCreateMaskBuffer()
     if (kernelOutput()) std::puts("MP ---> MP_UI_ReleaseCreateMaskBuffer \r");
 }
 
-void MP_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsigned short* buffer, int radius,
-                                int* red, int* green, int* blue)
+void MP_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsigned short* buffer, int radius, int* red,
+                                int* green, int* blue)
 {
     std::int64_t sum[3] = {0, 0, 0};
     if (buffer && width > 0 && height > 0) {
@@ -308,8 +323,8 @@ void MP_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsig
 // ---------------------------------------------------------------------------------------------
 // Picks
 
-int MP_CreateMaskAtPosFromColor(int kind, int x, int y, int width, int height, unsigned short* mask,
-                                float tolerance, const unsigned short* image)
+int MP_CreateMaskAtPosFromColor(int kind, int x, int y, int width, int height, unsigned short* mask, float tolerance,
+                                const unsigned short* image)
 {
     return pickMask(1, kind, x, y, width, height, mask, tolerance, image);
 }
@@ -348,8 +363,8 @@ int MP_UI_FillMaskAtPos(int x, int y, int width, int height, unsigned short* mas
     double stamp = MP_UI_GetActualTime();
     const bool output = kernelOutput();
     if (output)
-        std::printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, *mask=%d, opacity=%d) \r\n", x, y,
-                    width, height, static_cast<int>(reinterpret_cast<std::uintptr_t>(mask)), opacity);
+        std::printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, *mask=%d, opacity=%d) \r\n", x, y, width,
+                    height, static_cast<int>(reinterpret_cast<std::uintptr_t>(mask)), opacity);
     if (!mask) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_NORESOLUTION;
     if (x < 0 || x >= width || y < 0 || y >= height) return MP_NOPATH;
@@ -388,8 +403,8 @@ int MP_UI_FillMaskAtPos(int x, int y, int width, int height, unsigned short* mas
     seed = kFilled;
     int passes = 0;
     std::size_t largest = current.size();
-    const bool spread = spreadFill(flags, stride, current, next, static_cast<std::int64_t>(pixelCount(width, height)),
-                                   passes, largest);
+    const bool spread =
+        spreadFill(flags, stride, current, next, static_cast<std::int64_t>(pixelCount(width, height)), passes, largest);
     if (output)
         std::printf("Flood fill...... %10.4f ms - Iterations: %d  MaxAm: %d\r\n", MP_UI_CalcTimeDifference(stamp),
                     passes, static_cast<int>(std::min<std::size_t>(largest, 0x7FFFFFFF)));

@@ -31,8 +31,8 @@ void MP_UI_ReleaseCreateMaskBuffer();
 // Per-channel integer mean over the (2 radius + 1)^2 window centred on (x, y) of a 16-bit RGB
 // buffer, each coordinate clamped to the buffer (so a corner repeats its edge pixels). Zeros for a
 // missing buffer or a size below 1; a negative radius counts as 0; each output may be null.
-void MP_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsigned short* buffer, int radius,
-                                int* red, int* green, int* blue);
+void MP_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsigned short* buffer, int radius, int* red,
+                                int* green, int* blue);
 
 // ---------------------------------------------------------------------------------------------
 // Pick. Tolerance t (limited to 0..1; NaN counts as 0) gives B = max(1, trunc(t^2 * 16383)) and the
@@ -48,8 +48,8 @@ void MP_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsig
 // MP_SUCCESS; MP_ZEROPOINTER (mask or image missing), MP_NORESOLUTION (a size below 1),
 // MP_OUTOFMEMORY (scratch or pick buffer) with the mask unchanged; MP_CANCELLED when a cancel request
 // dropped bands (the rows of the bands that ran are written).
-int MP_CreateMaskAtPosFromColor(int kind, int x, int y, int width, int height, unsigned short* mask,
-                                float tolerance, const unsigned short* image);
+int MP_CreateMaskAtPosFromColor(int kind, int x, int y, int width, int height, unsigned short* mask, float tolerance,
+                                const unsigned short* image);
 int MP_CreateMaskAtPosFromLuminance(int kind, int x, int y, int width, int height, unsigned short* mask,
                                     float tolerance, const unsigned short* image);
 // The painter's pick: mode 1 colour, 0 luminance; commit 1 adds to the mask, anything else previews

@@ -59,7 +59,10 @@ Span clipSpan(std::int64_t irad, std::int64_t centre, int size)
 }
 Span intersect(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
 
-int colourDirection(const unsigned short* p) { return MP_stencil_rgb[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]; }
+int colourDirection(const unsigned short* p)
+{
+    return MP_stencil_rgb[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
+}
 
 int directionDistance(int a, int b)
 {
@@ -98,8 +101,8 @@ struct SearchVars {
     const unsigned char* forbidden;
     const std::vector<Ray>* rays;
     std::int64_t startBest;
-    ShareBest* results;                   // [band][share]
-    std::atomic<std::int64_t>* lowest;    // the lowest sum any band has found so far
+    ShareBest* results;                 // [band][share]
+    std::atomic<std::int64_t>* lowest;  // the lowest sum any band has found so far
 };
 
 // A share whose best sum lies above this bound (the lowest sum found plus 2^-20 of it) has an error
@@ -126,8 +129,7 @@ void searchBand(TaskFuncParams t)
             for (int col = tile; col < tileEnd; ++col, share = share + 1 == v.shares ? 0 : share + 1) {
                 if (mapRow[col]) continue;
                 ShareBest& mine = best[share];
-                const std::int64_t limit =
-                    std::min(mine.sum, winnerBound(v.lowest->load(std::memory_order_relaxed)));
+                const std::int64_t limit = std::min(mine.sum, winnerBound(v.lowest->load(std::memory_order_relaxed)));
                 // Every ray point lies within irad of the candidate, so inside the picture: only the
                 // destination side decided which rays are usable.
                 const unsigned short* centre = v.image + pixelIndex(v.width, col, row) * 3;
@@ -222,14 +224,15 @@ void blendVariationRows(const VariationVars& v, int y0, int y1)
             const int l = col > 0 ? col - 1 : 0, r = col < v.width - 1 ? col + 1 : v.width - 1;
             const std::int64_t c = mid[col];
             std::int64_t sum = 0;
-            for (const std::int64_t n : {std::int64_t{up[l]}, std::int64_t{up[col]}, std::int64_t{up[r]},
-                                         std::int64_t{mid[l]}, std::int64_t{mid[r]}, std::int64_t{down[l]},
-                                         std::int64_t{down[col]}, std::int64_t{down[r]}})
+            for (const std::int64_t n :
+                 {std::int64_t{up[l]}, std::int64_t{up[col]}, std::int64_t{up[r]}, std::int64_t{mid[l]},
+                  std::int64_t{mid[r]}, std::int64_t{down[l]}, std::int64_t{down[col]}, std::int64_t{down[r]}})
                 sum += (c - n) * (c - n);
             // The grey values lie in 0..32767, so the ratio is at most 1; the clamp only guards the index.
             const int index = std::min(65535, static_cast<int>(std::sqrt(static_cast<double>(sum) * kNorm) * 65535.0));
             const int g = static_cast<int>(MP_temp_table[index]);
-            for (int k = 0; k < 3; ++k) out[k] = static_cast<unsigned short>((g * v.blend + out[k] * (256 - v.blend)) >> 8);
+            for (int k = 0; k < 3; ++k)
+                out[k] = static_cast<unsigned short>((g * v.blend + out[k] * (256 - v.blend)) >> 8);
         }
     }
 }
@@ -362,8 +365,8 @@ int MP_MT_StencilFindBestMatch(int count, int index, const float* dstx, const fl
         return fail(MP_OUTOFMEMORY, -1.0f, -1.0f);
     }
     std::atomic<std::int64_t> lowest{startBest};
-    SearchVars vars{width, height, static_cast<int>(R), tasks, copy.get(), forbidden.get(), &rays, startBest,
-                    results.data(), &lowest};
+    SearchVars vars{width,           height, static_cast<int>(R), tasks,          copy.get(),
+                    forbidden.get(), &rays,  startBest,           results.data(), &lowest};
     if (MP_RunBands(searchBand, MP_PassRecord(vars), height, bands) != MP_SUCCESS)
         return fail(MP_CANCELLED, -1.0f, -1.0f);
 
@@ -396,8 +399,8 @@ int MP_MT_StencilFindBestMatch(int count, int index, const float* dstx, const fl
 // ---------------------------------------------------------------------------------------------
 // Variation picture
 
-void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* source, unsigned short* destination,
-                                        float intensity)
+void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* source,
+                                        unsigned short* destination, float intensity)
 {
     if (!source || !destination || width < 1 || height < 1) return;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -420,8 +423,7 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned sh
     const float e = 2.0f * (0.8f - 0.5f * i);
     const int entries = 65536;
     if (MP_ForEachBand(entries, [&](int i0, int i1, int) {
-            for (int k = i0; k < i1; ++k)
-                MP_temp_table[k] = std::pow(static_cast<float>(k) / 65535.0f, e) * 65535.0f;
+            for (int k = i0; k < i1; ++k) MP_temp_table[k] = std::pow(static_cast<float>(k) / 65535.0f, e) * 65535.0f;
         }) != MP_SUCCESS)
         return;
     const VariationVars vars{width, height, grey.get(), destination, static_cast<int>(256.0f * (0.96f + 0.04f * i))};

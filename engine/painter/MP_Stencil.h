@@ -28,8 +28,8 @@ int MP_StencilSetForbidden(int width, int height, unsigned char* map, float x, f
 // visited row by row and each source pixel is read just before its destination is written, so with
 // one buffer as both the copy reads what it already wrote. Positions or radii that are not numbers
 // copy nothing. MP_SUCCESS, MP_ZEROPOINTER (an image missing), MP_NORESOLUTION (a size below 1).
-int MP_UI_StencilCopy(int width, int height, unsigned short* destination, const unsigned short* source,
-                      float dx, float dy, float radius, float sx, float sy);
+int MP_UI_StencilCopy(int width, int height, unsigned short* destination, const unsigned short* source, float dx,
+                      float dy, float radius, float sx, float sy);
 
 // Applies count stencils in array order (destination and source may be one buffer: later discs then
 // read what earlier ones wrote). A stencil is skipped when a position lies outside 0..1 (1 included)
@@ -73,5 +73,5 @@ int MP_MT_StencilFindBestMatch(int count, int index, const float* dstx, const fl
 // by the automatic black and white point. Intensity i is limited to 0..1 (NaN counts as 0). Nothing
 // happens for a missing image, a size below 1 or when the plane cannot be had; a cancel request
 // leaves the destination partly blended.
-void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* source, unsigned short* destination,
-                                        float intensity);
+void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* source,
+                                        unsigned short* destination, float intensity);

@@ -105,10 +105,18 @@ TEST_F(MaskTools, ToleranceRampAndItsBounds)
     // Tolerance 0.5: B = 4095.
     const Case cases[] = {
         {"tolerance 0 preview", 0.0f, 0, 777, {0, 0, 0, 0, 0}, 65535},
-        {"tolerance 1 preview", 1.0f, 0, 777, {65535 * 16382 / 16383, 65535 * 16381 / 16383, 65535 * 8191 / 16383, 4, 0},
+        {"tolerance 1 preview",
+         1.0f,
+         0,
+         777,
+         {65535 * 16382 / 16383, 65535 * 16381 / 16383, 65535 * 8191 / 16383, 4, 0},
          65535},
         {"tolerance 0.5 preview", 0.5f, 0, 777, {65535 * 4094 / 4095, 65535 * 4093 / 4095, 0, 0, 0}, 65535},
-        {"tolerance 1 commit never lowers", 1.0f, 1, 40000, {65535 * 16382 / 16383, 65535 * 16381 / 16383, 40000, 40000, 40000},
+        {"tolerance 1 commit never lowers",
+         1.0f,
+         1,
+         40000,
+         {65535 * 16382 / 16383, 65535 * 16381 / 16383, 40000, 40000, 40000},
          65535},
         {"NaN tolerance counts as 0", std::nanf(""), 0, 777, {0, 0, 0, 0, 0}, 65535},
     };
@@ -127,7 +135,8 @@ TEST_F(MaskTools, ToleranceRampAndItsBounds)
 TEST_F(MaskTools, ColourPickOfAPictureFollowsItsDistances)
 {
     const Image16 image = TestImages::Generated(61, 37, [](int x, int y) {
-        return TestImages::Pixel{static_cast<unsigned short>(x * 1000 + (x * y) % 7), static_cast<unsigned short>(y * 1700),
+        return TestImages::Pixel{static_cast<unsigned short>(x * 1000 + (x * y) % 7),
+                                 static_cast<unsigned short>(y * 1700),
                                  static_cast<unsigned short>(30000 + (x * 31) % 97)};
     });
     Mask mask(image.width * image.height, 1234);
@@ -142,14 +151,14 @@ TEST_F(MaskTools, ColourPickOfAPictureFollowsItsDistances)
             c[k] = v * v + 0.001;
             n += c[k] * c[k];
         }
-        for (int k = 0; k < 3; ++k) directions.pixels[i + k] = static_cast<unsigned short>(c[k] * 65535.0 / std::sqrt(n));
+        for (int k = 0; k < 3; ++k)
+            directions.pixels[i + k] = static_cast<unsigned short>(c[k] * 65535.0 / std::sqrt(n));
     }
     ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(2, 2, image.width, image.height, directions.data(),
                                                        directions.data(), 0, 6),
               MP_SUCCESS);
     // Single against double precision in the directions: a value may differ by one.
-    const std::vector<unsigned short> built(MP_SP_CreateMaskBuffer,
-                                            MP_SP_CreateMaskBuffer + directions.pixels.size());
+    const std::vector<unsigned short> built(MP_SP_CreateMaskBuffer, MP_SP_CreateMaskBuffer + directions.pixels.size());
     for (std::size_t i = 0; i < built.size(); ++i) ASSERT_NEAR(built[i], directions.pixels[i], 1) << i;
 
     Image16 b{image.width, image.height, built};
@@ -159,7 +168,8 @@ TEST_F(MaskTools, ColourPickOfAPictureFollowsItsDistances)
     for (int y = 0; y < b.height; ++y)
         for (int x = 0; x < b.width; ++x) {
             const int d = (std::abs(ref[0] - b.at(x, y, 0)) + 2 * std::abs(ref[1] - b.at(x, y, 1)) +
-                           std::abs(ref[2] - b.at(x, y, 2))) >> 4;
+                           std::abs(ref[2] - b.at(x, y, 2))) >>
+                          4;
             const int expected = d < B ? (B - d) * 65535 / B : 0;
             picked += expected > 0;
             ASSERT_EQ(mask[y * b.width + x], expected) << x << "," << y;
@@ -214,6 +224,30 @@ TEST_F(MaskTools, ReleaseFreesAndResetsTheKey)
     testing::internal::CaptureStdout();
     MP_UI_ReleaseCreateMaskBuffer();  // safe without a buffer, silent with kernel output off
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(MaskTools, PickLinesFollowTheSwitch)
+{
+    const Image16 image = TestImages::Noise(16, 8, 4);
+    Mask mask(16 * 8, 0);
+    struct Case {
+        int mode, output;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 1, "(MP ---> MP_UI_ReleaseCreateMaskBuffer \r\nMP ---> MP_UI_AllocCreateMaskBuffer - Blursize: 2 \r\n)?"
+               "MP_UI_CreateMaskAtPosFromColor +[0-9]+\\.[0-9]{4} ms \r\n"},
+        {0, 1, "(MP ---> MP_UI_ReleaseCreateMaskBuffer \r\nMP ---> MP_UI_AllocCreateMaskBuffer - Blursize: 2 \r\n)?"
+               "MP_UI_CreateMaskAtPosFromLuminance +[0-9]+\\.[0-9]{4} ms \r\n"},
+        {1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        MP_UI_SetShowExecuteKernelOutput(c.output);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(MP_UI_CreateMaskAtPos(c.mode, 0, 3, 3, 16, 8, 0.5f, mask.data(), image.data()), MP_SUCCESS);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(std::regex_match(out, std::regex(c.expected))) << out;
+    }
 }
 
 TEST_F(MaskTools, FailedPicksLeaveTheMask)
@@ -276,12 +310,7 @@ Mask drawn(const std::vector<std::string>& rows)
 TEST_F(MaskTools, FillRaisesTheConnectedRegionBelowTheFillValue)
 {
     const std::vector<std::string> grid = {
-        "....#.....",
-        "....#.+...",
-        "#####.....",
-        ".....#####",
-        "..+..#....",
-        "....#.....",
+        "....#.....", "....#.+...", "#####.....", ".....#####", "..+..#....", "....#.....",
     };
     const int w = 10, h = 6;
     struct Case {
@@ -439,7 +468,7 @@ TEST_F(MaskTools, ErodeAndDilateFollowTheRule)
         int passes, w, h;
     };
     const Case cases[] = {
-        {"erode 1", true, 1, 33, 19}, {"erode 5", true, 5, 33, 19},   {"dilate 2", false, 2, 33, 19},
+        {"erode 1", true, 1, 33, 19},   {"erode 5", true, 5, 33, 19},  {"dilate 2", false, 2, 33, 19},
         {"dilate 5", false, 5, 33, 19}, {"one column", true, 3, 1, 9}, {"one row", false, 3, 9, 1},
     };
     for (const Case& c : cases) {
@@ -482,8 +511,9 @@ TEST_F(MaskTools, ErodeAndDilateStatusesAndLines)
         const int status = c.erode ? MP_MT_CalcSPGrey16Erode(2, c.w, c.h, m) : MP_MT_CalcSPGrey16Dilate(2, c.w, c.h, m);
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(status, c.status);
-        EXPECT_TRUE(std::regex_match(out, std::regex(std::string(c.erode ? "MP_MT_CalcSPGrey16Erode" : "MP_MT_CalcSPGrey16Dilate") +
-                                                     ": +[0-9.]+ ms \r\n")))
+        EXPECT_TRUE(std::regex_match(
+            out, std::regex(std::string(c.erode ? "MP_MT_CalcSPGrey16Erode" : "MP_MT_CalcSPGrey16Dilate") +
+                            ": +[0-9.]+ ms \r\n")))
             << out;
         EXPECT_EQ(mask, Mask(4 * 4, 100));
     }

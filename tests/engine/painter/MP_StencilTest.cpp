@@ -42,7 +42,8 @@ void referenceCopy(Image16& dst, const Image16* srcImage, float dx, float dy, fl
             const float t = (d2 * k) * (d2 * k);
             const int wt = int((1 - t) * 4096);
             for (int c = 0; c < 3; ++c)
-                dst.at(xd, yd, c) = static_cast<unsigned short>((dst.at(xd, yd, c) * (4096 - wt) + src.at(xs, ys, c) * wt) >> 12);
+                dst.at(xd, yd, c) =
+                    static_cast<unsigned short>((dst.at(xd, yd, c) * (4096 - wt) + src.at(xs, ys, c) * wt) >> 12);
         }
 }
 
@@ -166,7 +167,8 @@ struct Search {
     std::string line;
 };
 
-Search findBestMatch(const Image16& picture, std::vector<float> dx, std::vector<float> dy, std::vector<float> r, int index)
+Search findBestMatch(const Image16& picture, std::vector<float> dx, std::vector<float> dy, std::vector<float> r,
+                     int index)
 {
     Search s{0, 123.0f, 456.0f, {}};
     testing::internal::CaptureStdout();
@@ -178,7 +180,8 @@ Search findBestMatch(const Image16& picture, std::vector<float> dx, std::vector<
 
 bool logLine(const std::string& line, const std::string& error)
 {
-    return std::regex_match(line, std::regex(" *[0-9]+\\.[0-9]{2} ms - MP_StencilFindBestMatch - ME: +" + error + "\n"));
+    return std::regex_match(line,
+                            std::regex(" *[0-9]+\\.[0-9]{2} ms - MP_StencilFindBestMatch - ME: +" + error + "\n"));
 }
 
 TEST_F(Stencil, BestMatchFindsAPlantedCopyOutsideEveryDestinationDisc)
@@ -245,7 +248,14 @@ TEST_F(Stencil, BestMatchFailures)
         {"destination below 0", {0.5f}, {-0.01f}, {0.05f}, 0, MP_STENCIL_NOTFOUND, -1, -1},
         {"destination NaN", {nan}, {0.5f}, {0.05f}, 0, MP_STENCIL_NOTFOUND, -1, -1},
         {"index outside", {0.5f}, {0.5f}, {0.05f}, 1, MP_STENCIL_NOTFOUND, -1, -1},
-        {"every position forbidden", {0.5f, 0.1f}, {0.5f, 0.9f}, {0.25f, 0.6f}, 0, MP_STENCIL_NOTFOUND, -1.0f / w, -1.0f / h},
+        {"every position forbidden",
+         {0.5f, 0.1f},
+         {0.5f, 0.9f},
+         {0.25f, 0.6f},
+         0,
+         MP_STENCIL_NOTFOUND,
+         -1.0f / w,
+         -1.0f / h},
         {"disc wider than the picture", {0.5f}, {0.5f}, {0.6f}, 0, MP_STENCIL_NOTFOUND, -1.0f / w, -1.0f / h},
         {"NaN radius", {0.5f}, {0.5f}, {nan}, 0, MP_STENCIL_NOTFOUND, -1.0f / w, -1.0f / h},
         // One ray (R = 1.2), pointing below the last row: no sample, so no candidate can be scored.
