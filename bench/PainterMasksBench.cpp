@@ -170,7 +170,8 @@ int run(const std::string& op, const char* in, const char* outDir)
         status = BenchInput::TimedRun(p, [&] { return MP_MT_CalcSPGrey16Erode(5, w, h, mask.data()); });
     } else if (op == "Pick") {
         std::vector<unsigned short> mask(std::size_t(w) * h, 0);
-        status = BenchInput::TimedRun(p, [&] { return MP_UI_CreateMaskAtPos(1, 1, w / 3, h / 3, w, h, 0.3f, mask.data(), p.rgb.data()); });
+        status = BenchInput::TimedRun(
+            p, [&] { return MP_UI_CreateMaskAtPos(1, 1, w / 3, h / 3, w, h, 0.3f, mask.data(), p.rgb.data()); });
     } else if (op == "BestMatch") {
         float dx = kDestX, dy = kDestY, r = kRadius, x = -1, y = -1;
         status = BenchInput::TimedRun(

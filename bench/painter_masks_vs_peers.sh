@@ -130,7 +130,7 @@ printf '%-12s %10s %10s %7sx %14s  %s\n' variation "$OURS" "$im_var" "$(ratio "$
 # Memory of the pick (pick buffer and scratch buffer) beside the search's copy and map above.
 ours Pick "$PICTURE"
 echo
-echo "memory beyond the picture: colour pick ${PEAK} MB (pick buffer, scratch buffer, the blur's work buffer);" \
+echo "memory beyond the picture: colour pick ${PEAK} MB (pick buffer and scratch buffer);" \
   "best match ${best_peak} MB (search copy and forbidden map)"
 echo "renders: $OUT"
 echo "ratio: ${FILL_RATIO}x"

@@ -415,10 +415,9 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned sh
             }
         }) != MP_SUCCESS)
         return;
-    MP_Params blur{};
-    blur.p[0][0] = 6.0f;
-    blur.p[1][0] = 2.0f;
-    if (MP_BlurSignedShortBuffer(width, height, grey.get(), grey.get(), 0, 2, &blur) != MP_SUCCESS) return;
+    // Two box passes of radius 3 on the pool: the same sums and edges as the caller's-thread blur of
+    // the record form (kernel size 6, 2 passes), so the same plane.
+    if (MP_MT_BlurSignedShortBufferKernelSize(6, 2, width, height, grey.get(), grey.get(), 0, 2) != MP_SUCCESS) return;
 
     const float e = 2.0f * (0.8f - 0.5f * i);
     const int entries = 65536;

@@ -66,7 +66,7 @@ int MP_MT_StencilFindBestMatch(int count, int index, const float* dstx, const fl
 
 // Variation picture, written over the destination (which must already hold the picture to work on;
 // the stencil window passes one buffer as both). Grey plane (R + 2G + B) >> 3 of the source, two box
-// passes of radius 3 (MP_BlurSignedShortBuffer); per pixel v = sqrt(sum (c - n)^2 / (8 * 32767^2)) *
+// passes of radius 3 (the engine's signed blur); per pixel v = sqrt(sum (c - n)^2 / (8 * 32767^2)) *
 // 65535 over the 8 neighbours n of the grey value c (edges repeated), g = trunc(65535 (v / 65535)^e)
 // with e = 2 (0.8 - 0.5 i) (MP_temp_table), a = trunc(256 (0.96 + 0.04 i)); each destination channel
 // becomes (g a + channel (256 - a)) >> 8; then the picture's luminance range is stretched to 0..65535
