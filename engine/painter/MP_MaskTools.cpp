@@ -159,8 +159,9 @@ inline void morphRow(const unsigned short* up, const unsigned short* mid, const 
 }
 
 // The rows [y0, y1) of one pass, in AVX2 where the processor has it (the same integer sums and the
-// same single-precision quotient, so the same mask).
-#if MP_HAVE_AVX2_PATH
+// same single-precision quotient, so the same mask). Not in the thread checker's build: its
+// instrumented clone resolver would run before the checker is up.
+#if MP_HAVE_AVX2_PATH && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void morphRows(bool erode, const unsigned short* in, unsigned short* out, int width, int height, int y0, int y1)
