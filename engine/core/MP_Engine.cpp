@@ -10,6 +10,7 @@
 #include "MP_Display.h"
 #include "MP_Geometry.h"
 #include "MP_Mandelbrot.h"
+#include "MP_MaskTools.h"
 #include "MP_Painting.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -20,11 +19,6 @@ int MP_Brush_red = 0;
 int MP_Brush_grn = 0;
 int MP_Brush_blu = 0;
 float MP_Brush_opacity = 0.0f;
-
-unsigned short* MP_CreateMask_buffer = nullptr;
-int MP_CreateMask_sx = 0;
-int MP_CreateMask_sy = -1;
-int MP_CreateMask_mode = -1;
 
 void MP_StencilSetupTables()
 {
@@ -421,14 +415,4 @@ void MP_UI_BrushGenerateToBuffer(int width, int height, int red, unsigned green,
 float MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float value)
 {
     return MP_BrushPaintType(MP_UI_GetBrushTypeMode(), width, height, map, x, y, radius, value);
-}
-
-void MP_UI_ReleaseCreateMaskBuffer()
-{
-    std::free(MP_CreateMask_buffer);
-    MP_CreateMask_buffer = nullptr;
-    MP_CreateMask_sx = 0;
-    MP_CreateMask_sy = -1;
-    MP_CreateMask_mode = -1;
-    if (MP_UI_GetShowExecuteKernelOutput() == 1) std::puts("MP ---> MP_UI_ReleaseCreateMaskBuffer \r");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Engine side of selective painting and retouch: the stencil colour-direction table, the
-// weight-map brush with its cursor, and the buffer of mask picking.
+// weight-map brush with its cursor; the mask tools and the stencil engine are in painter/.
 
 // ---------------------------------------------------------------------------------------------
 // Colour directions of the stencil search: entry r * 1024 + g * 32 + b (r, g, b = 0..31) holds
@@ -98,14 +98,3 @@ extern float MP_Brush_opacity;
 // below 1 or a failed allocation leaves no buffer.
 // GUI thread only: the cache has no lock.
 void MP_UI_BrushGenerateToBuffer(int width, int height, int red, unsigned green, unsigned blue, float opacity);
-
-// ---------------------------------------------------------------------------------------------
-// Buffer of the mask-picking tool (16-bit RGB, allocated with std::malloc) and its key.
-extern unsigned short* MP_CreateMask_buffer;
-extern int MP_CreateMask_sx;  // 0 when no buffer is held
-extern int MP_CreateMask_sy;  // -1 when no buffer is held
-extern int MP_CreateMask_mode;
-
-// Frees the picking buffer if one is held and resets its key (width 0, height -1). Prints
-// "MP ---> MP_UI_ReleaseCreateMaskBuffer \r" as a line when kernel output is 1.
-void MP_UI_ReleaseCreateMaskBuffer();

@@ -10,6 +10,7 @@
 #include "MP_AlignSettings.h"
 #include "MP_Engine.h"
 #include "MP_Geometry.h"
+#include "MP_MaskTools.h"
 #include "MP_Painting.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
@@ -236,9 +237,9 @@ TEST_F(EngineInit, ReleaseFreesEverythingTheEngineOwns)
     ASSERT_EQ(MP_UI_AllocTextureData(7, 8, 8, 6, 1), MP_SUCCESS);
     ASSERT_EQ(MP_geometryAllocBuffers(64, 48), MP_SUCCESS);
     MP_Brush_buffer = static_cast<unsigned int*>(std::malloc(129 * 129 * 4));
-    MP_CreateMask_buffer = static_cast<unsigned short*>(std::malloc(32 * 6));
-    MP_CreateMask_sx = 32;
-    MP_CreateMask_sy = 1;
+    MP_SP_CreateMaskBuffer = new unsigned short[32 * 3];
+    MP_SP_CreateMaskBufferSizeX = 32;
+    MP_SP_CreateMaskBufferSizeY = 1;
 
     testing::internal::CaptureStdout();
     MP_UI_Release();
@@ -250,9 +251,9 @@ TEST_F(EngineInit, ReleaseFreesEverythingTheEngineOwns)
     EXPECT_EQ(MP_geo_size[0], 0);
     EXPECT_EQ(MP_geo_lineaddsize, 0);
     EXPECT_EQ(MP_Brush_buffer, nullptr);
-    EXPECT_EQ(MP_CreateMask_buffer, nullptr);
-    EXPECT_EQ(MP_CreateMask_sx, 0);
-    EXPECT_EQ(MP_CreateMask_sy, -1);
+    EXPECT_EQ(MP_SP_CreateMaskBuffer, nullptr);
+    EXPECT_EQ(MP_SP_CreateMaskBufferSizeX, 0);
+    EXPECT_EQ(MP_SP_CreateMaskBufferSizeY, -1);
     EXPECT_EQ(released, "MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n");
     // Leaks would be reported by the sanitizer build.
 }

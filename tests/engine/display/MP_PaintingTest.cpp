@@ -468,29 +468,6 @@ TEST(StencilTables, ColourDirections)
     EXPECT_EQ((b >> 8) & 0xFF, 222);  // 0.5 / (0.572822 + 0.001) of 255
 }
 
-TEST(CreateMaskBuffer, ReleaseFreesAndResetsTheKey)
-{
-    MP_UI_SetShowExecuteKernelOutput(1);
-    MP_CreateMask_buffer = static_cast<unsigned short*>(std::malloc(64 * 6));
-    MP_CreateMask_sx = 64;
-    MP_CreateMask_sy = 1;
-    MP_CreateMask_mode = 1;
-    testing::internal::CaptureStdout();
-    MP_UI_ReleaseCreateMaskBuffer();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n");
-    EXPECT_EQ(MP_CreateMask_buffer, nullptr);
-    EXPECT_EQ(MP_CreateMask_sx, 0);
-    EXPECT_EQ(MP_CreateMask_sy, -1);
-
-    // Safe without a buffer, and silent with kernel output off.
-    MP_UI_SetShowExecuteKernelOutput(0);
-    testing::internal::CaptureStdout();
-    MP_UI_ReleaseCreateMaskBuffer();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(MP_CreateMask_buffer, nullptr);
-    MP_UI_SetShowExecuteKernelOutput(1);
-}
-
 // The cursor stamp of each brush type against the shape's own formula at chosen pixels of the
 // 129 x 129 cursor (centre 64, 64).
 TEST(BrushCursor, ShapesOfTheBrushTypes)
