@@ -67,9 +67,9 @@ QWidget* HDROptionsWindow::NewPage(EPage page, const char* objectName)
     widget->setObjectName(QLatin1String(objectName));
     widget->setFixedWidth(kPageWidth);
     auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(0, 1, 0, 1);  // the groups are as wide as the page
     layout->setSpacing(20);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setAlignment(Qt::AlignTop);
     m_apPages[std::size_t(page)] = widget;
     return widget;
 }
