@@ -44,6 +44,9 @@ public:
                      const QString& ownProgram = QString());
     ~HDROptionsWindow() override;
 
+    // The caption of an external editor (COptionsStore::EExternals), translated.
+    static QString ExternalName(int editor);
+
     // Sets the controls from the store, without running the change rules.
     void Load();
 

@@ -61,6 +61,14 @@ QPushButton* chooseButton(QBoxLayout* row, const char* tip)
 
 }  // namespace
 
+QString HDROptionsWindow::ExternalName(int editor)
+{
+    static const char* const kNames[COptionsStore::eEXTERNAL_COUNT] = {
+        QT_TR_NOOP("Bildbearbeiter"), QT_TR_NOOP("Bildbearbeiter CS6"), QT_TR_NOOP("Bildbearbeiter LR4"),
+        QT_TR_NOOP("Bildbearbeiter ELE11")};
+    return editor >= 0 && editor < COptionsStore::eEXTERNAL_COUNT ? tr(kNames[editor]) : QString();
+}
+
 QWidget* HDROptionsWindow::NewPage(EPage page, const char* objectName)
 {
     auto* widget = new QWidget(this);
@@ -280,14 +288,11 @@ void HDROptionsWindow::BuildExportPage()
     m_pExportExampleLabel->setObjectName(QStringLiteral("m_pExportExampleLabel"));
 
     group->addSpacing(10);
-    static const char* const kEditorNames[COptionsStore::eEXTERNAL_COUNT] = {
-        QT_TR_NOOP("Bildbearbeiter"), QT_TR_NOOP("Bildbearbeiter CS6"), QT_TR_NOOP("Bildbearbeiter LR4"),
-        QT_TR_NOOP("Bildbearbeiter ELE11")};
     for (int i = 0; i < COptionsStore::eEXTERNAL_COUNT; ++i) {
         const std::size_t n = std::size_t(i);
         QHBoxLayout* row = newRow(group);
         row->setSpacing(10);
-        m_pExternalCheckBox[n] = new QCheckBox(tr(kEditorNames[i]));
+        m_pExternalCheckBox[n] = new QCheckBox(ExternalName(i));
         m_pExternalCheckBox[n]->setObjectName(QStringLiteral("m_pExternalCheckBox"));
         m_pExternalCheckBox[n]->setFixedWidth(204);
         connect(m_pExternalCheckBox[n], &QCheckBox::clicked, this, &HDROptionsWindow::selectExternalCheckboxClicked);
