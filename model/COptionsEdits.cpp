@@ -105,8 +105,8 @@ QString COptionsEdits::ExampleName() const
     return ExampleName(m_options.m_sExportPrefix, m_options.m_sExportSuffix, m_options.m_iSaveFormat);
 }
 
-std::vector<int> COptionsEdits::EditorsNamingProgram(
-    const std::array<QString, COptionsStore::eEXTERNAL_COUNT>& editors, const QString& program)
+std::vector<int> COptionsEdits::EditorsNamingProgram(const std::array<QString, COptionsStore::eEXTERNAL_COUNT>& editors,
+                                                     const QString& program)
 {
     std::vector<int> rows;
     QString own = program;

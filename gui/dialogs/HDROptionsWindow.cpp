@@ -90,6 +90,9 @@ HDROptionsWindow::HDROptionsWindow(CDocumentSession& session, IPrompt& prompt, Q
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);
 
     BuildButtons();
+    // Return anywhere (a typed value is taken first) means OK; no other button stands in for it.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    m_pConfirmButton->setDefault(true);
     Load();
     m_pConfirmButton->setFocus();
     CreateInfoArea();
@@ -167,9 +170,9 @@ void HDROptionsWindow::ShowDerived()
     const bool loading = m_bLoading;
     m_bLoading = true;
     const bool naming = m_options.m_bUseOriginalPath;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pExportPrefixLabel, m_pExportPrefixLineEdit,
-                                                      m_pExportSuffixLabel, m_pExportSuffixLineEdit,
-                                                      m_pExportExampleLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pExportPrefixLabel, m_pExportPrefixLineEdit, m_pExportSuffixLabel,
+                                         m_pExportSuffixLineEdit, m_pExportExampleLabel})
         w->setVisible(naming);
     for (auto& [edit, value] : m_lineEdits)
         if (edit->text() != *value) edit->setText(*value);

@@ -101,8 +101,7 @@ private:
     void UserEdit(const std::function<void()>& write,
                   COptionsEdits::EControl control = COptionsEdits::EControl::eOther);
     // A check box, a combo box and a line edit wired to store members; each edit runs the change rules.
-    QCheckBox* CheckBox(const QString& text, const char* toolTip, bool COptionsStore::*member,
-                        const char* objectName,
+    QCheckBox* CheckBox(const QString& text, const char* toolTip, bool COptionsStore::*member, const char* objectName,
                         COptionsEdits::EControl control = COptionsEdits::EControl::eOther);
     GUI::CComboBox* ComboBox(int width, const QStringList& items, const char* toolTip, int COptionsStore::*member,
                              const char* objectName);

@@ -35,6 +35,12 @@ QLabel* fixedLabel(QBoxLayout* row, const QString& text, int width)
     return label;
 }
 
+// A spin box's value as it shows it: steps of a decimal fraction add up to binary noise.
+double shown(const QDoubleSpinBox* box, double value)
+{
+    return QString::number(value, 'f', box->decimals()).toDouble();
+}
+
 QDoubleSpinBox* spinBox(int width, int decimals, double low, double high, double step, const char* tip)
 {
     auto* box = new QDoubleSpinBox;
@@ -149,8 +155,7 @@ void HDROptionsWindow::BuildProgramPage()
             LineEdit(400, kPathTips[i], &m_options.m_asPath[std::size_t(i)], "m_pPathLineEdit");
         row->addWidget(m_pPathLineEdit[std::size_t(i)]);
         m_pPathSelectButton[std::size_t(i)] = chooseButton(row, "Pfad auswählen");
-        connect(m_pPathSelectButton[std::size_t(i)], &QPushButton::clicked, this,
-                &HDROptionsWindow::selectPathClicked);
+        connect(m_pPathSelectButton[std::size_t(i)], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
         row->addSpacing(100);
     }
     NewGroup(ePAGE_PROGRAM, tr("Standardpfade"), paths);
@@ -161,7 +166,7 @@ void HDROptionsWindow::BuildProgramPage()
     m_pHDRGammaSpinBox = spinBox(50, 1, 0.1, 9.9, 0.1, "Tooltip HDR Gamma Wert");
     m_pHDRGammaSpinBox->setObjectName(QStringLiteral("m_pHDRGammaSpinBox"));
     connect(m_pHDRGammaSpinBox, &QDoubleSpinBox::valueChanged, this,
-            [this](double v) { UserEdit([&] { m_options.m_dHDRGamma = v; }); });
+            [this](double v) { UserEdit([&] { m_options.m_dHDRGamma = shown(m_pHDRGammaSpinBox, v); }); });
     gammaRow->addWidget(m_pHDRGammaSpinBox);
     gammaRow->addSpacing(107);
     m_pHDRGammaViewCheckBox = CheckBox(tr("HDR-Gamma in der Bildanzeige"), "Tooltip HDR Gamma View",
@@ -217,7 +222,7 @@ void HDROptionsWindow::BuildProgramPage()
     m_pUndoSafetyMemSpinBox->setObjectName(QStringLiteral("m_pUndoSafetyMemSpinBox"));
     m_pUndoSafetyMemSpinBox->setSuffix(tr(" GB"));
     connect(m_pUndoSafetyMemSpinBox, &QDoubleSpinBox::valueChanged, this,
-            [this](double v) { UserEdit([&] { m_options.m_dUndoSafetyMemGB = v; }); });
+            [this](double v) { UserEdit([&] { m_options.m_dUndoSafetyMemGB = shown(m_pUndoSafetyMemSpinBox, v); }); });
     limitRow->addWidget(m_pUndoSafetyMemSpinBox);
     NewGroup(ePAGE_PROGRAM, tr("Undo"), undo);
 
@@ -242,7 +247,7 @@ void HDROptionsWindow::BuildProgramPage()
     m_pPreviewSizeSpinBox->setObjectName(QStringLiteral("m_pPreviewSizeSpinBox"));
     m_pPreviewSizeSpinBox->setSuffix(QLatin1Char(' ') + tr("Megapixel"));
     connect(m_pPreviewSizeSpinBox, &QDoubleSpinBox::valueChanged, this,
-            [this](double v) { UserEdit([&] { m_options.m_dPreviewSize = v; }); });
+            [this](double v) { UserEdit([&] { m_options.m_dPreviewSize = shown(m_pPreviewSizeSpinBox, v); }); });
     previewRow->addWidget(m_pPreviewSizeSpinBox);
     NewGroup(ePAGE_PROGRAM, tr("Groupbox Previewgröße"), preview);
 }
@@ -255,8 +260,8 @@ void HDROptionsWindow::BuildExportPage()
 
     QHBoxLayout* formatRow = newRow(group);
     fixedLabel(formatRow, tr("Exportformat:"), 208);
-    m_pSaveFormatComboBox = ComboBox(155, {}, "tooltip Exportformat", &COptionsStore::m_iSaveFormat,
-                                     "m_pSaveFormatComboBox");
+    m_pSaveFormatComboBox =
+        ComboBox(155, {}, "tooltip Exportformat", &COptionsStore::m_iSaveFormat, "m_pSaveFormatComboBox");
     {
         const QSignalBlocker quiet(m_pSaveFormatComboBox);
         m_pSaveFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
@@ -275,13 +280,11 @@ void HDROptionsWindow::BuildExportPage()
     QHBoxLayout* nameRow = newRow(group);
     nameRow->addSpacing(10);
     m_pExportPrefixLabel = fixedLabel(nameRow, tr("Datei-Prefix:"), 90);
-    m_pExportPrefixLineEdit =
-        LineEdit(110, "Prefix eingeben", &m_options.m_sExportPrefix, "m_pExportPrefixLineEdit");
+    m_pExportPrefixLineEdit = LineEdit(110, "Prefix eingeben", &m_options.m_sExportPrefix, "m_pExportPrefixLineEdit");
     nameRow->addWidget(m_pExportPrefixLineEdit);
     nameRow->addSpacing(20);
     m_pExportSuffixLabel = fixedLabel(nameRow, tr("Datei-Suffix:"), 90);
-    m_pExportSuffixLineEdit =
-        LineEdit(110, "Suffix eingeben", &m_options.m_sExportSuffix, "m_pExportSuffixLineEdit");
+    m_pExportSuffixLineEdit = LineEdit(110, "Suffix eingeben", &m_options.m_sExportSuffix, "m_pExportSuffixLineEdit");
     nameRow->addWidget(m_pExportSuffixLineEdit);
     nameRow->addSpacing(20);
     m_pExportExampleLabel = fixedLabel(nameRow, QString(), 210);
@@ -359,8 +362,14 @@ void HDROptionsWindow::BuildFileformatPage()
     m_pFFjpgQualitySlider->setFixedWidth(250);
     m_pFFjpgQualitySlider->SetCenterValueInt(95);
     m_pFFjpgQualitySlider->setToolTip(framedTip("Tooltip jpg qualität"));
-    connect(m_pFFjpgQualitySlider, &HDRSlider::valueUpdated, this,
-            [this] { UserEdit([&] { m_options.m_iJpgQuality = m_pFFjpgQualitySlider->GetValueInt(); }); });
+    // The slider reports a value only when it differs from the one it reported last, which a silent reload
+    // does not reset: a typed value that equals an earlier, cancelled one comes only with the end of the edit.
+    const auto qualityEdited = [this] {
+        if (m_pFFjpgQualitySlider->GetValueInt() != m_options.m_iJpgQuality)
+            UserEdit([&] { m_options.m_iJpgQuality = m_pFFjpgQualitySlider->GetValueInt(); });
+    };
+    for (auto signal : {&HDRSlider::valueUpdated, &HDRSlider::controlUpdated, &HDRSlider::controlFinished})
+        connect(m_pFFjpgQualitySlider, signal, this, qualityEdited);
     jpg->addWidget(m_pFFjpgQualitySlider);
     jpg->addSpacing(10);
     jpg->addWidget(CheckBox(tr("Optimiertes Jpeg"), "Tooltip Jpeg optimize", &COptionsStore::m_bJpgOptimize,
@@ -377,11 +386,10 @@ void HDROptionsWindow::BuildFileformatPage()
 
     QHBoxLayout* png = group(tr("Png"));
     fixedLabel(png, tr("Kompression"), 120);
-    png->addWidget(ComboBox(200,
-                            {tr("nicht komprimiert"), tr("png compress schnell"), tr("png compress normal"),
-                             tr("png compress maximal")},
-                            "Tooltip Fileformat Png Compression Type", &COptionsStore::m_iPngCompression,
-                            "m_pFFpngCompressionComboBox"));
+    png->addWidget(ComboBox(
+        200,
+        {tr("nicht komprimiert"), tr("png compress schnell"), tr("png compress normal"), tr("png compress maximal")},
+        "Tooltip Fileformat Png Compression Type", &COptionsStore::m_iPngCompression, "m_pFFpngCompressionComboBox"));
     png->addSpacing(10);
     png->addWidget(CheckBox(tr("Interlaced"), "Tooltip png interlace", &COptionsStore::m_bPngInterlace,
                             "m_pFFpngInterlaceCheckBox"));
@@ -410,9 +418,9 @@ void HDROptionsWindow::BuildAutomaticsPage()
                  "m_pResetHDRAlgorithmCheckBox"));
 
     auto grain = group(tr("Post-Processing Automatik Groupbox"));
-    add(grain.second, CheckBox(tr("Körnungs-Engine auf Standardwerte zurücksetzen"),
-                               "tooltip Körnungs-Engine zurücksetzen", &COptionsStore::m_bResetGrainEngine,
-                               "m_pResetGrainEngineCheckBox"));
+    add(grain.second,
+        CheckBox(tr("Körnungs-Engine auf Standardwerte zurücksetzen"), "tooltip Körnungs-Engine zurücksetzen",
+                 &COptionsStore::m_bResetGrainEngine, "m_pResetGrainEngineCheckBox"));
     m_pGrainGroup = grain.first;
     m_pGrainGroup->hide();
 
@@ -425,22 +433,21 @@ void HDROptionsWindow::BuildAutomaticsPage()
                        &COptionsStore::m_bAutoUndoRAW, "m_pAutoUndoRAWCheckBox"));
     add(undo, CheckBox(tr("automatischen Undo-Punkt vor dem HDR-Painter"), "Tooltip AutoUndoHDRpaint CheckBox",
                        &COptionsStore::m_bAutoUndoHDRpaint, "m_pAutoUndoHDRpaintCheckBox"));
-    add(undo, CheckBox(tr("automatischen Undo-Punkt vor der Sensorfehlerkorrektur"),
-                       "Tooltip AutoUndoStencil CheckBox", &COptionsStore::m_bAutoUndoStencil,
-                       "m_pAutoUndoStencilCheckBox"));
-    add(undo, CheckBox(tr("automatischen Undo-Punkt vor dem selektiven Zeichnen"),
-                       "Tooltip AutoUndoSelectivePaint CheckBox", &COptionsStore::m_bAutoUndoSelectivePaint,
-                       "m_pAutoUndoSelectivePaintCheckBox"));
+    add(undo, CheckBox(tr("automatischen Undo-Punkt vor der Sensorfehlerkorrektur"), "Tooltip AutoUndoStencil CheckBox",
+                       &COptionsStore::m_bAutoUndoStencil, "m_pAutoUndoStencilCheckBox"));
+    add(undo,
+        CheckBox(tr("automatischen Undo-Punkt vor dem selektiven Zeichnen"), "Tooltip AutoUndoSelectivePaint CheckBox",
+                 &COptionsStore::m_bAutoUndoSelectivePaint, "m_pAutoUndoSelectivePaintCheckBox"));
 
     add(group(tr("Bildvorbereitung")).second,
         CheckBox(tr("Bildvorbereitung bei Import anzeigen"), "Tooltip BildvorbereitungImport CheckBox",
                  &COptionsStore::m_bAutoRawDevOnImport, "m_pAutoRawDevOnImportCheckBox"));
 
     QBoxLayout* batch = group(tr("Bilddatenbrowser / Stapelverarbeitung")).second;
-    add(batch, CheckBox(tr("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
-                        "Tooltip BatchAutoLoad CheckBox", &COptionsStore::m_bBatchAutoLoad,
-                        "m_pBatchAutoLoadCheckBox"));
-    add(batch, CheckBox(tr("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
-                        "Tooltip BatchRecursive CheckBox", &COptionsStore::m_bBatchRecursive,
-                        "m_pBatchRecsursiveCheckBox"));
+    add(batch,
+        CheckBox(tr("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
+                 "Tooltip BatchAutoLoad CheckBox", &COptionsStore::m_bBatchAutoLoad, "m_pBatchAutoLoadCheckBox"));
+    add(batch,
+        CheckBox(tr("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
+                 "Tooltip BatchRecursive CheckBox", &COptionsStore::m_bBatchRecursive, "m_pBatchRecsursiveCheckBox"));
 }

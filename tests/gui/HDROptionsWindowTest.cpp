@@ -162,8 +162,7 @@ TEST_F(OptionsWindowTest, FourTabsOfFivePages)
         EXPECT_EQ(page->maximumWidth(), 798);
         for (QGroupBox* group : page->findChildren<QGroupBox*>()) EXPECT_EQ(group->maximumWidth(), 798);
     }
-    EXPECT_EQ(Child<QCheckBox>("m_pHDRGammaViewCheckBox")->toolTip(),
-              "<H4><p>Tooltip HDR Gamma View</p></H4><p></p>");
+    EXPECT_EQ(Child<QCheckBox>("m_pHDRGammaViewCheckBox")->toolTip(), "<H4><p>Tooltip HDR Gamma View</p></H4><p></p>");
 }
 
 TEST_F(OptionsWindowTest, LanguageListOffersTheInstalledTranslations)
@@ -319,8 +318,8 @@ TEST_F(OptionsWindowTest, PreviewModeButtonsAndUndoSaving)
         QPushButton* button;
         bool oneToOneDown, fastDown, sizeOpen;
     };
-    for (const Click& c : {Click{fast, false, true, false}, Click{oneToOne, true, false, false},
-                           Click{oneToOne, false, false, true}}) {
+    for (const Click& c :
+         {Click{fast, false, true, false}, Click{oneToOne, true, false, false}, Click{oneToOne, false, false, true}}) {
         SCOPED_TRACE(c.button->text().toStdString());
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_EQ(oneToOne->isChecked(), c.oneToOneDown);
@@ -408,9 +407,52 @@ TEST_F(OptionsWindowTest, LuminanceGroupIsDrivenFromOutside)
     EXPECT_TRUE(presets->isEnabled());
     presets->setCurrentIndex(0);  // "Benutzer" by code
     EXPECT_EQ(Options().m_aiLuminance, (std::array<int, 3>{20, 50, 30}));
-    presets->setCurrentIndex(2);  // "SDTV"
+    presets->setCurrentIndex(2);                                           // "SDTV"
     EXPECT_EQ(Options().m_aiLuminance, (std::array<int, 3>{30, 59, 11}));  // 0.299, 0.587, 0.114 in whole steps
     EXPECT_EQ(weights[1]->GetValueInt(), 59);
+}
+
+TEST_F(OptionsWindowTest, JpegQualityTypedIntoTheSliderIsAppliedToTheFile)
+{
+    Started();
+    Show();
+    m_window->TabWidget()->setCurrentIndex(2);
+    auto* quality = Child<HDRSlider>("m_pFFjpgQualitySlider");
+    const auto type = [&](const char* text) {
+        quality->ValueBox()->setFocus();
+        quality->ValueBox()->selectAll();
+        QTest::keyClicks(quality->ValueBox(), text);
+        QTest::keyClick(quality->ValueBox(), Qt::Key_Tab);
+    };
+    EXPECT_EQ(quality->GetValueInt(), 95);
+    type("80");
+    EXPECT_EQ(Options().m_iJpgQuality, 80);
+    QTest::mouseClick(m_window->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(Options().m_iJpgQuality, 95);
+
+    // The same value typed again after the cancel counts.
+    Show();
+    m_window->TabWidget()->setCurrentIndex(2);
+    EXPECT_EQ(quality->GetValueInt(), 95);
+    EXPECT_FALSE(m_window->ApplyButton()->isEnabled());
+    type("80");
+    EXPECT_EQ(Options().m_iJpgQuality, 80);
+    EXPECT_TRUE(m_window->ApplyButton()->isEnabled());
+    QTest::mouseClick(m_window->ApplyButton(), Qt::LeftButton);
+    EXPECT_NEAR(
+        QSettings(Folder() + "options.ini", QSettings::IniFormat).value("fileformat/m_pFFjpgQualitySlider").toFloat(),
+        70.0f / 90.0f, 1e-6f);
+
+    // Return in a field takes its value and means OK.
+    auto* gamma = Child<QDoubleSpinBox>("m_pHDRGammaSpinBox");
+    m_window->TabWidget()->setCurrentIndex(0);
+    gamma->setFocus();
+    gamma->selectAll();
+    QTest::keyClicks(gamma, "2.5");
+    QTest::keyClick(gamma, Qt::Key_Return);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_window->result(), QDialog::Accepted);
+    EXPECT_EQ(QSettings(Folder() + "options.ini", QSettings::IniFormat).value("gamma/value").toString(), "2.5");
 }
 
 TEST_F(OptionsWindowTest, DefaultsApplyCancelAndTheHiddenGrainBox)

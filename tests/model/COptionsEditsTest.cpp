@@ -114,7 +114,8 @@ TEST_F(OptionsEditsTest, ChangesCleanTheNamesAndClearEditorsNamingTheProgram)
 {
     m_store.m_sExportPrefix = "Bild!";
     m_store.m_sExportSuffix = "v2.1";
-    m_store.m_asExternal = {"/usr/bin/gimp", "c:/programs/BRELVIO/Brelvio.EXE --x", "", "C:\\Programs\\Brelvio\\brelvio.exe"};
+    m_store.m_asExternal = {"/usr/bin/gimp", "c:/programs/BRELVIO/Brelvio.EXE --x", "",
+                            "C:\\Programs\\Brelvio\\brelvio.exe"};
     m_edits.Changed();
     EXPECT_EQ(m_store.m_sExportPrefix, "Bild_");
     EXPECT_EQ(m_store.m_sExportSuffix, "v2_1");
@@ -222,8 +223,9 @@ TEST_F(OptionsEditsTest, DefaultsOfATabApplyAndCancel)
 
 TEST(COptionsEdits, TabHelpTexts)
 {
-    const QString program = "HDROptionsWindow ProgrammHDROptionsWindow ToolTipsHDROptionsWindow GammaConversion"
-                            "HDROptionsWindow UndoHDROptionsWindow Previewsize";
+    const QString program =
+        "HDROptionsWindow ProgrammHDROptionsWindow ToolTipsHDROptionsWindow GammaConversion"
+        "HDROptionsWindow UndoHDROptionsWindow Previewsize";
     EXPECT_EQ(COptionsEdits::TabHelp(COptionsEdits::eTAB_PROGRAM), program);
     EXPECT_EQ(COptionsEdits::TabHelp(COptionsEdits::eTAB_EXPORT), program);
     EXPECT_EQ(COptionsEdits::TabHelp(COptionsEdits::eTAB_FILEFORMAT), "HDROptionsWindow Fileformat");
