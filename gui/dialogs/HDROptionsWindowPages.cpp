@@ -154,7 +154,9 @@ void HDROptionsWindow::BuildProgramPage()
         m_pPathLineEdit[std::size_t(i)] =
             LineEdit(400, kPathTips[i], &m_options.m_asPath[std::size_t(i)], "m_pPathLineEdit");
         row->addWidget(m_pPathLineEdit[std::size_t(i)]);
+        m_pPathLineEdit[std::size_t(i)]->setObjectName(QStringLiteral("m_pPathLineEdit%1").arg(i));
         m_pPathSelectButton[std::size_t(i)] = chooseButton(row, "Pfad auswählen");
+        m_pPathSelectButton[std::size_t(i)]->setObjectName(QStringLiteral("m_pPathSelectButton%1").arg(i));
         connect(m_pPathSelectButton[std::size_t(i)], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
         row->addSpacing(100);
     }
@@ -296,14 +298,16 @@ void HDROptionsWindow::BuildExportPage()
         QHBoxLayout* row = newRow(group);
         row->setSpacing(10);
         m_pExternalCheckBox[n] = new QCheckBox(ExternalName(i));
-        m_pExternalCheckBox[n]->setObjectName(QStringLiteral("m_pExternalCheckBox"));
+        m_pExternalCheckBox[n]->setObjectName(QStringLiteral("m_pExternalCheckBox%1").arg(i));
         m_pExternalCheckBox[n]->setFixedWidth(204);
         connect(m_pExternalCheckBox[n], &QCheckBox::clicked, this, &HDROptionsWindow::selectExternalCheckboxClicked);
         row->addWidget(m_pExternalCheckBox[n]);
         m_pExternalLineEdit[n] =
             LineEdit(400, i == 0 ? "EXTERNAL_EDITOR" : nullptr, &m_options.m_asExternal[n], "m_pExternalLineEdit");
         row->addWidget(m_pExternalLineEdit[n]);
+        m_pExternalLineEdit[n]->setObjectName(QStringLiteral("m_pExternalLineEdit%1").arg(i));
         m_pExternalSelectButton[n] = chooseButton(row, "Programm auswählen");
+        m_pExternalSelectButton[n]->setObjectName(QStringLiteral("m_pExternalSelectButton%1").arg(i));
         connect(m_pExternalSelectButton[n], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
         row->addSpacing(100);
     }
@@ -336,6 +340,7 @@ void HDROptionsWindow::BuildCalcPage()
         auto* slider = new HDRSlider(nullptr, tr(names[c]), QString(), QString(), QStringLiteral("%"), 0, 100, 5, 1,
                                      false, QString(), false);
         slider->SetCenterValueInt(50);
+        slider->setObjectName(QStringLiteral("m_pLuminance%1Slider").arg(QLatin1Char("RGB"[c])));
         connect(slider, &HDRSlider::valueUpdated, this, [this, c, slider] {
             if (!m_bLoading) m_options.m_aiLuminance[c] = slider->GetValueInt();
         });

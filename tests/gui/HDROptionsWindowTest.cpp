@@ -120,10 +120,13 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
+    // The controls of numbered rows: name0, name1, ...
     template <class T>
-    QList<T*> Children(const char* name) const
+    QList<T*> Rows(const char* name, int count) const
     {
-        return m_window->findChildren<T*>(QLatin1String(name));
+        QList<T*> rows;
+        for (int i = 0; i < count; ++i) rows << Child<T>(QString("%1%2").arg(name).arg(i).toLatin1().constData());
+        return rows;
     }
     QStringList AskedTexts() const
     {
@@ -154,7 +157,7 @@ TEST_F(OptionsWindowTest, FourTabsOfFivePages)
     QWidget* calc = Child<QWidget>("properties_calc");
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(tabs->indexOf(calc), -1);
-    EXPECT_EQ(Children<QWidget>("properties_program").size(), 2);
+    EXPECT_EQ(m_window->findChildren<QWidget*>("properties_program").size(), 2);
 
     for (QWidget* page : {tabs->widget(0), tabs->widget(1), tabs->widget(2), tabs->widget(3), calc}) {
         SCOPED_TRACE(page->objectName().toStdString());
@@ -278,8 +281,8 @@ TEST_F(OptionsWindowTest, EditorRowsKeepOneChoiceAndRefuseTheProgramItself)
     Started();
     Show();
     m_window->TabWidget()->setCurrentIndex(1);
-    const QList<QCheckBox*> boxes = Children<QCheckBox>("m_pExternalCheckBox");
-    const QList<GUI::QLineEditExt*> edits = Children<GUI::QLineEditExt>("m_pExternalLineEdit");
+    const QList<QCheckBox*> boxes = Rows<QCheckBox>("m_pExternalCheckBox", 4);
+    const QList<GUI::QLineEditExt*> edits = Rows<GUI::QLineEditExt>("m_pExternalLineEdit", 4);
     ASSERT_EQ(boxes.size(), 4);
     ASSERT_EQ(edits.size(), 4);
     const auto checked = [&] {
@@ -305,6 +308,41 @@ TEST_F(OptionsWindowTest, EditorRowsKeepOneChoiceAndRefuseTheProgramItself)
     EXPECT_EQ(edits[1]->text(), "/opt/gimp");
     EXPECT_EQ(Options().m_asExternal[2], "");
     EXPECT_EQ(AskedTexts(), QStringList{"Unzulässiger Export exe Pfad gefunden"});
+}
+
+TEST_F(OptionsWindowTest, FolderAndProgramChoosersAskThePrompt)
+{
+    Started();
+    Show();
+    const QList<GUI::QLineEditExt*> paths = Rows<GUI::QLineEditExt>("m_pPathLineEdit", 5);
+    const QList<QPushButton*> folders = Rows<QPushButton>("m_pPathSelectButton", 5);
+    const QList<QPushButton*> editors = Rows<QPushButton>("m_pExternalSelectButton", 4);
+
+    // Cancelled: nothing changes; chosen: only row "Ergebnisbilder".
+    QTest::mouseClick(folders[3], Qt::LeftButton);
+    EXPECT_FALSE(m_window->ApplyButton()->isEnabled());
+    m_prompt.files.push_back({"/data/results"});
+    QTest::mouseClick(folders[3], Qt::LeftButton);
+    ASSERT_EQ(m_prompt.fileAsked.size(), 2u);
+    EXPECT_EQ(m_prompt.fileAsked[1].mode, IPrompt::EFileMode::eFolder);
+    EXPECT_EQ(m_prompt.fileAsked[1].title, "Pfad auswählen");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(paths[i]->text(), i == 3 ? "/data/results" : "") << i;
+    EXPECT_EQ(Options().m_asPath[3], "/data/results");
+    EXPECT_TRUE(m_window->ApplyButton()->isEnabled());
+
+    // Any file may be chosen as an editor program, but only an executable one is taken.
+    m_window->TabWidget()->setCurrentIndex(1);
+    const QString text = QString::fromStdString(m_dir.file("notes.txt").string());
+    QFile(text).open(QIODevice::WriteOnly);
+    const QString tool = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
+    m_prompt.files = {{text}, {tool}};
+    QTest::mouseClick(editors[1], Qt::LeftButton);
+    EXPECT_EQ(Options().m_asExternal[1], "");
+    EXPECT_EQ(AskedTexts(), QStringList{"Die gewählte Datei ist kein ausführbares Programm."});
+    QTest::mouseClick(editors[1], Qt::LeftButton);
+    EXPECT_EQ(Options().m_asExternal[1], tool);
+    EXPECT_EQ(Rows<GUI::QLineEditExt>("m_pExternalLineEdit", 4)[1]->text(), tool);
+    EXPECT_EQ(m_prompt.fileAsked.back().filter, "");
 }
 
 TEST_F(OptionsWindowTest, PreviewModeButtonsAndUndoSaving)
@@ -380,11 +418,8 @@ TEST_F(OptionsWindowTest, LuminanceGroupIsDrivenFromOutside)
     QList<int> data;
     for (int i = 0; i < presets->count(); ++i) data << presets->itemData(i).toInt();
     EXPECT_EQ(data, (QList<int>{-1, 1, 3, 2}));
-    const QList<HDRSlider*> sliders = m_window->findChildren<HDRSlider*>();
-    QList<HDRSlider*> weights;
-    for (HDRSlider* s : sliders)
-        if (s->objectName() != "m_pFFjpgQualitySlider") weights << s;
-    ASSERT_EQ(weights.size(), 3);
+    const QList<HDRSlider*> weights = {Child<HDRSlider>("m_pLuminanceRSlider"), Child<HDRSlider>("m_pLuminanceGSlider"),
+                                       Child<HDRSlider>("m_pLuminanceBSlider")};
 
     m_window->SetLuminanceAutoMode(false, false);
     m_window->SetLuminanceRGBSliderValues(0.2f, 0.5f, 0.3f);
