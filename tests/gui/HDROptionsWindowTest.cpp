@@ -128,12 +128,6 @@ protected:
         for (int i = 0; i < count; ++i) rows << Child<T>(QString("%1%2").arg(name).arg(i).toLatin1().constData());
         return rows;
     }
-    QStringList AskedTexts() const
-    {
-        QStringList texts;
-        for (const IPrompt::SQuestion& q : m_prompt.asked) texts << q.text;
-        return texts;
-    }
 
     TestSupport::TempDir m_dir;
     QByteArray m_home;
@@ -213,7 +207,7 @@ TEST_F(OptionsWindowTest, LanguageListOffersTheInstalledTranslations)
     auto* box = Child<GUI::CComboBox>("m_pLanguageComboBox");
     ASSERT_EQ(box->count(), 2);
     box->setCurrentIndex(1 - box->currentIndex());
-    EXPECT_EQ(AskedTexts(), QStringList{"Messagebox Erfordert einen Neustart des Programms."});
+    EXPECT_EQ(m_prompt.AskedTexts(), QStringList{"Messagebox Erfordert einen Neustart des Programms."});
     EXPECT_EQ(Options().m_sLanguage, box->currentData().toString());
 }
 
@@ -307,7 +301,7 @@ TEST_F(OptionsWindowTest, EditorRowsKeepOneChoiceAndRefuseTheProgramItself)
     EXPECT_EQ(edits[2]->text(), "");
     EXPECT_EQ(edits[1]->text(), "/opt/gimp");
     EXPECT_EQ(Options().m_asExternal[2], "");
-    EXPECT_EQ(AskedTexts(), QStringList{"Unzulässiger Export exe Pfad gefunden"});
+    EXPECT_EQ(m_prompt.AskedTexts(), QStringList{"Unzulässiger Export exe Pfad gefunden"});
 }
 
 TEST_F(OptionsWindowTest, FolderAndProgramChoosersAskThePrompt)
@@ -338,7 +332,7 @@ TEST_F(OptionsWindowTest, FolderAndProgramChoosersAskThePrompt)
     m_prompt.files = {{text}, {tool}};
     QTest::mouseClick(editors[1], Qt::LeftButton);
     EXPECT_EQ(Options().m_asExternal[1], "");
-    EXPECT_EQ(AskedTexts(), QStringList{"Die gewählte Datei ist kein ausführbares Programm."});
+    EXPECT_EQ(m_prompt.AskedTexts(), QStringList{"Die gewählte Datei ist kein ausführbares Programm."});
     QTest::mouseClick(editors[1], Qt::LeftButton);
     EXPECT_EQ(Options().m_asExternal[1], tool);
     EXPECT_EQ(Rows<GUI::QLineEditExt>("m_pExternalLineEdit", 4)[1]->text(), tool);
@@ -528,7 +522,7 @@ TEST_F(OptionsWindowTest, DefaultsApplyCancelAndTheHiddenGrainBox)
     m_window->TabWidget()->setCurrentIndex(3);
     QTest::mouseClick(safe, Qt::LeftButton);
     QTest::mouseClick(safe, Qt::LeftButton);  // off again: the user's own choice
-    EXPECT_EQ(AskedTexts(), QStringList{"Das Abschalten der Sicherheitsabfragen ist gefährlich."});
+    EXPECT_EQ(m_prompt.AskedTexts(), QStringList{"Das Abschalten der Sicherheitsabfragen ist gefährlich."});
     grain->setChecked(true);
     EXPECT_TRUE(m_window->ApplyButton()->isEnabled());
     QTest::mouseClick(m_window->ApplyButton(), Qt::LeftButton);

@@ -34,12 +34,6 @@ protected:
         qputenv("HOME", m_home);
     }
     static QString Program() { return QStringLiteral("C:\\Programs\\Brelvio\\brelvio.exe"); }
-    QStringList AskedTexts() const
-    {
-        QStringList texts;
-        for (const IPrompt::SQuestion& q : m_prompt.asked) texts << q.text;
-        return texts;
-    }
 
     TestSupport::TempDir m_dir;
     QByteArray m_home;
@@ -101,7 +95,7 @@ TEST_F(OptionsEditsTest, MessagesFollowTheUsersOwnEditsOnly)
         } else {
             m_edits.Changed(c.control);
         }
-        EXPECT_EQ(AskedTexts(), c.asked);
+        EXPECT_EQ(m_prompt.AskedTexts(), c.asked);
         EXPECT_TRUE(m_edits.ApplyEnabled());  // loads count as changes for apply
         for (const IPrompt::SQuestion& q : m_prompt.asked) {
             EXPECT_EQ(q.icon, IPrompt::EIcon::eWarning);
@@ -120,7 +114,7 @@ TEST_F(OptionsEditsTest, ChangesCleanTheNamesAndClearEditorsNamingTheProgram)
     EXPECT_EQ(m_store.m_sExportPrefix, "Bild_");
     EXPECT_EQ(m_store.m_sExportSuffix, "v2_1");
     EXPECT_EQ(m_store.m_asExternal, (std::array<QString, 4>{"/usr/bin/gimp", "", "", ""}));
-    EXPECT_EQ(AskedTexts(), QStringList{"Unzulässiger Export exe Pfad gefunden"});
+    EXPECT_EQ(m_prompt.AskedTexts(), QStringList{"Unzulässiger Export exe Pfad gefunden"});
 
     m_prompt.asked.clear();
     m_edits.Changed();  // nothing left to clean or clear

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "IPrompt.h"
@@ -43,6 +44,14 @@ public:
         *text = texts.front();
         texts.pop_front();
         return true;
+    }
+
+    // The texts of the questions asked, in order.
+    QStringList AskedTexts() const
+    {
+        QStringList texts;
+        for (const SQuestion& q : asked) texts << q.text;
+        return texts;
     }
 
     std::vector<SQuestion> asked;
