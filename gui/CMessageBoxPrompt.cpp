@@ -48,6 +48,11 @@ QStringList CMessageBoxPrompt::AskFiles(const SFileQuestion& q, QString* selecte
         if (!file.isEmpty()) files << file;
         break;
     }
+    case EFileMode::eFolder: {
+        const QString folder = QFileDialog::getExistingDirectory(m_pParent, q.title, q.path, QFileDialog::ShowDirsOnly);
+        if (!folder.isEmpty()) files << folder;
+        break;
+    }
     }
     if (selectedFilter) *selectedFilter = filter;
     return files;

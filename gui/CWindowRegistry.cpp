@@ -22,6 +22,7 @@
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
+#include "HDROptionsWindow.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
@@ -98,7 +99,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
 {
     // clang-format off
     static const std::array<SEntry, eWindowCount> kTable = {{
-        dialog(E::eOptionsWindow, "options_window", "createOptionsWindow"),
+        dialog(E::eOptionsWindow, "options_window", "createOptionsWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new HDROptionsWindow(s, p, parent);
+               }),
         {E::eExposureSeriesDock, true, "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
          kLeft, false, false, nullptr, nullptr, nullptr, "createExposureDock",
          dockOf<CExposureDock>(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"))},

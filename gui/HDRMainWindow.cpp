@@ -95,11 +95,6 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         options.Start();
         d->m_pOptionsWindowSettings = std::make_unique<COptionsWindowSettings>(options, IWindowSettings::Get());
         d->m_pOuterWindowSettings = IWindowSettings::Set(d->m_pOptionsWindowSettings.get());
-        for (const char* label : {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
-                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
-                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
-                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11")})
-            d->m_slExternalLabels << QCoreApplication::translate("HDROptionsWindow", label);
     }
     {
         StepTimer t("createToolBars");

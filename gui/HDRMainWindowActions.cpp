@@ -15,6 +15,7 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDROptionsWindow.h"
 
 namespace {
 
@@ -79,13 +80,13 @@ void HDRMainWindow::createActions()
 
     make(d->sendResultImageToAct, "sendResultImageToAct", tr("Ergebnisbild extern öffnen"), "sendResultImageTo_menu",
          &HDRMainWindow::sendResultImageTo, false);
-    make(d->sendResultImageToNo1Act, "sendResultImageToNo1Act", d->m_slExternalLabels.value(0),
+    make(d->sendResultImageToNo1Act, "sendResultImageToNo1Act", HDROptionsWindow::ExternalName(0),
          "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo1);
-    make(d->sendResultImageToNo2Act, "sendResultImageToNo2Act", d->m_slExternalLabels.value(1),
+    make(d->sendResultImageToNo2Act, "sendResultImageToNo2Act", HDROptionsWindow::ExternalName(1),
          "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo2);
-    make(d->sendResultImageToNo3Act, "sendResultImageToNo3Act", d->m_slExternalLabels.value(2),
+    make(d->sendResultImageToNo3Act, "sendResultImageToNo3Act", HDROptionsWindow::ExternalName(2),
          "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo3);
-    make(d->sendResultImageToNo4Act, "sendResultImageToNo4Act", d->m_slExternalLabels.value(3),
+    make(d->sendResultImageToNo4Act, "sendResultImageToNo4Act", HDROptionsWindow::ExternalName(3),
          "sendResultImageTo_menu", &HDRMainWindow::sendResultImageToNo4);
     make(d->sendResultImageToQuillonAct, "sendResultImageToQuillonAct",
          framedToolTip(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Quillon'-Produktfamilie.")),

@@ -366,9 +366,8 @@ void HDRMainWindow::rawModule()
 void HDRMainWindow::properties()
 {
     countUsage("m_iOptionsOpened");
-    COptionsStore& options = d->m_pSession->Options();
-    options.Shown();
-    d->m_pOptionsWindow->exec();
+    const COptionsStore& options = d->m_pSession->Options();
+    d->m_pOptionsWindow->exec();  // clears the store's applied mark when shown
     // An apply during this opening may have changed the limits and the preview: apply them to the document.
     if (!options.m_bApplied || !series()) return;
     AutoDeleteTimeline(false);

@@ -186,7 +186,6 @@ struct HDRMainWindowPrivate {
     IWindowSettings* m_pOuterWindowSettings = nullptr;
     void* m_pActualPostProcessing = nullptr;
     QStringList m_slQuillonSeries;  // installed sibling programs, for send-to
-    QStringList m_slExternalLabels;
     QRect m_rNormalGeometry;
     bool m_bWasMaximized = false;
     std::array<bool, 11> m_abVisibleBeforeFullscreen{};

@@ -22,8 +22,8 @@ public:
         QString styleSheet;     // already free of theme codes
     };
 
-    // A file dialog: open one file, open several, or name a file to save.
-    enum class EFileMode { eOpenFile, eOpenFiles, eSaveFile };
+    // A file dialog: open one file, open several, name a file to save, or choose a folder.
+    enum class EFileMode { eOpenFile, eOpenFiles, eSaveFile, eFolder };
     struct SFileQuestion {
         EFileMode mode = EFileMode::eOpenFile;
         QString title;

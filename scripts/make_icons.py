@@ -461,6 +461,7 @@ ICONS = {
     "rawdevelopment": lambda d: g_sliders(d, ORANGE),
     "Benchmark": lambda d: g_gauge(d, GREEN),
     "properties": lambda d: g_sliders(d, BLUE),
+    "SetDefault": lambda d: g_reset(d, GREEN),
     "UndoSpeichern": lambda d: g_timeline(d, GREEN),
     "UndoLaden": lambda d: g_timeline(d, ORANGE),
     # The get-restore-point action shows how many restore points there are.

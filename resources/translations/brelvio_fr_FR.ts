@@ -1622,6 +1622,614 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Anglais (GB)</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Anglais (US)</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formats de fichier</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut de cet onglet</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Appliquer les réglages et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annuler les modifications non appliquées et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer et enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir le programme</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images isolées</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Images finales</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR dans l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Activer les info-bulles</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Info-bulles</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Enregistrement des annulations</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les étapes d&apos;annulation dans les projets</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Étapes d&apos;annulation max.</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>Espace disque libre minimal</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>Pixels 1:1</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d&apos;export :</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Le fichier destiné au programme externe est enregistré dans le dossier de l&apos;image source, avec préfixe et suffixe dans son nom.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Utiliser SCA (Smart Colorspace Adaption)</translation>
+    </message>
+    <message>
+        <source>Supersampling (erhöhte Berechnungszeit)</source>
+        <translation>Suréchantillonnage (calcul plus long)</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de luminance</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haute</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Affichage initial</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Afficher d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-traitement</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen zurücksetzen</source>
+        <translation>Réinitialiser les algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser le moteur de grain</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Questions de sécurité</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours poser les questions de sécurité</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Points d&apos;annulation automatiques</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Point d&apos;annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Point d&apos;annulation automatique avant le peintre HDR</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Point d&apos;annulation automatique avant la peinture sélective</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation de l&apos;image à l&apos;import</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Ouvrir le navigateur d&apos;images dans le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Activer « Inclure les sous-dossiers » dans le navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valeur gamma utilisée pour afficher et traiter les images HDR (0,1 à 9,9).</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Applique aussi la valeur gamma HDR dans l&apos;affichage de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Active ou désactive les calculs sur la carte graphique (OpenCL).</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Affiche ces aides lorsque la souris reste sur un élément.</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistre les points d&apos;annulation avec le projet ; le fichier de projet grossit d&apos;autant.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de points d&apos;annulation ; les plus anciens sont supprimés.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Au moins cet espace disque reste libre ; les anciens points d&apos;annulation sont supprimés pour cela.</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>L&apos;aperçu affiche chaque pixel de l&apos;image comme un pixel de l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Un petit aperçu pour un retour rapide.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>La taille de l&apos;aperçu en mégapixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Le format de fichier dans lequel le résultat est transmis aux programmes externes.</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Texte placé devant le nom du fichier exporté.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Texte placé après le nom du fichier exporté.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Le programme auquel les images finales sont transmises.</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier par défaut des projets ; vide : le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier par défaut des séries d&apos;expositions ; vide : le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier par défaut des images isolées ; vide : le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Dossier par défaut des images finales ; vide : le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité des fichiers JPEG enregistrés : plus haute, fichiers plus gros.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Tables de Huffman optimisées : fichiers un peu plus petits.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Les fichiers JPEG progressifs se construisent par étapes au chargement.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>La compression sans perte des fichiers TIFF enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Le niveau de compression des fichiers PNG enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Les fichiers PNG entrelacés se construisent par étapes au chargement.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Quelle image est affichée en premier après le chargement.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Réinitialise les algorithmes HDR pour un nouveau projet.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Réinitialise le grain pour un nouveau projet.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant les actions qui suppriment ou remplacent des données.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant le développement RAW.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant de peindre les pondérations.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant la correction des défauts du capteur.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant la peinture sélective.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Affiche la préparation de l&apos;image lors de l&apos;import.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Ouvre le navigateur d&apos;images dans le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Inclut les sous-dossiers par défaut.</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue prendra effet au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les questions de sécurité est dangereux.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Un programme externe était ce programme lui-même et a été retiré.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei ist kein ausführbares Programm.</source>
+        <translation>Le fichier choisi n&apos;est pas un programme exécutable.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>&lt;p&gt;&lt;b&gt;Programme&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Dossiers par défaut : où commencent les dialogues de fichiers pour chaque type de fichier. Un champ vide : le dernier dossier utilisé.&lt;/p&gt;&lt;p&gt;Langue : prend effet après un redémarrage. OpenCL : calculs sur la carte graphique.&lt;/p&gt;&lt;p&gt;Export : le format et le nom du fichier transmis à un programme externe, et jusqu&apos;à quatre programmes externes dont l&apos;un est choisi.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Info-bulles&lt;/b&gt;&lt;/p&gt;&lt;p&gt;De brèves aides sur un élément tant que la souris reste dessus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gamma&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La valeur gamma HDR détermine la luminosité de la conversion des images HDR ; si souhaité, elle s&apos;applique aussi à l&apos;affichage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Les points d&apos;annulation conservent des états intermédiaires. Leur nombre maximal et l&apos;espace disque libre minimal les limitent ; les plus anciens sont alors supprimés.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;/p&gt;&lt;p&gt;L&apos;aperçu est calculé à la taille choisie : en mégapixels, pixel pour pixel (1:1) ou petit et rapide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Les réglages d&apos;enregistrement des images finales en JPEG, TIFF et PNG : qualité, compression et structure du fichier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ce que le programme fait de lui-même : quelle image apparaît après le chargement, ce qu&apos;un nouveau projet réinitialise, s&apos;il demande confirmation avant les actions dangereuses, avant quels outils un point d&apos;annulation est créé, et comment démarrent la préparation de l&apos;image et le navigateur d&apos;images.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "IPrompt.h"
@@ -44,6 +45,14 @@ public:
         *text = texts.front();
         texts.pop_front();
         return true;
+    }
+
+    // The texts of the questions asked, in order.
+    QStringList AskedTexts() const
+    {
+        QStringList texts;
+        for (const SQuestion& q : asked) texts << q.text;
+        return texts;
     }
 
     // Print dialogs: counted, and answered by onPrint (which may point the printer at a file); without
