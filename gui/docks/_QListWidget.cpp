@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -116,7 +117,9 @@ void _QListWidget::takeOrder(const QList<QListWidgetItem*>& before)
     if (COperatorStack::IsReordered(OldIndexList)) emit orderChanged();
 }
 
-void _QListWidget::MoveItem(QListWidgetItem* item, bool toTop)
+void _QListWidget::MoveItem(QListWidgetItem* item, bool toTop) { MoveItemTo(item, toTop ? 0 : count() - 1); }
+
+void _QListWidget::MoveItemTo(QListWidgetItem* item, int to)
 {
     const QList<QListWidgetItem*> before = rows();
     const int from = row(item);
@@ -124,7 +127,7 @@ void _QListWidget::MoveItem(QListWidgetItem* item, bool toTop)
     {
         const QSignalBlocker block(this);
         takeItem(from);
-        const int to = toTop ? 0 : count();
+        to = std::clamp(to, 0, count());
         insertItem(to, item);
         setCurrentRow(to);
     }

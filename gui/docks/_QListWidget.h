@@ -29,6 +29,8 @@ public:
     void SetContextItem(QListWidgetItem* item) { m_pContextItem = item; }
     // Moves item to row 0 or after the last row and makes it current, signals blocked.
     void MoveItem(QListWidgetItem* item, bool toTop);
+    // Moves item to row to (counted without it) and makes it current, signals blocked: the order a drop leaves.
+    void MoveItemTo(QListWidgetItem* item, int to);
 
 signals:
     void itemContextCopyClicked(QListWidgetItem* item);

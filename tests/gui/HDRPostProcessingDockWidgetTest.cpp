@@ -276,7 +276,7 @@ TEST(HDRPostProcessingDockWidget, SwitchesSetTheEngineModesAndPanoramaMergesOnEv
     EXPECT_TRUE(preset.m_bParametersChanged);
     // The radius display serves the selected operator's radius slider: off without one.
     EXPECT_FALSE(dock.RadiusDisplayButton()->isEnabled());
-    dock.addNewOperator(dock.FindOperatorListItem(COperatorCatalogue::OperatorId("MP_calcPixelTMfattal")));
+    dock.addNewOperator(dock.FindOperatorListItem(COperatorCatalogue::OperatorId("MP_calcPixelEnhance")));
     ASSERT_TRUE(dock.RadiusDisplayButton()->isEnabled());
     dock.RadiusDisplayButton()->click();
     EXPECT_TRUE(CEngineState::RadiusDisplayMode());
