@@ -1,9 +1,10 @@
 // Shows the main window with the post-processing dock for a look under Xvfb:
-// brelvio_ppdock_demo <locale> <kernel> [seconds] [stack]. The dock shows the parameter page of the given kernel
-// (for instance MP_calcPixelAnalogGrain: sliders, a curve and a colour wheel). With "stack" it edits a preset of
-// five operators in all layer states (plain, blended, with shape areas, both and switched off, unavailable)
-// followed by the kernel's operator, whose curve presets are opened. The home folder comes from $HOME.
+// brelvio_ppdock_demo <locale> <kernel> [seconds] [stack|curves]. The dock shows the parameter page of the given kernel
+// (for instance MP_calcPixelAnalogGrain: sliders, a curve and a colour wheel). With "stack" or "curves" it edits
+// a preset of five operators in all layer states (plain, blended, with shape areas, both and switched off,
+// unavailable) followed by the kernel's operator: "stack" shows the stack, "curves" opens the curve presets. The home folder comes from $HOME.
 #include <QApplication>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     const QString locale = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("de_DE");
     const QString kernel = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("MP_calcPixelAnalogGrain");
     const int seconds = argc > 3 ? QByteArray(argv[3]).toInt() : 5;
-    const bool stack = argc > 4 && QByteArray(argv[4]) == "stack";
+    const QByteArray mode = argc > 4 ? QByteArray(argv[4]) : QByteArray();
+    const bool stack = mode == "stack" || mode == "curves";
     QTranslator translator;
     if (translator.load("brelvio_" + locale, QStringLiteral(BRELVIO_DATA_DIR "/translations/")))
         app.installTranslator(&translator);
@@ -68,11 +70,14 @@ int main(int argc, char** argv)
     dock->setFloating(true);
     dock->resize(dock->width(), 990);
     dock->move(1600 - dock->width() - 5, 5);
-    QTimer::singleShot(500, dock, [dock, stack, page] {
-        if (auto* area = dock->findChild<QScrollArea*>())
+    QTimer::singleShot(500, dock, [dock, mode, page] {
+        auto* area = dock->findChild<QScrollArea*>();
+        if (area && mode == "stack")
+            area->ensureWidgetVisible(dock->StackGroup(), 0, 0);
+        else if (area)
             area->ensureWidgetVisible(dock->ParameterStack()->currentWidget(), 0, 0);
         const auto& curves = dock->ParameterSets()[page].splinePickers;
-        if (stack && !curves.isEmpty()) curves[0]->PresetCombo()->showPopup();
+        if (mode == "curves" && !curves.isEmpty()) curves[0]->PresetCombo()->showPopup();
     });
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     const int result = app.exec();
