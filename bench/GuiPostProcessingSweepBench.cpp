@@ -1,5 +1,5 @@
 // The slider sweep of the post-processing dock: one sweep of the first slider of "MP_calcPixelEnhance" over a
-// fixed stack (enhance, sepia, analog grain) whose every frame runs the preset on a 1024 x 683 preview, as the
+// fixed stack (enhance, sepia, colour enhance) whose every frame runs the preset on a 1024 x 683 preview, as the
 // window does. Reports the frames computed of the sweep's 1,500 steps and the mean frame time; the sweep keeps
 // its pace (3.5 ms a step) by skipping steps after slow frames. Runs on Qt's offscreen platform.
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include "IPostProcessingDockHost.h"
 #include "IPrompt.h"
 #include "MP_Engine.h"
+#include "MP_Settings.h"
 #include "ResourcesInit.h"
 
 namespace {
@@ -79,7 +80,7 @@ void BM_SliderSweep(benchmark::State& state)
     std::cout.rdbuf(old);
     dock.SetHost(&host);
     CPostProcessing preset;
-    for (const char* kernel : {"MP_calcPixelEnhance", "MP_calcPixelSepia", "MP_calcPixelAnalogGrain"}) {
+    for (const char* kernel : {"MP_calcPixelEnhance", "MP_calcPixelSepia", "MP_calcPixelColorEnhance"}) {
         const int index = dock.KnownOperatorIndex(COperatorCatalogue::OperatorId(kernel));
         if (index < 0) {
             state.SkipWithError("an operator of the stack is not in the catalogue");
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     BrelvioInitResources();
     HDRCursor::Init();
     MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
+    MP_UI_SetShowExecuteKernelOutput(0);  // the engine's timing lines would swamp the figures
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
