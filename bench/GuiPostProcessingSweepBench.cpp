@@ -15,14 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include "CDocumentSession.h"
-#include "CEngineState.h"
 #include "COperatorCatalogue.h"
 #include "COperatorStack.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
 #include "HDRCursor.h"
 #include "HDRPostProcessingDockWidget.h"
-#include "IPostProcessingDockHost.h"
 #include "IPrompt.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
@@ -35,21 +33,6 @@ constexpr int kWidth = 1024, kHeight = 683;
 class NoPrompt : public IPrompt {
 public:
     int Ask(const SQuestion&) override { return 0; }
-};
-
-class Host : public IPostProcessingDockHost {
-public:
-    bool PreviewMode() const override { return true; }
-    void TogglePreviewMode() override {}
-    void CountUsage(const QString&) override {}
-    void MarkDocumentChanged() override {}
-    void SetPreviewText(const QString&) override {}
-    void RepaintPreview() override {}
-    bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
-    int ChooseGradient() override { return -1; }
-    bool ExpertMode() const override { return true; }
-    double Now() const override { return CEngineState::Now(); }
-    void ProcessEvents() override { QCoreApplication::processEvents(); }
 };
 
 // A smooth colour picture with some detail, 16-bit RGB.
@@ -73,12 +56,11 @@ void BM_SliderSweep(benchmark::State& state)
     QTemporaryDir dir;
     CDocumentSession session(dir.path() + "/");
     NoPrompt prompt;
-    Host host;
     std::ostringstream sink;
     std::streambuf* old = std::cout.rdbuf(sink.rdbuf());
     HDRPostProcessingDockWidget dock(session, prompt, nullptr);
     std::cout.rdbuf(old);
-    dock.SetHost(&host);
+    // No host: the dock's stand-in answers preview mode on and steps with the engine's clock and Qt's events.
     CPostProcessing preset;
     for (const char* kernel : {"MP_calcPixelEnhance", "MP_calcPixelSepia", "MP_calcPixelColorEnhance"}) {
         const int index = dock.KnownOperatorIndex(COperatorCatalogue::OperatorId(kernel));

@@ -181,6 +181,8 @@ private:
     QString pageToolTip(const QString& text) const;
     // Stack helpers.
     bool askRemoval(const char* title, const QString& text);
+    // Appends op to the preset and a copy of item to the list, selected, and recalculates.
+    void appendOperator(const SOperator& op, QListWidgetItem* item);
     // The parameter set of the current row's operator; null without one or for an operator the catalogue lacks.
     const SParameterSet* currentSet() const;
     // Loads the operator of row into the widgets of its page; true when a slider of it carries the radius flag.

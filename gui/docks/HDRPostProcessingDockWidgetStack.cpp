@@ -225,13 +225,18 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item,
     return row;
 }
 
-void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
+void HDRPostProcessingDockWidget::appendOperator(const SOperator& op, QListWidgetItem* item)
 {
-    const int index = item ? KnownOperatorIndex(item->data(Qt::UserRole).toUInt()) : -1;
-    if (index < 0 || !m_stack.Append(COperatorStack::NewOperator(m_catalogue.Entries()[index]))) return;
+    if (!m_stack.Append(op)) return;
     addOperator(item, true);
     UpdatePostProcessing(true, false);
     updateListHeader();
+}
+
+void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
+{
+    const int index = item ? KnownOperatorIndex(item->data(Qt::UserRole).toUInt()) : -1;
+    if (index >= 0) appendOperator(COperatorStack::NewOperator(m_catalogue.Entries()[index]), item);
 }
 
 void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
@@ -242,10 +247,7 @@ void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
     const int index = KnownOperatorIndex(source->m_uiId);
     SOperator copy = index >= 0 ? m_catalogue.Entries()[index].op : *source;
     copy.m_vParameters = source->m_vParameters;
-    if (!m_stack.Append(copy)) return;
-    addOperator(item, true);
-    UpdatePostProcessing(true, false);
-    updateListHeader();
+    appendOperator(copy, item);
 }
 
 void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
