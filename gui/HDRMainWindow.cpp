@@ -180,6 +180,7 @@ HDRMainWindow::~HDRMainWindow()
         d->m_pHDROperatorDock->SetDeGhostMirror(nullptr);
     }
     d->m_pOperatorDockHost.reset();
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->SetHost(nullptr);
     if (&IWindowSettings::Get() == d->m_pOptionsWindowSettings.get()) IWindowSettings::Set(d->m_pOuterWindowSettings);
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
@@ -290,6 +291,14 @@ void HDRMainWindow::takeRegisteredWindows()
             &HDRMainWindow::updateCurrentPostProcessing);
     connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
             &HDRMainWindow::highlightPostProcessingDockWidget);
+    d->m_pPostProcessingDockHost = std::make_unique<CPostProcessingDockHost>(CPostProcessingDockHost::SWindowParts{
+        this, [this] { return d->m_pImagePreview; }, [this] { return d->m_pGeometryPainter; },
+        [this] {
+            if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
+            ++d->m_iChangeCount;
+            updateWindowTitle();
+        }});
+    d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     d->m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());

@@ -13,6 +13,7 @@
 #include "CProjectQuestions.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "IWindowSettings.h"
 #include "Platform.h"
 
@@ -78,6 +79,7 @@ bool HDRMainWindow::newProject()
     d->m_iChangeCount = 0;
 
     setupToolBar(false);
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
     updateDockWidgets(eNO_DOCK);
     d->m_pInfoDockWidget->EnableFixedSize(false);
     d->m_pInfoDockWidget->hide();

@@ -14,6 +14,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
 
@@ -102,6 +103,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
     updateDockWidgets(ePRESETS_DOCK);
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     if (!preset) return;
+    // The applied preset is the one the post-processing dock edits.
+    if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->CurrentPostProcessing() != preset)
+        d->m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
     HDRProgressThread progress(3, getProgressThreadDelay());
     openPostProcessingProgress();
     if (!IsRealTimeMode()) preset->m_bRecalcRequested = true;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "COperatorDockHost.h"
+#include "CPostProcessingDockHost.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
 #include "CHistogramDock.h"
@@ -137,6 +138,7 @@ struct HDRMainWindowPrivate {
     CExposureDock* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     std::unique_ptr<COperatorDockHost> m_pOperatorDockHost;  // what the operator dock asks of the window
+    std::unique_ptr<CPostProcessingDockHost> m_pPostProcessingDockHost;  // and the post-processing dock
     SMergeDockState m_mergeDockState;  // the operator dock's controls at their last change
     CExifDock* m_pExifDock = nullptr;
     CHistogramDock* m_pHistogramDock = nullptr;

@@ -62,6 +62,10 @@ bool CEngineState::IsBatchMode() { return MP_UI_GetIsBatchMode() != 0; }
 
 bool CEngineState::IsAnimating() { return MP_UI_GetAnimMode() != 0; }
 
+void CEngineState::SetActualRadiusSize(float radius) { MP_UI_SetActualRadiusSize(radius); }
+
+bool CEngineState::IsCalculating() { return MP_UI_GetIsCalculatingMode() == 1; }
+
 void CEngineState::SetPanoramaMode(bool on) { MP_UI_SetPanoramaMode(on ? 1 : 0); }
 
 bool CEngineState::PanoramaMode() { return MP_UI_GetPanoramaMode() != 0; }

@@ -54,6 +54,10 @@ public:
     static bool PanoramaMode();
     static void SetRadiusDisplayMode(bool on);
     static bool RadiusDisplayMode();
+    // The radius the preview draws while the radius display is on (0: none).
+    static void SetActualRadiusSize(float radius);
+    // True while an engine calculation runs.
+    static bool IsCalculating();
     // Flags a texture slot as needed by an operator page; slots outside the texture table are ignored.
     static void SetTextureNeeded(int slot);
     // The list importance 1..3 of a post-processing kernel (3 for a kernel the engine does not know).

@@ -248,6 +248,55 @@ def g_ghost_small(d):
          PAPER)
 
 
+def g_checkrow(d, y, on, c, h=5):
+    # One list row: a check box of height h and a line of text.
+    box(d, 1, y, 1 + h, y + h, c if on else PAPER, 1)
+    if on:
+        line(d, [(1 + 0.2 * h, y + 0.5 * h), (1 + 0.45 * h, y + 0.8 * h), (1 + 0.85 * h, y + 0.25 * h)], INK, W)
+    line(d, [(h + 3, y + 0.5 * h), (15, y + 0.5 * h)], INK if on else GREY, W)
+
+
+def g_checkrows(d, states):
+    for i, on in enumerate(states):
+        g_checkrow(d, 0.5 + 5 * i, on, GREEN)
+
+
+def g_arrowbar(d, up):
+    # An arrow to a bar at the top or the bottom.
+    bar = 2 if up else 14
+    d.rectangle([2 * S, (bar - 1) * S, 14 * S, (bar + 1) * S], fill=INK)
+    tip, tail = (4, 14) if up else (12, 2)
+    poly(d, [(8, tip), (3.5, tip + (4 if up else -4)), (12.5, tip + (4 if up else -4))], BLUE)
+    line(d, [(8, tip + (4 if up else -4)), (8, tail)], INK, W + 2)
+
+
+def g_layers(d, top, selective, impossible=False):
+    # Two layers, the upper one blended; a shape area over them when selective.
+    box(d, 5, 1, 15, 11, GREY if impossible else (200, 200, 204, 255), 1)
+    box(d, 1, 5, 11, 15, GREY if impossible else top, 1)
+    if selective:
+        d.ellipse([6 * S, 6 * S, 15 * S, 15 * S], outline=ORANGE, width=W + 1)
+    if impossible:
+        line(d, [(2, 14), (14, 2)], RED, W + 2)
+
+
+def g_curve(d, c):
+    box(d, 1, 1, 15, 15, PAPER, 1)
+    line(d, [(2, 13), (5, 11), (8, 7), (11, 4), (14, 3)], c, W + 1)
+
+
+def g_curve_with(d, sign):
+    g_curve(d, BLUE)
+    if sign == "to":
+        poly(d, [(9, 9), (15, 12), (9, 15)], GREEN)
+    elif sign == "from":
+        poly(d, [(15, 9), (9, 12), (15, 15)], ORANGE)
+    elif sign == "save":
+        d.rectangle([9 * S, 9 * S, 15 * S, 15 * S], fill=GREEN, outline=INK, width=W)
+    else:
+        poly(d, [(8, 10), (11, 10), (12, 11), (15, 11), (15, 15), (8, 15)], YELLOW)
+
+
 def g_logo(d, c, news):
     box(d, 1, 1, 15, 15, c, 4)
     text(d, "B", 8, 8.5, 11, (255, 255, 255, 255))
@@ -448,6 +497,26 @@ ICONS = {
     "HDRProfileDelete": lambda d: g_cross(d, ORANGE),
     "DeGhostAutoPlay": lambda d: (g_play(d, GREY), g_ghost_small(d)),
     "KontextMenuToDefault": lambda d: g_reset(d, GREY),
+    "KontextMenuInactive": lambda d: g_checkrow(d, 3, False, GREEN, 10),
+    "KontextMenuActive": lambda d: g_checkrow(d, 3, True, GREEN, 10),
+    "StacklistAllActive": lambda d: g_checkrows(d, (True, True, True)),
+    "StacklistUptothis": lambda d: g_checkrows(d, (True, True, False)),
+    "StacklistOnlythis": lambda d: g_checkrows(d, (False, True, False)),
+    "StacklistAllInActive": lambda d: g_checkrows(d, (False, False, False)),
+    "KontextMenuDuplicate": lambda d: (g_page(d, None), d.rectangle([5 * S, 7 * S, 11 * S, 12 * S], fill=BLUE)),
+    "KontextMenuTop": lambda d: g_arrowbar(d, True),
+    "KontextMenuBottom": lambda d: g_arrowbar(d, False),
+    "KontextMenuDelete": lambda d: g_cross(d, RED),
+    "KontextMenuDeleteAll": lambda d: (g_stack(d, GREY), g_cross(d, RED)),
+    "Layer_00_normal": lambda d: g_layers(d, BLUE, False),
+    "Layer_01_lighten": lambda d: g_layers(d, YELLOW, False),
+    "Layer_00_normal+selective": lambda d: g_layers(d, BLUE, True),
+    "Layer_01_lighten+selective": lambda d: g_layers(d, YELLOW, True),
+    "Layer_xx_impossible": lambda d: g_layers(d, GREY, False, True),
+    "Spline_toClipboard": lambda d: g_curve_with(d, "to"),
+    "Spline_fromClipboard": lambda d: g_curve_with(d, "from"),
+    "Spline_save": lambda d: g_curve_with(d, "save"),
+    "Spline_load": lambda d: g_curve_with(d, "load"),
     "TiefenkarteSpeichern": lambda d: g_disk(d, PURPLE),
     "saveResultImage": lambda d: g_disk(d, GREEN),
     "ProgramQuit": lambda d: g_exit(d, RED),

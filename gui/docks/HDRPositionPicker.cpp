@@ -14,9 +14,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "CComboBox.h"
 #include "CDocumentSession.h"
+#include "CGeometryPresets.h"
+#include "CSplineCurve.h"
 #include "CStyleSheetCodes.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
@@ -134,14 +137,40 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& name, QWidget* p
     }
     if (mode != eGEOMETRY) {
         m_pDisplay = new HDRPositionPickerLabel(this);
+        main->addWidget(m_pDisplay);
         m_pDisplay->setMouseTracking(true);
         m_pDisplay->setFixedSize(kBoxSize, kBoxSize);
         m_pDisplay->setScaledContents(false);
-        main->addWidget(m_pDisplay);
         connect(m_pDisplay, &HDRPositionPickerLabel::mouseMove, this, &HDRPositionPicker::mouseMove);
         connect(m_pDisplay, &HDRPositionPickerLabel::mouseDrag, this, &HDRPositionPicker::mouseDrag);
         connect(m_pDisplay, &HDRPositionPickerLabel::mousePress, this, &HDRPositionPicker::mousePress);
         connect(m_pDisplay, &HDRPositionPickerLabel::mouseRelease, this, &HDRPositionPicker::mouseRelease);
+    }
+    if (mode == eSPLINE) {
+        auto* buttons = new QHBoxLayout();
+        main->addLayout(buttons);
+        const char* const curve[4][2] = {
+            {"Spline_toClipboard", QT_TR_NOOP("tooltip SplineToClipboard")},
+            {"Spline_fromClipboard", QT_TR_NOOP("tooltip SplineFromClipboard")},
+            {"Spline_save", QT_TR_NOOP("tooltip SaveSpline")},
+            {"Spline_load", QT_TR_NOOP("tooltip LoadSpline")}};
+        void (HDRPositionPicker::*const handlers[4])() = {
+            &HDRPositionPicker::toClipboardButtonClicked, &HDRPositionPicker::fromClipboardButtonClicked,
+            &HDRPositionPicker::saveButtonClicked, &HDRPositionPicker::loadButtonClicked};
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new QPushButton(QIcon::fromTheme(curve[i][0]), QString(), this);
+            b->setToolTip(pickerToolTip(tr(curve[i][1])));
+            b->setFixedSize(32, 24);
+            connect(b, &QPushButton::clicked, this, handlers[i]);
+            m_apCurveButtons[i] = b;
+        }
+        buttons->addWidget(m_apCurveButtons[0], 0, Qt::AlignLeft | Qt::AlignVCenter);
+        buttons->addSpacing(8);
+        buttons->addWidget(m_apCurveButtons[1], 0, Qt::AlignLeft | Qt::AlignVCenter);
+        buttons->addStretch(1);
+        buttons->addWidget(m_apCurveButtons[2], 0, Qt::AlignRight | Qt::AlignVCenter);
+        buttons->addSpacing(8);
+        buttons->addWidget(m_apCurveButtons[3], 0, Qt::AlignRight | Qt::AlignVCenter);
     }
     SetMode(mode);
     m_bFirstShow = false;
@@ -259,6 +288,75 @@ void HDRPositionPicker::ResetToDefaultValues(bool redraw)
     m_values.ResetToDefaultValues();
     showInSpinBoxes();
     if (redraw) UpdateDisplay();
+}
+
+void HDRPositionPicker::GetGeometry(float* out, unsigned index) const
+{
+    CGeometryPresets::SSet set{};
+    if (CGeometryPresets::GetSet(m_values.Values(), index, set)) std::copy(set.begin(), set.end(), out);
+}
+
+void HDRPositionPicker::SetGeometry(unsigned index, const float* values)
+{
+    if (index >= CGeometryPresets::kSets) return;
+    for (unsigned p = 0; p < 4; ++p) m_values.SetPos(values[2 * p], values[2 * p + 1], 4 * index + p);
+}
+
+void HDRPositionPicker::RefreshComboBox()
+{
+    if (!m_pPresetCombo) return;
+    const QSignalBlocker block(m_pPresetCombo);
+    m_pPresetCombo->setCurrentIndex(
+        static_cast<int>(CSplineCurve::MatchingPreset(m_eSplineFamily == eEFFECT ? 1u : 0u, m_values.Values())));
+}
+
+void HDRPositionPicker::SplineFromSettings(const QString& path)
+{
+    float values[CPickerValues::kValueCount];
+    GetValues(values);
+    CSplineCurve::Read(path, values);
+    for (unsigned i = 0; i < CSplineCurve::kPoints; ++i) m_values.SetPos(values[2 * i], values[2 * i + 1], i);
+    if (m_pPresetCombo) m_pPresetCombo->setCurrentIndex(0);
+}
+
+void HDRPositionPicker::SplineToSettings(const QString& path)
+{
+    CSplineCurve::Write(path, m_values.Values(), std::cout);
+    std::cout << std::flush;
+}
+
+void HDRPositionPicker::SetCurveFiles(const QString& clipboardPath, std::function<QString(bool)> chooseFile)
+{
+    m_sCurveClipboard = clipboardPath;
+    m_chooseCurveFile = std::move(chooseFile);
+}
+
+void HDRPositionPicker::toClipboardButtonClicked()
+{
+    if (!m_sCurveClipboard.isEmpty()) SplineToSettings(m_sCurveClipboard);
+}
+
+void HDRPositionPicker::fromClipboardButtonClicked()
+{
+    if (m_sCurveClipboard.isEmpty()) return;
+    SplineFromSettings(m_sCurveClipboard);
+    UpdateDisplay();
+    ForceValueUpdate();
+}
+
+void HDRPositionPicker::saveButtonClicked()
+{
+    const QString path = m_chooseCurveFile ? m_chooseCurveFile(true) : QString();
+    if (!path.isEmpty()) SplineToSettings(path);
+}
+
+void HDRPositionPicker::loadButtonClicked()
+{
+    const QString path = m_chooseCurveFile ? m_chooseCurveFile(false) : QString();
+    if (path.isEmpty()) return;
+    SplineFromSettings(path);
+    UpdateDisplay();
+    ForceValueUpdate();
 }
 
 void HDRPositionPicker::SetSplineMode(ESplineMode family, unsigned entry)

@@ -5,11 +5,15 @@
 // point, a spin-box change, a pick in the central view, a preset choice. Positions and colours can also be picked
 // in the central view: the picker then receives the program's clicks through CGlobalState until a click lands
 // elsewhere or a key is pressed; s_ePickingMode tells the view which pick runs (4 colour, 0 position, -1 none).
+// A curve picker offers its family's presets and four buttons: copy to and paste from the curve clipboard file, save
+// to and load from a curve file (CSplineCurve). A geometry picker hands its 32 shape-area sets to the shape-area
+// editor (IGeometryPicker).
 #include <QWidget>
 #include <functional>
 
 #include "CGlobalState.h"
 #include "CPickerValues.h"
+#include "IGeometryPicker.h"
 
 class CDocumentSession;
 class HDRPositionPickerLabel;
@@ -22,7 +26,7 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRPositionPicker : public QWidget, public IGlobalStateReceiver {
+class HDRPositionPicker : public QWidget, public IGlobalStateReceiver, public IGeometryPicker {
     Q_OBJECT
 public:
     enum EMode { ePOSITION = 0, eLINE = 1, eSPLINE = 3, eCOLOR = 4, eGEOMETRY = 5 };
@@ -47,8 +51,20 @@ public:
     void setColor(int r, int g, int b);
     void SetDefaultValue(float x, float y, unsigned i) { m_values.SetDefaultValue(x, y, i); }
     void SetDefaultValue(int r, int g, int b) { m_values.SetDefaultColor(r, g, b); }
-    void ResetToDefaultValues(bool redraw);
-    void ForceValueUpdate() { emit valueUpdated(); }
+    void ResetToDefaultValues(bool redraw) override;
+    void ForceValueUpdate() override { emit valueUpdated(); }
+    // Shape-area set index (0..31) as 8 floats, and back; an index of 32 or more changes nothing.
+    void GetGeometry(float* out, unsigned index) const override;
+    void SetGeometry(unsigned index, const float* values) override;
+    // The curve picker's combo shows the preset its points match (within 0.05), else "custom"; no signal.
+    void RefreshComboBox();
+    // Reads and writes the curve file path (see CSplineCurve); reading sets the combo to "custom".
+    void SplineFromSettings(const QString& path);
+    void SplineToSettings(const QString& path);
+    // The curve clipboard file and the dialogs that name a curve file to save (true) or load (false; empty:
+    // cancelled). Curve pickers only.
+    void SetCurveFiles(const QString& clipboardPath, std::function<QString(bool save)> chooseFile);
+    QPushButton* CurveButton(int i) const { return m_apCurveButtons[i]; }
     void SetDisplayColorMode(unsigned mode) { m_uiDisplayColorMode = mode; }
     void SetPositionType(unsigned type) { m_uiPositionType = type; }
     void SetSplineMode(ESplineMode family, unsigned entry);
@@ -84,6 +100,10 @@ public slots:
     void mouseRelease(float fx, float fy);
     void pipetteButtonClicked();
     void OnPositionButtonClicked();
+    void toClipboardButtonClicked();
+    void fromClipboardButtonClicked();
+    void saveButtonClicked();
+    void loadButtonClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -109,6 +129,9 @@ private:
     QLabel* m_apSpinLabels[3] = {};
     QSpinBox* m_apSpinBoxes[3] = {};
     GUI::CComboBox* m_pPresetCombo = nullptr;
+    QPushButton* m_apCurveButtons[4] = {};  // to clipboard, from clipboard, save, load
+    QString m_sCurveClipboard;
+    std::function<QString(bool)> m_chooseCurveFile;
     HDRPositionPickerLabel* m_pDisplay = nullptr;
     QWidget* m_pValuePage = nullptr;
     const CDocumentSession* m_pSession = nullptr;

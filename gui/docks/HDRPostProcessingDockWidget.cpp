@@ -18,6 +18,7 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CPostProcessing.h"
+#include "CSplineCurve.h"
 #include "CSpinBoxBase.h"
 #include "CStyleSheetCodes.h"
 #include "HDRCollapsible.h"
@@ -25,13 +26,14 @@
 #include "HDRPostProcessListWidget.h"
 #include "HDRSlider.h"
 #include "HDRTonemappingListWidget.h"
+#include "_QListWidget.h"
 #include "IAddonTable.h"
+#include "IPrompt.h"
 #include "Platform.h"
 #include "QLineEditExt.h"
 
 namespace {
 
-constexpr int kBlendModes = 32;
 // Each catalogue item also carries its catalogue index, so that filtering a list of n items takes n steps, not
 // n linear lookups of the operator id.
 constexpr int kCatalogueIndexRole = Qt::UserRole + 1;
@@ -211,24 +213,68 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
 {
     m_pStackGroup = new QGroupBox(tr("gewählte Filter"), Content());
     m_pStackGroup->setMaximumWidth(285);
+    m_pStackGroup->setToolTip(dockToolTip("tooltip gewählte Filter groupBox"));
     auto* layout = new QVBoxLayout(m_pStackGroup);
-    m_pStackList = new QListWidget(m_pStackGroup);
+    layout->setContentsMargins(11, 5, 11, 11);
+    layout->setSpacing(3);
+    const char* const commands[4][2] = {
+        {"StacklistAllActive", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle gewählten Filter aktivieren")},
+        {"StacklistUptothis",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle bis zum selektierten Filter einschalten")},
+        {"StacklistOnlythis", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "nur selektierten Filter einschalten")},
+        {"StacklistAllInActive",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle gewählten Filter deaktivieren")}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QIcon::fromTheme(commands[i][0]), QString(), m_pStackGroup);
+        b->setFixedSize(18, 18);
+        b->setToolTip(dockToolTip(commands[i][1]));
+        connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
+        connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightRequested);
+        b->hide();
+        m_apStackButtons[i] = b;
+    }
+    m_pStackList = new _QListWidget(m_pStackGroup);
+    m_pStackList->setDragEnabled(true);
+    m_pStackList->setDragDropMode(QAbstractItemView::InternalMove);
     m_pStackList->setFixedWidth(256);
+    m_pStackList->setFixedHeight(4182);
     m_pStackList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pStackList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_pStackList);
+    for (HDRTonemappingListWidget* list : {m_pTonemappingList, static_cast<HDRTonemappingListWidget*>(m_pPostProcessList)}) {
+        connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
+        connect(list, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPostProcessingDockWidget::addNewOperator);
+    }
     auto* switches = new QHBoxLayout;
     m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pStackGroup);
+    m_pPanoramaCheckBox->setToolTip(dockToolTip("tooltip 360 Grad Panorama mode"));
     m_pRadiusDisplayButton = new QPushButton(QIcon::fromTheme("RadiusDisplay"), QString(), m_pStackGroup);
+    m_pRadiusDisplayButton->setToolTip(dockToolTip("Tooltip Radiusanzeige ein/aus"));
     m_pRadiusDisplayButton->setCheckable(true);
-    m_pRadiusDisplayButton->setFixedSize(22, 22);
-    switches->addWidget(m_pPanoramaCheckBox);
-    switches->addWidget(m_pRadiusDisplayButton);
+    m_pRadiusDisplayButton->setFixedSize(18, 18);
+    switches->addWidget(m_pPanoramaCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    switches->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     layout->addLayout(switches);
     ContentLayout()->addWidget(m_pStackGroup);
+    ContentLayout()->setSpacing(-14);
     m_pParameterStackedWidget = new QStackedWidget(Content());
     ContentLayout()->addWidget(m_pParameterStackedWidget);
     connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
     connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
+
+    connect(m_pStackList, &_QListWidget::itemContextRemoveAllClicked, this,
+            &HDRPostProcessingDockWidget::removeAllOperators);
+    connect(m_pStackList, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator);
+    connect(m_pStackList, &_QListWidget::itemContextRemoveClicked, this, &HDRPostProcessingDockWidget::removeOperator);
+    connect(m_pStackList, &_QListWidget::itemContextCopyClicked, this, &HDRPostProcessingDockWidget::copyOperator);
+    connect(m_pStackList, &_QListWidget::itemContextResetClicked, this, &HDRPostProcessingDockWidget::resetOperator);
+    connect(m_pStackList, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged);
+    connect(m_pStackList, &QListWidget::currentRowChanged, this, &HDRPostProcessingDockWidget::selectOperator);
+    connect(m_pStackList, &_QListWidget::orderChanged, this, &HDRPostProcessingDockWidget::operatorOrderChanged);
+    connect(m_pStackList, &_QListWidget::contextFilterAllActivate, m_apStackButtons[0], &QPushButton::click);
+    connect(m_pStackList, &_QListWidget::contextFilterAllToggle, m_apStackButtons[1], &QPushButton::click);
+    connect(m_pStackList, &_QListWidget::contextFilterAllSingle, m_apStackButtons[2], &QPushButton::click);
+    connect(m_pStackList, &_QListWidget::contextFilterAllDeactivate, m_apStackButtons[3], &QPushButton::click);
 
     // The post-processing list's context entries click the hidden filter buttons.
     void (HDRPostProcessListWidget::*const filters[9])() = {
@@ -242,9 +288,10 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
         m_apFilterButtons[i]->hide();
     }
     for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingList),
-                              static_cast<QListWidget*>(m_pPostProcessList), m_pStackList}) {
+                              static_cast<QListWidget*>(m_pPostProcessList), static_cast<QListWidget*>(m_pStackList)}) {
         list->setMouseTracking(true);
         connect(list, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
+        connect(list, &QListWidget::itemClicked, this, &HDRPostProcessingDockWidget::highlightRequested);
     }
     connect(m_pFilterSection, &HDRCollapsible::collapse, this, &HDRPostProcessingDockWidget::removeFilterButtonMargins);
 }
@@ -428,8 +475,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         auto* row = new QHBoxLayout;
         m_pPageLayout->addLayout(row);
         auto* combo = new GUI::CComboBox(page);
-        combo->addItem(tr("Normal"), 0);
-        for (int mode = 1; mode < kBlendModes; ++mode) combo->addItem(tr("Ebenenmodus %1").arg(mode), mode);
+        FillLayerEffectComboBox(combo);
         combo->setToolTip(tip);
         combo->setMaxVisibleItems(combo->count());
         combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
@@ -551,6 +597,15 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         } else if (c.kind == eSPLINE) {
             picker->SetSplineMode(family, c.preset);
             picker->SetDisplayColorMode(c.colorMode);
+            picker->SetCurveFiles(m_sUserFolder + CSplineCurve::kClipboardName, [this](bool save) {
+                IPrompt::SFileQuestion q;
+                q.mode = save ? IPrompt::EFileMode::eSaveFile : IPrompt::EFileMode::eOpenFile;
+                q.title = save ? tr("Kurve speichern") : tr("Kurve laden");
+                q.path = m_sUserFolder;
+                q.filter = tr("Kurven (*.ini)");
+                const QStringList files = m_prompt.AskFiles(q);
+                return files.isEmpty() ? QString() : files.first();
+            });
             m_pageSet.splinePickers.push_back(picker);
         } else {
             picker->SetDefaultValue(c.red, c.green, c.blue);
@@ -565,6 +620,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
 void HDRPostProcessingDockWidget::EndEntry(int, const COperatorCatalogue::SEntry& entry)
 {
     m_arrParameterSets.push_back(m_pageSet);
+    connectPage(m_pageSet);
     if (entry.controls.isEmpty()) {
         auto* label = new QLabel(tr("keine Parameter verfügbar"), m_pPage);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -586,9 +642,10 @@ void HDRPostProcessingDockWidget::ShowParameterPage(int index)
 
 void HDRPostProcessingDockWidget::UpdatePostProcessing(bool recalculate, bool panelChange)
 {
-    if (!m_pCurrentPostProcessing) return;
-    if (recalculate) m_pCurrentPostProcessing->m_bRecalcRequested = true;
-    if (panelChange) m_pCurrentPostProcessing->m_bParametersChanged = true;
+    CPostProcessing* preset = m_stack.Preset();
+    if (!preset) return;
+    if (recalculate) preset->m_bRecalcRequested = true;
+    if (panelChange) preset->m_bParametersChanged = true;
     emit postProcessingRequested();
 }
 

@@ -4,8 +4,14 @@
 // operator, offers the catalogue in the tone-mapping list and the filtered post-processing list, and holds the
 // stack group with the page stack. Construction writes one timing line per step to standard output (" N ms -
 // <step>"), the definition reader ten lines per file. The assistant panels are steps of their own that build
-// nothing yet; the stack's operations and parameter editing connect to the pages and the stack list elsewhere.
-// Catalogue index i addresses entry i, item i, parameter set i and page i alike.
+// nothing yet. Catalogue index i addresses entry i, item i, parameter set i and page i alike.
+// The stack group edits the current preset's operator stack (rules in COperatorStack): row i of the stack list is
+// operator i, its check box the operator's active flag; every change that matters to the result asks the window
+// for one recalculation (UpdatePostProcessing), and nothing else does. The pages edit the operator of the current
+// row (parameterValueChanged; thresholds in CParameterEdit), a slider's play button sweeps it (CSliderAnimation),
+// the rows show layer icons of their blend and shape-area state, and the geometry buttons edit, copy, paste,
+// clear and preset the shape areas. An operator whose id the catalogue lacks is kept as it is: its row shows it
+// as unavailable and no page edits it.
 #include <QList>
 #include <QPushButton>
 #include <QVector>
@@ -13,6 +19,8 @@
 
 #include "COperatorCatalogue.h"
 #include "COperatorListFilter.h"
+#include "COperatorStack.h"
+#include "CSliderAnimation.h"
 #include "HDRDockWidget.h"
 
 class CDocumentSession;
@@ -23,7 +31,9 @@ class HDRPostProcessListWidget;
 class HDRSlider;
 class HDRTonemappingListWidget;
 class IAddonTable;
+class IPostProcessingDockHost;
 class IPrompt;
+class _QListWidget;
 class QCheckBox;
 class QDomDocument;
 class QGroupBox;
@@ -91,14 +101,28 @@ public:
     HDRCollapsible* ToneMappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* FilterSection() const { return m_pFilterSection; }
     QGroupBox* StackGroup() const { return m_pStackGroup; }
-    QListWidget* StackList() const { return m_pStackList; }
+    _QListWidget* StackList() const { return m_pStackList; }
+    // The four hidden stack command buttons: all on, up to the selected row, only the selected rows, all off.
+    QPushButton* StackCommandButton(int i) const { return m_apStackButtons[i]; }
     QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
     QPushButton* RadiusDisplayButton() const { return m_pRadiusDisplayButton; }
 
     // ----- Dock-wide operations ------------------------------------------------------------------------------
-    // The preset being edited (not owned); null until the window hands one over.
-    void SetCurrentPostProcessing(CPostProcessing* preset) { m_pCurrentPostProcessing = preset; }
-    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // The window's side (not owned; null: a stand-in that answers preview mode on and does nothing else).
+    void SetHost(IPostProcessingDockHost* host);
+    // Loads the preset being edited into the stack (not owned; null: none, the stack empties).
+    void SetCurrentPostProcessing(CPostProcessing* preset);
+    CPostProcessing* CurrentPostProcessing() const { return m_stack.Preset(); }
+    // The catalogue index of an operator id; -1 when the catalogue lacks it.
+    int KnownOperatorIndex(unsigned id) const;
+    // Appends the 38 blend mode entries (32 modes, 6 separators) to combo; null is ignored.
+    static void FillLayerEffectComboBox(GUI::CComboBox* combo);
+    // Gives a stack row the icon and tool tip of a layer icon index; null is ignored.
+    void setOperatorLayerIcon(QListWidgetItem* item, int index);
+    // The shape areas that copy and presets put aside for paste: 32 sets of 8 floats.
+    const std::array<float, 256>& GeometryClipboard() const { return m_afGeometryClipboard; }
+    // What the last slider sweep computed.
+    const CSliderAnimation::SResult& LastSweep() const { return m_lastSweep; }
     // Marks the current preset (recalculate: its recalculation flag; panelChange: its panel-change flag) and asks
     // the window for the post-processing; nothing without a current preset.
     void UpdatePostProcessing(bool recalculate, bool panelChange);
@@ -123,6 +147,25 @@ public slots:
     void radiusDisplayClicked();
     void panoramaModeClicked();
 
+    // Stack.
+    void selectOperator(int row);
+    void operatorItemChanged(QListWidgetItem* item);
+    void operatorOrderChanged();
+    void addNewOperator(QListWidgetItem* item);
+    QListWidgetItem* addOperator(QListWidgetItem* item, bool select);
+    void copyOperator(QListWidgetItem* item);
+    void resetOperator(QListWidgetItem* item);
+    void removeOperator(QListWidgetItem* item);
+    void removeAllOperators();
+    void clearOperatorList();
+    void choosenFilterButtonClicked();
+    // Parameters.
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void sliderButtonPressed();
+    void updateAllLayerIcons();
+    void geometryButtonPressed();
+
 private:
     void BeginEntry(int index, const COperatorCatalogue::SEntry& entry) override;
     void AddControl(int index, const COperatorCatalogue::SControl& control) override;
@@ -136,7 +179,23 @@ private:
     void readAddonFiles();
     COperatorListFilter::SState filterState() const;
     QString pageToolTip(const QString& text) const;
-
+    // Stack helpers.
+    bool askRemoval(const char* title, const QString& text);
+    // Appends op to the preset and a copy of item to the list, selected, and recalculates.
+    void appendOperator(const SOperator& op, QListWidgetItem* item);
+    // The parameter set of the current row's operator; null without one or for an operator the catalogue lacks.
+    const SParameterSet* currentSet() const;
+    // Loads the operator of row into the widgets of its page; true when a slider of it carries the radius flag.
+    bool loadPage(int row);
+    void showPagesForRows();
+    void rebuildStackFromPreset();
+    QListWidgetItem* unavailableItem(const SOperator& op) const;
+    void connectPage(const SParameterSet& set);
+    // Takes a change of a page widget (parameterValueChanged's work, for a known sender).
+    void takeChange(QObject* source);
+    // An opacity change: taken now, or once the engine's running calculation has ended.
+    void opacityChanged(QObject* source);
+    IPostProcessingDockHost& host() const;
     CDocumentSession& m_session;
     IPrompt& m_prompt;
     const IAddonTable* m_pAddons;
@@ -156,7 +215,11 @@ private:
 
     // Stack group.
     QGroupBox* m_pStackGroup = nullptr;
-    QListWidget* m_pStackList = nullptr;
+    _QListWidget* m_pStackList = nullptr;
+    std::array<QPushButton*, 4> m_apStackButtons{};
+    COperatorStack m_stack;
+    IPostProcessingDockHost* m_pHost = nullptr;
+    CSliderAnimation::SResult m_lastSweep;
     QCheckBox* m_pPanoramaCheckBox = nullptr;
     QPushButton* m_pRadiusDisplayButton = nullptr;
 
@@ -169,5 +232,4 @@ private:
     QVBoxLayout* m_pPageLayout = nullptr;
     SParameterSet m_pageSet;
     std::array<float, 256> m_afGeometryClipboard{};
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
 };

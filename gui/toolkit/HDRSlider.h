@@ -76,6 +76,8 @@ public:
     void SetToCenterValue();
 
     void SetName(const QString& name);
+    const QString& Name() const { return m_sName; }
+    const QString& Unit() const { return m_sUnit; }
     void SetValueWidth(int width);
     void SetValueVisible(bool visible);
     void SetMidAreaVisible(bool visible);

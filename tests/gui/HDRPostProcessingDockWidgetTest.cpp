@@ -35,6 +35,7 @@
 #include "QLineEditExt.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
+#include "_QListWidget.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST(HDRPostProcessingDockWidget, PagesCarryEveryControlWithItsDefaults)
     EXPECT_FALSE(fattal.geometryPickers[0]->isVisibleTo(d.dock.get()));
     EXPECT_TRUE(fattal.geometryEditButtons[0]->isVisibleTo(d.dock.get()));
     EXPECT_FALSE(fattal.geometryPasteButtons[0]->isEnabled());
-    EXPECT_EQ(fattal.comboBoxes[0]->count(), 32);
+    EXPECT_EQ(fattal.comboBoxes[0]->count(), 38);
     // The texture slider: hidden behind its texture button, table 900 to 917 needed.
     const auto& grain = sets[d.index("MP_calcPixelAnalogGrain")];
     EXPECT_FALSE(grain.sliders[0]->isVisibleTo(d.dock.get()));
@@ -273,9 +274,13 @@ TEST(HDRPostProcessingDockWidget, SwitchesSetTheEngineModesAndPanoramaMergesOnEv
     EXPECT_EQ(requests.count(), 2);
     EXPECT_TRUE(preset.m_bRecalcRequested);
     EXPECT_TRUE(preset.m_bParametersChanged);
+    // The radius display serves the selected operator's radius slider: off without one.
+    EXPECT_FALSE(dock.RadiusDisplayButton()->isEnabled());
+    dock.addNewOperator(dock.FindOperatorListItem(COperatorCatalogue::OperatorId("MP_calcPixelEnhance")));
+    ASSERT_TRUE(dock.RadiusDisplayButton()->isEnabled());
     dock.RadiusDisplayButton()->click();
     EXPECT_TRUE(CEngineState::RadiusDisplayMode());
-    EXPECT_EQ(requests.count(), 3);
+    EXPECT_EQ(requests.count(), 4);
     CEngineState::SetPanoramaMode(panorama);
     CEngineState::SetRadiusDisplayMode(radius);
 }

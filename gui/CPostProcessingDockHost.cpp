@@ -1,0 +1,51 @@
+#include "CPostProcessingDockHost.h"
+
+#include <QCoreApplication>
+
+#include "CEngineState.h"
+#include "CGeometryPainter.h"
+#include "COptions.h"
+#include "HDRGradientWindow.h"
+#include "HDRImagePreview.h"
+#include "ISeriesWindows.h"
+
+bool CPostProcessingDockHost::PreviewMode() const { return COptions::getInstance()->m_bPreviewBuffer; }
+
+void CPostProcessingDockHost::TogglePreviewMode()
+{
+    if (HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr) view->TogglePreviewMode();
+}
+
+void CPostProcessingDockHost::CountUsage(const QString& key) { ISeriesWindows::Get().RecordStatistic(key, 1); }
+
+void CPostProcessingDockHost::MarkDocumentChanged()
+{
+    if (m_parts.documentChanged) m_parts.documentChanged();
+}
+
+void CPostProcessingDockHost::SetPreviewText(const QString& text)
+{
+    if (HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr) view->SetDisplayText(text);
+}
+
+void CPostProcessingDockHost::RepaintPreview()
+{
+    if (HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr) view->repaint();
+}
+
+bool CPostProcessingDockHost::EditGeometry(IGeometryPicker& picker, const QString& caption)
+{
+    auto* editor = qobject_cast<CGeometryPainter*>(m_parts.geometryEditor ? m_parts.geometryEditor() : nullptr);
+    return editor && editor->Show(&picker, caption);
+}
+
+int CPostProcessingDockHost::ChooseGradient()
+{
+    HDRGradientWindow chooser(m_parts.window);
+    chooser.exec();
+    return chooser.SelectedIndex;
+}
+
+double CPostProcessingDockHost::Now() const { return CEngineState::Now(); }
+
+void CPostProcessingDockHost::ProcessEvents() { QCoreApplication::processEvents(); }

@@ -1,0 +1,38 @@
+#pragma once
+// CPostProcessingDockHost: the main window's side of the post-processing dock: preview mode and the image view's
+// preview button and display text, usage counters, the document-changed marks before a slider sweep, the
+// shape-area editor and the gradient chooser of the geometry buttons. GUI thread only.
+#include <QString>
+#include <functional>
+
+#include "IPostProcessingDockHost.h"
+
+class HDRImagePreview;
+class QDialog;
+class QWidget;
+
+class CPostProcessingDockHost : public IPostProcessingDockHost {
+public:
+    struct SWindowParts {
+        QWidget* window = nullptr;                         // parent of the gradient chooser
+        std::function<HDRImagePreview*()> preview;         // the image view (may be null)
+        std::function<QDialog*()> geometryEditor;          // the window's shape-area editor
+        std::function<void()> documentChanged;             // save action, change counter, title
+    };
+    explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
+
+    bool PreviewMode() const override;
+    void TogglePreviewMode() override;
+    void CountUsage(const QString& key) override;
+    void MarkDocumentChanged() override;
+    void SetPreviewText(const QString& text) override;
+    void RepaintPreview() override;
+    bool EditGeometry(IGeometryPicker& picker, const QString& caption) override;
+    int ChooseGradient() override;
+    bool ExpertMode() const override { return true; }
+    double Now() const override;
+    void ProcessEvents() override;
+
+private:
+    SWindowParts m_parts;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// What the post-processing dock asks of the window around it beyond the recalculation request it signals: the
+// preview mode, usage counters, marking the document changed, the image view's display text and repaint, the
+// shape-area editor and the gradient chooser of the geometry buttons, the expert mode and the clock and event
+// loop of the slider sweep. The main window implements it; tests install a recording stand-in. GUI thread only.
+#include <QString>
+
+class IGeometryPicker;
+
+class IPostProcessingDockHost {
+public:
+    virtual ~IPostProcessingDockHost() = default;
+    // Preview mode (the preview-buffer option), and the image view's preview-mode button that switches it.
+    virtual bool PreviewMode() const = 0;
+    virtual void TogglePreviewMode() = 0;
+    // Adds 1 to a usage counter.
+    virtual void CountUsage(const QString& key) = 0;
+    // Before a sweep: the save-project action is enabled, the change counter grows (past 2 the undo timeline's
+    // restore points are unselected) and the window title follows.
+    virtual void MarkDocumentChanged() = 0;
+    // The text over the image view, and its repaint at once.
+    virtual void SetPreviewText(const QString& text) = 0;
+    virtual void RepaintPreview() = 0;
+    // Runs the shape-area editor on picker (modal); false when it was closed without taking the areas.
+    virtual bool EditGeometry(IGeometryPicker& picker, const QString& caption) = 0;
+    // Runs the gradient chooser (modal): the preset index 0..55, or -1 when it was closed without a choice.
+    virtual int ChooseGradient() = 0;
+    // Whether the dock shows its expert parts (the parameter pages among them).
+    virtual bool ExpertMode() const = 0;
+    // Milliseconds of a steady clock, and one round of pending events, for the slider sweep.
+    virtual double Now() const = 0;
+    virtual void ProcessEvents() = 0;
+};
