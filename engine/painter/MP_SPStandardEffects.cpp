@@ -130,14 +130,19 @@ int MP_CalcSPEffects_Sharpen(const MP_SPCall& c, int mask, const MP_SPMap& lum)
 {
     const int k = intensityWeight(c.rec->afIntensity[mask]);
     return MP_SPForEachMasked(c, c.rec->apusMask[mask], [k, &lum](unsigned short* px, unsigned m, int x, int y) {
-        const int l = *lum.at(x, y);
+        // The 3 x 3 neighbourhood, clamped to the window (which reaches one pixel beyond the
+        // square wherever the picture goes on).
+        const int top = lum.y0, bottom = lum.y0 + lum.h - 1, left = lum.x0, right = lum.x0 + lum.w - 1;
+        const int xs[3] = {(x > left ? x - 1 : x) - left, x - left, (x < right ? x + 1 : x) - left};
         int mx = 0, mn = 65535;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int v = lum.clamped(x + dx, y + dy);
-                mx = std::max(mx, v);
-                mn = std::min(mn, v);
+        for (int yy : {y > top ? y - 1 : y, y, y < bottom ? y + 1 : y}) {
+            const unsigned short* row = lum.at(left, yy);
+            for (int xx : xs) {
+                mx = std::max<int>(mx, row[xx]);
+                mn = std::min<int>(mn, row[xx]);
             }
+        }
+        const int l = *lum.at(x, y);
         // A flat neighbourhood changes nothing; neither does a black map value, where q would
         // divide by zero.
         if (mx - mn <= 0 || l == 0) return;
