@@ -7,7 +7,8 @@
 #   vips: libvips in one process (python3 ctypes on libvips.so.42) on the same raw data in memory:
 #         per mask, in the same order, an adjusted copy of the current result and
 #         vips_ifthenelse(mask, adjusted, result, blend) with the mask enlarged 4 x by vips_zoom
-#         (nearest neighbour) and cast to 8 bits; the result written to memory. The adjusted
+#         (nearest neighbour) and cast to 8 bits, each step's result made in memory (it is read
+#         twice by the next step); the last one written to memory. The adjusted
 #         copies: contrast +/- and colour +/- by vips_linear and vips_bandmean, brighter/darker by
 #         vips_math2_const (pow), original blend and original colour from the original, sharpen as
 #         2 c - (3 x 3 box of c), blur and the details' local mean as vips_resize down by 10 (20)
@@ -52,6 +53,8 @@ gobject = ctypes.CDLL("libgobject-2.0.so.0")
 glib = ctypes.CDLL("libglib-2.0.so.0")
 vips.vips_image_new_from_memory.restype = c_void_p
 vips.vips_image_new_from_memory.argtypes = [c_void_p, c_size_t, c_int, c_int, c_int, c_int]
+vips.vips_image_copy_memory.restype = c_void_p
+vips.vips_image_copy_memory.argtypes = [c_void_p]
 vips.vips_image_write_to_memory.restype = c_void_p
 vips.vips_image_write_to_memory.argtypes = [c_void_p, POINTER(c_size_t)]
 vips.vips_image_new_matrix_from_array.restype = c_void_p
@@ -142,7 +145,11 @@ for count in (1, 4, 12):
         result = picture
         for s in ORDER[:count]:
             cond = call(vips.vips_cast, [linear(call(vips.vips_zoom, [masks[s]], c_int(4), c_int(4)), 1 / 257.0, 0)], c_int(UCHAR))
-            result = call(vips.vips_ifthenelse, [cond, adjusted(s, result, original), result], c_char_p(b"blend"), c_int(1))
+            blended = call(vips.vips_ifthenelse, [cond, adjusted(s, result, original), result], c_char_p(b"blend"), c_int(1))
+            # Each step reads the previous result twice: made in memory once, as ours is.
+            result = c_void_p(vips.vips_image_copy_memory(blended))
+            if not result:
+                sys.exit("vips: " + vips.vips_error_buffer().decode())
         size = c_size_t()
         mem = vips.vips_image_write_to_memory(result, byref(size))
         if not mem:
