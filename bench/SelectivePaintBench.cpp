@@ -92,7 +92,13 @@ void BM_SelectivePaintWhole(benchmark::State& state)
     }
     state.counters["extra_peak_mb"] = (BenchInput::ProcessStatusKb("VmHWM") - before) / 1024.0;
 }
-BENCHMARK(BM_SelectivePaintWhole)->ArgName("masks")->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SelectivePaintWhole)
+    ->ArgName("masks")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The painter's update after a stroke: the square of a brush of size 1 (1024 pixels) in the middle.
 void BM_SelectivePaintBrush(benchmark::State& state)
@@ -104,7 +110,13 @@ void BM_SelectivePaintBrush(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SelectivePaintBrush)->ArgName("masks")->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SelectivePaintBrush)
+    ->ArgName("masks")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int writeRaw(const std::string& dir)
 {
@@ -148,8 +160,8 @@ int timeRaw(const std::string& dir, int active, int repeat, const char* out)
 // --render: one sheet of the standard effects, one of the layer effects.
 struct RenderCase {
     std::string label;
-    int standard;   // sub-type, or -1
-    int composite;  // 0: none, 1: zoom 1, 2: zoom 0.5, 3: zoom 0.5 tiled
+    int standard;               // sub-type, or -1
+    int composite;              // 0: none, 1: zoom 1, 2: zoom 0.5, 3: zoom 0.5 tiled
     float textureColourSource;  // < 0: no texture
 };
 struct RenderSheet {
@@ -161,12 +173,24 @@ const std::vector<RenderSheet>& renderSheets()
 {
     static const std::vector<RenderSheet> sheets = {
         {"standard",
-         {{"original blend", 0, 0, -1}, {"darker", 1, 0, -1}, {"brighter", 2, 0, -1}, {"colour +", 3, 0, -1},
-          {"colour -", 4, 0, -1}, {"original colour", 5, 0, -1}, {"sharpen", 6, 0, -1}, {"blur", 7, 0, -1},
-          {"details +", 8, 0, -1}, {"details -", 9, 0, -1}, {"contrast +", 10, 0, -1}, {"contrast -", 11, 0, -1}}},
+         {{"original blend", 0, 0, -1},
+          {"darker", 1, 0, -1},
+          {"brighter", 2, 0, -1},
+          {"colour +", 3, 0, -1},
+          {"colour -", 4, 0, -1},
+          {"original colour", 5, 0, -1},
+          {"sharpen", 6, 0, -1},
+          {"blur", 7, 0, -1},
+          {"details +", 8, 0, -1},
+          {"details -", 9, 0, -1},
+          {"contrast +", 10, 0, -1},
+          {"contrast -", 11, 0, -1}}},
         {"layers",
-         {{"composite zoom 1", -1, 1, -1}, {"composite zoom 0.5", -1, 2, -1}, {"composite zoom 0.5 tiled", -1, 3, -1},
-          {"texture, colour source 1", -1, 0, 1.0f}, {"texture, colour source 0", -1, 0, 0.0f}}},
+         {{"composite zoom 1", -1, 1, -1},
+          {"composite zoom 0.5", -1, 2, -1},
+          {"composite zoom 0.5 tiled", -1, 3, -1},
+          {"texture, colour source 1", -1, 0, 1.0f},
+          {"texture, colour source 0", -1, 0, 0.0f}}},
     };
     return sheets;
 }
@@ -193,7 +217,8 @@ int runRenderCase(const RenderSheet&, const RenderCase& c, unsigned short* pictu
     const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     std::vector<unsigned short> mask(n), original(n * 3);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) mask[static_cast<std::size_t>(y) * w + x] = static_cast<unsigned short>(65535LL * x / (w - 1));
+        for (int x = 0; x < w; ++x)
+            mask[static_cast<std::size_t>(y) * w + x] = static_cast<unsigned short>(65535LL * x / (w - 1));
     for (std::size_t i = 0; i < n; ++i) {
         original[3 * i] = picture[3 * i + 2];
         original[3 * i + 1] = picture[3 * i];

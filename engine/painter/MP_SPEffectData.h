@@ -17,8 +17,8 @@ struct SSePa_Data {
     static constexpr int kCompositeMasks = 4;
     static constexpr int kTextureMasks = 16;
 
-    int iBrushX = -1;     // brush centre column in mask pixels; -1: no brush (whole picture)
-    int iBrushY = -1;     // brush centre row in mask pixels; -1: no brush
+    int iBrushX = -1;      // brush centre column in mask pixels; -1: no brush (whole picture)
+    int iBrushY = -1;      // brush centre row in mask pixels; -1: no brush
     float fBrushSize = 0;  // brush diameter / 1024; the update square's half-width is (int)(512 * size)
     int iImageWidth = 0;
     int iImageHeight = 0;

@@ -11,8 +11,8 @@
 struct MP_SPCall {
     const SSePa_Data* rec;  // parameters already clamped to their ranges
     int W, H, Wm, Hm;
-    const int* colMap;  // mask column of each picture column (W entries)
-    const int* rowMap;  // mask row of each picture row (H entries)
+    const int* colMap;   // mask column of each picture column (W entries)
+    const int* rowMap;   // mask row of each picture row (H entries)
     int x0, y0, x1, y1;  // the update square in picture pixels, ends excluded
 };
 
@@ -24,10 +24,7 @@ struct MP_SPMap {
     int x0 = 0, y0 = 0, w = 0, h = 0;
     int channels = 1;
 
-    unsigned short* at(int x, int y) const
-    {
-        return data + (static_cast<long long>(y - y0) * w + (x - x0)) * channels;
-    }
+    unsigned short* at(int x, int y) const { return data + (static_cast<long long>(y - y0) * w + (x - x0)) * channels; }
     // The value at (x, y) with the position clamped into the window; where the window meets the
     // picture's edge that is the picture's own edge rule.
     unsigned short clamped(int x, int y) const

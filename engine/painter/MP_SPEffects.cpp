@@ -137,8 +137,7 @@ int luminanceMap(const MP_SPCall& c, const MP_SPMap& map, int kernel, int passes
         }
     });
     if (status != MP_SUCCESS || kernel <= 0) return status;
-    return blurStatus(
-        MP_MT_BlurUnsignedShortBufferKernelSize(kernel, passes, map.w, map.h, map.data, map.data, 0, 2));
+    return blurStatus(MP_MT_BlurUnsignedShortBufferKernelSize(kernel, passes, map.w, map.h, map.data, map.data, 0, 2));
 }
 
 // Sobel-like gradients of the luminance map over grad's window: (gx >> 4) + 32768 and
@@ -220,9 +219,9 @@ void updateSquare(const Record& r, MP_SPCall& c)
 void lookUpMap(int* map, int n, int maskSize)
 {
     for (int x = 0; x < n; ++x)
-        map[x] = std::clamp(
-            static_cast<int>(static_cast<float>(x) * static_cast<float>(maskSize) / static_cast<float>(n)), 0,
-            maskSize - 1);
+        map[x] =
+            std::clamp(static_cast<int>(static_cast<float>(x) * static_cast<float>(maskSize) / static_cast<float>(n)),
+                       0, maskSize - 1);
 }
 
 }  // namespace
@@ -250,8 +249,8 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
         scratchSize = std::max(scratchSize, MP_SPWindow(c, margins.details, 1, nullptr).size());
     if (standardRuns(rec, 6)) scratchSize = std::max(scratchSize, MP_SPWindow(c, 1, 1, nullptr).size());
     if (texture)
-        scratchSize = std::max(scratchSize, MP_SPWindow(c, margins.texture, 1, nullptr).size() +
-                                                MP_SPWindow(c, 1, 2, nullptr).size());
+        scratchSize = std::max(
+            scratchSize, MP_SPWindow(c, margins.texture, 1, nullptr).size() + MP_SPWindow(c, 1, 2, nullptr).size());
     std::unique_ptr<int[]> colMap(new (std::nothrow) int[static_cast<std::size_t>(c.W)]);
     std::unique_ptr<int[]> rowMap(new (std::nothrow) int[static_cast<std::size_t>(c.H)]);
     std::unique_ptr<unsigned short[]> scratch(
@@ -335,7 +334,8 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
             map = MP_SPWindow(c, margins.details, 1, scratch.get());
             if (state != wanted) s = luminanceMap(c, map, margins.details, 3);
             state = wanted;
-            if (s == MP_SUCCESS) s = i == 8 ? MP_CalcSPEffects_Details(c, i, map) : MP_CalcSPEffects_Details_Neg(c, i, map);
+            if (s == MP_SUCCESS)
+                s = i == 8 ? MP_CalcSPEffects_Details(c, i, map) : MP_CalcSPEffects_Details_Neg(c, i, map);
             break;
         }
         case 6:

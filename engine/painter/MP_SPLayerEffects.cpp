@@ -89,8 +89,8 @@ int MP_CalcSPEffects_Composite(const MP_SPCall& c, int mask)
 
     return MP_SPRunRows(c.y0, c.y1, [&](int ys, int ye) {
         for (int y = ys; y < ye; ++y) {
-            const float ty =
-                ((static_cast<float>(y) / static_cast<float>(c.H) - 0.5f) * zy + 0.5f - offsetY) * static_cast<float>(c.Hm);
+            const float ty = ((static_cast<float>(y) / static_cast<float>(c.H) - 0.5f) * zy + 0.5f - offsetY) *
+                             static_cast<float>(c.Hm);
             const bool rowOutside = ty < 0.0f || ty > static_cast<float>(c.Hm - 1);
             const unsigned short* maskRow = maskData + static_cast<long long>(c.rowMap[y]) * c.Wm;
             unsigned short* px = r.pusResult + (static_cast<long long>(y) * c.W + c.x0) * 3;
@@ -99,7 +99,8 @@ int MP_CalcSPEffects_Composite(const MP_SPCall& c, int mask)
                 if (m == 0) continue;
                 // Weights 16384 - u and u: a mask painted at zero weight leaves the pixel exactly.
                 const int u = static_cast<int>((m * static_cast<unsigned>(k)) >> 16);
-                const float tx = ((static_cast<float>(x) * invW - 0.5f) * zx + 0.5f - offsetX) * static_cast<float>(c.Wm);
+                const float tx =
+                    ((static_cast<float>(x) * invW - 0.5f) * zx + 0.5f - offsetX) * static_cast<float>(c.Wm);
                 int s[3];
                 if (tiling) {
                     MP_tex2D16intBilinearSeemlessToInt(c.Wm, c.Hm, layer, &s[0], &s[1], &s[2], tx, ty);
@@ -159,7 +160,9 @@ unsigned char* MPPreUV_CalcSPEffects_Texture(const SSePa_Data& rec, int mask, in
     for (int x = -R; x < WT + R; ++x) columns[x + R] = wrap(x, WT);
     const int* col = columns.get() + R;  // col[x] for x in -R .. WT + R - 1
     st = MP_SPRunRows(0, HT, [uv, WT, HT, R, shift, col](int ys, int ye) {
-        auto lum = [uv, WT](int x, int y) { return static_cast<int>(uv[(static_cast<long long>(y) * WT + x) * 3 + 1]); };
+        auto lum = [uv, WT](int x, int y) {
+            return static_cast<int>(uv[(static_cast<long long>(y) * WT + x) * 3 + 1]);
+        };
         for (int y = ys; y < ye; ++y) {
             int rows[9];
             for (int d = -R; d <= R; ++d) rows[d + R] = wrap(y + d, HT);

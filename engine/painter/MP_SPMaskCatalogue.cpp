@@ -45,7 +45,7 @@ int CSePa_MaskDescription::sMaxSubTypes(EType type)
 void CSePa_MaskDescription::sInitSubTypes()
 {
     if (sm_bSubTypesInitialised) return;
-    sm_vSubTypeStandard = {eORIGINALBLEND, eEXPOSE_POS,  eEXPOSE_NEG,   eCOLORIZE_POS, eCOLORIZE_NEG,
+    sm_vSubTypeStandard = {eORIGINALBLEND, eEXPOSE_POS,  eEXPOSE_NEG,  eCOLORIZE_POS, eCOLORIZE_NEG,
                            eSHARPEN,       eDETAILS_POS, eDETAILS_NEG, eCONTRAST_POS, eCONTRAST_NEG};
     sm_vSubTypeComposite = {eCOMPOSITE_1, eCOMPOSITE_2, eCOMPOSITE_3, eCOMPOSITE_4};
     sm_vSubTypeTexture.clear();
@@ -91,7 +91,10 @@ bool CSePa_MaskDescription::sIsEnabled(EType type, ESubType subType)
     return std::find(sm_vEnabled.begin(), sm_vEnabled.end(), subType) != sm_vEnabled.end();
 }
 
-bool CSePa_MaskDescription::sIsEnabled(EType type, unsigned int index) { return sIsEnabled(type, sSubType(type, index)); }
+bool CSePa_MaskDescription::sIsEnabled(EType type, unsigned int index)
+{
+    return sIsEnabled(type, sSubType(type, index));
+}
 
 int CSePa_MaskDescription::sNumEnabled(EType type)
 {

@@ -38,9 +38,9 @@ int contrast(const MP_SPCall& c, int mask, int sign)
 // stays; rgb are the channels raised to at least 1 / 65535, L their mean.
 void scaleByLocalFactor(unsigned short* px, const float rgb[3], float L, float A)
 {
-    const float s = (std::clamp(rgb[1] * A, 0.0f, 1.0f) + std::clamp(rgb[0] * A, 0.0f, 1.0f) +
-                     std::clamp(rgb[2] * A, 0.0f, 1.0f)) *
-                    0.33333f / (L + 0.001f);
+    const float s =
+        (std::clamp(rgb[1] * A, 0.0f, 1.0f) + std::clamp(rgb[0] * A, 0.0f, 1.0f) + std::clamp(rgb[2] * A, 0.0f, 1.0f)) *
+        0.33333f / (L + 0.001f);
     for (int ch = 0; ch < 3; ++ch) px[ch] = MP_SPStore(rgb[ch] * s);
 }
 

@@ -20,7 +20,12 @@ struct SelectivePaintScene {
 
     // Noise pictures (source and result alike; the original of its own), whole picture, no mask on.
     SelectivePaintScene(int w, int h, int wm, int hm)
-        : W(w), H(h), Wm(wm), Hm(hm), original(TestImages::Noise(w, h, 11)), source(TestImages::Noise(w, h, 7)),
+        : W(w),
+          H(h),
+          Wm(wm),
+          Hm(hm),
+          original(TestImages::Noise(w, h, 11)),
+          source(TestImages::Noise(w, h, 7)),
           result(source)
     {
         rec.SetImageResolution(w, h);
@@ -29,6 +34,10 @@ struct SelectivePaintScene {
         rec.pusSource = source.data();
         rec.pusResult = result.data();
     }
+    // The record points into the scene.
+    SelectivePaintScene(const SelectivePaintScene&) = delete;
+    SelectivePaintScene& operator=(const SelectivePaintScene&) = delete;
+
     // Runs in place: source and result are the one result picture.
     void inPlace() { rec.pusSource = rec.pusResult = result.data(); }
 

@@ -40,7 +40,10 @@ std::vector<unsigned short> graded()
 }
 
 // Per-pixel references of three effects (weights h = (m k) >> 16).
-int hOf(int m, float intensity) { return static_cast<int>((static_cast<unsigned>(m) * static_cast<unsigned>(16384 * intensity)) >> 16); }
+int hOf(int m, float intensity)
+{
+    return static_cast<int>((static_cast<unsigned>(m) * static_cast<unsigned>(16384 * intensity)) >> 16);
+}
 void originalBlend(int c[3], const unsigned short* o, int h)
 {
     if (h > 0)
@@ -184,10 +187,10 @@ TEST_F(SPEffects, BadRecordsWriteNothing)
         int spoil;  // 0 original, 1 source, 2 result null, 3 mask width 0, 4 picture height 0, 5+ allocation n
         int status;
     } cases[] = {
-        {"no original", 0, MP_ZEROPOINTER},  {"no source", 1, MP_ZEROPOINTER},
-        {"no result", 2, MP_ZEROPOINTER},    {"mask width 0", 3, MP_NORESOLUTION},
+        {"no original", 0, MP_ZEROPOINTER},       {"no source", 1, MP_ZEROPOINTER},
+        {"no result", 2, MP_ZEROPOINTER},         {"mask width 0", 3, MP_NORESOLUTION},
         {"picture height 0", 4, MP_NORESOLUTION}, {"column map", 5, MP_OUTOFMEMORY},
-        {"row map", 6, MP_OUTOFMEMORY},      {"scratch", 7, MP_OUTOFMEMORY},
+        {"row map", 6, MP_OUTOFMEMORY},           {"scratch", 7, MP_OUTOFMEMORY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,12 +260,12 @@ TEST_F(SPEffects, PrintsStepLinesWithKernelOutputOn)
     const std::string out = capture.finish();
     MP_UI_SetShowExecuteKernelOutput(0);
     const std::string t = R"([ \d]{2}\d\.\d\d ms - )";
-    EXPECT_TRUE(std::regex_match(out, std::regex(t + "Composite create table \r\n" + t +
-                                                 R"(Compositemask: 2 - Active: 1 - Scale:1\.000000 - Scroll H:0\.000000 V:0\.000000 )"
-                                                 "\r\n" +
-                                                 t + "MP_CalcSPEffects_Blur \r\n" + t +
-                                                 "MP_CalcSPEffects_Contrast_Neg \r\n" + t +
-                                                 "MP_UI_CalcSPEffects Full \r\n")))
+    EXPECT_TRUE(std::regex_match(
+        out, std::regex(t + "Composite create table \r\n" + t +
+                        R"(Compositemask: 2 - Active: 1 - Scale:1\.000000 - Scroll H:0\.000000 V:0\.000000 )"
+                        "\r\n" +
+                        t + "MP_CalcSPEffects_Blur \r\n" + t + "MP_CalcSPEffects_Contrast_Neg \r\n" + t +
+                        "MP_UI_CalcSPEffects Full \r\n")))
         << out;
     // Off: silent.
     TestSupport::StdoutCapture quiet;

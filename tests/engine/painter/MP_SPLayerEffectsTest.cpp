@@ -71,9 +71,9 @@ TEST_F(SPLayerEffects, CompositeZoomEnlargesTheLayer)
     auto slope = [](float zoom) {
         SelectivePaintScene s(64, 64, 64, 64);
         s.setComposite(0, s.fullMask(), TestImages::Generated(64, 64, [](int x, int) {
-            const auto v = static_cast<unsigned short>(1000 * x);
-            return Pixel{v, v, v};
-        }));
+                           const auto v = static_cast<unsigned short>(1000 * x);
+                           return Pixel{v, v, v};
+                       }));
         s.rec.afCompositeZoom[0] = zoom;
         EXPECT_EQ(MP_UI_CalcSPEffects(&s.rec), MP_SUCCESS);
         return (s.result.at(44, 30, 0) - s.result.at(20, 30, 0)) / 24.0;
@@ -97,9 +97,10 @@ TEST_F(SPLayerEffects, CompositeZoomOutShowsCheckerboardOrTiles)
     for (bool tiling : {false, true}) {
         SCOPED_TRACE(tiling);
         SelectivePaintScene s(128, 128, 16, 16);
-        s.setComposite(3, s.fullMask(), TestImages::Generated(16, 16, [](int x, int y) {
-            return Pixel{static_cast<unsigned short>(60000 - 300 * x), static_cast<unsigned short>(900 * y), 0};
-        }));
+        s.setComposite(
+            3, s.fullMask(), TestImages::Generated(16, 16, [](int x, int y) {
+                return Pixel{static_cast<unsigned short>(60000 - 300 * x), static_cast<unsigned short>(900 * y), 0};
+            }));
         s.rec.afCompositeZoom[3] = 0.5f;
         s.rec.aiCompositeTiling[3] = tiling ? 1 : 0;
         ASSERT_EQ(MP_UI_CalcSPEffects(&s.rec), MP_SUCCESS);
@@ -179,8 +180,8 @@ TEST_F(SPLayerEffects, UvMapWindowFollowsTheTextureWidth)
         const int row = 3 * c.width * 3;  // texel row 3
         EXPECT_EQ(uv[row + 250 * 3], c.atStep);
         EXPECT_EQ(uv[row + 246 * 3], c.fourBefore);
-        EXPECT_EQ(uv[row + 250 * 3 + 1], 8);      // luminance
-        EXPECT_EQ(uv[row + 250 * 3 + 2], 128);    // no vertical relief
+        EXPECT_EQ(uv[row + 250 * 3 + 1], 8);    // luminance
+        EXPECT_EQ(uv[row + 250 * 3 + 2], 128);  // no vertical relief
     }
     SSePa_Data rec;
     rec.aiTextureSlot[0] = kSlot + 1;  // empty

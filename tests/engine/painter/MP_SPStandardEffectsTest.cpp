@@ -34,18 +34,33 @@ TEST_F(SPStandardEffects, FlatPicturesMeetTheAnchors)
         std::array<double, 3> out;
         double tolerance;
     } cases[] = {
-        {"original blend at full weight", 0, 1, {1000, 2000, 3000}, {50000, 40000, 30000},
-         {(1000 + 16383.0 * 50000) / 16384, (2000 + 16383.0 * 40000) / 16384, (3000 + 16383.0 * 30000) / 16384}, 1},
+        {"original blend at full weight",
+         0,
+         1,
+         {1000, 2000, 3000},
+         {50000, 40000, 30000},
+         {(1000 + 16383.0 * 50000) / 16384, (2000 + 16383.0 * 40000) / 16384, (3000 + 16383.0 * 30000) / 16384},
+         1},
         {"darker maps 0.5 to 0.062", 1, 1, {32768, 32768, 32768}, {}, {4080, 4080, 4080}, 40},
         {"brighter maps 0.5 to 0.841", 2, 1, {32768, 32768, 32768}, {}, {55123, 55123, 55123}, 60},
         {"half-way darker", 1, 0.5f, {32768, 32768, 32768}, {}, {18424, 18424, 18424}, 40},
         {"colour + leaves grey", 3, 1, {30000, 30000, 30000}, {}, {30000, 30000, 30000}, 0},
         {"colour + clamps at both ends", 3, 1, {60000, 30000, 5000}, {}, {65535, 26668, 0}, 0},
         {"colour - pulls to the mean", 4, 1, {60000, 30000, 5000}, {}, {31666, 31666, 31666}, 3},
-        {"original colour over black: c (1 - E)", 5, 0.25f, {40000, 20000, 10000}, {0, 0, 0},
-         {40000 * (1 - 4 * 4095 / 65535.0), 20000 * (1 - 4 * 4095 / 65535.0), 10000 * (1 - 4 * 4095 / 65535.0)}, 1},
-        {"original colour: the original's hue at the picture's brightness", 5, 1, {30000, 30000, 30000},
-         {40000, 20000, 0}, {59999, 30000, 1}, 2},
+        {"original colour over black: c (1 - E)",
+         5,
+         0.25f,
+         {40000, 20000, 10000},
+         {0, 0, 0},
+         {40000 * (1 - 4 * 4095 / 65535.0), 20000 * (1 - 4 * 4095 / 65535.0), 10000 * (1 - 4 * 4095 / 65535.0)},
+         1},
+        {"original colour: the original's hue at the picture's brightness",
+         5,
+         1,
+         {30000, 30000, 30000},
+         {40000, 20000, 0},
+         {59999, 30000, 1},
+         2},
         {"sharpen leaves a flat neighbourhood", 6, 1, {12345, 23456, 34567}, {}, {12345, 23456, 34567}, 0},
         {"blur keeps a flat picture", 7, 1, {20000, 30000, 40000}, {}, {20000, 30000, 40000}, 30},
         // The box blur's fixed-point rounding makes the local mean about 1.6 % darker than the
@@ -71,7 +86,8 @@ TEST_F(SPStandardEffects, FlatPicturesMeetTheAnchors)
         ASSERT_EQ(MP_UI_CalcSPEffects(&s.rec), MP_SUCCESS);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                for (int ch = 0; ch < 3; ++ch) ASSERT_NEAR(s.result.at(x, y, ch), c.out[ch], c.tolerance) << x << "," << y;
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_NEAR(s.result.at(x, y, ch), c.out[ch], c.tolerance) << x << "," << y;
     }
 }
 
@@ -104,7 +120,9 @@ TEST_F(SPStandardEffects, LocalEffectsWorkOnAStep)
     }
 
     SelectivePaintScene s(8, 8, 8, 8);
-    s.source = s.result = TestImages::Generated(8, 8, [](int x, int) { return x == 3 ? Pixel{1, 1, 1} : Pixel{50000, 50000, 50000}; });
+    s.source = s.result = TestImages::Generated(8, 8, [](int x, int) {
+        return x == 3 ? Pixel{1, 1, 1} : Pixel{50000, 50000, 50000};
+    });
     s.rec.pusSource = s.source.data();
     s.rec.pusResult = s.result.data();
     s.setStandard(6, s.fullMask());
