@@ -118,16 +118,19 @@ BENCHMARK(BM_SelectivePaintBrush)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+std::string maskPath(const std::string& dir, int subType)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "/mask_%02d.raw", subType);
+    return dir + name;
+}
+
 int writeRaw(const std::string& dir)
 {
     Scene scene(kMaskWidth, kMaskHeight, 0);
     bool ok = BenchInput::WriteRaw16((dir + "/picture.raw").c_str(), scene.picture) &&
               BenchInput::WriteRaw16((dir + "/original.raw").c_str(), scene.original);
-    for (int s = 0; s < 12 && ok; ++s) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/mask_%02d.raw", s);
-        ok = BenchInput::WriteRaw16((dir + name).c_str(), scene.masks[s]);
-    }
+    for (int s = 0; s < 12 && ok; ++s) ok = BenchInput::WriteRaw16(maskPath(dir, s).c_str(), scene.masks[s]);
     if (!ok) std::fprintf(stderr, "cannot write the raw files to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }
@@ -137,11 +140,8 @@ int timeRaw(const std::string& dir, int active, int repeat, const char* out)
     Scene scene(kMaskWidth, kMaskHeight, active);
     bool ok = BenchInput::ReadRaw16((dir + "/picture.raw").c_str(), scene.picture.data(), scene.picture.size()) &&
               BenchInput::ReadRaw16((dir + "/original.raw").c_str(), scene.original.data(), scene.original.size());
-    for (int s = 0; s < 12 && ok; ++s) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/mask_%02d.raw", s);
-        ok = BenchInput::ReadRaw16((dir + name).c_str(), scene.masks[s].data(), scene.masks[s].size());
-    }
+    for (int s = 0; s < 12 && ok; ++s)
+        ok = BenchInput::ReadRaw16(maskPath(dir, s).c_str(), scene.masks[s].data(), scene.masks[s].size());
     if (!ok) {
         std::fprintf(stderr, "cannot read the raw files of %s\n", dir.c_str());
         return 1;

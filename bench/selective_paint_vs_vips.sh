@@ -170,5 +170,5 @@ for n in 1 4 12; do
 done
 "$BENCH" --benchmark_filter=BM_SelectivePaintBrush --benchmark_repetitions="$REPEAT" \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-  awk -F, '/_median"/ { split($1, n, "/"); printf "brush square 1024 px, %s: %.1f ms\n", n[2], $3 }'
+  awk -F, '/real_time(_median)?"/ { split($1, n, "/"); printf "brush square 1024 px, %s: %.1f ms\n", n[2], $3 }'
 echo "ratio: ${LAST}x"
