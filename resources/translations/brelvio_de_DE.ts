@@ -6546,4 +6546,71 @@
         <translation>zurücksetzen</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Dunkler</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Heller</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Mehr Farbe</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Weniger Farbe</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Originalfarbe</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Mehr Details</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Weniger Details</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Mehr Kontrast</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Weniger Kontrast</translation>
+    </message>
+    <message>
+        <source>mask_composite_1</source>
+        <translation>Ebenenbild 1</translation>
+    </message>
+    <message>
+        <source>mask_composite_2</source>
+        <translation>Ebenenbild 2</translation>
+    </message>
+    <message>
+        <source>mask_composite_3</source>
+        <translation>Ebenenbild 3</translation>
+    </message>
+    <message>
+        <source>mask_composite_4</source>
+        <translation>Ebenenbild 4</translation>
+    </message>
+</context>
 </TS>

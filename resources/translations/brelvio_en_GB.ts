@@ -6546,4 +6546,71 @@
         <translation>reset</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original blend</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Darker</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Brighter</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>More colour</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Less colour</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Original colour</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>More detail</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Less detail</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>More contrast</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Less contrast</translation>
+    </message>
+    <message>
+        <source>mask_composite_1</source>
+        <translation>Layer image 1</translation>
+    </message>
+    <message>
+        <source>mask_composite_2</source>
+        <translation>Layer image 2</translation>
+    </message>
+    <message>
+        <source>mask_composite_3</source>
+        <translation>Layer image 3</translation>
+    </message>
+    <message>
+        <source>mask_composite_4</source>
+        <translation>Layer image 4</translation>
+    </message>
+</context>
 </TS>

@@ -6546,4 +6546,71 @@
         <translation>réinitialiser</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Fondu avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Plus sombre</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Plus clair</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Plus de couleur</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Moins de couleur</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Couleur d&apos;origine</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Plus de détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Moins de détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Moins de contraste</translation>
+    </message>
+    <message>
+        <source>mask_composite_1</source>
+        <translation>Image de calque 1</translation>
+    </message>
+    <message>
+        <source>mask_composite_2</source>
+        <translation>Image de calque 2</translation>
+    </message>
+    <message>
+        <source>mask_composite_3</source>
+        <translation>Image de calque 3</translation>
+    </message>
+    <message>
+        <source>mask_composite_4</source>
+        <translation>Image de calque 4</translation>
+    </message>
+</context>
 </TS>
