@@ -8,13 +8,14 @@
 #include "CDisplayPicture.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
-#include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
+#include "HDRPresetGroupBox.h"
 #include "HDRPresetTimerStopHelper.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
 
 // Flags of a preset as this window uses them: m_bRecalcRequested forces the next recalculation,
@@ -106,6 +107,27 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
     openPostProcessingProgress();
     if (!IsRealTimeMode()) preset->m_bRecalcRequested = true;
     updatePostProcessing(preset, tile, false);
+}
+
+void HDRMainWindow::connectPresetsDock()
+{
+    HDRPresetsDockWidget* dock = d->m_pPresetsDockWidget;
+    d->m_pPresetPreviewTimer = &dock->PreviewTimer();
+    using Current = void (HDRPresetsDockWidget::*)(CPostProcessing*, HDRPresetGroupBox*);
+    using Preview = void (HDRPresetsDockWidget::*)(CPostProcessing*, HDRPresetGroupBox*, bool);
+    connect(dock, static_cast<Current>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            [this, dock](CPostProcessing* preset, HDRPresetGroupBox* tile) {
+                updatePostProcessing(preset, tile);
+                dock->resetCalculatedStates();
+                if (tile) tile->m_bCurrentPreset = true;
+            });
+    connect(dock, static_cast<Preview>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            [this](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
+                updatePostProcessing(preset, tile, preview);
+                if (preview && tile) tile->UpdateLabelPixmap();
+            });
+    connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(dock, &HDRPresetsDockWidget::shopClicked, this, &HDRMainWindow::homepage);
 }
 
 void HDRMainWindow::postProcessing()
