@@ -245,10 +245,13 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& 
     connect(tile, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
     connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
     connect(tile, &HDRPresetGroupBox::searchTagChanged, this, &HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets);
-    if (m_vPresetGroupBoxes.isEmpty())
+    if (m_vPresetGroupBoxes.isEmpty()) {
         tile->layout()->activate();  // the first tile takes the size of its own layout
-    else
+    } else {
+        // Every other tile takes the first one's size, whatever its own layout would ask for.
+        tile->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         tile->setFixedSize(m_vPresetGroupBoxes.first()->size());
+    }
     m_vPresetGroupBoxes.append(tile);
     return tile;
 }
