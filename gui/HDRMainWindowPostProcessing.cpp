@@ -155,4 +155,5 @@ void HDRMainWindow::postProcessing()
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(ePRESETS_DOCK);
     UpdateCompareWindow();
+    d->m_pPresetsDockWidget->CreateAllPreviews(true);  // the tiles show the new result
 }

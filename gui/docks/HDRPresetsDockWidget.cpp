@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "CPresetFolders.h"
 #include "CStyleSheetCodes.h"
 #include "HDRPresetGroupBox.h"
+#include "HDRStartupLog.h"
 #include "IAddonPresets.h"
 #include "IPrompt.h"
 #include "ISeriesWindows.h"
@@ -31,15 +33,9 @@
 namespace {
 
 constexpr int kCategoryWidth = 140;
+constexpr int kMinTileAreaHeight = 100;
 constexpr const char* kScrollStyle =
     "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }";
-constexpr const char* kSearchStyle =
-    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
-    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
 
 QString dockText(const char* key) { return QCoreApplication::translate("HDRPresetsDockWidget", key); }
 
@@ -49,16 +45,8 @@ QString dockToolTip(const char* key)
                                       : "<H3><p>" + dockText(key) + "</p></H3><p></p>";
 }
 
-// Through the standard output stream, so that the lines reach the start-up log.
-void writeLine(const QString& line) { std::cout << line.toLocal8Bit().constData() << std::endl; }
-
-// Runs one construction step and writes its timing line: a blank, the whole milliseconds, " ms - ", the name.
-void step(const char* name, const std::function<void()>& work)
-{
-    const double t = CEngineState::Now();
-    work();
-    writeLine(QString(" %1 ms - %2").arg(static_cast<qint64>(CEngineState::Since(t))).arg(name));
-}
+// One construction step and its timing line.
+void step(const char* name, const std::function<void()>& work) { HDRStartupLog::DockStep(name, work); }
 
 QHBoxLayout* titleRow(QVBoxLayout* title, bool last = false)
 {
@@ -204,7 +192,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pSearchLineEdit->setMaxLength(100);
     m_pSearchLineEdit->setFixedWidth(142);
     m_pSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pSearchLineEdit->setStyleSheet(GUI::CStyleSheetCodes::Replace(kSearchStyle));
+    m_pSearchLineEdit->setStyleSheet(GUI::CStyleSheetCodes::SearchFieldStyle());
     m_pTagComboBox = new GUI::CComboBox(this);
     m_pTagComboBox->setToolTip(
         dockToolTip(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Tooltip PP Preset SearchTag Combobox")));
@@ -225,7 +213,8 @@ _QPushButton* HDRPresetsDockWidget::CreateCategoryButton(QWidget* parent, const 
     button->setFixedWidth(kCategoryWidth);
     button->setCheckable(true);
     button->setChecked(m_apCategoryButtons.isEmpty());
-    if (CEngineState::TimingOutput()) writeLine(" Create Preset Category: " + caption);
+    if (CEngineState::TimingOutput())
+        std::cout << " Create Preset Category: " << caption.toLocal8Bit().constData() << std::endl;
     if (height > 0) button->setFixedHeight(height);
     connect(button, &QPushButton::clicked, this, &HDRPresetsDockWidget::filterButtonClicked);
     m_slCategoryNames.append(caption);
@@ -290,7 +279,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings&, const QString&) {}
 
 void HDRPresetsDockWidget::SetDynamicStyleSheets()
 {
-    if (m_pSearchLineEdit) m_pSearchLineEdit->setStyleSheet(GUI::CStyleSheetCodes::Replace(kSearchStyle));
+    if (m_pSearchLineEdit) m_pSearchLineEdit->setStyleSheet(GUI::CStyleSheetCodes::SearchFieldStyle());
 }
 
 void HDRPresetsDockWidget::showEvent(QShowEvent* event)
@@ -410,6 +399,11 @@ void HDRPresetsDockWidget::setAllVisibleStates()
 
 void HDRPresetsDockWidget::ReLayout()
 {
+    // The tile area takes the height the title area leaves in the dock.
+    const QMargins m = ContentLayout()->contentsMargins();
+    const int free = widget()->height() - m.top() - m.bottom() - ContentLayout()->spacing() -
+                     m_pTitleWidget->sizeHint().height();
+    m_pPresetScrollArea->setFixedSize(Content()->width() - m.left() - m.right(), std::max(free, kMinTileAreaHeight));
     for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) m_pPresetGridLayout->removeWidget(tile);
     int row = 0;
     for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {

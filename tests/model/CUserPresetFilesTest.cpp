@@ -102,6 +102,32 @@ TEST(UserPresetFiles, CopyCarriesTheEditsUnderTheNewNameAndLeavesTheSourceFile)
     EXPECT_EQ(CUserPresetFiles(folder).Copy(source, "zweite"), folder + "pp_vu_000001.ini");
 }
 
+TEST(UserPresetFiles, CopyOfAShippedPresetHoldsTheSameOperators)
+{
+    TestSupport::TempDir dir;
+    CPostProcessing shipped;
+    shipped.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_dramatisch.ini");
+    shipped.FromSettings();
+    ASSERT_EQ(shipped.m_vOperators.size(), 2);
+    CPostProcessing copy;
+    copy.SetSettingsPath(CUserPresetFiles(folderOf(dir)).Copy(shipped, "Mein Drama"));
+    copy.FromSettings();
+    ASSERT_EQ(copy.m_vOperators.size(), shipped.m_vOperators.size());
+    for (int i = 0; i < copy.m_vOperators.size(); ++i) {
+        const SOperator &a = shipped.m_vOperators[i], &b = copy.m_vOperators[i];
+        EXPECT_EQ(a.m_sKernel, b.m_sKernel);
+        EXPECT_EQ(a.m_eType, b.m_eType);
+        EXPECT_EQ(a.m_bActive, b.m_bActive);
+        EXPECT_EQ(a.m_bCalcGradation, b.m_bCalcGradation);
+        ASSERT_EQ(a.m_vParameters.size(), b.m_vParameters.size());
+        for (int k = 0; k < a.m_vParameters.size(); ++k) {
+            EXPECT_EQ(a.m_vParameters[k].m_eType, b.m_vParameters[k].m_eType);
+            for (int j = 0; j < 256; ++j)
+                EXPECT_NEAR(a.m_vParameters[k].m_afValues[j], b.m_vParameters[k].m_afValues[j], 1e-3) << i << k << j;
+        }
+    }
+}
+
 TEST(UserPresetFiles, CopyThatCannotBeWrittenLeavesNothing)
 {
     TestSupport::TempDir dir;
