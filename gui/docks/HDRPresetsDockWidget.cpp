@@ -365,11 +365,13 @@ void HDRPresetsDockWidget::createOnePreview()
 
 void HDRPresetsDockWidget::EnableFilterButtons()
 {
+    const QStringList favourites = m_favourites.Paths();
     for (int i = CPresetCategories::kAll + 1; i < m_apCategoryButtons.size(); ++i) {
         bool any = false;
         for (const HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
             if (tile->m_bMissingEffects) continue;
-            any = i == m_iFavouritesButtonIndex ? m_favourites.Contains(tile->m_pPostProcessing->m_sSettingsPath)
+            any = i == m_iFavouritesButtonIndex
+                      ? favourites.contains(tile->m_pPostProcessing->m_sSettingsPath, Qt::CaseInsensitive)
                                                 : tile->m_pPostProcessing->m_sCategory == m_apCategoryButtons[i]->m_sCategory;
             if (any) break;
         }
