@@ -19,10 +19,7 @@ QStringList CPresetFavourites::Paths() const
     return paths;
 }
 
-bool CPresetFavourites::Contains(const QString& path) const
-{
-    return Paths().contains(path, Qt::CaseInsensitive);
-}
+bool CPresetFavourites::Contains(const QString& path) const { return Paths().contains(path, Qt::CaseInsensitive); }
 
 bool CPresetFavourites::Add(const QString& path)
 {

@@ -6,7 +6,10 @@
 
 QString CPresetFolders::SystemFolder(const QString& dataFolder) { return dataFolder + QStringLiteral("/settings/"); }
 
-QString CPresetFolders::AddonFolder(const QString& userFolder) { return userFolder + QStringLiteral("Addons/settings/"); }
+QString CPresetFolders::AddonFolder(const QString& userFolder)
+{
+    return userFolder + QStringLiteral("Addons/settings/");
+}
 
 QStringList CPresetFolders::List(const QString& folder, const QString& prefix)
 {

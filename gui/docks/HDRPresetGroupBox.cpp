@@ -39,8 +39,12 @@ QSpacerItem* gap() { return new QSpacerItem(1, 8, QSizePolicy::Minimum, QSizePol
 
 HDRPresetGroupBox::HDRPresetGroupBox(CDocumentSession& session, IPrompt& prompt, CPresetFavourites& favourites,
                                      QWidget* parent, bool editButtons)
-    : QGroupBox(parent), m_pPostProcessing(new CPostProcessing), m_bEditButtons(editButtons), m_session(session),
-      m_prompt(prompt), m_favourites(favourites)
+    : QGroupBox(parent),
+      m_pPostProcessing(new CPostProcessing),
+      m_bEditButtons(editButtons),
+      m_session(session),
+      m_prompt(prompt),
+      m_favourites(favourites)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -62,8 +66,8 @@ HDRPresetGroupBox::HDRPresetGroupBox(CDocumentSession& session, IPrompt& prompt,
     m_pFavouriteButton->setCheckable(true);
     column->addWidget(m_pFavouriteButton);
     column->addItem(gap());
-    m_pCopyButton = addButton("PresetCopy", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
-                              &HDRPresetGroupBox::copyClicked);
+    m_pCopyButton =
+        addButton("PresetCopy", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"), &HDRPresetGroupBox::copyClicked);
     column->addWidget(m_pCopyButton);
     m_pReloadButton = addButton("PresetToDefault", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
                                 &HDRPresetGroupBox::reloadButtonClicked);
@@ -140,8 +144,8 @@ void HDRPresetGroupBox::UpdatePostProcessingInternal()
 
 void HDRPresetGroupBox::UpdateLabelPixmap()
 {
-    const QPixmap pixmap = HDRPixmapCreator::FromPicture(m_pPostProcessing->CreatePixmap(m_session.WorkBuffers(),
-                                                                                         false, true));
+    const QPixmap pixmap =
+        HDRPixmapCreator::FromPicture(m_pPostProcessing->CreatePixmap(m_session.WorkBuffers(), false, true));
     if (!pixmap.isNull()) m_pPreviewLabel->setPixmap(pixmap);
 }
 
@@ -246,8 +250,9 @@ void HDRPresetGroupBox::renameClicked()
 void HDRPresetGroupBox::deleteClicked()
 {
     if (m_session.Options().m_bAutoSafeBox &&
-        !confirm(tileText("Voreinstellung löschen"), tileText("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")
-                                                         .arg(m_pPostProcessing->GetDisplayName())))
+        !confirm(tileText("Voreinstellung löschen"),
+                 tileText("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")
+                     .arg(m_pPostProcessing->GetDisplayName())))
         return;
     HandleFavouritesList(false, m_pPostProcessing->m_sSettingsPath);
     countUsage("m_iPresetDeleted");

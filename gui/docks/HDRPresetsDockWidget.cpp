@@ -62,7 +62,10 @@ QHBoxLayout* titleRow(QVBoxLayout* title, bool last = false)
 HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& prompt, const QString& title,
                                            QWidget* parent, const QString& dataFolder, const QString& userFolder,
                                            const IAddonPresets& addons)
-    : HDRDockWidget(title, parent), m_session(session), m_prompt(prompt), m_favourites(userFolder),
+    : HDRDockWidget(title, parent),
+      m_session(session),
+      m_prompt(prompt),
+      m_favourites(userFolder),
       m_userFiles(userFolder)
 {
     m_PreviewTimer.setSingleShot(false);
@@ -166,11 +169,11 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     };
     row = titleRow(layout);
     row->setAlignment(Qt::AlignLeft);
-    m_pGalleryButton = button("Gallery", QString(), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "tooltip Galerie erstellen"),
-                              allWidth, 26);
-    m_pCombineButton = button("PresetCombiner", QString(),
-                              QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "tooltip Votreinstellungen kombinieren"), allWidth,
-                              26);
+    m_pGalleryButton = button("Gallery", QString(),
+                              QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "tooltip Galerie erstellen"), allWidth, 26);
+    m_pCombineButton =
+        button("PresetCombiner", QString(),
+               QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "tooltip Votreinstellungen kombinieren"), allWidth, 26);
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
     row->addWidget(m_pGalleryButton);
     row->addWidget(m_pCombineButton);
@@ -187,7 +190,8 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
 
     row = titleRow(layout, true);
     m_pSearchLineEdit = new GUI::QLineEditExt(this);
-    m_pSearchLineEdit->setToolTip(dockToolTip(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Tooltip PP Preset Suchfilter")));
+    m_pSearchLineEdit->setToolTip(
+        dockToolTip(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Tooltip PP Preset Suchfilter")));
     m_pSearchLineEdit->setTextMargins(20, 1, 5, 1);
     m_pSearchLineEdit->setMaxLength(100);
     m_pSearchLineEdit->setFixedWidth(142);
@@ -372,7 +376,7 @@ void HDRPresetsDockWidget::EnableFilterButtons()
             if (tile->m_bMissingEffects) continue;
             any = i == m_iFavouritesButtonIndex
                       ? favourites.contains(tile->m_pPostProcessing->m_sSettingsPath, Qt::CaseInsensitive)
-                                                : tile->m_pPostProcessing->m_sCategory == m_apCategoryButtons[i]->m_sCategory;
+                      : tile->m_pPostProcessing->m_sCategory == m_apCategoryButtons[i]->m_sCategory;
             if (any) break;
         }
         m_apCategoryButtons[i]->setEnabled(any);
@@ -395,7 +399,8 @@ void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets()
 
 void HDRPresetsDockWidget::setAllVisibleStates()
 {
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) tile->m_bFilterVisible = !tile->m_bMissingEffects;
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
+        tile->m_bFilterVisible = !tile->m_bMissingEffects;
     ReLayout();
 }
 
@@ -403,8 +408,8 @@ void HDRPresetsDockWidget::ReLayout()
 {
     // The tile area takes the height the title area leaves in the dock.
     const QMargins m = ContentLayout()->contentsMargins();
-    const int free = widget()->height() - m.top() - m.bottom() - ContentLayout()->spacing() -
-                     m_pTitleWidget->sizeHint().height();
+    const int free =
+        widget()->height() - m.top() - m.bottom() - ContentLayout()->spacing() - m_pTitleWidget->sizeHint().height();
     m_pPresetScrollArea->setFixedSize(Content()->width() - m.left() - m.right(), std::max(free, kMinTileAreaHeight));
     for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) m_pPresetGridLayout->removeWidget(tile);
     int row = 0;

@@ -176,10 +176,10 @@ TEST(HDRPresetGroupBox, RenameCopyAndTagTakeTheEnteredText)
         QString title, label, proposed, counter;
     };
     const Case cases[] = {
-        {"rename", &HDRPresetGroupBox::RenameButton, "Voreinstellung umbenennen", "Vergeben sie einen neuen Namen:",
-         "Eigen", "m_iPresetRenamed"},
-        {"copy", &HDRPresetGroupBox::CopyButton, "Voreinstellung kopieren", "Vergeben sie einen Namen:",
-         "Eigen (Kopie)", "m_iPresetCreated"},
+        {"rename", &HDRPresetGroupBox::RenameButton, "Voreinstellung umbenennen",
+         "Vergeben sie einen neuen Namen:", "Eigen", "m_iPresetRenamed"},
+        {"copy", &HDRPresetGroupBox::CopyButton, "Voreinstellung kopieren",
+         "Vergeben sie einen Namen:", "Eigen (Kopie)", "m_iPresetCreated"},
         {"tag", &HDRPresetGroupBox::SearchTagButton, "Suchfilter setzen",
          "Vergeben Sie einen Suchfilter für diese Voreinstellung.", "hell", ""},
     };
@@ -256,7 +256,8 @@ TEST(HDRPresetGroupBox, PreviewIsTheSeriesPreviewFittedToTheLabelAndProcessed)
     const CExposureSeries& s = *session.Series();
     ASSERT_TRUE(plain.Init(s.m_pusPreviewBuffer, QSize(int(s.m_uiPreviewWidth), int(s.m_uiPreviewHeight)),
                            QSize(230, 160), true));
-    const QImage unprocessed = HDRPixmapCreator::FromPicture(CPostProcessing().CreatePixmap(plain, false, true)).toImage();
+    const QImage unprocessed =
+        HDRPixmapCreator::FromPicture(CPostProcessing().CreatePixmap(plain, false, true)).toImage();
     EXPECT_EQ(unprocessed.size(), shown.size());
     EXPECT_NE(unprocessed, shown.toImage());
 

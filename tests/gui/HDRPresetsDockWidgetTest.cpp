@@ -152,8 +152,7 @@ TEST(HDRPresetsDockWidget, TitleAreaAndTileSizes)
         EXPECT_EQ(d.dock.GalleryButton()->size(), QSize(140, 26));
         const QPushButton* iconButtons[] = {d.dock.CategoryButton(10), d.dock.ShopButton(), d.dock.GalleryButton(),
                                             d.dock.CombineButton()};
-        for (const QPushButton* b : iconButtons)
-            EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
+        for (const QPushButton* b : iconButtons) EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
         const HDRPresetGroupBox* first = d.dock.Tiles().first();
         EXPECT_EQ(first->size(), first->sizeHint()) << "the first tile has its layout's size";
         for (const HDRPresetGroupBox* t : d.dock.Tiles()) {
@@ -204,8 +203,8 @@ class ToldPrompt : public IPrompt {
 public:
     int Ask(const SQuestion& q) override
     {
-        std::cerr << q.title.toStdString() << " / " << q.text.toStdString() << " / " << q.buttons.join(',').toStdString()
-                  << std::endl;
+        std::cerr << q.title.toStdString() << " / " << q.text.toStdString() << " / "
+                  << q.buttons.join(',').toStdString() << std::endl;
         return 0;
     }
 };
@@ -236,8 +235,11 @@ TEST(HDRPresetsDockWidget, ClickOnAPreviewMakesItCurrentThenHighlightsIt)
         bool highlighted;
     };
     std::vector<Asked> asked;
-    QObject::connect(&d.dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-                     [&](CPostProcessing* p, HDRPresetGroupBox* t) { asked.push_back({p, t, t->IsLabelHighlighted()}); });
+    QObject::connect(&d.dock,
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+                     [&](CPostProcessing* p, HDRPresetGroupBox* t) {
+                         asked.push_back({p, t, t->IsLabelHighlighted()});
+                     });
     struct Case {
         int tile;
         bool highlightedBefore;
@@ -260,8 +262,8 @@ TEST(HDRPresetsDockWidget, CopyMakesAnOwnPresetTileAndDeleteRemovesItAfterItsCli
     Dock d;
     PresetTest::RecordedCounters counters;
     d.session.Options().m_bAutoSafeBox = false;
-    QSignalSpy current(&d.dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(
-                                    &HDRPresetsDockWidget::updatePostProcessing));
+    QSignalSpy current(&d.dock,
+                       qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing));
     d.prompt.texts = {"Meine Kopie"};
     d.dock.Tiles()[0]->CopyButton()->click();
     ASSERT_EQ(d.dock.Tiles().size(), 7);

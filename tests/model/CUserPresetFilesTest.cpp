@@ -145,8 +145,8 @@ TEST(UserPresetFiles, RemoveReachesOnlyOwnPresetFilesOfTheFolder)
     const QString folder = root + "user/";
     QDir().mkpath(folder);
     QDir().mkpath(root + "other");
-    for (const char* f : {"user/pp_vu_000001.ini", "user/PP_VU_000002.INI", "user/favourites.ini",
-                          "user/pp_v2_a.ini", "other/pp_vu_000001.ini"})
+    for (const char* f : {"user/pp_vu_000001.ini", "user/PP_VU_000002.INI", "user/favourites.ini", "user/pp_v2_a.ini",
+                          "other/pp_vu_000001.ini"})
         touch(root + f);
     QFile::link(root + "other/pp_vu_000001.ini", folder + "pp_vu_000009.ini");
     struct Case {
