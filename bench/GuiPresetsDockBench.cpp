@@ -1,7 +1,6 @@
 // The presets dock: construction with the shipped presets and 300 own presets (copies of the shipped
 // ones, each read and given its tile), then the timing lines of one such construction as the start-up
 // log shows them. Runs on Qt's offscreen platform; the whole construction is meant to stay under 1 s.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,12 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include "CDocumentSession.h"
-#include "HDRCursor.h"
+#include "GuiBenchMain.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRStartupFiles.h"
 #include "IAddonPresets.h"
 #include "IPrompt.h"
-#include "ResourcesInit.h"
 
 namespace {
 
@@ -74,17 +72,11 @@ BENCHMARK(BM_DockConstruction)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BrelvioInitResources();
-    HDRCursor::Init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CDocumentSession session(userFolder());
-    NoPrompt prompt;
-    std::ostringstream lines;
-    makeDock(session, prompt, lines);
-    std::cout << "Timing lines of one construction with " << kOwnPresets << " own presets:\n" << lines.str();
-    return 0;
+    return RunGuiBenchmarks(argc, argv, [] {
+        CDocumentSession session(userFolder());
+        NoPrompt prompt;
+        std::ostringstream lines;
+        makeDock(session, prompt, lines);
+        std::cout << "Timing lines of one construction with " << kOwnPresets << " own presets:\n" << lines.str();
+    });
 }
