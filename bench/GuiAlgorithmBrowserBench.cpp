@@ -5,7 +5,6 @@
 // ("steady_bucket_ms").
 //
 // Runs on Qt's offscreen platform with one virtual screen described in a temporary file.
-#include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,9 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "GuiBenchMain.h"
 #include "HDRAlgorithmBrowser.h"
-#include "HDRCursor.h"
-#include "ResourcesInit.h"
 
 namespace {
 
@@ -83,11 +81,5 @@ int main(int argc, char** argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    QApplication app(argc, argv);
-    BrelvioInitResources();
-    HDRCursor::Init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

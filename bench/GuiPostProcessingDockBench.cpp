@@ -2,7 +2,6 @@
 // both lists) and one keystroke in the search field, which filters the post-processing list again, at the
 // built-in 79 items and at about 1,000 items (synthetic add-on operators). After the runs the timing lines of
 // one construction are printed. Runs on Qt's offscreen platform.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,13 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include "CDocumentSession.h"
-#include "HDRCursor.h"
+#include "GuiBenchMain.h"
 #include "HDRPostProcessListWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "IAddonTable.h"
 #include "IPrompt.h"
 #include "QLineEditExt.h"
-#include "ResourcesInit.h"
 
 namespace {
 
@@ -105,18 +103,12 @@ BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(920)->Unit(benchmark::kMicrosecond)->
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BrelvioInitResources();
-    HDRCursor::Init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The timing lines of one more construction, as the start-up log shows them.
-    CDocumentSession session(settingsDir().path() + "/");
-    NoPrompt prompt;
-    std::ostringstream lines;
-    makeDock(session, prompt, nullptr, &lines);
-    std::cout << "Timing lines of one construction:\n" << lines.str();
-    return 0;
+    return RunGuiBenchmarks(argc, argv, [] {
+        // The timing lines of one more construction, as the start-up log shows them.
+        CDocumentSession session(settingsDir().path() + "/");
+        NoPrompt prompt;
+        std::ostringstream lines;
+        makeDock(session, prompt, nullptr, &lines);
+        std::cout << "Timing lines of one construction:\n" << lines.str();
+    });
 }

@@ -24,8 +24,10 @@
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
+#include "IAddonPresets.h"
 #include "Platform.h"
 
 namespace {
@@ -123,7 +125,12 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
              return new HDRPostProcessingDockWidget(s, p, parent, nullptr, HDRStartupFiles::UserFolder());
          }},
         {E::ePresetsDock, true, "m_pPresetsDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"),
-         kLeft, false, false, nullptr, nullptr, nullptr, "createPresetDock", {}},
+         kLeft, false, false, nullptr, nullptr, nullptr, "createPresetDock",
+         [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+             return new HDRPresetsDockWidget(s, p, windowTitle(QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen")),
+                                             parent, HDRStartupFiles::DataFolder(QCoreApplication::applicationDirPath()),
+                                             HDRStartupFiles::UserFolder(), IAddonPresets::None());
+         }},
         dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen"),
         {E::eInfoDock, true, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
          kBottom, false, false, "showInfoAct", "showInfoAct", "infoact/checked", "createInfoDock",

@@ -22,6 +22,7 @@
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRStartupLog.h"
@@ -246,7 +247,7 @@ void HDRMainWindow::takeRegisteredWindows()
     d->m_pHistogramDock = qobject_cast<CHistogramDock*>(d->m_pWindows->Dock(R::eHistogramDock));
     d->m_pPostProcessingDockWidget =
         static_cast<HDRPostProcessingDockWidget*>(d->m_pWindows->Dock(R::ePostProcessingDock));
-    d->m_pPresetsDockWidget = dock(R::ePresetsDock);
+    d->m_pPresetsDockWidget = qobject_cast<HDRPresetsDockWidget*>(d->m_pWindows->Dock(R::ePresetsDock));
     d->m_pInfoDockWidget = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDock));
     d->m_pInfoDockWidgetStart = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDockStart));
     d->m_pCompareDock = dock(R::eCompareDock);
@@ -287,6 +288,7 @@ void HDRMainWindow::takeRegisteredWindows()
     for (QDockWidget* dock : pair)
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connectOperatorDock();
+    connectPresetsDock();
     connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::postProcessingRequested, this,
             &HDRMainWindow::updateCurrentPostProcessing);
     connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,

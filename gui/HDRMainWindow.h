@@ -495,6 +495,8 @@ protected:
     void installSeriesLink();
     // Gives the merge operator dock its host and mirror and connects its changes to the merge.
     void connectOperatorDock();
+    // The presets dock asks for its presets to be made current; its timer is the one the recalculations pause.
+    void connectPresetsDock();
     // Keeps the undo action and the timeline dock up to date with the session's restore points.
     void connectUndoTimeline();
 

@@ -20,6 +20,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRDockWidget.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"

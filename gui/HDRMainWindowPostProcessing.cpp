@@ -8,14 +8,15 @@
 #include "CDisplayPicture.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
-#include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetGroupBox.h"
 #include "HDRPresetTimerStopHelper.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
 
 // Flags of a preset as this window uses them: m_bRecalcRequested forces the next recalculation,
@@ -112,6 +113,27 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
     updatePostProcessing(preset, tile, false);
 }
 
+void HDRMainWindow::connectPresetsDock()
+{
+    HDRPresetsDockWidget* dock = d->m_pPresetsDockWidget;
+    d->m_pPresetPreviewTimer = &dock->PreviewTimer();
+    using Current = void (HDRPresetsDockWidget::*)(CPostProcessing*, HDRPresetGroupBox*);
+    using Preview = void (HDRPresetsDockWidget::*)(CPostProcessing*, HDRPresetGroupBox*, bool);
+    connect(dock, static_cast<Current>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            [this, dock](CPostProcessing* preset, HDRPresetGroupBox* tile) {
+                updatePostProcessing(preset, tile);
+                dock->resetCalculatedStates();
+                if (tile) tile->m_bCurrentPreset = true;
+            });
+    connect(dock, static_cast<Preview>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            [this](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
+                updatePostProcessing(preset, tile, preview);
+                if (preview && tile) tile->UpdateLabelPixmap();
+            });
+    connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(dock, &HDRPresetsDockWidget::shopClicked, this, &HDRMainWindow::homepage);
+}
+
 void HDRMainWindow::postProcessing()
 {
     if (sender() == d->postProcessingAct && !d->postProcessingAct->isChecked()) {
@@ -137,4 +159,5 @@ void HDRMainWindow::postProcessing()
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(ePRESETS_DOCK);
     UpdateCompareWindow();
+    d->m_pPresetsDockWidget->CreateAllPreviews(true);  // the tiles show the new result
 }

@@ -23,6 +23,7 @@
 #include "HDROperatorDockWidget.h"
 
 class HDRPostProcessingDockWidget;
+class HDRPresetsDockWidget;
 
 struct HDRMainWindowPrivate {
     int m_iChangeCount = 0;
@@ -142,7 +143,7 @@ struct HDRMainWindowPrivate {
     SMergeDockState m_mergeDockState;  // the operator dock's controls at their last change
     CExifDock* m_pExifDock = nullptr;
     CHistogramDock* m_pHistogramDock = nullptr;
-    CPlaceholderDock* m_pPresetsDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
     CInfoDock* m_pInfoDockWidget = nullptr;
     CInfoDock* m_pInfoDockWidgetStart = nullptr;

@@ -8,6 +8,7 @@
 
 #include "CDockLayoutCheck.h"
 #include "CPlaceholderDock.h"
+#include "HDRPresetsDockWidget.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"

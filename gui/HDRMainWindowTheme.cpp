@@ -13,6 +13,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 
 namespace {
 

@@ -41,4 +41,11 @@ void StopLogging()
     if (filestr.is_open()) filestr.close();
 }
 
+void DockStep(const char* step, const std::function<void()>& work, double start)
+{
+    const double t = start >= 0.0 ? start : CEngineState::Now();
+    if (work) work();
+    std::cout << ' ' << static_cast<qint64>(CEngineState::Since(t)) << " ms - " << step << std::endl;
+}
+
 }  // namespace HDRStartupLog

@@ -5,6 +5,7 @@
 // Output through the C-level functions (the image library's messages) never lands in the log.
 // Construction steps write their time through StepTimer.
 #include <QString>
+#include <functional>
 #include <iostream>
 
 #include "CEngineState.h"
@@ -32,5 +33,9 @@ private:
     const char* m_step;
     double m_start;
 };
+
+// Runs work and writes " <ms> ms - <step>", with the leading blank of the docks' own construction
+// steps, for the time since start (a negative start: since the call).
+void DockStep(const char* step, const std::function<void()>& work, double start = -1.0);
 
 }  // namespace HDRStartupLog

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "COptions.h"
+#include "CPostProcessingBuffers.h"
 
 int ParameterValueCount(int type)
 {
@@ -75,4 +76,14 @@ int CPostProcessing::GetLayerIconIndex(int row) const
         }
     }
     return icon;
+}
+
+CDisplayPicture CPostProcessing::CreatePixmap(const CPostProcessingBuffers& buffers, bool borderFromImage,
+                                              bool preview) const
+{
+    const QSize size = buffers.Size(preview);
+    const CDisplayPicture picture =
+        CDisplayPicture::Colour(buffers.Buffer(preview), size.width(), size.height(), -1, -1);
+    if (borderFromImage && !picture.IsNull()) picture.TakeBorderColour();
+    return picture;
 }

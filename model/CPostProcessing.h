@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+#include "CDisplayPicture.h"
 #include "SOperator.h"
 
 class CExposureSeries;
@@ -91,6 +92,10 @@ public:
     // buffer or the run was cancelled, in which case the buffer holds the input of the run again (a
     // half-processed picture never stays in it).
     bool Process(CPostProcessingBuffers& buffers, unsigned int fullWidth, unsigned int fullHeight, bool preview);
+    // The picture of the preview or full-size buffer of buffers at its own size; with
+    // borderFromImage the picture's border colour becomes the frame colour of the views, otherwise
+    // that colour stays as it is. Null when the buffer is missing.
+    CDisplayPicture CreatePixmap(const CPostProcessingBuffers& buffers, bool borderFromImage, bool preview) const;
     // Applies the selective painting to image.
     void ProcessSelectivePainter(unsigned short* image, QSize size);
 

@@ -474,6 +474,36 @@ def g_brushshape(d, c, shape):
         poly(d, [(1, 2), (15, 2), (8, 14)], c)
 
 
+def g_copy(d, c):
+    box(d, 5, 1, 15, 11, PAPER, 1)
+    box(d, 1, 5, 11, 15, c, 1)
+
+
+def g_pencil(d, c):
+    poly(d, [(11, 1.5), (14.5, 5), (6, 13.5), (2.5, 10)], c)
+    poly(d, [(2.5, 10), (6, 13.5), (1.5, 14.5)], PAPER)
+
+
+def g_tag(d, c):
+    poly(d, [(1.5, 2), (8, 2), (15, 9), (9, 15), (1.5, 8)], c)
+    circle(d, 5, 5.5, 1.3, PAPER)
+
+
+def g_gallery(d, c):
+    for x, y in ((1, 1), (9, 1), (1, 9), (9, 9)):
+        box(d, x, y, x + 6, y + 6, c, 1)
+
+
+def g_combine(d, c1, c2):
+    circle(d, 5.5, 8, 4.5, c1)
+    circle(d, 10.5, 8, 4.5, c2)
+
+
+def g_bag(d, c):
+    d.arc([5 * S, 1 * S, 11 * S, 8 * S], start=180, end=360, fill=INK, width=W)
+    box(d, 2, 5, 14, 15, c, 2)
+
+
 # key -> drawing (the keys are the icon names the windows ask for)
 ICONS = {
     "Vardalen": lambda d: g_logo(d, BLUE, False),
@@ -629,6 +659,17 @@ ICONS = {
     "CollapsableArrowDown": lambda d: poly(d, [(3, 5), (8, 11), (13, 5)], GREY),
     "CollapsableArrowUp_Changed": lambda d: poly(d, [(3, 11), (8, 5), (13, 11)], YELLOW),
     "CollapsableArrowDown_Changed": lambda d: poly(d, [(3, 5), (8, 11), (13, 5)], YELLOW),
+    "PresetFavourite": lambda d: g_star(d, YELLOW),
+    "PresetFavouriteUnselected": lambda d: g_star(d, PAPER),
+    "PresetCopy": lambda d: g_copy(d, BLUE),
+    "PresetToDefault": lambda d: g_reset(d, BLUE),
+    "PresetSave": lambda d: g_disk(d, YELLOW),
+    "PresetEdit": lambda d: g_pencil(d, ORANGE),
+    "PresetDelete": lambda d: g_cross(d, RED),
+    "PresetSearchTag": lambda d: g_tag(d, TEAL),
+    "Gallery": lambda d: g_gallery(d, GREEN),
+    "PresetCombiner": lambda d: g_combine(d, BLUE, ORANGE),
+    "ShopPage": lambda d: g_bag(d, PURPLE),
 }
 
 

@@ -30,6 +30,7 @@
 #include "IAddonTable.h"
 #include "IPrompt.h"
 #include "Platform.h"
+#include "HDRStartupLog.h"
 #include "QLineEditExt.h"
 
 namespace {
@@ -37,13 +38,6 @@ namespace {
 // Each catalogue item also carries its catalogue index, so that filtering a list of n items takes n steps, not
 // n linear lookups of the operator id.
 constexpr int kCatalogueIndexRole = Qt::UserRole + 1;
-constexpr const char* kSearchStyle =
-    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
-    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
 
 // Through the standard output stream, so that the lines reach the start-up log.
 void writeLine(const QString& line) { std::cout << line.toLocal8Bit().constData() << std::endl; }
@@ -51,9 +45,7 @@ void writeLine(const QString& line) { std::cout << line.toLocal8Bit().constData(
 // Runs one construction step and writes its timing line: a blank, the whole milliseconds, " ms - ", the name.
 void step(const char* name, const std::function<void()>& work, double start = -1.0)
 {
-    const double t = start >= 0.0 ? start : CEngineState::Now();
-    if (work) work();
-    writeLine(QString(" %1 ms - %2").arg(static_cast<qint64>(CEngineState::Since(t))).arg(name));
+    HDRStartupLog::DockStep(name, work, start);
 }
 
 QString dockToolTip(const char* key)
@@ -193,9 +185,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
     m_pSearchField->setMaxLength(100);
     m_pSearchField->setFixedWidth(256);
     m_pSearchField->setContextMenuPolicy(Qt::NoContextMenu);
-    // The magnifier stands once at the left, in front of the text margin, not tiled over the field.
-    m_pSearchField->setStyleSheet(GUI::CStyleSheetCodes::Replace(kSearchStyle) +
-                                  " QLineEdit { background-repeat: no-repeat; background-position: left center; }");
+    m_pSearchField->setStyleSheet(GUI::CStyleSheetCodes::SearchFieldStyle());
     connect(m_pSearchField, &QLineEdit::textChanged, this, &HDRPostProcessingDockWidget::updateFilterList);
     m_pPostProcessList = new HDRPostProcessListWidget(this);
     m_pFilterSection->AddWidget(m_pPostProcessList, true, true);

@@ -6,6 +6,24 @@ namespace GUI {
 
 CStyleSheetCodes::Replacer CStyleSheetCodes::s_Replacer;
 
+namespace {
+
+constexpr const char* kSearchStyle =
+    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
+    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
+    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
+    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
+
+}  // namespace
+
+QString CStyleSheetCodes::SearchFieldStyle()
+{
+    return Replace(QString::fromLatin1(kSearchStyle)) +
+           QStringLiteral(" QLineEdit { background-repeat: no-repeat; background-position: left center; }");
+}
+
 CStyleSheetCodes::Replacer CStyleSheetCodes::SetReplacer(Replacer replacer)
 {
     Replacer previous = std::move(s_Replacer);

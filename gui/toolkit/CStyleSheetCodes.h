@@ -20,6 +20,9 @@ public:
     static QString Replace(const QString& text);
     // The code replaced and read as a hexadecimal 0xRRGGBB colour (opaque); false when it does not read.
     static bool ReadColor(const QString& code, QColor& color);
+    // The docks' search fields, replaced: a themed frame and background with the magnifier once at
+    // the left, in front of the text margin, not tiled over the field.
+    static QString SearchFieldStyle();
 
 private:
     static Replacer s_Replacer;

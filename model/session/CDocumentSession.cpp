@@ -232,6 +232,17 @@ bool CDocumentSession::ApplyPreset(CPostProcessing* preset, ERun run, const QSiz
     return true;
 }
 
+bool CDocumentSession::RunPresetPreview(CPostProcessing* preset, const QSize& size)
+{
+    int w = 0, h = 0;
+    const unsigned short* buffer = runSource(ERun::ePreview, &w, &h);
+    if (!preset || !buffer || size.isEmpty()) return false;
+    BusyScope busy(*this);
+    preset->SetAccordingExposureSeries(m_pSeries);
+    return m_workBuffers.Init(buffer, QSize(w, h), size, true) &&
+           preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, true);
+}
+
 const unsigned short* CDocumentSession::MasterBuffer(int* width, int* height) const
 {
     if (!m_pSeries || !m_pSeries->Master()) return noBuffer(width, height);

@@ -95,6 +95,10 @@ public:
     // run's size (run again only for another preset or a requested recalculation), and it becomes
     // the shown preset. True when the result is to be shown; false without a preset or picture.
     bool ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile);
+    // A preset tile's own preview: the series' preview picture fitted into size and processed by
+    // preset on the preview work buffer (the shown preset stays). False without a preset, series
+    // preview or size, or when the run was cancelled.
+    bool RunPresetPreview(CPostProcessing* preset, const QSize& size);
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
     void SetShownPreset(CPostProcessing* preset) { m_pShownPreset = preset; }

@@ -3045,6 +3045,14 @@
         <source>Kurven (*.ini)</source>
         <translation>Kurven (*.ini)</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Ebenenmodus %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -6544,6 +6552,334 @@
     <message>
         <source>zurücksetzen</source>
         <translation>zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Farbtreue</source>
+        <translation>Farbtreue</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Eine HTML-Galerie der Voreinstellungen erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Zwei Voreinstellungen zu einer neuen kombinieren</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Voreinstellungsdateien importieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Die gewählte Voreinstellung exportieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Weitere Voreinstellungen im Shop</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Voreinstellungen nach Namen und Suchfiltern durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Nur Voreinstellungen mit diesem Suchfilter zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Ein Klick auf die Vorschau wendet die Voreinstellung an</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Post-Processing-Voreinstellungen gefunden! Bitte installieren Sie das Programm neu...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt eine Voreinstellung auf Ihrem Bild. Ein Klick auf die Vorschau wendet sie an; die Kategorien oben zeigen nur die passenden Voreinstellungen.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Mit den Knöpfen einer Kachel markieren Sie Favoriten, kopieren, speichern, benennen, löschen und verschlagworten Ihre eigenen Voreinstellungen.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Import und Export tauschen Voreinstellungsdateien mit anderen aus.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Suchfilter setzen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Voreinstellung umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben Sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Vergeben Sie einen Suchfilter für diese Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung &quot;%1&quot; konnte nicht in die Datei &quot;%2&quot; geschrieben werden.</source>
+        <translation>Die Voreinstellung &quot;%1&quot; konnte nicht in die Datei &quot;%2&quot; geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>Farbkonstanz</source>
+        <translation>Farbkonstanz</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Weiche Lichter</source>
+        <translation>Weiche Lichter</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Traumfarben</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>retinex</source>
+        <translation>Farbtreue</translation>
+    </message>
+    <message>
+        <source>glow</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>dramatisch kontrast details</source>
+        <translation>dramatisch kontrast details</translation>
+    </message>
+    <message>
+        <source>farbe retinex ausgleich</source>
+        <translation>farbe retinex ausgleich</translation>
+    </message>
+    <message>
+        <source>natürlich ausgewogen mittelwert</source>
+        <translation>natürlich ausgewogen mittelwert</translation>
+    </message>
+    <message>
+        <source>weich sanft sigmoid</source>
+        <translation>weich sanft sigmoid</translation>
+    </message>
+    <message>
+        <source>schwarzweiss grau kontrast</source>
+        <translation>schwarzweiss grau kontrast</translation>
+    </message>
+    <message>
+        <source>landschaft farbe himmel</source>
+        <translation>landschaft farbe himmel</translation>
+    </message>
+    <message>
+        <source>architektur details kanten</source>
+        <translation>architektur details kanten</translation>
+    </message>
+    <message>
+        <source>surreal farbe fantasie</source>
+        <translation>surreal farbe fantasie</translation>
+    </message>
+    <message>
+        <source>leuchten glanz weich</source>
+        <translation>leuchten glanz weich</translation>
     </message>
 </context>
 <context>

@@ -3045,6 +3045,14 @@
         <source>Kurven (*.ini)</source>
         <translation>Courbes (*.ini)</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus %1</source>
+        <translation>Mode de calque %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -6544,6 +6552,334 @@
     <message>
         <source>zurücksetzen</source>
         <translation>réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Farbtreue</source>
+        <translation>Fidélité des couleurs</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Créer une galerie HTML des préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combiner deux préréglages en un nouveau</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Importer des fichiers de préréglages</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Exporter le préréglage sélectionné</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Plus de préréglages dans la boutique</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Rechercher les préréglages par nom et par filtre</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Afficher uniquement les préréglages avec ce filtre</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez sur l'aperçu pour appliquer le préréglage</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller le programme...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre un préréglage appliqué à votre image. Cliquez sur un aperçu pour l'appliquer ; les catégories ci-dessus n'affichent que les préréglages correspondants.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Les boutons d'une vignette marquent les favoris et copient, enregistrent, renomment, suppriment et étiquettent vos propres préréglages.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>L'import et l'export échangent des fichiers de préréglages avec d'autres.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Le fichier « %1 » n'a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Définir un filtre de recherche</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Saisissez un filtre de recherche pour ce préréglage.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung &quot;%1&quot; konnte nicht in die Datei &quot;%2&quot; geschrieben werden.</source>
+        <translation>Le préréglage « %1 » n'a pas pu être écrit dans le fichier « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>Farbkonstanz</source>
+        <translation>Constance des couleurs</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Weiche Lichter</source>
+        <translation>Lumières douces</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Couleurs de rêve</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>retinex</source>
+        <translation>Fidélité des couleurs</translation>
+    </message>
+    <message>
+        <source>glow</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>dramatisch kontrast details</source>
+        <translation>dramatique contraste détails</translation>
+    </message>
+    <message>
+        <source>farbe retinex ausgleich</source>
+        <translation>couleur retinex équilibre</translation>
+    </message>
+    <message>
+        <source>natürlich ausgewogen mittelwert</source>
+        <translation>naturel équilibré moyenne</translation>
+    </message>
+    <message>
+        <source>weich sanft sigmoid</source>
+        <translation>doux léger sigmoïde</translation>
+    </message>
+    <message>
+        <source>schwarzweiss grau kontrast</source>
+        <translation>noir et blanc gris contraste</translation>
+    </message>
+    <message>
+        <source>landschaft farbe himmel</source>
+        <translation>paysage couleur ciel</translation>
+    </message>
+    <message>
+        <source>architektur details kanten</source>
+        <translation>architecture détails arêtes</translation>
+    </message>
+    <message>
+        <source>surreal farbe fantasie</source>
+        <translation>surréaliste couleur fantaisie</translation>
+    </message>
+    <message>
+        <source>leuchten glanz weich</source>
+        <translation>lueur éclat doux</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,12 @@
 #include "CExposureDock.h"
 #include "CHistogramDock.h"
 #include "CInfoDock.h"
+#include "COptions.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
@@ -216,6 +218,16 @@ TEST_F(MainWindowTest, ConstructionLogsItsStepsInOrderAndReadsTheDefaultTheme)
                                   "ResetAllFilterButtons",
                                   "SetupDockWidgetByMode",
                                   "createPostProcessingDock",
+                                  // The presets dock's own construction steps.
+                                  "System getPresetsFromFolder",
+                                  "System CreatePresetGroupBoxes",
+                                  "User getPresetsFromFolder",
+                                  "User CreatePresetGroupBoxes",
+                                  "Connect",
+                                  "FillFilterTagComboBoxFromPresets",
+                                  "resetLabelHighlights",
+                                  "EnableFilterButtons",
+                                  "ActivateFirstPresetInCategory",
                                   "createPresetDock",
                                   "createStartScreen",
                                   "createInfoDock",
@@ -387,12 +399,14 @@ TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
     // Every window the menus reach is built with the main window (docks, tool windows, the
     // options window): all of them are read, hidden or not. The style menu's scheme names and the
     // add-on texts are names, not words.
-    for (const char* locale : {"en_GB", "fr_FR"}) {
-        SCOPED_TRACE(locale);
+    const QString locale = COptions::getInstance()->GetLocale();
+    for (const char* language : {"en_GB", "fr_FR"}) {
+        SCOPED_TRACE(language);
         QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(language),
                                     QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
         QApplication::installTranslator(&translator);
+        COptions::getInstance()->SetLocale(language);  // presets show their translated names outside German
         TestWindow* w = Make();
         QStringList german;
         QList<QWidget*> widgets = w->findChildren<QWidget*>();
@@ -405,6 +419,7 @@ TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
         m_window.reset();
         QApplication::removeTranslator(&translator);
     }
+    if (COptions::CheckValidLocale(locale)) COptions::getInstance()->SetLocale(locale);
 }
 
 TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
@@ -592,7 +607,7 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     Part(w, "compareWindowAct")->trigger();
     Part<HDRImagePreview>(w, "m_pImagePreview")->AdditionalButton()->setChecked(true);
     QApplication::processEvents();
-    const QSize presets = Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->size();
+    const QSize presets = Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)->size();
     const QRect geometry = w->geometry();
     ASSERT_TRUE(w->close());
     m_window.reset();
@@ -623,7 +638,7 @@ TEST_F(MainWindowTest, WindowIniRoundTrip)
     EXPECT_EQ(again->height(), geometry.height());
     EXPECT_EQ(again->width(),
               geometry.width() <= screenWidth ? geometry.width() : qMax(screenWidth, again->minimumSizeHint().width()));
-    EXPECT_EQ(Registered<CPlaceholderDock>(again, CWindowRegistry::ePresetsDock)->size(), presets);
+    EXPECT_EQ(Registered<HDRPresetsDockWidget>(again, CWindowRegistry::ePresetsDock)->size(), presets);
     ASSERT_TRUE(again->close());
     m_window.reset();
     EXPECT_EQ(QSettings(UserFolder() + "window.ini", QSettings::IniFormat).value("presetsdock/width").toInt(),
@@ -639,7 +654,7 @@ TEST_F(MainWindowTest, PartialWindowIniKeepsTheDefaults)
         ini.setValue("framecoloract/checked", false);  // equal to the default layout's state: no toggle
     }
     TestWindow* w = Make();
-    EXPECT_NE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->width(), 777);
+    EXPECT_NE(Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)->width(), 777);
     EXPECT_TRUE(Part(w, "showHistogramAct")->isChecked());
     EXPECT_TRUE(Part(w, "showHistogramMenuAct")->isChecked());
     EXPECT_EQ(Part(w, "frameColorAct")->text(), "Rahmenfarbe: Graukarte");
@@ -661,7 +676,7 @@ TEST_F(MainWindowTest, DockSwitchingModes)
          Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock), true, false},
         {HDRMainWindow::eOPERATOR_DOCK, true, false,
          Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock), false, false},
-        {HDRMainWindow::ePRESETS_DOCK, false, true, Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
+        {HDRMainWindow::ePRESETS_DOCK, false, true, Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock),
          false, true},
         {HDRMainWindow::ePOSTPROCESSING_DOCK, false, true,
          Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock), false, true},
@@ -673,11 +688,11 @@ TEST_F(MainWindowTest, DockSwitchingModes)
         QApplication::processEvents();
         EXPECT_EQ(Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock)->isVisible(), c.hdrPair);
         EXPECT_EQ(Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock)->isVisible(), c.hdrPair);
-        EXPECT_EQ(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->isVisible(), c.ppPair);
+        EXPECT_EQ(Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)->isVisible(), c.ppPair);
         EXPECT_EQ(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->isVisible(), c.ppPair);
         auto* exposureDock = Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock);
         EXPECT_EQ(exposureDock->windowTitle().startsWith(">> "), exposureDock == c.highlighted);
-        for (CPlaceholderDock* d : {Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)})
+        for (HDRDockWidget* d : {Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)})
             EXPECT_EQ(d->IsHighlighted(), d == c.highlighted) << d->objectName().toStdString();
         auto* operatorDock = Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock);
         EXPECT_EQ(operatorDock->IsHighlighted(), operatorDock == c.highlighted);
@@ -689,10 +704,10 @@ TEST_F(MainWindowTest, DockSwitchingModes)
     }
     // A dock that becomes visible by itself (a clicked tab) takes the highlight.
     w->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
-    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->hide();
-    Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->show();
+    Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)->hide();
+    Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)->show();
     QApplication::processEvents();
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)->IsHighlighted());
+    EXPECT_TRUE(Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)->IsHighlighted());
     EXPECT_FALSE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)
                      ->windowTitle()
                      .startsWith(">> "));
@@ -701,7 +716,7 @@ TEST_F(MainWindowTest, DockSwitchingModes)
     // The start screen hides everything but the start information dock.
     w->hideAllSubWindows();
     QApplication::processEvents();
-    for (QWidget* d : {static_cast<QWidget*>(Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock)),
+    for (QWidget* d : {static_cast<QWidget*>(Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock)),
                        static_cast<QWidget*>(Registered<CExifDock>(w, CWindowRegistry::eExifDock)),
                        static_cast<QWidget*>(Part<HDRImagePreview>(w, "m_pImagePreview")),
                        static_cast<QWidget*>(Part<QToolBar>(w, "toolBarImage"))})
@@ -753,7 +768,7 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
     const QRect normal = w->geometry();
     QWidget* const watched[] = {Registered<CExposureDock>(w, CWindowRegistry::eExposureSeriesDock),
                                 Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::ePresetsDock),
+                                Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock),
                                 Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock),
                                 Registered<CHistogramDock>(w, CWindowRegistry::eHistogramDock),
                                 Registered<CExifDock>(w, CWindowRegistry::eExifDock),
