@@ -21,6 +21,7 @@
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
 
+class CSeriesWindowsLink;
 class HDRPostProcessingDockWidget;
 
 struct HDRMainWindowPrivate {
@@ -137,7 +138,7 @@ struct HDRMainWindowPrivate {
     CExposureDock* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     std::unique_ptr<COperatorDockHost> m_pOperatorDockHost;  // what the operator dock asks of the window
-    SMergeDockState m_mergeDockState;  // the operator dock's controls at their last change
+    CSeriesWindowsLink* m_pSeriesLink = nullptr;  // what the model tells the window; a child of it
     CExifDock* m_pExifDock = nullptr;
     CHistogramDock* m_pHistogramDock = nullptr;
     CPlaceholderDock* m_pPresetsDockWidget = nullptr;
