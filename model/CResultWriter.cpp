@@ -17,6 +17,7 @@
 #include "CProgress.h"
 #include "CResultCrop.h"
 #include "CSafeFile.h"
+#include "CTiffMetadata.h"
 #include "ICaptionRaster.h"
 #include "ISeriesWindows.h"
 #include "MP_CropView.h"
@@ -148,13 +149,19 @@ void CResultWriter::add_tag(int model, FIBITMAP* bitmap, const char* key, const 
     FreeImage_DeleteTag(tag);
 }
 
-void CResultWriter::add_tags(FIBITMAP* bitmap)
+std::pair<QByteArray, QByteArray> CResultWriter::programTags()
 {
     const QString name = QStringLiteral("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME"));
     const QString version = QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NORMAL"),
                                                          QCoreApplication::translate("Program", Platform::kVersionText));
-    add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", name.toLatin1().constData());
-    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
+    return {name.toLatin1(), version.toLatin1()};
+}
+
+void CResultWriter::add_tags(FIBITMAP* bitmap)
+{
+    const auto [name, version] = programTags();
+    add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", name.constData());
+    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", version.constData());
 }
 
 void CResultWriter::SetFreeImageDpi(FIBITMAP* bitmap, int dotsPerInch)
@@ -361,10 +368,18 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
         SetFreeImageDpi(bitmap.get(), kDefaultDpi);
         if (m_pSeries && m_pSeries->Master()) SetFreeImageDpi(bitmap.get(), int(m_pSeries->Master()->m_uiDestDPIValue));
         add_tags(bitmap.get());
-        // The image library on this platform stores a TIFF's IPTC record with a quarter of its length
-        // and, reading one, takes four times the stored length: the record would be damaged in the
-        // file and read beyond its end when the file is opened again. TIFF files go without it.
-        if (format->fif == FIF_TIFF) FreeImage_SetMetadata(FIMD_IPTC, bitmap.get(), nullptr, nullptr);
+        CTiffMetadata::SetRawExifPictureSize(bitmap.get());
+    }
+    // The image library's TIFF writer on this platform drops the camera's EXIF and GPS directories and
+    // stores the IPTC record with a quarter of its length (read back, it runs past the record's end):
+    // TIFF files get all three appended by our own writer instead.
+    std::unique_ptr<CTiffMetadata> tiffMetadata;
+    if (master && format->fif == FIF_TIFF) {
+        tiffMetadata = std::make_unique<CTiffMetadata>(bitmap.get());
+        const auto [name, version] = programTags();
+        tiffMetadata->AddIptc(kIptcOriginatingProgram, name);
+        tiffMetadata->AddIptc(kIptcProgramVersion, version);
+        FreeImage_SetMetadata(FIMD_IPTC, bitmap.get(), nullptr, nullptr);
     }
     if (format->thumbnail) {
         if (FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap.get(), kThumbnailSize, TRUE)) {
@@ -376,8 +391,10 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
     const int flags = SaveFlags(*format, IWindowSettings::Get().OptionsWindow().fileFormats, quality);
     const QString target = WrittenPath(fileName, *format);
     const bool written = CSafeFile::Replace(target, [&](const QString& pending) {
-        return FreeImage_Save(FREE_IMAGE_FORMAT(format->fif), bitmap.get(), QFile::encodeName(pending).constData(),
-                              flags) != 0;
+        if (!FreeImage_Save(FREE_IMAGE_FORMAT(format->fif), bitmap.get(), QFile::encodeName(pending).constData(),
+                            flags))
+            return false;
+        return !tiffMetadata || tiffMetadata->IsEmpty() || tiffMetadata->AppendTo(pending);
     });
     if (written)
         CProgress::AddMessage(kProgressCategory, tr("Speichern erfolgreich"), 0, 1.0f);

@@ -2,8 +2,8 @@
 // CResultWriter: the one writer of result pictures. A 16-bit RGB picture is optionally cropped and
 // captioned, converted to the bit depth its file ending asks for (8-bit ".tif", ".jpg", ".pn8";
 // 16-bit ".tiff", ".png", ".jp2", ".ppm"; float ".hdr", ".exr", ".tif32", ".pfm"), given the
-// master image's metadata and resolution, the program's two IPTC tags (not in TIFF files, whose
-// IPTC record the image library mishandles here) and a thumbnail where the format carries them,
+// master image's metadata and resolution, the program's two IPTC tags (in TIFF files appended with
+// the camera's EXIF by CTiffMetadata) and a thumbnail where the format carries them,
 // and written with the options window's file-format settings. Endings match without regard to
 // letter case; ".pn8" is written as ".png" and ".tif32" as ".tif".
 //
@@ -13,6 +13,9 @@
 //
 // Threading: the caller's thread (the GUI thread or the batch worker); it releases the engine's
 // scratch buffer and uses the task pool, so no other engine operation may run meanwhile.
+#include <utility>
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -71,6 +74,10 @@ public:
     static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     // "OriginatingProgram" and "ProgramVersion" in the IPTC model, replacing the master's.
     static void add_tags(FIBITMAP* bitmap);
+    // The texts of those two tags (IPTC datasets 2:65 and 2:70), Latin-1.
+    static std::pair<QByteArray, QByteArray> programTags();
+    static constexpr int kIptcOriginatingProgram = 65;
+    static constexpr int kIptcProgramVersion = 70;
     // Both resolutions as trunc(dpi / 0.0254) dots per metre (300 gives 11811); null is ignored.
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dotsPerInch);
 

@@ -174,7 +174,7 @@ inline __attribute__((always_inline)) void sumSpan(const MP_RadiusWindow& window
 }
 
 #if MP_HAVE_AVX2_PATH
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void spanSums(bool distances, const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* src,
               int xa, int n, int y, SpanSums& z)

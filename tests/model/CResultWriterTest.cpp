@@ -76,6 +76,7 @@ struct ReadBack {
     FREE_IMAGE_TYPE type = FIT_UNKNOWN;
     unsigned bpp = 0;
     std::vector<float> values;  // as stored: bytes, 16-bit values or floats
+    std::string program;        // the IPTC "OriginatingProgram" as the image library reads it
 };
 
 ReadBack readBack(const QString& path)
@@ -89,6 +90,9 @@ ReadBack readBack(const QString& path)
     r.height = int(FreeImage_GetHeight(b));
     r.type = FreeImage_GetImageType(b);
     r.bpp = FreeImage_GetBPP(b);
+    FITAG* tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_IPTC, b, "OriginatingProgram", &tag) && FreeImage_GetTagValue(tag))
+        r.program = static_cast<const char*>(FreeImage_GetTagValue(tag));
     for (int y = 0; y < r.height; ++y) {
         const BYTE* line = FreeImage_GetScanLine(b, r.height - 1 - y);
         for (int x = 0; x < r.width; ++x) {
@@ -122,7 +126,7 @@ protected:
         if (!QFile::exists(file)) {
             EXPECT_TRUE(ModelTest::WriteRGB8(file.toStdString(), 40, 30, 3));
             tool("exiftool", {"-overwrite_original", "-Make=Testmacher", "-Model=Kamera 7", "-ExposureTime=1/250",
-                              "-XResolution=240", "-YResolution=240", file});
+                              "-ExifImageWidth=40", "-ExifImageHeight=30", "-XResolution=240", "-YResolution=240", file});
         }
         return file;
     }
@@ -362,11 +366,15 @@ TEST_F(ResultWriterTest, MasterMetadataProgramTagsResolutionAndThumbnail)
         } else {
             EXPECT_EQ(identify("%x", file).toDouble(), 300.0);
         }
-        // The program tags in JPEG files; TIFF files carry no IPTC record (see the writer), so none
-        // that readers find damaged or read beyond.
-        const bool tiff = QString(c.name).contains(".tif");
-        EXPECT_EQ(exif("IPTC:OriginatingProgram", file), tiff ? "" : "VERSION_NAME");
+        // Camera EXIF and both program tags in every such file, none of it damaged for exiftool or the
+        // image library (TIFF files get them from our own directory writer).
+        EXPECT_EQ(exif("Make", file), "Testmacher");
+        EXPECT_EQ(exif("ExposureTime", file), "1/250");
+        EXPECT_EQ(exif("IPTC:OriginatingProgram", file), "VERSION_NAME");
+        EXPECT_EQ(exif("IPTC:ProgramVersion", file), "VERSION_NORMAL V5.52.02653");
+        EXPECT_EQ(r.program, "VERSION_NAME");
         EXPECT_EQ(exif("Warning", file), "");
+        EXPECT_EQ(exif("ExifImageWidth", file), "256");
         if (c.thumbnail) {
             const QString size = QString(c.name).endsWith(".jpg") ? tool("exiftool", {"-b", "-ThumbnailImage", file})
                                                                  : exif("SubIFD:ImageWidth", file);
