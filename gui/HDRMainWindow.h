@@ -468,6 +468,8 @@ protected:
     void runFullPostProcessing(CPostProcessing* preset);
     // Opens the post-processing categories of the live progress scope.
     void openPostProcessingProgress();
+    // A paint tool's action was toggled: the tool rules, then the view's painting on or off.
+    void paintToolToggled(QAction* tool);
     // Recalculates the shown preset's result when it changed or a recalculation was requested;
     // without now only the refresh button is enabled.
     void recalcShownPreset(bool now);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "COperatorDockHost.h"
+#include "CPaintTools.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
 #include "CHistogramDock.h"
@@ -105,6 +106,7 @@ struct HDRMainWindowPrivate {
     QAction* paintSizeLargeAct = nullptr;
     QAction* paintFullDeGhostAct = nullptr;
     QAction* paintFullEraseAct = nullptr;
+    std::unique_ptr<CPaintTools> m_pPaintTools;  // the rules between the paint actions above
 
     // Menus and tool bars.
     QMenu* fileMenu = nullptr;
