@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include "HDRInputDialog.h"
@@ -59,4 +60,10 @@ bool CMessageBoxPrompt::AskText(const STextQuestion& q, QString* text)
     if (dialog.exec() != QDialog::Accepted) return false;
     *text = dialog.textValue();
     return true;
+}
+
+bool CMessageBoxPrompt::AskPrint(QPrinter* printer)
+{
+    QPrintDialog dialog(printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -10,6 +10,7 @@ public:
     int Ask(const SQuestion& question) override;
     QStringList AskFiles(const SFileQuestion& question, QString* selectedFilter) override;
     bool AskText(const STextQuestion& question, QString* text) override;
+    bool AskPrint(QPrinter* printer) override;
 
 private:
     QWidget* m_pParent;

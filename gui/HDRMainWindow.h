@@ -268,8 +268,9 @@ public slots:
     void paintDeGhostFull();
     void paintEraseFull();
 
-    // Export, hand-off and add-ons.
-    void saveResultImage();
+    // Export, hand-off and add-ons. saveResultImage asks for a file unless one is given (sendTo: a
+    // finished path of a send-to); true when the file was written.
+    bool saveResultImage(const QString& fileName = QString(), bool sendTo = false);
     void printResultImage();
     void sendResultImageTo();
     void sendResultImageToNo1();

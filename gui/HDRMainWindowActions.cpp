@@ -74,7 +74,7 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::exposureSeriesBrowse);
     make(d->historyShowAct, "historyShowAct", tr("History anzeigen..."), "History", &HDRMainWindow::historyShow);
     make(d->saveResultImageAct, "saveResultImageAct", tr("Ergebnisbild speichern..."), "saveResultImage",
-         &HDRMainWindow::saveResultImage, false);
+         [this] { saveResultImage(); }, false);
     make(d->exitAct, "exitAct", tr("Beenden"), "ProgramQuit", &HDRMainWindow::exit);
 
     make(d->sendResultImageToAct, "sendResultImageToAct", tr("Ergebnisbild extern öffnen"), "sendResultImageTo_menu",

@@ -9,15 +9,21 @@
 #include <QUrl>
 #include <iostream>
 
+#include "CCaptionRaster.h"
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CPlaceholderDock.h"
+#include "CResultPrinter.h"
+#include "CResultSave.h"
 #include "CSiblingPrograms.h"
 #include "HDRImagePreview.h"
-#include "HDRSlider.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRPostProcessingDockWidget.h"
+#include "HDRProgressThread.h"
+#include "HDRSlider.h"
+#include "ICropDialog.h"
 
 void HDRMainWindow::endPaintMode()
 {
@@ -95,8 +101,6 @@ void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::saveResultImage() {}
-void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::sendResultImageTo() {}
 void HDRMainWindow::sendResultImageToNo1() {}
 void HDRMainWindow::sendResultImageToNo2() {}
@@ -108,3 +112,56 @@ void HDRMainWindow::removeAddonClicked() {}
 void HDRMainWindow::infoAddonClicked() {}
 void HDRMainWindow::AddonCleanupFiles() {}
 void HDRMainWindow::AddonLoadAllInformation() {}
+
+bool HDRMainWindow::saveResultImage(const QString& fileName, bool sendTo)
+{
+    // The window's side of a save: docks, crop window, preview mode, remembered folder and progress.
+    class Host : public CResultSave::IHost {
+    public:
+        explicit Host(HDRMainWindow& w) : m_w(w) {}
+        // The preset tiles render on workers; the presets dock is not built yet, so there is nothing to stop.
+        void StopPresetPreviews() override {}
+        void RestartPresetPreviews() override {}
+        void EndPaintMode() override { m_w.endPaintMode(); }
+        void StoreOptimizerData() override {}
+        bool PostProcessingDockVisible() const override
+        {
+            return m_w.d->m_pPostProcessingDockWidget && m_w.d->m_pPostProcessingDockWidget->isVisible();
+        }
+        bool MergeView() const override { return m_w.isMergeView(); }
+        SCropResult ShowCropWindow() override
+        {
+            return m_w.d->m_pCropDialog ? m_w.d->m_pCropDialog->Show() : SCropResult{};
+        }
+        void TogglePreviewMode() override
+        {
+            if (m_w.d->m_pImagePreview) m_w.d->m_pImagePreview->TogglePreviewMode();
+        }
+        QString RememberedFolder() const override { return m_w.pathfromFolderSettings(QStringLiteral("lastDialogPath")); }
+        void RememberFolderOf(const QString& file) override
+        {
+            m_w.pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
+        }
+        void CountSaved() override { m_w.countUsage("m_iImagesSaved"); }
+        QString ImportApplication() const override { return m_w.d->m_sImportApplication; }
+        bool WithProgress(const QString& title, const QString& message, const std::function<bool()>& write) override
+        {
+            HDRProgressThread scope(1, 0);
+            HDRProgressThread::AddMessage(4, message, 0);
+            HDRProgressThread::SetTitle(title);
+            return write();
+        }
+
+    private:
+        HDRMainWindow& m_w;
+    } host(*this);
+    const CCaptionRaster caption;
+    return CResultSave(*d->m_pSession, *d->m_pPrompt, host, d->m_sSettingsPath, &caption).Save(fileName, sendTo);
+}
+
+void HDRMainWindow::printResultImage()
+{
+    int width = 0, height = 0;
+    const unsigned short* picture = GetActualResultBuffer(&width, &height);
+    CResultPrinter::Print(*d->m_pPrompt, picture, width, height);
+}

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 class IPrompt {
 public:
     enum class EIcon { eNone, eInformation, eWarning, eCritical, eQuestion };
@@ -55,6 +57,13 @@ public:
     {
         (void)question;
         (void)text;
+        return false;
+    }
+    // The print dialog for printer, without a parent window; true when accepted (the printer then holds
+    // the user's choices), false when cancelled.
+    virtual bool AskPrint(QPrinter* printer)
+    {
+        (void)printer;
         return false;
     }
 };

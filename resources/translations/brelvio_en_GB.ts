@@ -1547,6 +1547,30 @@
         <source>Unbekanntes Dateiformat:</source>
         <translation>Unknown file format:</translation>
     </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate at full size?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate at full size for Send To?</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1726,6 +1750,10 @@
     <message>
         <source>Undo recovery</source>
         <translation>Restore point recovery</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Saving image</translation>
     </message>
 </context>
 <context>

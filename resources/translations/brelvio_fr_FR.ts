@@ -1547,6 +1547,30 @@
         <source>Unbekanntes Dateiformat:</source>
         <translation>Format de fichier inconnu :</translation>
     </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l&apos;image résultat</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer en pleine taille ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer en pleine taille pour l&apos;envoi ?</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1726,6 +1750,10 @@
     <message>
         <source>Undo recovery</source>
         <translation>Récupération du point de restauration</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrement de l&apos;image</translation>
     </message>
 </context>
 <context>

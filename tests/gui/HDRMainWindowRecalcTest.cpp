@@ -343,6 +343,38 @@ TEST_F(Recalc, NewProjectLeavesNoPointerIntoTheOldDocument)
     EXPECT_TRUE(m_window->GetResultImage().isNull());
 }
 
+TEST_F(Recalc, SavingAPreviewAsksWhetherToRecalculateAtFullSizeAndStaysInPreviewMode)
+{
+    const QSize preview(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight));
+    const QSize full(int(m_series->m_uiWidth), int(m_series->m_uiHeight));
+    ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    struct Case {
+        const char* name;
+        int answer;
+        QSize written;
+    };
+    const Case cases[] = {{"Nein", 1, preview}, {"Ja", 0, full}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompt& prompt = m_window.Prompt();
+        prompt.asked.clear();
+        prompt.Script({c.answer});
+        const QString file = m_window.Home() + "/" + c.name + ".tiff";
+        ASSERT_TRUE(m_window->saveResultImage(file, false));
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].text, "Preview-Modus! Neu berechnen?");
+        FIBITMAP* written = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(written)), int(FreeImage_GetHeight(written))), c.written);
+        FreeImage_Unload(written);
+        EXPECT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
+        EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
+        int w = 0, h = 0;
+        m_window->GetActualResultBuffer(&w, &h);
+        EXPECT_EQ(QSize(w, h), preview);
+    }
+}
+
 TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
 {
     int w = 0, h = 0;

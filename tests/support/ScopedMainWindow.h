@@ -28,6 +28,8 @@ public:
     }
     Window* operator->() const { return m_window.get(); }
     Window* get() const { return m_window.get(); }
+    ScriptedPrompt& Prompt() { return m_prompt; }
+    QString Home() const { return m_home.path(); }
 
 private:
     QTemporaryDir m_home;

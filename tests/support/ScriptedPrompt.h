@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <QString>
 #include <vector>
 
@@ -45,7 +46,17 @@ public:
         return true;
     }
 
+    // Print dialogs: counted, and answered by onPrint (which may point the printer at a file); without
+    // it they are cancelled.
+    bool AskPrint(QPrinter* printer) override
+    {
+        ++printAsked;
+        return onPrint ? onPrint(printer) : false;
+    }
+
     std::vector<SQuestion> asked;
+    int printAsked = 0;
+    std::function<bool(QPrinter*)> onPrint;
     std::deque<QString> texts;
     std::vector<STextQuestion> textAsked;
     std::deque<QStringList> files;
