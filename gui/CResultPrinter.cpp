@@ -29,9 +29,10 @@ bool CResultPrinter::Print(IPrompt& prompt, const unsigned short* picture, int w
     if (width > height) printer.setPageOrientation(QPageLayout::Landscape);
     if (!prompt.AskPrint(&printer)) return false;
 
-    const QPixmap pixmap = picture && width > 0 && height > 0
-                               ? HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(picture, width, height, width, height))
-                               : QPixmap();
+    const QPixmap pixmap =
+        picture && width > 0 && height > 0
+            ? HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(picture, width, height, width, height))
+            : QPixmap();
     if (pixmap.isNull()) {
         IPrompt::SQuestion warning;
         warning.icon = IPrompt::EIcon::eWarning;

@@ -13,6 +13,7 @@
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CResultPrinter.h"
 #include "CResultSave.h"
@@ -137,7 +138,8 @@ bool HDRMainWindow::saveResultImage(const QString& fileName, bool sendTo)
         {
             if (m_w.d->m_pImagePreview) m_w.d->m_pImagePreview->TogglePreviewMode();
         }
-        QString RememberedFolder() const override { return m_w.pathfromFolderSettings(QStringLiteral("lastDialogPath")); }
+        // Without a results folder (the only case asked), the remembered folder or the pictures folder.
+        QString RememberedFolder() const override { return m_w.lastDialogFolder(COptionsStore::ePATH_RESULTS); }
         void RememberFolderOf(const QString& file) override
         {
             m_w.pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);

@@ -375,7 +375,7 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
     // TIFF files get all three appended by our own writer instead.
     std::unique_ptr<CTiffMetadata> tiffMetadata;
     if (master && format->fif == FIF_TIFF) {
-        tiffMetadata = std::make_unique<CTiffMetadata>(bitmap.get());
+        tiffMetadata = std::make_unique<CTiffMetadata>(bitmap.get(), masterFilePath);
         const auto [name, version] = programTags();
         tiffMetadata->AddIptc(kIptcOriginatingProgram, name);
         tiffMetadata->AddIptc(kIptcProgramVersion, version);

@@ -15,6 +15,7 @@ constexpr quint16 kInteropPointer = 40965;
 constexpr quint16 kMakerNote = 37500;
 constexpr quint16 kTypeShort = 3;
 constexpr quint16 kTypeLong = 4;
+constexpr quint16 kTypeIfd = 13;
 constexpr quint16 kComponentsConfiguration = 37121;
 constexpr quint16 kCompressedBitsPerPixel = 37122;
 constexpr quint16 kPixelXDimension = 40962;
@@ -71,11 +72,106 @@ QByteArray longValue(quint32 v)
 
 }  // namespace
 
-CTiffMetadata::CTiffMetadata(FIBITMAP* bitmap)
+// The directories of a TIFF-structured file (a TIFF or a RAW file built like one) as they stand in the file:
+// the image library reads such a file's EXIF through a layer that turns rationals into floats and back
+// (1/60 comes back as 8457/498964 or inverted) and loses the sign of signed rationals.
+class CTiffMetadata::CFileReader {
+public:
+    explicit CFileReader(const QString& path) : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadOnly)) return;
+        const QByteArray header = m_file.read(8);
+        if (header.size() != 8 || (!header.startsWith("II") && !header.startsWith("MM"))) return;
+        m_big = header[0] == 'M';
+        if (get(header.constData() + 2, 2) != 42) return;
+        m_first = get(header.constData() + 4, 4);
+        m_valid = true;
+    }
+    bool Valid() const { return m_valid; }
+    quint32 First() const { return m_first; }
+
+    // The entries of the directory at offset with their values in little-endian order; empty when the
+    // directory does not lie inside the file. Values above 1 MiB are left out.
+    QList<SEntry> Directory(quint32 offset)
+    {
+        QList<SEntry> entries;
+        QByteArray countBytes;
+        if (!read(offset, 2, countBytes)) return entries;
+        const quint32 count = get(countBytes.constData(), 2);
+        QByteArray body;
+        if (count == 0 || count > kMaxEntries || !read(quint64(offset) + 2, count * 12, body)) return entries;
+        for (quint32 i = 0; i < count; ++i) {
+            const char* e = body.constData() + i * 12;
+            SEntry entry{quint16(get(e, 2)), quint16(get(e + 2, 2)), get(e + 4, 4), {}};
+            const int size = entry.type == kTypeIfd ? 4 : typeSize(entry.type);
+            const quint64 bytes = quint64(entry.count) * quint64(size);
+            if (size == 0 || entry.count == 0 || bytes > (1u << 20)) continue;
+            if (bytes <= 4) {
+                entry.value = QByteArray(e + 8, int(bytes));
+            } else if (!read(get(e + 8, 4), int(bytes), entry.value)) {
+                continue;
+            }
+            // Each element in this machine's order; a rational is two 32-bit elements.
+            const int element = entry.type == 5 || entry.type == 10 ? 4 : size;
+            if (m_big && element > 1)
+                for (qsizetype at = 0; at + element <= entry.value.size(); at += element)
+                    std::reverse(entry.value.begin() + at, entry.value.begin() + at + element);
+            entries.append(entry);
+        }
+        return entries;
+    }
+
+    // The value of a pointer entry (the offset of a sub-directory), 0 when there is none.
+    static quint32 Pointer(const QList<SEntry>& entries, quint16 tag)
+    {
+        for (const SEntry& e : entries)
+            if (e.tag == tag && e.value.size() == 4) return get32(e.value.constData());
+        return 0;
+    }
+
+private:
+    quint32 get(const char* p, int bytes) const
+    {
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i) v |= quint32(quint8(p[m_big ? bytes - 1 - i : i])) << (8 * i);
+        return v;
+    }
+    bool read(quint64 at, int bytes, QByteArray& out)
+    {
+        if (at + quint64(bytes) > quint64(m_file.size()) || !m_file.seek(qint64(at))) return false;
+        out = m_file.read(bytes);
+        return out.size() == bytes;
+    }
+
+    QFile m_file;
+    bool m_big = false;
+    bool m_valid = false;
+    quint32 m_first = 0;
+};
+
+CTiffMetadata::CTiffMetadata(FIBITMAP* bitmap, const QString& masterPath)
     : m_main(tagsOf(bitmap, FIMD_EXIF_MAIN)),
       m_exif(tagsOf(bitmap, FIMD_EXIF_EXIF)),
       m_gps(tagsOf(bitmap, FIMD_EXIF_GPS))
 {
+    if (!masterPath.isEmpty()) {
+        CFileReader master(masterPath);
+        if (master.Valid()) {
+            const auto without = [](QList<SEntry> entries) {
+                entries.removeIf([](const SEntry& e) {
+                    return e.tag == kExifPointer || e.tag == kGpsPointer || e.tag == kInteropPointer ||
+                           e.tag == kMakerNote;
+                });
+                return entries;
+            };
+            const QList<SEntry> first = master.Directory(master.First());
+            const quint32 exif = CFileReader::Pointer(first, kExifPointer);
+            const quint32 gps = CFileReader::Pointer(first, kGpsPointer);
+            m_main = without(first);
+            m_exif = exif ? without(master.Directory(exif)) : QList<SEntry>();
+            m_gps = gps ? without(master.Directory(gps)) : QList<SEntry>();
+        }
+    }
     m_main.removeIf([](const SEntry& e) {
         return std::find(std::begin(kMainTags), std::end(kMainTags), e.tag) == std::end(kMainTags);
     });

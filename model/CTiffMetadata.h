@@ -15,7 +15,9 @@ public:
     // this machine's byte order), and the describing tags of its main model (make, model, date, artist,
     // copyright and the like). Pointer tags and the maker note are left out: their offsets belong to the
     // master's file. The EXIF picture size becomes the bitmap's.
-    explicit CTiffMetadata(FIBITMAP* bitmap);
+    // A master file that is built as a TIFF (TIFF files, many RAW files) gives its directories as they stand
+    // in it instead.
+    explicit CTiffMetadata(FIBITMAP* bitmap, const QString& masterPath = QString());
 
     // The picture size in the bitmap's raw EXIF block (what the JPEG writer stores) becomes the bitmap's own,
     // where the block has one; a size that does not fit a SHORT entry is left.
@@ -41,6 +43,7 @@ private:
         QByteArray value;
     };
     static QList<SEntry> tagsOf(FIBITMAP* bitmap, int model);
+    class CFileReader;
 
     QList<SEntry> m_main;
     QList<SEntry> m_exif;

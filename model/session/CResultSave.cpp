@@ -43,8 +43,7 @@ const CResultSave::SFormat CResultSave::kFormatTable[kFormats] = {
 CResultSave::CResultSave(CDocumentSession& session, IPrompt& prompt, IHost& host, const QString& settingsFolder,
                          const ICaptionRaster* caption)
     : m_session(session), m_prompt(prompt), m_host(host), m_settingsFolder(settingsFolder), m_pCaption(caption)
-{
-}
+{}
 
 QString CResultSave::FilterList()
 {
@@ -117,8 +116,12 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
         question.title = windowText("Ergebnisbild speichern");
         question.path = StartFolder() + QLatin1Char('/') + ProposedName();
         question.filter = FilterList();
-        if (remembered >= 0 && remembered < kFormats)
+        if (remembered >= 0 && remembered < kFormats) {
             question.selectedFilter = QString::fromLatin1(kFormatTable[remembered].filter);
+            // The dialog takes a dot inside the name ("IMG_+2.0") for an ending and replaces what follows it
+            // by the chosen filter's: the name goes in with the ending it will get.
+            question.path += QLatin1String(kFormatTable[remembered].extension);
+        }
         fileName = m_prompt.AskFiles(question).value(0);
         if (fileName.isEmpty()) {
             m_host.RestartPresetPreviews();
@@ -157,12 +160,12 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
         QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"), windowText("Speichern wird vorbereitet."),
         [&] {
             if (!picture) {
-                CProgress::AddMessage(kProgressCategory, windowText("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
-                                      2, 1.0f);
+                CProgress::AddMessage(kProgressCategory,
+                                      windowText("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
                 return false;
             }
-            return CResultWriter(series, m_pCaption).Save(fileName, picture, 100, mergeStage, width, height, master,
-                                              useCrop ? &crop.cropData : nullptr);
+            return CResultWriter(series, m_pCaption)
+                .Save(fileName, picture, 100, mergeStage, width, height, master, useCrop ? &crop.cropData : nullptr);
         });
     if (switchedOff) m_host.TogglePreviewMode();
     m_host.RestartPresetPreviews();

@@ -33,6 +33,7 @@ public:
         virtual SCropResult ShowCropWindow() = 0;
         // Switches the preview mode over; the result is recalculated at the new size before it returns.
         virtual void TogglePreviewMode() = 0;
+        // The folder the file dialogs remembered last, or a default folder (the user's pictures) without one.
         virtual QString RememberedFolder() const = 0;
         virtual void RememberFolderOf(const QString& file) = 0;
         virtual void CountSaved() = 0;

@@ -120,3 +120,36 @@ TEST(TiffMetadata, DirectoriesAndRecordAreAppendedReadableAndOtherFilesStayUntou
     }
     FreeImage_Unload(picture);
 }
+
+TEST(TiffMetadata, ATiffMasterGivesItsOwnEntriesExactlyInEitherByteOrder)
+{
+    if (QStandardPaths::findExecutable("exiftool").isEmpty() || QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "exiftool or convert missing";
+    TestSupport::TempDir dir;
+    const auto path = [&](const char* name) { return QString::fromStdString((dir.path() / name).string()); };
+    FIBITMAP* picture = taggedPicture();
+    for (const char* order : {"lsb", "msb"}) {
+        SCOPED_TRACE(order);
+        const QString master = path((std::string("master_") + order + ".tif").c_str());
+        QProcess convert;
+        convert.start("convert", {"-size", "8x6", "xc:gray", "-define", QString("tiff:endian=") + order, master});
+        ASSERT_TRUE(convert.waitForFinished(60000));
+        ASSERT_TRUE(QFile::exists(master));
+        QProcess tag;
+        tag.start("exiftool", {"-overwrite_original", "-Make=Kamerabau", "-ExposureTime=1/60", "-FNumber=5.6",
+                               "-ExposureCompensation=-2/3", "-GPSLatitude=48.5", "-GPSLatitudeRef=N", master});
+        ASSERT_TRUE(tag.waitForFinished(60000));
+        ASSERT_EQ(exif({"-s3", "-ExifByteOrder"}, master).startsWith("Big") ? "msb" : "lsb", QString(order));
+
+        const QString file = path((std::string("result_") + order + ".tif").c_str());
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, picture, QFile::encodeName(file).constData(), TIFF_NONE));
+        ASSERT_TRUE(CTiffMetadata(picture, master).AppendTo(file));
+        EXPECT_EQ(exif({"-s3", "-Warning"}, file), "");
+        EXPECT_EQ(exif({"-s3", "-IFD0:Make"}, file), "Kamerabau");  // the master's, not the bitmap's tags
+        EXPECT_EQ(exif({"-s3", "-ExifIFD:ExposureTime"}, file), "1/60");
+        EXPECT_EQ(exif({"-s3", "-ExifIFD:FNumber"}, file), "5.6");
+        EXPECT_EQ(exif({"-s3", "-ExifIFD:ExposureCompensation"}, file), "-2/3");
+        EXPECT_EQ(exif({"-s3", "-n", "-GPS:GPSLatitude"}, file), "48.5");
+    }
+    FreeImage_Unload(picture);
+}

@@ -59,7 +59,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(loaded.Loaded()); }
     CResultSave save() { return CResultSave(loaded.Session(), prompt, host, loaded.SettingsPath()); }
     QString formatFile() const { return loaded.SettingsPath() + "lastsaveformat.ini"; }
-    QString out(const QString& name) const { return QString::fromStdString((dir.path() / name.toStdString()).string()); }
+    QString out(const QString& name) const
+    {
+        return QString::fromStdString((dir.path() / name.toStdString()).string());
+    }
 
     ModelTest::LoadedSession loaded{1, 48, 32};
     TestSupport::TempDir dir;
@@ -115,7 +118,7 @@ TEST_F(ResultSave, TheDialogStartsInTheResultsFolderOrTheRememberedOneWithThePro
     host.remembered = "/old/place";
     prompt.files = {{out("r.png")}};
     ASSERT_TRUE(save().Save());
-    EXPECT_EQ(prompt.fileAsked.back().path, "/old/place/exp0_HDR");
+    EXPECT_EQ(prompt.fileAsked.back().path, "/old/place/exp0_HDR.jpg");  // with the preselected format's ending
     EXPECT_EQ(host.remembered, QString::fromStdString(dir.path().string()));
     EXPECT_TRUE(QFile::exists(out("r.png")));
 
@@ -126,7 +129,7 @@ TEST_F(ResultSave, TheDialogStartsInTheResultsFolderOrTheRememberedOneWithThePro
     host.remembered = "/old/place";
     prompt.files = {{out("s.png")}};
     ASSERT_TRUE(save().Save());
-    EXPECT_EQ(prompt.fileAsked.back().path, QString::fromStdString(dir.path().string()) + "/exp0_HDR");
+    EXPECT_EQ(prompt.fileAsked.back().path, QString::fromStdString(dir.path().string()) + "/exp0_HDR.png");
     EXPECT_EQ(host.remembered, "/old/place");
     options.m_asPath[COptionsStore::ePATH_RESULTS] = out("gone");
     EXPECT_EQ(save().StartFolder(), QDir::currentPath());
@@ -227,7 +230,8 @@ TEST_F(ResultSave, APreviewSizeResultIsRecalculatedAtFullSizeWhenTheUserWantsIt)
         prompt.Script({c.answer});
         ASSERT_TRUE(save().Save(out(QString("p%1.png").arg(&c - cases)), c.sendTo));
         ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].text, c.sendTo ? "Preview-Modus! Neu berechnen für SendTo?" : "Preview-Modus! Neu berechnen?");
+        EXPECT_EQ(prompt.asked[0].text,
+                  c.sendTo ? "Preview-Modus! Neu berechnen für SendTo?" : "Preview-Modus! Neu berechnen?");
         EXPECT_EQ(prompt.asked[0].buttons, (QStringList{"Ja", "Nein"}));
         EXPECT_EQ(prompt.asked[0].defaultButton, 0);
         EXPECT_EQ(host.toggles, c.toggles);  // switched off for the write and on again
