@@ -22,15 +22,7 @@ source "$(dirname "$0")/raw_bench.sh"
 start_raw_bench bench_DrawingLooksBench "${1:-${BUILD_DIR:-build/release}}"
 runs=${RUNS:-3}
 "$BENCH" --make-raw "$WORK/in.raw" $W $H >/dev/null
-cat >"$WORK/policy.xml" <<'POLICY'
-<policymap>
-  <policy domain="resource" name="memory" value="8GiB"/>
-  <policy domain="resource" name="map" value="8GiB"/>
-  <policy domain="resource" name="area" value="1GP"/>
-  <policy domain="resource" name="disk" value="16GiB"/>
-</policymap>
-POLICY
-export MAGICK_CONFIGURE_PATH="$WORK"
+roomy_imagemagick_policy
 
 echo "picture: ${W} x ${H} 16-bit RGB; $(nproc) hardware threads; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-10s %9s %9s %8s %11s %11s %8s %9s  %s\n' operator ours_s im_s im_io_s ours_op_ms im_op_ms ratio \

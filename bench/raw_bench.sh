@@ -22,6 +22,21 @@ start_raw_bench() {
   RAW=(-size ${W}x${H} -depth 16 -endian LSB)
 }
 
+# roomy_imagemagick_policy: ImageMagick runs under a policy of its own with 8 GiB of memory (in WORK).
+# Debian's policy allows 256 MiB and 1 GiB of disk cache, which sends a 16-bit 24 MP picture to the
+# disk cache or fails it.
+roomy_imagemagick_policy() {
+  cat >"$WORK/policy.xml" <<'POLICY'
+<policymap>
+  <policy domain="resource" name="memory" value="8GiB"/>
+  <policy domain="resource" name="map" value="8GiB"/>
+  <policy domain="resource" name="area" value="1GP"/>
+  <policy domain="resource" name="disk" value="16GiB"/>
+</policymap>
+POLICY
+  export MAGICK_CONFIGURE_PATH="$WORK"
+}
+
 # atrium_picture GIVEN: PICTURE is GIVEN, or when it is empty the 0 EV frame (16-bit TIFF, W x H) of a
 # bracket made from the atrium radiance map with ../shared/tools/make_bracket.py, in WORK.
 atrium_picture() {

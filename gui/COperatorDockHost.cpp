@@ -71,12 +71,9 @@ QString COperatorDockHost::DialogStartFolder() const
     return m_window.pathfromFolderSettings(QStringLiteral("lastDialogPath"));
 }
 
-// The hand-back to a host application and the depth map's file arrive with the result writer; until
-// then the buttons that ask for them are never shown (no hand-over starts the program with them, and the
-// depth-map panel stays hidden).
-void COperatorDockHost::SendToImportApplication() {}
+void COperatorDockHost::SendToImportApplication() { m_window.SendToImportApplication(); }
 
-void COperatorDockHost::SaveDepthMap() {}
+void COperatorDockHost::SaveDepthMap() { m_window.SaveDepthMap(); }
 
 bool COperatorDockHost::CloseMainWindow() { return m_window.close(); }
 

@@ -271,6 +271,16 @@ public slots:
     // Export, hand-off and add-ons. saveResultImage asks for a file unless one is given (sendTo: a
     // finished path of a send-to); true when the file was written.
     bool saveResultImage(const QString& fileName = QString(), bool sendTo = false);
+    // Writes the result for another program and opens it there, or in the host's filter mode hands it back
+    // and closes the program. extension with its leading dot.
+    void saveResultImageAndSendTo(const QString& program, bool sourceFolder, const QString& extension);
+    // Hands the result back to the application that handed the pictures over ("Photoshop", "Lightroom",
+    // "Photoshop Elements"), at full size; any other name does nothing.
+    void SendToImportApplication();
+    // Writes the series' depth map as a grey picture under a name the user chooses.
+    void SaveDepthMap();
+    // Starts program detached with the files as its arguments (no shell); the outcome is not reported.
+    void startExternalProgram(const QString& program, const QStringList& files);
     void printResultImage();
     void sendResultImageTo();
     void sendResultImageToNo1();

@@ -55,9 +55,7 @@ bool HDRMainWindow::refusedInFilterMode(int code)
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
     d->m_sImportApplication = application;
-    // A filter hand-over shows the operator dock's cancel button. Its send-back buttons stay hidden
-    // until the result can be handed back to the host.
-    if (d->m_pHDROperatorDock) d->m_pHDROperatorDock->SetExportAreaByImportApplication(QString(), pluginType);
+    if (d->m_pHDROperatorDock) d->m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
     log("Set ImportApplication: " + application);
 }
 

@@ -2,8 +2,10 @@
 // needs only a few of them to behave (the save question, the restore-point sweep, the paint tool
 // bar's ties); the rest are filled when documents can be loaded and do nothing until then.
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProcess>
 #include <QSlider>
 #include <QToolBar>
 #include <QUrl>
@@ -11,12 +13,16 @@
 
 #include "CCaptionRaster.h"
 #include "CComboBox.h"
+#include "CDepthMapPicture.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "COptions.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CResultPrinter.h"
+#include "CResultNames.h"
 #include "CResultSave.h"
+#include "CSendTo.h"
 #include "CSiblingPrograms.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -166,4 +172,89 @@ void HDRMainWindow::printResultImage()
     int width = 0, height = 0;
     const unsigned short* picture = GetActualResultBuffer(&width, &height);
     CResultPrinter::Print(*d->m_pPrompt, picture, width, height);
+}
+
+void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool sourceFolder, const QString& extension)
+{
+    CExposureSeries* document = series();
+    if (!document) return;
+    QVector<const CExposure*> exposures;
+    for (int i = 0; i < document->Count(); ++i) exposures << document->At(i);
+    const COptionsStore& options = d->m_pSession->Options();
+    const CSendTo::SHandOver handOver{d->m_sPluginType, d->m_sExportPath, d->m_sExportImage, d->m_sSourcePath};
+    const CSendTo::STarget target = CSendTo::Target(
+        handOver, CResultNames::GetMergedFilename(exposures, 30, false, d->m_sImportApplication),
+        document->Master() ? document->Master()->m_sFilePath : QString(),
+        {sourceFolder, options.m_sExportPrefix, options.m_sExportSuffix}, extension, QDateTime::currentDateTime());
+    if (target.write) saveResultImage(target.path, true);
+    const QString file = CSendTo::SentFile(target.path);
+    countUsage("m_iImagesExported");
+    if (handOver.FilterMode()) {
+        // The waiting plug-in reads the file back once the program has ended; the project is not offered.
+        CEngineState::SetAskForSaveProject(false);
+        exit();
+        return;
+    }
+    startExternalProgram(program, {file});
+}
+
+void HDRMainWindow::SendToImportApplication()
+{
+    const int slot = CSendTo::SlotOf(d->m_sImportApplication);
+    if (slot < 0) return;
+    // The full-size result goes back without the preview question.
+    const bool preview = COptions::getInstance()->m_bPreviewBuffer;
+    if (preview && d->m_pImagePreview) d->m_pImagePreview->TogglePreviewMode();
+    COptionsStore& options = d->m_pSession->Options();
+    options.SetExternalCheckboxByIndex(unsigned(slot));
+    if (d->m_bExampleProject) {
+        IPrompt::SQuestion q;
+        q.icon = IPrompt::EIcon::eInformation;
+        q.title = tr("Export nicht möglich");
+        q.text = tr("Beispielprojekte können nicht exportiert werden.");
+        q.buttons = {tr("Ok")};
+        q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
+        d->m_pPrompt->Ask(q);
+    } else {
+        const QString program = options.GetExternal(COptionsStore::EExternals(slot));
+        // Outside filter mode a send needs the editor's program; without one configured nothing is sent.
+        if (IsFilterPluginMode() || !program.isEmpty())
+            saveResultImageAndSendTo(program, options.m_bUseOriginalPath, CSendTo::Extension(options.m_iSaveFormat));
+    }
+    if (d->m_pImagePreview && COptions::getInstance()->m_bPreviewBuffer != preview)
+        d->m_pImagePreview->TogglePreviewMode();
+}
+
+void HDRMainWindow::startExternalProgram(const QString& program, const QStringList& files)
+{
+    QProcess::startDetached(QDir::toNativeSeparators(program), files);
+}
+
+void HDRMainWindow::SaveDepthMap()
+{
+    // The merge fills no depth map in this program (its panel stays hidden): without one nothing is asked.
+    CExposureSeries* document = series();
+    if (!document || !document->m_pusDepthMap || document->m_iDepthMapWidth < 1 || document->m_iDepthMapHeight < 1)
+        return;
+    QVector<const CExposure*> exposures;
+    for (int i = 0; i < document->Count(); ++i) exposures << document->At(i);
+    QString base = CResultNames::GetMergedFilename(exposures, 30, false, d->m_sImportApplication);
+    if (base.isEmpty()) base = tr("MyImage");
+    QString filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const QString proposal = lastDialogFolder(COptionsStore::ePATH_RESULTS) + "/" + base + "_depthmap";
+    const QString file = rememberingFileDialog(
+        COptionsStore::ePATH_RESULTS, QString(), proposal, true, tr("Tiefenkarte speichern"),
+        QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"), &filter);
+    if (file.isEmpty()) return;
+    HDRProgressThread scope(1, 0);
+    HDRProgressThread::AddMessage(4, tr("Tiefenkarte wird gespeichert"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
+    HDRProgressThread::AddMessage(4, 0.0f);
+    std::vector<unsigned short> grey;
+    if (CDepthMapPicture::Grey(*document, grey))
+        SaveImageFile(file, grey.data(), 100, false, document->m_iDepthMapWidth, document->m_iDepthMapHeight, base,
+                      nullptr);
+    else
+        HDRProgressThread::AddMessage(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
+    HDRProgressThread::AddMessage(4, 1.0f);
 }

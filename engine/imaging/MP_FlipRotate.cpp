@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "MP_Arguments.h"
 #include "MP_Engine.h"    // MP_temp_table
@@ -196,7 +197,8 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
         bytes > static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()))
         return MP_OUTOFMEMORY;
     if (cancelRequested()) return MP_CANCELLED;
-    auto* work = static_cast<unsigned short*>(std::malloc(bytes));
+    // new, not malloc: the failing-allocation hook of the tests reaches it.
+    auto* work = new (std::nothrow) unsigned short[bytes / sizeof(unsigned short)];
     if (work == nullptr) return MP_OUTOFMEMORY;
 
     // The call's pass variables; its bands read them through their task record.
@@ -222,6 +224,6 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* source, unsi
 
     // Rows of dropped bands were never written: keep the destination as it was.
     if (complete) std::memcpy(destination, work, bytes);
-    std::free(work);
+    delete[] work;
     return complete ? MP_SUCCESS : MP_CANCELLED;
 }

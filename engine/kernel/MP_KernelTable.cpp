@@ -15,8 +15,11 @@
 #include "MP_BasicTools.h"
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
+#include "MP_BlendBack.h"
+#include "MP_Border.h"
 #include "MP_BubbleTea.h"
 #include "MP_ColorBalance.h"
+#include "MP_ColorGradation.h"
 #include "MP_ColorFilter.h"
 #include "MP_ColorPalette.h"
 #include "MP_ColorTemperature.h"
@@ -53,12 +56,16 @@
 #include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
 #include "MP_PositionExposure.h"
+#include "MP_RGBTransform.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
 #include "MP_Relief.h"
 #include "MP_Retinex.h"
 #include "MP_Sharpen.h"
 #include "MP_Straighten.h"
+#include "MP_StructureTone.h"
+#include "MP_TexturePictures.h"
+#include "MP_TextureRelief.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
@@ -256,7 +263,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_BUILT(BleachBypass), .layerRow = 3, .geometryRow = 4, .splineRow = 2},
-    {MP_UNBUILT(Border), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Border), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
     {MP_BUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
@@ -264,7 +271,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
     {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(Flags), .geometryRow = 3},
+    {MP_BUILT(Flags), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(FlattenLuminance), .importance = 2, .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(FractalGrain), .geometryRow = 5},
     {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
@@ -273,7 +280,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(HighlightProtect), .geometryRow = 4},
     {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
     {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
-    {MP_UNBUILT(HWMotiv), .geometryRow = 3},
+    {MP_BUILT(HWMotiv), .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
     {MP_BUILT(LightTuner), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 29},
@@ -287,31 +294,31 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_BUILT(MaskLocalContrast), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(Motiv), .geometryRow = 3},
+    {MP_BUILT(Motiv), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(percentbwpoint), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(ReduceFog), .importance = 1, .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
     {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
     {MP_UNBUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
     {MP_UNBUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
-    {MP_UNBUILT(StructureCloth), .geometryRow = 5},
-    {MP_UNBUILT(StructureCrack), .geometryRow = 5},
+    {MP_BUILT(StructureCloth), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureCrack), .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
     {MP_UNBUILT(StructureDust), .geometryRow = 7},
-    {MP_UNBUILT(StructureFilmframe), .geometryRow = 3},
+    {MP_BUILT(StructureFilmframe), .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(StructureFirework), .geometryRow = 9},
     {MP_UNBUILT(StructureGlow), .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(StructureLight), .geometryRow = 7, .splineRow = 5},
-    {MP_UNBUILT(StructureLinen), .geometryRow = 5},
-    {MP_UNBUILT(StructureMetal), .geometryRow = 6},
-    {MP_UNBUILT(StructurePaper), .geometryRow = 5},
-    {MP_UNBUILT(StructureProjection), .geometryRow = 5},
-    {MP_UNBUILT(StructurePuzzle), .geometryRow = 5},
+    {MP_BUILT(StructureLinen), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureMetal), .layerRow = 5, .geometryRow = 6},
+    {MP_BUILT(StructurePaper), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureProjection), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructurePuzzle), .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(StructureSpot), .geometryRow = 8},
-    {MP_UNBUILT(StructureStone), .geometryRow = 7},
-    {MP_UNBUILT(StructureTone), .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(StructureVignette), .geometryRow = 5},
-    {MP_UNBUILT(StructureWave), .geometryRow = 5},
+    {MP_BUILT(StructureStone), .layerRow = 6, .geometryRow = 7},
+    {MP_BUILT(StructureTone), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(StructureVignette), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(StructureWave), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(TiltGamma), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
     {MP_BUILT(VeilingGlare), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
@@ -320,40 +327,41 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(WeighedBW), .importance = 1, .layerRow = 1, .geometryRow = 2},
     // Colour and photo styles (49)
     {MP_BUILT(AdjustHSL), .importance = 2, .layerRow = 5, .geometryRow = 6},
-    {MP_UNBUILT(AutoRGBTransform), .importance = 1, .geometryRow = 3},
+    {MP_BUILT(AutoRGBTransform), .importance = 1, .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(BalanceChroma), .geometryRow = 4, .splineRow = 2, .device = MP_DEVICE_DISABLED, .preludeLine = 17},
     {MP_BUILT(C64), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(ChromaticAberration), .importance = 1, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(ChromaticZoom), .importance = 2, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorBalance), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
-    {MP_UNBUILT(ColorExchange), .importance = 2, .geometryRow = 4},
+    {MP_BUILT(ColorExchange), .importance = 2, .layerRow = 3, .geometryRow = 4},
     {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
-    {MP_UNBUILT(ColorGradation), .importance = 1, .geometryRow = 4, .splineRow = 0},
+    {MP_BUILT(ColorGradation), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 0},
     {MP_BUILT(ColorIntensity), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .device = MP_DEVICE_DISABLED, .preludeLine = 10, .speed = {MP_SPEED_STANDARD, 3, &forceCPU_MP_calcPixelColorIntensity}},
     {MP_BUILT(ColorLightShadow), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
     {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
     {MP_BUILT(ColorPalette), .importance = 2, .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
-    {MP_UNBUILT(ColorSolarize), .geometryRow = 2},
+    {MP_BUILT(ColorSolarize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(ColorSpectrum), .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_BUILT(ColorTemperature), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .idle = MP_Idle(kIdleColorTemperature)},
     {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
     {MP_BUILT(ColorVibrance), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
     {MP_UNBUILT(Daytime), .geometryRow = 3, .splineRow = 1},
-    {MP_UNBUILT(GammaColor), .geometryRow = 4},
+    {MP_BUILT(GammaColor), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(HSL), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(HueExpose), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
     {MP_BUILT(HueShift), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
     {MP_BUILT(LocalWhitebalance), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And2), .device = MP_DEVICE_DISABLED, .preludeLine = 9},
-    {MP_UNBUILT(LogColorGradation), .importance = 2, .geometryRow = 4, .splineRow = 0},
-    {MP_UNBUILT(ManualRGBpoint), .importance = 2, .geometryRow = 7},
-    {MP_UNBUILT(Negative), .importance = 2, .geometryRow = 1},
-    {MP_UNBUILT(OriginalBlend), .importance = 2, .geometryRow = 3, .splineRow = 1, .flags = MP_KFLAG_ORIGINALBLEND},
+    {MP_BUILT(LogColorGradation), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 0},
+    {MP_BUILT(ManualRGBpoint), .importance = 2, .layerRow = 6, .geometryRow = 7},
+    {MP_BUILT(Negative), .importance = 2, .layerRow = 0, .geometryRow = 1},
+    {MP_BUILT(OriginalBlend), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
+     .flags = MP_KFLAG_ORIGINALBLEND | MP_KFLAG_DESTINATIONINPUT},
     {MP_UNBUILT(Polfilter), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(RedEyes), .importance = 2, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
-    {MP_UNBUILT(RGBTransform), .importance = 1, .geometryRow = 10},
+    {MP_BUILT(RedEyes), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
+    {MP_BUILT(RGBTransform), .importance = 1, .layerRow = 9, .geometryRow = 10},
     {MP_BUILT(Sepia), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(SigmoidColor), .layerRow = 6, .geometryRow = 7},
     {MP_UNBUILT(StyleButtercream), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
@@ -368,7 +376,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StyleLowKey), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
     {MP_UNBUILT(StyleOrton), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
     {MP_UNBUILT(TiltColor), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(WeighedRGB), .importance = 2, .geometryRow = 4},
+    {MP_BUILT(WeighedRGB), .importance = 2, .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(Whitebalance), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
     {MP_UNBUILT(Yeartime), .geometryRow = 2},
     // Smoothing and geometry (35)

@@ -2,7 +2,8 @@
 // The two paths of the tonal operators that work on 16-bit values when no layer, opacity or
 // geometry applies (the preparation that decides between them, and the exact 16-bit pass), and the
 // integer luminance of their histograms. Internal to MP_BlackWhitePoint.cpp, MP_Gradation.cpp,
-// MP_BlackWhite.cpp and MP_DynamicLuminance.cpp.
+// MP_BlackWhite.cpp and MP_DynamicLuminance.cpp, and through MP_ChannelPasses.h to the per-channel colour
+// operators.
 #include <cstddef>
 #include <cstdint>
 

@@ -1571,6 +1571,26 @@
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
     </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Tiefenkarte wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1754,6 +1774,10 @@
     <message>
         <source>Bild speichern</source>
         <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
     </message>
 </context>
 <context>

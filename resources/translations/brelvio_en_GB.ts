@@ -1571,6 +1571,26 @@
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Not enough memory available.</translation>
     </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough RAM available for saving.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1754,6 +1774,10 @@
     <message>
         <source>Bild speichern</source>
         <translation>Saving image</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
     </message>
 </context>
 <context>

@@ -1571,6 +1571,26 @@
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire vive insuffisante pour l&apos;enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1754,6 +1774,10 @@
     <message>
         <source>Bild speichern</source>
         <translation>Enregistrement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
+
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -365,6 +368,43 @@ TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
     EXPECT_EQ(prompt.asked.size(), 1u);
     EXPECT_FALSE(anyWeight());
     EXPECT_FALSE(Part(window, "paintFullEraseAct")->isChecked());
+}
+
+TEST_F(DocumentTest, TheDepthMapIsWrittenAsAGreyPictureUnderTheChosenName)
+{
+    LoadDocument(40, 30);
+    window->SaveDepthMap();  // no depth map: nothing is asked
+    EXPECT_TRUE(prompt.fileAsked.empty());
+    // A 3 x 2 map whose second values run 0, 13107, ... 65535; the first and third are noise.
+    auto* map = static_cast<unsigned short*>(std::malloc(3 * 2 * 3 * sizeof(unsigned short)));
+    for (int i = 0; i < 6; ++i) {
+        map[3 * i] = 111;
+        map[3 * i + 1] = static_cast<unsigned short>(i * 13107);
+        map[3 * i + 2] = 222;
+    }
+    document->m_pusDepthMap = map;  // the series frees it
+    document->m_iDepthMapWidth = 3;
+    document->m_iDepthMapHeight = 2;
+    const QString file = m_home.path() + "/depth.tiff";
+    prompt.files = {QStringList{file}};
+    window->SaveDepthMap();
+    ASSERT_EQ(prompt.fileAsked.size(), 1u);
+    const IPrompt::SFileQuestion& q = prompt.fileAsked[0];
+    EXPECT_EQ(q.title, "Tiefenkarte speichern");
+    EXPECT_TRUE(q.path.endsWith("/e0_1_2_depthmap")) << q.path.toStdString();
+    EXPECT_EQ(q.filter, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+    EXPECT_EQ(q.selectedFilter, "TIFF 16-Bit (*.tiff)");
+    FIBITMAP* grey = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
+    ASSERT_NE(grey, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(grey), FIT_RGB16);
+    ASSERT_EQ(FreeImage_GetWidth(grey), 3u);
+    for (int i = 0; i < 6; ++i) {
+        const auto* px = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(grey, 1 - i / 3)) + i % 3;
+        EXPECT_EQ(px->red, i * 13107);
+        EXPECT_EQ(px->green, i * 13107);
+        EXPECT_EQ(px->blue, i * 13107);
+    }
+    FreeImage_Unload(grey);
 }
 
 TEST_F(DocumentTest, ResultPicturesAreWrittenThroughTheResultWriter)

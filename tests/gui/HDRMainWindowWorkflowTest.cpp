@@ -1,6 +1,8 @@
 // The main window's document workflow on the offscreen platform: messages, transfer files and
 // drops, loading images and series, and the project commands with their save question. Real
 // bracket JPEGs are made once per run from a radiance map of the shared data.
+#include <FreeImage.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -290,6 +293,71 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     EXPECT_EQ(m_prompt.asked[0].text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
     EXPECT_EQ(m_prompt.asked[1].text, "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
     EXPECT_EQ(w->ExposureSeries(), document);
+}
+
+TEST_F(WorkflowTest, TheHostGetsTheResultBackThroughTheOperatorDocksExportButtons)
+{
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", Temp().toLocal8Bit());  // the export folder of sends outside filter mode
+    const auto button = [](QWidget* dock, const QString& text) {
+        for (QPushButton* b : dock->findChildren<QPushButton*>())
+            if (b->text().trimmed() == text) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    struct Case {
+        const char* type;
+        bool cancelShown;
+    };
+    for (const Case& c : {Case{"FILTER", true}, Case{"EXPORT", false}}) {
+        SCOPED_TRACE(c.type);
+        TestWindow* w = Make(WriteTransfer(c.type));
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        QWidget* dock = Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock);
+        QPushButton* photoshop = button(dock, "Export -> Photoshop");
+        ASSERT_NE(photoshop, nullptr);
+        EXPECT_TRUE(photoshop->isVisibleTo(dock));
+        EXPECT_FALSE(button(dock, "Export -> Lightroom")->isVisibleTo(dock));
+        EXPECT_FALSE(button(dock, "Export -> Photoshop Elements")->isVisibleTo(dock));
+        EXPECT_EQ(button(dock, "Abbrechen")->isVisibleTo(dock), c.cancelShown);
+
+        const CExposureSeries& series = *w->ExposureSeries();
+        const QSize full(int(series.m_uiWidth), int(series.m_uiHeight));
+        QString sent;
+        if (c.cancelShown) {
+            // Filter mode: the transfer file's export name, then the program closes without the save question.
+            CEngineState::SetAskForSaveProject(true);
+            photoshop->click();
+            sent = Temp() + "/transfer/out.tif";
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_FALSE(CEngineState::AskForSaveProject());
+        } else {
+            // Otherwise the editor configured for the host gets the written file as its argument.
+            const QString editor = Temp() + "/editor.sh";
+            const QString arguments = Temp() + "/arguments.txt";
+            QFile script(editor);
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(("#!/bin/sh\necho \"$@\" > '" + arguments + "'\n").toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+            COptionsStore& options = w->Session().Options();
+            options.m_asExternal[COptionsStore::eEXTERNAL_EDITOR_CS6] = editor;
+            options.m_bUseOriginalPath = false;
+            options.m_iSaveFormat = 2;
+            photoshop->click();
+            for (int i = 0; i < 200 && !QFile::exists(arguments); ++i) QThread::msleep(50);
+            QFile read(arguments);
+            ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+            sent = QString::fromUtf8(read.readAll()).trimmed();
+            EXPECT_TRUE(sent.startsWith(Temp() + "/BrelvioExport/")) << sent.toStdString();
+            EXPECT_TRUE(sent.endsWith(".tiff")) << sent.toStdString();
+            EXPECT_TRUE(w->isVisible());
+        }
+        FIBITMAP* back = FreeImage_Load(FIF_TIFF, sent.toLocal8Bit().constData(), 0);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(back)), int(FreeImage_GetHeight(back))), full);
+        FreeImage_Unload(back);
+    }
+    qputenv("TMPDIR", oldTemp);
 }
 
 TEST_F(WorkflowTest, FilterTransferFileLaterIsRefusedAndOtherHandOversAreTaken)

@@ -45,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 246);
+    ASSERT_EQ(operators.size(), 247);
     QSet<QString> kernels;
     int toneMapping = 0;
     int offered = 0;
@@ -493,4 +493,103 @@ TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
             }
         }
     }
+}
+
+TEST(PostProcessingDataTest, TextureOverlayAndBorderEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelStructureCloth", "Struktur (Stoffe)", "exposure", "14",
+             {"slider|tooltip LI StructureCloth Typ|0.00|idx1|idx7|4|10",
+              "slider|tooltip LI StructureCloth Feinheit|0.10|grob|fein|1|100",
+              "slider|tooltip LI StructureCloth Prägung|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureCloth Unschärfe|0.25|gering|hoch|0|100", layer, areas}},
+            {"MP_calcPixelStructureStone", "Struktur (Stein)", "exposure", "14",
+             {"slider|tooltip LI StructureStone Typ|0.00|idx1|idx7|200|227",
+              "slider|tooltip LI StructureStone Feinheit|0.25|grob|fein|1|100",
+              "slider|tooltip LI StructureStone Prägung|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureStone Unschärfe|0.25|gering|hoch|0|100",
+              "slider|tooltip LI StructureStone Winkel|0.00|normal|rechts|0|180",
+              "position|tooltip LI StructureStone Position", layer, areas}},
+            {"MP_calcPixelStructurePaper", "Struktur (Papier)", "exposure", "14",
+             {"slider|tooltip LI StructurePaper Typ|0.00|idx1|idx7|18|24",
+              "slider|tooltip LI StructurePaper Feinheit|0.10|grob|fein|1|100",
+              "slider|tooltip LI StructurePaper Prägung|0.50|gering|hoch|0|100",
+              "color|tooltip LI StructurePaper Farbton", layer, areas}},
+            {"MP_calcPixelStructureWave", "Struktur (Wellen)", "exposure", "4",
+             {"slider|tooltip LI StructureWave Typ|0.00|idx1|idx7|400|403",
+              "slider|tooltip LI StructureWave Prägung|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureWave Unschärfe|0.50|gering|hoch|0|100",
+              "position|tooltip LI StructureWave Lichtquelle", layer, areas}},
+            {"MP_calcPixelStructurePuzzle", "Struktur (Puzzle)", "exposure", "14",
+             {"slider|tooltip LI StructurePuzzle Typ|0.00|idx1|idx7|33|39",
+              "slider|tooltip LI StructurePuzzle Feinheit|0.00|1:1|fein|100|400",
+              "slider|tooltip LI StructurePuzzle Prägung|0.50|gering|hoch|0|100",
+              "position|tooltip LI StructurePuzzle Lichtquelle", layer, areas}},
+            {"MP_calcPixelStructureTone", "Struktur (Tonung)", "exposure", "14",
+             {"slider|tooltip LI StructureTone Typ|0.00|idx1|idx7|140|171",
+              "slider|tooltip LI StructureTone Intensität|0.50|gering|hoch|0|100",
+              "slider|tooltip LI StructureTone Winkel|0.50|links|rechts|-180|180",
+              "slider|tooltip LI StructureTone Farbton|0.5|links drehen|rechts drehen|-180|180",
+              "slider|tooltip LI StructureTone Sättigung|0.5|niedrig|hoch|-100|100",
+              "slider|tooltip LI StructureTone Schatten|0.10|tief|bleichen|0|100",
+              "slider|tooltip LI StructureTone Lichter|0.10|hell|bleichen|0|100",
+              "spline|tooltip LI StructureTone Maskierung", layer, areas}},
+            {"MP_calcPixelStructureProjection", "Struktur (Projektion)", "exposure", "14",
+             {"slider|tooltip LI StructureProjection Typ|0.00|idx1|idx7|340|345",
+              "slider|tooltip LI StructureProjection Belichtung|0.498|kurz|lang|1|120",
+              "slider|tooltip LI StructureProjection Perspektive|0.70|gering|hoch|0|100",
+              "slider|tooltip LI StructureProjection Spiegelung|1.00|aus|an|0|1", layer, areas}},
+            {"MP_calcPixelStructureFilmframe", "Struktur (Filmrahmen)", "artwork", "14",
+             {"slider|tooltip AR StructureFilmframe Typ|0.00|idx1|idx7|300|329",
+              "slider|tooltip AR StructureFilmframe Intensität|0.70|gering|hoch|0|100", layer, areas}},
+            {"MP_calcPixelFlags", "Flaggen", "color", "4",
+             {"slider|tooltip CO Flags Typ|0.00|idx1|idx7|360|391",
+              "slider|tooltip CO Flags Intensität|0.25|gering|hoch|0|100", layer, areas}},
+            {"MP_calcPixelBorder", "Rahmen", "artwork", "0",
+             {"slider|tooltip AR Rahmen Rundung|0.4|eckig|rund|0|100",
+              "slider|tooltip AR Rahmen Breite|0.05|niedrig|hoch|0|100", "color|tooltip AR Rahmen Randfarbe", layer,
+              areas}},
+        },
+        true);
+}
+
+// The per-channel colour corrections: names, versions, slider ranges and defaults as the engine's
+// drivers read them.
+TEST(PostProcessingDataTest, ChannelColourEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelColorGradation", "Farbkanal Gradation", "color", "3",
+             {"spline|tooltip CO FarbkanalGradation Rot", "spline|tooltip CO FarbkanalGradation Grün",
+              "spline|tooltip CO FarbkanalGradation Blau", layer, areas}},
+            {"MP_calcPixelColorBalance", "Farbbalance", "color", "0",
+             {"slider|tooltip CO Farbbalance Cyan-Rot|0.5|Cyan|Rot|-100|100",
+              "slider|tooltip CO Farbbalance Magenta-Grün|0.5|Magenta|Grün|-100|100",
+              "slider|tooltip CO Farbbalance Gelb-Blau|0.5|Gelb|Blau|-100|100", layer, areas}},
+            {"MP_calcPixelColorExchange", "Farbkanäle mischen", "color", "14",
+             {"slider|tooltip CO Farbkanälemischen Rot-Grün|0.0|Rot|Grün|0|100",
+              "slider|tooltip CO Farbkanälemischen Rot-Blau|0.0|Rot|Blau|0|100",
+              "slider|tooltip CO Farbkanälemischen Grün-Blau|0.0|Grün|Blau|0|100", layer, areas}},
+            {"MP_calcPixelManualRGBpoint", "manueller RGB-Punkt", "color", "3",
+             {"slider|tooltip CO manuellerRGB-Punkt Dunkelrot|0.0|schwarz|50%|0|50",
+              "slider|tooltip CO manuellerRGB-Punkt Hellrot|1.00|50%|Rot|50|100",
+              "slider|tooltip CO manuellerRGB-Punkt Dunkelgrün|0.0|schwarz|50%|0|50",
+              "slider|tooltip CO manuellerRGB-Punkt Hellgrün|1.00|50%|Grün|50|100",
+              "slider|tooltip CO manuellerRGB-Punkt Dunkelblau|0.0|schwarz|50%|0|50",
+              "slider|tooltip CO manuellerRGB-Punkt Hellblau|1.00|50%|Blau|50|100", layer, areas}},
+            {"MP_calcPixelOriginalBlend", "Originalbild einblenden", "color", "0",
+             {"slider|tooltip CO Originalbildeinblenden Intensität|0.50|invers|hoch|-100|100",
+              "spline|tooltip CO Originalbildeinblenden Maskierung", layer, areas}},
+            {"MP_calcPixelColorSolarize", "Solarize", "artwork", "0",
+             {"slider|tooltip AR Solarize Stärke|0.2|schwach|stark|0|500", layer, areas}},
+            {"MP_calcPixelAutoRGBTransform", "RGB Transformation (autom.)", "color", "14",
+             {"slider|tooltip CO RGBTransformationautom Helligkeit|0.15|dunkel|hell|0|1000",
+              "slider|tooltip CO RGBTransformationautom Iterationen|0.50|5|11|5|11", layer, areas}},
+        },
+        true);
 }

@@ -2,9 +2,11 @@
 // idle record leaves the picture as it was, an in-place run equals an out-of-place run, a cancel
 // gives MP_CANCELLED, and memory that cannot be had gives MP_OUTOFMEMORY without an exception and
 // without a written pixel. A new operator is checked by getting its row. Rows that read their input
-// from the destination (MP_KFLAG_DESTINATIONINPUT) get the source there too.
+// from the destination (MP_KFLAG_DESTINATIONINPUT) get the source there too. Rows that read texture
+// slots find small generated textures there.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,36 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "TestImages.h"
+#include "TextureSlots.h"
 
 namespace {
 
 constexpr int kW = 37, kH = 150;  // odd sizes: spans, bands and windows do not divide evenly
+
+// The texture slots the built rows read: first slot, last slot, bytes per texel. Small odd sizes, so
+// texture coordinates wrap and clamp within a run.
+struct SlotRange {
+    int first, last, bytesPerTexel;
+};
+constexpr SlotRange kTextureSlots[] = {
+    {4, 10, 3},    {11, 17, 3},   {18, 24, 3},   {25, 31, 3},   {33, 39, 3},   {46, 52, 3},
+    {200, 227, 3}, {400, 403, 3}, {140, 171, 6}, {240, 260, 3}, {340, 345, 3}, {300, 329, 3},
+    {480, 497, 3}, {420, 429, 3}, {360, 391, 3},
+};
+class TextureSlotsEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        slots_ = std::make_unique<TextureSlots::ScopedTextureSlots>();
+        for (const SlotRange& r : kTextureSlots) slots_->FillGenerated(r.first, r.last, 13, 11, r.bytesPerTexel, 47);
+    }
+    void TearDown() override { slots_.reset(); }
+
+private:
+    std::unique_ptr<TextureSlots::ScopedTextureSlots> slots_;
+};
+[[maybe_unused]] testing::Environment* const kTextureEnvironment =
+    testing::AddGlobalTestEnvironment(new TextureSlotsEnvironment);
 
 // Bytes per source and destination pixel: merge weights read an exposure and write a weight map,
 // the weight-map blur works on maps, everything else on 16-bit RGB. The weight-map blur is the one
@@ -241,13 +269,18 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
     }
 }
 
-// The tonal operators, whose drivers check their arguments before any stage: an empty picture or a
-// pixel size that is not three 16-bit values gives MP_NORESOLUTION and writes nothing.
+// The tonal operators and the per-channel colour corrections, whose drivers check their arguments
+// before any stage writes: an empty picture or a pixel size that is not three 16-bit values gives
+// MP_NORESOLUTION and writes nothing.
 TEST(OperatorRows, TonalDriversRefuseEmptyPicturesAndBadPixelSizes)
 {
     for (const char* name : {"bwpoint", "manualbwpoint", "automaticbwpoint", "percentbwpoint", "GradationLagrange",
                              "LogGradationLagrange", "AdjustLuminance", "BasicTools", "BleachBypass", "BlackWhite",
-                             "Greyscale", "WeighedBW", "HistogramEqualize", "DynamicLuminance"}) {
+                             "Greyscale", "WeighedBW", "HistogramEqualize", "DynamicLuminance",
+                             // the per-channel colour corrections
+                             "ColorGradation", "LogColorGradation", "GammaColor", "ColorExchange", "Negative",
+                             "ManualRGBpoint", "OriginalBlend", "ColorSolarize", "RedEyes", "WeighedRGB",
+                             "RGBTransform", "AutoRGBTransform"}) {
         const MP_KernelEntry* row = MP_FindKernel((std::string("MP_calcPixel") + name).c_str());
         ASSERT_NE(row, nullptr) << name;
         ASSERT_NE(row->driver, nullptr) << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -30,6 +31,8 @@ TEST(WhiteBalance, ScalesEachChannelByThePickedColour)
         {"red picked", {1.0f, 0.5f, 0.0f}, 100, {26214, 26214, 26214}, {6553.5, 26214, 58981.5}},  // 0.25, 1, 2.25
         {"blue boost clamps", {1.0f, 0.5f, 0.0f}, 100, {40000, 40000, 40000}, {10000, 40000, 65535}},
         {"half opacity", {1.0f, 0.5f, 0.0f}, 50, {26214, 26214, 26214}, {16383.75, 26214, 42597.75}},
+        // m = 2/3: k_r = (2/3)^2, k_g = k_b = (7/6)^2; bright green and blue clip.
+        {"red-tinted white", {1.0f, 0.5f, 0.5f}, 100, {45000, 30000, 60000}, {20000, 40833.3, 65535}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +62,54 @@ TEST(WhiteBalance, GreyColourCopiesThePictureExactly)
     for (std::size_t i = 0; i < src.size(); ++i) src[i] = static_cast<unsigned short>(i * 911);
     ASSERT_EQ(MP_calcPixelWhitebalance(kW, kH, src.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
     EXPECT_EQ(dst, src);
+}
+
+}  // namespace
+
+namespace {
+
+// Each channel stretched between its own dark and light point through a 16-bit table.
+TEST(ManualRGBpoint, StretchesEachChannelBetweenItsPoints)
+{
+    MP_UI_SetIdealThreadCount(4);
+    struct Case {
+        const char* name;
+        float sliders[6];  // dark red, light red, dark green, light green, dark blue, light blue
+        float opacity;
+    } cases[] = {
+        {"defaults", {0, 1, 0, 1, 0, 1}, 100},
+        {"dark red at its end", {1, 1, 0, 1, 0, 1}, 100},
+        {"all points moved", {0.4f, 0.2f, 0.1f, 0.7f, 0.9f, 0.0f}, 100},
+        {"all points moved, float frame", {0.4f, 0.2f, 0.1f, 0.7f, 0.9f, 0.0f}, 99.999f},
+    };
+    std::vector<unsigned short> source(256 * 3 * 4);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<unsigned short>((i * 257 * 3 + i / 3) & 0xFFFF);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = std::make_unique<MP_Params>();
+        std::memset(p.get(), 0, sizeof(MP_Params));
+        for (int r = 0; r < 6; ++r) p->p[r][0] = c.sliders[r];
+        p->p[6][1] = c.opacity;
+        p->lummin = 0.25f;
+        p->lummax = 0.75f;
+        std::vector<unsigned short> out(source.size());
+        ASSERT_EQ(MP_calcPixelManualRGBpoint(256, 4, source.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        EXPECT_EQ(p->lummin, 0.25f);  // the points ride in locals, not in the record
+        EXPECT_EQ(p->lummax, 0.75f);
+        if (c.sliders[1] == 1 && c.sliders[0] == 0) {
+            EXPECT_EQ(out, source);  // the identity
+        }
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const int ch = static_cast<int>(i % 3);
+            const double lo = 0.499 * c.sliders[2 * ch], hi = 0.501 + 0.499 * c.sliders[2 * ch + 1];
+            const double d = std::clamp((source[i] / 65535.0 - lo) / (hi - lo), 0.0, 1.0);
+            ASSERT_NEAR(out[i], d * 65535.0, 2.5) << i;  // single-precision stretch, steep where hi - lo is small
+            if (c.sliders[0] == 1 && ch == 0 && source[i] <= 0.499 * 65535) {
+                ASSERT_EQ(out[i], 0) << i;
+            }
+        }
+    }
 }
 
 }  // namespace

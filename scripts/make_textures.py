@@ -1,0 +1,427 @@
+#!/usr/bin/python3
+"""Draws the texture files the overlay operators read from the data folder's "textures/" folder.
+
+Every file is a raw 16-bit RGB picture without header (width x height x 6 bytes, little-endian,
+rows top to bottom). Each is drawn deterministically from the seed and its own name, so a file
+drawn again is the same file. Files already there with the right size are kept.
+
+The TEXTURES table lists every file with its slot group, first slot, size and how the slot holds
+it (8-bit or 16-bit texels); a new family of textures is one row there and, for a new kind of
+content, one drawing function in DRAW. The rows are in load order: where two files share a slot,
+the later one is what the slot holds.
+
+Usage:
+  make_textures.py [--out DIR] [--seed N] [NAME_OR_PATTERN ...]   draw the named files (all when none)
+  make_textures.py [--out DIR] --slot N                            draw the file slot N holds and print
+                                                                   "slot name width height bits path"
+  make_textures.py --list [NAME_OR_PATTERN ...]                    print those lines without drawing
+The default folder is build/release/share/brelvio/textures below the source tree.
+"""
+import argparse
+import fnmatch
+import math
+import os
+import sys
+import zlib
+
+import numpy as np
+
+# (file name pattern, first number, count, first slot, size or sizes, bits the slot holds, kind)
+SQUARE_GLOWS = [1400, 1200, 1000, 1200, 1200, 900, 1100, 900, 1200, 1100, 1300, 600]
+PUZZLE_SIZES = [(1024, 768), (768, 1024), (512, 512), (1024, 1024), (1024, 768), (768, 1024), (512, 512)]
+TEXTURES = [
+    # group "Addon/textures_2d"
+    ("2d_Fabric%02d.dat", 1, 7, 4, (512, 512), 8, "fabric"),
+    ("2d_crack%02d.dat", 1, 7, 11, (512, 512), 8, "crack"),
+    ("2d_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
+    ("2d_metal%02d.dat", 1, 7, 25, (512, 512), 8, "metal"),
+    ("2d_puzzle%d.dat", 1, 7, 33, PUZZLE_SIZES, 8, "puzzle"),
+    ("2d_linen%02d.dat", 1, 7, 46, (512, 512), 8, "linen"),
+    ("2d_wave%02d.dat", 1, 4, 400, (1024, 1024), 8, "wave"),
+    # group "Addon/textures_an", loaded after the 2d group
+    ("an_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
+    ("an_Staub%02d.dat", 1, 7, 61, (512, 512), 16, "dust"),
+    ("an_light%02d.dat", 1, 30, 110, (512, 512), 16, "light"),
+    ("an_tone%02d.dat", 1, 32, 140, (128, 128), 16, "tone"),
+    ("an_stone%02d.dat", 1, 28, 200, (512, 512), 8, "stone"),
+    ("an_vignette%02d.dat", 1, 21, 240, (320, 320), 8, "vignette"),
+    ("an_double%02d.dat", 1, 12, 280, (768, 768), 8, "scene"),
+    ("an_frame%02d.dat", 1, 30, 300, (1024, 1024), 8, "frame"),
+    ("an_obscura%02d.dat", 1, 6, 340, (1024, 1024), 8, "obscura"),
+    ("an_lierr%02d.dat", 1, 10, 680, (1024, 1024), 8, "leak"),
+    # group "Addon/textures_cd0"
+    ("cd0_flag%02d.dat", 1, 32, 360, (1024, 768), 8, "flag"),
+    ("cd0_motiv_%02d.dat", 1, 10, 420, (1024, 768), 8, "motif"),
+    # group "Addon/textures_cd2"
+    ("cd2_hwmotiv%02d.dat", 1, 18, 480, (1024, 1024), 8, "motif"),
+    # light textures
+    ("li_glow%02d.dat", 1, 12, 600, [(s, s) for s in SQUARE_GLOWS], 8, "glow"),
+    ("li_border%02d.dat", 1, 10, 630, (1000, 1000), 8, "lightborder"),
+    ("li_lierr%02d.dat", 1, 10, 680, (1024, 1024), 8, "leak"),
+    ("li_firework%02d.dat", 1, 18, 720, (512, 512), 8, "firework"),
+    ("li_spot%02d.dat", 1, 8, 760, (600, 600), 8, "spot"),
+    # always loaded
+    ("gr_grain%02d.dat", 1, 18, 900, (64, 64), 16, "grain"),
+]
+
+
+def files():
+    """(slot, name, width, height, bits, kind, index within its row) of every file, in load order."""
+    out = []
+    for pattern, first, count, slot, size, bits, kind in TEXTURES:
+        for k in range(count):
+            w, h = size[k] if isinstance(size, list) else size
+            out.append((slot + k, pattern % (first + k), w, h, bits, kind, k))
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Building blocks. Pictures are float arrays 0..1 of shape (h, w); every noise is periodic, so the
+# textures the operators repeat have no seams.
+
+def grid(w, h):
+    y, x = np.mgrid[0:h, 0:w].astype(np.float32)
+    return x, y
+
+
+def periodic_noise(rng, w, h, cycles):
+    """Smooth noise whose features repeat about `cycles` times across the picture, 0..1."""
+    white = rng.standard_normal((h, w)).astype(np.float32)
+    fy = np.fft.fftfreq(h)[:, None] * h
+    fx = np.fft.rfftfreq(w)[None, :] * w
+    falloff = np.exp(-(fx * fx + fy * fy) / (2.0 * cycles * cycles))
+    field = np.fft.irfft2(np.fft.rfft2(white) * falloff, s=(h, w))
+    return normalised(field)
+
+
+def normalised(a):
+    lo, hi = float(a.min()), float(a.max())
+    return ((a - lo) / (hi - lo if hi > lo else 1.0)).astype(np.float32)
+
+
+def slopes(height):
+    """Central differences with wrap-around (texels per texel)."""
+    dx = (np.roll(height, -1, axis=1) - np.roll(height, 1, axis=1)) * 0.5
+    dy = (np.roll(height, -1, axis=0) - np.roll(height, 1, axis=0)) * 0.5
+    return dx, dy
+
+
+def grey(v):
+    return v, v, v
+
+
+def cells(rng, w, h, n):
+    """Distances to the nearest and second nearest of n random points, wrapping around."""
+    px = rng.uniform(0, w, n).astype(np.float32)
+    py = rng.uniform(0, h, n).astype(np.float32)
+    x, y = grid(w, h)
+    d1 = np.full((h, w), 1e9, np.float32)
+    d2 = np.full((h, w), 1e9, np.float32)
+    for i in range(n):
+        dx = np.abs(x - px[i])
+        dy = np.abs(y - py[i])
+        dx = np.minimum(dx, w - dx)
+        dy = np.minimum(dy, h - dy)
+        d = np.sqrt(dx * dx + dy * dy)
+        d2 = np.where(d < d1, d1, np.minimum(d2, d))
+        d1 = np.minimum(d1, d)
+    return d1, d2
+
+
+def normal_map(height, largest):
+    """Red and blue of a normal map read as nx = 8 - 16 red, ny = 8 - 16 blue; the steepest slope of
+    the height gets |n| = largest (about 1 for a gentle surface)."""
+    dx, dy = slopes(height)
+    scale = largest / max(1e-6, float(np.abs(dx).max()), float(np.abs(dy).max()))
+    return (8.0 - dx * scale) / 16.0, (8.0 - dy * scale) / 16.0
+
+
+def hsv(hue, sat, val):
+    """Colour of hue (0..1), saturation and value, each an array or a number."""
+    hue = np.asarray(hue, np.float32) % 1.0
+    k = lambda n: (n + hue * 6.0) % 6.0
+    f = lambda n: val - val * sat * np.clip(np.minimum(k(n), 4.0 - k(n)), 0.0, 1.0)
+    return f(5.0), f(3.0), f(1.0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Kinds of content. Each returns (red, green, blue) arrays for a w x h texture.
+
+def fabric(rng, w, h, k):  # green: height of a woven cloth
+    period = [8, 16, 12, 32, 8, 16, 24][k % 7]
+    x, y = grid(w, h)
+    fx = (x % period) / period
+    fy = (y % period) / period
+    over = ((x // period + y // period) % 2) == 0
+    warp = np.sin(np.pi * fx)
+    weft = np.sin(np.pi * fy)
+    height = np.where(over, 0.55 + 0.45 * warp * (0.6 + 0.4 * weft), 0.55 + 0.45 * weft * (0.6 + 0.4 * warp))
+    return grey(normalised(height + 0.15 * periodic_noise(rng, w, h, 40)))
+
+
+def crack(rng, w, h, k):  # green: height, cracks deep
+    d1, d2 = cells(rng, w, h, 12 + 6 * k)
+    edge = np.clip((d2 - d1) / (2.0 + k % 3), 0.0, 1.0)
+    return grey(normalised(0.75 * edge + 0.25 * periodic_noise(rng, w, h, 30)))
+
+
+def linen(rng, w, h, k):  # green: height of fine threads
+    x, y = grid(w, h)
+    period = 3 + k % 3
+    threads = 0.5 + 0.25 * np.sin(2 * np.pi * x / period) + 0.25 * np.sin(2 * np.pi * y / period)
+    return grey(normalised(threads * (0.7 + 0.3 * periodic_noise(rng, w, h, 60)) + 0.2 * periodic_noise(rng, w, h, 12)))
+
+
+def stone(rng, w, h, k):  # green: height of a rough stone
+    d1, _ = cells(rng, w, h, 6 + k % 10)
+    rough = periodic_noise(rng, w, h, 8) * 0.5 + periodic_noise(rng, w, h, 40) * 0.3 + periodic_noise(rng, w, h, 120) * 0.2
+    return grey(normalised(rough + 0.3 * normalised(-d1)))
+
+
+def paper(rng, w, h, k):  # red and blue: shift, green: brightness
+    fibres = periodic_noise(rng, w, h, 90 + 10 * k)
+    dx, dy = slopes(periodic_noise(rng, w, h, 25))
+    scale = 0.08 / max(1e-6, float(np.abs(dx).max()), float(np.abs(dy).max()))
+    return 0.5 + dx * scale, 0.8 + 0.2 * fibres, 0.5 + dy * scale
+
+
+def metal(rng, w, h, k):  # red and blue: normal map, green: height
+    brushed = np.fft.irfft2(np.fft.rfft2(rng.standard_normal((h, w))) *
+                            np.exp(-(np.fft.rfftfreq(w)[None, :] * w) ** 2 / 2.0 -
+                                   (np.fft.fftfreq(h)[:, None] * h / (4.0 + 4 * k)) ** 2 / 2.0), s=(h, w))
+    height = normalised(0.6 * normalised(brushed) + 0.4 * periodic_noise(rng, w, h, 6))
+    r, b = normal_map(height, 1.0)
+    return r, 0.6 + 0.4 * height, b
+
+
+def wave(rng, w, h, k):  # red and blue: normal map of a water surface, green: its height
+    x, y = grid(w, h)
+    height = np.zeros((h, w), np.float32)
+    for _ in range(6 + 2 * k):
+        fx, fy = rng.integers(-9, 10, 2)
+        height += np.sin(2 * np.pi * (fx * x / w + fy * y / h) + rng.uniform(0, 2 * np.pi)) / (1 + math.hypot(fx, fy))
+    height = normalised(height)
+    r, b = normal_map(height, 0.6)
+    return r, height, b
+
+
+def puzzle(rng, w, h, k):  # red and blue: slopes of the pieces' surface (a = red - 0.5, b = blue - 0.5)
+    nx, ny = max(2, round(w / 256)), max(2, round(h / 256))
+    cw, ch = w / nx, h / ny
+    x, y = grid(w, h)
+    tab = lambda t: np.exp(-((t - 0.5) / 0.12) ** 2) * 0.22  # a knob in the middle of each edge
+    signs_v = rng.choice([-1.0, 1.0], (nx + 1, ny))
+    signs_h = rng.choice([-1.0, 1.0], (ny + 1, nx))
+    col, row = np.floor(x / cw).astype(int), np.floor(y / ch).astype(int)
+    fx, fy = x / cw - col, y / ch - row
+    dist = np.full((h, w), 1e9, np.float32)
+    for off in (0, 1):  # the piece's left/right and top/bottom edges, knobs pushed in or out
+        ci = np.clip(col + off, 0, nx)
+        edge_x = (col + off + signs_v[ci, np.clip(row, 0, ny - 1)] * tab(fy)) * cw
+        dist = np.minimum(dist, np.abs(x - edge_x))
+        ri = np.clip(row + off, 0, ny)
+        edge_y = (row + off + signs_h[ri, np.clip(col, 0, nx - 1)] * tab(fx)) * ch
+        dist = np.minimum(dist, np.abs(y - edge_y))
+    height = np.clip(dist / 6.0, 0.0, 1.0)
+    dx, dy = slopes(height)
+    return np.clip(0.5 + 2.0 * dx, 0, 1), height, np.clip(0.5 + 2.0 * dy, 0, 1)
+
+
+def vignette(rng, w, h, k):  # green: brightness, dark towards the edges
+    x, y = grid(w, h)
+    u, v = (x / (w - 1) - 0.5) * 2, (y / (h - 1) - 0.5) * 2
+    p = 2.0 + k % 5
+    r = (np.abs(u) ** p + np.abs(v * (1.0 + 0.05 * (k % 3))) ** p) ** (1.0 / p)
+    g = np.clip(1.15 - r * (0.9 + 0.02 * k), 0.0, 1.0) ** (1.0 + 0.1 * (k % 4))
+    return grey(np.clip(g * (0.92 + 0.08 * periodic_noise(rng, w, h, 20)), 0.0, 1.0))
+
+
+def obscura(rng, w, h, k):  # red: the room's own brightness, green: depth and shade
+    x, y = grid(w, h)
+    u, v = x / (w - 1) - 0.5, y / (h - 1) - 0.5
+    back = 0.18 + 0.04 * k
+    depth = np.clip((np.maximum(np.abs(u), np.abs(v)) - back) / (0.5 - back), 0.0, 1.0)
+    walls = 0.15 + 0.35 * periodic_noise(rng, w, h, 30) * (depth > 0)
+    window = (np.abs(u + 0.3) < 0.06) & (np.abs(v + 0.05) < 0.12) & (depth > 0)
+    room = np.where(window, 0.9, walls)
+    return room, depth, 0.5 * room
+
+
+def frame(rng, w, h, k):  # colour picture: white inside, a film or picture frame around it
+    x, y = grid(w, h)
+    u, v = np.abs(x / (w - 1) - 0.5), np.abs(y / (h - 1) - 0.5)
+    border = 0.05 + 0.005 * (k % 8)
+    inside = (u < 0.5 - border) & (v < 0.5 - border - 0.06 * (k % 2))
+    colour = np.array(hsv(rng.uniform(), 0.4, 0.15 + 0.1 * (k % 3)))
+    r, g, b = [np.where(inside, 1.0, c) for c in colour]
+    if k % 2:  # a film strip: sprocket holes along the top and bottom
+        holes = ((x % 64) > 20) & ((x % 64) < 44) & (v > 0.5 - 0.04) & (v < 0.5 - 0.015)
+        r, g, b = [np.where(holes, 0.95, c) for c in (r, g, b)]
+    return r, g, b
+
+
+def motif(rng, w, h, k):  # colour picture on white: what the motif multiplies stays where it is white
+    x, y = grid(w, h)
+    r, g, b = np.ones((h, w), np.float32), np.ones((h, w), np.float32), np.ones((h, w), np.float32)
+    for _ in range(5 + k % 4):
+        cx, cy, rad = rng.uniform(0.15, 0.85) * w, rng.uniform(0.15, 0.85) * h, rng.uniform(0.05, 0.15) * min(w, h)
+        disc = (x - cx) ** 2 + (y - cy) ** 2 < rad * rad
+        c = hsv(rng.uniform(), rng.uniform(0.5, 1.0), rng.uniform(0.2, 0.9))
+        r, g, b = np.where(disc, c[0], r), np.where(disc, c[1], g), np.where(disc, c[2], b)
+    return r, g, b
+
+
+def flag(rng, w, h, k):  # colour picture: three stripes, every fourth with a cross
+    x, y = grid(w, h)
+    colours = [hsv(rng.uniform(), rng.uniform(0.6, 1.0), rng.uniform(0.5, 1.0)) for _ in range(3)]
+    band = np.clip(((y if k % 2 else x) / (h if k % 2 else w) * 3).astype(int), 0, 2)
+    r, g, b = [np.choose(band, [c[i] for c in colours]).astype(np.float32) for i in range(3)]
+    if k % 4 == 3:
+        cross = (np.abs(x - 0.4 * w) < 0.06 * h) | (np.abs(y - 0.5 * h) < 0.06 * h)
+        r, g, b = [np.where(cross, 1.0, c) for c in (r, g, b)]
+    return r, g, b
+
+
+def tone(rng, w, h, k):  # a small colour tile: two hues blending across it
+    x, y = grid(w, h)
+    t = normalised(x + y * rng.uniform(0.2, 1.0) + 40 * periodic_noise(rng, w, h, 3))
+    hue = (k / 32.0) + 0.15 * t
+    return hsv(hue, 0.35 + 0.5 * t, 0.6 + 0.3 * (1 - t))
+
+
+def grain(rng, w, h, k):  # green: one photographed grain clump, bright in the middle
+    x, y = grid(w, h)
+    r = np.hypot(x - w / 2, y - h / 2) / (w / 2)
+    blob = np.exp(-(r / (0.35 + 0.02 * k)) ** 2) * (0.6 + 0.4 * periodic_noise(rng, w, h, 6))
+    return grey(normalised(blob))
+
+
+def dust(rng, w, h, k):  # 4 x 4 cells of 128 x 128; dust where green <= 64999, clean white elsewhere
+    x, y = grid(w, h)
+    g = np.ones((h, w), np.float32)
+    for cy in range(0, h, 128):
+        for cx in range(0, w, 128):
+            for _ in range(3 + (k + cx // 128) % 4):
+                px, py = cx + rng.uniform(16, 112), cy + rng.uniform(16, 112)
+                rad = rng.uniform(1.5, 6.0)
+                speck = (x - px) ** 2 + (y - py) ** 2 < rad * rad
+                g = np.where(speck, rng.uniform(0.1, 0.8), g)
+            ang, px, py = rng.uniform(0, np.pi), cx + 64, cy + 64  # one hair across the cell
+            d = np.abs((x - px) * np.sin(ang) - (y - py) * np.cos(ang))
+            along = np.abs((x - px) * np.cos(ang) + (y - py) * np.sin(ang))
+            g = np.where((d < 0.8) & (along < 50) & (x >= cx) & (x < cx + 128) & (y >= cy) & (y < cy + 128), 0.3, g)
+    return grey(g)
+
+
+def light(rng, w, h, k):  # a coloured light: soft blobs on black
+    x, y = grid(w, h)
+    out = [np.zeros((h, w), np.float32) for _ in range(3)]
+    for _ in range(2 + k % 3):
+        cx, cy, s = rng.uniform(0.2, 0.8) * w, rng.uniform(0.2, 0.8) * h, rng.uniform(0.1, 0.3) * w
+        blob = np.exp(-((x - cx) ** 2 + (y - cy) ** 2) / (2 * s * s))
+        c = hsv(rng.uniform(0.0, 0.2), rng.uniform(0.2, 0.7), 1.0)
+        out = [o + blob * ci for o, ci in zip(out, c)]
+    return tuple(np.clip(o, 0.0, 1.0) for o in out)
+
+
+def glow(rng, w, h, k):  # a round glow, brightest in the middle
+    x, y = grid(w, h)
+    r = np.hypot(x - w / 2, y - h / 2) / (w / 2)
+    g = np.clip(1.0 - r, 0.0, 1.0) ** (1.5 + 0.2 * k)
+    return hsv(rng.uniform(0.0, 0.15), 0.4, g)
+
+
+def lightborder(rng, w, h, k):  # light along the picture's edges, dark in the middle
+    x, y = grid(w, h)
+    d = np.minimum(np.minimum(x, w - 1 - x), np.minimum(y, h - 1 - y)) / (0.25 * min(w, h))
+    g = np.clip(1.0 - d, 0.0, 1.0) ** 2 * (0.7 + 0.3 * periodic_noise(rng, w, h, 6))
+    return hsv(rng.uniform(0.0, 0.1), 0.5, g)
+
+
+def leak(rng, w, h, k):  # a light leak: a coloured streak entering from one side
+    x, y = grid(w, h)
+    side = [x / w, 1 - x / w, y / h, 1 - y / h][k % 4]
+    g = np.clip(1.0 - side * (2.0 + k % 3), 0.0, 1.0) ** 2 * (0.6 + 0.4 * periodic_noise(rng, w, h, 4))
+    return hsv(rng.uniform(0.95, 1.1), 0.7, g)
+
+
+def firework(rng, w, h, k):  # bright streaks bursting from the centre, on black
+    x, y = grid(w, h)
+    ang = np.arctan2(y - h / 2, x - w / 2)
+    r = np.hypot(x - w / 2, y - h / 2) / (w / 2)
+    rays = np.clip(np.cos(ang * (12 + 2 * k)), 0, 1) ** 20 * np.exp(-((r - 0.6) / 0.3) ** 2)
+    return hsv(rng.uniform(), 0.6, np.clip(rays * 1.5, 0, 1))
+
+
+def spot(rng, w, h, k):  # a soft round spot of light
+    x, y = grid(w, h)
+    r = np.hypot(x - w / 2, y - h / 2) / (w / 2)
+    g = np.clip((0.8 - r) / (0.1 + 0.05 * k), 0.0, 1.0)
+    return hsv(0.1, 0.15, g)
+
+
+def scene(rng, w, h, k):  # a second exposure: sky, hills and a sun
+    x, y = grid(w, h)
+    sky = hsv(0.58 + 0.02 * (k % 4), 0.5 * (1 - y / h), 0.9 - 0.3 * y / h)
+    hill = y > h * (0.6 + 0.1 * np.sin(2 * np.pi * (x / w * (1 + k % 3)) + k))
+    ground = hsv(0.3, 0.6, 0.3 + 0.2 * periodic_noise(rng, w, h, 20))
+    sun = np.hypot(x - 0.7 * w, y - 0.3 * h) < 0.08 * w
+    return tuple(np.where(sun, 1.0, np.where(hill, gc, sc)) for sc, gc in zip(sky, ground))
+
+
+DRAW = {
+    "fabric": fabric, "crack": crack, "linen": linen, "stone": stone, "paper": paper, "metal": metal,
+    "wave": wave, "puzzle": puzzle, "vignette": vignette, "obscura": obscura, "frame": frame, "motif": motif,
+    "flag": flag, "tone": tone, "grain": grain, "dust": dust, "light": light, "glow": glow,
+    "lightborder": lightborder, "leak": leak, "firework": firework, "spot": spot, "scene": scene,
+}
+
+
+def draw(path, name, w, h, kind, k, seed):
+    rng = np.random.default_rng([seed, zlib.crc32(name.encode())])
+    channels = DRAW[kind](rng, w, h, k)
+    rgb = np.stack([np.broadcast_to(np.asarray(c, np.float32), (h, w)) for c in channels], axis=-1)
+    samples = np.clip(np.rint(rgb * 65535.0), 0, 65535).astype("<u2")
+    tmp = path + ".part"
+    samples.tofile(tmp)
+    os.replace(tmp, path)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--out", default=os.path.join(root, "build", "release", "share", "brelvio", "textures"))
+    ap.add_argument("--seed", type=int, default=20261218)
+    ap.add_argument("--list", action="store_true", help="print the files without drawing them")
+    ap.add_argument("--slot", type=int, help="the file slot N holds")
+    ap.add_argument("names", nargs="*", help="file names or shell patterns (all files when none)")
+    a = ap.parse_args()
+
+    chosen = files()
+    if a.slot is not None:
+        chosen = [f for f in chosen if f[0] == a.slot][-1:]
+        if not chosen:
+            print("no texture file for slot %d" % a.slot, file=sys.stderr)
+            return 1
+    if a.names:
+        chosen = [f for f in chosen if any(fnmatch.fnmatchcase(f[1], p) for p in a.names)]
+        if not chosen:
+            print("no texture file matches %s" % " ".join(a.names), file=sys.stderr)
+            return 1
+    if not a.list:
+        os.makedirs(a.out, exist_ok=True)
+    total = 0
+    for slot, name, w, h, bits, kind, k in chosen:
+        path = os.path.join(a.out, name)
+        total += w * h * 6
+        if not a.list and not (os.path.isfile(path) and os.path.getsize(path) == w * h * 6):
+            draw(path, name, w, h, kind, k, a.seed)
+        if a.list or a.slot is not None:
+            print("%d %s %d %d %d %s" % (slot, name, w, h, bits, path))
+    if a.list and not a.names and a.slot is None:
+        print("%d files, %.2f GiB" % (len(chosen), total / 2.0 ** 30))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

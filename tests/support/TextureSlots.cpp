@@ -1,0 +1,124 @@
+#include "TextureSlots.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "MP_Textures.h"
+
+namespace TextureSlots {
+
+namespace {
+
+std::string defaultFolder() { return std::string(BRELVIO_TEXTURE_DIR); }
+
+// Runs the command and returns its standard output; false when it cannot be run or fails.
+bool runCommand(const std::string& command, std::string& output)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    return pclose(pipe) == 0;
+}
+
+}  // namespace
+
+void FillGenerated(int first, int last, int width, int height, int bytesPerTexel, unsigned seed)
+{
+    const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    for (int slot = first; slot <= last; ++slot) {
+        std::uint32_t state = seed * 2654435761u + static_cast<std::uint32_t>(slot) * 40503u + 1u;
+        void* buffer = std::malloc(values * static_cast<std::size_t>(bytesPerTexel / 3));
+        for (std::size_t i = 0; i < values; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const unsigned v = state >> 16;
+            if (bytesPerTexel == 6)
+                static_cast<unsigned short*>(buffer)[i] = static_cast<unsigned short>(v);
+            else
+                static_cast<unsigned char*>(buffer)[i] = static_cast<unsigned char>(v >> 8);
+        }
+        MP_UI_SetTextureData(slot, width, height, buffer, bytesPerTexel);
+    }
+}
+
+void Fill(int slot, int width, int height, int bytesPerTexel, const TexelFunction& texel)
+{
+    const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    void* buffer = std::malloc(texels * static_cast<std::size_t>(bytesPerTexel));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned rgb[3] = {0, 0, 0};
+            texel(x, y, rgb);
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                if (bytesPerTexel == 6)
+                    static_cast<unsigned short*>(buffer)[i + c] = static_cast<unsigned short>(rgb[c]);
+                else
+                    static_cast<unsigned char*>(buffer)[i + c] = static_cast<unsigned char>(rgb[c]);
+            }
+        }
+    MP_UI_SetTextureData(slot, width, height, buffer, bytesPerTexel);
+}
+
+std::string LoadFromFile(int slot, const std::string& folder, int intoSlot)
+{
+    const std::string dir = folder.empty() ? defaultFolder() : folder;
+    const std::string command = std::string(BRELVIO_TEXTURE_PYTHON) + " '" + BRELVIO_TEXTURE_SCRIPT + "' --out '" +
+                                dir + "' --slot " + std::to_string(slot) + " 2>&1";
+    std::string output;
+    if (!runCommand(command, output)) return "cannot draw the texture of slot " + std::to_string(slot) + ": " + output;
+    std::istringstream line(output);
+    int listed = -1, width = 0, height = 0, bits = 0;
+    std::string name, path;
+    if (!(line >> listed >> name >> width >> height >> bits >> path) || listed != slot || width <= 0 || height <= 0)
+        return "unexpected answer of the texture script: " + output;
+
+    const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<unsigned char> raw(texels * 6);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size())))
+        return "cannot read " + path;
+    const int bytesPerTexel = bits == 16 ? 6 : 3;
+    void* buffer = std::malloc(texels * static_cast<std::size_t>(bytesPerTexel));
+    if (!buffer) return "no memory for " + path;
+    for (std::size_t i = 0; i < texels * 3; ++i) {
+        // Files are little-endian; an 8-bit slot keeps the high byte.
+        const unsigned v = raw[2 * i] | (static_cast<unsigned>(raw[2 * i + 1]) << 8);
+        if (bytesPerTexel == 6)
+            static_cast<unsigned short*>(buffer)[i] = static_cast<unsigned short>(v);
+        else
+            static_cast<unsigned char*>(buffer)[i] = static_cast<unsigned char>(v >> 8);
+    }
+    MP_UI_SetTextureData(intoSlot >= 0 ? intoSlot : slot, width, height, buffer, bytesPerTexel);
+    return {};
+}
+
+ScopedTextureSlots::~ScopedTextureSlots()
+{
+    for (int slot : slots_) MP_UI_FreeTextureData(slot);
+}
+
+void ScopedTextureSlots::FillGenerated(int first, int last, int width, int height, int bytesPerTexel, unsigned seed)
+{
+    TextureSlots::FillGenerated(first, last, width, height, bytesPerTexel, seed);
+    for (int slot = first; slot <= last; ++slot) slots_.push_back(slot);
+}
+
+void ScopedTextureSlots::Fill(int slot, int width, int height, int bytesPerTexel, const TexelFunction& texel)
+{
+    TextureSlots::Fill(slot, width, height, bytesPerTexel, texel);
+    slots_.push_back(slot);
+}
+
+std::string ScopedTextureSlots::LoadFromFile(int slot, const std::string& folder)
+{
+    std::string why = TextureSlots::LoadFromFile(slot, folder);
+    if (why.empty()) slots_.push_back(slot);
+    return why;
+}
+
+}  // namespace TextureSlots
