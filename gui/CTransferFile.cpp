@@ -124,3 +124,15 @@ CTransferFile CTransferFile::Parse(const QString& text, const QString& path)
     }
     return t;
 }
+
+QStringList CTransferFile::Description() const
+{
+    QStringList lines;
+    if (m_bInvalidToken) lines << QStringLiteral("Invalid token found");
+    lines << "SourceApplication: " + m_sSourceApplication << "ImageCount: " + QString::number(m_iImageCount)
+          << "ImportPath: " + m_sImportPath << "ExportPath: " + m_sExportPath << "SourcePath: " + m_sSourcePath
+          << "PluginType: " + m_sPluginType << "ExportFile: " + m_sExportImage;
+    for (int i = 0; i < m_slImages.size(); ++i) lines << "Path of Image " + QString::number(i) + ": " + m_slImages[i];
+    for (const QString& refused : m_slRefused) lines << "Refused path outside the transfer folder: " + refused;
+    return lines;
+}

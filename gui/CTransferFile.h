@@ -14,6 +14,9 @@ public:
     static CTransferFile Read(const QString& path);
     // The same from a text, as if it had been read from path.
     static CTransferFile Parse(const QString& text, const QString& path);
+    // What was read, one line each, as the program logs it: the token, the elements, every image
+    // and every refused path.
+    QStringList Description() const;
 
     QString m_sSourceApplication;
     int m_iImageCount = 19;

@@ -433,10 +433,9 @@ public:
     QPixmap GetSourceImage() const;
     QPixmap GetResultImage() const;
     void showResultImage();
-    // Draws the histogram of image (or of the post-processing work buffer when image is null
-    // and postProcessing is set) at width x height into the histogram dock (toDock) or the
-    // preview, and a 32 x 28 one onto the histogram action.
-    void updateHistogramDisplay(IExposure* image, bool postProcessing, int width, int height, bool toDock);
+    // The large histogram in the central view follows the dock's switches while it is shown.
+    void updateLargeHistogram();
+    void showHistogramIcon(const QPixmap& icon);
     void UpdateHDRForced(bool show);
     void updateExposureDisplay(bool keepExposure, bool redraw, bool refreshOnly);
     // Refreshes the compare view; from another thread the refresh is queued to the GUI thread.
@@ -473,7 +472,15 @@ public slots:
 
 protected:
     void showWeightedOrResult();
+    // A click on an exposure's colour or weight-map button; a second click returns to the result.
+    void displayExposure(CExposure* exposure, bool colour);
+    // Shows exposure in colour or as its weight map in the merge view, without the second-click toggle.
+    void showExposure(CExposure* exposure, bool colour);
     void runFullPostProcessing(CPostProcessing* preset);
+    // Opens the post-processing categories of the live progress scope.
+    void openPostProcessingProgress();
+    // A paint tool's action was toggled: the tool rules, then the view's painting on or off.
+    void paintToolToggled(QAction* tool);
     // Recalculates the shown preset's result when it changed or a recalculation was requested;
     // without now only the refresh button is enabled.
     void recalcShownPreset(bool now);

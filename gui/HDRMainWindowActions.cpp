@@ -243,6 +243,13 @@ void HDRMainWindow::createActionsPaint()
         connect(a, &QAction::triggered, this, p.slot);
         *p.member = a;
     }
+    d->m_pPaintTools = std::make_unique<CPaintTools>(CPaintTools::SActions{
+        {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct},
+        d->paintBrushAct,
+        d->paintSoftenAct,
+        d->paintFlatAct,
+        d->paintEraseAct,
+        d->paintStampAct});
 }
 
 void HDRMainWindow::createMenus()

@@ -50,12 +50,14 @@ void HDRMainWindow::connectSeriesDocks()
     connect(e, &CExposureDock::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
     connect(e, &CExposureDock::weightColorSelected, this, [this] { weightColorSelected(true); });
     connect(e, &CExposureDock::masterChanged, this, [this] { UpdateHDRForced(true); });
-    connect(d->m_pHistogramDock, &CHistogramDock::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(d->m_pHistogramDock, &CHistogramDock::updateHistogram, this, &HDRMainWindow::updateLargeHistogram);
+    connect(d->m_pHistogramDock, &CHistogramDock::iconDrawn, this, &HDRMainWindow::showHistogramIcon);
     connect(d->m_pHistogramDock, &CHistogramDock::showHistogram, this, &HDRMainWindow::showHistogram);
 }
 
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
 {
+    if (which != eNO_DOCK) d->m_pSession->SetMergeView(which == eEXPOSURE_DOCK || which == eOPERATOR_DOCK);
     QDockWidget* docks[] = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget,
                             d->m_pPostProcessingDockWidget};
     for (QDockWidget* d : docks)

@@ -13,7 +13,6 @@ int HDRMainWindow::GetHistoryIndex() const { return d->m_pSession->History().Get
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
     d->m_pSession->CreateHistoryEntry(isProject, d->m_sProjectPath, isMergeView());
-    if (d->m_pHistoryView) d->m_pHistoryView->ResetPosition(isProject);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(const QString& entryPath) const

@@ -14,6 +14,7 @@
 #include "CLoadRequest.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
+#include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -128,19 +129,17 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
     updateExposureDisplay(false, true, false);
 
     const bool stage = fromProject ? postProcessingStage : firstImage != 0;
-    d->m_pExposureSeriesDock->setVisible(!stage);
-    d->m_pHDROperatorDock->setVisible(!stage);
-    d->m_pPresetsDockWidget->setVisible(stage);
-    d->m_pPostProcessingDockWidget->setVisible(stage);
-    d->m_pExifDock->setVisible(d->showExifAct->isChecked());
-    d->m_pHistogramDock->setVisible(d->showHistogramAct->isChecked());
+    updateDockWidgets(stage ? ePRESETS_DOCK : eEXPOSURE_DOCK);
+    using R = CWindowRegistry;
+    for (R::EWindow id : {R::eExifDock, R::eHistogramDock, R::eCompareDock, R::eTimelineDock})
+        d->m_pWindows->ShowAsAction(id);
 
     d->m_pImagePreview->setVisible(true);
     d->toolBarImage->setVisible(true);
     if (series() && series()->HasStateChanged(true)) d->m_pImagePreview->SetRefreshButtonEnabled(false);
 
     d->m_pInfoDockWidget->EnableFixedSize(true);
-    d->m_pInfoDockWidget->setVisible(d->showInfoAct->isChecked());
+    d->m_pWindows->ShowAsAction(R::eInfoDock);
     d->showInfoAct->setEnabled(true);
     d->m_pInfoDockWidgetStart->setVisible(false);
 
@@ -152,8 +151,6 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
     } else {
         updateDockWidgets(eEXPOSURE_DOCK);
     }
-    d->m_pCompareDock->setVisible(d->compareWindowAct->isChecked());
-    d->m_pTimelineDock->setVisible(d->timelineWindowAct->isChecked());
     updateWindowTitle();
 }
 

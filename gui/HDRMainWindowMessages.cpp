@@ -151,16 +151,7 @@ bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
     log(kDashes);
     log("Open .lif File: " + path);
     const CTransferFile t = CTransferFile::Read(path);
-    if (t.m_bInvalidToken) log(QStringLiteral("Invalid token found"));
-    log("SourceApplication: " + t.m_sSourceApplication);
-    log("ImageCount: " + QString::number(t.m_iImageCount));
-    log("ImportPath: " + t.m_sImportPath);
-    log("ExportPath: " + t.m_sExportPath);
-    log("SourcePath: " + t.m_sSourcePath);
-    log("PluginType: " + t.m_sPluginType);
-    log("ExportFile: " + t.m_sExportImage);
-    for (int i = 0; i < t.m_slImages.size(); ++i) log("Path of Image " + QString::number(i) + ": " + t.m_slImages[i]);
-    for (const QString& refused : t.m_slRefused) log("Refused path outside the transfer folder: " + refused);
+    for (const QString& line : t.Description()) log(line);
     log(kDashes);
     pushToFront();
 

@@ -53,46 +53,11 @@ void HDRMainWindow::editWeightMaps(bool on)
 
 void HDRMainWindow::weightColorSelected(bool openView)
 {
-    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
-    bool anyEnabled = false, anyChecked = false, lostChecked = false;
-    for (int c = 0; c < 3; ++c) {
-        CExposure* e = d->m_pSession->WeightColorExposures()[std::size_t(c)];
-        const bool has = e && series() && series()->Exists(e);
-        if (colours[c]->isChecked() && !has) {
-            colours[c]->setChecked(false);
-            lostChecked = true;
-        }
-        colours[c]->setEnabled(has);
-        anyEnabled = anyEnabled || has;
-        anyChecked = anyChecked || colours[c]->isChecked();
-    }
-    if (!anyChecked || lostChecked)
-        for (QAction* c : colours)
-            if (c->isEnabled()) {
-                c->trigger();
-                break;
-            }
-    if (!anyEnabled) {
-        for (QAction* a : {d->paintBrushAct, d->paintStampAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct}) {
-            a->setChecked(false);
-            a->setEnabled(false);
-        }
+    if (!d->m_pPaintTools->TakeColours(CWeightPainting(*d->m_pSession).ColoursWithExposure())) {
         if (d->m_pImagePreview) d->m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
         return;
     }
-    if (!d->paintBrushAct->isChecked() && !d->paintSoftenAct->isChecked() && !d->paintFlatAct->isChecked() &&
-        !d->paintEraseAct->isChecked()) {
-        for (QAction* a : {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct}) a->setEnabled(true);
-        d->paintStampAct->setEnabled(false);
-    } else if (d->paintBrushAct->isChecked()) {
-        paintBrush();
-    } else if (d->paintSoftenAct->isChecked()) {
-        paintSoften();
-    } else if (d->paintEraseAct->isChecked()) {
-        paintErase();
-    } else {
-        paintFlat();
-    }
+    if (!d->m_pPaintTools->OfferTools()) paintToolToggled(d->m_pPaintTools->CheckedTool());
     if (openView && !d->editWeightMapsAct->isChecked()) {
         d->editWeightMapsAct->setChecked(true);
         editWeightMaps(true);
@@ -107,10 +72,7 @@ void HDRMainWindow::AutoSelectWeightColors()
 
 int HDRMainWindow::selectedWeightExposure() const
 {
-    return CWeightPainting(*d->m_pSession)
-        .ExposureIndex({d->paintColorRedAct && d->paintColorRedAct->isChecked(),
-                        d->paintColorGreenAct && d->paintColorGreenAct->isChecked(),
-                        d->paintColorBlueAct && d->paintColorBlueAct->isChecked()});
+    return CWeightPainting(*d->m_pSession).ExposureIndex(d->m_pPaintTools->CheckedColours());
 }
 
 void HDRMainWindow::remergeDocument()
@@ -128,17 +90,7 @@ void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, 
 {
     std::cout << "Size: " << diameter << " - Opacity: " << opacity << std::endl;
     CWeightStroke::SStroke stroke;
-    if (d->paintSoftenAct->isChecked())
-        stroke.tool = CWeightStroke::eSoften;
-    else if (d->paintFlatAct->isChecked())
-        stroke.tool = CWeightStroke::eFlat;
-    else if (d->paintEraseAct->isChecked())
-        stroke.tool = CWeightStroke::eErase;
-    else if (d->paintBrushAct->isChecked())
-        stroke.tool = CWeightStroke::eBrush;
-    else
-        return;
-    stroke.stamp = d->paintStampAct->isChecked() && stroke.tool != CWeightStroke::eErase;
+    if (!d->m_pPaintTools->Stroke(&stroke)) return;
     stroke.points = QVector<QPoint>(points.begin(), points.end());
     stroke.diameter = diameter;
     stroke.opacity = opacity;

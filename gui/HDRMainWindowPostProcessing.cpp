@@ -23,21 +23,14 @@
 // m_bParametersChanged reports a change of the stack or a panel (a full run clears it) and
 // m_bDisplayUpdatePending marks a change that came from a panel of the post-processing dock.
 
-namespace {
-
-constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
-
-// Opens the post-processing categories of the live progress scope.
-void openPostProcessingProgress()
+void HDRMainWindow::openPostProcessingProgress()
 {
     HDRProgressThread::OpenCategory(5, false);
     HDRProgressThread::OpenCategory(12, false);
     HDRProgressThread::OpenCategory(13, false);
-    HDRProgressThread::AddMessage(5, QCoreApplication::translate("HDRMainWindow", "Berechne Post Processing"), 0);
+    HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
 }
-
-}  // namespace
 
 void HDRMainWindow::runFullPostProcessing(CPostProcessing* preset)
 {
@@ -53,7 +46,6 @@ void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
     picture.TakeBorderColour();
     const QPixmap pixmap = HDRPixmapCreator::FromPicture(picture);
     if (!pixmap.isNull() && d->m_pImagePreview) d->m_pImagePreview->SetPixmap(pixmap);
-    updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
 }
 
 void HDRMainWindow::updateCurrentPostProcessing() { recalcShownPreset(IsRealTimeMode()); }

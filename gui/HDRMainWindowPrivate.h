@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "COperatorDockHost.h"
+#include "CPaintTools.h"
 #include "CPostProcessingDockHost.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
@@ -22,6 +23,7 @@
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
 
+class CSeriesWindowsLink;
 class HDRPostProcessingDockWidget;
 class HDRPresetsDockWidget;
 
@@ -106,6 +108,7 @@ struct HDRMainWindowPrivate {
     QAction* paintSizeLargeAct = nullptr;
     QAction* paintFullDeGhostAct = nullptr;
     QAction* paintFullEraseAct = nullptr;
+    std::unique_ptr<CPaintTools> m_pPaintTools;  // the rules between the paint actions above
 
     // Menus and tool bars.
     QMenu* fileMenu = nullptr;
@@ -140,7 +143,7 @@ struct HDRMainWindowPrivate {
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     std::unique_ptr<COperatorDockHost> m_pOperatorDockHost;  // what the operator dock asks of the window
     std::unique_ptr<CPostProcessingDockHost> m_pPostProcessingDockHost;  // and the post-processing dock
-    SMergeDockState m_mergeDockState;  // the operator dock's controls at their last change
+    CSeriesWindowsLink* m_pSeriesLink = nullptr;  // what the model tells the window; a child of it
     CExifDock* m_pExifDock = nullptr;
     CHistogramDock* m_pHistogramDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;

@@ -16,87 +16,14 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
+#include "CSeriesWindowsLink.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
-#include "ISeriesWindows.h"
-#include "IPostProcessingEnvironment.h"
 
 namespace {
-
-constexpr int kHistogramLabelWidth = 270, kHistogramLabelHeight = 160;
-
-// What the document model tells the main window of its merges and full-size post-processing
-// runs. A merge may run on another thread (a batch run): the window's reactions touch widgets and
-// are then queued to the GUI thread.
-class CMainWindowSeriesLink : public QObject, public ISeriesWindows, public IPostProcessingEnvironment {
-public:
-    CMainWindowSeriesLink(HDRMainWindow* window, HDRMainWindowPrivate& members)
-        : QObject(window), m_pWindow(window), m_members(members)
-    {
-        m_pPrevious = ISeriesWindows::Set(this);
-        IPostProcessingEnvironment::install(this);
-    }
-    ~CMainWindowSeriesLink() override
-    {
-        if (&ISeriesWindows::Get() == this) ISeriesWindows::Set(m_pPrevious);
-        if (&IPostProcessingEnvironment::current() == this) IPostProcessingEnvironment::install(nullptr);
-    }
-    void fullSizeRunStarted() override
-    {
-        MergeStarted();
-        FitToScreenOnFirstCalculation();
-    }
-    void fullSizeRunCancelled() override
-    {
-        inGuiThread([d = &m_members] {
-            if (!d->m_pImagePreview) return;
-            d->m_pImagePreview->SetRefreshButtonEnabled(true);
-            d->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
-        });
-    }
-    void MergeStarted() const override
-    {
-        inGuiThread([w = m_pWindow, d = &m_members] {
-            d->saveProjectAct->setEnabled(true);
-            w->updateWindowTitle();
-        });
-    }
-    void FitToScreenOnFirstCalculation() const override
-    {
-        inGuiThread([w = m_pWindow] { w->FitToScreenOnFirstCalculation(); });
-    }
-    // The dock's controls on the GUI thread; a merge on another thread reads what they held at the
-    // last change.
-    SMergeDockState MergeDock() const override
-    {
-        if (!m_members.m_pHDROperatorDock) return {};
-        if (QThread::currentThread() == m_pWindow->thread()) return m_members.m_pHDROperatorDock->MergeState();
-        return m_members.m_mergeDockState;
-    }
-    void MergeFinished() const override
-    {
-        inGuiThread([w = m_pWindow, d = &m_members] {
-            if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isHidden()) w->UpdateCompareWindow();
-        });
-    }
-
-private:
-    template <class F>
-    void inGuiThread(F f) const
-    {
-        if (QThread::currentThread() == m_pWindow->thread())
-            f();
-        else
-            QMetaObject::invokeMethod(m_pWindow, f, Qt::QueuedConnection);
-    }
-
-    HDRMainWindow* m_pWindow;
-    HDRMainWindowPrivate& m_members;  // the window's; lives as long as the window
-    ISeriesWindows* m_pPrevious = nullptr;
-};
 
 bool seriesHasExposures(const CExposureSeries* series) { return series && series->Count() > 0; }
 
@@ -109,7 +36,7 @@ void HDRMainWindow::copyMergeOperatorToSeries()
     std::vector<float> block(HDROperatorDockWidget::kBlockFloats);
     dock->GetParameterValues(block.data());
     d->m_pSession->SetMergeOperator(dock->GetKernelName(), block.data());
-    d->m_mergeDockState = dock->MergeState();
+    if (d->m_pSeriesLink) d->m_pSeriesLink->SetMergeDockState(dock->MergeState());
     if (series()) d->m_pSession->TakeMergeOperator(*series());
 }
 
@@ -133,7 +60,25 @@ void HDRMainWindow::connectOperatorDock()
     copyMergeOperatorToSeries();
 }
 
-void HDRMainWindow::installSeriesLink() { new CMainWindowSeriesLink(this, *d); }
+void HDRMainWindow::installSeriesLink()
+{
+    CSeriesWindowsLink::SHooks hooks;
+    hooks.mergeStarted = [this] {
+        d->saveProjectAct->setEnabled(true);
+        updateWindowTitle();
+    };
+    hooks.fitToScreen = [this] { FitToScreenOnFirstCalculation(); };
+    hooks.mergeFinished = [this] {
+        if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isHidden()) UpdateCompareWindow();
+    };
+    hooks.refreshWanted = [this] {
+        if (!d->m_pImagePreview) return;
+        d->m_pImagePreview->SetRefreshButtonEnabled(true);
+        d->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
+    };
+    hooks.mergeDock = [this] { return d->m_pHDROperatorDock ? d->m_pHDROperatorDock->MergeState() : SMergeDockState(); };
+    d->m_pSeriesLink = new CSeriesWindowsLink(std::move(hooks), this);
+}
 
 bool HDRMainWindow::IsRealTimeMode() const { return CExposureEdits::RealTime(); }
 
@@ -160,22 +105,10 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool r
         return;
     }
     if (keepExposure && d->m_pSession->DisplayedExposure()) {
-        if (redraw) {
-            CExposure* e = d->m_pSession->DisplayedExposure();
-            const bool colour = d->m_pSession->DisplayedExposureColour();
-            // Shown again, not toggled back: the display slots toggle on a second click.
-            d->m_pSession->SetDisplayedExposure(nullptr, colour);
-            if (colour) {
-                displayExposureColour(e);
-            } else {
-                displayExposureWeightmap(e);
-            }
-        }
+        if (redraw) showExposure(d->m_pSession->DisplayedExposure(), d->m_pSession->DisplayedExposureColour());
     } else {
         if (redraw) {
             showWeightedOrResult();
-            updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(series()->Master());
         }
         d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
         ClearAllSelectedExposureDockStates();
@@ -265,11 +198,7 @@ void HDRMainWindow::previewModeToggled(bool on)
         HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
         d->m_pSession->Remerge(false);
         if (toneMapping) {
-            HDRProgressThread::OpenCategory(5, false);
-            HDRProgressThread::OpenCategory(12, false);
-            HDRProgressThread::OpenCategory(13, false);
-            HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
-            HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+            openPostProcessingProgress();
             runFullPostProcessing(d->m_pSession->ShownPreset());
             UpdateCompareWindow();
         }

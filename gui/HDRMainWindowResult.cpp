@@ -17,15 +17,6 @@
 #include "HDRPixmapCreator.h"
 #include "_QLabel.h"
 
-namespace {
-
-// The histogram dock's label and the histogram action's icon.
-constexpr int kHistogramLabelWidth = CHistogramDock::kLabelWidth;
-constexpr int kHistogramLabelHeight = CHistogramDock::kLabelHeight;
-constexpr int kHistogramIconWidth = 32, kHistogramIconHeight = 28;
-
-}  // namespace
-
 // The windows read the pictures as writable buffers; they belong to the document's producers.
 unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height) const
 {
@@ -47,7 +38,7 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height) co
     return const_cast<unsigned short*>(d->m_pSession->ResultBuffer(isMergeView(), width, height));
 }
 
-bool HDRMainWindow::isMergeView() const { return d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden(); }
+bool HDRMainWindow::isMergeView() const { return d->m_pSession->MergeView(); }
 
 QPixmap HDRMainWindow::GetSourceImage() const
 {
@@ -88,62 +79,35 @@ void HDRMainWindow::showResultImage()
 {
     if (series()) {
         showWeightedOrResult();
-        updateHistogramDisplay(series(), false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-        if (d->m_pExifDock) d->m_pExifDock->UpdateExif(series()->Master());
         d->m_pSession->SetDisplayedExposure(nullptr, d->m_pSession->DisplayedExposureColour());
     }
     ClearAllSelectedExposureDockStates();
 }
 
-void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
+void HDRMainWindow::showExposure(CExposure* exposure, bool colour)
 {
-    if (exposure) {
-        if (exposure == d->m_pSession->DisplayedExposure() && !d->m_pSession->DisplayedExposureColour()) {
-            showResultImage();
-        } else {
-            if (d->m_pImagePreview)
-                d->m_pImagePreview->SetPixmap(
-                    HDRPixmapCreator::FromPicture(CDisplayPicture::Weightmap(*exposure, -1, -1)));
-            updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(exposure);
-            d->m_pSession->SetDisplayedExposure(exposure, false);
-        }
-    }
+    if (d->m_pImagePreview)
+        d->m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(
+            colour ? CDisplayPicture::Colour(*exposure, -1, -1) : CDisplayPicture::Weightmap(*exposure, -1, -1)));
+    d->m_pSession->SetDisplayedExposure(exposure, colour);
     updateDockWidgets(eEXPOSURE_DOCK);
 }
 
-void HDRMainWindow::displayExposureColour(CExposure* exposure)
+void HDRMainWindow::displayExposure(CExposure* exposure, bool colour)
 {
-    if (exposure) {
-        if (exposure == d->m_pSession->DisplayedExposure() && d->m_pSession->DisplayedExposureColour()) {
-            showResultImage();
-        } else {
-            if (d->m_pImagePreview)
-                d->m_pImagePreview->SetPixmap(
-                    HDRPixmapCreator::FromPicture(CDisplayPicture::Colour(*exposure, -1, -1)));
-            updateHistogramDisplay(exposure, false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-            if (d->m_pExifDock) d->m_pExifDock->UpdateExif(exposure);
-            d->m_pSession->SetDisplayedExposure(exposure, true);
-        }
-    }
+    if (exposure && (exposure != d->m_pSession->DisplayedExposure() || d->m_pSession->DisplayedExposureColour() != colour))
+        return showExposure(exposure, colour);
+    if (exposure) showResultImage();
     updateDockWidgets(eEXPOSURE_DOCK);
 }
 
-void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool postProcessing, int width, int height, bool toDock)
+void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) { displayExposure(exposure, false); }
+
+void HDRMainWindow::displayExposureColour(CExposure* exposure) { displayExposure(exposure, true); }
+
+void HDRMainWindow::showHistogramIcon(const QPixmap& icon)
 {
-    if (!image && !postProcessing) return;
-    const std::array<bool, 5> s = HistogramSwitches();
-    const QPixmap histogram =
-        HDRPixmapCreator::FromPicture(d->m_pSession->Histogram(image, postProcessing, width, height, s));
-    const QPixmap icon = HDRPixmapCreator::FromPicture(
-        d->m_pSession->Histogram(image, postProcessing, kHistogramIconWidth, kHistogramIconHeight, s));
-    if (!histogram.isNull()) {
-        if (toDock && d->m_pHistogramDock)
-            d->m_pHistogramDock->SetPixmap(histogram);
-        else if (!toDock && d->m_pImagePreview)
-            d->m_pImagePreview->SetPixmap(histogram);
-    }
-    if (!icon.isNull()) d->showHistogramAct->setIcon(QIcon(icon));
+    d->showHistogramAct->setIcon(icon.isNull() ? QIcon::fromTheme(QStringLiteral("histogramm")) : QIcon(icon));
 }
 
 QPixmap HDRMainWindow::HistogramDockPixmap() const
@@ -153,30 +117,27 @@ QPixmap HDRMainWindow::HistogramDockPixmap() const
 
 void HDRMainWindow::showHistogram()
 {
-    if (!series()) return;
-    if (d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden()) {
-        updateHistogramDisplay(
-            d->m_pSession->DisplayedExposure() ? static_cast<IExposure*>(d->m_pSession->DisplayedExposure()) : series(),
-            false, -1, -1, false);
-    } else {
+    if (!series() || !d->m_pImagePreview) return;
+    // The merge view's pictures at their own size, the tone-mapping result at the series' size.
+    int w = -1, h = -1;
+    if (!isMergeView()) {
         if (!d->m_pSession->ShownPreset()) return;
-        int w = 0, h = 0;
         CDisplayPicture::ActualBuffer(*series(), &w, &h);
-        updateHistogramDisplay(nullptr, true, w, h, false);
     }
-    if (d->m_pImagePreview) d->m_pImagePreview->SetIsHistogram(true);
+    const QPixmap histogram = HDRPixmapCreator::FromPicture(d->m_pSession->ShownHistogram(w, h, HistogramSwitches()));
+    if (!histogram.isNull()) d->m_pImagePreview->SetPixmap(histogram);
+    d->m_pImagePreview->SetIsHistogram(true);
 }
 
 void HDRMainWindow::updateHistogram()
 {
     if (!series()) return;
-    if (d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden()) {
-        updateHistogramDisplay(
-            d->m_pSession->DisplayedExposure() ? static_cast<IExposure*>(d->m_pSession->DisplayedExposure()) : series(),
-            false, kHistogramLabelWidth, kHistogramLabelHeight, true);
-    } else if (d->m_pSession->ShownPreset()) {
-        updateHistogramDisplay(nullptr, true, kHistogramLabelWidth, kHistogramLabelHeight, true);
-    }
+    if (d->m_pHistogramDock) d->m_pHistogramDock->Redraw();
+    updateLargeHistogram();
+}
+
+void HDRMainWindow::updateLargeHistogram()
+{
     if (d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) showHistogram();
 }
 

@@ -24,7 +24,6 @@
 #include "CResultSave.h"
 #include "CSendTo.h"
 #include "CSiblingPrograms.h"
-#include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -38,91 +37,21 @@ void HDRMainWindow::endPaintMode()
     if (d->editWeightMapsAct->isChecked()) d->editWeightMapsAct->trigger();
 }
 
-void HDRMainWindow::paintColorSelect()
+void HDRMainWindow::paintColorSelect() { d->m_pPaintTools->ChooseColour(sender()); }
+
+void HDRMainWindow::paintToolToggled(QAction* tool)
 {
-    QObject* s = sender();
-    for (QAction* a : {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct}) a->setChecked(a == s);
+    d->m_pPaintTools->ToolToggled(tool);
+    d->m_pPaintTools->StartPainting(d->m_pImagePreview, tool->isChecked());
 }
 
-namespace {
+void HDRMainWindow::paintBrush() { paintToolToggled(d->paintBrushAct); }
 
-// Brush, soften and flat share one rule: checking one unchecks the other tools and enables the
-// stamp; unchecking it unchecks and disables the stamp.
-void selectTool(QAction* chosen, QAction* const (&tools)[4], QAction* stamp)
-{
-    if (chosen->isChecked()) {
-        for (QAction* t : tools)
-            if (t != chosen) t->setChecked(false);
-        stamp->setEnabled(true);
-    } else {
-        stamp->setChecked(false);
-        stamp->setEnabled(false);
-    }
-}
+void HDRMainWindow::paintSoften() { paintToolToggled(d->paintSoftenAct); }
 
-// Weight painting in the image view: on with the checked tool's cursor (tools: brush, soften, flat,
-// erase), the size factor 4 (0.99 s + 0.01) and opacity factor 1.9 o + 0.1 of the preview's brush
-// sliders and the checked weight colours; off when on is not set or no tool is checked.
-void startWeightmapPainting(HDRImagePreview* preview, bool on, QAction* const (&tools)[4], const QAction* stamp,
-                            QAction* const (&colours)[3])
-{
-    if (!preview) return;
-    const bool stamped = stamp->isChecked();
-    const QCursor* cursor = nullptr;
-    if (tools[0]->isChecked())
-        cursor = stamped ? &HDRCursor::PaintStamp : &HDRCursor::Paint;
-    else if (tools[1]->isChecked())
-        cursor = stamped ? &HDRCursor::SmoothStamp : &HDRCursor::Smooth;
-    else if (tools[2]->isChecked())
-        cursor = stamped ? &HDRCursor::ClearStamp : &HDRCursor::Clear;
-    else if (tools[3]->isChecked())
-        cursor = &HDRCursor::DeGhost;
-    if (!on || !cursor) {
-        preview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
-        return;
-    }
-    const auto level = [&colours](int c) { return colours[c]->isChecked() ? 255u : 0u; };
-    preview->EnablePaintMode(true, *cursor, 4.0f * (0.99f * preview->GetBrushSliderValue() + 0.01f),
-                             1.9f * preview->GetBrushOpacitySliderValue() + 0.1f, level(0), level(1), level(2));
-}
+void HDRMainWindow::paintFlat() { paintToolToggled(d->paintFlatAct); }
 
-}  // namespace
-
-void HDRMainWindow::paintBrush()
-{
-    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
-    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
-    selectTool(d->paintBrushAct, tools, d->paintStampAct);
-    startWeightmapPainting(d->m_pImagePreview, d->paintBrushAct->isChecked(), tools, d->paintStampAct, colours);
-}
-
-void HDRMainWindow::paintSoften()
-{
-    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
-    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
-    selectTool(d->paintSoftenAct, tools, d->paintStampAct);
-    startWeightmapPainting(d->m_pImagePreview, d->paintSoftenAct->isChecked(), tools, d->paintStampAct, colours);
-}
-
-void HDRMainWindow::paintFlat()
-{
-    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
-    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
-    selectTool(d->paintFlatAct, tools, d->paintStampAct);
-    startWeightmapPainting(d->m_pImagePreview, d->paintFlatAct->isChecked(), tools, d->paintStampAct, colours);
-}
-
-void HDRMainWindow::paintErase()
-{
-    QAction* const tools[4] = {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintEraseAct};
-    QAction* const colours[3] = {d->paintColorRedAct, d->paintColorGreenAct, d->paintColorBlueAct};
-    if (d->paintEraseAct->isChecked()) {
-        for (QAction* a : {d->paintBrushAct, d->paintSoftenAct, d->paintFlatAct, d->paintStampAct})
-            a->setChecked(false);
-        d->paintStampAct->setEnabled(false);
-    }
-    startWeightmapPainting(d->m_pImagePreview, d->paintEraseAct->isChecked(), tools, d->paintStampAct, colours);
-}
+void HDRMainWindow::paintErase() { paintToolToggled(d->paintEraseAct); }
 
 void HDRMainWindow::paintStamp() {}
 

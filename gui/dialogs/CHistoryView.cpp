@@ -113,6 +113,7 @@ CHistoryView::CHistoryView(CDocumentSession& session, IPrompt& prompt, QWidget* 
     connect(m_pScrollArea, &algorithmviewQScrollArea::mousePressed, this, &CHistoryView::mousePressed);
     connect(m_pClearButton, &QPushButton::clicked, this, &CHistoryView::clearClicked);
     connect(m_pExitButton, &QPushButton::clicked, this, &CHistoryView::exitClicked);
+    connect(&m_session, &CDocumentSession::historyEntryCreated, this, &CHistoryView::ResetPosition);
 }
 
 CHistoryView::~CHistoryView() = default;

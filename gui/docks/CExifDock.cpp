@@ -68,6 +68,7 @@ CExifDock::CExifDock(CDocumentSession& session, IPrompt&, const QString& title, 
     layout->addWidget(m_pGpsButton);
     connect(m_pGpsButton, &QPushButton::clicked, this, &CExifDock::gpsButtonClicked);
     connect(&m_session, &CDocumentSession::documentChanged, this, &CExifDock::documentChanged);
+    connect(&m_session, &CDocumentSession::viewChanged, this, &CExifDock::viewChanged);
     ShowDefaultCategories();
 }
 
@@ -136,6 +137,13 @@ void CExifDock::documentChanged()
     m_categories.Take(nullptr);
     for (HDRCollapsible* c : m_apCategories) c->hide();
     ShowDefaultCategories();
+}
+
+void CExifDock::viewChanged()
+{
+    CExposure* shown = m_session.DisplayedExposure();
+    if (!shown && m_session.Series()) shown = m_session.Series()->Master();
+    if (shown) UpdateExif(shown);
 }
 
 void CExifDock::showEvent(QShowEvent* event)

@@ -3,7 +3,8 @@
 // HTML table in a text browser, and the button that opens the master exposure's GPS position on a web
 // map in the system browser. The dock keeps copies of the texts, so an exposure deleted or a document
 // closed after it was shown leaves nothing behind to read; the position is read from the open
-// document at the click.
+// document at the click. The dock follows the session: it shows the exposure the central view shows,
+// else the master exposure.
 #include <QUrl>
 #include <array>
 #include <functional>
@@ -51,6 +52,7 @@ private:
     // The master exposure's latitude and longitude texts; empty without an open document or position.
     bool masterPosition(QString* latitude, QString* longitude) const;
     void documentChanged();
+    void viewChanged();
 
     CDocumentSession& m_session;
     std::array<HDRCollapsible*, CExifCategories::kCount> m_apCategories{};

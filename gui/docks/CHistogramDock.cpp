@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "CDocumentSession.h"
+#include "HDRPixmapCreator.h"
 #include "_QLabel.h"
 
 namespace {
@@ -30,8 +32,8 @@ const SSwitch kSwitches[5] = {
 
 }  // namespace
 
-CHistogramDock::CHistogramDock(CDocumentSession&, IPrompt&, const QString& title, QWidget* parent)
-    : HDRDockWidget(title, parent)
+CHistogramDock::CHistogramDock(CDocumentSession& session, IPrompt&, const QString& title, QWidget* parent)
+    : HDRDockWidget(title, parent), m_session(session)
 {
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     ContentLayout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -54,6 +56,28 @@ CHistogramDock::CHistogramDock(CDocumentSession&, IPrompt&, const QString& title
     connect(m_pHistogramLabel, &_QLabel::clicked, this, &CHistogramDock::labelClicked);
     Content()->adjustSize();
     setFixedHeight(Content()->height() + 25);
+    connect(&m_session, &CDocumentSession::viewChanged, this, &CHistogramDock::Redraw);
+    connect(&m_session, &CDocumentSession::documentChanged, this, &CHistogramDock::Redraw);
+}
+
+void CHistogramDock::Redraw()
+{
+    if (!m_session.Series()) {
+        m_pHistogramLabel->clear();
+        emit iconDrawn(QPixmap());
+        return;
+    }
+    const std::array<bool, 5> on = Switches();
+    const QPixmap histogram = HDRPixmapCreator::FromPicture(m_session.ShownHistogram(kLabelWidth, kLabelHeight, on));
+    if (histogram.isNull()) return;
+    m_pHistogramLabel->setPixmap(histogram);
+    emit iconDrawn(HDRPixmapCreator::FromPicture(m_session.ShownHistogram(kIconWidth, kIconHeight, on)));
+}
+
+void CHistogramDock::checkBoxToggled()
+{
+    Redraw();
+    emit updateHistogram();
 }
 
 std::array<bool, 5> CHistogramDock::Switches() const

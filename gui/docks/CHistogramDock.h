@@ -1,8 +1,10 @@
 #pragma once
-// CHistogramDock: the small histogram picture of the current image under its five switches
-// (luminance, red, green, blue, cumulative). The dock draws nothing itself: the main window draws the
-// picture at the label's size from the switches and hands it over; a switch change asks it to draw
-// again (updateHistogram), a press on the picture asks for the large histogram (showHistogram).
+// CHistogramDock: the small histogram picture of what the central view shows, under its five switches
+// (luminance, red, green, blue, cumulative). The dock follows the session: whenever the view or the
+// document changes, and at a switch change, it draws the session's shown histogram at the label's
+// size and the action's icon (iconDrawn); a switch change also tells the window, whose large
+// histogram follows the switches (updateHistogram), and a press on the picture asks for the large
+// histogram (showHistogram). Without a document the picture is cleared and the icon is null.
 #include <array>
 
 #include "HDRDockWidget.h"
@@ -17,6 +19,8 @@ class CHistogramDock : public HDRDockWidget {
 public:
     static constexpr int kLabelWidth = 270;
     static constexpr int kLabelHeight = 160;
+    static constexpr int kIconWidth = 32;
+    static constexpr int kIconHeight = 28;
 
     CHistogramDock(CDocumentSession& session, IPrompt& prompt, const QString& title, QWidget* parent = nullptr);
 
@@ -25,6 +29,9 @@ public:
     // Sets the switches without asking for a drawing.
     void SetSwitches(const std::array<bool, 5>& on);
     void SetPixmap(const QPixmap& pixmap);
+    // Draws the session's shown histogram again; keeps the picture when the session has none to show
+    // (the tone-mapping view before a preset was applied).
+    void Redraw();
     QCheckBox* Switch(int i) const { return m_apSwitches[std::size_t(i)]; }
     _QLabel* HistogramLabel() const { return m_pHistogramLabel; }
     void GetInfoText(QString&) override {}
@@ -33,15 +40,18 @@ signals:
     void closeClicked();
     void showHistogram();
     void updateHistogram();
+    // The histogram drawn at the action icon's size; null when the document was closed.
+    void iconDrawn(const QPixmap& icon);
 
 public slots:
     void labelClicked() { emit showHistogram(); }
-    void checkBoxToggled() { emit updateHistogram(); }
+    void checkBoxToggled();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    CDocumentSession& m_session;
     std::array<QCheckBox*, 5> m_apSwitches{};
     _QLabel* m_pHistogramLabel;
 };

@@ -207,8 +207,12 @@ bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
         done = preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, preview);
     }
     if (!preview) {
+        const bool changed = preset != m_pShownPreset;
         m_pShownPreset = preset;
-        if (done) announceResult(false);
+        if (done)
+            announceResult(false);
+        else if (changed)
+            emit viewChanged();
     }
     return done;
 }
@@ -228,7 +232,7 @@ bool CDocumentSession::ApplyPreset(CPostProcessing* preset, ERun run, const QSiz
     }
     if (preview && !requested) return false;
     if (preset != m_pShownPreset || requested) RunPostProcessing(preset, run);
-    m_pShownPreset = preset;
+    SetShownPreset(preset);
     return true;
 }
 
@@ -322,21 +326,46 @@ CDisplayPicture CDocumentSession::Histogram(const IExposure* image, bool postPro
     return CDisplayPicture::Histogram(buffer, w, h, width, height, s[0], s[1], s[2], s[3], s[4]);
 }
 
+CDisplayPicture CDocumentSession::ShownHistogram(int width, int height, const std::array<bool, 5>& switches) const
+{
+    if (!m_pSeries) return {};
+    if (!m_bMergeView) return m_pShownPreset ? Histogram(nullptr, true, width, height, switches) : CDisplayPicture();
+    const IExposure* shown = m_pDisplayedExposure;
+    return Histogram(shown ? shown : m_pSeries, false, width, height, switches);
+}
+
 void CDocumentSession::announceResult(bool mergeView)
 {
+    emit viewChanged();
     if (!isSignalConnected(QMetaMethod::fromSignal(&CDocumentSession::resultChanged))) return;
     emit resultChanged(DisplayPicture(mergeView));
 }
 
 void CDocumentSession::SetDisplayedExposure(CExposure* exposure, bool colour)
 {
+    const bool changed = exposure != m_pDisplayedExposure || colour != m_bDisplayedExposureColour;
     m_pDisplayedExposure = exposure;
     m_bDisplayedExposureColour = colour;
+    if (changed) emit viewChanged();
+}
+
+void CDocumentSession::SetShownPreset(CPostProcessing* preset)
+{
+    if (preset == m_pShownPreset) return;
+    m_pShownPreset = preset;
+    emit viewChanged();
+}
+
+void CDocumentSession::SetMergeView(bool on)
+{
+    if (on == m_bMergeView) return;
+    m_bMergeView = on;
+    emit viewChanged();
 }
 
 void CDocumentSession::ForgetExposure(const CExposure* exposure)
 {
-    if (m_pDisplayedExposure == exposure) m_pDisplayedExposure = nullptr;
+    if (m_pDisplayedExposure == exposure) SetDisplayedExposure(nullptr, m_bDisplayedExposureColour);
     for (CExposure*& e : m_apWeightColorExposures)
         if (e == exposure) e = nullptr;
 }
@@ -383,5 +412,5 @@ void CDocumentSession::CreateHistoryEntry(bool isProject, const QString& project
 {
     int w = 0, h = 0;
     const unsigned short* result = ResultBuffer(mergeView, &w, &h);
-    History().CreateEntry(isProject, projectPath, m_pSeries, result, w, h);
+    if (History().CreateEntry(isProject, projectPath, m_pSeries, result, w, h) > 0) emit historyEntryCreated(isProject);
 }

@@ -101,7 +101,7 @@ public:
     bool RunPresetPreview(CPostProcessing* preset, const QSize& size);
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
-    void SetShownPreset(CPostProcessing* preset) { m_pShownPreset = preset; }
+    void SetShownPreset(CPostProcessing* preset);
     // The work buffers post-processing runs on: the full-size one holds the shown result, the
     // preview one the last preview run (a preset tile, a preview-mode run).
     CPostProcessingBuffers& WorkBuffers() { return m_workBuffers; }
@@ -131,6 +131,14 @@ public:
                               const std::array<bool, 5>& switches) const;
 
     // ----- What the windows show of the document --------------------------------------------------
+    // The stage the windows show: the merge view (exposures and merge operator) or the tone-mapping
+    // view (presets and post-processing). A document starts in the merge view.
+    bool MergeView() const { return m_bMergeView; }
+    void SetMergeView(bool on);
+    // The histogram of what the central view shows, drawn at width x height: in the merge view the
+    // shown exposure's or else the merged picture's, in the tone-mapping view the shown preset's
+    // result. Null without a series, and in the tone-mapping view before a preset was applied.
+    CDisplayPicture ShownHistogram(int width, int height, const std::array<bool, 5>& switches) const;
     CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
     bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
     void SetDisplayedExposure(CExposure* exposure, bool colour);
@@ -158,7 +166,8 @@ public:
                                     int width, int height, int background);
     // The history store in the settings folder's "History/".
     CHistoryStore History() const;
-    // Adds a history entry of the open document with a thumbnail of its result.
+    // Adds a history entry of the open document with a thumbnail of its result (none in batch runs or
+    // while re-opening an entry).
     void CreateHistoryEntry(bool isProject, const QString& projectPath, bool mergeView);
 
 signals:
@@ -168,11 +177,16 @@ signals:
     void resultChanged(const CDisplayPicture& picture);
     // A run started (true) or ended (false).
     void busyChanged(bool busy);
+    // What the windows show changed: a merge or full-size post-processing run finished, or the stage,
+    // the shown exposure or the shown preset changed. Cheap: listeners read what they need.
+    void viewChanged();
+    // CreateHistoryEntry added an entry of a project (isProject) or of images.
+    void historyEntryCreated(bool isProject);
 
 private:
     // The picture a run of the given kind works on: the series' preview or the merged picture.
     const unsigned short* runSource(ERun run, int* width, int* height) const;
-    // Emits resultChanged with the display picture when anybody listens.
+    // Emits viewChanged, and resultChanged with the display picture when anybody listens.
     void announceResult(bool mergeView);
 
     QString m_sSettingsPath;
@@ -180,6 +194,7 @@ private:
     CPostProcessing* m_pShownPreset = nullptr;
     CExposure* m_pDisplayedExposure = nullptr;
     bool m_bDisplayedExposureColour = false;
+    bool m_bMergeView = true;
     std::array<CExposure*, 3> m_apWeightColorExposures{};
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     QVector<float> m_vMergeParameters;  // empty until the dock provides them

@@ -51,6 +51,17 @@ int CWeightPainting::ExposureIndex(const std::array<bool, 3>& checked) const
     return -1;
 }
 
+std::array<bool, 3> CWeightPainting::ColoursWithExposure() const
+{
+    std::array<bool, 3> present{};
+    const CExposureSeries* series = m_session.Series();
+    for (std::size_t c = 0; c < 3; ++c) {
+        CExposure* e = m_session.WeightColorExposures()[c];
+        present[c] = e && series && series->Exists(e);
+    }
+    return present;
+}
+
 bool CWeightPainting::ApplyStroke(int index, const CWeightStroke::SStroke& stroke, const CWeightStroke::SView& view)
 {
     CExposureSeries* series = m_session.Series();

@@ -26,6 +26,8 @@ public:
     // The series index of the exposure the checked colour paints (blue before green before red);
     // -1 when no colour is checked or its exposure is not in the series.
     int ExposureIndex(const std::array<bool, 3>& checked) const;
+    // Which colours (red, green, blue) have an exposure that is still in the series.
+    std::array<bool, 3> ColoursWithExposure() const;
     // Applies a finished stroke to exposure index of the series; false when there is none to paint.
     // The caller merges again.
     bool ApplyStroke(int index, const CWeightStroke::SStroke& stroke, const CWeightStroke::SView& view);

@@ -1,8 +1,9 @@
 // The EXIF dock offscreen on a JPEG with metadata written by exiftool: title, categories and their
 // heights, collapsing, the map address through the recorded opener, and clicks after the document
-// or the exposure is gone.
+// or the exposure is gone, and the dock following the exposure the session shows.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -112,6 +113,19 @@ TEST_F(ExifDock, NothingIsLeftToReadWhenTheDocumentIsGone)
     EXPECT_EQ(dock->Category(2)->height(), 50);
     dock->UpdateExif(nullptr);
     for (int k = 1; k <= CExifCategories::kCount; ++k) EXPECT_TRUE(dock->Category(k)->isHidden());
+}
+
+TEST_F(ExifDock, ShowsTheSessionsShownExposureElseTheMaster)
+{
+    const QString second = dir.path() + "/IMG_0002.jpg";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(path), second));
+    auto* e = new CExposure;
+    e->SetFilePath(second);
+    session.Series()->m_vExposures.append(e);
+    session.SetDisplayedExposure(e, true);
+    EXPECT_EQ(dock->windowTitle(), "Exif-Informationen: IMG_0002.jpg");
+    session.SetDisplayedExposure(nullptr, true);
+    EXPECT_EQ(dock->windowTitle(), "Exif-Informationen: IMG_0001.jpg");
 }
 
 BRELVIO_GUI_TEST_MAIN()

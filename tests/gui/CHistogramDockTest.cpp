@@ -1,5 +1,5 @@
 // The histogram dock offscreen: its switches, one request per change, the press on the picture and
-// the close report.
+// the close report; the picture following the session's view on a loaded bracket.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,8 +9,12 @@
 #include <QTest>
 
 #include "CDocumentSession.h"
+#include "CExposureSeries.h"
 #include "CHistogramDock.h"
+#include "CPostProcessing.h"
 #include "GuiTestMain.h"
+#include "HDRPixmapCreator.h"
+#include "LoadedSession.h"
 #include "ScriptedPrompt.h"
 #include "_QLabel.h"
 
@@ -46,6 +50,48 @@ TEST(HistogramDock, SwitchesPressAndClose)
     dock->close();
     EXPECT_TRUE(visibleWhenReported);
     EXPECT_FALSE(dock->isVisible());
+}
+
+TEST(HistogramDock, FollowsTheSessionsView)
+{
+    ModelTest::LoadedSession loaded;
+    ASSERT_TRUE(loaded.Loaded());
+    CDocumentSession& session = loaded.Session();
+    ScriptedPrompt prompt;
+    QMainWindow window;
+    auto* dock = new CHistogramDock(session, prompt, "HDR-Histogramm", &window);
+    QSignalSpy icons(dock, &CHistogramDock::iconDrawn);
+    const auto shown = [dock] { return dock->HistogramLabel()->pixmap().toImage(); };
+    const auto histogramOf = [&](const IExposure* image, bool postProcessing) {
+        return HDRPixmapCreator::FromPicture(session.Histogram(image, postProcessing, CHistogramDock::kLabelWidth,
+                                                               CHistogramDock::kLabelHeight, dock->Switches()))
+            .toImage();
+    };
+
+    ASSERT_TRUE(session.Merge(true));
+    EXPECT_EQ(shown(), histogramOf(session.Series(), false));
+    ASSERT_FALSE(icons.isEmpty());
+    EXPECT_EQ(icons.last()[0].value<QPixmap>().size(), QSize(CHistogramDock::kIconWidth, CHistogramDock::kIconHeight));
+
+    // The shown exposure, then a switch: drawn at once.
+    CExposure* darkest = session.Series()->At(0);
+    ASSERT_NE(histogramOf(darkest, false), histogramOf(session.Series(), false));
+    session.SetDisplayedExposure(darkest, true);
+    EXPECT_EQ(shown(), histogramOf(darkest, false));
+    dock->Switch(4)->setChecked(true);
+    EXPECT_EQ(shown(), histogramOf(darkest, false));
+
+    // The tone-mapping view keeps the picture until a preset's result is there.
+    const qint64 kept = dock->HistogramLabel()->pixmap().cacheKey();
+    session.SetMergeView(false);
+    EXPECT_EQ(dock->HistogramLabel()->pixmap().cacheKey(), kept);
+    CPostProcessing preset;
+    ASSERT_TRUE(session.RunPostProcessing(&preset, CDocumentSession::ERun::eFullSize));
+    EXPECT_EQ(shown(), histogramOf(nullptr, true));
+
+    session.Close();
+    EXPECT_TRUE(dock->HistogramLabel()->pixmap().isNull());
+    EXPECT_TRUE(icons.last()[0].value<QPixmap>().isNull());
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -185,5 +185,9 @@ TEST_F(TransferFileTest, PathsLeavingTheTransferFolderAreRefused)
         EXPECT_EQ(t.m_sExportPath, c.exportPath);
         EXPECT_EQ(t.m_sExportImage, c.exportImage);
         EXPECT_EQ(t.m_slRefused.size(), c.refused);
+        // The log names every refused path.
+        const QStringList lines = t.Description();
+        for (const QString& refused : t.m_slRefused)
+            EXPECT_TRUE(lines.contains("Refused path outside the transfer folder: " + refused));
     }
 }

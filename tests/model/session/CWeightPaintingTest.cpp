@@ -1,5 +1,5 @@
 // Weight painting of a session without a window: the colours chosen around the master, the exposure
-// a checked colour paints, a stroke on it, the full erase and de-ghost, and the questions before
+// a checked colour paints, the colours that still have an exposure, a stroke on it, the full erase and de-ghost, and the questions before
 // them as the options in the settings folder ask them.
 #include <gtest/gtest.h>
 
@@ -63,6 +63,12 @@ TEST(WeightPainting, ColoursAreChosenAroundTheMasterAmongTheActiveExposures)
     EXPECT_EQ(painting.ExposureIndex({false, false, false}), -1);
     loaded.Session().WeightColorExposures()[2] = nullptr;
     EXPECT_EQ(painting.ExposureIndex({false, false, true}), -1);
+
+    // A colour counts while its exposure is in the series.
+    EXPECT_EQ(painting.ColoursWithExposure(), (std::array<bool, 3>{true, true, false}));
+    CExposure stranger;
+    loaded.Session().WeightColorExposures()[0] = &stranger;
+    EXPECT_EQ(painting.ColoursWithExposure(), (std::array<bool, 3>{false, true, false}));
 }
 
 TEST(WeightPainting, AStrokePaintsOneMapAndEraseAndDeGhostReplaceAllOfThem)

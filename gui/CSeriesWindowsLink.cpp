@@ -1,0 +1,44 @@
+#include "CSeriesWindowsLink.h"
+
+#include <QThread>
+
+CSeriesWindowsLink::CSeriesWindowsLink(SHooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
+{
+    m_pPrevious = ISeriesWindows::Set(this);
+    IPostProcessingEnvironment::install(this);
+}
+
+CSeriesWindowsLink::~CSeriesWindowsLink()
+{
+    if (&ISeriesWindows::Get() == this) ISeriesWindows::Set(m_pPrevious);
+    if (&IPostProcessingEnvironment::current() == this) IPostProcessingEnvironment::install(nullptr);
+}
+
+void CSeriesWindowsLink::fullSizeRunStarted()
+{
+    MergeStarted();
+    FitToScreenOnFirstCalculation();
+}
+
+void CSeriesWindowsLink::fullSizeRunCancelled() { inGuiThread(m_hooks.refreshWanted); }
+
+void CSeriesWindowsLink::MergeStarted() const { inGuiThread(m_hooks.mergeStarted); }
+
+void CSeriesWindowsLink::FitToScreenOnFirstCalculation() const { inGuiThread(m_hooks.fitToScreen); }
+
+void CSeriesWindowsLink::MergeFinished() const { inGuiThread(m_hooks.mergeFinished); }
+
+SMergeDockState CSeriesWindowsLink::MergeDock() const
+{
+    if (QThread::currentThread() == thread() && m_hooks.mergeDock) return m_hooks.mergeDock();
+    return m_lastMergeDock;
+}
+
+void CSeriesWindowsLink::inGuiThread(const std::function<void()>& hook) const
+{
+    if (!hook) return;
+    if (QThread::currentThread() == thread())
+        hook();
+    else
+        QMetaObject::invokeMethod(const_cast<CSeriesWindowsLink*>(this), hook, Qt::QueuedConnection);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// CSeriesWindowsLink: what the document model tells the windows of its merges and full-size
+// post-processing runs, and the merge-operator dock's controls a merge reads. It installs itself as
+// the series' windows and the post-processing environment while it lives and hands every report to a
+// hook of the window's. A merge may run on another thread (a batch run): the hooks touch widgets and
+// are then queued to the GUI thread, and the dock's controls are read as they were at their last
+// change (SetMergeDockState).
+#include <QObject>
+#include <functional>
+
+#include "IPostProcessingEnvironment.h"
+#include "ISeriesWindows.h"
+
+class CSeriesWindowsLink : public QObject, public ISeriesWindows, public IPostProcessingEnvironment {
+public:
+    struct SHooks {
+        std::function<void()> mergeStarted;          // a merge or full-size run begins
+        std::function<void()> fitToScreen;           // the first calculation fits the view
+        std::function<void()> mergeFinished;         // a merge ended
+        std::function<void()> refreshWanted;         // a full-size run was cancelled: offer the refresh
+        std::function<SMergeDockState()> mergeDock;  // the dock's controls, read on the GUI thread
+    };
+
+    CSeriesWindowsLink(SHooks hooks, QObject* parent);
+    ~CSeriesWindowsLink() override;
+
+    // The dock's controls as a merge on another thread reads them.
+    void SetMergeDockState(const SMergeDockState& state) { m_lastMergeDock = state; }
+
+    void fullSizeRunStarted() override;
+    void fullSizeRunCancelled() override;
+    void MergeStarted() const override;
+    void FitToScreenOnFirstCalculation() const override;
+    SMergeDockState MergeDock() const override;
+    void MergeFinished() const override;
+
+private:
+    // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.
+    void inGuiThread(const std::function<void()>& hook) const;
+
+    SHooks m_hooks;
+    SMergeDockState m_lastMergeDock;
+    ISeriesWindows* m_pPrevious = nullptr;
+};
