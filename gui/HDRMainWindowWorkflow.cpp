@@ -28,6 +28,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
 #include "HDRSlider.h"
 #include "ICropDialog.h"
@@ -126,9 +127,17 @@ bool HDRMainWindow::saveResultImage(const QString& fileName, bool sendTo)
     class Host : public CResultSave::IHost {
     public:
         explicit Host(HDRMainWindow& w) : m_w(w) {}
-        // The preset tiles render on workers; the presets dock is not built yet, so there is nothing to stop.
-        void StopPresetPreviews() override {}
-        void RestartPresetPreviews() override {}
+        // The preset tiles render on workers while the tone-mapping stage is shown.
+        void StopPresetPreviews() override
+        {
+            if (m_w.d->postProcessingAct->isChecked() && m_w.d->m_pPresetsDockWidget)
+                m_w.d->m_pPresetsDockWidget->StopAllPreviews();
+        }
+        void RestartPresetPreviews() override
+        {
+            if (m_w.d->postProcessingAct->isChecked() && m_w.d->m_pPresetsDockWidget)
+                m_w.d->m_pPresetsDockWidget->CreateAllPreviews(true);
+        }
         void EndPaintMode() override { m_w.endPaintMode(); }
         void StoreOptimizerData() override {}
         bool PostProcessingDockVisible() const override
