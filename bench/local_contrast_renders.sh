@@ -8,21 +8,9 @@
 # Usage: bench/local_contrast_renders.sh [BUILD_DIR]   (default build/release; needs ../shared)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD=${1:-$root/build/release}
-BENCH="$BUILD/bench/bench_LocalContrastBench"
-SHARED="$root/../shared"
-OUT="$BUILD/renders/local_contrast"
-
-[ -x "$BENCH" ] || { echo "build the target bench_LocalContrastBench first" >&2; exit 1; }
-[ -d "$SHARED/data" ] || { echo "skipped: needs the shared test data folder" >&2; exit 0; }
-
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SHARED/tools/make_bracket.py" "$SHARED/data/hdr/mpi_atrium_3.hdr" "$WORK" 1024 680 0 --no-exif \
-  >/dev/null
-FRAME=$(ls "$WORK"/*.tif | head -n 1)
+# shellcheck source=bench/render_frame.sh
+source "$(dirname "$0")/render_frame.sh"
+start_renders bench_LocalContrastBench "${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}" local_contrast
 "$BENCH" --haze "$FRAME" "$WORK/hazy.png" 2> >(grep -v "^TIFFFieldWithTag" >&2)
 "$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2)
 "$BENCH" --render "$WORK/hazy.png" "$OUT" hazy

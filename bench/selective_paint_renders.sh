@@ -8,20 +8,8 @@
 # Usage: bench/selective_paint_renders.sh [BUILD_DIR]   (default build/release; needs ../shared)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD=${1:-$root/build/release}
-BENCH="$BUILD/bench/bench_SelectivePaintBench"
-SHARED="$root/../shared"
-OUT="$BUILD/renders/selective_paint"
-
-[ -x "$BENCH" ] || { echo "build the target bench_SelectivePaintBench first" >&2; exit 1; }
-[ -d "$SHARED/data" ] || { echo "skipped: needs the shared test data folder" >&2; exit 0; }
-
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SHARED/tools/make_bracket.py" "$SHARED/data/hdr/mpi_atrium_3.hdr" "$WORK" 1024 680 0 --no-exif \
-  >/dev/null
-FRAME=$(ls "$WORK"/*.tif | head -n 1)
+# shellcheck source=bench/render_frame.sh
+source "$(dirname "$0")/render_frame.sh"
+start_renders bench_SelectivePaintBench "${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}" selective_paint
 "$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2) | grep "\.png"
 echo "renders in $OUT"

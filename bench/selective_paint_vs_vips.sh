@@ -24,19 +24,9 @@ BUILD=${1:-build/release}
 BENCH=$BUILD/bench/bench_SelectivePaintBench
 REPEAT=${REPEAT:-3}
 [ -x "$BENCH" ] || { echo "bench program not found: $BENCH (build bench_SelectivePaintBench first)" >&2; exit 1; }
-if ! ldconfig -p | grep -q 'libvips.so.42'; then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-    apt-get install -y -qq --no-install-recommends libvips42 >/dev/null
-  else
-    echo "install the Debian package libvips42 (or libvips-tools)" >&2
-    exit 1
-  fi
-fi
 # shellcheck source=bench/timing.sh
 source "$(dirname "$0")/timing.sh"
-VERSION='import ctypes; v = ctypes.CDLL("libvips.so.42")
-print("libvips %d.%d.%d" % tuple(map(v.vips_version, (0, 1, 2))))'
-peer_version vips python3 -c "$VERSION"
+need_libvips
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

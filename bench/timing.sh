@@ -51,3 +51,19 @@ peer_version() {
     line=$("$@" 2>&1 | grep -m1 -E '[0-9]+\.[0-9]+' || true)
     echo "peer: $label, ${line:-version unknown}"
 }
+
+# The scripts that call libvips through Python's ctypes: installs libvips42 when run as root (else
+# stops with a note) and prints its version as the peer's.
+need_libvips() {
+  if ! ldconfig -p | grep -q 'libvips.so.42'; then
+    if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+      apt-get install -y -qq --no-install-recommends libvips42 >/dev/null
+    else
+      echo "install the Debian package libvips42 (or libvips-tools)" >&2
+      exit 1
+    fi
+  fi
+  local version='import ctypes; v = ctypes.CDLL("libvips.so.42")
+print("libvips %d.%d.%d" % tuple(map(v.vips_version, (0, 1, 2))))'
+  peer_version vips python3 -c "$version"
+}
