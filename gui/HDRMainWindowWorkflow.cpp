@@ -187,12 +187,10 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool source
 {
     CExposureSeries* document = series();
     if (!document) return;
-    QVector<const CExposure*> exposures;
-    for (int i = 0; i < document->Count(); ++i) exposures << document->At(i);
     const COptionsStore& options = d->m_pSession->Options();
     const CSendTo::SHandOver handOver{d->m_sPluginType, d->m_sExportPath, d->m_sExportImage, d->m_sSourcePath};
     const CSendTo::STarget target = CSendTo::Target(
-        handOver, CResultNames::GetMergedFilename(exposures, 30, false, d->m_sImportApplication),
+        handOver, CResultNames::GetMergedFilename(document, 30, false, d->m_sImportApplication),
         document->Master() ? document->Master()->m_sFilePath : QString(),
         {sourceFolder, options.m_sExportPrefix, options.m_sExportSuffix}, extension, QDateTime::currentDateTime());
     if (target.write) saveResultImage(target.path, true);
@@ -245,9 +243,7 @@ void HDRMainWindow::SaveDepthMap()
     CExposureSeries* document = series();
     if (!document || !document->m_pusDepthMap || document->m_iDepthMapWidth < 1 || document->m_iDepthMapHeight < 1)
         return;
-    QVector<const CExposure*> exposures;
-    for (int i = 0; i < document->Count(); ++i) exposures << document->At(i);
-    QString base = CResultNames::GetMergedFilename(exposures, 30, false, d->m_sImportApplication);
+    QString base = CResultNames::GetMergedFilename(document, 30, false, d->m_sImportApplication);
     if (base.isEmpty()) base = tr("MyImage");
     QString filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString proposal = lastDialogFolder(COptionsStore::ePATH_RESULTS) + "/" + base + "_depthmap";

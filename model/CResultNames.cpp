@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "CExposure.h"
+#include "CExposureSeries.h"
 
 namespace {
 const char* const kMakers[] = {
@@ -18,6 +19,15 @@ const QString kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01
 bool CResultNames::caseInsensitiveLessThan(const QString& a, const QString& b) { return a.toLower() < b.toLower(); }
 
 bool CResultNames::caseInsensitiveGreaterThan(const QString& a, const QString& b) { return a.toLower() > b.toLower(); }
+
+QString CResultNames::GetMergedFilename(const CExposureSeries* series, int maxLength, bool addSuffix,
+                                        const QString& importApplication)
+{
+    QVector<const CExposure*> exposures;
+    if (series)
+        for (int i = 0; i < series->Count(); ++i) exposures << series->At(i);
+    return GetMergedFilename(exposures, maxLength, addSuffix, importApplication);
+}
 
 QString CResultNames::GetMergedFilename(const QVector<const CExposure*>& exposures, int maxLength, bool addSuffix,
                                         const QString& importApplication)

@@ -6,6 +6,7 @@
 #include <QVector>
 
 class CExposure;
+class CExposureSeries;
 
 class CResultNames {
 public:
@@ -17,6 +18,9 @@ public:
     // name when addSuffix is set; longer than maxLength: first, "_" second, "___" last. Empty
     // when no exposure was decoded from a file.
     static QString GetMergedFilename(const QVector<const CExposure*>& exposures, int maxLength, bool addSuffix,
+                                     const QString& importApplication);
+    // The same of every exposure of a series (none: empty).
+    static QString GetMergedFilename(const CExposureSeries* series, int maxLength, bool addSuffix,
                                      const QString& importApplication);
     // "<Maker> <Model> - ISO <n>" of the master exposure with well-known maker names in their
     // usual spelling and the maker left out when the model names it; "Unknown" without one.

@@ -69,9 +69,7 @@ IPrompt::SQuestion CProjectQuestions::ExampleReadOnly()
 
 QString CProjectQuestions::ProposedName(const CExposureSeries& series, const QString& importApplication)
 {
-    QVector<const CExposure*> exposures;
-    for (int i = 0; i < series.Count(); ++i) exposures << series.At(i);
-    const QString name = CResultNames::GetMergedFilename(exposures, 30, false, importApplication);
+    const QString name = CResultNames::GetMergedFilename(&series, 30, false, importApplication);
     return name.isEmpty() ? windowText("MyProject") : name;
 }
 

@@ -79,10 +79,7 @@ void CResultSave::RememberFormat(const QString& fileName)
 
 QString CResultSave::ProposedName() const
 {
-    QVector<const CExposure*> exposures;
-    if (const CExposureSeries* series = m_session.Series())
-        for (int i = 0; i < series->Count(); ++i) exposures << series->At(i);
-    const QString name = CResultNames::GetMergedFilename(exposures, 30, true, m_host.ImportApplication());
+    const QString name = CResultNames::GetMergedFilename(m_session.Series(), 30, true, m_host.ImportApplication());
     return name.isEmpty() ? windowText("MyImage") : name;
 }
 
