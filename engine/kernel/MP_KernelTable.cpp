@@ -38,6 +38,7 @@
 #include "MP_ErrorDiffusion.h"
 #include "MP_FlattenFog.h"
 #include "MP_FocusStack.h"
+#include "MP_Grain.h"
 #include "MP_Gradation.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
@@ -256,9 +257,9 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(UHDLumSharpen), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 26},
     // Contrast, tonal values and structure (62)
-    {MP_UNBUILT(AddGrain), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},
+    {MP_BUILT(AddGrain), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},
     {MP_BUILT(AdjustLuminance), .layerRow = 8, .geometryRow = 9},
-    {MP_UNBUILT(AnalogGrain), .importance = 2, .geometryRow = 7},
+    {MP_BUILT(AnalogGrain), .importance = 2, .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(automaticbwpoint), .importance = 2, .layerRow = 0, .geometryRow = 1},
     {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
@@ -273,7 +274,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(Flags), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(FlattenLuminance), .importance = 2, .layerRow = 4, .geometryRow = 5},
-    {MP_UNBUILT(FractalGrain), .geometryRow = 5},
+    {MP_BUILT(FractalGrain), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_BUILT(Greyscale), .importance = 2, .layerRow = 6, .geometryRow = 7},
