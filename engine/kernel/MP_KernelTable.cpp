@@ -45,6 +45,7 @@
 #include "MP_HueSaturation.h"
 #include "MP_LensCorrection.h"
 #include "MP_LensFlare.h"
+#include "MP_LightOverlays.h"
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
 #include "MP_LocalContour.h"
@@ -271,7 +272,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ColorContrast), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
     {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
-    {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(FaultExposure), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(Flags), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(FlattenLuminance), .importance = 2, .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(FractalGrain), .layerRow = 4, .geometryRow = 5},
@@ -282,7 +283,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
     {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(HWMotiv), .layerRow = 2, .geometryRow = 3},
-    {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(LightBorder), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
     {MP_BUILT(LightTuner), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 29},
     {MP_BUILT(LocalContour), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
@@ -307,8 +308,8 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
     {MP_UNBUILT(StructureDust), .geometryRow = 7},
     {MP_BUILT(StructureFilmframe), .layerRow = 2, .geometryRow = 3},
-    {MP_UNBUILT(StructureFirework), .geometryRow = 9},
-    {MP_UNBUILT(StructureGlow), .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(StructureFirework), .layerRow = 8, .geometryRow = 9},
+    {MP_BUILT(StructureGlow), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
     {MP_UNBUILT(StructureLight), .geometryRow = 7, .splineRow = 5},
     {MP_BUILT(StructureLinen), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureMetal), .layerRow = 5, .geometryRow = 6},

@@ -2,7 +2,8 @@
 // What the texture overlay operators share: the texture chosen by the "Typ" slider, the check of
 // the slot's buffer, and the run into the engine's scratch buffer that is copied to the destination
 // only when it is complete. Internal to MP_TextureRelief.cpp, MP_TexturePictures.cpp,
-// MP_StructureTone.cpp and MP_Border.cpp.
+// MP_StructureTone.cpp, MP_Border.cpp, MP_Grain.cpp, MP_LightOverlays.cpp, MP_StructureLight.cpp and
+// MP_DoubleExposure.cpp.
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -54,6 +55,21 @@ int MP_PowerTable(float scale, float exponent, std::unique_ptr<float[]>& table);
 // Slider values limited to 0..1 (NaN as 0): records come from presets and projects.
 float MP_unitControl(float v);
 
+// The first three values of every pixel of a finished result (stride values per pixel in both) into
+// the destination, in one plain copy, not bands: a cancel request must not leave it half copied.
+inline void MP_copyScratchResult(const unsigned short* scratch, unsigned short* dst, int width, int height, int stride)
+{
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (stride == 3) {
+        std::memcpy(dst, scratch, pixels * 3 * sizeof(unsigned short));
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        const std::size_t o = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * stride;
+        MP_copySpanSource(scratch + o, stride, dst + o, stride, width);
+    }
+}
+
 // The frame (MP_RunOperator) run from the source into the engine's scratch buffer, whose first
 // three values per pixel are copied to the destination when the run succeeded: the kernel may read
 // any source pixel (s.source), so source and destination may be the same buffer, and a failed or
@@ -73,14 +89,6 @@ int MP_RunIntoScratch(const MP_KernelEntry& row, int width, int height, unsigned
     if (!scratch) return MP_OUTOFMEMORY;
     const int status = MP_RunOperator(row, width, height, src, scratch, srcBpp, dstBpp, params, kernel);
     if (status != MP_SUCCESS) return status;
-    // One plain copy, not bands: a cancel request must not leave the destination half copied.
-    if (dstStride == 3) {
-        std::memcpy(dst, scratch, pixels * 3 * sizeof(unsigned short));
-    } else {
-        for (int y = 0; y < height; ++y) {
-            const std::size_t o = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * dstStride;
-            MP_copySpanSource(scratch + o, static_cast<int>(dstStride), dst + o, static_cast<int>(dstStride), width);
-        }
-    }
+    MP_copyScratchResult(scratch, dst, width, height, static_cast<int>(dstStride));
     return status;
 }
