@@ -65,6 +65,7 @@
 #include "MP_Retinex.h"
 #include "MP_Sharpen.h"
 #include "MP_Straighten.h"
+#include "MP_StructureLight.h"
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
@@ -310,13 +311,13 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(StructureFilmframe), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(StructureFirework), .layerRow = 8, .geometryRow = 9},
     {MP_BUILT(StructureGlow), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(StructureLight), .geometryRow = 7, .splineRow = 5},
+    {MP_BUILT(StructureLight), .layerRow = 6, .geometryRow = 7, .splineRow = 5},
     {MP_BUILT(StructureLinen), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureMetal), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(StructurePaper), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureProjection), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructurePuzzle), .layerRow = 4, .geometryRow = 5},
-    {MP_UNBUILT(StructureSpot), .geometryRow = 8},
+    {MP_BUILT(StructureSpot), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(StructureStone), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(StructureTone), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(StructureVignette), .layerRow = 4, .geometryRow = 5},

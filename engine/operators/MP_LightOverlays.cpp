@@ -68,9 +68,8 @@ int blendPass(const MP_KernelEntry& row, int width, int height, const unsigned s
                 float* e = s.e + 3 * i;
                 const unsigned short* li = l + 3 * i;
                 if (li[0] == 0 && li[1] == 0 && li[2] == 0) {
-                    // Half a unit up, so the truncating store gives back the exact source value.
                     const unsigned short* p = s.pixel(s.x0 + i, s.y);
-                    for (int c = 0; c < 3; ++c) e[c] = (static_cast<float>(p[c]) + 0.5f) * (1.0f / 65535.0f);
+                    for (int c = 0; c < 3; ++c) e[c] = MP_unchangedEffect(p[c]);
                     continue;
                 }
                 const float L[3] = {li[0] * (1.0f / 65535.0f), li[1] * (1.0f / 65535.0f), li[2] * (1.0f / 65535.0f)};

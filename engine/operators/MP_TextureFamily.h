@@ -55,6 +55,10 @@ int MP_PowerTable(float scale, float exponent, std::unique_ptr<float[]>& table);
 // Slider values limited to 0..1 (NaN as 0): records come from presets and projects.
 float MP_unitControl(float v);
 
+// The effect value that the operator frame stores back as exactly the 16-bit value v: half a unit
+// up, since the truncating store of v / 65535 gives v - 1 for some values.
+inline float MP_unchangedEffect(unsigned short v) { return (static_cast<float>(v) + 0.5f) * (1.0f / 65535.0f); }
+
 // The first three values of every pixel of a finished result (stride values per pixel in both) into
 // the destination, in one plain copy, not bands: a cancel request must not leave it half copied.
 inline void MP_copyScratchResult(const unsigned short* scratch, unsigned short* dst, int width, int height, int stride)
@@ -77,7 +81,7 @@ inline void MP_copyScratchResult(const unsigned short* scratch, unsigned short* 
 // the source as 16-bit RGB, so other source pixel sizes give MP_NORESOLUTION.
 template <class Kernel>
 int MP_RunIntoScratch(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
-                      int srcBpp, int dstBpp, MP_Params* params, Kernel&& kernel)
+                      int srcBpp, int dstBpp, MP_Params* params, Kernel&& kernel, const MP_OperatorOptions& options = {})
 {
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
@@ -87,7 +91,7 @@ int MP_RunIntoScratch(const MP_KernelEntry& row, int width, int height, unsigned
     const std::size_t dstStride = static_cast<std::size_t>(dstBpp / 2);
     auto* scratch = static_cast<unsigned short*>(MP_UpdateBuffer(pixels * dstStride * sizeof(unsigned short)));
     if (!scratch) return MP_OUTOFMEMORY;
-    const int status = MP_RunOperator(row, width, height, src, scratch, srcBpp, dstBpp, params, kernel);
+    const int status = MP_RunOperator(row, width, height, src, scratch, srcBpp, dstBpp, params, kernel, options);
     if (status != MP_SUCCESS) return status;
     MP_copyScratchResult(scratch, dst, width, height, static_cast<int>(dstStride));
     return status;
