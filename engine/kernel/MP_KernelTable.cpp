@@ -33,6 +33,7 @@
 #include "MP_DenoiseMinMax.h"
 #include "MP_DetailMerge.h"
 #include "MP_Doppler.h"
+#include "MP_DoubleExposureDust.h"
 #include "MP_DynamicLuminance.h"
 #include "MP_EdgeEnhance.h"
 #include "MP_ErrorDiffusion.h"
@@ -306,8 +307,8 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
     {MP_BUILT(StructureCloth), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureCrack), .layerRow = 4, .geometryRow = 5},
-    {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
-    {MP_UNBUILT(StructureDust), .geometryRow = 7},
+    {MP_BUILT(StructureDouble), .layerRow = 6, .geometryRow = 7, .splineRow = 5},
+    {MP_BUILT(StructureDust), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(StructureFilmframe), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(StructureFirework), .layerRow = 8, .geometryRow = 9},
     {MP_BUILT(StructureGlow), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
