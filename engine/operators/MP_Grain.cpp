@@ -9,6 +9,7 @@
 #include <new>
 
 #include "MP_Arguments.h"
+#include "MP_BoxBlurInPlace.h"
 #include "MP_Display.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
@@ -122,52 +123,6 @@ struct Generator {
     }
 };
 
-// One box pass of radius r over a signed plane, horizontal into tmp and vertical back. Sums are
-// exact and the mean is truncated towards zero, so small noise keeps its size: the engine's integer
-// blurs divide as (D (S >> 8)) >> 8, which turns a noise of -1 and 0 into -85 and 0. Columns wrap
-// in panorama mode, otherwise edge samples repeat; rows always repeat their edge.
-constexpr int kColumnChunk = 256;
-
-int boxPass(short* plane, short* tmp, int W, int H, int r, bool wrapColumns)
-{
-    const int n = 2 * r + 1;
-    int status = MP_ForEachBand(H, [&](int y0, int y1, int) {
-        auto col = [&](int i) { return wrapColumns ? ((i % W) + W) % W : std::clamp(i, 0, W - 1); };
-        for (int y = y0; y < y1; ++y) {
-            const short* in = plane + static_cast<std::size_t>(y) * W;
-            short* out = tmp + static_cast<std::size_t>(y) * W;
-            int sum = 0;
-            for (int k = -r; k <= r; ++k) sum += in[col(k)];
-            out[0] = static_cast<short>(sum / n);
-            for (int x = 1; x < W; ++x) {
-                sum += in[col(x + r)] - in[col(x - r - 1)];
-                out[x] = static_cast<short>(sum / n);
-            }
-        }
-    });
-    if (status != MP_SUCCESS) return status;
-    const int chunks = (W + kColumnChunk - 1) / kColumnChunk;
-    return MP_ForEachBand(chunks, [&](int c0, int c1, int) {
-        int sums[kColumnChunk];
-        auto row = [&](int i) { return tmp + static_cast<std::size_t>(std::clamp(i, 0, H - 1)) * W; };
-        for (int c = c0; c < c1; ++c) {
-            const int x0 = c * kColumnChunk, count = std::min(kColumnChunk, W - x0);
-            std::fill(sums, sums + count, 0);
-            for (int k = -r; k <= r; ++k)
-                for (int i = 0; i < count; ++i) sums[i] += row(k)[x0 + i];
-            for (int y = 0; y < H; ++y) {
-                if (y > 0) {
-                    const short* add = row(y + r);
-                    const short* drop = row(y - r - 1);
-                    for (int i = 0; i < count; ++i) sums[i] += add[x0 + i] - drop[x0 + i];
-                }
-                short* out = plane + static_cast<std::size_t>(y) * W + x0;
-                for (int i = 0; i < count; ++i) out[i] = static_cast<short>(sums[i] / n);
-            }
-        }
-    });
-}
-
 int drawCount(float v) { return static_cast<int>(1000.0f * MP_unitControl(v)); }
 
 }  // namespace
@@ -186,8 +141,7 @@ int MP_calcPixelAddGrain(int width, int height, unsigned short* src, unsigned sh
 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::unique_ptr<short[]> plane(new (std::nothrow) short[pixels]);
-    std::unique_ptr<short[]> blurred(new (std::nothrow) short[pixels]);
-    if (!plane || !blurred) return MP_OUTOFMEMORY;
+    if (!plane) return MP_OUTOFMEMORY;
     if ((status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params)) != MP_SUCCESS) return status;
     GrainMask mask;
     if ((status = buildMask(params, 2, mask)) != MP_SUCCESS) return status;
@@ -200,11 +154,12 @@ int MP_calcPixelAddGrain(int width, int height, unsigned short* src, unsigned sh
                     static_cast<short>(((MP_randXY(x, y) * 2 * amplitude) >> 15) - amplitude);
     });
     if (status != MP_SUCCESS) return status;
-    // trunc(g) / passes per pass, a radius that reaches the width lowered to width - 1.
-    const int radius = std::min(static_cast<int>(g) / passes, width - 1);
+    // trunc(g) / passes per pass. The engine's integer blurs divide as (D (S >> 8)) >> 8, which would
+    // turn a noise of -1 and 0 into -85 and 0.
+    const int radius = static_cast<int>(g) / passes;
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     for (int pass = 0; pass < passes && radius > 0 && status == MP_SUCCESS; ++pass)
-        status = boxPass(noise, blurred.get(), width, height, radius, panorama);
+        status = MP_boxBlurInPlace<short, 1>(noise, width, height, radius, panorama);
     if (status != MP_SUCCESS) return status;
     return addNoise(kRow, width, height, src, dst, srcBpp, dstBpp, params, mask, [&](int x, int y, int n[3]) {
         n[0] = n[1] = n[2] = noise[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x];

@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "MP_Blur.h"
+#include "MP_BoxBlurInPlace.h"
 #include "MP_LightRecolour.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
@@ -221,10 +221,11 @@ int lightOverlay(const LightLook& look, const MP_KernelEntry& row, int width, in
         return status;
     for (int i = 0; i < laterCount; ++i) {
         MP_ReportProgress(i == 0 ? 0.5f : 0.75f);
-        if (later[i].radius > 0 &&
-            (status = MP_MT_BlurUnsignedShort3BufferKernelSize(later[i].radius, 4, width, height, light.get(),
-                                                               light.get(), 0, 6)) != MP_SUCCESS)
-            return status;
+        // Four box passes of radius / 4, in place: the light layer is as large as the picture.
+        for (int pass = 0; pass < 4 && later[i].radius >= 4; ++pass)
+            if ((status = MP_boxBlurInPlace<unsigned short, 3>(light.get(), width, height, later[i].radius / 4,
+                                                                false)) != MP_SUCCESS)
+                return status;
         if (laterCount == 1) MP_ReportProgress(0.75f);
         record = original;
         if (row.layerRow >= 0) record.p[row.layerRow][0] = 0.0f, record.p[row.layerRow][1] = later[i].opacity;

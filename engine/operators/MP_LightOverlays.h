@@ -24,7 +24,8 @@
 // 1 - (0.5 + v)), p[3][0] "Intensität" k0, p[4][0] "Aura", p[5][0] "Farbton", p[6][0] "Sättigung",
 // p[7] "Maskierung". Texel of pixel (x, y): ((x - X0) tw / (X1 - X0), (y - Y0) / (Y1 - Y0) th); drawn only
 // where 0 < ty < th - 1 ("Lichtrahmen" also 0 < tx < tw - 1). Pass 2: the light layer blurred with
-// radius trunc(min(W, H) 0.45 "Aura") over 4 iterations, k = 3 "Aura", opacity 100 %.
+// radius trunc(min(W, H) 0.45 "Aura") as four box passes of a quarter of it each (none below 4), k = 3
+// "Aura", opacity 100 %.
 int MP_calcPixelFaultExposure(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                               MP_Params* params);
 int MP_calcPixelLightBorder(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
