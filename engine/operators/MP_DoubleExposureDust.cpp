@@ -88,9 +88,8 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short* src, unsi
                                                static_cast<float>(tw), W, H, 0.0f, 0.0f, W, H)) != MP_SUCCESS)
             return status;
     }
-    std::unique_ptr<float[]> mask(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!mask) return MP_OUTOFMEMORY;
-    if ((status = MP_maskTable(params->p[5], mask.get())) != MP_SUCCESS) return status;
+    std::unique_ptr<float[]> mask;
+    if ((status = MP_MaskTableOf(params->p[5], mask)) != MP_SUCCESS) return status;
     const float* m = mask.get();
     const float W = static_cast<float>(width), H = static_cast<float>(height);
     return MP_RunIntoScratch(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
@@ -177,11 +176,7 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short* src, unsign
     if (status != MP_SUCCESS) return status;
     if ((status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params)) != MP_SUCCESS) return status;
     if (!MP_isFullTaskNeeded(MP_readLayerRow(params, kRow.layerRow), params->geometry_needed != 0)) {
-        const int dstStride = dstBpp / 2;
-        for (int y = 0; y < height; ++y) {
-            const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-            MP_copySpanSource(dusted + first * 3, 3, dst + first * dstStride, dstStride, width);
-        }
+        MP_copyScratchResult(dusted, 3, dst, dstBpp / 2, width, height);
         return MP_SUCCESS;
     }
     MP_OperatorOptions options;

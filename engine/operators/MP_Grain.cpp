@@ -37,10 +37,9 @@ int lumWeight(float v) { return static_cast<int>(16383.0f * MP_unitControl(v)); 
 
 int buildMask(const MP_Params* params, int row, GrainMask& m)
 {
-    m.weight.reset(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
     m.fixed.reset(new (std::nothrow) int[MP_MASK_TABLE_SIZE]);
-    if (!m.weight || !m.fixed) return MP_OUTOFMEMORY;
-    if (const int status = MP_maskTable(params->p[row], m.weight.get()); status != MP_SUCCESS) return status;
+    if (!m.fixed) return MP_OUTOFMEMORY;
+    if (const int status = MP_MaskTableOf(params->p[row], m.weight); status != MP_SUCCESS) return status;
     for (int i = 0; i < MP_MASK_TABLE_SIZE; ++i) m.fixed[i] = static_cast<int>(16384.0f * m.weight[i]);
     m.wr = lumWeight(params->lumr);
     m.wg = lumWeight(params->lumg);

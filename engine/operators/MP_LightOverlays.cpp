@@ -156,11 +156,7 @@ int lightOverlay(const LightLook& look, const MP_KernelEntry& row, int width, in
         return status;
     std::unique_ptr<float[]> power, mask;
     if ((status = MP_PowerTable(1.0f, 1.0f + 1.2f * k0, power)) != MP_SUCCESS) return status;
-    if (look.maskRow >= 0) {
-        mask.reset(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-        if (!mask) return MP_OUTOFMEMORY;
-        if ((status = MP_maskTable(p[look.maskRow], mask.get())) != MP_SUCCESS) return status;
-    }
+    if (look.maskRow >= 0 && (status = MP_MaskTableOf(p[look.maskRow], mask)) != MP_SUCCESS) return status;
     const int dstStride = dstBpp / 2;
     auto* scratch = static_cast<unsigned short*>(
         MP_UpdateBuffer(pixels * static_cast<std::size_t>(dstStride) * sizeof(unsigned short)));
@@ -233,7 +229,7 @@ int lightOverlay(const LightLook& look, const MP_KernelEntry& row, int width, in
         if ((status = blendPass(row, width, height, scratch, scratch, dstBpp, dstBpp, &record, in)) != MP_SUCCESS)
             return status;
     }
-    MP_copyScratchResult(scratch, dst, width, height, dstStride);
+    MP_copyScratchResult(scratch, dstStride, dst, dstStride, width, height);
     MP_ReportProgress(1.0f);
     return MP_SUCCESS;
 }

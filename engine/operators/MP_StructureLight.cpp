@@ -36,9 +36,8 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short* src, unsig
     const float saturationShift = 2.0f * MP_unitControl(params->p[3][0]) - 1.0f;
     const float px = MP_unitControl(params->p[4][0]), py = MP_unitControl(params->p[4][1]);
     const float lr = MP_unitControl(params->lumr), lg = MP_unitControl(params->lumg), lb = MP_unitControl(params->lumb);
-    std::unique_ptr<float[]> mask(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
-    if (!mask) return MP_OUTOFMEMORY;
-    if ((status = MP_maskTable(params->p[5], mask.get())) != MP_SUCCESS) return status;
+    std::unique_ptr<float[]> mask;
+    if ((status = MP_MaskTableOf(params->p[5], mask)) != MP_SUCCESS) return status;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::unique_ptr<unsigned short[]> lit(new (std::nothrow) unsigned short[pixels * 3]);
     if (!lit) return MP_OUTOFMEMORY;

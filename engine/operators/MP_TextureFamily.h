@@ -59,20 +59,26 @@ float MP_unitControl(float v);
 // up, since the truncating store of v / 65535 gives v - 1 for some values.
 inline float MP_unchangedEffect(unsigned short v) { return (static_cast<float>(v) + 0.5f) * (1.0f / 65535.0f); }
 
-// The first three values of every pixel of a finished result (stride values per pixel in both) into
-// the destination, in one plain copy, not bands: a cancel request must not leave it half copied.
-inline void MP_copyScratchResult(const unsigned short* scratch, unsigned short* dst, int width, int height, int stride)
+// The first three values of every pixel of a finished result (scratchStride and dstStride values per
+// pixel) into the destination, in one plain copy, not bands: a cancel request must not leave it half
+// copied.
+inline void MP_copyScratchResult(const unsigned short* scratch, int scratchStride, unsigned short* dst, int dstStride,
+                                 int width, int height)
 {
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (stride == 3) {
+    if (scratchStride == 3 && dstStride == 3) {
         std::memcpy(dst, scratch, pixels * 3 * sizeof(unsigned short));
         return;
     }
     for (int y = 0; y < height; ++y) {
-        const std::size_t o = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * stride;
-        MP_copySpanSource(scratch + o, stride, dst + o, stride, width);
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        MP_copySpanSource(scratch + row * scratchStride, scratchStride, dst + row * dstStride, dstStride, width);
     }
 }
+
+// The "Maskierung" table of a spline row (MP_maskTable) in a table of its own: MP_SUCCESS,
+// MP_OUTOFMEMORY (table empty) or MP_CANCELLED.
+int MP_MaskTableOf(const float* splineRow, std::unique_ptr<float[]>& table);
 
 // The frame (MP_RunOperator) run from the source into the engine's scratch buffer, whose first
 // three values per pixel are copied to the destination when the run succeeded: the kernel may read
@@ -93,6 +99,6 @@ int MP_RunIntoScratch(const MP_KernelEntry& row, int width, int height, unsigned
     if (!scratch) return MP_OUTOFMEMORY;
     const int status = MP_RunOperator(row, width, height, src, scratch, srcBpp, dstBpp, params, kernel, options);
     if (status != MP_SUCCESS) return status;
-    MP_copyScratchResult(scratch, dst, width, height, static_cast<int>(dstStride));
+    MP_copyScratchResult(scratch, static_cast<int>(dstStride), dst, static_cast<int>(dstStride), width, height);
     return status;
 }
