@@ -15,6 +15,7 @@
 #include "MP_Status.h"
 #include "MP_Textures.h"
 #include "OperatorRuns.h"
+#include "OverlayRuns.h"
 #include "TestImages.h"
 #include "TextureSlots.h"
 
@@ -150,26 +151,11 @@ TEST(Dust, ParticlesLandWhereTheirDrawsSayAndAreCutAtTheEdge)
 // below 512 x 512 texels, 8-bit dust texels; and the double exposure's empty slot.
 TEST(Dust, SheetsThatDoNotFitAreRefused)
 {
-    const TestImages::Image16 source = TestImages::Noise(20, 14, 3);
-    struct Case {
-        const char* name;
-        MP_KernelDriver driver;
-        int first, last, side, bytesPerTexel;  // side 0: empty slots
-        int status;
-    } cases[] = {
+    const OverlayRuns::RefusedSlots cases[] = {
         {"empty dust slot", MP_calcPixelStructureDust, 61, 67, 0, 6, MP_OUTOFMEMORY},
         {"dust sheet of 511 texels", MP_calcPixelStructureDust, 61, 67, 511, 6, MP_NORESOLUTION},
         {"8-bit dust", MP_calcPixelStructureDust, 61, 67, 512, 3, MP_NORESOLUTION},
         {"empty double exposure slot", MP_calcPixelStructureDouble, 280, 291, 0, 3, MP_OUTOFMEMORY},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextureSlots::ScopedTextureSlots slots;
-        if (c.side) slots.FillGenerated(c.first, c.last, c.side, c.side, c.bytesPerTexel, 1);
-        auto p = ColourOperatorRuns::RecordFor(c.driver);
-        p->p[1][0] = p->p[2][0] = 0.5f;
-        TestImages::Image16 in = source, out = TestImages::Filled(20, 14, {4, 5, 6});
-        EXPECT_EQ(c.driver(20, 14, in.data(), out.data(), 6, 6, p.get()), c.status);
-        EXPECT_EQ(out.pixels, TestImages::Filled(20, 14, {4, 5, 6}).pixels);
-    }
+    for (const OverlayRuns::RefusedSlots& c : cases) OverlayRuns::ExpectRefused(c);
 }

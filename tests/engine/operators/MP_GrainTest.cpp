@@ -15,6 +15,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "OperatorRuns.h"
+#include "OverlayRuns.h"
 #include "TestImages.h"
 #include "TextureSlots.h"
 
@@ -255,22 +256,9 @@ TEST(Grain, AnalogGrainStampsItsTextureAroundThePicture)
 // An empty grain slot gives -1, a slot of 8-bit texels MP_NORESOLUTION; the destination is untouched.
 TEST(Grain, AnalogGrainRefusesMissingAndMismatchedTextures)
 {
-    const TestImages::Image16 source = TestImages::Noise(20, 12, 9);
-    struct Case {
-        const char* name;
-        int bytesPerTexel;  // 0: empty slot
-        int status;
-    } cases[] = {{"empty slot", 0, MP_OUTOFMEMORY}, {"8-bit texels", 3, MP_NORESOLUTION}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextureSlots::ScopedTextureSlots slots;
-        if (c.bytesPerTexel) slots.FillGenerated(900, 917, 16, 16, c.bytesPerTexel, 3);
-        auto p = ColourOperatorRuns::RecordFor(MP_calcPixelAnalogGrain);
-        p->p[1][0] = 0.5f;
-        flatMask(p->p[4], 1.0f);
-        TestImages::Image16 in = source, out = TestImages::Filled(20, 12, {1, 2, 3});
-        const TestImages::Image16 before = out;
-        EXPECT_EQ(MP_calcPixelAnalogGrain(20, 12, in.data(), out.data(), 6, 6, p.get()), c.status);
-        EXPECT_EQ(out.pixels, before.pixels);
-    }
+    const OverlayRuns::RefusedSlots cases[] = {
+        {"empty slot", MP_calcPixelAnalogGrain, 900, 917, 0, 6, MP_OUTOFMEMORY},
+        {"8-bit texels", MP_calcPixelAnalogGrain, 900, 917, 16, 3, MP_NORESOLUTION},
+    };
+    for (const OverlayRuns::RefusedSlots& c : cases) OverlayRuns::ExpectRefused(c);
 }

@@ -13,6 +13,7 @@
 #include "MP_Status.h"
 #include "MP_StructureLight.h"
 #include "OperatorRuns.h"
+#include "OverlayRuns.h"
 #include "TestImages.h"
 #include "TextureSlots.h"
 
@@ -138,26 +139,11 @@ TEST(StructureSpot, SizePositionAndColour)
 // 8-bit light texels, a spot larger than the 1099-texel canvas window.
 TEST(StructureSpot, TexturesThatDoNotFitAreRefused)
 {
-    const TestImages::Image16 source = TestImages::Noise(20, 14, 3);
-    struct Case {
-        const char* name;
-        MP_KernelDriver driver;
-        int first, last, side, bytesPerTexel;  // side 0: empty slots
-        int status;
-    } cases[] = {
+    const OverlayRuns::RefusedSlots cases[] = {
         {"empty spot slot", MP_calcPixelStructureSpot, 760, 767, 0, 3, MP_OUTOFMEMORY},
         {"spot beyond the canvas window", MP_calcPixelStructureSpot, 760, 767, 1100, 3, MP_NORESOLUTION},
         {"empty light slot", MP_calcPixelStructureLight, 110, 139, 0, 6, MP_OUTOFMEMORY},
         {"8-bit light", MP_calcPixelStructureLight, 110, 139, 16, 3, MP_NORESOLUTION},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextureSlots::ScopedTextureSlots slots;
-        if (c.side) slots.FillGenerated(c.first, c.last, c.side, c.side, c.bytesPerTexel, 1);
-        auto p = ColourOperatorRuns::RecordFor(c.driver);
-        p->p[1][0] = p->p[3][0] = 0.5f;
-        TestImages::Image16 in = source, out = TestImages::Filled(20, 14, {4, 5, 6});
-        EXPECT_EQ(c.driver(20, 14, in.data(), out.data(), 6, 6, p.get()), c.status);
-        EXPECT_EQ(out.pixels, TestImages::Filled(20, 14, {4, 5, 6}).pixels);
-    }
+    for (const OverlayRuns::RefusedSlots& c : cases) OverlayRuns::ExpectRefused(c);
 }
