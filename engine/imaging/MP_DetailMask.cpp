@@ -179,7 +179,9 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
 //  - samples: the 3 x 3 neighbourhood. Inner columns take all nine, rows above the first and
 //    below the last replaced by the pixel's own row. The two border columns leave out the
 //    neighbours outside the picture (in panorama mode the left neighbour of column 0 is the last
-//    column and the right neighbour of the last column is column 0; rows never wrap).
+//    column and the right neighbour of the last column is column 0; rows never wrap). A picture one
+//    or two columns wide has no column across the edge that is not already a sample: it takes each
+//    existing neighbour once, in panorama mode too.
 //  - mean of the samples; var = sum of w (mean - s)^2 / sum of w, w = 1 (corners), 2 (sides),
 //    4 (centre), times (1/65535)^2.
 //  - o = (base + var * m)^exponent * 65535 with base = ((1 - d) 0.99 + 0.01) 0.0001, m = 1 - base,
@@ -197,7 +199,7 @@ void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
     const float exponent = MP_pow(d, 0.5f) * -0.799f + 0.8f;
     const float e = v.luminanceAdd;
     const bool invert = v.signValue < 0.0f;
-    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const bool panorama = MP_UI_GetPanoramaMode() != 0 && W > 2;
     constexpr float scale = kToUnit * kToUnit;
     for (int y = t.y_start; y < t.y_end; ++y) {
         const unsigned short* rows[3] = {v.luminance + rowStart(y > 0 ? y - 1 : 0, W), v.luminance + rowStart(y, W),
