@@ -13,5 +13,5 @@ source "$(dirname "$0")/render_frame.sh"
 start_renders bench_LuminanceHDBench "${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}" nlm
 /usr/bin/python3 "$SHARED/tools/make_bracket.py" "$SHARED/data/hdr/mpi_atrium_3.hdr" "$WORK/noisy" 1024 680 0 \
   --noise 10 --no-exif >/dev/null
-"$BENCH" --render "$(ls "$WORK"/noisy/*.tif | head -n 1)" "$OUT" noisy 2> >(grep -v "^TIFFFieldWithTag" >&2)
+"$BENCH" --render "$WORK/noisy/exp_0_+0.0.tif" "$OUT" noisy 2> >(grep -v "^TIFFFieldWithTag" >&2)
 echo "renders in $OUT"

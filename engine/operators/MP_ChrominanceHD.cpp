@@ -7,7 +7,6 @@
 #include "MP_LuminanceHD.h"
 #include "MP_NonLocalMeans.h"
 #include "MP_OperatorTail.h"
-#include "MP_RadiusWindow.h"
 
 namespace {
 
@@ -26,13 +25,12 @@ int runChrominanceHD(const MP_KernelEntry& row, bool sharpen, int width, int hei
     if (!tables) return MP_OUTOFMEMORY;
     auto* copy = static_cast<float*>(MP_UpdateBuffer(pixels * kCopyFloats * sizeof(float)));
     if (!copy) return MP_OUTOFMEMORY;
-    float* similarity = tables.get();
-    float* mask = similarity + MP_NLM_TABLE_SIZE;
-    const float h = MP_nlmNoiseWidth(params->p[0][0], params->previewscalingfactor, kNoiseFactor);
-    int status = MP_nlmSimilarityTable(h, similarity);
-    if (status == MP_SUCCESS) status = MP_maskTable(params->p[row.splineRow], mask);
-    if (status == MP_SUCCESS) status = MP_nlmFloatCopy(src, srcBpp / 2, width, height, params, kCopyFloats, copy);
-    if (status != MP_SUCCESS) return status;
+    const float* similarity = tables.get();
+    const float* mask = similarity + MP_NLM_TABLE_SIZE;
+    if (const int status = MP_nlmPrepare(src, srcBpp / 2, width, height, params, kNoiseFactor, params->p[row.splineRow],
+                                         kCopyFloats, tables.get(), tables.get() + MP_NLM_TABLE_SIZE, copy);
+        status != MP_SUCCESS)
+        return status;
 
     // The chrominance filters share the quality table of the luminance HD family.
     const MP_LumHDShape shape = MP_lumHDShape(MP_LUMHD_HD, params->p[1][0]);

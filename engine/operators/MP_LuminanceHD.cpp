@@ -6,7 +6,6 @@
 
 #include "MP_NonLocalMeans.h"
 #include "MP_OperatorTail.h"
-#include "MP_RadiusWindow.h"
 #include "MP_Simd.h"
 
 namespace {
@@ -28,66 +27,60 @@ int runLuminanceHD(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpe
     auto* copy = static_cast<float*>(MP_UpdateBuffer(pixels * kCopyFloats * sizeof(float)));
     if (!copy) return MP_OUTOFMEMORY;
     const MP_LumHDBuffers buffers{copy, tables.get(), tables.get() + MP_NLM_TABLE_SIZE};
-    return MP_runLuminanceHDPass(row, family, sharpen, width, height, src, dst, srcBpp, dstBpp, params, buffers,
-                                 MP_OperatorOptions{});
+    return MP_runLuminanceHDPass(row, family, sharpen, width, height, src, dst, srcBpp, dstBpp, params, buffers);
 }
 
 }  // namespace
 
 int MP_runLuminanceHDPass(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpen, int width, int height,
                           const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params,
-                          const MP_LumHDBuffers& buffers, const MP_OperatorOptions& options)
+                          const MP_LumHDBuffers& buffers)
 {
-    float* similarity = buffers.similarity;
-    float* mask = buffers.mask;
-    float* copy = buffers.copy;
-    const float h = MP_nlmNoiseWidth(params->p[0][0], params->previewscalingfactor, kNoiseFactor);
-    int status = MP_nlmSimilarityTable(h, similarity);
-    if (status == MP_SUCCESS) status = MP_maskTable(params->p[row.splineRow], mask);
-    if (status == MP_SUCCESS) status = MP_nlmFloatCopy(src, srcBpp / 2, width, height, params, kCopyFloats, copy);
-    if (status != MP_SUCCESS) return status;
+    const float* similarity = buffers.similarity;
+    const float* mask = buffers.mask;
+    if (const int status = MP_nlmPrepare(src, srcBpp / 2, width, height, params, kNoiseFactor, params->p[row.splineRow],
+                                         kCopyFloats, buffers.similarity, buffers.mask, buffers.copy);
+        status != MP_SUCCESS)
+        return status;
 
     const MP_LumHDShape shape = MP_lumHDShape(family, params->p[1][0]);
-    const MP_NlmSearch<1> search(copy, width, height, kCopyFloats, {kLuminance}, shape.patch, shape.search);
+    const MP_NlmSearch<1> search(buffers.copy, width, height, kCopyFloats, {kLuminance}, shape.patch, shape.search);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    return MP_RunOperator(
-        row, width, height, src, dst, srcBpp, dstBpp, params,
-        [&](const MP_OperatorSpan& s) {
-            // Per pixel N_R, N_G, N_B (and the candidates' weighted luminance, unused), and Z.
-            alignas(16) float sums[4 * MP_OPERATOR_SPAN];
-            float weights[MP_OPERATOR_SPAN];
-            const int n = s.count();
-            for (int i = 0; i < 4 * n; ++i) sums[i] = 0.0f;
-            for (int i = 0; i < n; ++i) weights[i] = 0.0f;
-            search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
-                const float W = similarity[D[0]];
-                float* a = sums + 4 * i;
+    return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
+        // Per pixel N_R, N_G, N_B (and the candidates' weighted luminance, unused), and Z.
+        alignas(16) float sums[4 * MP_OPERATOR_SPAN];
+        float weights[MP_OPERATOR_SPAN];
+        const int n = s.count();
+        for (int i = 0; i < 4 * n; ++i) sums[i] = 0.0f;
+        for (int i = 0; i < n; ++i) weights[i] = 0.0f;
+        search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
+            const float W = similarity[D[0]];
+            float* a = sums + 4 * i;
 #if MP_SIMD
-                MP_store4(a, MP_load4(a) + MP_load4(q) * W);
+            MP_store4(a, MP_load4(a) + MP_load4(q) * W);
 #else
-                for (int k = 0; k < 4; ++k) a[k] += W * q[k];
+            for (int k = 0; k < 4; ++k) a[k] += W * q[k];
 #endif
-                weights[i] += W;
-            });
-            for (int i = 0; i < n; ++i) {
-                const float* c = s.o + 3 * i;
-                const float* a = sums + 4 * i;
-                const float Z = weights[i];
-                float* e = s.e + 3 * i;
-                const float m = mask[MP_nlmIndex(lr * c[0] + lg * c[1] + lb * c[2])];
-                for (int k = 0; k < 3; ++k) {
-                    if (sharpen) {
-                        const float mean = a[k] / Z;
-                        const float twice = 2.0f * c[k] - mean;
-                        const float sharp = twice + 0.2f * (twice - c[k]);
-                        e[k] = c[k] * (1.0f - m) + sharp * m;
-                    } else {
-                        e[k] = c[k] * (1.0f - m) + a[k] * (m / Z);
-                    }
+            weights[i] += W;
+        });
+        for (int i = 0; i < n; ++i) {
+            const float* c = s.o + 3 * i;
+            const float* a = sums + 4 * i;
+            const float Z = weights[i];
+            float* e = s.e + 3 * i;
+            const float m = mask[MP_nlmIndex(lr * c[0] + lg * c[1] + lb * c[2])];
+            for (int k = 0; k < 3; ++k) {
+                if (sharpen) {
+                    const float mean = a[k] / Z;
+                    const float twice = 2.0f * c[k] - mean;
+                    const float sharp = twice + 0.2f * (twice - c[k]);
+                    e[k] = c[k] * (1.0f - m) + sharp * m;
+                } else {
+                    e[k] = c[k] * (1.0f - m) + a[k] * (m / Z);
                 }
             }
-        },
-        options);
+        }
+    });
 }
 
 MP_LumHDShape MP_lumHDShape(MP_LumHDFamily family, float quality)

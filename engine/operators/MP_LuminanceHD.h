@@ -31,7 +31,6 @@
 #include "MP_Params.h"
 
 struct MP_KernelEntry;
-struct MP_OperatorOptions;
 
 int MP_calcPixelDeNoiseLumHD(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                              MP_Params* params);
@@ -67,4 +66,4 @@ struct MP_LumHDBuffers {
 // of their own, into a private result. Results as the drivers' (no argument check here).
 int MP_runLuminanceHDPass(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpen, int width, int height,
                           const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params,
-                          const MP_LumHDBuffers& buffers, const MP_OperatorOptions& options);
+                          const MP_LumHDBuffers& buffers);

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kCopyFloats = 4;
 
-int runMasked(const MP_KernelEntry& row, bool sharpen, int width, int height, unsigned short* src,
-              unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params)
+int runMasked(const MP_KernelEntry& row, bool sharpen, int width, int height, unsigned short* src, unsigned short* dst,
+              int srcBpp, int dstBpp, MP_Params* params)
 {
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
@@ -38,7 +38,7 @@ int runMasked(const MP_KernelEntry& row, bool sharpen, int width, int height, un
         // The "Maskierung" table goes to MP_temp2_table, where the display reads it again.
         const MP_LumHDBuffers buffers{copy.get(), similarity.get(), MP_temp2_table};
         if (const int status = MP_runLuminanceHDPass(row, MP_LUMHD_HD, sharpen, width, height, src, result.get(),
-                                                     srcBpp, 6, params, buffers, MP_OperatorOptions{});
+                                                     srcBpp, 6, params, buffers);
             status != MP_SUCCESS)
             return status;
     }

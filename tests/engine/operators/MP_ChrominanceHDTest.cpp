@@ -104,30 +104,49 @@ Image16 noisyRamp(int w, int h)
 
 }  // namespace
 
+// The reference at the quality levels, with a half mask and at a preview scale; and on a two-level
+// texture near white in red and near black in blue, where 2 O - M leaves the range and the reduced
+// worker writes 65535 and 0.
 TEST_F(ChrominanceHD, FollowsThePerPixelReference)
 {
     const Image16 pic = noisyRamp(37, 29);
+    const Image16 noise = TestImages::Noise(30, 24, 8);
+    const Image16 extremes = TestImages::Generated(30, 24, [&](int x, int y) -> TestImages::Pixel {
+        const bool up = noise.at(x, y, 0) < 32768;
+        return {static_cast<unsigned short>(up ? 63000 : 50000), 30000, static_cast<unsigned short>(up ? 14000 : 800)};
+    });
     struct Case {
         const char* name;
+        const Image16* pic;
         Driver driver;
         float s, q, mask, preview;
         int K, L;
-        bool sharpen;
+        bool sharpen, clips;
     } cases[] = {
-        {"denoise default quality 0.223: level 2", MP_calcPixelDeNoiseHD, 0.3f, 0.223f, 1.0f, 1.0f, 2, 3, false},
-        {"denoise level 0", MP_calcPixelDeNoiseHD, 0.6f, 0.0f, 1.0f, 1.0f, 1, 1, false},
-        {"denoise level 9, half mask", MP_calcPixelDeNoiseHD, 0.8f, 1.0f, 0.5f, 1.0f, 2, 10, false},
-        {"denoise preview 0.5", MP_calcPixelDeNoiseHD, 1.0f, 0.223f, 1.0f, 0.5f, 2, 3, false},
-        {"sharpen default", MP_calcPixelHDSharpen, 0.5f, 0.223f, 1.0f, 1.0f, 2, 3, true},
-        {"sharpen level 1, half mask", MP_calcPixelHDSharpen, 0.9f, 0.112f, 0.5f, 1.0f, 1, 2, true},
+        {"denoise default quality 0.223: level 2", &pic, MP_calcPixelDeNoiseHD, 0.3f, 0.223f, 1.0f, 1.0f, 2, 3, false},
+        {"denoise level 0", &pic, MP_calcPixelDeNoiseHD, 0.6f, 0.0f, 1.0f, 1.0f, 1, 1, false},
+        {"denoise level 9, half mask", &pic, MP_calcPixelDeNoiseHD, 0.8f, 1.0f, 0.5f, 1.0f, 2, 10, false},
+        {"denoise preview 0.5", &pic, MP_calcPixelDeNoiseHD, 1.0f, 0.223f, 1.0f, 0.5f, 2, 3, false},
+        {"sharpen default", &pic, MP_calcPixelHDSharpen, 0.5f, 0.223f, 1.0f, 1.0f, 2, 3, true},
+        {"sharpen level 1, half mask", &pic, MP_calcPixelHDSharpen, 0.9f, 0.112f, 0.5f, 1.0f, 1, 2, true},
+        {"sharpen beyond white and black", &extremes, MP_calcPixelHDSharpen, 1.0f, 1.0f, 1.0f, 1.0f, 2, 10, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = record(c.s, c.q, c.mask, 100.0f, c.preview);
-        const Image16 expected = reference(pic, *p, c.K, c.L, c.mask, c.sharpen);
-        const Image16 out = run(c.driver, pic, p.get());
+        const Image16 expected = reference(*c.pic, *p, c.K, c.L, c.mask, c.sharpen);
+        const Image16 out = run(c.driver, *c.pic, p.get());
         EXPECT_LE(TestSupport::LargestDifference(out.pixels, expected.pixels), 1);
-        EXPECT_GT(TestSupport::LargestDifference(out.pixels, pic.pixels), 30) << "the filter should act";
+        EXPECT_GT(TestSupport::LargestDifference(out.pixels, c.pic->pixels), 30) << "the filter should act";
+        if (!c.clips) continue;
+        int black = 0, white = 0;
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                white += out.at(x, y, 0) == 65535;
+                black += out.at(x, y, 2) == 0;
+            }
+        EXPECT_GT(white, 50);
+        EXPECT_GT(black, 50);
     }
 }
 
@@ -155,10 +174,6 @@ TEST_F(ChrominanceHD, ChannelsAreFilteredApart)
 // trip (on the constant picture the mean of n equal values may round one unit down).
 TEST_F(ChrominanceHD, PicturesThatComeBackUnchanged)
 {
-    const auto requantised = [](Image16 pic) {
-        for (unsigned short& v : pic.pixels) v = TestSupport::Requantised(v);
-        return pic;
-    };
     const Image16 flat = TestImages::Filled(40, 20, {30000, 257, 65535});
     const Image16 one = TestImages::Filled(1, 1, {1234, 40000, 261});
     const Image16 noisy = noisyRamp(30, 20);
@@ -179,7 +194,8 @@ TEST_F(ChrominanceHD, PicturesThatComeBackUnchanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = record(1.0f, 1.0f, c.mask);
-        EXPECT_LE(TestSupport::LargestDifference(run(c.driver, *c.pic, p.get()).pixels, requantised(*c.pic).pixels),
+        EXPECT_LE(TestSupport::LargestDifference(run(c.driver, *c.pic, p.get()).pixels,
+                                                 TestSupport::Requantised(*c.pic).pixels),
                   c.tolerance);
     }
 }
@@ -205,27 +221,6 @@ TEST_F(ChrominanceHD, StrengthZeroStillFilters)
     auto p = record(0.0f, 0.223f);
     EXPECT_LT(spread(run(MP_calcPixelDeNoiseHD, pic, p.get())), 0.5 * spread(pic));
     EXPECT_GT(spread(run(MP_calcPixelHDSharpen, pic, p.get())), 1.5 * spread(pic));
-}
-
-// 2 O - M leaves the range on a texture near white and black: the reduced worker writes 0 and
-// 65535 there.
-TEST_F(ChrominanceHD, SharpenOvershootIsWrittenAsBlackAndWhite)
-{
-    const Image16 noise = TestImages::Noise(40, 30, 8);
-    const Image16 pic = TestImages::Generated(40, 30, [&](int x, int y) -> TestImages::Pixel {
-        const int base = x < 20 ? 49000 : 1000;
-        const auto v = static_cast<unsigned short>(base + (noise.at(x, y, 0) < 32768 ? 0 : 15000));
-        return {v, v, v};
-    });
-    auto p = record(1.0f, 1.0f);
-    const Image16 out = run(MP_calcPixelHDSharpen, pic, p.get());
-    int black = 0, white = 0;
-    for (unsigned short v : out.pixels) {
-        black += v == 0;
-        white += v == 65535;
-    }
-    EXPECT_GT(black, 100);
-    EXPECT_GT(white, 100);
 }
 
 // The full worker (at opacity 99.999 %) gives the reduced worker's picture; qualities from outside

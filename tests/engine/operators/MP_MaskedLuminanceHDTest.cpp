@@ -185,8 +185,7 @@ TEST_F(MaskedLuminanceHD, DriversArePassMaskAndMix)
         Controls c;
     } cases[] = {
         {"denoise defaults", MP_calcPixelMaskDeNoiseLumHD, MP_calcPixelDeNoiseLumHD, denoise},
-        {"denoise level 0, no blur, not inverted", MP_calcPixelMaskDeNoiseLumHD, MP_calcPixelDeNoiseLumHD,
-         lowQuality},
+        {"denoise level 0, no blur, not inverted", MP_calcPixelMaskDeNoiseLumHD, MP_calcPixelDeNoiseLumHD, lowQuality},
         {"sharpen defaults", MP_calcPixelMaskHDLumSharpen, MP_calcPixelHDLumSharpen, sharpenDefaults()},
         {"sharpen at 60 % opacity, half curve", MP_calcPixelMaskHDLumSharpen, MP_calcPixelHDLumSharpen, layered},
     };
@@ -401,8 +400,8 @@ TEST_F(MaskedLuminanceHD, OptimiserSecondPassRunsByName)
     c.curve = 0.8f;
     auto p = record(c);
     Image16 work = pic;
-    ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelMaskHDLumSharpen", work.width, work.height, work.data(), work.data(),
-                                  6, 6, p.get(), -1, 0.0f, 0.0f),
+    ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelMaskHDLumSharpen", work.width, work.height, work.data(), work.data(), 6,
+                                  6, p.get(), -1, 0.0f, 0.0f),
               MP_SUCCESS);
     EXPECT_EQ(work.pixels, run(MP_calcPixelMaskHDLumSharpen, pic, c).pixels);
     EXPECT_GT(meanChange(work, pic, 2, 30), 4 * meanChange(work, pic, 34, 62)) << "sharpened where detailed";
