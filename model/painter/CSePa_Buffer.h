@@ -43,9 +43,7 @@ public:
     void tAllocate(std::size_t count)
     {
         if (count == 0 || count > 0xFFFFFFFFu) throw std::bad_alloc();
-        auto* fresh = new unsigned short[count]();
-        Helper::WriteLine(QString("CGrowingBuffer::Create-> %1").arg(count));
-        Adopt(fresh, count, this->m_Size);
+        Adopt(new unsigned short[count](), count, this->m_Size);
     }
     // Memory, count and size change places with other's.
     void SwapMemory(CSePa_Buffer& other)
@@ -80,22 +78,24 @@ public:
         this->m_uiCount = static_cast<unsigned int>(n);
         this->m_Size = size;
     }
-    // New zero-filled memory for n samples (n > 0), or null when it cannot be had; the create line when
-    // it can.
+    // New zero-filled memory for n samples (n > 0), or null when it cannot be had.
     static unsigned short* sTryAllocate(std::size_t n)
     {
         if (n == 0 || n > 0xFFFFFFFFu) return nullptr;
-        auto* fresh = new (std::nothrow) unsigned short[n]();
-        if (fresh) Helper::WriteLine(QString("CGrowingBuffer::Create-> %1").arg(n));
-        return fresh;
+        return new (std::nothrow) unsigned short[n]();
     }
-    // Takes fresh (n samples, from sTryAllocate) as its memory at size, releasing the old.
+    // Takes fresh (n samples, new[]) as its memory at size and frees the old. The buffer is whole before
+    // the destroy and create lines are written, so a failing log line loses nothing.
     void Adopt(unsigned short* fresh, std::size_t n, const Helper::CSize& size)
     {
-        this->Destroy();
+        unsigned short* old = this->m_pData;
+        const unsigned int oldCount = this->m_uiCount;
         this->m_pData = fresh;
         this->m_uiCount = static_cast<unsigned int>(n);
         this->m_Size = size;
+        delete[] old;
+        if (old) Helper::WriteLine(QString("CGrowingBuffer::Destroy-> %1").arg(oldCount));
+        Helper::WriteLine(QString("CGrowingBuffer::Create-> %1").arg(n));
     }
 
 private:

@@ -120,6 +120,21 @@ public:
 
     Helper::CImageBufferIO<Buffer>& BufferIO() { return m_BufferIO; }
 
+    // Buffers holding memory, and the bytes they hold (the work buffer, which has memory only during an
+    // operation, not counted).
+    int NumAllocatedBuffers()
+    {
+        int n = 0;
+        for (Buffer* b : AllBuffers()) n += b->IsAllocated() ? 1 : 0;
+        return n;
+    }
+    std::uint64_t AllocatedBytes()
+    {
+        std::uint64_t bytes = 0;
+        for (Buffer* b : AllBuffers()) bytes += 2u * b->Count();
+        return bytes;
+    }
+
 protected:
     ~CSePa_BufferContainer() = default;
 
@@ -217,6 +232,11 @@ protected:
     void tResampleTo(const Helper::CSize& size)
     {
         if (size.width() < 1 || size.height() < 1) throw Helper::CExceptionInvalidParameter();
+        Helper::WriteLine(QString("CSePa_BufferContainer< T_BUFFER >::Resample() -> %1/%2 -> %3/%4")
+                              .arg(m_Resolution.width())
+                              .arg(m_Resolution.height())
+                              .arg(size.width())
+                              .arg(size.height()));
         const std::vector<Buffer*> buffers = AllBuffers();
         const std::size_t n = Buffer::sCount(size);
         std::vector<unsigned short*> fresh(buffers.size(), nullptr);
@@ -230,11 +250,6 @@ protected:
             for (unsigned short* f : fresh) delete[] f;
             throw;
         }
-        Helper::WriteLine(QString("CSePa_BufferContainer< T_BUFFER >::Resample() -> %1/%2 -> %3/%4")
-                              .arg(m_Resolution.width())
-                              .arg(m_Resolution.height())
-                              .arg(size.width())
-                              .arg(size.height()));
         for (std::size_t i = 0; i < buffers.size(); ++i) {
             Buffer& b = *buffers[i];
             if (!fresh[i]) continue;
