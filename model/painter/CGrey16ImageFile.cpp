@@ -2,6 +2,8 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -44,12 +46,17 @@ int CGrey16ImageFile::Load(const QString& path, int width, int height, unsigned 
     SBitmap scaled(FreeImage_Rescale(rgb.dib, width, height, FILTER_CATMULLROM));
     if (!scaled.dib || int(FreeImage_GetWidth(scaled.dib)) != width || int(FreeImage_GetHeight(scaled.dib)) != height)
         return MP_OUTOFMEMORY;
+    // The library widens 8-bit samples by a shift (255 becomes 65280): v + v / 256 makes that v * 257, so
+    // that white in an 8-bit picture is a full mask.
+    const bool widened = FreeImage_GetImageType(file.dib) == FIT_BITMAP;
     for (int y = 0; y < height; ++y) {
         // The library keeps the bottom row first.
         const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(scaled.dib, height - 1 - y));
         unsigned short* out = buffer + std::size_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            out[x] = static_cast<unsigned short>((unsigned(row[x].red) + row[x].green + row[x].blue) / 3);
+        for (int x = 0; x < width; ++x) {
+            const unsigned v = (unsigned(row[x].red) + row[x].green + row[x].blue) / 3;
+            out[x] = static_cast<unsigned short>(widened ? std::min(65535u, v + (v >> 8)) : v);
+        }
     }
     return MP_SUCCESS;
 }

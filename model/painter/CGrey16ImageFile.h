@@ -12,7 +12,7 @@ public:
     enum EFormat { eTIF8 = 0, eJPEG8 = 1, eTIFF16 = 2, ePNG16 = 3 };
 
     // The file scaled to exactly width x height into buffer, each value (R + G + B) / 3 of its 16-bit
-    // RGB form, rows top to bottom. MP_SUCCESS; MP_ZEROPOINTER without a buffer, MP_NORESOLUTION for a
+    // RGB form (8-bit samples widened by 257, so 255 gives 65535), rows top to bottom. MP_SUCCESS; MP_ZEROPOINTER without a buffer, MP_NORESOLUTION for a
     // side below 1, MP_NOPATH for an empty path, MP_OUTOFMEMORY when the file cannot be read or
     // converted (the buffer is then unchanged).
     static int Load(const QString& path, int width, int height, unsigned short* buffer);
