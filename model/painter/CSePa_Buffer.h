@@ -52,25 +52,22 @@ public:
         std::swap(this->m_uiCount, other.m_uiCount);
         std::swap(this->m_Size, other.m_Size);
     }
-    // Zero-filled at size (not empty). The memory is kept when it holds exactly that many samples;
-    // otherwise exact new memory replaces it, or, when none can be had but the memory is larger, the
-    // memory is kept with the smaller count (geometry never grows a buffer, so it cannot fail).
-    // Throws std::bad_alloc, the buffer as it was, only when it would have to grow and cannot.
+    // Zero-filled at size (not empty). Memory that holds at least that many samples is kept (with the
+    // smaller count); otherwise exact new memory replaces it. Throws std::bad_alloc, the buffer as it was,
+    // only when it has to grow and cannot (geometry never grows a buffer).
     void tZeroAt(const Helper::CSize& size)
     {
         const std::size_t n = sCount(size);
         if (n == 0) throw std::bad_alloc();
-        if (n != this->m_uiCount || !this->m_pData) {
-            if (!tryReplace(n)) {
-                if (!this->m_pData || n > this->m_uiCount) throw std::bad_alloc();
-                this->m_uiCount = static_cast<unsigned int>(n);
-            }
+        if (!this->m_pData || n > this->m_uiCount) {
+            if (!tryReplace(n)) throw std::bad_alloc();
         }
+        this->m_uiCount = static_cast<unsigned int>(n);
         std::fill_n(this->m_pData, n, static_cast<unsigned short>(0));
         this->m_Size = size;
     }
-    // After an in-place crop: the first sCount(size) samples are the picture; the memory stays, with the
-    // smaller count, until the buffer is next released or grown.
+    // The first sCount(size) samples are the picture (after a crop); the memory stays, with the smaller
+    // count, until the buffer is next released or grown.
     void KeepFirst(const Helper::CSize& size)
     {
         const std::size_t n = sCount(size);

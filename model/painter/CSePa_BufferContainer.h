@@ -165,19 +165,11 @@ protected:
                           (task == eCROP || (work.IsAllocated() && work.Count() == target.Count()));
         int status = MP_NORESOLUTION;
         if (fits && task == eCROP) {
-            const std::size_t n = Buffer::sCount(newSize);
-            if (unsigned short* fresh = Buffer::sTryAllocate(n)) {
-                status = MP_UI_CropBuffer16(w, h, kChannels, target.Data(), rect.left(), rect.top(), newSize.width(),
-                                            newSize.height(), fresh);
-                if (status == MP_SUCCESS)
-                    target.Adopt(fresh, n, newSize);
-                else
-                    delete[] fresh;
-            } else {
-                status = MP_UI_CropBuffer16(w, h, kChannels, target.Data(), rect.left(), rect.top(), newSize.width(),
-                                            newSize.height(), target.Data());
-                if (status == MP_SUCCESS) target.KeepFirst(newSize);
-            }
+            // The rows move forward inside the buffer: no memory needed, and faster than a copy into new
+            // pages. The memory keeps its size until the buffer is next released.
+            status = MP_UI_CropBuffer16(w, h, kChannels, target.Data(), rect.left(), rect.top(), newSize.width(),
+                                        newSize.height(), target.Data());
+            if (status == MP_SUCCESS) target.KeepFirst(newSize);
         } else if (fits) {
             if (task == eROTATE_RIGHT || task == eROTATE_LEFT)
                 status = MP_UI_TurnBuffer16(task == eROTATE_RIGHT ? 1 : -1, w, h, kChannels, target.Data(), work.Data());
@@ -186,7 +178,7 @@ protected:
             else
                 status = MP_UI_MirrorBuffer16(w, h, kChannels, target.Data(), work.Data());
             if (status == MP_SUCCESS) {
-                // The result becomes the buffer; its old memory (same count) serves the next buffer.
+                // The result becomes the buffer; its old memory (the same count) serves the next buffer.
                 target.SwapMemory(work);
                 work.SetSize(newSize);
             }
@@ -288,8 +280,8 @@ private:
         } else if (task == eROTATE_LEFT || task == eROTATE_RIGHT) {
             newSize = Helper::CSize(h, w);
         }
-        // A crop works in place or in exact new memory per buffer; the others need one buffer of the
-        // picture's size, had before anything changes.
+        // Turns, flips and mirrors need one buffer of the picture's size, had before anything changes; it
+        // takes each result in turn and then the memory of the buffer it replaced. A crop works in place.
         if (task != eCROP && (!m_WorkBuffer.IsAllocated() || m_WorkBuffer.Count() != Buffer::sCount(newSize)))
             m_WorkBuffer.tAllocate(Buffer::sCount(newSize));
         m_WorkBuffer.SetSize(newSize);

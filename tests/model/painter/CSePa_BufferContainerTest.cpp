@@ -101,30 +101,28 @@ TEST(CSePa_BufferContainer, GeometryMovesOccupiedContentClearsTheRestAndLeavesUn
     }
 }
 
-TEST(CSePa_BufferContainer, CropTakesAnExclusiveRectangleInNewMemoryOrInPlace)
+TEST(CSePa_BufferContainer, CropTakesAnExclusiveRectangle)
 {
-    for (const bool noSpareMemory : {false, true}) {
-        SCOPED_TRACE(noSpareMemory ? "in place" : "new memory");
-        TestContainer c;
-        c.Create({300, 200});
-        Values v(300 * 200);
-        for (int i = 0; i < 300 * 200; ++i) v[std::size_t(i)] = static_cast<unsigned short>(i);
-        c.Set(0, v, true);
-        testing::internal::CaptureStdout();
-        g_failNothrowArrays = noSpareMemory;
+    TestContainer c;
+    c.Create({300, 200});
+    Values v(300 * 200);
+    for (int i = 0; i < 300 * 200; ++i) v[std::size_t(i)] = static_cast<unsigned short>(i);
+    c.Set(0, v, true);
+    testing::internal::CaptureStdout();
+    {
+        ScopedFailingAllocations fail(1000);  // a crop needs no memory
         c.tCrop(exclusiveRect(10, 20, 110, 220));
-        g_failNothrowArrays = false;
-        const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_NE(log.find("CSePa_BufferContainer::Crop() -> TL = 10/20   BR = 109/219\n"), std::string::npos);
-        EXPECT_EQ(c.GetResolution(), Helper::CSize(200, 100));
-        ASSERT_EQ(c.At(0).Count(), 200u * 100u);
-        int wrong = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x)
-                wrong += c.At(0).Data()[y * 200 + x] != static_cast<unsigned short>((y + 10) * 300 + x + 20);
-        EXPECT_EQ(wrong, 0);
-        EXPECT_EQ(c.Get(1), Values(200 * 100, 0));
     }
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("CSePa_BufferContainer::Crop() -> TL = 10/20   BR = 109/219\n"), std::string::npos);
+    EXPECT_EQ(c.GetResolution(), Helper::CSize(200, 100));
+    ASSERT_EQ(c.At(0).Count(), 200u * 100u);
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            wrong += c.At(0).Data()[y * 200 + x] != static_cast<unsigned short>((y + 10) * 300 + x + 20);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(c.Get(1), Values(200 * 100, 0));
 }
 
 TEST(CSePa_BufferContainer, RefusedOperationsChangeNothing)
@@ -211,7 +209,9 @@ TEST(CSePa_BufferContainer, AFailedAllocationLeavesTheContainerAsItWas)
     };
     const Case cases[] = {
         {"rotate right", [](TestContainer& c) { c.tRotateRight(); }},
+        {"rotate left", [](TestContainer& c) { c.tRotateLeft(); }},
         {"flip", [](TestContainer& c) { c.tFlip(); }},
+        {"mirror", [](TestContainer& c) { c.tMirror(); }},
         {"rescale", [](TestContainer& c) { c.tResampleTo({80, 60}); }},
     };
     for (const Case& k : cases) {
