@@ -118,6 +118,16 @@ public:
     // CExceptionInvalidParameter, changing nothing, for an empty rectangle or one not inside the picture.
     void tCrop(const Helper::CRect& rect) { tGeometry(eCROP, rect); }
 
+    // Has the memory a turn, flip or mirror will need (none for a crop or a container that is not
+    // created), so that the window can reserve it in every container before it changes the first: the
+    // operation then needs no memory. std::bad_alloc with nothing changed.
+    void tReserveWorkBuffer(ETask task)
+    {
+        if (!m_bCreated || task == eCROP) return;
+        const std::size_t n = Buffer::sCount(m_Resolution);
+        if (n > 0 && (!m_WorkBuffer.IsAllocated() || m_WorkBuffer.Count() != n)) m_WorkBuffer.tAllocate(n);
+    }
+
     Helper::CImageBufferIO<Buffer>& BufferIO() { return m_BufferIO; }
 
     // Buffers holding memory, and the bytes they hold (the work buffer, which has memory only during an

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -251,6 +253,30 @@ TEST(CSePa_BufferContainer, RescalingKeepsContentAndFlags)
     EXPECT_TRUE(c.At(0).IsOccupied());
     EXPECT_EQ(c.Get(1), Values(24, 0));
     EXPECT_FALSE(c.At(2).IsAllocated());
+}
+
+TEST(CSePa_BufferContainer, TheBufferFileListWritesAndReadsItsBuffersInOneRun)
+{
+    QTemporaryDir dir;
+    TestContainer c;
+    c.Create({3, 2});
+    c.Set(0, {1, 2, 3, 60000, 5, 6}, true);
+    auto& io = c.BufferIO();
+    EXPECT_THROW(io.tSetUpIOBuffer(), Helper::CExceptionIOFailure);
+    const QString file = dir.filePath("StandardMask00.dat");
+    io.AddIOParam(file, &c.At(0));
+    io.AddIOParam(dir.filePath("none.dat"), &c.At(2));  // no memory: listed with a null pointer, skipped
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(io.tSetUpIOBuffer(), 2);
+    const std::string log = testing::internal::GetCapturedStdout();
+    const QString first = QString("%1  0x%2   3   2   2\n").arg(file).arg(quintptr(c.At(0).Data()), 0, 16);
+    EXPECT_NE(log.find(first.toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find("none.dat  0x0   0   0   2\n"), std::string::npos) << log;
+
+    io.tSaveIOBuffer();
+    c.Set(0, Values(6, 0), true);
+    io.tLoadIOBuffer();
+    EXPECT_EQ(c.Get(0), (Values{1, 2, 3, 60000, 5, 6}));
 }
 
 TEST(CSePa_BufferContainer, SizeChangesRescaleOnlyAtTheSameAspect)

@@ -5,7 +5,9 @@
 
 #include "CSePa_Exceptions.h"
 #include "CSePa_ImageContainer.h"
+#include "CSePa_MaskContainer.h"
 #include "FakeContainerOwner.h"
+#include "FailingAllocations.h"
 
 namespace {
 
@@ -101,6 +103,46 @@ TEST(CSePa_ImageContainer, TurningMovesPicturesAndRedrawsTheCheckerboardElsewher
     EXPECT_FALSE(empty.IsOccupied());
     EXPECT_EQ(red(empty, 0, 0), kDark);  // not black
     EXPECT_EQ(red(empty, 20, 0), kLight);
+}
+
+// The window turns the masks, then the layer images: with the memory of both reserved first, a
+// shortage changes neither.
+TEST(CSePa_ImageContainer, BothContainersCanHaveTheirMemoryBeforeEitherTurns)
+{
+    FakeContainerOwner owner;
+    CSePa_MaskContainer masks(&owner);
+    CSePa_ImageContainer images(&owner);
+    masks.tCreateMasks({40, 30});  // 2,400 bytes a mask
+    images.tCreateImages({40, 30});  // 7,200 bytes a layer image
+    const CSePa_MaskDescription composite(CSePa_MaskDescription::eCOMPOSITE, 0u);
+    auto& mask = masks.AccessMask(composite);
+    mask.Data()[0] = 9;
+    mask.SetOccupied(true);
+    masks.GetParam(composite).iCOM_OriginalWidth = 640;
+    paint(images.AccessCompositeImage(0));
+    {
+        ScopedFailingAllocations fail(7000);
+        masks.tReserveWorkBuffer(CSePa_MaskContainer::eROTATE_RIGHT);
+        EXPECT_THROW(images.tReserveWorkBuffer(CSePa_ImageContainer::eROTATE_RIGHT), std::bad_alloc);
+        EXPECT_THROW(images.tRotateRight(), std::bad_alloc);  // without its reserve the turn fails whole
+    }
+    EXPECT_EQ(images.GetResolution(), Helper::CSize(40, 30));
+    EXPECT_EQ(images.AccessCompositeImage(0).Data()[1], 0);  // (0, 0) still holds y = 0
+    EXPECT_EQ(masks.GetResolution(), Helper::CSize(40, 30));
+    EXPECT_EQ(masks.GetParam(composite).iCOM_OriginalWidth, 640);
+
+    images.tReserveWorkBuffer(CSePa_ImageContainer::eROTATE_RIGHT);
+    {
+        ScopedFailingAllocations fail(2000);
+        masks.tRotateRight();
+        images.tRotateRight();
+    }
+    EXPECT_EQ(masks.GetResolution(), Helper::CSize(30, 40));
+    EXPECT_EQ(masks.AccessMask(composite).Data()[29], 9);  // (0, 0) turned to (H - 1, 0)
+    EXPECT_EQ(masks.GetParam(composite).iCOM_OriginalHeight, 640);
+    EXPECT_EQ(images.GetResolution(), Helper::CSize(30, 40));
+    EXPECT_EQ(images.AccessCompositeImage(0).Data()[29 * 3 + 1], 0);  // source (0, 0) holds y = 0
+    EXPECT_EQ(images.AccessCompositeImage(0).Data()[1], 29);          // source (0, 29)
 }
 
 TEST(CSePa_ImageContainer, AccessOutsideTheSlotsGivesTheEmptiedFallback)
