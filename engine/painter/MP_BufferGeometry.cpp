@@ -137,17 +137,19 @@ int MP_UI_CropBuffer16(int width, int height, int channels, const unsigned short
     const unsigned short* first = src + std::size_t(top) * srcRow + std::size_t(left) * channels;
     if (dst == src) {
         for (int y = 0; y < cropH; ++y)
-            std::memmove(dst + std::size_t(y) * dstRow, first + std::size_t(y) * srcRow, dstRow * sizeof(unsigned short));
+            std::memmove(dst + std::size_t(y) * dstRow, first + std::size_t(y) * srcRow,
+                         dstRow * sizeof(unsigned short));
         return MP_SUCCESS;
     }
     return MP_ForEachBand(cropH, [&](int y0, int y1, int) {
         for (int y = y0; y < y1; ++y)
-            std::memcpy(dst + std::size_t(y) * dstRow, first + std::size_t(y) * srcRow, dstRow * sizeof(unsigned short));
+            std::memcpy(dst + std::size_t(y) * dstRow, first + std::size_t(y) * srcRow,
+                        dstRow * sizeof(unsigned short));
     });
 }
 
-int MP_UI_ResampleBuffer16(int width, int height, int channels, const unsigned short* src, int dstWidth,
-                           int dstHeight, unsigned short* dst)
+int MP_UI_ResampleBuffer16(int width, int height, int channels, const unsigned short* src, int dstWidth, int dstHeight,
+                           unsigned short* dst)
 {
     int status = checkArguments(width, height, channels, src, dst);
     if (status == MP_SUCCESS) status = checkArguments(dstWidth, dstHeight, channels, src, dst);

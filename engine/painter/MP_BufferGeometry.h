@@ -31,5 +31,5 @@ int MP_UI_CropBuffer16(int width, int height, int channels, const unsigned short
 // Bilinear rescale to dstWidth x dstHeight, sampling the source at the destination's pixel centres
 // (positions clamped to the outer pixel centres), each sample rounded to the nearest integer; equal
 // sizes copy exactly.
-int MP_UI_ResampleBuffer16(int width, int height, int channels, const unsigned short* src, int dstWidth,
-                           int dstHeight, unsigned short* dst);
+int MP_UI_ResampleBuffer16(int width, int height, int channels, const unsigned short* src, int dstWidth, int dstHeight,
+                           unsigned short* dst);

@@ -93,8 +93,8 @@ QStringList CGrey16ImageFile::SaveFilters()
 
 QString CGrey16ImageFile::DefaultSaveFilter() { return SaveFilters().at(eTIFF16); }
 
-QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, const QString& name, int width,
-                                     int height, const unsigned short* buffer)
+QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, const QString& name, int width, int height,
+                                     const unsigned short* buffer)
 {
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;

@@ -36,7 +36,7 @@ void CSePa_BufferContainerBase::CommitDestroy()
 }
 
 CSePa_BufferContainerBase::ESizeChange CSePa_BufferContainerBase::sSizeChange(const Helper::CSize& from,
-                                                                               const Helper::CSize& to)
+                                                                              const Helper::CSize& to)
 {
     if (from == to) return eSIZE_KEEP;
     if (from.width() < 1 || from.height() < 1 || to.width() < 1 || to.height() < 1) return eSIZE_DISCARD;

@@ -69,8 +69,7 @@ public:
 
     explicit CSePa_BufferContainer(ISePa_ContainerOwner* owner)
         : CSePa_BufferContainerBase(owner), m_WorkBuffer(SSePa_ParamBase::eNONE, SSePa_ParamBase::kNoIndex)
-    {
-    }
+    {}
     CSePa_BufferContainer(const CSePa_BufferContainer&) = delete;
     CSePa_BufferContainer& operator=(const CSePa_BufferContainer&) = delete;
 
@@ -168,7 +167,8 @@ protected:
             zeroOrCount(target, newSize);
             return false;
         }
-        Helper::WriteLine("CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> Buffer is occupied -> Performing task.");
+        Helper::WriteLine(
+            "CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> Buffer is occupied -> Performing task.");
         const int w = target.Width();
         const int h = target.Height();
         const bool fits = target.IsUsable() && target.Size() == m_Resolution &&
@@ -182,7 +182,8 @@ protected:
             if (status == MP_SUCCESS) target.KeepFirst(newSize);
         } else if (fits) {
             if (task == eROTATE_RIGHT || task == eROTATE_LEFT)
-                status = MP_UI_TurnBuffer16(task == eROTATE_RIGHT ? 1 : -1, w, h, kChannels, target.Data(), work.Data());
+                status =
+                    MP_UI_TurnBuffer16(task == eROTATE_RIGHT ? 1 : -1, w, h, kChannels, target.Data(), work.Data());
             else if (task == eFLIP)
                 status = MP_UI_FlipBuffer16(w, h, kChannels, target.Data(), work.Data());
             else
@@ -207,7 +208,8 @@ protected:
         try {
             buffer.tZeroAt(size);
         } catch (const std::bad_alloc&) {
-            Helper::WriteLine("CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> No memory -> Buffer left as it was.");
+            Helper::WriteLine(
+                "CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> No memory -> Buffer left as it was.");
             ++m_iFailedTasks;
         }
     }

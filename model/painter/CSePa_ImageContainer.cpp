@@ -80,8 +80,9 @@ void CSePa_ImageContainer::tInit()
     if (m_Resolution.width() < 1 || m_Resolution.height() < 1) throw Helper::CExceptionInvalidParameter();
 }
 
-void CSePa_ImageContainer::tPerformTaskAll(ETask task, const Helper::CRect& rect, Buffer& work)
+void CSePa_ImageContainer::tPerformTaskAll(const char* hook, ETask task, const Helper::CRect& rect, Buffer& work)
 {
+    Helper::WriteLine(QString("CSePa_ImageContainer::%1()").arg(hook));
     for (Buffer* image : enabledImages()) tPerformTask(task, rect, work, *image);
     // An image without a picture comes out of the step empty: it shows the checkerboard again.
     fillCheckerboards();
@@ -89,30 +90,15 @@ void CSePa_ImageContainer::tPerformTaskAll(ETask task, const Helper::CRect& rect
 
 void CSePa_ImageContainer::tPerformCrop(const Helper::CRect& rect, Buffer& work)
 {
-    Helper::WriteLine("CSePa_ImageContainer::tPerformCrop()");
-    tPerformTaskAll(eCROP, rect, work);
+    tPerformTaskAll("tPerformCrop", eCROP, rect, work);
 }
-
-void CSePa_ImageContainer::tPerformMirror(Buffer& work)
-{
-    Helper::WriteLine("CSePa_ImageContainer::tPerformMirror()");
-    tPerformTaskAll(eMIRROR, Helper::CRect(0, 0, -1, -1), work);
-}
-
-void CSePa_ImageContainer::tPerformFlip(Buffer& work)
-{
-    Helper::WriteLine("CSePa_ImageContainer::tPerformFlip()");
-    tPerformTaskAll(eFLIP, Helper::CRect(0, 0, -1, -1), work);
-}
-
+void CSePa_ImageContainer::tPerformMirror(Buffer& work) { tPerformTaskAll("tPerformMirror", eMIRROR, {}, work); }
+void CSePa_ImageContainer::tPerformFlip(Buffer& work) { tPerformTaskAll("tPerformFlip", eFLIP, {}, work); }
 void CSePa_ImageContainer::tPerformRotateLeft(Buffer& work)
 {
-    Helper::WriteLine("CSePa_ImageContainer::tPerformRotateLeft()");
-    tPerformTaskAll(eROTATE_LEFT, Helper::CRect(0, 0, -1, -1), work);
+    tPerformTaskAll("tPerformRotateLeft", eROTATE_LEFT, {}, work);
 }
-
 void CSePa_ImageContainer::tPerformRotateRight(Buffer& work)
 {
-    Helper::WriteLine("CSePa_ImageContainer::tPerformRotateRight()");
-    tPerformTaskAll(eROTATE_RIGHT, Helper::CRect(0, 0, -1, -1), work);
+    tPerformTaskAll("tPerformRotateRight", eROTATE_RIGHT, {}, work);
 }

@@ -47,7 +47,8 @@ protected:
     std::vector<Buffer*> AllBuffers() override;
 
 private:
-    void tPerformTaskAll(ETask task, const Helper::CRect& rect, Buffer& work);
+    // A geometry hook: its line, then the per-buffer step on every enabled layer image.
+    void tPerformTaskAll(const char* hook, ETask task, const Helper::CRect& rect, Buffer& work);
     std::vector<Buffer*> enabledImages();
     // Every enabled image that holds no picture shows the checkerboard.
     void fillCheckerboards();

@@ -77,10 +77,9 @@ SSePa_MaskParam* CSePa_MaskContainer::slotParam(const Desc& mask) const
 {
     if (!mask.IsValid()) return nullptr;
     const int slot = mask.SubTypeIdx();
-    const std::vector<std::unique_ptr<SSePa_MaskParam>>* list = mask.Type() == Desc::eSTANDARD ? &m_vStandardParam
-                                                                : mask.Type() == Desc::eCOMPOSITE
-                                                                    ? &m_vCompositeParam
-                                                                    : &m_vTextureParam;
+    const std::vector<std::unique_ptr<SSePa_MaskParam>>* list = mask.Type() == Desc::eSTANDARD    ? &m_vStandardParam
+                                                                : mask.Type() == Desc::eCOMPOSITE ? &m_vCompositeParam
+                                                                                                  : &m_vTextureParam;
     return slot >= 0 && slot < int(list->size()) ? (*list)[std::size_t(slot)].get() : nullptr;
 }
 
@@ -154,37 +153,37 @@ bool CSePa_MaskContainer::UtilizeSelectedMask(const SSePa_Brush& brush)
     return true;
 }
 
-void CSePa_MaskContainer::CopySelectedMaskToUndo()
+void CSePa_MaskContainer::copyToSpecial(ESpecialMask which, CSePa_MaskDescription& source)
 {
     Buffer* m = editableMask();
     if (!m) return;
-    copyValues(*m, *m_vSpecial[eUNDO]);
-    m_UndoMask = m_SelectedMask;
+    copyValues(*m, *m_vSpecial[which]);
+    source = m_SelectedMask;
 }
+
+bool CSePa_MaskContainer::copyFromSpecial(ESpecialMask which, bool available)
+{
+    Buffer* m = editableMask();
+    if (!m || !available || !copyValues(*m_vSpecial[which], *m)) return false;
+    m->SetOccupied(true);
+    return true;
+}
+
+void CSePa_MaskContainer::CopySelectedMaskToUndo() { copyToSpecial(eUNDO, m_UndoMask); }
 
 bool CSePa_MaskContainer::CopyUndoToSelectedMask()
 {
-    Buffer* m = editableMask();
-    if (!m || !IsUndoAvailable() || !copyValues(*m_vSpecial[eUNDO], *m)) return false;
-    m->SetOccupied(true);
+    if (!copyFromSpecial(eUNDO, IsUndoAvailable())) return false;
     ClearUndo();
     RefreshSelectedMaskImage();
     return true;
 }
 
-void CSePa_MaskContainer::CopySelectedMaskToClipboard()
-{
-    Buffer* m = editableMask();
-    if (!m) return;
-    copyValues(*m, *m_vSpecial[eCLIPBOARD]);
-    m_ClipboardMask = m_SelectedMask;
-}
+void CSePa_MaskContainer::CopySelectedMaskToClipboard() { copyToSpecial(eCLIPBOARD, m_ClipboardMask); }
 
 bool CSePa_MaskContainer::CopyClipboardToSelectedMask()
 {
-    Buffer* m = editableMask();
-    if (!m || !IsClipboardAvailable() || !copyValues(*m_vSpecial[eCLIPBOARD], *m)) return false;
-    m->SetOccupied(true);
+    if (!copyFromSpecial(eCLIPBOARD, IsClipboardAvailable())) return false;
     GetSelectedMaskParam().bActive = true;
     RefreshSelectedMaskImage();
     return true;
@@ -417,8 +416,9 @@ void CSePa_MaskContainer::Reset()
     m_UndoMask.Reset();
 }
 
-void CSePa_MaskContainer::tPerformTaskAll(ETask task, const Helper::CRect& rect, Buffer& work)
+void CSePa_MaskContainer::tPerformTaskAll(const char* hook, ETask task, const Helper::CRect& rect, Buffer& work)
 {
+    Helper::WriteLine(QString("CSePa_MaskContainer::%1()").arg(hook));
     ClearUndo();
     m_ClipboardMask.Reset();
     m_bMaskImageValid = m_bOverlayImageValid = false;
@@ -441,30 +441,15 @@ void CSePa_MaskContainer::tPerformTaskAll(ETask task, const Helper::CRect& rect,
 
 void CSePa_MaskContainer::tPerformCrop(const Helper::CRect& rect, Buffer& work)
 {
-    Helper::WriteLine("CSePa_MaskContainer::tPerformCrop()");
-    tPerformTaskAll(eCROP, rect, work);
+    tPerformTaskAll("tPerformCrop", eCROP, rect, work);
 }
-
-void CSePa_MaskContainer::tPerformMirror(Buffer& work)
-{
-    Helper::WriteLine("CSePa_MaskContainer::tPerformMirror()");
-    tPerformTaskAll(eMIRROR, Helper::CRect(0, 0, -1, -1), work);
-}
-
-void CSePa_MaskContainer::tPerformFlip(Buffer& work)
-{
-    Helper::WriteLine("CSePa_MaskContainer::tPerformFlip()");
-    tPerformTaskAll(eFLIP, Helper::CRect(0, 0, -1, -1), work);
-}
-
+void CSePa_MaskContainer::tPerformMirror(Buffer& work) { tPerformTaskAll("tPerformMirror", eMIRROR, {}, work); }
+void CSePa_MaskContainer::tPerformFlip(Buffer& work) { tPerformTaskAll("tPerformFlip", eFLIP, {}, work); }
 void CSePa_MaskContainer::tPerformRotateLeft(Buffer& work)
 {
-    Helper::WriteLine("CSePa_MaskContainer::tPerformRotateLeft()");
-    tPerformTaskAll(eROTATE_LEFT, Helper::CRect(0, 0, -1, -1), work);
+    tPerformTaskAll("tPerformRotateLeft", eROTATE_LEFT, {}, work);
 }
-
 void CSePa_MaskContainer::tPerformRotateRight(Buffer& work)
 {
-    Helper::WriteLine("CSePa_MaskContainer::tPerformRotateRight()");
-    tPerformTaskAll(eROTATE_RIGHT, Helper::CRect(0, 0, -1, -1), work);
+    tPerformTaskAll("tPerformRotateRight", eROTATE_RIGHT, {}, work);
 }

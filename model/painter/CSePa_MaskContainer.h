@@ -110,7 +110,13 @@ protected:
     std::vector<Buffer*> AllBuffers() override;
 
 private:
-    void tPerformTaskAll(ETask task, const Helper::CRect& rect, Buffer& work);
+    // A geometry hook: its line, undo and clipboard emptied, the special masks cleared at the new size,
+    // then the per-buffer step on every enabled slot.
+    void tPerformTaskAll(const char* hook, ETask task, const Helper::CRect& rect, Buffer& work);
+    // The selected mask's values into a special mask, remembering whose they are.
+    void copyToSpecial(ESpecialMask which, CSePa_MaskDescription& source);
+    // A special mask's values into the selected mask (occupied afterwards) when available.
+    bool copyFromSpecial(ESpecialMask which, bool available);
     // Specials, then the enabled standard, composite and texture slots.
     std::vector<Buffer*> enabledBuffers();
     Buffer* slotMask(const CSePa_MaskDescription& mask) const;

@@ -39,11 +39,11 @@ void SSePa_MaskParam::SetParamDefaults()
 
 bool SSePa_MaskParam::AreParamModified(const SSePa_MaskParam& o) const
 {
-    const float mine[] = {fCOM_ZoomRel,        fCOM_ScrollHRel,        fCOM_ScrollVRel,     fCOM_LuminanceRel,
-                          fCOM_AspectRel,      fTXT_ScaleRel,          fTXT_SpecularityRel, fTXT_LuminanceRel,
-                          fTXT_ImageStructureRel, fTXT_DistortHRel,    fTXT_DistortVRel,    fTXT_ColorSourceRel};
-    const float theirs[] = {o.fCOM_ZoomRel,        o.fCOM_ScrollHRel,     o.fCOM_ScrollVRel,     o.fCOM_LuminanceRel,
-                            o.fCOM_AspectRel,      o.fTXT_ScaleRel,       o.fTXT_SpecularityRel, o.fTXT_LuminanceRel,
+    const float mine[] = {fCOM_ZoomRel,           fCOM_ScrollHRel,  fCOM_ScrollVRel,     fCOM_LuminanceRel,
+                          fCOM_AspectRel,         fTXT_ScaleRel,    fTXT_SpecularityRel, fTXT_LuminanceRel,
+                          fTXT_ImageStructureRel, fTXT_DistortHRel, fTXT_DistortVRel,    fTXT_ColorSourceRel};
+    const float theirs[] = {o.fCOM_ZoomRel,           o.fCOM_ScrollHRel,  o.fCOM_ScrollVRel,     o.fCOM_LuminanceRel,
+                            o.fCOM_AspectRel,         o.fTXT_ScaleRel,    o.fTXT_SpecularityRel, o.fTXT_LuminanceRel,
                             o.fTXT_ImageStructureRel, o.fTXT_DistortHRel, o.fTXT_DistortVRel,    o.fTXT_ColorSourceRel};
     // Written as "not equal" so that a NaN on either side counts as a change.
     return !std::equal(std::begin(mine), std::end(mine), std::begin(theirs), [](float a, float b) { return a == b; });

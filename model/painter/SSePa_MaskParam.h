@@ -89,10 +89,7 @@ struct SSePa_MaskParam : SSePa_ParamBase {
     float COM_Luminance() const { return sAbsolute(fCOM_LUMINANCE_MIN, fCOM_LUMINANCE_MAX, fCOM_LuminanceRel); }
     float COM_Aspect() const { return sAbsolute(fCOM_ASPECT_MIN, fCOM_ASPECT_MAX, fCOM_AspectRel); }
     float TXT_Scale() const { return sAbsolute(fTXT_SCALE_MIN, fTXT_SCALE_MAX, fTXT_ScaleRel); }
-    float TXT_Specularity() const
-    {
-        return sAbsolute(fTXT_SPECULARITY_MIN, fTXT_SPECULARITY_MAX, fTXT_SpecularityRel);
-    }
+    float TXT_Specularity() const { return sAbsolute(fTXT_SPECULARITY_MIN, fTXT_SPECULARITY_MAX, fTXT_SpecularityRel); }
     float TXT_Luminance() const { return sAbsolute(fTXT_LUMINANCE_MIN, fTXT_LUMINANCE_MAX, fTXT_LuminanceRel); }
     float TXT_ImageStructure() const
     {

@@ -42,15 +42,18 @@ TEST(MP_BufferGeometry, TurnsFlipsAndMirrorsMovePixelsAsTheReferenceSays)
         std::function<void(int w, int h, int x, int y, int* sx, int* sy)> from;
     };
     const Case cases[] = {
-        {"right", true, [](int w, int h, int c, const unsigned short* s, unsigned short* d) {
+        {"right", true,
+         [](int w, int h, int c, const unsigned short* s, unsigned short* d) {
              return MP_UI_TurnBuffer16(1, w, h, c, s, d);
          },
          [](int, int h, int x, int y, int* sx, int* sy) { *sx = y, *sy = h - 1 - x; }},
-        {"left", true, [](int w, int h, int c, const unsigned short* s, unsigned short* d) {
+        {"left", true,
+         [](int w, int h, int c, const unsigned short* s, unsigned short* d) {
              return MP_UI_TurnBuffer16(-1, w, h, c, s, d);
          },
          [](int w, int, int x, int y, int* sx, int* sy) { *sx = w - 1 - y, *sy = x; }},
-        {"flip", false, MP_UI_FlipBuffer16, [](int, int h, int x, int y, int* sx, int* sy) { *sx = x, *sy = h - 1 - y; }},
+        {"flip", false, MP_UI_FlipBuffer16,
+         [](int, int h, int x, int y, int* sx, int* sy) { *sx = x, *sy = h - 1 - y; }},
         {"mirror", false, MP_UI_MirrorBuffer16,
          [](int w, int, int x, int y, int* sx, int* sy) { *sx = w - 1 - x, *sy = y; }},
     };
@@ -143,33 +146,24 @@ TEST(MP_BufferGeometry, BadArgumentsAreRefusedWithTheDestinationUntouched)
         std::function<int(const unsigned short*, unsigned short*)> run;
     };
     const Case cases[] = {
-        {"null source", MP_ZEROPOINTER, [](const unsigned short*, unsigned short* d) {
-             return MP_UI_TurnBuffer16(1, 3, 2, 1, nullptr, d);
-         }},
-        {"null destination", MP_ZEROPOINTER, [](const unsigned short* s, unsigned short*) {
-             return MP_UI_FlipBuffer16(3, 2, 1, s, nullptr);
-         }},
-        {"zero width", MP_NORESOLUTION, [](const unsigned short* s, unsigned short* d) {
-             return MP_UI_MirrorBuffer16(0, 2, 1, s, d);
-         }},
-        {"two channels", MP_NORESOLUTION, [](const unsigned short* s, unsigned short* d) {
-             return MP_UI_FlipBuffer16(3, 2, 2, s, d);
-         }},
-        {"half turn", MP_NORESOLUTION, [](const unsigned short* s, unsigned short* d) {
-             return MP_UI_TurnBuffer16(2, 3, 2, 1, s, d);
-         }},
-        {"crop past the right edge", MP_NORESOLUTION, [](const unsigned short* s, unsigned short* d) {
-             return MP_UI_CropBuffer16(4, 3, 1, s, 2, 0, 3, 1, d);
-         }},
-        {"crop above the top", MP_NORESOLUTION, [](const unsigned short* s, unsigned short* d) {
-             return MP_UI_CropBuffer16(4, 3, 1, s, 0, -1, 1, 1, d);
-         }},
-        {"empty crop", MP_NORESOLUTION, [](const unsigned short* s, unsigned short* d) {
-             return MP_UI_CropBuffer16(4, 3, 1, s, 0, 0, 0, 1, d);
-         }},
-        {"resample to nothing", MP_NORESOLUTION, [](const unsigned short* s, unsigned short* d) {
-             return MP_UI_ResampleBuffer16(4, 3, 1, s, 2, 0, d);
-         }},
+        {"null source", MP_ZEROPOINTER,
+         [](const unsigned short*, unsigned short* d) { return MP_UI_TurnBuffer16(1, 3, 2, 1, nullptr, d); }},
+        {"null destination", MP_ZEROPOINTER,
+         [](const unsigned short* s, unsigned short*) { return MP_UI_FlipBuffer16(3, 2, 1, s, nullptr); }},
+        {"zero width", MP_NORESOLUTION,
+         [](const unsigned short* s, unsigned short* d) { return MP_UI_MirrorBuffer16(0, 2, 1, s, d); }},
+        {"two channels", MP_NORESOLUTION,
+         [](const unsigned short* s, unsigned short* d) { return MP_UI_FlipBuffer16(3, 2, 2, s, d); }},
+        {"half turn", MP_NORESOLUTION,
+         [](const unsigned short* s, unsigned short* d) { return MP_UI_TurnBuffer16(2, 3, 2, 1, s, d); }},
+        {"crop past the right edge", MP_NORESOLUTION,
+         [](const unsigned short* s, unsigned short* d) { return MP_UI_CropBuffer16(4, 3, 1, s, 2, 0, 3, 1, d); }},
+        {"crop above the top", MP_NORESOLUTION,
+         [](const unsigned short* s, unsigned short* d) { return MP_UI_CropBuffer16(4, 3, 1, s, 0, -1, 1, 1, d); }},
+        {"empty crop", MP_NORESOLUTION,
+         [](const unsigned short* s, unsigned short* d) { return MP_UI_CropBuffer16(4, 3, 1, s, 0, 0, 0, 1, d); }},
+        {"resample to nothing", MP_NORESOLUTION,
+         [](const unsigned short* s, unsigned short* d) { return MP_UI_ResampleBuffer16(4, 3, 1, s, 2, 0, d); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -88,8 +88,10 @@ TEST(CGrey16ImageFile, LoadingScalesToTheMaskAndRefusesWhatItCannotRead)
         int width, height;
         bool buffer;
         int expected;
-    } cases[] = {{"no buffer", path, 4, 4, false, MP_ZEROPOINTER},   {"no width", path, 0, 4, true, MP_NORESOLUTION},
-                 {"no path", QString(), 4, 4, true, MP_NOPATH},       {"missing file", dir.filePath("x.png"), 4, 4, true, MP_OUTOFMEMORY},
+    } cases[] = {{"no buffer", path, 4, 4, false, MP_ZEROPOINTER},
+                 {"no width", path, 0, 4, true, MP_NORESOLUTION},
+                 {"no path", QString(), 4, 4, true, MP_NOPATH},
+                 {"missing file", dir.filePath("x.png"), 4, 4, true, MP_OUTOFMEMORY},
                  {"not a picture", text, 4, 4, true, MP_OUTOFMEMORY}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +117,8 @@ TEST(CGrey16ImageFile, TheSaveDialogProposesTheMaskNameAndAddsTheChosenExtension
     EXPECT_EQ(written, dir.filePath("first.tiff"));
     EXPECT_TRUE(QFileInfo::exists(written));
 
-    EXPECT_TRUE(CGrey16ImageFile::AskAndSave(prompt, dir.path(), QString(), 16, 4, mask.data()).isEmpty());  // cancelled
+    EXPECT_TRUE(
+        CGrey16ImageFile::AskAndSave(prompt, dir.path(), QString(), 16, 4, mask.data()).isEmpty());  // cancelled
     EXPECT_EQ(prompt.fileAsked.back().path, dir.path() + "/MyImage_mask");
 
     prompt.files.push_back({dir.filePath("missing/folder/m.png")});

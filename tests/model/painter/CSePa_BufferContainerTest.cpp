@@ -171,7 +171,8 @@ TEST(CSePa_BufferContainer, ValidityLooksAtTheSizeOnly)
     EXPECT_TRUE(c.IsBufferValid(c.At(2), {3, 2}));
     EXPECT_FALSE(c.IsBufferValid(c.At(2), {2, 3}));
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("IsBufferValid() -> Buffer size ( 3 / 2 ) - Requested size: ( 3 / 2 ) -> Valid"), std::string::npos);
+    EXPECT_NE(log.find("IsBufferValid() -> Buffer size ( 3 / 2 ) - Requested size: ( 3 / 2 ) -> Valid"),
+              std::string::npos);
     EXPECT_NE(log.find("Requested size: ( 2 / 3 ) -> Invalid"), std::string::npos);
     EXPECT_FALSE(c.At(2).IsAllocated());
 }
@@ -214,7 +215,10 @@ TEST(CSePa_BufferContainer, AFailedAllocationLeavesTheContainerAsItWas)
         {"rotate left", [](TestContainer& c) { c.tRotateLeft(); }},
         {"flip", [](TestContainer& c) { c.tFlip(); }},
         {"mirror", [](TestContainer& c) { c.tMirror(); }},
-        {"rescale", [](TestContainer& c) { c.tResampleTo({80, 60}); }},
+        {"rescale",
+         [](TestContainer& c) {
+             c.tResampleTo({80, 60});
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -286,9 +290,9 @@ TEST(CSePa_BufferContainer, SizeChangesRescaleOnlyAtTheSameAspect)
         Helper::CSize from, to;
         B::ESizeChange expected;
     } cases[] = {
-        {{6000, 4000}, {6000, 4000}, B::eSIZE_KEEP},   {{6000, 4000}, {1200, 800}, B::eSIZE_RESAMPLE},
+        {{6000, 4000}, {6000, 4000}, B::eSIZE_KEEP},    {{6000, 4000}, {1200, 800}, B::eSIZE_RESAMPLE},
         {{1200, 800}, {6000, 4000}, B::eSIZE_RESAMPLE}, {{6000, 4000}, {1201, 800}, B::eSIZE_RESAMPLE},
-        {{6000, 4000}, {1200, 700}, B::eSIZE_DISCARD}, {{4000, 3000}, {3000, 4000}, B::eSIZE_DISCARD},
+        {{6000, 4000}, {1200, 700}, B::eSIZE_DISCARD},  {{4000, 3000}, {3000, 4000}, B::eSIZE_DISCARD},
         {{4000, 3000}, {0, 0}, B::eSIZE_DISCARD},
     };
     for (const auto& c : cases) {

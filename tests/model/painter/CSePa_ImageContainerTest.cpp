@@ -112,7 +112,7 @@ TEST(CSePa_ImageContainer, BothContainersCanHaveTheirMemoryBeforeEitherTurns)
     FakeContainerOwner owner;
     CSePa_MaskContainer masks(&owner);
     CSePa_ImageContainer images(&owner);
-    masks.tCreateMasks({40, 30});  // 2,400 bytes a mask
+    masks.tCreateMasks({40, 30});    // 2,400 bytes a mask
     images.tCreateImages({40, 30});  // 7,200 bytes a layer image
     const CSePa_MaskDescription composite(CSePa_MaskDescription::eCOMPOSITE, 0u);
     auto& mask = masks.AccessMask(composite);

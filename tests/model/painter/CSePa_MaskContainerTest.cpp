@@ -164,7 +164,7 @@ TEST(CSePa_MaskContainer, LoadingLogsTheStatusAndChangesTheMaskOnlyOnSuccess)
     const struct {
         int status;
         const char* name;
-    } cases[] = {{MP_SUCCESS, "MP_SUCCESS"},         {MP_NOPATH, "MP_NOPATH"},
+    } cases[] = {{MP_SUCCESS, "MP_SUCCESS"},           {MP_NOPATH, "MP_NOPATH"},
                  {MP_NORESOLUTION, "MP_NORESOLUTION"}, {MP_ZEROPOINTER, "MP_ZEROPOINTER"},
                  {MP_OUTOFMEMORY, "MP_OUTOFMEMORY"},   {MP_CANCELLED, "___UNKNOWN___"}};
     for (const auto& c : cases) {
@@ -200,8 +200,7 @@ TEST(CSePa_MaskContainer, ABrushStrokeRefreshesOnlyTheRegionUnderTheBrush)
     EXPECT_TRUE(o.masks.UtilizeSelectedMask(brush));
     const QImage& image = o.masks.GetSelectedMaskImage();
     // Columns from 0 (clamped from -7) to 6 and rows from 0 (from -2) to 11 (from 11) are shown anew.
-    for (int x = 0; x < 20; ++x)
-        EXPECT_EQ(qAlpha(image.pixel(x, 5)), x <= 6 ? 255 : 0) << "column " << x;
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(qAlpha(image.pixel(x, 5)), x <= 6 ? 255 : 0) << "column " << x;
     EXPECT_EQ(qAlpha(image.pixel(3, 0)), 255);
     EXPECT_EQ(qRed(image.pixel(3, 0)), 254);  // the owner's red, 255 * 255 >> 8
     EXPECT_EQ(qGreen(image.pixel(3, 0)), 0);

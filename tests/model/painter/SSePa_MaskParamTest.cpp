@@ -43,7 +43,8 @@ TEST(SSePa_MaskParam, EverySettingStartsAtItsDefaultAndMapsIntoItsRange)
         EXPECT_NEAR((p.*s.absolute)(), s.def, 1e-6f);
         const struct {
             float relative, expected;
-        } points[] = {{0.0f, s.min}, {1.0f, s.max}, {1.5f, s.max}, {-0.5f, s.min}, {0.25f, s.min + (s.max - s.min) / 4}};
+        } points[] = {
+            {0.0f, s.min}, {1.0f, s.max}, {1.5f, s.max}, {-0.5f, s.min}, {0.25f, s.min + (s.max - s.min) / 4}};
         for (const auto& pt : points) {
             p.*s.relative = pt.relative;
             EXPECT_NEAR((p.*s.absolute)(), pt.expected, 1e-5f * std::fabs(s.max)) << "relative " << pt.relative;
