@@ -7828,4 +7828,58 @@
         <translation>Ok</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_BufferContainer</name>
+    <message>
+        <source>Selektives Malen</source>
+        <translation>Selektives Malen</translation>
+    </message>
+    <message>
+        <source>Die Masken gehören zu einem Bild von %1 x %2 Pixeln; dieses Bild hat %3 x %4 Pixel und ein anderes Seitenverhältnis. Masken und Ebenenbilder verwerfen?</source>
+        <translation>Die Masken gehören zu einem Bild von %1 x %2 Pixeln; dieses Bild hat %3 x %4 Pixel und ein anderes Seitenverhältnis. Masken und Ebenenbilder verwerfen?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CGrey16ImageFile</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -7828,4 +7828,58 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_BufferContainer</name>
+    <message>
+        <source>Selektives Malen</source>
+        <translation>Selective painting</translation>
+    </message>
+    <message>
+        <source>Die Masken gehören zu einem Bild von %1 x %2 Pixeln; dieses Bild hat %3 x %4 Pixel und ein anderes Seitenverhältnis. Masken und Ebenenbilder verwerfen?</source>
+        <translation>The masks belong to a picture of %1 x %2 pixels; this picture has %3 x %4 pixels and another aspect ratio. Discard the masks and layer images?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CGrey16ImageFile</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory available to save.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>
