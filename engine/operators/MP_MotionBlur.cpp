@@ -132,36 +132,46 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short* src, unsigned sho
     const auto mask = maskOf(params->p[2], &status);
     if (!mask) return status;
     const float* mt = mask.get();
+    // Every pixel samples the same offsets from itself: the streak's positions relative to the pixel,
+    // rounded down (the pixel's own coordinates are whole numbers).
+    const int samples = (length + step - 1) / step;
+    std::unique_ptr<int[]> offsets(new (std::nothrow) int[2 * static_cast<std::size_t>(samples)]);
+    if (!offsets) return MP_OUTOFMEMORY;
+    int* ox = offsets.get();
+    int* oy = ox + samples;
+    int left = 0, right = 0, up = 0, down = 0;
+    for (int k = 0; k < samples; ++k) {
+        ox[k] = static_cast<int>(std::floor(-dx / 8.0f + static_cast<float>(k) * ax));
+        oy[k] = static_cast<int>(std::floor(-dy / 8.0f + static_cast<float>(k) * ay));
+        left = std::min(left, ox[k]), right = std::max(right, ox[k]);
+        up = std::min(up, oy[k]), down = std::max(down, oy[k]);
+    }
     return MP_RunOperator(
         kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
-            const float y = static_cast<float>(s.y);
-            const bool rowsInside = static_cast<int>(y - dy / 8.0f) > 1 && static_cast<int>(y - dy / 8.0f) < height - 2 &&
-                                    static_cast<int>(y + dy / 8.0f) > 1 && static_cast<int>(y + dy / 8.0f) < height - 2;
+            const bool rowsInside = s.y + up >= 0 && s.y + down < height;
             for (int i = 0; i < s.count(); ++i) {
                 const float* o = s.o + 3 * i;
-                const float x = static_cast<float>(s.x0 + i);
-                const bool inside = rowsInside && static_cast<int>(x - dx / 8.0f) > 1 &&
-                                    static_cast<int>(x - dx / 8.0f) < width - 2 && static_cast<int>(x + dx / 8.0f) > 1 &&
-                                    static_cast<int>(x + dx / 8.0f) < width - 2;
-                float px = x - dx / 8.0f, py = y - dy / 8.0f;
-                std::uint64_t sum[3] = {0, 0, 0};
-                for (int c = 0; c < length; c += step, px += ax, py += ay) {
-                    int col = static_cast<int>(px), row = static_cast<int>(py);
-                    if (!inside) {
-                        if (panorama) {
+                const int x = s.x0 + i;
+                std::uint32_t sum[3] = {0, 0, 0};
+                if (rowsInside && x + left >= 0 && x + right < width) {
+                    for (int k = 0; k < samples; ++k) {
+                        const unsigned short* p = s.pixel(x + ox[k], s.y + oy[k]);
+                        sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
+                    }
+                } else {
+                    for (int k = 0; k < samples; ++k) {
+                        int col = x + ox[k];
+                        if (panorama) {  // one wrap suffices: the streak reaches at most width / 8 past an edge
                             if (col < 0)
                                 col += width;
                             else if (col >= width)
                                 col -= width;
                         }
-                        col = std::clamp(col, 0, width - 1);
-                        row = std::clamp(row, 0, height - 1);
+                        const unsigned short* p =
+                            s.pixel(std::clamp(col, 0, width - 1), std::clamp(s.y + oy[k], 0, height - 1));
+                        sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
                     }
-                    const unsigned short* p = s.pixel(col, row);
-                    sum[0] += p[0];
-                    sum[1] += p[1];
-                    sum[2] += p[2];
                 }
                 const float m = maskAt(mt, o, lum);
                 for (int c = 0; c < 3; ++c) {

@@ -26,8 +26,8 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short* src, unsigned 
 // row 4 selective geometry. With d = (x2 - x1, y2 - y1) in pixels the streak of (x, y) starts at
 // (x, y) - d / 8; L0 = trunc(|d| / 4), step s = max(1, trunc(max(L0 - 1000, 0)^0.125)), length
 // l = max(1, min(L0, trunc(500 previewscalingfactor))); samples every (d / 4) s / l, ceil(l / s) of
-// them, positions truncated; columns and rows clamped to the picture, or in panorama mode columns
-// wrapped round it. mean = sum * s / (l * 65535), blurred = mean (1 - g) + min(1, (source^2 + mean^2)
+// them, each at the same offset from every pixel (its position relative to the pixel rounded down);
+// columns and rows clamped to the picture, or in panorama mode columns wrapped round it. mean = sum * s / (l * 65535), blurred = mean (1 - g) + min(1, (source^2 + mean^2)
 // * 0.707) g, effect = source (1 - m) + blurred m with m the spline at the pixel's luminance. Bytes
 // per pixel 6 or more, even; in place allowed. MP_SUCCESS, the argument statuses, MP_OUTOFMEMORY or
 // MP_CANCELLED.
