@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchDriverRuns.h"
 #include "BenchOperatorRuns.h"
 #include "BenchPictures.h"
 #include "MP_GaussSmooth.h"
@@ -108,43 +109,49 @@ const Operator* findOperator(const std::string& name)
     return nullptr;
 }
 
-// One setting in place, with the layer row at normal mode and full opacity.
+// The record of one setting, with the layer row at normal mode and full opacity.
+MP_Params recordOf(const Operator& op, const Setting& setting)
+{
+    MP_Params p = *BenchOperatorRuns::EngineRecord();
+    setting.set(p);
+    const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
+    if (row.layerRow >= 0) p.p[row.layerRow][1] = 100.0f;
+    return p;
+}
+
+// One setting in place.
 int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
 {
-    auto params = BenchOperatorRuns::EngineRecord();
-    setting.set(*params);
-    const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
-    if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;
-    return op.driver(w, h, picture, picture, 6, 6, params.get());
+    MP_Params p = recordOf(op, setting);
+    return op.driver(w, h, picture, picture, 6, 6, &p);
+}
+
+const std::vector<unsigned short>& benchPicture()
+{
+    static const std::vector<unsigned short> kPicture = [] {
+        std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
+        FillPhotoLike(img.data(), kWidth, kHeight, 1);
+        return img;
+    }();
+    return kPicture;
 }
 
 void BM_Operator(benchmark::State& state, const char* name)
 {
-    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
-    FillPhotoLike(img.data(), kWidth, kHeight, 1);
     const Operator& op = *findOperator(name);
-    for (auto _ : state) {
-        if (runSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS) state.SkipWithError("failed");
-        benchmark::ClobberMemory();
-    }
+    BenchDriverInPlace(state, op.driver, benchPicture(), kWidth, kHeight,
+                       [&op] { return recordOf(op, op.settings[0]); });
 }
 
 // Gaussian smoothing at the radius slider's value (percent): the blur size grows 20-fold from 0.05 to
 // 0.5, the time must not.
 void BM_GaussSmoothRadius(benchmark::State& state)
 {
-    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
-    FillPhotoLike(img.data(), kWidth, kHeight, 1);
     const float radius = static_cast<float>(state.range(0)) / 100.0f;
     state.SetLabel("blur size " + std::to_string(MP_gaussBlurSize(radius, kWidth, kHeight)));
-    for (auto _ : state) {
-        auto params = BenchOperatorRuns::EngineRecord();
-        params->p[0][0] = radius;
-        params->p[1][1] = 100.0f;
-        if (MP_calcPixelGaussSmooth(kWidth, kHeight, img.data(), img.data(), 6, 6, params.get()) != MP_SUCCESS)
-            state.SkipWithError("failed");
-        benchmark::ClobberMemory();
-    }
+    const Setting setting{"", [radius](MP_Params& p) { p.p[0][0] = radius; }};
+    BenchDriverInPlace(state, MP_calcPixelGaussSmooth, benchPicture(), kWidth, kHeight,
+                       [&setting] { return recordOf(operators()[0], setting); });
 }
 BENCHMARK(BM_GaussSmoothRadius)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, GaussAura, "aura")->Unit(benchmark::kMillisecond)->UseRealTime();

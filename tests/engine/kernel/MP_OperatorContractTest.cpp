@@ -239,8 +239,8 @@ TEST(OperatorRows, EachDriverFindsItsOwnRow)
     }
 }
 
-// The small-window filters refuse sizes no picture has, and bytes per pixel that split a value,
-// before they touch the destination.
+// The small-window filters and the whole-picture blurs and glows refuse sizes no picture has, and
+// bytes per pixel that split a value, before they touch the destination.
 TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
 {
     struct Case {
@@ -255,7 +255,11 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
     };
     for (const char* name : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseGapfill", "MP_calcPixelErode",
                              "MP_calcPixelDilate", "MP_calcPixelDitherFS", "MP_calcPixelRemoveArtifacts",
-                             "MP_calcPixelDoppler"}) {
+                             "MP_calcPixelDoppler",
+                             // the whole-picture blurs and glows
+                             "MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelNeonLight",
+                             "MP_calcPixelSoftRGBContrast", "MP_calcPixelRadialBlur", "MP_calcPixelDirBlur",
+                             "MP_calcPixelWarp"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
@@ -293,34 +297,5 @@ TEST(OperatorRows, TonalDriversRefuseEmptyPicturesAndBadPixelSizes)
         EXPECT_EQ(row->driver(kW, kH, src.data(), dst.data(), 5, 6, &params), MP_NORESOLUTION);
         EXPECT_EQ(row->driver(kW, kH, src.data(), dst.data(), 6, 4, &params), MP_NORESOLUTION);
         EXPECT_EQ(dst, before);
-    }
-}
-
-// The whole-picture blurs and glows check their arguments before they allocate or write anything.
-TEST(OperatorRows, BlursAndGlowsRefuseImpossibleSizes)
-{
-    struct Case {
-        const char* name;
-        int width, height, sourceBytes;
-        int status;
-    } cases[] = {
-        {"no width", 0, kH, 6, MP_NORESOLUTION},
-        {"negative height", kW, -3, 6, MP_NORESOLUTION},
-        {"odd bytes per pixel", kW, kH, 7, MP_NORESOLUTION},
-        {"more pixels than any buffer", 1 << 30, 1 << 30, 6, MP_OUTOFMEMORY},
-    };
-    for (const char* name : {"GaussSmooth", "GaussAura", "NeonLight", "SoftRGBContrast", "RadialBlur", "DirBlur",
-                             "Warp"}) {
-        const MP_KernelEntry* row = MP_FindKernel((std::string("MP_calcPixel") + name).c_str());
-        ASSERT_NE(row, nullptr) << name;
-        ASSERT_NE(row->driver, nullptr) << name;
-        std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
-        const std::vector<unsigned short> before = dst;
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(name) + ": " + c.name);
-            MP_Params params = recordFor(*row);
-            EXPECT_EQ(row->driver(c.width, c.height, src.data(), dst.data(), c.sourceBytes, 6, &params), c.status);
-        }
-        EXPECT_EQ(dst, before) << name;
     }
 }
