@@ -135,14 +135,17 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short* src, unsigned sho
     // Every pixel samples the same offsets from itself: the streak's positions relative to the pixel,
     // rounded down (the pixel's own coordinates are whole numbers).
     const int samples = (length + step - 1) / step;
-    std::unique_ptr<int[]> offsets(new (std::nothrow) int[2 * static_cast<std::size_t>(samples)]);
+    std::unique_ptr<std::ptrdiff_t[]> offsets(new (std::nothrow) std::ptrdiff_t[3 * static_cast<std::size_t>(samples)]);
     if (!offsets) return MP_OUTOFMEMORY;
-    int* ox = offsets.get();
-    int* oy = ox + samples;
-    int left = 0, right = 0, up = 0, down = 0;
+    std::ptrdiff_t* ox = offsets.get();
+    std::ptrdiff_t* oy = ox + samples;
+    std::ptrdiff_t* at = oy + samples;  // the offset in 16-bit values within the source
+    std::ptrdiff_t left = 0, right = 0, up = 0, down = 0;
+    const std::ptrdiff_t stride = srcBpp / 2;
     for (int k = 0; k < samples; ++k) {
-        ox[k] = static_cast<int>(std::floor(-dx / 8.0f + static_cast<float>(k) * ax));
-        oy[k] = static_cast<int>(std::floor(-dy / 8.0f + static_cast<float>(k) * ay));
+        ox[k] = static_cast<std::ptrdiff_t>(std::floor(-dx / 8.0f + static_cast<float>(k) * ax));
+        oy[k] = static_cast<std::ptrdiff_t>(std::floor(-dy / 8.0f + static_cast<float>(k) * ay));
+        at[k] = (oy[k] * width + ox[k]) * stride;
         left = std::min(left, ox[k]), right = std::max(right, ox[k]);
         up = std::min(up, oy[k]), down = std::max(down, oy[k]);
     }
@@ -155,13 +158,14 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short* src, unsigned sho
                 const int x = s.x0 + i;
                 std::uint32_t sum[3] = {0, 0, 0};
                 if (rowsInside && x + left >= 0 && x + right < width) {
+                    const unsigned short* centre = s.pixel(x, s.y);
                     for (int k = 0; k < samples; ++k) {
-                        const unsigned short* p = s.pixel(x + ox[k], s.y + oy[k]);
+                        const unsigned short* p = centre + at[k];
                         sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
                     }
                 } else {
                     for (int k = 0; k < samples; ++k) {
-                        int col = x + ox[k];
+                        int col = x + static_cast<int>(ox[k]);
                         if (panorama) {  // one wrap suffices: the streak reaches at most width / 8 past an edge
                             if (col < 0)
                                 col += width;
@@ -169,7 +173,7 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short* src, unsigned sho
                                 col -= width;
                         }
                         const unsigned short* p =
-                            s.pixel(std::clamp(col, 0, width - 1), std::clamp(s.y + oy[k], 0, height - 1));
+                            s.pixel(std::clamp(col, 0, width - 1), std::clamp(s.y + static_cast<int>(oy[k]), 0, height - 1));
                         sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
                     }
                 }
