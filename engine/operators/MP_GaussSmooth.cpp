@@ -86,8 +86,9 @@ int MP_calcPixelGaussAura(int width, int height, unsigned short* src, unsigned s
         status != MP_SUCCESS)
         return status;
     if (dstBpp != 6) return MP_NORESOLUTION;  // the closing luminance range reads packed RGB
-    const float k = unitControl(params->p[1][0]);
-    const float g = 1.0f + 3.0f * unitControl(params->p[2][0]);
+    // Not limited to the sliders' range: the film-type pass hands over its own strengths (NaN as 0).
+    const float k = params->p[1][0] == params->p[1][0] ? params->p[1][0] : 0.0f;
+    const float g = 1.0f + 3.0f * (params->p[2][0] == params->p[2][0] ? params->p[2][0] : 0.0f);
     // The closing stretch gets its own record with the geometry row as the caller gave it (the run
     // below prepares that row in place).
     std::unique_ptr<MP_Params> stretch(new (std::nothrow) MP_Params(*params));
@@ -113,7 +114,7 @@ int MP_calcPixelGaussAura(int width, int height, unsigned short* src, unsigned s
                 const float dc = d[in[c]];
                 const float bc = static_cast<float>(bl[3 * i + c]) * kUnit;
                 const float a = dc + (1.0f - (1.0f - dc) * (1.0f - bc) - dc) * k;
-                s.e[3 * i + c] = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a);
+                s.e[3 * i + c] = a >= 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f;  // NaN as 0
             }
     });
     if (status != MP_SUCCESS) return status;
