@@ -39,6 +39,8 @@
 #include "MP_ErrorDiffusion.h"
 #include "MP_FlattenFog.h"
 #include "MP_FocusStack.h"
+#include "MP_GaussSmooth.h"
+#include "MP_Glows.h"
 #include "MP_Gradation.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
@@ -53,6 +55,7 @@
 #include "MP_Mandelbrot.h"
 #include "MP_MaskedLuminanceHD.h"
 #include "MP_Morphology.h"
+#include "MP_MotionBlur.h"
 #include "MP_Ornament.h"
 #include "MP_PaintLooks.h"
 #include "MP_PencilDrawing.h"
@@ -389,14 +392,14 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ChannelSmooth), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
     {MP_BUILT(ChromaticMove), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ColorSmooth), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
-    {MP_UNBUILT(DirBlur), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
+    {MP_BUILT(DirBlur), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 34},
     {MP_UNBUILT(Dissolve), .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FluidKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Focus), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 27},
-    {MP_UNBUILT(GaussAura), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(GaussSmooth), .importance = 2, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(GaussAura), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(GaussSmooth), .importance = 2, .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(GlasStruct), .geometryRow = 4},
     {MP_BUILT(Horizon), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(HorMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
@@ -408,19 +411,20 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(LensCorrection), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Magnet), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(NeonLight), .geometryRow = 5},
+    {MP_BUILT(NeonLight), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(Perspective), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(RadialBlur), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
+    {MP_BUILT(RadialBlur), .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur), .device = MP_DEVICE_DISABLED, .preludeLine = 36},
     {MP_BUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Rotate), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 33},
     {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(SoftRGBContrast), .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleSoftRGBContrast)},
+    {MP_BUILT(SoftRGBContrast), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT,
+     .idle = MP_Idle(kIdleSoftRGBContrast)},
     {MP_UNBUILT(TiltShift), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},
     {MP_BUILT(Trapez), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Twirl), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(VerMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Warp), .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(Warp), .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(WaveDistort), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
     // Painting and light effects (44)
