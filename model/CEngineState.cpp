@@ -1,5 +1,6 @@
 #include "CEngineState.h"
 
+#include "MP_DrawPrimitives.h"
 #include "MP_KernelRegistry.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -77,3 +78,17 @@ bool CEngineState::RadiusDisplayMode() { return MP_UI_GetRadiusDisplayMode() != 
 void CEngineState::SetTextureNeeded(int slot) { MP_UI_SetTextureNeeded(slot, 1); }
 
 int CEngineState::KernelImportance(const char* kernel) { return MP_UI_getKernelImportance(kernel); }
+
+int CEngineState::ImageSizeMode() { return MP_UI_GetImageSizeMode(); }
+
+int CEngineState::LightEffectMode() { return MP_UI_GetTonemappingMultipleMode(); }
+
+void CEngineState::SetLightEffectMode(int mode) { MP_UI_SetTonemappingMultipleMode(mode); }
+
+void CEngineState::SetDetailProtection(float value) { MP_UI_SetTMEdgeProtectExponentBySliderValue(value); }
+
+float CEngineState::EdgeProtectExponent() { return MP_UI_GetTMEdgeProtectExponent(); }
+
+int CEngineState::AdaptiveLuminanceFlags() { return MP_UI_GetAdaptiveLumPerPixelMode(); }
+
+void CEngineState::SetAdaptiveLuminanceFlags(int flags) { MP_UI_SetAdaptiveLumPerPixelMode(flags); }
