@@ -49,3 +49,26 @@ int CPostProcessingDockHost::ChooseGradient()
 double CPostProcessingDockHost::Now() const { return CEngineState::Now(); }
 
 void CPostProcessingDockHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void CPostProcessingDockHost::StopAllPreviews()
+{
+    if (m_parts.previews) m_parts.previews(false);
+}
+
+void CPostProcessingDockHost::CreateAllPreviews()
+{
+    if (m_parts.previews) m_parts.previews(true);
+}
+
+bool CPostProcessingDockHost::PointerOverPicture() const
+{
+    const HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr;
+    return view && view->PointerOverPicture();
+}
+
+void CPostProcessingDockHost::SendToImportApplication()
+{
+    if (m_parts.sendToHost) m_parts.sendToHost();
+}
+
+bool CPostProcessingDockHost::CloseMainWindow() { return m_parts.closeWindow && m_parts.closeWindow(); }

@@ -43,6 +43,7 @@
 #include "CHistogramDock.h"
 #include "CInfoDock.h"
 #include "COptions.h"
+#include "CRadarMagnifierPanel.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
@@ -459,7 +460,10 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     EXPECT_TRUE(Part(w, "example1Act")->shortcut().isEmpty());
     ASSERT_NE(Part<QShortcut>(w, "m_pZoomInShortcut"), nullptr);
     EXPECT_EQ(Part<QShortcut>(w, "m_pZoomInShortcut")->key(), QKeySequence(QKeySequence::ZoomIn));
-    EXPECT_EQ(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->RadarTooltip(), "Space");
+    EXPECT_TRUE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)
+                    ->RadarPanel()
+                    ->toolTip()
+                    .contains("Space"));
 }
 
 TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)

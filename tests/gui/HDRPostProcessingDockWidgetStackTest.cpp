@@ -54,9 +54,11 @@ struct RecordingHost : IPostProcessingDockHost {
         return true;
     }
     int ChooseGradient() override { return gradient; }
-    bool ExpertMode() const override { return true; }
     double Now() const override { return clock; }
     void ProcessEvents() override {}
+    void StopAllPreviews() override {}
+    void CreateAllPreviews() override {}
+    bool PointerOverPicture() const override { return false; }
 };
 
 struct Dock {
