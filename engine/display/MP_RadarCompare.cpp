@@ -82,6 +82,19 @@ struct Pass {
     }
 };
 
+// The view's part of a pass: its buffer and size and the colours both renderers use.
+Pass viewPass(unsigned int* view, int width, int height, int pitch)
+{
+    Pass pass{};
+    pass.view = view;
+    pass.width = width;
+    pass.height = height;
+    pass.pitch = pitch;
+    pass.background = kOpaque | (static_cast<unsigned int>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
+    pass.line = static_cast<unsigned int>(MP_UI_GetLineColor(2)) & 0xFFFFFFu;
+    return pass;
+}
+
 int run(const Pass& pass)
 {
     return MP_ForEachBand(pass.height, [&pass](int yStart, int yEnd, int) { pass.rows(yStart, yEnd); });
@@ -96,11 +109,7 @@ int MP_UI_argb_paintRadarCompare(unsigned int* view, int viewWidth, int viewHeig
     if (!view || !merged || !postProcessed) return MP_ZEROPOINTER;
     if (viewWidth < 1 || viewHeight < 1 || pitch < viewWidth || imageWidth < 1 || imageHeight < 1)
         return MP_NORESOLUTION;
-    Pass pass{};
-    pass.view = view;
-    pass.width = viewWidth;
-    pass.height = viewHeight;
-    pass.pitch = pitch;
+    Pass pass = viewPass(view, viewWidth, viewHeight, pitch);
     pass.imageWidth = imageWidth;
     pass.imageHeight = imageHeight;
     pass.split = mode != 0;
@@ -110,8 +119,6 @@ int MP_UI_argb_paintRadarCompare(unsigned int* view, int viewWidth, int viewHeig
     pass.merged = merged;
     pass.postProcessed = postProcessed;
     pass.locked = locked;
-    pass.background = kOpaque | (static_cast<unsigned int>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
-    pass.line = static_cast<unsigned int>(MP_UI_GetLineColor(2)) & 0xFFFFFFu;
     pass.frame = kOpaque | (static_cast<unsigned int>(MP_UI_GetLineColor(3)) & 0xFFFFFFu);
     return run(pass);
 }
@@ -120,13 +127,7 @@ int MP_UI_argb_clearRadarCompare(unsigned int* view, int viewWidth, int viewHeig
 {
     if (!view) return MP_ZEROPOINTER;
     if (viewWidth < 1 || viewHeight < 1 || pitch < viewWidth) return MP_NORESOLUTION;
-    Pass pass{};
-    pass.view = view;
-    pass.width = viewWidth;
-    pass.height = viewHeight;
-    pass.pitch = pitch;
+    Pass pass = viewPass(view, viewWidth, viewHeight, pitch);
     pass.cleared = true;
-    pass.background = kOpaque | (static_cast<unsigned int>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
-    pass.line = static_cast<unsigned int>(MP_UI_GetLineColor(2)) & 0xFFFFFFu;
     return run(pass);
 }

@@ -5,7 +5,7 @@
 
 #include "CDocumentSession.h"
 #include "PostProcessingPanelTexts.h"
-#include "_QRadarLabel.h"
+#include "_QLabel.h"
 
 CRadarMagnifierPanel::CRadarMagnifierPanel(CDocumentSession& session, QWidget* parent)
     : HDRCollapsible(parent), m_session(session)
@@ -14,10 +14,10 @@ CRadarMagnifierPanel::CRadarMagnifierPanel(CDocumentSession& session, QWidget* p
     setMaximumWidth(285);
     setStyleSheet(QStringLiteral("padding-top: 0px;"));
     UpdateRadarTooltip(QString());
-    m_pLabel = new _QRadarLabel(this);
+    m_pLabel = new _QLabel(this);
     AddWidget(m_pLabel, true, true);
     m_pLabel->setFixedSize(CRadarMagnifier::kWidth, CRadarMagnifier::kHeight);
-    connect(m_pLabel, &_QRadarLabel::clicked, this, &CRadarMagnifierPanel::RadarLabelClicked);
+    connect(m_pLabel, &_QLabel::clicked, this, &CRadarMagnifierPanel::RadarLabelClicked);
     ResetRadarLabel();
 }
 

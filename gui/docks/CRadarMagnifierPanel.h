@@ -7,7 +7,7 @@
 #include "HDRCollapsible.h"
 
 class CDocumentSession;
-class _QRadarLabel;
+class _QLabel;
 
 class CRadarMagnifierPanel : public HDRCollapsible {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     // Locks or unlocks, then redraws at the last position the pointer reported.
     void ToggleLock();
 
-    _QRadarLabel* Label() const { return m_pLabel; }
+    _QLabel* Label() const { return m_pLabel; }
     const CRadarMagnifier& Magnifier() const { return m_magnifier; }
 
 public slots:
@@ -36,5 +36,5 @@ private:
 
     CDocumentSession& m_session;
     CRadarMagnifier m_magnifier;
-    _QRadarLabel* m_pLabel = nullptr;
+    _QLabel* m_pLabel = nullptr;
 };

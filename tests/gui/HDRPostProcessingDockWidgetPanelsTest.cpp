@@ -34,7 +34,7 @@
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "_QListWidget.h"
-#include "_QRadarLabel.h"
+#include "_QLabel.h"
 
 namespace {
 

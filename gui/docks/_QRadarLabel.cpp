@@ -1,7 +1,0 @@
-#include "_QRadarLabel.h"
-
-void _QRadarLabel::mousePressEvent(QMouseEvent* event)
-{
-    QLabel::mousePressEvent(event);
-    emit clicked();
-}
