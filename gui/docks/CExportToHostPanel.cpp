@@ -33,15 +33,16 @@ CExportToHostPanel::CExportToHostPanel(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < eButtonCount; ++i) {
         const SRow& r = rows[i];
-        auto* b = new QPushButton(QIcon::fromTheme(QLatin1String(r.icon)), QStringLiteral("  ") + PanelText(r.text),
-                                  this);
+        auto* b =
+            new QPushButton(QIcon::fromTheme(QLatin1String(r.icon)), QStringLiteral("  ") + PanelText(r.text), this);
         b->setObjectName(QLatin1String(r.name));
         b->setFlat(true);
         b->setToolTip(PanelToolTip(r.toolTip));
         b->setFixedHeight(r.height);
         layout->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                i == eCancel ? &CExportToHostPanel::exportCancelButtonClicked : &CExportToHostPanel::exportButtonClicked);
+        connect(
+            b, &QPushButton::clicked, this,
+            i == eCancel ? &CExportToHostPanel::exportCancelButtonClicked : &CExportToHostPanel::exportButtonClicked);
         b->hide();
         m_apButtons[static_cast<size_t>(i)] = b;
     }

@@ -32,9 +32,9 @@ CLightEffectPanel::CLightEffectPanel(QWidget* parent) : QGroupBox(PanelText("Lic
         connect(b, &QPushButton::clicked, this, &CLightEffectPanel::tonemappingMultipleButtonClicked);
         m_apButtons[static_cast<size_t>(i)] = b;
     }
-    m_pEdgeProtectSlider = new HDRSlider(this, PanelText("Detailschutz"), QStringLiteral("-"), QStringLiteral("+"),
-                                         QStringLiteral("%"), 0, 100, 10, 1, false,
-                                         QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
+    m_pEdgeProtectSlider =
+        new HDRSlider(this, PanelText("Detailschutz"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0,
+                      100, 10, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
     layout->addWidget(m_pEdgeProtectSlider);
     m_pEdgeProtectSlider->setToolTip(PanelToolTip("tooltip TM Detailschutz Slider"));
     m_pEdgeProtectSlider->SetCenterValueF(0.0f);

@@ -101,17 +101,18 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     // The sections of panels that other classes fill in stand in the column from the start, so that the modes
     // show and hide them in their places.
     step("InitializeFusionProfileArea", [this] {
-        m_pFusionProfileSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "HDR-Fusions Profile"),
-                                                  "tooltip HDR-Fusions Profile", true, false);
+        m_pFusionProfileSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "HDR-Fusions Profile"),
+                            "tooltip HDR-Fusions Profile", true, false);
     });
     step("InitializeHDRAlgorithmArea", [this] {
         m_pHDRAlgorithmSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "HDR Algorithmen"),
                                                  "tooltip HDR Algorithmen", true, true);
     });
     step("InitializeExpertInfoArea", [this] {
-        m_pExpertInfoSection = addPanelSection(
-            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Informations-Assistent"), "tooltip Informations-Assistent",
-            false, true);
+        m_pExpertInfoSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Informations-Assistent"),
+                            "tooltip Informations-Assistent", false, true);
     });
     step("InitializeSCAArea", [this] {
         m_pColourSpacePanel = new CColourSpacePanel(Content());
@@ -138,21 +139,22 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
                                               "tooltip Struktur-Assistent", false, false);
     });
     step("InitializeOptimizerArea", [this] {
-        m_pOptimizerSection = addPanelSection(
-            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungs-Assistent"), "tooltip Optimierungs-Assistent",
-            true, true);
+        m_pOptimizerSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungs-Assistent"),
+                            "tooltip Optimierungs-Assistent", true, true);
     });
     step("InitializeColorTones", [this] {
         m_pColourTonesPanel = new CColourTonesPanel(Content());
         ContentLayout()->addWidget(m_pColourTonesPanel);
     });
     step("InitializeGrainEngine", [this] {
-        m_pGrainSection =
-            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Filmkorn"), "tooltip Filmkorn", false, true);
+        m_pGrainSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Filmkorn"),
+                                          "tooltip Filmkorn", false, true);
     });
     step("InitializeSelectivePainter", [this] {
-        m_pSelectivePainterSection = addPanelSection(
-            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "lokale Anpassungen"), "tooltip SelectivePainter", false, true);
+        m_pSelectivePainterSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "lokale Anpassungen"),
+                            "tooltip SelectivePainter", false, true);
     });
     step("InitializeStencilPainter", [this] {
         m_pStencilSection =

@@ -32,11 +32,11 @@ struct SModeRow {
     bool expert, finalise;
 };
 constexpr SModeRow kModeRows[] = {
-    {D::eHDRAlgorithms, true, true},   {D::eExpertInfo, true, false},   {D::eColourSpace, false, true},
-    {D::eToneMapping, true, false},    {D::eFilters, true, false},      {D::eGreyConversion, false, false},
-    {D::eFilmType, false, false},      {D::eLightEffect, false, true},  {D::eStructure, false, false},
-    {D::eOptimizer, false, true},      {D::eGrain, false, true},        {D::eSelectivePainter, false, true},
-    {D::eStencil, false, true},        {D::eWebAnimation, false, false}, {D::eStack, true, false},
+    {D::eHDRAlgorithms, true, true}, {D::eExpertInfo, true, false},    {D::eColourSpace, false, true},
+    {D::eToneMapping, true, false},  {D::eFilters, true, false},       {D::eGreyConversion, false, false},
+    {D::eFilmType, false, false},    {D::eLightEffect, false, true},   {D::eStructure, false, false},
+    {D::eOptimizer, false, true},    {D::eGrain, false, true},         {D::eSelectivePainter, false, true},
+    {D::eStencil, false, true},      {D::eWebAnimation, false, false}, {D::eStack, true, false},
     {D::ePages, true, false},
 };
 

@@ -67,7 +67,10 @@ public:
         ++closes;
         return closeAccepted;
     }
-    void SetLuminanceAutoMode(bool useSca, bool supersampling) override { luminance << std::pair{useSca, supersampling}; }
+    void SetLuminanceAutoMode(bool useSca, bool supersampling) override
+    {
+        luminance << std::pair{useSca, supersampling};
+    }
 };
 
 struct Dock {
@@ -206,8 +209,8 @@ TEST_F(PostProcessingPanels, CollapsiblesIniKeepsTheSectionsOpenStates)
         EXPECT_EQ(opened(first), (std::array<bool, 3>{true, true, true}));
         first.dock->CollapsiblesToSettings();
         QSettings ini(file, QSettings::IniFormat);
-        for (const char* key : {"PostProcessingDock/ToneMapping", "PostProcessingDock/PostProcess",
-                                "PostProcessingDock/Radar"})
+        for (const char* key :
+             {"PostProcessingDock/ToneMapping", "PostProcessingDock/PostProcess", "PostProcessingDock/Radar"})
             EXPECT_EQ(ini.value(key).toString(), "true") << key;
         first.dock->RadarPanel()->Collapse(false);
         first.dock->CollapsiblesToSettings();
@@ -245,22 +248,22 @@ TEST_F(PostProcessingPanels, ThemeStylesAndTheInformationText)
 
     // Another theme: the search field takes its colours, the buttons are styled again.
     styled.clear();
-    const auto previous = GUI::CStyleSheetCodes::SetReplacer([](const QString& text) {
-        return QString(text).replace("STYLE_BORDERCOLOR", "a1b2c3");
-    });
+    const auto previous = GUI::CStyleSheetCodes::SetReplacer(
+        [](const QString& text) { return QString(text).replace("STYLE_BORDERCOLOR", "a1b2c3"); });
     d.dock->SetDynamicStyleSheets();
     GUI::CStyleSheetCodes::SetReplacer(previous);
-    EXPECT_TRUE(d.dock->SearchField()->styleSheet().contains("#a1b2c3")) << d.dock->SearchField()->styleSheet().toStdString();
+    EXPECT_TRUE(d.dock->SearchField()->styleSheet().contains("#a1b2c3"))
+        << d.dock->SearchField()->styleSheet().toStdString();
     EXPECT_EQ(styled, expected);
 
     QString info;
     d.dock->GetInfoText(info);
-    EXPECT_EQ(info, QCoreApplication::translate("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget") +
-                        QCoreApplication::translate("HDRPostProcessingDockWidget",
-                                                    "HDRPostProcessingDockWidget RealtimeAnimMode") +
-                        QCoreApplication::translate("HDRPostProcessingDockWidget",
-                                                    "HDRPostProcessingDockWidget PanoramaMode") +
-                        "</br>");
+    EXPECT_EQ(
+        info,
+        QCoreApplication::translate("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget") +
+            QCoreApplication::translate("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget RealtimeAnimMode") +
+            QCoreApplication::translate("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget PanoramaMode") +
+            "</br>");
 }
 
 TEST_F(PostProcessingPanels, LightEffectRecalculatesOnlyForAnotherEffect)

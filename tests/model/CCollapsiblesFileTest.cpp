@@ -33,8 +33,7 @@ TEST(CCollapsiblesFile, ReadsWhatItWroteAndNothingFromFilesWithoutStates)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
     EXPECT_TRUE(text.contains("[PostProcessingDock]")) << text.constData();
-    EXPECT_TRUE(text.contains("ToneMapping=true") && text.contains("PostProcess=false") &&
-                text.contains("Radar=false"))
+    EXPECT_TRUE(text.contains("ToneMapping=true") && text.contains("PostProcess=false") && text.contains("Radar=false"))
         << text.constData();
 
     struct Case {
