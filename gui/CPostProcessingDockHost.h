@@ -20,6 +20,7 @@ public:
         std::function<HDRImagePreview*()> preview;         // the image view (may be null)
         std::function<QDialog*()> geometryEditor;          // the window's shape-area editor
         std::function<void()> documentChanged;             // save action, change counter, title
+        std::function<QDialog*()> textureSelector;         // the window's texture selector
         std::function<void(bool)> previews;                // the presets dock's previews: true starts, false stops
         std::function<void()> sendToHost;                  // the window's SendToImportApplication
         std::function<bool()> closeWindow;                 // the window's close
@@ -34,6 +35,7 @@ public:
     void RepaintPreview() override;
     bool EditGeometry(IGeometryPicker& picker, const QString& caption) override;
     int ChooseGradient() override;
+    int ChooseTexture(int minimum, int maximum, int value) override;
     double Now() const override;
     void ProcessEvents() override;
     void StopAllPreviews() override;

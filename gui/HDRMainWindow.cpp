@@ -313,6 +313,7 @@ void HDRMainWindow::takeRegisteredWindows()
             ++d->m_iChangeCount;
             updateWindowTitle();
         },
+        [this] { return d->m_pTextureSelector; },
         [this](bool start) {
             if (!d->m_pPresetsDockWidget) return;
             if (start)

@@ -56,6 +56,7 @@ public:
     void RepaintPreview() override {}
     bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
     int ChooseGradient() override { return -1; }
+    int ChooseTexture(int, int, int) override { return -1; }
     double Now() const override { return 0.0; }
     void ProcessEvents() override {}
     void StopAllPreviews() override { log << "stop"; }
