@@ -79,7 +79,11 @@ bool HDRMainWindow::newProject()
     d->m_iChangeCount = 0;
 
     setupToolBar(false);
-    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
+    if (d->m_pPostProcessingDockWidget) {
+        d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
+        d->m_pPostProcessingDockWidget->ResetRadarLabel();
+        d->m_pPostProcessingDockWidget->ClearRadarLabel();
+    }
     updateDockWidgets(eNO_DOCK);
     d->m_pInfoDockWidget->EnableFixedSize(false);
     d->m_pInfoDockWidget->hide();

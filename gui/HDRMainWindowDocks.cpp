@@ -293,6 +293,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     HDRProgressThread::ForcedQuit();  // a scope that showed an error waits for Continue here
     event->accept();
     persistentWindowState(true);
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->CollapsiblesToSettings();
     QMainWindow::closeEvent(event);
 }
 

@@ -68,6 +68,7 @@ void HDRMainWindow::recalcShownPreset(bool now)
         showPostProcessingResult(preset, false);
     }
     UpdateCompareWindow();
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     preset->m_bDisplayUpdatePending = false;
 }
 
@@ -79,6 +80,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
         if (d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()))
             showPostProcessingResult(preset, preview);
         UpdateCompareWindow();
+        if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
         if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
             QPixmap pixmap;
             const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
@@ -151,5 +153,6 @@ void HDRMainWindow::postProcessing()
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(ePRESETS_DOCK);
     UpdateCompareWindow();
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     d->m_pPresetsDockWidget->CreateAllPreviews(true);  // the tiles show the new result
 }

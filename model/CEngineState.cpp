@@ -1,5 +1,6 @@
 #include "CEngineState.h"
 
+#include "MP_DrawPrimitives.h"
 #include "MP_KernelRegistry.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -83,3 +84,17 @@ bool CEngineState::TextureThumbnail(int width, int height, unsigned int* argb, i
 }
 
 int CEngineState::KernelImportance(const char* kernel) { return MP_UI_getKernelImportance(kernel); }
+
+int CEngineState::ImageSizeMode() { return MP_UI_GetImageSizeMode(); }
+
+int CEngineState::LightEffectMode() { return MP_UI_GetTonemappingMultipleMode(); }
+
+void CEngineState::SetLightEffectMode(int mode) { MP_UI_SetTonemappingMultipleMode(mode); }
+
+void CEngineState::SetDetailProtection(float value) { MP_UI_SetTMEdgeProtectExponentBySliderValue(value); }
+
+float CEngineState::EdgeProtectExponent() { return MP_UI_GetTMEdgeProtectExponent(); }
+
+int CEngineState::AdaptiveLuminanceFlags() { return MP_UI_GetAdaptiveLumPerPixelMode(); }
+
+void CEngineState::SetAdaptiveLuminanceFlags(int flags) { MP_UI_SetAdaptiveLumPerPixelMode(flags); }

@@ -3053,6 +3053,270 @@
         <source>Ebenenmodus %1</source>
         <translation>Ebenenmodus %1</translation>
     </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Lupe: links das HDR-Ergebnis, rechts das fertige Bild, beide in Originalgröße. Ein Klick wechselt die Teilung, %1 hält die Lupe an ihrer Stelle fest.</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Lichtwirkung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie das Tonemapping das Licht der Szene wiedergibt</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Helle Szene bei Tageslicht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Gedämpftes Licht der Dämmerung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Dunkle Szene bei Nacht</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Schützt feine Details beim Tonemapping</translation>
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>intelligenter Farbraum (SCA)</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Wie das Tonemapping den Farbraum an das Bild anpasst</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Keine Anpassung, Anpassung an den Bildmittelwert oder eine Anpassung für jedes Pixel</translation>
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation>Bildmittelwert</translation>
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation>Supersampling</translation>
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Die Anpassungskarte an Stelle des Ergebnisses zeigen</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Die Übergabe abbrechen und das Programm schließen</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Farbtonungen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Das Bild mit einer Farbe tonen</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Die Bearbeitung als Animation für eine Webseite speichern</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Jpg-Qualität</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>HDR-Fusions Profile</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusions Profile</source>
+        <translation>Gespeicherte Profile der HDR-Fusion</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>Art der Fusion, Szenario und Algorithmus der HDR-Berechnung</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Informations-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Welche Sonderfunktionen noch eingeschaltet sind</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Grauwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip Grauwandlung</source>
+        <translation>Schwarzweiß-Umwandlung durch einen Farbfilter</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Das Aussehen eines analogen Films</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Struktur-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Strukturen im Bild erkennen und betonen</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Automatische Optimierungen, die Ihre Korrekturen lernen</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>tooltip Filmkorn</source>
+        <translation>Natürliches und fraktales Korn</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Anpassungen auf gemalte Bereiche beschränken</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorflecken entfernen</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Das Ergebnis mit den Assistenten fertigstellen</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Das Ergebnis mit einzelnen Filtern bearbeiten</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;p&gt;Hier wird das HDR-Ergebnis fertiggestellt: im Modus Finalisieren mit den Assistenten, im Modus Experte mit einzelnen Filtern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Der Abspielknopf eines Reglers zeigt dessen Wirkung als Animation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>&lt;p&gt;Im 360-Grad-Panoramamodus wirken die Filter über den linken und rechten Rand hinweg.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

@@ -3053,6 +3053,270 @@
         <source>Ebenenmodus %1</source>
         <translation>Mode de calque %1</translation>
     </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Loupe : à gauche le résultat HDR fusionné, à droite l'image finie, toutes deux en taille réelle. Un clic change le partage ; %1 fige la loupe à sa place.</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Comment le mappage des tons rend la lumière de la scène</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Scène claire à la lumière du jour</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>La lumière atténuée du crépuscule</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Scène sombre de nuit</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protège les détails fins lors du mappage des tons</translation>
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>Espace colorimétrique intelligent (SCA)</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Comment le mappage des tons adapte l'espace colorimétrique à l'image</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Aucune adaptation, adaptation à la moyenne de l'image ou une adaptation pour chaque pixel</translation>
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation>Moyenne de l'image</translation>
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation>Suréchantillonnage</translation>
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Afficher la carte d'adaptation à la place du résultat</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et rendre le résultat à Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et rendre le résultat à Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et rendre le résultat à Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler le transfert et fermer le programme</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virages</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Virer l'image vers une couleur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Enregistrer la retouche comme animation pour une page web</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l'animation web</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>Profils de fusion HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusions Profile</source>
+        <translation>Profils enregistrés de la fusion HDR</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>Type de fusion, scénario et algorithme de la fusion HDR</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Assistant d'information</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Quelles fonctions spéciales sont encore activées</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip Grauwandlung</source>
+        <translation>Conversion en noir et blanc par un filtre coloré</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>L'aspect d'un film argentique</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Assistant de structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Détecter et accentuer les structures de l'image</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d'optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimisations automatiques qui apprennent vos corrections</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain de film</translation>
+    </message>
+    <message>
+        <source>tooltip Filmkorn</source>
+        <translation>Grain naturel et fractal</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Réglages locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Limiter les réglages aux zones peintes</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprimer les rayures et les taches du capteur</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Terminer le résultat avec les assistants</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Retoucher le résultat filtre par filtre</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>&lt;b&gt;Mode expert&lt;/b&gt;&lt;p&gt;Ici, le résultat HDR est terminé : en mode Finaliser avec les assistants, en mode Expert filtre par filtre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Le bouton de lecture d'un curseur montre son effet sous forme d'animation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>&lt;p&gt;En mode panorama 360 degrés, les filtres agissent au-delà des bords gauche et droit.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

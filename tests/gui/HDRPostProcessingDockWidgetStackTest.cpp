@@ -61,9 +61,11 @@ struct RecordingHost : IPostProcessingDockHost {
         textureAsked = {minimum, maximum, value};
         return texture;
     }
-    bool ExpertMode() const override { return true; }
     double Now() const override { return clock; }
     void ProcessEvents() override {}
+    void StopAllPreviews() override {}
+    void CreateAllPreviews() override {}
+    bool PointerOverPicture() const override { return false; }
 };
 
 struct Dock {
