@@ -14,6 +14,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "IWindowSettings.h"
 #include "Platform.h"
 
@@ -60,6 +61,12 @@ bool HDRMainWindow::newProject()
     SetImportApplication(QStringLiteral("none"), QString());
     ClearAllSelectedExposureDockStates();
 
+    if (HDRPresetsDockWidget* presets = d->m_pPresetsDockWidget) {
+        presets->StopAllPreviews();
+        presets->ResetAllPresets();
+        presets->ClearAllPreviews();
+        presets->ClearSearchFilter();
+    }
     // Nothing may point into the deleted document; the next document is fitted once again.
     d->m_pSession->Close();
     d->m_bFitOnFirstCalculation = true;
