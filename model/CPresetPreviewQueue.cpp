@@ -7,6 +7,12 @@ int CPresetPreviewQueue::Next(const QVector<STile>& tiles, const QString& catego
     return -1;
 }
 
+int CPresetPreviewQueue::First(const QVector<STile>& tiles, const QString& category)
+{
+    const int i = Next(tiles, category);
+    return i >= 0 ? i : Next(tiles, QString());
+}
+
 QString CPresetPreviewQueue::ActiveCategory(const QVector<CPresetFilter::SButton>& buttons)
 {
     for (int i = 1; i < buttons.size(); ++i)

@@ -462,7 +462,7 @@ void HDRPresetsDockWidget::createOnePreview()
         for (const HDRPresetGroupBox* t : std::as_const(m_vPresetGroupBoxes))
             queue.append({t->m_pPostProcessing->m_sCategory, t->m_bPreviewCalculated});
         bool goOn = true;
-        const int first = CPresetPreviewQueue::Next(queue, CPresetPreviewQueue::ActiveCategory(filterButtons()));
+        const int first = CPresetPreviewQueue::First(queue, CPresetPreviewQueue::ActiveCategory(filterButtons()));
         if (first >= 0) {
             goOn = previewInStep(first);
             queue[first].calculated = true;

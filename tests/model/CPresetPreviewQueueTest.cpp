@@ -1,5 +1,6 @@
 // The order of tile previews headless: the active category's missing previews first, then the
-// next missing one of any category, exact category keys, and the active category of the buttons.
+// next missing one of any category (list order alone once the category is done), exact category
+// keys, and the active category of the buttons.
 #include <gtest/gtest.h>
 
 #include "CPresetPreviewQueue.h"
@@ -15,6 +16,9 @@ TEST(PresetPreviewQueue, NextMissingPreview)
     EXPECT_EQ(CPresetPreviewQueue::Next(tiles, "Landscape"), 2) << "keys compare exactly";
     EXPECT_EQ(CPresetPreviewQueue::Next(tiles, "natural"), -1);
     EXPECT_EQ(CPresetPreviewQueue::Next({}, ""), -1);
+    EXPECT_EQ(CPresetPreviewQueue::First(tiles, "glow"), 3);
+    EXPECT_EQ(CPresetPreviewQueue::First(tiles, "natural"), 1) << "the category is done: list order";
+    EXPECT_EQ(CPresetPreviewQueue::First({{"natural", true}}, "natural"), -1);
 }
 
 TEST(PresetPreviewQueue, ActiveCategoryIgnoresAlle)
