@@ -578,8 +578,8 @@ void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets()
     m_tagList = CPresetTagList(tags);
     const QSignalBlocker blocker(m_pTagComboBox);
     m_pTagComboBox->clear();
-    m_pTagComboBox->addItem(dockText("SearchTag Benutzer"));
-    m_pTagComboBox->addItem(dockText("SearchTag leer"));
+    m_pTagComboBox->addItem(dockText(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "SearchTag Benutzer")));
+    m_pTagComboBox->addItem(dockText(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "SearchTag leer")));
     const QIcon whole = QIcon::fromTheme(QStringLiteral("AddonItem"), QIcon());
     const QIcon part = QIcon::fromTheme(QStringLiteral("AddonItemPart"), QIcon());
     const QStringList& texts = m_tagList.Texts();
