@@ -623,10 +623,15 @@ void HDRPresetsDockWidget::ClearSearchFilter()
 
 void HDRPresetsDockWidget::setAllVisibleStates()
 {
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) tile->hide();
     const QVector<bool> visible = CPresetFilter::Visible(filterItems(), filterButtons(), m_iFavouritesButtonIndex,
                                                          m_pSearchLineEdit->text());
-    for (int i = 0; i < m_vPresetGroupBoxes.size(); ++i) m_vPresetGroupBoxes[i]->m_bFilterVisible = visible[i];
+    for (int i = 0; i < m_vPresetGroupBoxes.size(); ++i) {
+        HDRPresetGroupBox* tile = m_vPresetGroupBoxes[i];
+        tile->m_bFilterVisible = visible[i];
+        // Only what the layout will not show again is hidden: hiding and showing hundreds of tiles
+        // per keystroke costs more than the filtering itself.
+        if (!visible[i] || m_bFirstFiltering) tile->hide();
+    }
     if (!m_bFirstFiltering) ReLayout();
     m_bFirstFiltering = false;
 }
