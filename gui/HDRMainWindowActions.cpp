@@ -11,6 +11,7 @@
 #include "CCropWindow.h"
 #include "CGeometryPainter.h"
 #include "CShortcutHelper.h"
+#include "HDRShortcutWindow.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -475,5 +476,7 @@ void HDRMainWindow::createShortcuts()
     // The magnifier lock reaches the post-processing dock once that dock has its magnifier.
     d->m_pMagnifierLockShortcut = file.CreateShortcut(this, QStringLiteral("magnifierLock"));
 
+    // The list shows exactly the shortcuts looked up above.
+    if (auto* list = qobject_cast<HDRShortcutWindow*>(d->m_pShortcutWindow)) list->CreateText(&file);
     g_shortcutFile = nullptr;
 }
