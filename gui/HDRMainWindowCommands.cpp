@@ -61,12 +61,7 @@ bool HDRMainWindow::newProject()
     SetImportApplication(QStringLiteral("none"), QString());
     ClearAllSelectedExposureDockStates();
 
-    if (HDRPresetsDockWidget* presets = d->m_pPresetsDockWidget) {
-        presets->StopAllPreviews();
-        presets->ResetAllPresets();
-        presets->ClearAllPreviews();
-        presets->ClearSearchFilter();
-    }
+    if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->NewProject();
     // Nothing may point into the deleted document; the next document is fitted once again.
     d->m_pSession->Close();
     d->m_bFitOnFirstCalculation = true;

@@ -528,6 +528,14 @@ void HDRPresetsDockWidget::ResetAllPresets()
     }
 }
 
+void HDRPresetsDockWidget::NewProject()
+{
+    StopAllPreviews();
+    ResetAllPresets();
+    ClearAllPreviews();
+    ClearSearchFilter();
+}
+
 // ----- Filters ----------------------------------------------------------------------------------
 
 QVector<CPresetFilter::SButton> HDRPresetsDockWidget::filterButtons() const

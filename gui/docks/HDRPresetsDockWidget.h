@@ -103,6 +103,8 @@ public:
     void SetAllGreyScale(float colour, float saturation);
     // Reads every preset from its file again and disables its reload button.
     void ResetAllPresets();
+    // A new project: previews stopped and cleared, every preset read again, the search emptied.
+    void NewProject();
 
     QTimer& PreviewTimer() { return m_PreviewTimer; }
     const QVector<HDRPresetGroupBox*>& Tiles() const { return m_vPresetGroupBoxes; }

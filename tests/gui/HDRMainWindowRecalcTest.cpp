@@ -609,6 +609,12 @@ TEST_F(Recalc, PresetPreviewsStopForLongActionsAndRestartOnlyInTheToneMappingVie
     EXPECT_TRUE(selected->m_bPreviewCalculated);
     EXPECT_TRUE(selected->m_bCurrentPreset);
 
+    // The preset slots pause the dock's own timer and start it again when they end.
+    presets->PreviewTimer().stop();
+    m_window->updatePostProcessing(selected->m_pPostProcessing, selected, true);
+    EXPECT_TRUE(presets->PreviewTimer().isActive());
+    EXPECT_EQ(presets->PreviewTimer().interval(), 20);
+
     // A new project stops the previews, clears the pictures and the search.
     presets->SearchLineEdit()->setText("zz");
     ASSERT_TRUE(m_window->newProject());

@@ -365,9 +365,9 @@ TEST(HDRPresetsDockWidget, PreviewStepsTakeTheCheckedCategoryFirstAndWaitWhileHi
     EXPECT_TRUE(c.step().empty());
     EXPECT_TRUE(c.dock.PreviewTimer().isActive());
 
+    c.dock.PreviewTimer().stop();  // steps by hand from here: a timeout while showing would step too
     c.dock.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.dock));
-    c.dock.PreviewTimer().stop();  // steps by hand from here
     EXPECT_EQ(c.step(), std::vector<int>({0, 1})) << "landscape 1, then list order 0";
     c.dock.hide();
     EXPECT_TRUE(c.step().empty());
