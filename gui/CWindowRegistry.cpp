@@ -23,6 +23,7 @@
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
+#include "HDRRawformatWindow.h"
 #include "HDRShortcutWindow.h"
 #include "HDRStatisticWindow.h"
 #include "HDRWelcomeWindow.h"
@@ -149,7 +150,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
                    return new HDRShortcutWindow(parent, primaryScreenSize(), HDRStartupFiles::UserFolder());
                }),
-        dialog(E::eRawformatWindow, "Rawformat window", "createRawformatWindow"),
+        dialog(E::eRawformatWindow, "Rawformat window", "createRawformatWindow",
+               [](CDocumentSession&, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new HDRRawformatWindow(parent, p, primaryScreenSize(), HDRStartupFiles::UserFolder());
+               }),
         dialog(E::eGradientWindow, "gradient_window", "createGradientWindow"),
         dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
         dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"),

@@ -299,7 +299,8 @@ void HDRMainWindow::createMenus()
     d->extrasMenu->addActions({d->setUndoAct, d->timelineWindowAct});
 
     d->informationMenu = new QMenu(tr("Information"), this);
-    d->informationMenu->addActions({d->homepageAct, d->shortcutAct, d->rawformatAct});
+    // The usage report is reached from here: the counters are kept for the user alone.
+    d->informationMenu->addActions({d->homepageAct, d->shortcutAct, d->statisticAct, d->rawformatAct});
     d->informationMenu->addSeparator();
     d->informationMenu->addAction(d->aboutAct);
 

@@ -52,6 +52,12 @@ HDRDownloadedTexts* HDRMainWindow::downloadedTexts()
         const auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow);
         return !welcome || welcome->ShowAlwaysCheckBox()->isChecked();
     };
+    hooks.showWelcome = [this](const QString& html) {
+        auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow);
+        if (!welcome || d->m_bWelcomeShown) return;  // at most once, and never after data were handed over
+        welcome->AppendText(html);
+        showWelcomeWindow();
+    };
     hooks.countUsage = [this](const QString& counter) { countUsage(counter.toLatin1().constData()); };
     texts->setHooks(hooks);
     return texts;
