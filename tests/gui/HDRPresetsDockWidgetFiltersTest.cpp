@@ -17,7 +17,7 @@
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
-#include "PresetTestFiles.h"
+#include "PresetCatalogueDock.h"
 #include "QLineEditExt.h"
 #include "ScriptedPrompt.h"
 #include "_QPushButton.h"
@@ -28,18 +28,10 @@ constexpr int kLandscape = 4;
 constexpr int kGlow = 9;
 constexpr int kFavourites = 10;
 
-struct Catalogue {
-    Catalogue() = default;
-    PresetTest::Folders folders;
-    bool written = (PresetTest::WriteCatalogue(folders), true);
-    CDocumentSession session{folders.User()};
-    ScriptedPrompt prompt;
-    HDRPresetsDockWidget dock{session, prompt, "Voreinstellungen", nullptr, folders.Data(), folders.User(),
-                              IAddonPresets::None()};
+struct Catalogue : PresetTest::CatalogueDock {
     // The tiles the main window was asked to make current.
     std::vector<int> madeCurrent;
 
-    Catalogue(const Catalogue&) = delete;
     void record()
     {
         QObject::connect(&dock,

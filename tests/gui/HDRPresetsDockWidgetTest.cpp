@@ -30,6 +30,7 @@
 #include "IAddonPresets.h"
 #include "LoadedSession.h"
 #include "MP_Settings.h"
+#include "PresetCatalogueDock.h"
 #include "PresetTestFiles.h"
 #include "QLineEditExt.h"
 #include "ScriptedPrompt.h"
@@ -305,13 +306,7 @@ namespace {
 
 // The twelve-preset catalogue and a main window that records what the dock asks of it and, as the
 // real one, marks the tile whose preset it made current.
-struct Catalogue {
-    PresetTest::Folders folders;
-    bool written = (PresetTest::WriteCatalogue(folders), true);
-    CDocumentSession session{folders.User()};
-    ScriptedPrompt prompt;
-    HDRPresetsDockWidget dock{session, prompt, "Voreinstellungen", nullptr, folders.Data(), folders.User(),
-                              IAddonPresets::None()};
+struct Catalogue : PresetTest::CatalogueDock {
     // (tile, preview) per three-argument request.
     std::vector<std::pair<int, bool>> asked;
 
@@ -339,6 +334,15 @@ struct Catalogue {
         for (int i = 0; i < dock.Tiles().size(); ++i)
             if (dock.Tiles()[i]->IsLabelHighlighted()) v.push_back(i);
         return v;
+    }
+    // Shown on its own, 500 pixels high: the tile column scrolls.
+    bool showScrolling()
+    {
+        dock.resize(312, 500);
+        dock.show();
+        if (!QTest::qWaitForWindowExposed(&dock)) return false;
+        dock.setAllVisibleStates();
+        return true;
     }
     // One timer step; the tiles it computed, in list order.
     std::vector<int> step()
@@ -426,10 +430,7 @@ TEST(HDRPresetsDockWidget, CreateAllPreviewsPreviewsAndMakesCurrentTheSelectedTi
 TEST(HDRPresetsDockWidget, ProjectScrollPositionsApplyOnceAndStopReturnsAtOnce)
 {
     Catalogue c;
-    c.dock.resize(312, 500);
-    c.dock.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.dock));
-    c.dock.ReLayout();
+    ASSERT_TRUE(c.showScrolling());
     QScrollBar* bar = c.dock.PresetScrollArea()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 300);
     c.dock.SetScrollPositionsToRestore(300, -1);
@@ -530,10 +531,7 @@ TEST(HDRPresetsDockWidget, DockedOneColumnFloatingAGridOfAtLeastOneColumn)
 TEST(HDRPresetsDockWidget, ScrollToActivePresetFallsBackToTileZero)
 {
     Catalogue c;
-    c.dock.resize(312, 500);
-    c.dock.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.dock));
-    c.dock.setAllVisibleStates();
+    ASSERT_TRUE(c.showScrolling());
     QScrollBar* bar = c.dock.PresetScrollArea()->verticalScrollBar();
     c.dock.Tiles()[10]->SetLabelHighlight(true);
     c.dock.ScrollToActivePreset();
