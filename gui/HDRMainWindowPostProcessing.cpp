@@ -120,9 +120,12 @@ void HDRMainWindow::connectPresetsDock()
                 if (tile) tile->m_bCurrentPreset = true;
             });
     connect(dock, static_cast<Preview>(&HDRPresetsDockWidget::updatePostProcessing), this,
-            [this](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
+            [this, dock](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
                 updatePostProcessing(preset, tile, preview);
                 if (preview && tile) tile->UpdateLabelPixmap();
+                if (preview || !tile) return;
+                dock->resetCalculatedStates();
+                tile->m_bCurrentPreset = true;
             });
     connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     connect(dock, &HDRPresetsDockWidget::shopClicked, this, &HDRMainWindow::homepage);

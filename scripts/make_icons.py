@@ -489,6 +489,13 @@ def g_tag(d, c):
     circle(d, 5, 5.5, 1.3, PAPER)
 
 
+def g_tagpart(d, c):
+    # One word of a tag: a smaller tag beside a trace of the whole one.
+    poly(d, [(7, 1.5), (10, 1.5), (14.5, 6), (12, 8.5), (7, 4)], GREY)
+    poly(d, [(1.5, 6), (6.5, 6), (12, 11.5), (8, 15), (1.5, 10.5)], c)
+    circle(d, 4.3, 8.5, 1.1, PAPER)
+
+
 def g_gallery(d, c):
     for x, y in ((1, 1), (9, 1), (1, 9), (9, 9)):
         box(d, x, y, x + 6, y + 6, c, 1)
@@ -698,6 +705,8 @@ ICONS = {
     "PresetEdit": lambda d: g_pencil(d, ORANGE),
     "PresetDelete": lambda d: g_cross(d, RED),
     "PresetSearchTag": lambda d: g_tag(d, TEAL),
+    "AddonItem": lambda d: g_tag(d, GREEN),
+    "AddonItemPart": lambda d: g_tagpart(d, GREEN),
     "Gallery": lambda d: g_gallery(d, GREEN),
     "PresetCombiner": lambda d: g_combine(d, BLUE, ORANGE),
     "ShopPage": lambda d: g_bag(d, PURPLE),

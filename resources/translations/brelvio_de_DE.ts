@@ -6901,6 +6901,14 @@
         <translation>Nur Voreinstellungen mit diesem Suchfilter zeigen</translation>
     </message>
     <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Eigener Suchtext</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Alle Suchfilter</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox</source>
         <translation>Ein Klick auf die Vorschau wendet die Voreinstellung an</translation>
     </message>

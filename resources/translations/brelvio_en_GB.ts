@@ -6901,6 +6901,14 @@
         <translation>Show only presets with this search tag</translation>
     </message>
     <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search text</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>All search tags</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox</source>
         <translation>Click the preview to apply the preset</translation>
     </message>

@@ -6901,6 +6901,14 @@
         <translation>Afficher uniquement les préréglages avec ce filtre</translation>
     </message>
     <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Texte de recherche personnel</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Tous les filtres</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox</source>
         <translation>Cliquez sur l'aperçu pour appliquer le préréglage</translation>
     </message>
