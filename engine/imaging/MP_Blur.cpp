@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "MP_Arguments.h"
 #include "MP_BoxFilter.h"
@@ -14,6 +15,11 @@
 #include "MP_Task.h"
 
 namespace {
+
+// Work buffers come from the nothrow array form, so a failing allocation is a null like any other
+// engine allocation (and the tests' failing-allocation hook reaches it).
+unsigned char* allocBytes(std::size_t bytes) { return new (std::nothrow) unsigned char[bytes]; }
+void freeBytes(void* p) { delete[] static_cast<unsigned char*>(p); }
 
 using namespace MP_BoxFilter;
 
@@ -179,10 +185,10 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
     std::size_t tempBytes = 0, accBytes = 0;
     if (!sizeInBytes(W, H, sizeof(T) * L::stride, tempBytes) || !sizeInBytes(W, 1, 8 * L::count, accBytes))
         return MP_OUTOFMEMORY;
-    T* temp = static_cast<T*>(std::malloc(tempBytes));
-    void* acc = temp != nullptr ? std::malloc(accBytes) : nullptr;
+    T* temp = reinterpret_cast<T*>(allocBytes(tempBytes));
+    void* acc = temp != nullptr ? allocBytes(accBytes) : nullptr;
     if (acc == nullptr) {
-        std::free(temp);
+        freeBytes(temp);
         return MP_OUTOFMEMORY;
     }
     const std::size_t rowStride = static_cast<std::size_t>(W) * L::stride;
@@ -191,8 +197,8 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
         for (int y = 0; y < H; ++y) K::row(src + y * rowStride, temp + y * rowStride, W, r, wrap);
         K::columns(temp, dst, W, H, r, wrap, 0, W, acc);
     }
-    std::free(acc);
-    std::free(temp);
+    freeBytes(acc);
+    freeBytes(temp);
     return MP_SUCCESS;
 }
 
@@ -254,11 +260,11 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
     std::size_t tempBytes = 0, accBytes = 0;
     if (!sizeInBytes(W, H, sizeof(T) * L::stride, tempBytes) || !sizeInBytes(W, 1, 8 * L::count, accBytes))
         return MP_OUTOFMEMORY;
-    T* temp = static_cast<T*>(useScratch ? MP_UpdateBuffer(tempBytes) : std::malloc(tempBytes));
+    T* temp = static_cast<T*>(useScratch ? MP_UpdateBuffer(tempBytes) : allocBytes(tempBytes));
     if (temp == nullptr) return MP_OUTOFMEMORY;
-    unsigned char* block = static_cast<unsigned char*>(std::malloc(accBytes + static_cast<std::size_t>(bands)));
+    unsigned char* block = allocBytes(accBytes + static_cast<std::size_t>(bands));
     if (block == nullptr) {
-        if (!useScratch) std::free(temp);
+        if (!useScratch) freeBytes(temp);
         return MP_OUTOFMEMORY;
     }
 
@@ -305,8 +311,8 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
         }
     }
 
-    std::free(block);
-    if (!useScratch) std::free(temp);
+    freeBytes(block);
+    if (!useScratch) freeBytes(temp);
     return status;
 }
 
