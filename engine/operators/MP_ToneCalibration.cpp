@@ -6,7 +6,6 @@
 #include <iterator>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "MP_Arguments.h"
 #include "MP_ColorGradation.h"
@@ -127,11 +126,18 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short* src, unsign
         for (int c = 0; c < 3; ++c) MP_colourPointCurve(colour[c], params->p[c][0], smoothing, curves[c]);
         MP_colourPointCurve((colour[0] + colour[1] + colour[2]) / 3.0f, params->p[3][0], smoothing, curves[3]);
 
-        clearRows(*copy);
-        for (int c = 0; c < 3; ++c) std::copy(std::begin(curves[c]), std::end(curves[c]), copy->p[c]);
-        plainLayer(*copy, 3);
-        int status = MP_calcPixelColorGradation(width, height, src, layer.pixels(), srcBpp, dstBpp, copy.get());
-        if (status != MP_SUCCESS) return status;
+        int status = MP_SUCCESS;
+        if (params->p[0][0] == 0.5f && params->p[1][0] == 0.5f && params->p[2][0] == 0.5f) {
+            // Three identity curves: the spline's end points (-0.01, 0) and (1.01, 1) would still bend
+            // them in the shadows, so the stage is left out.
+            copyPicture(src, srcBpp / 2, layer.pixels(), dstBpp / 2, width, height);
+        } else {
+            clearRows(*copy);
+            for (int c = 0; c < 3; ++c) std::copy(std::begin(curves[c]), std::end(curves[c]), copy->p[c]);
+            plainLayer(*copy, 3);
+            status = MP_calcPixelColorGradation(width, height, src, layer.pixels(), srcBpp, dstBpp, copy.get());
+            if (status != MP_SUCCESS) return status;
+        }
         clearRows(*copy);
         std::copy(std::begin(curves[3]), std::end(curves[3]), copy->p[0]);
         plainLayer(*copy, 1);
@@ -149,12 +155,14 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short* src, unsign
     });
 }
 
-float MP_medianPosition(const unsigned short* img, int stride, int width, int height, const MP_Params* params)
+int MP_medianPosition(const unsigned short* img, int stride, int width, int height, const MP_Params* params,
+                      float* position)
 {
     const long long wr = static_cast<long long>(params->lumr * 16383.0f),
                     wg = static_cast<long long>(params->lumg * 16383.0f),
                     wb = static_cast<long long>(params->lumb * 16383.0f);
-    std::vector<long long> bins(kBins, 0);
+    const std::unique_ptr<long long[]> bins(new (std::nothrow) long long[kBins]());
+    if (!bins) return MP_OUTOFMEMORY;
     long long n = 0;
     for (int y = 0; y < height; y += 3)
         for (int x = 0; x < width; x += 3) {
@@ -170,9 +178,13 @@ float MP_medianPosition(const unsigned short* img, int stride, int width, int he
     long long running = 0;
     for (int j = 0; j < kBins; ++j) {
         running += bins[static_cast<std::size_t>(j)];
-        if (running >= half) return (static_cast<float>(j) / 16384.0f - 0.5f) * 2.0f;
+        if (running >= half) {
+            *position = (static_cast<float>(j) / 16384.0f - 0.5f) * 2.0f;
+            return MP_SUCCESS;
+        }
     }
-    return 0.0f;
+    *position = 0.0f;
+    return MP_SUCCESS;
 }
 
 void MP_lightCurve(float Mp, float a, float* row)
@@ -211,7 +223,9 @@ int MP_calcPixelBWcorrection(int width, int height, unsigned short* src, unsigne
         const float cw = cast(1), mw = cast(2), yw = cast(3), tw = brightness(0);
         const float cb = cast(5), mb = cast(6), yb = cast(7), tb = brightness(4);
         const auto active = [](float a) { return std::fabs(a) > 0.001f; };
-        const float Mp = MP_medianPosition(src, srcBpp / 2, width, height, params);
+        float Mp = 0.0f;
+        if (const int status = MP_medianPosition(src, srcBpp / 2, width, height, params, &Mp); status != MP_SUCCESS)
+            return status;
 
         bool ran = false;
         // One stage: the first reads the source, later ones the effect layer in place.

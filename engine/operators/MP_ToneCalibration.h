@@ -16,7 +16,8 @@ void MP_colourPointCurve(float m, float v, float s, float* row);
 // (at 0.5 or above the four curves are drawn over the result), p[6][2..4] the picked colour
 // (each limited to 0.01..0.99), row 7 layer blend, row 8 selective geometry. ColorGradation renders
 // the three channel curves from the source into an effect layer, GradationLagrange the luminance
-// curve of m = (r + g + b) / 3 on it; all sliders at 0.5 give identity curves. Progress start +
+// curve of m = (r + g + b) / 3 on it; all sliders at 0.5 give identity curves (three identity
+// channel curves skip ColorGradation, which would bend them in the shadows). Progress start +
 // 0.9 span before the compositing, start + span at the end and on every failure. Bytes per pixel:
 // even, >= 6. Results: MP_SUCCESS; the argument statuses; MP_OUTOFMEMORY (effect layer, display
 // tables; destination untouched); the callees' and the compositing's statuses.
@@ -26,7 +27,9 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short* src, unsign
 // The median position Mp (-1..1) of a picture (stride 16-bit values per pixel): every third pixel of
 // every third row counted into bin (wr R + wg G + wb B) >> 16 of 16,384, w = trunc(16383 lum); at the
 // first bin j where the running count reaches half the count, Mp = (j / 16384 - 0.5) 2; 0 when none.
-float MP_medianPosition(const unsigned short* img, int stride, int width, int height, const MP_Params* params);
+// MP_SUCCESS, or MP_OUTOFMEMORY when the histogram cannot be had (position not written).
+int MP_medianPosition(const unsigned short* img, int stride, int width, int height, const MP_Params* params,
+                      float* position);
 
 // The light and dark curves of amount a at median position Mp, as spline rows: lights x = 0, 0.2 +
 // 0.05 Mp, 0.5 + 0.12 Mp, 0.65 + 0.09 Mp, 0.8 + 0.04 Mp, 1 with weights 0.02, 0.05, 0.1, 0.15; darks
