@@ -71,7 +71,8 @@ std::function<void(MP_Params&)> borders(float strength, float left, float right,
 }
 std::function<void(MP_Params&)> centre(float middle, float edges, float aspect)
 {
-    return [=](MP_Params& p) { p.p[0][0] = middle, p.p[1][0] = edges, p.p[2][0] = aspect, p.p[3][0] = p.p[3][1] = 0.5f; };
+    return
+        [=](MP_Params& p) { p.p[0][0] = middle, p.p[1][0] = edges, p.p[2][0] = aspect, p.p[3][0] = p.p[3][1] = 0.5f; };
 }
 std::function<void(MP_Params&)> sliders(std::initializer_list<float> values)
 {
@@ -117,7 +118,8 @@ const std::vector<Operator>& operators()
           {"left dark, right bright", borders(0.05f, 0.0f, 1.0f, 0.5f, 0.5f)}}},
         {"highlightprotect",
          MP_calcPixelHighlightProtect,
-         {{"5 passes, d 0.5, k2 0.5", sliders({0.5f, 0.5f, 0.5f})}, {"10 passes, d 1, k2 1", sliders({1.0f, 1.0f, 1.0f})}}},
+         {{"5 passes, d 0.5, k2 0.5", sliders({0.5f, 0.5f, 0.5f})},
+          {"10 passes, d 1, k2 1", sliders({1.0f, 1.0f, 1.0f})}}},
         {"vignette",
          MP_calcPixelVignette,
          {{"defaults (Intensität 0.45, Schärfe 0.1)",
@@ -125,7 +127,8 @@ const std::vector<Operator>& operators()
                p.p[0][0] = 0.45f, p.p[1][0] = 0.1f, p.p[2][0] = 0.5f, p.p[3][0] = p.p[3][1] = 0.5f;
                p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
            }},
-          {"Intensität 0.8 with a warm tint", [](MP_Params& p) {
+          {"Intensität 0.8 with a warm tint",
+           [](MP_Params& p) {
                p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][0] = p.p[3][1] = 0.5f;
                p.p[4][2] = 1.0f, p.p[4][3] = 0.7f, p.p[4][4] = 0.4f;
            }}}},
@@ -143,7 +146,8 @@ const std::vector<Operator>& operators()
                p.p[0][0] = 0.8f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f;
                p.p[6][2] = 0.4f, p.p[6][3] = 0.5f, p.p[6][4] = 0.6f;
            }},
-          {"curves shown (Anzeige 1)", [](MP_Params& p) {
+          {"curves shown (Anzeige 1)",
+           [](MP_Params& p) {
                p.p[0][0] = 0.8f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.7f, p.p[4][0] = 0.5f;
                p.p[5][0] = 1.0f, p.p[6][2] = 0.4f, p.p[6][3] = 0.5f, p.p[6][4] = 0.6f;
            }}}},

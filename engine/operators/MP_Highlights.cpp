@@ -8,10 +8,10 @@
 
 #include "MP_Arguments.h"
 #include "MP_Blur.h"
-#include "MP_ColorMap.h"
 #include "MP_LayerComposite.h"
 #include "MP_OperatorTail.h"
 #include "MP_Settings.h"
+#include "MP_SoftGuide.h"
 #include "MP_Task.h"
 
 namespace {
@@ -64,14 +64,14 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
     const std::unique_ptr<unsigned short[]> map(new (std::nothrow) unsigned short[pixels]);
     // The working copy is the effect layer of the compositing: the destination's layout.
     const std::unique_ptr<unsigned short[]> work(new (std::nothrow) unsigned short[pixels * stride]);
-    std::unique_ptr<unsigned short[]> colmap;
-    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
-    const bool adaptive = mode > 0 && MP_ColmapExponent(mode) > 0;
-    if (adaptive) colmap.reset(new (std::nothrow) unsigned short[pixels * 3]);
-    if (!t.allocated() || !map || !work || (adaptive && !colmap)) return MP_OUTOFMEMORY;
+    if (!t.allocated() || !map || !work) return MP_OUTOFMEMORY;
+    // The destination does not change during the passes: one colour map serves all four.
+    int status = MP_SUCCESS;
+    const auto colmap = MP_softColourMap(dst, width, height, dstBpp, S, &status);
+    if (status != MP_SUCCESS) return status;
 
     const float exponent = 1.0f + C;
-    int status = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
+    status = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) {
             const float x = static_cast<float>(i) * (1.0f / 65535.0f);
             t.highlight[i] = static_cast<int>(std::pow(x, exponent) * 65535.0f);
@@ -81,8 +81,6 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
     });
     if (status != MP_SUCCESS) return status;
     std::memcpy(work.get(), dst, pixels * stride * sizeof(unsigned short));
-    // The destination does not change during the passes: one colour map serves all four.
-    if (adaptive) MP_calcTMcalcColmap(dst, colmap.get(), width, height, dstBpp, dstBpp, S);
 
     const long long wr = static_cast<long long>(params->lumr * 16384.0f),
                     wg = static_cast<long long>(params->lumg * 16384.0f),

@@ -7,10 +7,8 @@
 #include <new>
 
 #include "MP_Arguments.h"
-#include "MP_ColorMap.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
-#include "MP_Settings.h"
 #include "MP_SoftGuide.h"
 
 namespace {
@@ -20,12 +18,6 @@ constexpr float kWeightUnit = 1.0f / 32767.0f;
 constexpr int kTable = 65536;
 
 std::unique_ptr<float[]> allocTable() { return std::unique_ptr<float[]>(new (std::nothrow) float[kTable]); }
-
-bool adaptiveMapInUse()
-{
-    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
-    return mode > 0 && MP_ColmapExponent(mode) > 0;
-}
 
 // The operator luminance of the contour and border operators, from the unit-range colour.
 enum class Luma { contour, border };
@@ -40,8 +32,8 @@ int runGainWorker(const MP_KernelEntry& row, int width, int height, unsigned sho
             static_cast<std::size_t>(sp.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sp.x0);
         for (int i = 0; i < sp.count(); ++i) {
             const float* c = sp.o + 3 * i;
-            const float Y = luma == Luma::contour ? (c[0] + 2.0f * c[1] + c[2]) * 0.25f
-                                                  : (c[0] + c[1] + c[2]) * 0.33333f;
+            const float Y =
+                luma == Luma::contour ? (c[0] + 2.0f * c[1] + c[2]) * 0.25f : (c[0] + c[1] + c[2]) * 0.33333f;
             const float m = static_cast<float>(guide[first + static_cast<std::size_t>(i)]) * kGuideUnit;
             const float k = mask[MP_guideTableIndex(Y)];
             const float E = MP_overlayGain(Y, m, s);
@@ -148,15 +140,11 @@ int MP_calcPixelLuminanceContrast(int width, int height, unsigned short* src, un
     auto power = allocTable();
     auto mask = allocTable();
     if (!guide || !power || !mask) return MP_OUTOFMEMORY;
-    std::unique_ptr<unsigned short[]> colmap;
-    if (adaptiveMapInUse()) {
-        colmap.reset(new (std::nothrow)
-                         unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3]);
-        if (!colmap) return MP_OUTOFMEMORY;
-        MP_calcTMcalcColmap(dst, colmap.get(), width, height, dstBpp, dstBpp, params->p[0][0]);
-    }
+    int status = MP_SUCCESS;
+    const auto colmap = MP_softColourMap(dst, width, height, dstBpp, params->p[0][0], &status);
+    if (status != MP_SUCCESS) return status;
     float* pw = power.get();
-    int status = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
+    status = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
         for (int i = i0; i < i1; ++i) pw[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), gamma);
     });
     if (status == MP_SUCCESS) status = MP_maskTable(params->p[3], mask.get());
@@ -213,8 +201,8 @@ int MP_calcPixelSoftContour(int width, int height, unsigned short* src, unsigned
     return runGainWorker(kRow, width, height, dst, dstBpp, params, guide.get(), mask.get(), s, Luma::contour);
 }
 
-int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params)
+int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelSoftBorderlight);
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);

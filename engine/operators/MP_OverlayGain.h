@@ -33,8 +33,8 @@ int MP_calcPixelSoftContour(int width, int height, unsigned short* src, unsigned
 // values 1 - slider), p[6][0..11] "Maskierung", row 7 layer blend, row 8 geometry.
 // Y = (r + g + b) 0.33333. Guide: see MP_fillBorderGuide. Full task c (1 - k) + min(1, E c) k;
 // reduced task c ((1 - k) + k E), limited to 1 after mixing.
-int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params);
+int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params);
 
 // The contour guide of a picture (stride 16-bit values per pixel): d = (R + 2 G + B) >> 2 per pixel;
 // over the 7 x 7 window cut at the picture's edges, without the centre, the average of d - d_n

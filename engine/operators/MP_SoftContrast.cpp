@@ -27,13 +27,6 @@ struct SoftRun {
     bool reportProgress = true;
 };
 
-// Whether the adaptive luminance mode writes a colour map (a mode without exponent bits writes none).
-bool adaptiveMapInUse()
-{
-    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
-    return mode > 0 && MP_ColmapExponent(mode) > 0;
-}
-
 // An idle run: the destination already holds the picture, so nothing is written.
 int idleResult() { return MP_UI_GetIsCalculatingCancelRequest() != 0 ? MP_CANCELLED : MP_SUCCESS; }
 
@@ -59,8 +52,8 @@ int runSoft(const MP_KernelEntry& row, int width, int height, unsigned short* im
     return MP_RunOperator(
         row, width, height, img, img, bpp, bpp, params,
         [&](const MP_OperatorSpan& sp) {
-            const std::size_t first = static_cast<std::size_t>(sp.y) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(sp.x0);
+            const std::size_t first =
+                static_cast<std::size_t>(sp.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sp.x0);
             for (int i = 0; i < sp.count(); ++i) {
                 const float* c = sp.o + 3 * i;
                 const std::size_t p = first + static_cast<std::size_t>(i);
@@ -73,8 +66,7 @@ int runSoft(const MP_KernelEntry& row, int width, int height, unsigned short* im
                 }
                 const float m = static_cast<float>(guide[p]) * kGuideUnit;
                 const float mk = k[MP_guideTableIndex(Y)];
-                const float gain =
-                    run.detail ? 1.0f - s + s * std::sqrt(Y / (m + 0.001f)) : MP_overlayGain(Y, m, s);
+                const float gain = run.detail ? 1.0f - s + s * std::sqrt(Y / (m + 0.001f)) : MP_overlayGain(Y, m, s);
                 float* e = sp.e + 3 * i;
                 if (sp.full) {
                     // The full task limits the gained value before it mixes ...
@@ -110,32 +102,25 @@ SoftRun detailRun(int width, int height, const MP_Params* params)
     return run;
 }
 
-int softDriver(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-               int dstBpp, MP_Params* params, const SoftRun& run)
+int softDriver(const MP_KernelEntry& row, int width, int height, unsigned short* img, int bpp, MP_Params* params,
+               const SoftRun& run)
 {
     auto guide = MP_allocGuide(width, height);
     if (!guide) return MP_OUTOFMEMORY;
-    std::unique_ptr<unsigned short[]> colmap;
-    if (adaptiveMapInUse()) {
-        colmap.reset(new (std::nothrow)
-                         unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3]);
-        if (!colmap) return MP_OUTOFMEMORY;
-        MP_calcTMcalcColmap(dst, colmap.get(), width, height, dstBpp, dstBpp, params->p[0][0]);
-    }
-    (void)src;
-    (void)srcBpp;
-    return runSoft(row, width, height, dst, dstBpp, params, guide.get(), colmap.get(), run);
+    int status = MP_SUCCESS;
+    const auto colmap = MP_softColourMap(img, width, height, bpp, params->p[0][0], &status);
+    if (status != MP_SUCCESS) return status;
+    return runSoft(row, width, height, img, bpp, params, guide.get(), colmap.get(), run);
 }
 
 int iterationForm(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
-                  int srcBpp, int dstBpp, MP_Params* params, unsigned short* plane, unsigned short* colmap,
-                  SoftRun run)
+                  int srcBpp, int dstBpp, MP_Params* params, unsigned short* plane, unsigned short* colmap, SoftRun run)
 {
     if (!plane || !colmap) return MP_OUTOFMEMORY;
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
-    const bool adaptive = adaptiveMapInUse();
+    const bool adaptive = MP_softColourMapInUse();
     if (adaptive) MP_calcTMcalcColmap(dst, colmap, width, height, dstBpp, dstBpp, params->p[0][0]);
     // The plane holds 15-bit values, the same bits in signed and unsigned samples.
     return runSoft(row, width, height, dst, dstBpp, params, reinterpret_cast<short*>(plane),
@@ -144,10 +129,31 @@ int iterationForm(const MP_KernelEntry& row, int width, int height, unsigned sho
 
 }  // namespace
 
+bool MP_softColourMapInUse()
+{
+    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
+    return mode > 0 && MP_ColmapExponent(mode) > 0;
+}
+
+std::unique_ptr<unsigned short[]> MP_softColourMap(const unsigned short* img, int width, int height,
+                                                  int bytesPerPixel, float sizeFactor, int* status)
+{
+    *status = MP_SUCCESS;
+    if (!MP_softColourMapInUse()) return nullptr;
+    std::unique_ptr<unsigned short[]> map(
+        new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3]);
+    if (!map) {
+        *status = MP_OUTOFMEMORY;
+        return nullptr;
+    }
+    MP_calcTMcalcColmap(img, map.get(), width, height, bytesPerPixel, bytesPerPixel, sizeFactor);
+    return map;
+}
+
 std::unique_ptr<short[]> MP_allocGuide(int width, int height)
 {
-    return std::unique_ptr<short[]>(new (std::nothrow)
-                                        short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
+    return std::unique_ptr<short[]>(
+        new (std::nothrow) short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
 }
 
 int MP_fillLuminanceGuide(const unsigned short* img, int stride, int width, int height, const MP_Params* params,
@@ -197,7 +203,7 @@ int MP_calcPixelSoftContrast(int width, int height, unsigned short* src, unsigne
         status != MP_SUCCESS)
         return status;
     if (MP_RowExecutionNeeded(&kRow, params) == 0) return idleResult();
-    return softDriver(kRow, width, height, src, dst, srcBpp, dstBpp, params, contrastRun(width, height, params));
+    return softDriver(kRow, width, height, dst, dstBpp, params, contrastRun(width, height, params));
 }
 
 int MP_calcPixelSoftDetail(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -208,7 +214,7 @@ int MP_calcPixelSoftDetail(int width, int height, unsigned short* src, unsigned 
         status != MP_SUCCESS)
         return status;
     if (MP_RowExecutionNeeded(&kRow, params) == 0) return idleResult();
-    return softDriver(kRow, width, height, src, dst, srcBpp, dstBpp, params, detailRun(width, height, params));
+    return softDriver(kRow, width, height, dst, dstBpp, params, detailRun(width, height, params));
 }
 
 int MP_ITER_calcPixelSoftContrast(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,

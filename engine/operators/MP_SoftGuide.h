@@ -1,8 +1,8 @@
 #pragma once
 // The guide map of the overlay-gain operators: a 15-bit plane (0..32767 in signed 16-bit samples)
 // that is filled from the picture or from fixed values, blurred widely, and compared with each
-// pixel's own luminance through an overlay blend. Internal to MP_SoftContrast.cpp and
-// MP_OverlayGain.cpp.
+// pixel's own luminance through an overlay blend. Internal to MP_SoftContrast.cpp,
+// MP_OverlayGain.cpp and MP_Highlights.cpp.
 //
 // Shared notation: Y the pixel's luminance (unit range), m = blurred guide value / 32767,
 // overlay o(Y, m) = 2 Y m when Y < 0.5, else 1 - 2 (1 - Y) (1 - m), and the gain
@@ -11,6 +11,14 @@
 #include <memory>
 
 #include "MP_Params.h"
+
+// The colour map of the adaptive luminance mode for a picture (bytesPerPixel per pixel), filled by
+// MP_calcTMcalcColmap with sizeFactor: null with *status MP_SUCCESS outside the mode (or in a mode
+// that writes no map), null with MP_OUTOFMEMORY when it cannot be had.
+std::unique_ptr<unsigned short[]> MP_softColourMap(const unsigned short* img, int width, int height,
+                                                  int bytesPerPixel, float sizeFactor, int* status);
+// Whether the adaptive luminance mode writes a colour map (a mode without exponent bits writes none).
+bool MP_softColourMapInUse();
 
 // A guide plane of width x height samples, null when the memory cannot be had.
 std::unique_ptr<short[]> MP_allocGuide(int width, int height);
@@ -28,10 +36,7 @@ int MP_fillLuminanceGuide(const unsigned short* img, int stride, int width, int 
 // must not be used).
 int MP_blurGuide(short* guide, int width, int height, int kernelSize, int passes, bool wrapAllowed);
 
-inline float MP_overlayOf(float Y, float m)
-{
-    return Y < 0.5f ? 2.0f * Y * m : 1.0f - 2.0f * (1.0f - Y) * (1.0f - m);
-}
+inline float MP_overlayOf(float Y, float m) { return Y < 0.5f ? 2.0f * Y * m : 1.0f - 2.0f * (1.0f - Y) * (1.0f - m); }
 
 inline float MP_overlayGain(float Y, float m, float strength)
 {

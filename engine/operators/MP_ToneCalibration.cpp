@@ -68,8 +68,7 @@ int drawCurves(unsigned short* img, int stride, int width, int height, const flo
 }
 
 // The first three values of every pixel.
-void copyPicture(const unsigned short* from, int fromStride, unsigned short* to, int toStride, int width,
-                    int height)
+void copyPicture(const unsigned short* from, int fromStride, unsigned short* to, int toStride, int width, int height)
 {
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     for (std::size_t p = 0; p < pixels; ++p)
@@ -141,8 +140,8 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short* src, unsign
         clearRows(*copy);
         std::copy(std::begin(curves[3]), std::end(curves[3]), copy->p[0]);
         plainLayer(*copy, 1);
-        status = MP_calcPixelGradationLagrange(width, height, layer.pixels(), layer.pixels(), dstBpp, dstBpp,
-                                               copy.get());
+        status =
+            MP_calcPixelGradationLagrange(width, height, layer.pixels(), layer.pixels(), dstBpp, dstBpp, copy.get());
         if (status != MP_SUCCESS) return status;
         if (display) {
             const float* const rows[4] = {curves[0], curves[1], curves[2], curves[3]};
@@ -244,9 +243,8 @@ int MP_calcPixelBWcorrection(int width, int height, unsigned short* src, unsigne
             clearRows(*copy);
             curve(Mp, amount, copy->p[0]);
             plainLayer(*copy, 1);
-            const int status = MP_calcPixelGradationLagrange(width, height, ran ? layer.pixels() : src,
-                                                             layer.pixels(), ran ? dstBpp : srcBpp, dstBpp,
-                                                             copy.get());
+            const int status = MP_calcPixelGradationLagrange(width, height, ran ? layer.pixels() : src, layer.pixels(),
+                                                             ran ? dstBpp : srcBpp, dstBpp, copy.get());
             ran = true;
             return status;
         };

@@ -39,24 +39,26 @@ Image16 recoveredCopy(const Image16& in, float S, float G, float C, const float 
     const long long w[3] = {static_cast<long long>(lum[0] * 16384.0f), static_cast<long long>(lum[1] * 16384.0f),
                             static_cast<long long>(lum[2] * 16384.0f)};
     const auto power = [](int i, double exponent) {
-        return static_cast<long long>(std::pow(static_cast<float>(i) * (1.0f / 65535.0f), static_cast<float>(exponent)) *
-                                      65535.0f);
+        return static_cast<long long>(
+            std::pow(static_cast<float>(i) * (1.0f / 65535.0f), static_cast<float>(exponent)) * 65535.0f);
     };
     Image16 work = in;
     std::vector<unsigned short> map(static_cast<std::size_t>(W) * H);
     for (int pass = 0; pass < 4; ++pass) {
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
-                const long long index =
-                    std::min(65535LL, (w[0] * work.at(x, y, 0) + w[1] * work.at(x, y, 1) + w[2] * work.at(x, y, 2)) >> 14);
-                map[static_cast<std::size_t>(y) * W + x] = static_cast<unsigned short>(power(static_cast<int>(index), 1.0 + C));
+                const long long index = std::min(
+                    65535LL, (w[0] * work.at(x, y, 0) + w[1] * work.at(x, y, 1) + w[2] * work.at(x, y, 2)) >> 14);
+                map[static_cast<std::size_t>(y) * W + x] =
+                    static_cast<unsigned short>(power(static_cast<int>(index), 1.0 + C));
             }
         if (K > 0) EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(K, 2, W, H, map.data(), map.data(), 0, 2), 0);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const long long e = (e0 * map[static_cast<std::size_t>(y) * W + x]) >> 16;
                 const long long bright = (work.at(x, y, 0) + 2 * work.at(x, y, 1) + work.at(x, y, 2)) >> 2;
-                const long long v = static_cast<long long>(std::sqrt(static_cast<float>(bright) * (1.0f / 65535.0f)) * 16384.0f);
+                const long long v =
+                    static_cast<long long>(std::sqrt(static_cast<float>(bright) * (1.0f / 65535.0f)) * 16384.0f);
                 for (int ch = 0; ch < 3; ++ch) {
                     const long long c = work.at(x, y, ch);
                     const long long inner = ((16384 - e) * c + e * power(static_cast<int>(c), 2.0)) >> 14;
@@ -94,7 +96,8 @@ TEST_F(Highlights, RecoveryFollowsItsIntegerPasses)
             const float op = c.opacity / 100.0f;
             for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
                 const float o = source.pixels[i] * 1.5259022e-5f, e = expected.pixels[i] * 1.5259022e-5f;
-                expected.pixels[i] = static_cast<unsigned short>(std::clamp(e * op + o * (1 - op), 0.0f, 1.0f) * 65535.0f);
+                expected.pixels[i] =
+                    static_cast<unsigned short>(std::clamp(e * op + o * (1 - op), 0.0f, 1.0f) * 65535.0f);
             }
             TestSupport::ExpectCloseToReference(got, expected, 1, 0.5);
         } else {
@@ -106,7 +109,8 @@ TEST_F(Highlights, RecoveryFollowsItsIntegerPasses)
     // A fully white neighbourhood (red weight 1, red 65535 everywhere, no blur) at full strength:
     // e = (16384 * 65535) >> 16 = 16383, so a pixel moves almost, not fully, to its squares.
     Image16 white = TestImages::Generated(20, 10, [](int x, int y) {
-        return TestImages::Pixel{65535, static_cast<unsigned short>(3000 * x + 7), static_cast<unsigned short>(6000 * y + 11)};
+        return TestImages::Pixel{65535, static_cast<unsigned short>(3000 * x + 7),
+                                 static_cast<unsigned short>(6000 * y + 11)};
     });
     auto p = KernelRecords::CpuRecord();
     p->lumr = 1.0f;

@@ -97,11 +97,33 @@ TEST_F(OverlayGain, BorderGuideHoldsTheFourValues)
         bool invert;
         std::vector<short> expected;
     } cases[] = {
-        {"borders at the centre", 4, 4, 0.5f, 0.5f, 0.5f, 0.5f, false,
-         {16383, 16383, 16383, 16383, 16383, 16384, 16384, 16383, 16383, 16384, 16384, 16383, 16383, 16383, 16383, 16383}},
-        {"inverted", 3, 3, 0.5f, 0.5f, 0.5f, 0.5f, true,
+        {"borders at the centre",
+         4,
+         4,
+         0.5f,
+         0.5f,
+         0.5f,
+         0.5f,
+         false,
+         {16383, 16383, 16383, 16383, 16383, 16384, 16384, 16383, 16383, 16384, 16384, 16383, 16383, 16383, 16383,
+          16383}},
+        {"inverted",
+         3,
+         3,
+         0.5f,
+         0.5f,
+         0.5f,
+         0.5f,
+         true,
          {16384, 16384, 16384, 16384, 16384, 16384, 16384, 16384, 16384}},
-        {"each border its own value", 3, 3, 0.0f, 1.0f, 0.25f, 0.75f, false,
+        {"each border its own value",
+         3,
+         3,
+         0.0f,
+         1.0f,
+         0.25f,
+         0.75f,
+         false,
          {8191, 8191, 8191, 0, 16384, 32767, 24575, 24575, 24575}},
         {"one row holds the top value", 3, 1, 0.0f, 1.0f, 0.25f, 0.75f, false, {8191, 8191, 8191}},
         {"one column: the right value wins", 1, 3, 0.0f, 1.0f, 0.25f, 0.75f, false, {8191, 32767, 24575}},
@@ -118,7 +140,8 @@ TEST_F(OverlayGain, LuminanceContrastFollowsTheGainCurveAndScreen)
 {
     // Values from 2000 up: the power table's steep start at gamma 0.1 stays out of reach.
     const Image16 source = TestImages::Generated(41, 23, [](int x, int y) {
-        return TestImages::Pixel{static_cast<unsigned short>(2000 + 1500 * x), static_cast<unsigned short>(2000 + 2700 * y),
+        return TestImages::Pixel{static_cast<unsigned short>(2000 + 1500 * x),
+                                 static_cast<unsigned short>(2000 + 2700 * y),
                                  static_cast<unsigned short>(2000 + (x * y * 977) % 60000)};
     });
     struct Case {

@@ -185,7 +185,8 @@ TEST(Vignette, GreyTintAndZeroChannels)
     MP_UI_SetIdealThreadCount(4);
     constexpr int W = 30, H = 20;
     std::vector<unsigned short> source(W * H * 3);
-    for (std::size_t i = 0; i < source.size(); ++i) source[i] = i % 3 == 0 ? 0 : static_cast<unsigned short>(800 + i * 31);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = i % 3 == 0 ? 0 : static_cast<unsigned short>(800 + i * 31);  // red 0 everywhere
     const auto run = [&](float intensity, float sharpness, float grey, float opacity) {
         auto p = KernelRecords::CpuRecord();
         p->p[0][0] = intensity;

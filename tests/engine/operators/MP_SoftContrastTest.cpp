@@ -87,7 +87,8 @@ Image16 reference(const Image16& in, const Controls& c, int K)
 int kernelOf(const Controls& c, int W, int H, float G)
 {
     const float side = static_cast<float>(std::max(W, H));
-    return c.detail ? 2 * static_cast<int>(0.5f * side * (0.01f + 0.25f * G)) : 2 * static_cast<int>(0.5f * side * 0.25f * G);
+    return c.detail ? 2 * static_cast<int>(0.5f * side * (0.01f + 0.25f * G))
+                    : 2 * static_cast<int>(0.5f * side * 0.25f * G);
 }
 
 TestSupport::KernelDriver driverOf(const Controls& c)
@@ -127,8 +128,8 @@ TEST_F(SoftContrast, DriversFollowTheGainsOfBothWorkers)
     // Where the gained value passes 1 and the mask is below 1 the workers part: the full one limits
     // before mixing, the reduced one after.
     const Image16 bright = TestImages::Generated(41, 29, [](int x, int y) {
-        return TestImages::Pixel{static_cast<unsigned short>(30000 + 800 * x), static_cast<unsigned short>(20000 + 900 * y),
-                                 static_cast<unsigned short>(50000)};
+        return TestImages::Pixel{static_cast<unsigned short>(30000 + 800 * x),
+                                 static_cast<unsigned short>(20000 + 900 * y), static_cast<unsigned short>(50000)};
     });
     const Controls reduced{false, 0.0f, 1.0f, 0.5f, 100.0f}, full{false, 0.0f, 1.0f, 0.5f, 99.999f};
     const Image16 a = TestSupport::RunInPlace(MP_calcPixelSoftContrast, bright, *recordOf(reduced));
@@ -181,9 +182,9 @@ TEST_F(SoftContrast, IterationFormsTakeLargeSmoothingAndReportProgress)
         Image16 picture = source;
         {
             RecordedMessages recorded;
-            ASSERT_EQ(iter(40, 30, picture.data(), picture.data(), 6, 6, recordOf(k.c).get(), plane.data(),
-                           colmap.data()),
-                      MP_SUCCESS);
+            ASSERT_EQ(
+                iter(40, 30, picture.data(), picture.data(), 6, 6, recordOf(k.c).get(), plane.data(), colmap.data()),
+                MP_SUCCESS);
             ASSERT_FALSE(recorded.messages().empty());
             EXPECT_FLOAT_EQ(recorded.messages().back().second, 0.75f);
             if (k.detail) EXPECT_EQ(recorded.messages().size(), 1u);

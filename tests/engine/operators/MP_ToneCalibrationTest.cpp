@@ -71,12 +71,25 @@ TEST_F(ToneCalibration, ColourPointCurves)
         float m, v, s;
         std::vector<float> row;
     } cases[] = {
-        {"centred slider: identity", 0.3f, 0.5f, 0.9f, {0, 0, 0.162f, 0.162f, 0.27f, 0.27f, 0.37f, 0.37f, 0.622f, 0.622f, 1, 1}},
-        {"red 1 at 0.2, smoothing 0.5", 0.2f, 1.0f, 0.5f,
+        {"centred slider: identity",
+         0.3f,
+         0.5f,
+         0.9f,
+         {0, 0, 0.162f, 0.162f, 0.27f, 0.27f, 0.37f, 0.37f, 0.622f, 0.622f, 1, 1}},
+        {"red 1 at 0.2, smoothing 0.5",
+         0.2f,
+         1.0f,
+         0.5f,
          {0, 0, 0.108f, 0.13476f, 0.18f, 0.262f, 0.28f, 0.352f, 0.568f, 0.58096f, 1, 1}},
-        {"component 0.5 lifts with C = 1", 0.5f, 1.0f, 0.0f,
+        {"component 0.5 lifts with C = 1",
+         0.5f,
+         1.0f,
+         0.0f,
          {0, 0, 0.27f, 0.27f * 0.95f + 0.05f, 0.45f, 0.725f, 0.55f, 0.775f, 0.73f, 0.73f * 0.95f + 0.05f, 1, 1}},
-        {"lowering scales toward 0 with C = 1 - m", 0.3f, 0.0f, 1.0f,
+        {"lowering scales toward 0 with C = 1 - m",
+         0.3f,
+         0.0f,
+         1.0f,
          {0, 0, 0.162f, 0.162f * 0.825f, 0.27f, 0.27f * 0.65f, 0.37f, 0.37f * 0.65f, 0.622f, 0.622f * 0.825f, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -118,7 +131,8 @@ TEST_F(ToneCalibration, CurvesAtThePickedColourDrawnOnRequest)
     auto luminance = KernelRecords::CpuRecord();
     MP_colourPointCurve(1.2f / 3.0f, 0.5f, 0.5f, luminance->p[0]);
     luminance->p[1][1] = 100.0f;
-    ASSERT_EQ(MP_calcPixelGradationLagrange(37, 23, expected.data(), expected.data(), 6, 6, luminance.get()), MP_SUCCESS);
+    ASSERT_EQ(MP_calcPixelGradationLagrange(37, 23, expected.data(), expected.data(), 6, 6, luminance.get()),
+              MP_SUCCESS);
     TestSupport::ExpectCloseToReference(got, expected, 1, 0.1);
 
     // "Anzeige" at 0.5 draws the curves: on black, identity curves run along the diagonal with the
