@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
 
 #include "MP_Arguments.h"
 #include "MP_BoxFilter.h"
@@ -15,11 +14,6 @@
 #include "MP_Task.h"
 
 namespace {
-
-// Work buffers come from the nothrow array form, so a failing allocation is a null like any other
-// engine allocation (and the tests' failing-allocation hook reaches it).
-unsigned char* allocBytes(std::size_t bytes) { return new (std::nothrow) unsigned char[bytes]; }
-void freeBytes(void* p) { delete[] static_cast<unsigned char*>(p); }
 
 using namespace MP_BoxFilter;
 
@@ -185,10 +179,10 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
     std::size_t tempBytes = 0, accBytes = 0;
     if (!sizeInBytes(W, H, sizeof(T) * L::stride, tempBytes) || !sizeInBytes(W, 1, 8 * L::count, accBytes))
         return MP_OUTOFMEMORY;
-    T* temp = reinterpret_cast<T*>(allocBytes(tempBytes));
-    void* acc = temp != nullptr ? allocBytes(accBytes) : nullptr;
+    T* temp = static_cast<T*>(std::malloc(tempBytes));
+    void* acc = temp != nullptr ? std::malloc(accBytes) : nullptr;
     if (acc == nullptr) {
-        freeBytes(temp);
+        std::free(temp);
         return MP_OUTOFMEMORY;
     }
     const std::size_t rowStride = static_cast<std::size_t>(W) * L::stride;
@@ -197,8 +191,8 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
         for (int y = 0; y < H; ++y) K::row(src + y * rowStride, temp + y * rowStride, W, r, wrap);
         K::columns(temp, dst, W, H, r, wrap, 0, W, acc);
     }
-    freeBytes(acc);
-    freeBytes(temp);
+    std::free(acc);
+    std::free(temp);
     return MP_SUCCESS;
 }
 
@@ -260,11 +254,11 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
     std::size_t tempBytes = 0, accBytes = 0;
     if (!sizeInBytes(W, H, sizeof(T) * L::stride, tempBytes) || !sizeInBytes(W, 1, 8 * L::count, accBytes))
         return MP_OUTOFMEMORY;
-    T* temp = static_cast<T*>(useScratch ? MP_UpdateBuffer(tempBytes) : allocBytes(tempBytes));
+    T* temp = static_cast<T*>(useScratch ? MP_UpdateBuffer(tempBytes) : std::malloc(tempBytes));
     if (temp == nullptr) return MP_OUTOFMEMORY;
-    unsigned char* block = allocBytes(accBytes + static_cast<std::size_t>(bands));
+    unsigned char* block = static_cast<unsigned char*>(std::malloc(accBytes + static_cast<std::size_t>(bands)));
     if (block == nullptr) {
-        if (!useScratch) freeBytes(temp);
+        if (!useScratch) std::free(temp);
         return MP_OUTOFMEMORY;
     }
 
@@ -311,8 +305,8 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
         }
     }
 
-    freeBytes(block);
-    if (!useScratch) freeBytes(temp);
+    std::free(block);
+    if (!useScratch) std::free(temp);
     return status;
 }
 

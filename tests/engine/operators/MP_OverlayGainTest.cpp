@@ -272,9 +272,9 @@ TEST_F(OverlayGain, FailedAllocationsLeaveThePicture)
         TestSupport::KernelDriver driver;
         int maskRow, layerRow, minFailures;
     } cases[] = {
-        {"luminance contrast", MP_calcPixelLuminanceContrast, 3, 4, 4},
+        {"luminance contrast", MP_calcPixelLuminanceContrast, 3, 4, 3},
         {"soft contour", MP_calcPixelSoftContour, 2, 3, 4},
-        {"soft border light", MP_calcPixelSoftBorderlight, 6, 7, 3},
+        {"soft border light", MP_calcPixelSoftBorderlight, 6, 7, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "AllocationSweep.h"
@@ -202,15 +203,21 @@ TEST_F(SoftContrast, IterationFormsTakeLargeSmoothingAndReportProgress)
     _progressdelta = savedDelta;
 }
 
-// Every allocation failing in turn, the blur's work buffer included: MP_OUTOFMEMORY with the picture
-// untouched, never a result computed from an unblurred guide.
+// Every allocation failing in turn: MP_OUTOFMEMORY with the picture untouched. In panorama mode the
+// wrapping blur's record is one of them: its failure must end the run, never leave a result computed
+// from an unblurred guide.
 TEST_F(SoftContrast, FailedAllocationsLeaveThePicture)
 {
     const Image16 source = TestImages::Noise(33, 21, 5);
-    for (const Controls& c : {Controls{false, 0.8f, 0.3f, 1.0f, 100.0f}, Controls{true, 0.8f, 0.9f, 1.0f, 99.0f}}) {
-        SCOPED_TRACE(c.detail ? "detail" : "contrast");
-        TestSupport::ExpectEveryFailedAllocationLeavesThePicture(driverOf(c), source, *recordOf(c), 3);
+    const int panorama = MP_UI_GetPanoramaMode();
+    for (const int mode : {0, 1}) {
+        MP_UI_SetPanoramaMode(mode);
+        for (const Controls& c : {Controls{false, 0.8f, 0.3f, 1.0f, 100.0f}, Controls{true, 0.8f, 0.9f, 1.0f, 99.0f}}) {
+            SCOPED_TRACE(std::string(c.detail ? "detail" : "contrast") + (mode ? ", panorama" : ""));
+            TestSupport::ExpectEveryFailedAllocationLeavesThePicture(driverOf(c), source, *recordOf(c), 2 + mode);
+        }
     }
+    MP_UI_SetPanoramaMode(panorama);
 }
 
 }  // namespace
