@@ -42,6 +42,7 @@
 #include "MP_GaussSmooth.h"
 #include "MP_Glows.h"
 #include "MP_Gradation.h"
+#include "MP_Highlights.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_HueSaturation.h"
@@ -57,6 +58,7 @@
 #include "MP_Morphology.h"
 #include "MP_MotionBlur.h"
 #include "MP_Ornament.h"
+#include "MP_OverlayGain.h"
 #include "MP_PaintLooks.h"
 #include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
@@ -67,10 +69,12 @@
 #include "MP_Relief.h"
 #include "MP_Retinex.h"
 #include "MP_Sharpen.h"
+#include "MP_SoftContrast.h"
 #include "MP_Straighten.h"
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
+#include "MP_ToneCalibration.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
@@ -269,9 +273,9 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_BUILT(BleachBypass), .layerRow = 3, .geometryRow = 4, .splineRow = 2},
     {MP_BUILT(Border), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
+    {MP_BUILT(BWcorrection), .importance = 1, .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
     {MP_BUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(CenterLight), .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorContrast), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
     {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
@@ -282,8 +286,8 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_BUILT(Greyscale), .importance = 2, .layerRow = 6, .geometryRow = 7},
-    {MP_UNBUILT(HighlightProtect), .geometryRow = 4},
-    {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
+    {MP_BUILT(HighlightProtect), .layerRow = 3, .geometryRow = 4},
+    {MP_BUILT(HighlightRecover), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(HWMotiv), .layerRow = 2, .geometryRow = 3},
     {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
@@ -295,17 +299,17 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 16},
     {MP_BUILT(LogGradationLagrange), .importance = 2, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
-    {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
+    {MP_BUILT(LuminanceContrast), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_BUILT(MaskLocalContrast), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_BUILT(Motiv), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(percentbwpoint), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(ReduceFog), .importance = 1, .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
-    {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
-    {MP_UNBUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
-    {MP_UNBUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_BUILT(SoftBorderlight), .importance = 2, .layerRow = 7, .geometryRow = 8, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT},
+    {MP_BUILT(SoftContour), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT},
+    {MP_BUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT, .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_BUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT, .idle = MP_Idle(kIdleContrastAtHalf)},
     {MP_BUILT(StructureCloth), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureCrack), .layerRow = 4, .geometryRow = 5},
     {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
@@ -325,7 +329,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(StructureVignette), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureWave), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(TiltGamma), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
+    {MP_BUILT(ToneCalibrate), .importance = 1, .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(VeilingGlare), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 15},
     {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},

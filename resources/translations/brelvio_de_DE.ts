@@ -4846,6 +4846,174 @@
         <translation>Weicher Kontrast: passt Helligkeit, Kontrast und Tonwerte an.</translation>
     </message>
     <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Weicher Kontrast: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Weicher Kontrast: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Weicher Kontrast: stellt Maskierung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Weiche Details: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Weiche Details: stellt Details ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Weiche Details: stellt Maskierung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Luminanz Kontrast: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Details</source>
+        <translation>Luminanz Kontrast: stellt Details ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Helligkeit</source>
+        <translation>Luminanz Kontrast: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Luminanz Kontrast: stellt Maskierung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Weiche Kontur: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Weiche Kontur: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Weiche Kontur: stellt Maskierung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>Randlicht-Verteilung: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Randlicht-Verteilung: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Randlicht-Verteilung: stellt Links ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Randlicht-Verteilung: stellt Rechts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Randlicht-Verteilung: stellt Oben ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Randlicht-Verteilung: stellt Unten ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Randlicht-Verteilung: stellt Maskierung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Stärke</source>
+        <translation>Spitzlichter wiederherstellen: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Glättung</source>
+        <translation>Spitzlichter wiederherstellen: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Kontrast</source>
+        <translation>Spitzlichter wiederherstellen: stellt Kontrast ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette vignette</source>
+        <translation>Vignettierung: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette schärfe</source>
+        <translation>Vignettierung: stellt Schärfe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Aspekt</source>
+        <translation>Vignettierung: stellt Seitenverhältnis ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette position</source>
+        <translation>Vignettierung: stellt Position ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation>Vignettierung: stellt Farbton ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight CenterLight</source>
+        <translation>Zentrum belichten: stellt Mitte ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight BorderLight</source>
+        <translation>Zentrum belichten: stellt Ränder ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation>Zentrum belichten: stellt Seitenverhältnis ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight position</source>
+        <translation>Zentrum belichten: stellt Position ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Helligkeit</source>
+        <translation>Helligkeitsverlauf: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Weichheit</source>
+        <translation>Helligkeitsverlauf: stellt Weichheit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Position</source>
+        <translation>Helligkeitsverlauf: stellt Position ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Rot</source>
+        <translation>Farbwert kalibrieren: stellt Rot ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Grün</source>
+        <translation>Farbwert kalibrieren: stellt Grün ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Blau</source>
+        <translation>Farbwert kalibrieren: stellt Blau ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Luminanz</source>
+        <translation>Farbwert kalibrieren: stellt Luminanz ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Glättung</source>
+        <translation>Farbwert kalibrieren: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Anzeige</source>
+        <translation>Farbwert kalibrieren: stellt Anzeige ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Farbton</source>
+        <translation>Farbwert kalibrieren: stellt Farbton ein.</translation>
+    </message>
+    <message>
         <source>tooltip LI WeicherKontrast Glättung</source>
         <translation>Weicher Kontrast: stellt Glättung ein.</translation>
     </message>

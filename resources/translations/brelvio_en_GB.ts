@@ -4846,6 +4846,174 @@
         <translation>Soft contrast: adjusts brightness, contrast and tones.</translation>
     </message>
     <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Soft contrast: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Soft contrast: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Soft contrast: sets Masking.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Soft details: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Soft details: sets Details.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Soft details: sets Masking.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Luminance contrast: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Details</source>
+        <translation>Luminance contrast: sets Details.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Helligkeit</source>
+        <translation>Luminance contrast: sets Brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Luminance contrast: sets Masking.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Soft contour: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Soft contour: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Soft contour: sets Masking.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>Border light: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Border light: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Border light: sets Left.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Border light: sets Right.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Border light: sets Top.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Border light: sets Bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Border light: sets Masking.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Stärke</source>
+        <translation>Recover highlights: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Glättung</source>
+        <translation>Recover highlights: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Kontrast</source>
+        <translation>Recover highlights: sets Contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette vignette</source>
+        <translation>Vignetting: sets Intensity.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette schärfe</source>
+        <translation>Vignetting: sets Sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Aspekt</source>
+        <translation>Vignetting: sets Aspect.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette position</source>
+        <translation>Vignetting: sets Position.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation>Vignetting: sets Tint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight CenterLight</source>
+        <translation>Centre light: sets Centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight BorderLight</source>
+        <translation>Centre light: sets Edges.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation>Centre light: sets Aspect.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight position</source>
+        <translation>Centre light: sets Position.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Helligkeit</source>
+        <translation>Brightness gradient: sets Brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Weichheit</source>
+        <translation>Brightness gradient: sets Softness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Position</source>
+        <translation>Brightness gradient: sets Position.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Rot</source>
+        <translation>Calibrate tones: sets Red.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Grün</source>
+        <translation>Calibrate tones: sets Green.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Blau</source>
+        <translation>Calibrate tones: sets Blue.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Luminanz</source>
+        <translation>Calibrate tones: sets Luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Glättung</source>
+        <translation>Calibrate tones: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Anzeige</source>
+        <translation>Calibrate tones: sets Display.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Farbton</source>
+        <translation>Calibrate tones: sets Tint.</translation>
+    </message>
+    <message>
         <source>tooltip LI WeicherKontrast Glättung</source>
         <translation>Soft contrast: sets Smoothing.</translation>
     </message>

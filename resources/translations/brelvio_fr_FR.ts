@@ -4846,6 +4846,174 @@
         <translation>Contraste doux : ajuste la luminosité, le contraste et les tons.</translation>
     </message>
     <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Contraste doux : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Contraste doux : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Contraste doux : règle Masquage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Détails doux : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Détails doux : règle Détails.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Détails doux : règle Masquage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Contraste de luminance : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Details</source>
+        <translation>Contraste de luminance : règle Détails.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Helligkeit</source>
+        <translation>Contraste de luminance : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Contraste de luminance : règle Masquage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Contour doux : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Contour doux : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Contour doux : règle Masquage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>Lumière de bord : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Lumière de bord : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Lumière de bord : règle Gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Lumière de bord : règle Droite.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Lumière de bord : règle Haut.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Lumière de bord : règle Bas.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Lumière de bord : règle Masquage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Stärke</source>
+        <translation>Récupérer les hautes lumières : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Glättung</source>
+        <translation>Récupérer les hautes lumières : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Kontrast</source>
+        <translation>Récupérer les hautes lumières : règle Contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette vignette</source>
+        <translation>Vignettage : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette schärfe</source>
+        <translation>Vignettage : règle Netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Aspekt</source>
+        <translation>Vignettage : règle Proportions.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette position</source>
+        <translation>Vignettage : règle Position.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation>Vignettage : règle Teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight CenterLight</source>
+        <translation>Éclairer le centre : règle Centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight BorderLight</source>
+        <translation>Éclairer le centre : règle Bords.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation>Éclairer le centre : règle Proportions.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight position</source>
+        <translation>Éclairer le centre : règle Position.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Helligkeit</source>
+        <translation>Dégradé de luminosité : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Weichheit</source>
+        <translation>Dégradé de luminosité : règle Douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Position</source>
+        <translation>Dégradé de luminosité : règle Position.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Rot</source>
+        <translation>Calibrer les tons : règle Rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Grün</source>
+        <translation>Calibrer les tons : règle Vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Blau</source>
+        <translation>Calibrer les tons : règle Bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Luminanz</source>
+        <translation>Calibrer les tons : règle Luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Glättung</source>
+        <translation>Calibrer les tons : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Anzeige</source>
+        <translation>Calibrer les tons : règle Affichage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ToneCalibrate Farbton</source>
+        <translation>Calibrer les tons : règle Teinte.</translation>
+    </message>
+    <message>
         <source>tooltip LI WeicherKontrast Glättung</source>
         <translation>Contraste doux : règle Lissage.</translation>
     </message>
