@@ -1,0 +1,61 @@
+#pragma once
+// The control descriptors of the RAW adjust dialog: one row per slider, colour spin box and check
+// box, binding the control to its value descriptor and fixing the gap above it (before the
+// toolkit's height scaling), its texts (already translated) and its style. Plain values; a
+// default-constructed row has value id, group and minimum side -1, a 0..0 scale, no gap, empty
+// texts and a false state.
+#include <QString>
+
+#include "SRawModuleValueDesc.h"
+
+struct SRawModuleSliderDesc {
+    SRawModuleValueFloatDesc m_ValueDesc;
+    int m_iSpacing = 0;
+    QString m_strStyleSheet;  // stop list of the groove's horizontal gradient ("stop:0 #3f3f3f, stop:1 #bfbfbf")
+    QString m_strLabel;
+    QString m_strLeft;   // word at the minimum end
+    QString m_strRight;  // word at the maximum end
+    QString m_strUnit;   // not translated; the per-mille unit is U+2030
+    QString m_strToolTip;
+
+    SRawModuleSliderDesc() = default;
+    // The stop list is the fifth text although it is the first text field.
+    SRawModuleSliderDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat>& desc, int min, int max,
+                         int defaultPosition, int spacing, const QString& label, const QString& left,
+                         const QString& right, const QString& unit, const QString& styleSheet,
+                         const QString& toolTip)
+        : m_ValueDesc(desc, min, max, defaultPosition),
+          m_iSpacing(spacing),
+          m_strStyleSheet(styleSheet),
+          m_strLabel(label),
+          m_strLeft(left),
+          m_strRight(right),
+          m_strUnit(unit),
+          m_strToolTip(toolTip)
+    {}
+};
+
+struct SRawModuleSpinBoxDesc {
+    SRawModuleValueFloatDesc m_ValueDesc;
+    QString m_strStyleSheet;  // the box's whole style sheet
+    QString m_strToolTip;
+
+    SRawModuleSpinBoxDesc() = default;
+    SRawModuleSpinBoxDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat>& desc, int min, int max,
+                          int defaultPosition, const QString& styleSheet, const QString& toolTip)
+        : m_ValueDesc(desc, min, max, defaultPosition), m_strStyleSheet(styleSheet), m_strToolTip(toolTip)
+    {}
+};
+
+struct SRawModuleCheckBoxDesc {
+    SRawModuleValueBoolDesc m_ValueDesc;
+    int m_iSpacing = 0;
+    QString m_strLabel;
+    QString m_strToolTip;
+
+    SRawModuleCheckBoxDesc() = default;
+    SRawModuleCheckBoxDesc(const SRawModuleValueDesc<SRawModuleData::EValueBool>& desc, bool defaultState,
+                           int spacing, const QString& label, const QString& toolTip)
+        : m_ValueDesc(desc, defaultState), m_iSpacing(spacing), m_strLabel(label), m_strToolTip(toolTip)
+    {}
+};
