@@ -4,10 +4,12 @@
 // scripts/make_raw_slider_table.py.
 #include <set>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "CDocumentSession.h"
@@ -230,4 +232,36 @@ TEST(CRawModuleValueContainer, SmallSeriesHoldBackTheValuesThatNeedMorePixels)
         EXPECT_EQ(container.ActiveGroups(), groups);
         EXPECT_EQ(floats.first(), V::eWHITEBALANCE_TEMPERATURE);
     }
+}
+
+// The texts take the language installed when the tables are built, each in its table's context.
+TEST(CRawModuleValueContainer, TextsAreTranslatedWhenTheTablesAreBuilt)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("brelvio_en_GB"), QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    Session s;
+    const C container(s.session);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(container.SliderDescs().Get(0).m_strLabel, "Temperature");
+    EXPECT_EQ(container.SliderDescs().Get(1).m_strRight, "high");
+    EXPECT_EQ(container.SliderDescs().Get(62).m_strRight, "right");
+    EXPECT_EQ(container.SliderDescs().Get(2).m_strUnit, QString(QChar(0x2030)));  // units stay as they are
+    EXPECT_EQ(container.SliderDescs().Get(0).m_strStyleSheet.left(17), "stop:0 #a0d0f0, s");
+    EXPECT_EQ(container.SliderDescs().Get(71).m_strToolTip, "Graduated filter from the right edge: darker or brighter");
+    EXPECT_EQ(container.SpinBoxDescs().Get(2).m_strToolTip,
+              "Share of the channel in the white balance reference colour (0 to 255)");
+    EXPECT_EQ(container.CheckBoxDescs().Get(1).m_strLabel, "360-degree panorama mode");
+    // Group names are looked up when asked for.
+    EXPECT_EQ(C::sGetGroupName(1), "Entrauschen / Schärfen");
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(C::sGetGroupName(1), "Noise reduction / sharpening");
+    QCoreApplication::removeTranslator(&english);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
