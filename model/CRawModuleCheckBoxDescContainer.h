@@ -3,7 +3,7 @@
 // the distortion (group 7, on by default) and the 360-degree panorama mode (group 9, off). Labels
 // and tooltips are translated in the context "CRawModuleCheckBoxDescContainer".
 #include "CRawModuleDescContainer.h"
-#include "SRawModuleControlDesc.h"
+#include "SRawModuleCheckBoxDesc.h"
 
 class CRawModuleCheckBoxDescContainer : public CRawModuleDescContainer<SRawModuleCheckBoxDesc> {
 public:

@@ -1,7 +1,9 @@
 #include "CRawModuleDescContainer.h"
 
 #include "CRawModuleValueContainer.h"
-#include "SRawModuleControlDesc.h"
+#include "SRawModuleCheckBoxDesc.h"
+#include "SRawModuleSliderDesc.h"
+#include "SRawModuleSpinBoxDesc.h"
 
 template <class T>
 void CRawModuleDescContainer<T>::Add(const T& desc, bool registerAvailable)

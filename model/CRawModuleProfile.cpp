@@ -12,10 +12,7 @@ void CRawModuleProfile::Clr()
     m_ProfileData.Clr();
 }
 
-QString CRawModuleProfile::GetDirName()
-{
-    return QDir::homePath() + "/Quillon Series/" + pcPROFILE_DIR_NAME + "/";
-}
+QString CRawModuleProfile::GetDirName() { return QDir::homePath() + "/Quillon Series/" + pcPROFILE_DIR_NAME + "/"; }
 
 QString CRawModuleProfile::HashFilename(const QString& fileName)
 {

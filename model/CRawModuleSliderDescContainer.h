@@ -5,7 +5,7 @@
 // "CRawModuleSliderDescContainer" when the table is built; units and stop lists are not.
 // The rows are CRawModuleSliderRows.inc, typed in once by scripts/make_raw_slider_table.py.
 #include "CRawModuleDescContainer.h"
-#include "SRawModuleControlDesc.h"
+#include "SRawModuleSliderDesc.h"
 
 class CRawModuleSliderDescContainer : public CRawModuleDescContainer<SRawModuleSliderDesc> {
 public:

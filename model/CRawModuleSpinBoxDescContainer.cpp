@@ -10,8 +10,8 @@ CRawModuleSpinBoxDescContainer::CRawModuleSpinBoxDescContainer()
     } const rows[] = {{SRawModuleData::eWHITEBALANCE_RED, "red"},
                       {SRawModuleData::eWHITEBALANCE_GREEN, "green"},
                       {SRawModuleData::eWHITEBALANCE_BLUE, "blue"}};
-    const QString toolTip = QCoreApplication::translate("CRawModuleSpinBoxDescContainer",
-                                                        "tooltip Raw Adjust Window Weißabgleich Farbe");
+    const QString toolTip =
+        QCoreApplication::translate("CRawModuleSpinBoxDescContainer", "tooltip Raw Adjust Window Weißabgleich Farbe");
     for (const Row& r : rows) {
         const QString style =
             QString("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; }").arg(r.colour);

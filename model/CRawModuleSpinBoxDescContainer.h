@@ -3,7 +3,7 @@
 // 2 being red, green and blue (the colour picker reads them by row), each 0..255 with default 255.
 // The tooltip is translated in the context "CRawModuleSpinBoxDescContainer".
 #include "CRawModuleDescContainer.h"
-#include "SRawModuleControlDesc.h"
+#include "SRawModuleSpinBoxDesc.h"
 
 class CRawModuleSpinBoxDescContainer : public CRawModuleDescContainer<SRawModuleSpinBoxDesc> {
 public:

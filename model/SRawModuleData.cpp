@@ -154,10 +154,7 @@ int* SRawModuleData::GetValuePtr(EValueBool v)
     if (!validBool(v)) return nullptr;
     return v == eDISTORTION_AUTOFIT ? &m_Values.iDistortionAutofit : &m_Values.iPanoramaMode;
 }
-const int* SRawModuleData::GetValuePtr(EValueBool v) const
-{
-    return const_cast<SRawModuleData*>(this)->GetValuePtr(v);
-}
+const int* SRawModuleData::GetValuePtr(EValueBool v) const { return const_cast<SRawModuleData*>(this)->GetValuePtr(v); }
 
 float SRawModuleData::GetValue(EValueFloat v) const
 {

@@ -100,9 +100,9 @@ TEST_F(RawModuleProfile, StoredProfileReadsBackAndCarriesTheHashOfItsName)
     CRawModuleProfile read;
     TestSupport::StdoutCapture in;
     EXPECT_TRUE(read.Load("Canon EOS 5D - ISO 100.prf", m_defaults, &m_container));
-    EXPECT_NE(in.finish().find("SRawModuleData::Restore() -> File: " +
-                               Path("Canon EOS 5D - ISO 100.prf").toStdString()),
-              std::string::npos);
+    EXPECT_NE(
+        in.finish().find("SRawModuleData::Restore() -> File: " + Path("Canon EOS 5D - ISO 100.prf").toStdString()),
+        std::string::npos);
     EXPECT_TRUE(read.IsSet());
     EXPECT_TRUE(read.m_ProfileData.AreSettingsEqual(stored.m_ProfileData));
     EXPECT_EQ(read.m_ProfileData.m_strName, "Canon EOS 5D - ISO 100");
@@ -192,10 +192,10 @@ TEST_F(RawModuleProfile, DamagedValuesTakeTheDefaultAndOutOfRangeOnesAreClamped)
     struct Case {
         V::EValueFloat value;
         float expected;
-    } cases[] = {{V::eCOLORBALANCE_CR, 0.5f}, {V::eCOLORBALANCE_MG, 1.0f}, {V::eCOLORBALANCE_YB, 0.0f},
-                 {V::eEXPOSE_GAMMA, 0.5f},    {V::eFX_SEPIA, 0.25f},       {V::eWHITEBALANCE_TEMPERATURE,
-                                                                            m_defaults.GetValue(
-                                                                                V::eWHITEBALANCE_TEMPERATURE)}};
+    } cases[] = {
+        {V::eCOLORBALANCE_CR, 0.5f}, {V::eCOLORBALANCE_MG, 1.0f},
+        {V::eCOLORBALANCE_YB, 0.0f}, {V::eEXPOSE_GAMMA, 0.5f},
+        {V::eFX_SEPIA, 0.25f},       {V::eWHITEBALANCE_TEMPERATURE, m_defaults.GetValue(V::eWHITEBALANCE_TEMPERATURE)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(V::GetValueName(c.value).toStdString());
         EXPECT_EQ(p.m_ProfileData.GetValue(c.value), c.expected);

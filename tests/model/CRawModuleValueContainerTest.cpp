@@ -107,9 +107,9 @@ TEST(CRawModuleValueContainer, SpinBoxAndCheckBoxTablesAndTheDefaultRow)
         int group, spacing;
         bool state;
         const char *label, *toolTip;
-    } cases[] = {{V::eDISTORTION_AUTOFIT, 7, 20, true, "Automatisch einpassen",
-                  "tooltip Raw Adjust Window DistortionAutofit"},
-                 {V::ePANORAMA_MODE, 9, 15, false, "360-Grad Panorama-Modus", "tooltip Raw Adjust Window PanoramaMode"}};
+    } cases[] = {
+        {V::eDISTORTION_AUTOFIT, 7, 20, true, "Automatisch einpassen", "tooltip Raw Adjust Window DistortionAutofit"},
+        {V::ePANORAMA_MODE, 9, 15, false, "360-Grad Panorama-Modus", "tooltip Raw Adjust Window PanoramaMode"}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(cases[i].label);
         const SRawModuleCheckBoxDesc& d = checks.Get(i);
@@ -188,9 +188,9 @@ TEST(CRawModuleValueContainer, SmallSeriesHoldBackTheValuesThatNeedMorePixels)
     };
     const std::set<V::EValueFloat> below40 =
         join({clarity, micro, {V::eDENOISE_COLORCLOUDS, V::eFX_FOG, V::eDENOISE_BANDING, V::eDENOISE_SMOOTH}});
-    const std::set<V::EValueFloat> all18 = join({below40, {V::eDENOISE_QUALITY, V::eDENOISE_NOISE,
-                                                           V::eDENOISE_SHARPEN, V::eCOLOR_ABERRATION,
-                                                           V::eFX_HIGHLIGHTS, V::eFX_GRAIN}});
+    const std::set<V::EValueFloat> all18 = join({below40,
+                                                 {V::eDENOISE_QUALITY, V::eDENOISE_NOISE, V::eDENOISE_SHARPEN,
+                                                  V::eCOLOR_ABERRATION, V::eFX_HIGHLIGHTS, V::eFX_GRAIN}});
     struct Case {
         const char* name;
         bool series;
