@@ -157,8 +157,8 @@ void HDRMainWindow::UpdateHDRForced(bool show)
 
 void HDRMainWindow::refreshClicked()
 {
-    const bool mergeView = d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden();
-    if (mergeView) {
+    // The stage shown decides, not the docks' visibility: full screen hides every dock.
+    if (d->m_pSession->MergeView()) {
         if (seriesHasExposures(series()) && d->m_pImagePreview && d->m_pImagePreview->GetRefreshButtonEnabled()) {
             {
                 HDRProgressThread progress(1, getProgressThreadDelay());
@@ -192,8 +192,7 @@ void HDRMainWindow::previewModeToggled(bool on)
     HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     COptions::getInstance()->m_bPreviewBuffer = on;
     if (!seriesHasExposures(series())) return;
-    const bool toneMapping =
-        d->m_pSession->ShownPreset() && d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isHidden();
+    const bool toneMapping = d->m_pSession->ShownPreset() && !d->m_pSession->MergeView();
     {
         HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
         d->m_pSession->Remerge(false);

@@ -206,6 +206,22 @@ TEST_F(Recalc, WithoutRealTimeAChangeOnlyEnablesRefreshWhichMergesOnce)
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
 }
 
+TEST_F(Recalc, RefreshInFullScreenMergesTheMergeView)
+{
+    // Full screen hides every dock; the refresh still belongs to the stage shown.
+    m_preview->m_pRealtimeModeButton->setChecked(false);
+    const auto before = ResultSum();
+    m_window->dockParameter = 0.9f;
+    m_window->operatorUpdated();
+    ASSERT_TRUE(m_preview->GetRefreshButtonEnabled());
+    m_window->SetFullscreenTo(true);
+    ASSERT_TRUE(Registered<CExposureDock>(m_window, CWindowRegistry::eExposureSeriesDock)->isHidden());
+    m_preview->m_pRefreshButton->click();
+    EXPECT_NE(ResultSum(), before);
+    EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
+    m_window->SetFullscreenTo(false);
+}
+
 TEST_F(Recalc, RealTimeChangeMergesAndShowsResultAndHistogram)
 {
     m_preview->SetRefreshButtonEnabled(false);
