@@ -160,6 +160,8 @@ struct SRawModuleData {
     static bool ReadFromSettings(const CIniStore& file, const QString& key, bool defaultValue);
     static float ReadFromSettings(const CIniStore& file, const QString& key, float defaultValue);
 
+    // Unchecked words of a bare record, for the adjustment pipeline: the id must be valid and the
+    // value is neither clamped nor checked.
     static float Get(const MP_RAWADJUST_DATA& data, EValueFloat v)
     {
         return v < kFirstEffect ? data.afValue[v] : data.afEffect[v - kFirstEffect];
