@@ -42,3 +42,10 @@ void CSeriesWindowsLink::inGuiThread(const std::function<void()>& hook) const
     else
         QMetaObject::invokeMethod(const_cast<CSeriesWindowsLink*>(this), hook, Qt::QueuedConnection);
 }
+
+void CSeriesWindowsLink::RecordStatistic(const QString& key, long long n) const
+{
+    if (m_hooks.statistic) m_hooks.statistic(key, n);
+}
+
+void CSeriesWindowsLink::reportStatistic(const QString& key, int n) { RecordStatistic(key, n); }

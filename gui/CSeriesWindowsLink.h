@@ -19,6 +19,8 @@ public:
         std::function<void()> mergeFinished;         // a merge ended
         std::function<void()> refreshWanted;         // a full-size run was cancelled: offer the refresh
         std::function<SMergeDockState()> mergeDock;  // the dock's controls, read on the GUI thread
+        // A usage counter; called on the reporting thread (the counters hand it to their own).
+        std::function<void(const QString&, long long)> statistic;
     };
 
     CSeriesWindowsLink(SHooks hooks, QObject* parent);
@@ -33,6 +35,8 @@ public:
     void FitToScreenOnFirstCalculation() const override;
     SMergeDockState MergeDock() const override;
     void MergeFinished() const override;
+    void RecordStatistic(const QString& key, long long n) const override;
+    void reportStatistic(const QString& key, int n) override;
 
 private:
     // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.

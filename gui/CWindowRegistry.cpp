@@ -23,6 +23,9 @@
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
+#include "HDRShortcutWindow.h"
+#include "HDRStatisticWindow.h"
+#include "HDRWelcomeWindow.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRStartupFiles.h"
@@ -131,7 +134,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                                              parent, HDRStartupFiles::DataFolder(QCoreApplication::applicationDirPath()),
                                              HDRStartupFiles::UserFolder(), IAddonPresets::None());
          }},
-        dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen"),
+        dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
+                   return new HDRWelcomeWindow(QString(), HDRStartupFiles::UserFolder(), parent);
+               }),
         {E::eInfoDock, true, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
          kBottom, false, false, "showInfoAct", "showInfoAct", "infoact/checked", "createInfoDock",
          infoDock(QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"))},
@@ -139,7 +145,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
          kTop, false, true, nullptr, nullptr, nullptr, "createInfoDockStart", infoDock(nullptr)},
         dialog(E::eRAWDevelopmentWindow, nullptr, "createRAWDevelopmentWindow"),
         dialog(E::eAboutWindow, "about_window", "createAboutWindow"),
-        dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow"),
+        dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
+                   return new HDRShortcutWindow(parent, primaryScreenSize(), HDRStartupFiles::UserFolder());
+               }),
         dialog(E::eRawformatWindow, "Rawformat window", "createRawformatWindow"),
         dialog(E::eGradientWindow, "gradient_window", "createGradientWindow"),
         dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
@@ -164,7 +173,8 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter"),
         dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
         dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector"),
-        dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow"),
+        dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRStatisticWindow(parent); }),
         dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"),
         dialog(E::eCropWindow, "crop_window", "createCropWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) {

@@ -237,6 +237,7 @@ void HDRDownloadedTexts::getDownloadedWelcomeText()
     }
     ini.setValue(QStringLiteral("Hash"), digest);
     ini.sync();
+    if (m_Hooks.showWelcome) m_Hooks.showWelcome(text);
 }
 
 void HDRDownloadedTexts::getDownloadedStatText()

@@ -25,6 +25,8 @@ public:
         std::function<void(const QString& iconName)> setLogoIcon;
         // The welcome window's "Fenster immer anzeigen" option.
         std::function<bool()> welcomeShowAlways;
+        // A welcome page that is new, or wanted every time: add it to the welcome window and show it.
+        std::function<void(const QString& html)> showWelcome;
         // Adds 1 to a usage counter.
         std::function<void(const QString& counter)> countUsage;
         // Opens a web address; empty: the system browser (http and https only).

@@ -12,6 +12,7 @@
 #include "HDRCursor.h"
 #include "HDRSlider.h"
 #include "IExposure.h"
+#include "ISeriesWindows.h"
 #include "Platform.h"
 #include "PreviewLabel.h"
 #include "PreviewScrollArea.h"
@@ -255,6 +256,8 @@ void HDRImagePreview::updateDisplayQuality()
 void HDRImagePreview::updateShowLimits()
 {
     CViewEngineLink::SetLimitPixelMode(m_pShowLimitsButton->isChecked() ? 1 : 0);
+    if (m_pShowLimitsButton->isChecked())
+        ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iBorderPixelViewed"), 1);
     emit showLimitsClicked();
 }
 

@@ -1,5 +1,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRStatisticWindow.h"
+#include "HDRWelcomeWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -70,6 +72,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     installSeriesLink();
     {
         StepTimer t("Create m_pHDRStatistic");
+        d->m_pHDRStatistic = std::make_unique<HDRStatistic>(d->m_sSettingsPath);
         countUsage("m_iProgramStarted");
     }
     {
@@ -234,8 +237,10 @@ QString HDRMainWindow::framedToolTip(const QString& text) const
     return "<H3><p>" + text + "</p></H3><p></p>";
 }
 
-// The usage counters arrive with the statistics window; until then nothing is counted.
-void HDRMainWindow::countUsage(const char*, int) {}
+void HDRMainWindow::countUsage(const char* key, long long n)
+{
+    if (d->m_pHDRStatistic) d->m_pHDRStatistic->HandleValue(QString::fromLatin1(key), n);
+}
 
 void HDRMainWindow::takeRegisteredWindows()
 {
@@ -278,6 +283,10 @@ void HDRMainWindow::takeRegisteredWindows()
     };
     for (const auto& [member, id] : dialogs) *member = d->m_pWindows->Dialog(id);
     d->m_pHistoryView = qobject_cast<CHistoryView*>(d->m_pWindows->Dialog(R::eHistoryView));
+    if (auto* statistic = qobject_cast<HDRStatisticWindow*>(d->m_pStatisticWindow))
+        statistic->SetStatistic(d->m_pHDRStatistic.get());
+    if (auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow))
+        welcome->AppendText(d->m_sDefaultWelcomeText);
     d->m_pCropDialog = dynamic_cast<ICropDialog*>(d->m_pCropWindow);
     d->m_pCropDialogSeries = dynamic_cast<ICropDialog*>(d->m_pCropWindowSeries);
 

@@ -359,7 +359,7 @@ protected:
     void setShortcut(QAction* action, const QString& keyName);
     QString framedToolTip(const QString& text) const;
     QString dataFolder() const;
-    void countUsage(const char* key, int n = 1);
+    void countUsage(const char* key, long long n = 1);
     void pausePreviews();
     void resumePreviews();
     bool isToolTipsOptionOn() const;

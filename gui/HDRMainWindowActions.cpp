@@ -11,6 +11,7 @@
 #include "CCropWindow.h"
 #include "CGeometryPainter.h"
 #include "CShortcutHelper.h"
+#include "HDRShortcutWindow.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -298,7 +299,8 @@ void HDRMainWindow::createMenus()
     d->extrasMenu->addActions({d->setUndoAct, d->timelineWindowAct});
 
     d->informationMenu = new QMenu(tr("Information"), this);
-    d->informationMenu->addActions({d->homepageAct, d->shortcutAct, d->rawformatAct});
+    // The usage report is reached from here: the counters are kept for the user alone.
+    d->informationMenu->addActions({d->homepageAct, d->shortcutAct, d->statisticAct, d->rawformatAct});
     d->informationMenu->addSeparator();
     d->informationMenu->addAction(d->aboutAct);
 
@@ -475,5 +477,7 @@ void HDRMainWindow::createShortcuts()
     // The magnifier lock reaches the post-processing dock once that dock has its magnifier.
     d->m_pMagnifierLockShortcut = file.CreateShortcut(this, QStringLiteral("magnifierLock"));
 
+    // The list shows exactly the shortcuts looked up above.
+    if (auto* list = qobject_cast<HDRShortcutWindow*>(d->m_pShortcutWindow)) list->CreateText(&file);
     g_shortcutFile = nullptr;
 }

@@ -71,14 +71,14 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst)
 {
     if (newProjectFirst && series() && !newProject()) return;
-    if (paths.isEmpty()) {
-        if (askFiles(kDialogSeries, IPrompt::EFileMode::eOpenFiles, tr("Belichtungsreihe laden"), d->m_sImageFileFilter,
-                     &paths)) {
-            countUsage("m_iExposureSeriesLoaded");
-            countUsage("m_iExposureSeriesImagesLoaded", static_cast<int>(paths.size()));
-        }
-    }
+    if (paths.isEmpty())
+        askFiles(kDialogSeries, IPrompt::EFileMode::eOpenFiles, tr("Belichtungsreihe laden"), d->m_sImageFileFilter,
+                 &paths);
     if (paths.isEmpty()) return;
+    // Every load of image files comes here: each file named is counted once.
+    countUsage("m_iExposureSeriesLoaded");
+    countUsage("m_iExposureSeriesImagesLoaded", paths.size());
+    countUsage("m_iSeriesHighestImageAmount", paths.size());
     paths = CLoadRequest::Capped(paths, *d->m_pPrompt);
 
     // Every file is opened once: the session decodes them and hands the pictures to the series.
@@ -100,6 +100,9 @@ int HDRMainWindow::loadCategories() const
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
 {
+    // Counted by the image type chosen in the RAW development window; its stand-in offers none
+    // (type 0, as when no type is checked).
+    countUsage("m_iRawDevMotiv0");
     if (!prepareExposureSeries()) {
         newProject();
         return;

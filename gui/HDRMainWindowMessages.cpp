@@ -209,6 +209,5 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
         return;
     }
     countUsage("m_iDragDropLoadSeries");
-    countUsage("m_iExposureSeriesImagesLoaded", static_cast<int>(files.size()));
     loadExposureLatitude(files, true);
 }

@@ -21,6 +21,7 @@
 #include "CInfoDock.h"
 #include "COptionsWindowSettings.h"
 #include "HDRMainWindow.h"
+#include "HDRStatistic.h"
 #include "HDROperatorDockWidget.h"
 
 class CSeriesWindowsLink;
@@ -196,6 +197,7 @@ struct HDRMainWindowPrivate {
     bool m_bWasMaximized = false;
     std::array<bool, 11> m_abVisibleBeforeFullscreen{};
     bool m_bWelcomeShown = false;
+    std::unique_ptr<HDRStatistic> m_pHDRStatistic;  // the usage counters, from start-up to the end
     double m_dInitDoneTime = 0;
     QString m_sSettingsPath;
     QString m_sHomePath;

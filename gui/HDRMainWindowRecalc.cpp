@@ -77,6 +77,9 @@ void HDRMainWindow::installSeriesLink()
         d->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
     };
     hooks.mergeDock = [this] { return d->m_pHDROperatorDock ? d->m_pHDROperatorDock->MergeState() : SMergeDockState(); };
+    hooks.statistic = [this](const QString& key, long long n) {
+        if (d->m_pHDRStatistic) d->m_pHDRStatistic->HandleValue(key, n);
+    };
     d->m_pSeriesLink = new CSeriesWindowsLink(std::move(hooks), this);
 }
 

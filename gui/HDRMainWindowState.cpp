@@ -13,6 +13,7 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRWelcomeWindow.h"
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
@@ -112,4 +113,5 @@ void HDRMainWindow::resetWindowState()
     restoreDefaultWindowState();
     // Docks that are added again keep the widths they had: the default layout asks for new ones.
     CDockLayoutCheck::ResetSideWidths(this);
+    if (auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow)) welcome->Reset();
 }

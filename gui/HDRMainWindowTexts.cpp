@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QIcon>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QSettings>
 #include <QUrl>
 
@@ -15,6 +16,7 @@
 #include "HDRDownloadedTexts.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRWelcomeWindow.h"
 #include "HDRStartupFiles.h"
 #include "HDRWindowTitle.h"
 
@@ -47,9 +49,14 @@ HDRDownloadedTexts* HDRMainWindow::downloadedTexts()
         if (d->vardalenLogoButton != nullptr) d->vardalenLogoButton->setIcon(QIcon::fromTheme(icon));
     };
     hooks.welcomeShowAlways = [this] {
-        return QSettings(d->m_sSettingsPath + QStringLiteral("welcome.ini"), QSettings::IniFormat)
-            .value(QStringLiteral("ShowAlways"), true)
-            .toBool();
+        const auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow);
+        return !welcome || welcome->ShowAlwaysCheckBox()->isChecked();
+    };
+    hooks.showWelcome = [this](const QString& html) {
+        auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow);
+        if (!welcome || d->m_bWelcomeShown) return;  // at most once, and never after data were handed over
+        welcome->AppendText(html);
+        showWelcomeWindow();
     };
     hooks.countUsage = [this](const QString& counter) { countUsage(counter.toLatin1().constData()); };
     texts->setHooks(hooks);

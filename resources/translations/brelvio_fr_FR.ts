@@ -6950,6 +6950,830 @@
     </message>
 </context>
 <context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Chargement &amp; enregistrement</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Images individuelles chargées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Séries d&apos;expositions chargées</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Images résultats enregistrées</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants chargés</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>Fichiers image chargés dans des séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Nombre moyen de fichiers image par série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Nombre maximal de fichiers image dans une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Fichiers image transmis à des programmes externes</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Fichiers image importés depuis le plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Points de restauration enregistrés</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Points de restauration chargés</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Images individuelles chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Séries d&apos;expositions chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-traitement &amp; préréglages</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus long (en secondes)</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Mode d&apos;animation en temps réel</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Préréglages importés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Préréglages exportés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Combinateur de préréglages</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des modules</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Navigateur d&apos;images ouvert</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Traitement par lots ouvert</translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation>Pinceau HDR activé</translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation>Visionneuse panoramique ouverte</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations EXIF ouvertes</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Développement RAW ouvert</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Retouche des rayures &amp; défauts du capteur ouverte</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Ajustements locaux ouverts</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Navigateur d&apos;historique ouvert</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>Dynamique HDR automatique « Contraste élevé »</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>Dynamique HDR automatique « Optimal »</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>Dynamique HDR automatique « Compressé »</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Affichage des pixels écrêtés consulté</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Options ouvertes</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark ouvert</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Aide ouverte</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Page d&apos;accueil visitée</translation>
+    </message>
+    <message>
+        <source>Updatepage aufgerufen</source>
+        <translation>Page de mise à jour visitée</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre À propos affichée</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Disposition des fenêtres réinitialisée</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Images d&apos;entrée recadrées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Série d&apos;expositions retournée horizontalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Série d&apos;expositions retournée verticalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Série d&apos;expositions pivotée à gauche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Série d&apos;expositions pivotée à droite</translation>
+    </message>
+    <message>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Décalages alignés après coup</translation>
+    </message>
+    <message>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotation alignée après coup</translation>
+    </message>
+    <message>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom aligné après coup</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Fermer les statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Afficher cette fenêtre à chaque démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre de bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Tous les raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvrir la liste dans le navigateur web, pour l&apos;imprimer ou la garder</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fermer la liste des raccourcis</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vue de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Module RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Navigateur d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Pinceau HDR</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Ajustements locaux</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Rayures &amp; défauts du capteur</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Zones de forme</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Pg préc</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Pg suiv</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Charger une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Enregistrer l&apos;image résultat</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Envoyer l&apos;image résultat à</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Créer un point de restauration</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Module RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Modifier la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Pinceau HDR</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Options de chargement RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>[Menu]showInfoAct</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informations EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Bloquer la loupe</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Couleur rouge</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Couleur verte</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Couleur bleue</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Tampon</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Adoucir</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Aplanir</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pinceau plus petit</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pinceau plus grand</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Taille de pinceau petite</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Taille de pinceau petite à moyenne</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Taille de pinceau moyenne</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Taille de pinceau moyenne à grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Taille de pinceau grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Tout dé-fantômer</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Peindre</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Peindre jusqu&apos;à la limite</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Retirer jusqu&apos;à la limite</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Choisir une zone</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinceau plein</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinceau sensible aux contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinceau plus petit</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinceau plus grand</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Moins d&apos;opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Plus d&apos;opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Moins de détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Plus de détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Moins de douceur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Plus de douceur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Masque oui/non</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Sélectionner le précédent</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Sélectionner le suivant</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Tampons oui/non</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nouveau tampon</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Sélectionner le précédent</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Sélectionner le suivant</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>N&apos;en afficher aucune</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>Temperatur</source>

@@ -60,6 +60,7 @@ struct Boxes {
     QStringList texts;
     QStringList icons;
     QList<QUrl> opened;
+    QStringList welcomes;
 };
 
 class Texts {
@@ -77,6 +78,7 @@ public:
         hooks.setLogoIcon = [this](const QString& icon) { boxes.icons << icon; };
         hooks.welcomeShowAlways = [showAlways] { return showAlways; };
         hooks.openUrl = [this](const QUrl& url) { boxes.opened << url; };
+        hooks.showWelcome = [this](const QString& html) { boxes.welcomes << html; };
         texts.setHooks(hooks);
         QObject::connect(&texts, &HDRDownloadedTexts::versionTextEvaluated, [this] { ++evaluated; });
     }
@@ -240,25 +242,30 @@ TEST(HDRDownloadedTexts, WelcomePageDigestIsKeptOnlyForTimelySuccessfulReplies)
         LoopbackHttpServer::Route route;
         double ageMs;
         bool showAlways;
+        QString before;  // the digest kept by an earlier start
         QString hash;
+        bool shown;  // the page reaches the welcome window
     };
     const Case cases[] = {
-        {"timely", {200, QByteArray("hello\0ignored", 13), {}, 0}, 0.0, false, helloDigest},
-        {"late", {200, "hello", {}, 0}, 2500.0, false, "earlier"},
-        {"late but always shown", {200, "hello", {}, 0}, 2500.0, true, helloDigest},
-        {"failed", {503, "hello", {}, 0}, 0.0, true, "earlier"},
+        {"timely", {200, QByteArray("hello\0ignored", 13), {}, 0}, 0.0, false, "earlier", helloDigest, true},
+        {"late", {200, "hello", {}, 0}, 2500.0, false, "earlier", "earlier", false},
+        {"late but always shown", {200, "hello", {}, 0}, 2500.0, true, "earlier", helloDigest, true},
+        {"failed", {503, "hello", {}, 0}, 0.0, true, "earlier", "earlier", false},
+        {"seen before", {200, "hello", {}, 0}, 0.0, false, helloDigest, helloDigest, false},
+        {"seen before, always shown", {200, "hello", {}, 0}, 0.0, true, helloDigest, helloDigest, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackHttpServer server;
         server.set("/Quillon/int/welcome__en_GB.html", c.route);
         Texts t(server.base(), "en_GB", c.showAlways);
-        QSettings(t.user + "welcome.ini", QSettings::IniFormat).setValue("Hash", "earlier");
+        QSettings(t.user + "welcome.ini", QSettings::IniFormat).setValue("Hash", c.before);
         t.texts.MarkReferenceTime(CEngineState::Now() - c.ageMs);
         t.texts.RequestWelcomePage();
         spin(3000, [&] { return server.requests("/Quillon/int/welcome__en_GB.html") > 0; });
         spin(300, [] { return false; });
         EXPECT_EQ(QSettings(t.user + "welcome.ini", QSettings::IniFormat).value("Hash").toString(), c.hash);
+        EXPECT_EQ(t.boxes.welcomes, c.shown ? QStringList({"hello"}) : QStringList());
     }
 }
 

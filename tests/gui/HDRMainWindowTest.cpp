@@ -465,9 +465,11 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
 TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
 {
     HDRMainWindow* w = Make();
-    for (QAction* a : w->findChildren<QAction*>())
-        if (a->parent() == w && !qobject_cast<QWidgetAction*>(a))
+    for (QAction* a : w->findChildren<QAction*>()) {
+        if (a->parent() == w && !qobject_cast<QWidgetAction*>(a)) {
             EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+        }
+    }
     for (QMenu* m : {Part<QMenu>(w, "projectMenu"), Part<QMenu>(w, "stylesMenu"), Part<QMenu>(w, "fontSizeMenu")})
         EXPECT_FALSE(m->icon().isNull());
     EXPECT_FALSE(ToolBarWidget<QPushButton>(w, "m_pLogoToolBarAction")->icon().isNull());

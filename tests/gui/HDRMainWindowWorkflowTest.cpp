@@ -404,6 +404,32 @@ TEST_F(WorkflowTest, MessagesFromOutsideKeepTheSaveQuestion)
     EXPECT_EQ(realExposures(w->ExposureSeries()), 2);
 }
 
+TEST_F(WorkflowTest, UsageIsCountedAtStartAndForEveryFileOfADroppedSeries)
+{
+    TestWindow* w = Make();
+    const QString file = Temp() + "/Brelvio 5/statistic.ini";
+    auto counter = [&](const char* key) { return QSettings(file, QSettings::IniFormat).value(key).toInt(); };
+    EXPECT_EQ(counter("m_iProgramStarted"), 1);
+    EXPECT_EQ(counter("m_iWindowsResetted"), 0);  // the start's own layout reset is not the user's
+
+    Drop(w, Bracket());
+    ASSERT_EQ(realExposures(w->ExposureSeries()), 3);
+    EXPECT_EQ(counter("m_iDragDropLoadSeries"), 1);
+    EXPECT_EQ(counter("m_iExposureSeriesLoaded"), 1);
+    EXPECT_EQ(counter("m_iExposureSeriesImagesLoaded"), 3);
+    EXPECT_EQ(counter("m_iSeriesHighestImageAmount"), 3);
+    EXPECT_EQ(counter("m_iLargestImageLoaded"),
+              int(w->ExposureSeries()->m_uiWidth * w->ExposureSeries()->m_uiHeight));
+
+    // A second drop whose save question is cancelled counts the drop, not a load.
+    Part(w, "saveProjectAct")->setEnabled(true);
+    m_prompt = ScriptedPrompt({2});
+    Drop(w, {Image(0), Image(1)});
+    EXPECT_EQ(counter("m_iDragDropLoadSeries"), 2);
+    EXPECT_EQ(counter("m_iExposureSeriesLoaded"), 1);
+    EXPECT_EQ(counter("m_iExposureSeriesImagesLoaded"), 3);
+}
+
 TEST_F(WorkflowTest, MessagesAreRefusedDuringBatchAndCalculations)
 {
     TestWindow* w = Make();
