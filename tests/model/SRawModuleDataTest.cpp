@@ -2,8 +2,10 @@
 // profiles, clamping, comparison and copying, and what an id outside the enumerations does.
 // Names, words, groups and stored defaults are compared with RawModuleValues.json, typed in from
 // the written value tables by scripts/make_raw_slider_table.py.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include <QByteArray>
 #include <QFile>
@@ -47,39 +49,32 @@ TEST(SRawModuleData, EveryValueHasItsWordNameGroupAndDefault)
     ASSERT_EQ(tables["floats"].toArray().size(), 75);
     ASSERT_EQ(tables["bools"].toArray().size(), 2);
 
-    const auto groupOf = [&container](int value, bool isBool) {
-        if (isBool) {
-            for (int i = 0; i < container.CheckBoxDescs().GetNum(); ++i)
-                if (container.CheckBoxDescs().Get(i).m_ValueDesc.m_eValue == value)
-                    return container.CheckBoxDescs().Get(i).m_ValueDesc.m_iGroup;
-            return -1;
-        }
-        for (int i = 0; i < container.SliderDescs().GetNum(); ++i)
-            if (container.SliderDescs().Get(i).m_ValueDesc.m_eValue == value)
-                return container.SliderDescs().Get(i).m_ValueDesc.m_iGroup;
-        for (int i = 0; i < container.SpinBoxDescs().GetNum(); ++i)
-            if (container.SpinBoxDescs().Get(i).m_ValueDesc.m_eValue == value)
-                return container.SpinBoxDescs().Get(i).m_ValueDesc.m_iGroup;
+    // The group of the descriptor row that edits a value, -1 when no row does.
+    const auto groupIn = [](const auto& table, auto value) {
+        for (int i = 0; i < table.GetNum(); ++i)
+            if (table.Get(i).m_ValueDesc.m_eValue == value) return table.Get(i).m_ValueDesc.m_iGroup;
         return -1;
     };
-    for (const QJsonValue& row : tables["floats"].toArray()) {
-        const QJsonObject o = row.toObject();
-        const auto id = V::EValueFloat(o["id"].toInt());
+    const auto groupOf = [&](auto value) {
+        if constexpr (std::is_same_v<decltype(value), V::EValueBool>)
+            return groupIn(container.CheckBoxDescs(), value);
+        else
+            return std::max(groupIn(container.SliderDescs(), value), groupIn(container.SpinBoxDescs(), value));
+    };
+    const auto check = [&](auto id, const QJsonObject& o) {
         SCOPED_TRACE(o["name"].toString().toStdString());
         EXPECT_EQ(V::GetValueName(id), o["name"].toString());
         EXPECT_EQ(wordOf(defaults, defaults.GetValuePtr(id)), o["field"].toInt());
-        EXPECT_EQ(groupOf(id, false), o["group"].toInt());
-        EXPECT_NEAR(defaults.GetValue(id), o["storedDefault"].toDouble(), 5e-8);
-    }
-    for (const QJsonValue& row : tables["bools"].toArray()) {
-        const QJsonObject o = row.toObject();
-        const auto id = V::EValueBool(o["id"].toInt());
-        SCOPED_TRACE(o["name"].toString().toStdString());
-        EXPECT_EQ(V::GetValueName(id), o["name"].toString());
-        EXPECT_EQ(wordOf(defaults, defaults.GetValuePtr(id)), o["field"].toInt());
-        EXPECT_EQ(groupOf(id, true), o["group"].toInt());
-        EXPECT_EQ(defaults.GetValue(id), o["default"].toBool());
-    }
+        EXPECT_EQ(groupOf(id), o["group"].toInt());
+        if constexpr (std::is_same_v<decltype(id), V::EValueBool>)
+            EXPECT_EQ(defaults.GetValue(id), o["default"].toBool());
+        else
+            EXPECT_NEAR(defaults.GetValue(id), o["storedDefault"].toDouble(), 5e-8);
+    };
+    for (const QJsonValue& row : tables["floats"].toArray())
+        check(V::EValueFloat(row.toObject()["id"].toInt()), row.toObject());
+    for (const QJsonValue& row : tables["bools"].toArray())
+        check(V::EValueBool(row.toObject()["id"].toInt()), row.toObject());
     // The defaults record carries a cleared header.
     EXPECT_EQ(defaults.m_strName, "___EMPTY___");
     EXPECT_EQ(defaults.m_iVersionMajor, 1);
