@@ -5,6 +5,7 @@
 #include "CEngineState.h"
 #include "CGeometryPainter.h"
 #include "COptions.h"
+#include "CTextureSelector.h"
 #include "HDRGradientWindow.h"
 #include "HDRImagePreview.h"
 #include "ISeriesWindows.h"
@@ -49,3 +50,9 @@ int CPostProcessingDockHost::ChooseGradient()
 double CPostProcessingDockHost::Now() const { return CEngineState::Now(); }
 
 void CPostProcessingDockHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+int CPostProcessingDockHost::ChooseTexture(int minimum, int maximum, int value)
+{
+    auto* selector = m_parts.textureSelector ? qobject_cast<CTextureSelector*>(m_parts.textureSelector()) : nullptr;
+    return selector ? selector->Show(minimum, maximum, value) : -1;
+}

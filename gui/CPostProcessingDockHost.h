@@ -14,10 +14,11 @@ class QWidget;
 class CPostProcessingDockHost : public IPostProcessingDockHost {
 public:
     struct SWindowParts {
-        QWidget* window = nullptr;                         // parent of the gradient chooser
-        std::function<HDRImagePreview*()> preview;         // the image view (may be null)
-        std::function<QDialog*()> geometryEditor;          // the window's shape-area editor
-        std::function<void()> documentChanged;             // save action, change counter, title
+        QWidget* window = nullptr;                  // parent of the gradient chooser
+        std::function<HDRImagePreview*()> preview;  // the image view (may be null)
+        std::function<QDialog*()> geometryEditor;   // the window's shape-area editor
+        std::function<void()> documentChanged;      // save action, change counter, title
+        std::function<QDialog*()> textureSelector;  // the window's texture selector
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -29,6 +30,7 @@ public:
     void RepaintPreview() override;
     bool EditGeometry(IGeometryPicker& picker, const QString& caption) override;
     int ChooseGradient() override;
+    int ChooseTexture(int minimum, int maximum, int value) override;
     bool ExpertMode() const override { return true; }
     double Now() const override;
     void ProcessEvents() override;

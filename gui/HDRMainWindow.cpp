@@ -308,7 +308,8 @@ void HDRMainWindow::takeRegisteredWindows()
             if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
             ++d->m_iChangeCount;
             updateWindowTitle();
-        }});
+        },
+        [this] { return d->m_pTextureSelector; }});
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);

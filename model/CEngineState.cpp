@@ -3,6 +3,7 @@
 #include "MP_KernelRegistry.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "MP_TextureView.h"
 #include "MP_Textures.h"
 
 double CEngineState::Now() { return MP_UI_GetActualTime(); }
@@ -75,5 +76,10 @@ void CEngineState::SetRadiusDisplayMode(bool on) { MP_UI_SetRadiusDisplayMode(on
 bool CEngineState::RadiusDisplayMode() { return MP_UI_GetRadiusDisplayMode() != 0; }
 
 void CEngineState::SetTextureNeeded(int slot) { MP_UI_SetTextureNeeded(slot, 1); }
+
+bool CEngineState::TextureThumbnail(int width, int height, unsigned int* argb, int slot)
+{
+    return MP_UI_previewTextureView(width, height, reinterpret_cast<int*>(argb), slot) == 1;
+}
 
 int CEngineState::KernelImportance(const char* kernel) { return MP_UI_getKernelImportance(kernel); }

@@ -60,6 +60,9 @@ public:
     static bool IsCalculating();
     // Flags a texture slot as needed by an operator page; slots outside the texture table are ignored.
     static void SetTextureNeeded(int slot);
+    // Draws texture slot into a width x height 0xAARRGGBB buffer, fitted with its aspect kept on the
+    // background colour and shown by the slot's type; false (nothing drawn) for an empty slot.
+    static bool TextureThumbnail(int width, int height, unsigned int* argb, int slot);
     // The list importance 1..3 of a post-processing kernel (3 for a kernel the engine does not know).
     static int KernelImportance(const char* kernel);
 };

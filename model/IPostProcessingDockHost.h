@@ -25,6 +25,9 @@ public:
     virtual bool EditGeometry(IGeometryPicker& picker, const QString& caption) = 0;
     // Runs the gradient chooser (modal): the preset index 0..55, or -1 when it was closed without a choice.
     virtual int ChooseGradient() = 0;
+    // Runs the texture selector (modal) over the slots minimum..maximum with value marked: the chosen
+    // slot, value when it was closed without a choice, a negative number when it cannot be offered.
+    virtual int ChooseTexture(int minimum, int maximum, int value) = 0;
     // Whether the dock shows its expert parts (the parameter pages among them).
     virtual bool ExpertMode() const = 0;
     // Milliseconds of a steady clock, and one round of pending events, for the slider sweep.

@@ -18,6 +18,7 @@
 #include "MP_BlendBack.h"
 #include "MP_Border.h"
 #include "MP_BubbleTea.h"
+#include "MP_ChrominanceHD.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorGradation.h"
 #include "MP_ColorFilter.h"
@@ -50,6 +51,7 @@
 #include "MP_LocalContrast.h"
 #include "MP_LuminanceHD.h"
 #include "MP_Mandelbrot.h"
+#include "MP_MaskedLuminanceHD.h"
 #include "MP_Morphology.h"
 #include "MP_Ornament.h"
 #include "MP_PaintLooks.h"
@@ -209,7 +211,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(DeNoiseFlatten), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 21},
     {MP_BUILT(DeNoiseGapfill), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING},
-    {MP_UNBUILT(DeNoiseHD), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(DeNoiseHD), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 5},
     {MP_UNBUILT(DeNoiseIterative), .importance = 2, .geometryRow = 5, .splineRow = 3,
      .size = {MP_KSIZE_SLIDER_SCALED, 50}},
@@ -240,12 +242,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(GradientSoften), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(HDLumSharpen), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .cpu = MP_CPU_BENCHMARK, .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_SAME_AS_ABOVE, 8, &forceCPU_MP_calcPixelHDLumSharpen}},
-    {MP_UNBUILT(HDSharpen), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(HDSharpen), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 25},
     {MP_UNBUILT(KernelSharpen), .importance = 2, .geometryRow = 8, .size = {MP_KSIZE_FIXED, 25},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(MaskDeNoiseLumHD), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
-    {MP_UNBUILT(MaskHDLumSharpen), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
+    {MP_BUILT(MaskDeNoiseLumHD), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
+    {MP_BUILT(MaskHDLumSharpen), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
     {MP_BUILT(RemoveArtifacts), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(Sharpen), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_DISABLED, .preludeLine = 24, .speed = {MP_SPEED_HALF, 5, &forceCPU_MP_calcPixelSharpen}},

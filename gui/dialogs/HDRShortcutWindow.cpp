@@ -1,8 +1,6 @@
 #include "HDRShortcutWindow.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -116,12 +114,10 @@ QString t(const char* source) { return HDRShortcutWindow::tr(source); }
 }  // namespace
 
 HDRShortcutWindow::HDRShortcutWindow(QWidget* parent, const QSize& screen, const QString& settingsFolder)
-    : HDRInfoDialog(parent),
-      m_sSettingsFolder(settingsFolder),
-      m_Opener([](const QUrl& url) { QDesktopServices::openUrl(url); })
+    : HDRInfoDialog(parent), m_sSettingsFolder(settingsFolder), m_Opener(CBrowserPage::OpenWithSystem)
 {
     setWindowTitle(tr("Shortcut Window Title"));
-    const QSize browser = BrowserSize(screen);
+    const QSize browser = CBrowserPage::TextSize(screen);
     m_iBrowserWidth = browser.width();
     m_iBrowserHeight = browser.height();
 
@@ -149,19 +145,6 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent, const QSize& screen, const
     m_pCloseButton->setFixedSize(buttonWidth, 34);
     m_pCloseButton->setToolTip(ToolTipFrame(tr("Shortcut Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
-}
-
-QSize HDRShortcutWindow::BrowserSize(const QSize& screen)
-{
-    float f = 0.7f;
-    int width = 0, height = 0;
-    for (int step = 0; step < 13; ++step) {
-        width = static_cast<int>(f * float(screen.width()));
-        height = static_cast<int>(f * float(screen.width()) * 0.5f);
-        if (height < screen.height()) break;
-        f -= 0.05f;
-    }
-    return {width, height};
 }
 
 QString HDRShortcutWindow::KeyText(const QKeySequence& sequence)
@@ -237,15 +220,8 @@ void HDRShortcutWindow::CloseControlled() { reject(); }
 
 void HDRShortcutWindow::browserClicked()
 {
-    const QString path = HtmlFilePath();
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return;
-    // Labels and key names are translations with accented letters: the page says it is UTF-8.
-    file.write("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-    file.write(("<font face=Arial,Verdana>" + m_sText + "\n").toUtf8());
-    file.close();
-    if (m_Opener) m_Opener(QUrl::fromLocalFile(path));
+    // A page that cannot be written is not opened.
+    if (CBrowserPage::Write(HtmlFilePath(), m_sText) && m_Opener) m_Opener(QUrl::fromLocalFile(HtmlFilePath()));
 }
 
 void HDRShortcutWindow::confirmClicked() { close(); }

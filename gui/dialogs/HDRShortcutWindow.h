@@ -5,9 +5,8 @@
 // main window fills while it is constructed.
 #include <QSize>
 #include <QString>
-#include <QUrl>
-#include <functional>
 
+#include "CBrowserPage.h"
 #include "HDRInfoDialog.h"
 
 class CShortcutHelper;
@@ -18,8 +17,6 @@ class QTextBrowser;
 class HDRShortcutWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
-    using UrlOpener = std::function<void(const QUrl&)>;
-
     // screen: the default screen's size, which the browser's size follows; settingsFolder: where
     // shortcuts.html is written, with its trailing "/".
     HDRShortcutWindow(QWidget* parent, const QSize& screen, const QString& settingsFolder);
@@ -31,13 +28,10 @@ public:
                                 CShortcutHelper* shortcuts);
     // The key text of one sequence: modifiers without "+", key names in the user's language.
     static QString KeyText(const QKeySequence& sequence);
-    // The browser's fixed size for a screen: 0.7 of its width by half that, smaller while the
-    // height does not fit (in steps of 0.05, down to 0.1).
-    static QSize BrowserSize(const QSize& screen);
 
     void CloseControlled();
     // How the written page is opened (the system's browser unless a test sets another).
-    void SetUrlOpener(UrlOpener opener) { m_Opener = std::move(opener); }
+    void SetUrlOpener(CBrowserPage::Opener opener) { m_Opener = std::move(opener); }
 
     const QString& Text() const { return m_sText; }
     QString HtmlFilePath() const { return m_sSettingsFolder + QStringLiteral("shortcuts.html"); }
@@ -61,5 +55,5 @@ private:
     int m_iBrowserWidth;
     int m_iBrowserHeight;
     QString m_sSettingsFolder;
-    UrlOpener m_Opener;
+    CBrowserPage::Opener m_Opener;
 };

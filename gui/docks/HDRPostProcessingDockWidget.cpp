@@ -537,6 +537,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
             texture->setVisible(c.shown);
             row->addWidget(texture);
             m_pageSet.sliderButtons.push_back(texture);
+            m_pageSet.textureButtons.push_back(texture);
             m_pPageLayout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
         }
         if (!c.hasTexture) {

@@ -57,6 +57,7 @@ public:
         QVector<GUI::CDoubleSpinBox*> opacitySpinBoxes;
         QVector<HDRSlider*> sliders;
         QVector<QPushButton*> sliderButtons;  // texture button or realtime-preview button
+        QVector<QPushButton*> textureButtons;  // the texture buttons among them
         QVector<HDRPositionPicker*> positionPickers, linePickers, colorPickers, splinePickers, geometryPickers;
         QVector<QPushButton*> geometryEditButtons, geometryCopyButtons, geometryPasteButtons, geometryClearButtons,
             geometryPresetButtons;

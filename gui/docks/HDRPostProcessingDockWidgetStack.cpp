@@ -32,6 +32,7 @@ public:
     void RepaintPreview() override {}
     bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
     int ChooseGradient() override { return -1; }
+    int ChooseTexture(int, int, int) override { return -1; }
     bool ExpertMode() const override { return true; }
     double Now() const override { return CEngineState::Now(); }
     void ProcessEvents() override { QCoreApplication::processEvents(); }

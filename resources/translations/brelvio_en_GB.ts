@@ -7774,6 +7774,61 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Search filter</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Show only the cameras of one manufacturer</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>all manufacturers</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Open the camera list in the web browser, to print or keep it</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Close the camera list</translation>
+    </message>
+    <message>
+        <source>Die Liste konnte nicht geschrieben werden:</source>
+        <translation>The list could not be written:</translation>
+    </message>
+    <message>
+        <source>Der Webbrowser konnte nicht gestartet werden:</source>
+        <translation>The web browser could not be started:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>Temperatur</source>

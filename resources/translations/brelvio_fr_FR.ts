@@ -7774,6 +7774,61 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre de recherche</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>N&apos;afficher que les appareils d&apos;un fabricant</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>tous les fabricants</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Ouvrir la liste des appareils dans le navigateur web, pour l&apos;imprimer ou la garder</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Fermer la liste des appareils</translation>
+    </message>
+    <message>
+        <source>Die Liste konnte nicht geschrieben werden:</source>
+        <translation>La liste n&apos;a pas pu être écrite :</translation>
+    </message>
+    <message>
+        <source>Der Webbrowser konnte nicht gestartet werden:</source>
+        <translation>Le navigateur web n&apos;a pas pu être lancé :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>Temperatur</source>

@@ -1,5 +1,5 @@
 // The shortcut list offscreen: the page from a registry filled through a small shortcuts.ini, the key
-// texts as a table, the browser's size for several screens, and the page written as UTF-8 and handed
+// texts as a table, the browser's size, and the page written as UTF-8 and handed
 // to a recording opener.
 #include "HDRShortcutWindow.h"
 
@@ -16,13 +16,17 @@
 
 namespace {
 
-const char* const kHeadings[] = {"Menu",         "Other",            "RawModule",      "HistoryViewer", "PaintToolBar",
-                                 "SelectivePainter", "StencilPainter", "GeometryPainter", "CropWindow"};
+const char* const kHeadings[] = {"Menu",           "Other",           "RawModule",
+                                 "HistoryViewer",  "PaintToolBar",    "SelectivePainter",
+                                 "StencilPainter", "GeometryPainter", "CropWindow"};
 
 struct Window {
     Window() : window(nullptr, QSize(1920, 1080), dir.path() + "/")
     {
-        window.SetUrlOpener([this](const QUrl& url) { opened << url; });
+        window.SetUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
     }
     QTemporaryDir dir;
     HDRShortcutWindow window;
@@ -36,8 +40,9 @@ TEST(HDRShortcutWindow, PageWithoutShortcutsHoldsTitleVersionAndTheNineHeadings)
     Window w;
     CShortcutHelper none(w.dir.path() + "/missing.ini");
     w.window.CreateText(&none);
-    QString expected = "<center><p><font size=6><b>Shortcut Title</b></font></p></center>"
-                       "<center><p><font size=5>VERSION_NAME VERSION_NORMAL - V5.52.02653</font></p></center>";
+    QString expected =
+        "<center><p><font size=6><b>Shortcut Title</b></font></p></center>"
+        "<center><p><font size=5>VERSION_NAME VERSION_NORMAL - V5.52.02653</font></p></center>";
     for (const char* h : kHeadings)
         expected += QStringLiteral("<br><center><p><font size=6><u>Category [%1]</u></font></p></center>").arg(h);
     expected += "<br>";
@@ -70,10 +75,12 @@ TEST(HDRShortcutWindow, EntriesShowEveryRecordedSequenceUnderTheirCategory)
     shortcuts.GetShortcut("zoomIn");
     w.window.CreateText(&shortcuts);
     const QString& page = w.window.Text();
-    EXPECT_TRUE(page.contains("<center><p><font size=5>[Menu]exitAct</font><br><font size=4><b>KEY_Ctrl Q"
-                              "</b></font></p></center>"));
+    EXPECT_TRUE(
+        page.contains("<center><p><font size=5>[Menu]exitAct</font><br><font size=4><b>KEY_Ctrl Q"
+                      "</b></font></p></center>"));
     EXPECT_TRUE(page.contains("<font size=5>[Menu]newprojectact</font>"));
-    EXPECT_TRUE(page.contains("<font size=5>[CropWindow]moveLeft</font><br><font size=4><b>KEY_Left, KEY_Shift KEY_Left</b>"));
+    EXPECT_TRUE(
+        page.contains("<font size=5>[CropWindow]moveLeft</font><br><font size=4><b>KEY_Left, KEY_Shift KEY_Left</b>"));
     EXPECT_FALSE(page.contains("Unlisted"));
     EXPECT_LT(page.indexOf("[Menu]exitAct"), page.indexOf("Category [Other]"));
     EXPECT_GT(page.indexOf("[CropWindow]moveLeft"), page.indexOf("Category [CropWindow]"));
@@ -104,18 +111,6 @@ TEST(HDRShortcutWindow, KeyTextsLoseThePlusAndNameTheirKeys)
 
 TEST(HDRShortcutWindow, BrowserFollowsTheScreen)
 {
-    struct Case {
-        QSize screen, browser;
-    };
-    // The factor and its products are single precision: 0.7 - 3 x 0.05 is a little below 0.55.
-    const Case cases[] = {
-        {{1920, 1080}, {1344, 672}},
-        {{1440, 900}, {1008, 504}},
-        {{3840, 1100}, {2111, 1055}},
-        {{10000, 100}, {999, 499}},  // never fits: the thirteenth computation (f about 0.1) stands
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(HDRShortcutWindow::BrowserSize(c.screen), c.browser) << c.screen.width() << "x" << c.screen.height();
     Window w;
     EXPECT_EQ(w.window.TextBrowser()->size(), QSize(1344, 672));
 }
@@ -126,8 +121,7 @@ TEST(HDRShortcutWindow, OpenInBrowserWritesTheUtf8PageAgainAtEveryClick)
     w.window.OpenInBrowserButton()->click();
     QFile page(w.window.HtmlFilePath());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_EQ(page.readAll(), QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-                                         "<font face=Arial,Verdana>\n"));
+    EXPECT_EQ(page.readAll(), QByteArray("\xEF\xBB\xBF<font face=Arial,Verdana>\n"));  // UTF-8 with its mark
     page.close();
     ASSERT_EQ(w.opened.size(), 1);
     EXPECT_EQ(w.opened[0], QUrl::fromLocalFile(w.window.HtmlFilePath()));

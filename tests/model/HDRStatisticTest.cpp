@@ -126,8 +126,9 @@ TEST_F(Statistic, ReportFormatsItsThreeComputedLinesAndIsRebuiltEachTime)
     EXPECT_TRUE(text.endsWith("</font></center>"));
     // No series yet: no average line, the highest count follows the images line.
     EXPECT_FALSE(text.contains("pro Belichtungsreihe"));
-    EXPECT_TRUE(text.contains("In Belichtungsreihen geladene Bilddateien: 0<br/>"
-                              "Höchste Anzahl von Bilddateien in einer Belichtungsreihe: 0<br/>"));
+    EXPECT_TRUE(
+        text.contains("In Belichtungsreihen geladene Bilddateien: 0<br/>"
+                      "Höchste Anzahl von Bilddateien in einer Belichtungsreihe: 0<br/>"));
 
     s.HandleValue("m_iExposureSeriesLoaded", 2);
     s.HandleValue("m_iExposureSeriesImagesLoaded", 7);
