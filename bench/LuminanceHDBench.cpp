@@ -1,9 +1,12 @@
-// The luminance HD denoise and sharpen on a 24-megapixel picture (6000 x 4000, 16-bit RGB), in place
-// as the post-processing stack runs them, on the CPU and on the first OpenCL CPU device (PoCL).
+// The non-local-means operators (luminance HD denoise and sharpen, their masked variants and the
+// chrominance HD pair) on a 24-megapixel picture (6000 x 4000, 16-bit RGB), in place as the
+// post-processing stack runs them, on the CPU and, where a kernel has a device form, on the first
+// OpenCL CPU device (PoCL).
 //
 // Besides the Google Benchmark runs, the program has a command-line mode for bench/nlm_vs_gmic.sh
 // and for looking at the operators:
 //   bench_LuminanceHDBench --run SETTING IN.tif [cpu|device] [OUT.tif]
+//       (also for bench/chroma_masked_vs_gmic.sh)
 //       reads a 16-bit RGB TIFF, runs the setting (below) in place through the OpenCL manager, on
 //       the CPU (default) or the device, prints "op_ms <time>", "extra_peak_mb <peak resident memory
 //       of the run beyond the loaded picture>", "picture_mb <size of the picture>" and "where
@@ -13,7 +16,10 @@
 // Settings: HD2 and HD9 ("Entrauschen Luminance (HD)" at "Qualität" 0.223 and 1, one call), UHD4
 // ("(UHD)" at its default 0.5, one call), Iter10 ("(HD iter)" at its default "Iterationen" 0.05:
 // the pipeline's ten calls), Sharpen2 and UHDSharpen4 ("Schärfen Luminance (HD)" / "(UHD)" at their
-// defaults); "Schärfe" / "Stärke" at the definitions' defaults, flat mask 1, normal 100 %.
+// defaults); Chroma2 and ChromaSharpen2 ("Entrauschen" / "Schärfen Chrominance (HD)" at their
+// defaults); MaskDN and MaskSharpen ("Mask Entrauschen" / "Mask Schärfen Luminance (HD)" at their
+// defaults) and MaskDNShow, MaskSharpenShow (the same with "Maske anzeigen" 100 %); "Schärfe" /
+// "Stärke" at the definitions' defaults, flat mask 1, normal 100 %.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,20 +44,31 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
+// The rows after "Qualität": the spline, layer and geometry rows (plain), "Iterationen" 0.05 before
+// them (iterated), or the detail mask's five sliders before them (masked: "Details" 0.5, "Maske
+// glätten" 0.1, "Luminanz addieren" 0.5, then "Maske invertieren" and "Maske anzeigen" as given).
+enum Rows { kPlain, kIterated, kMasked };
 struct Setting {
     const char* label;
     const char* kernel;
     float strength, quality;
-    bool iterated = false;  // "Iterationen" 0.05 in row 2, the rows after it one further down
+    Rows rows = kPlain;
     bool rendered = true;
+    float invert = 0.0f, show = 0.0f;
 };
 const Setting kSettings[] = {
     {"HD2", "MP_calcPixelDeNoiseLumHD", 0.3f, 0.223f},
     {"HD9", "MP_calcPixelDeNoiseLumHD", 0.3f, 1.0f},
     {"UHD4", "MP_calcPixelDeNoiseLumUHD", 0.3f, 0.5f},
-    {"Iter10", "MP_calcPixelDeNoiseLumIterHD", 0.3f, 0.223f, true, false},
+    {"Iter10", "MP_calcPixelDeNoiseLumIterHD", 0.3f, 0.223f, kIterated, false},
     {"Sharpen2", "MP_calcPixelHDLumSharpen", 0.5f, 0.223f},
     {"UHDSharpen4", "MP_calcPixelUHDLumSharpen", 0.5f, 0.5f},
+    {"Chroma2", "MP_calcPixelDeNoiseHD", 0.3f, 0.223f},
+    {"ChromaSharpen2", "MP_calcPixelHDSharpen", 0.5f, 0.223f},
+    {"MaskDN", "MP_calcPixelMaskDeNoiseLumHD", 0.3f, 0.223f, kMasked, true, 1.0f},
+    {"MaskSharpen", "MP_calcPixelMaskHDLumSharpen", 0.5f, 0.223f, kMasked},
+    {"MaskDNShow", "MP_calcPixelMaskDeNoiseLumHD", 0.3f, 0.223f, kMasked, true, 1.0f, 1.0f},
+    {"MaskSharpenShow", "MP_calcPixelMaskHDLumSharpen", 0.5f, 0.223f, kMasked, true, 0.0f, 1.0f},
 };
 
 const Setting* find(const std::string& label)
@@ -70,8 +87,12 @@ MP_Params recordOf(const Setting& s)
     p.kernel_exponent = MP_UI_GetKernelExponent();
     p.p[0][0] = s.strength;
     p.p[1][0] = s.quality;
-    const int mask = s.iterated ? 3 : 2;
-    if (s.iterated) p.p[2][0] = 0.05f;
+    const int mask = s.rows == kPlain ? 2 : (s.rows == kIterated ? 3 : 7);
+    if (s.rows == kIterated) p.p[2][0] = 0.05f;
+    if (s.rows == kMasked) {
+        const float rows[] = {0.5f, 0.1f, 0.5f, s.invert, s.show};
+        for (int r = 0; r < 5; ++r) p.p[2 + r][0] = rows[r];
+    }
     for (int k = 0; k < 6; ++k) {
         p.p[mask][2 * k] = 0.2f * static_cast<float>(k);
         p.p[mask][2 * k + 1] = 1.0f;
@@ -97,7 +118,7 @@ int runSetting(const Setting& s, int width, int height, unsigned short* rgb, boo
                                                              static_cast<unsigned>(height), rgb, rgb, 6, 6, &run, -1,
                                                              0.0f, 0.0f);
     };
-    if (s.iterated)
+    if (s.rows == kIterated)
         MP_RunRecipe(s.kernel, params, true, [&](const MP_RecipeCall& c) { call(c.kernel, c.params); });
     else
         call(s.kernel, &params);
@@ -127,6 +148,8 @@ BENCHMARK_CAPTURE(BM_Setting, HD2_CPU, "HD2", false)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_Setting, HD9_CPU, "HD9", false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Setting, Sharpen2_CPU, "Sharpen2", false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Setting, HD2_OpenCL, "HD2", true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Setting, Chroma2_CPU, "Chroma2", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Setting, MaskDN_CPU, "MaskDN", false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---------------------------------------------------------------------------------------------
 // Command-line mode

@@ -19,34 +19,8 @@ set -euo pipefail
 
 here="$(dirname "$0")"
 source "$here/timing.sh"
-BENCH="${1:-${BUILD_DIR:-build/release}}"
-[ -d "$BENCH" ] && BENCH="$BENCH/bench/bench_LuminanceHDBench"
-if [ ! -x "$BENCH" ]; then
-  echo "bench program not found: $BENCH (build the target bench_LuminanceHDBench first)" >&2
-  exit 1
-fi
-if ! GMIC=$(command -v gmic); then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-    apt-get install -y --no-install-recommends gmic >/dev/null
-    GMIC=$(command -v gmic)
-  else
-    echo "G'MIC not found; install the Debian package gmic (scripts/install-deps.sh bench)" >&2
-    exit 1
-  fi
-fi
-# G'MIC colours its version text: the escape sequences are taken out.
-echo "peer: G'MIC, $("$GMIC" version 2>&1 | sed 's/\x1b\[[0-9;]*m//g; s/^ *//' | grep -m1 -E '[0-9]+\.[0-9]+' || true)"
-W=6000
-H=4000
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-PICTURE=${2:-}
-if [ -z "$PICTURE" ]; then
-  ROOT="$(cd "$here/.." && pwd)"
-  /usr/bin/python3 "$ROOT/../shared/tools/make_bracket.py" "$ROOT/../shared/data/hdr/mpi_atrium_3.hdr" "$WORK/bracket" \
-    $W $H 0 --noise 6 --no-exif >/dev/null
-  PICTURE="$WORK/bracket/exp_0_+0.0.tif"
-fi
+source "$here/nlm_setup.sh"
+nlm_setup "$@"
 
 # ours SETTING cpu|device: prints "ms extra_peak/picture where".
 ours() {

@@ -5,6 +5,7 @@
 #include "CEngineState.h"
 #include "CGeometryPainter.h"
 #include "COptions.h"
+#include "CTextureSelector.h"
 #include "HDRGradientWindow.h"
 #include "HDRImagePreview.h"
 #include "ISeriesWindows.h"
@@ -49,3 +50,32 @@ int CPostProcessingDockHost::ChooseGradient()
 double CPostProcessingDockHost::Now() const { return CEngineState::Now(); }
 
 void CPostProcessingDockHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+int CPostProcessingDockHost::ChooseTexture(int minimum, int maximum, int value)
+{
+    auto* selector = m_parts.textureSelector ? qobject_cast<CTextureSelector*>(m_parts.textureSelector()) : nullptr;
+    return selector ? selector->Show(minimum, maximum, value) : -1;
+}
+
+void CPostProcessingDockHost::StopAllPreviews()
+{
+    if (m_parts.previews) m_parts.previews(false);
+}
+
+void CPostProcessingDockHost::CreateAllPreviews()
+{
+    if (m_parts.previews) m_parts.previews(true);
+}
+
+bool CPostProcessingDockHost::PointerOverPicture() const
+{
+    const HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr;
+    return view && view->PointerOverPicture();
+}
+
+void CPostProcessingDockHost::SendToImportApplication()
+{
+    if (m_parts.sendToHost) m_parts.sendToHost();
+}
+
+bool CPostProcessingDockHost::CloseMainWindow() { return m_parts.closeWindow && m_parts.closeWindow(); }

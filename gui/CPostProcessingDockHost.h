@@ -1,23 +1,29 @@
 #pragma once
 // CPostProcessingDockHost: the main window's side of the post-processing dock: preview mode and the image view's
 // preview button and display text, usage counters, the document-changed marks before a slider sweep, the
-// shape-area editor and the gradient chooser of the geometry buttons. GUI thread only.
+// shape-area editor and the gradient chooser of the geometry buttons, the presets dock's previews and the
+// pointer over the picture, and the hand-back to the host application. GUI thread only.
 #include <QString>
 #include <functional>
 
+#include "IHostHandBack.h"
 #include "IPostProcessingDockHost.h"
 
 class HDRImagePreview;
 class QDialog;
 class QWidget;
 
-class CPostProcessingDockHost : public IPostProcessingDockHost {
+class CPostProcessingDockHost : public IPostProcessingDockHost, public IHostHandBack {
 public:
     struct SWindowParts {
         QWidget* window = nullptr;                         // parent of the gradient chooser
         std::function<HDRImagePreview*()> preview;         // the image view (may be null)
         std::function<QDialog*()> geometryEditor;          // the window's shape-area editor
         std::function<void()> documentChanged;             // save action, change counter, title
+        std::function<QDialog*()> textureSelector;         // the window's texture selector
+        std::function<void(bool)> previews;                // the presets dock's previews: true starts, false stops
+        std::function<void()> sendToHost;                  // the window's SendToImportApplication
+        std::function<bool()> closeWindow;                 // the window's close
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -29,9 +35,14 @@ public:
     void RepaintPreview() override;
     bool EditGeometry(IGeometryPicker& picker, const QString& caption) override;
     int ChooseGradient() override;
-    bool ExpertMode() const override { return true; }
+    int ChooseTexture(int minimum, int maximum, int value) override;
     double Now() const override;
     void ProcessEvents() override;
+    void StopAllPreviews() override;
+    void CreateAllPreviews() override;
+    bool PointerOverPicture() const override;
+    void SendToImportApplication() override;
+    bool CloseMainWindow() override;
 
 private:
     SWindowParts m_parts;

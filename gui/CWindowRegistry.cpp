@@ -21,6 +21,7 @@
 #include "CInfoDock.h"
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
+#include "CTextureSelector.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
 #include "HDRRawformatWindow.h"
@@ -176,7 +177,8 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::eRawModule, "raw_adjust_window", "createRAWModule"),
         dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter"),
         dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
-        dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector"),
+        dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new CTextureSelector(parent); }),
         dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRStatisticWindow(parent); }),
         dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"),

@@ -51,6 +51,14 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageBar, QToolBar* 
     connect(m_pPreviewLabel, &_QPreviewLabel::drawEnded, this, &HDRImagePreview::weightDrawEnded);
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
     connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
+    const auto relative = [this](QPoint pixel) {
+        const QSize size = m_pPreviewLabel->pixmap().size();
+        if (size.isEmpty()) return;
+        emit pointerMoved((pixel.x() + 0.5f) / static_cast<float>(size.width()),
+                          (pixel.y() + 0.5f) / static_cast<float>(size.height()));
+    };
+    connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, [relative](QPoint pixel, QRgb) { relative(pixel); });
+    connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, [relative](qint32, QPoint pixel) { relative(pixel); });
     connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 
     layout->addWidget(createStatusWidget());
@@ -110,6 +118,8 @@ void HDRImagePreview::sliderValueUpdated()
     m_pFitToScreenButton->setChecked(false);
     resizeLabel(true);
 }
+
+bool HDRImagePreview::PointerOverPicture() const { return m_pPreviewLabel && m_pPreviewLabel->underMouse(); }
 
 void HDRImagePreview::wheelZoom(qint32 iDelta, QPoint)
 {

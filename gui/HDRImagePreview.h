@@ -83,6 +83,8 @@ public:
     bool FrameMode() const { return m_bAmbientFrameColor; }
     // The zoom factor in percent.
     int ZoomValue() const;
+    // True while the mouse pointer is over the picture label.
+    bool PointerOverPicture() const;
     // Tells whether the tone-mapping view's expert dock is shown: the radius gauge is drawn only then
     // (never without a test).
     void SetRadiusGaugeTest(std::function<bool()> shown) { m_radiusGaugeShown = std::move(shown); }
@@ -110,6 +112,9 @@ signals:
     void weightSliderUpdated();
     void brushOpacitySliderUpdated();
     void brushSliderUpdated();
+    // The picture pixel under the pointer relative to the shown picture, (index + 0.5) / extent each way: on every
+    // mouse move over the picture and after a wheel zoom.
+    void pointerMoved(float x, float y);
 
 public slots:
     void zoomOutClicked();

@@ -29,6 +29,7 @@
 #include "HDRProgressWindow.h"
 #include "HDRStartupLog.h"
 #include "ICropDialog.h"
+#include "ILuminanceAutoMode.h"
 #include "Platform.h"
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
@@ -131,9 +132,12 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
         StepTimer t("createShortCuts");
         createShortcuts();
     }
-    if (d->m_pPostProcessingDockWidget && d->m_pMagnifierLockShortcut)
+    if (d->m_pPostProcessingDockWidget && d->m_pMagnifierLockShortcut) {
         d->m_pPostProcessingDockWidget->UpdateRadarTooltip(
-            d->m_pMagnifierLockShortcut->key().toString(QKeySequence::PortableText));
+            d->m_pMagnifierLockShortcut->key().toString(QKeySequence::NativeText));
+        connect(d->m_pMagnifierLockShortcut, &QShortcut::activated, d->m_pPostProcessingDockWidget,
+                &HDRPostProcessingDockWidget::OnRadarLock);
+    }
 
     const QString all = tr("Alle Dateien");
     d->m_sImageFileFilter = all + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +
@@ -308,8 +312,26 @@ void HDRMainWindow::takeRegisteredWindows()
             if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
             ++d->m_iChangeCount;
             updateWindowTitle();
-        }});
+        },
+        [this] { return d->m_pTextureSelector; },
+        [this](bool start) {
+            if (!d->m_pPresetsDockWidget) return;
+            if (start)
+                d->m_pPresetsDockWidget->CreateAllPreviews(true);
+            else
+                d->m_pPresetsDockWidget->StopAllPreviews();
+        },
+        [this] { SendToImportApplication(); }, [this] { return close(); }});
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
+    d->m_pPostProcessingDockWidget->SetHostHandBack(d->m_pPostProcessingDockHost.get());
+    d->m_pPostProcessingDockWidget->SetButtonStyler([this](QPushButton* b, bool green) {
+        if (green)
+            SetButtonStyleGreen(b);
+        else
+            SetButtonStyleRed(b);
+    });
+    d->m_pPostProcessingDockWidget->SetLuminanceAutoMode(dynamic_cast<ILuminanceAutoMode*>(d->m_pOptionsWindow));
+    d->m_pPostProcessingDockWidget->CollapsiblesFromSettings();
     g_pInfoDockWidget = d->m_pInfoDockWidget;
     d->m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     d->m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
@@ -345,6 +367,9 @@ void HDRMainWindow::connectImagePreview()
     connect(v, &HDRImagePreview::flipClicked, this, &HDRMainWindow::Flip);
     connect(v, &HDRImagePreview::rotateLeftClicked, this, &HDRMainWindow::RotateLeft);
     connect(v, &HDRImagePreview::rotateRightClicked, this, &HDRMainWindow::RotateRight);
+    connect(v, &HDRImagePreview::pointerMoved, this, [this](float x, float y) {
+        if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(x, y);
+    });
     connect(v, &HDRImagePreview::pictureWanted, this,
             [this](bool source) { d->m_pImagePreview->SetPixmap(source ? GetSourceImage() : GetResultImage()); });
     // An out-of-date result: the project can be saved, one more change since the last restore point,

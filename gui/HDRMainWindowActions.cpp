@@ -474,7 +474,7 @@ void HDRMainWindow::createShortcuts()
     if (d->m_pZoomActualSizeShortcut)
         connect(d->m_pZoomActualSizeShortcut, &QShortcut::activated, d->m_pImagePreview,
                 &HDRImagePreview::actualSizeClicked);
-    // The magnifier lock reaches the post-processing dock once that dock has its magnifier.
+    // The magnifier lock reaches the post-processing dock once the dock exists (the window's construction).
     d->m_pMagnifierLockShortcut = file.CreateShortcut(this, QStringLiteral("magnifierLock"));
 
     // The list shows exactly the shortcuts looked up above.

@@ -14,6 +14,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "IWindowSettings.h"
 #include "Platform.h"
 
@@ -60,6 +61,7 @@ bool HDRMainWindow::newProject()
     SetImportApplication(QStringLiteral("none"), QString());
     ClearAllSelectedExposureDockStates();
 
+    if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->NewProject();
     // Nothing may point into the deleted document; the next document is fitted once again.
     d->m_pSession->Close();
     d->m_bFitOnFirstCalculation = true;
@@ -79,7 +81,11 @@ bool HDRMainWindow::newProject()
     d->m_iChangeCount = 0;
 
     setupToolBar(false);
-    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
+    if (d->m_pPostProcessingDockWidget) {
+        d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
+        d->m_pPostProcessingDockWidget->ResetRadarLabel();
+        d->m_pPostProcessingDockWidget->ClearRadarLabel();
+    }
     updateDockWidgets(eNO_DOCK);
     d->m_pInfoDockWidget->EnableFixedSize(false);
     d->m_pInfoDockWidget->hide();

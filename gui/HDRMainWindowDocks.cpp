@@ -288,11 +288,13 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (d->showFullscreenAct->isChecked()) d->showFullscreenAct->trigger();
+    pausePreviews();
     endPaintMode();
     clearUndo();
     HDRProgressThread::ForcedQuit();  // a scope that showed an error waits for Continue here
     event->accept();
     persistentWindowState(true);
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->CollapsiblesToSettings();
     QMainWindow::closeEvent(event);
 }
 
@@ -315,9 +317,16 @@ void HDRMainWindow::pushToFront()
     raise();
 }
 
-void HDRMainWindow::pausePreviews() {}
+void HDRMainWindow::pausePreviews()
+{
+    if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->StopAllPreviews();
+}
 
-void HDRMainWindow::resumePreviews() {}
+void HDRMainWindow::resumePreviews()
+{
+    // Restarting makes a tile's preset current: only where presets are shown.
+    if (d->m_pPresetsDockWidget && d->postProcessingAct->isChecked()) d->m_pPresetsDockWidget->CreateAllPreviews(true);
+}
 
 void HDRMainWindow::rawformat() { d->m_pRawformatWindow->exec(); }
 
@@ -370,11 +379,14 @@ void HDRMainWindow::properties()
 {
     countUsage("m_iOptionsOpened");
     const COptionsStore& options = d->m_pSession->Options();
+    pausePreviews();
     d->m_pOptionsWindow->exec();  // clears the store's applied mark when shown
     // An apply during this opening may have changed the limits and the preview: apply them to the document.
-    if (!options.m_bApplied || !series()) return;
-    AutoDeleteTimeline(false);
-    remergeDocument();
+    if (options.m_bApplied && series()) {
+        AutoDeleteTimeline(false);
+        remergeDocument();
+    }
+    resumePreviews();
 }
 
 void HDRMainWindow::presetCombineClicked() { d->m_pPresetCombineWindow->exec(); }

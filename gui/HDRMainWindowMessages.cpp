@@ -15,6 +15,7 @@
 #include "CTransferFile.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRProgressThread.h"
 
 namespace {
@@ -56,6 +57,8 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
 {
     d->m_sImportApplication = application;
     if (d->m_pHDROperatorDock) d->m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
+    if (d->m_pPostProcessingDockWidget)
+        d->m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
     log("Set ImportApplication: " + application);
 }
 

@@ -68,6 +68,7 @@ void HDRMainWindow::recalcShownPreset(bool now)
         showPostProcessingResult(preset, false);
     }
     UpdateCompareWindow();
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     preset->m_bDisplayUpdatePending = false;
 }
 
@@ -79,6 +80,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
         if (d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()))
             showPostProcessingResult(preset, preview);
         UpdateCompareWindow();
+        if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
         if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
             QPixmap pixmap;
             const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
@@ -118,9 +120,12 @@ void HDRMainWindow::connectPresetsDock()
                 if (tile) tile->m_bCurrentPreset = true;
             });
     connect(dock, static_cast<Preview>(&HDRPresetsDockWidget::updatePostProcessing), this,
-            [this](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
+            [this, dock](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
                 updatePostProcessing(preset, tile, preview);
                 if (preview && tile) tile->UpdateLabelPixmap();
+                if (preview || !tile) return;
+                dock->resetCalculatedStates();
+                tile->m_bCurrentPreset = true;
             });
     connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     connect(dock, &HDRPresetsDockWidget::shopClicked, this, &HDRMainWindow::homepage);
@@ -151,5 +156,6 @@ void HDRMainWindow::postProcessing()
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(ePRESETS_DOCK);
     UpdateCompareWindow();
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     d->m_pPresetsDockWidget->CreateAllPreviews(true);  // the tiles show the new result
 }

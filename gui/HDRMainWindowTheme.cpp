@@ -222,6 +222,7 @@ void HDRMainWindow::styleSheetActClicked()
     if (d->m_pImagePreview) d->m_pImagePreview->updateFrameColor(d->m_pImagePreview->FrameMode());
     SetStylesheetSendResultImageToMenu();
     if (d->m_pPresetsDockWidget && d->m_pPresetsDockWidget->isHidden()) updateExposureDisplay(false, true, false);
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->SetDynamicStyleSheets();
     if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isVisible())
         d->m_pPostProcessingDockWidget->update();
     UpdateCompareWindow();

@@ -1,8 +1,10 @@
 #include "CEngineState.h"
 
+#include "MP_DrawPrimitives.h"
 #include "MP_KernelRegistry.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "MP_TextureView.h"
 #include "MP_Textures.h"
 
 double CEngineState::Now() { return MP_UI_GetActualTime(); }
@@ -76,4 +78,23 @@ bool CEngineState::RadiusDisplayMode() { return MP_UI_GetRadiusDisplayMode() != 
 
 void CEngineState::SetTextureNeeded(int slot) { MP_UI_SetTextureNeeded(slot, 1); }
 
+bool CEngineState::TextureThumbnail(int width, int height, unsigned int* argb, int slot)
+{
+    return MP_UI_previewTextureView(width, height, reinterpret_cast<int*>(argb), slot) == 1;
+}
+
 int CEngineState::KernelImportance(const char* kernel) { return MP_UI_getKernelImportance(kernel); }
+
+int CEngineState::ImageSizeMode() { return MP_UI_GetImageSizeMode(); }
+
+int CEngineState::LightEffectMode() { return MP_UI_GetTonemappingMultipleMode(); }
+
+void CEngineState::SetLightEffectMode(int mode) { MP_UI_SetTonemappingMultipleMode(mode); }
+
+void CEngineState::SetDetailProtection(float value) { MP_UI_SetTMEdgeProtectExponentBySliderValue(value); }
+
+float CEngineState::EdgeProtectExponent() { return MP_UI_GetTMEdgeProtectExponent(); }
+
+int CEngineState::AdaptiveLuminanceFlags() { return MP_UI_GetAdaptiveLumPerPixelMode(); }
+
+void CEngineState::SetAdaptiveLuminanceFlags(int flags) { MP_UI_SetAdaptiveLumPerPixelMode(flags); }

@@ -60,6 +60,21 @@ public:
     static bool IsCalculating();
     // Flags a texture slot as needed by an operator page; slots outside the texture table are ignored.
     static void SetTextureNeeded(int slot);
+    // Draws texture slot into a width x height 0xAARRGGBB buffer, fitted with its aspect kept on the
+    // background colour and shown by the slot's type; false (nothing drawn) for an empty slot.
+    static bool TextureThumbnail(int width, int height, unsigned int* argb, int slot);
     // The list importance 1..3 of a post-processing kernel (3 for a kernel the engine does not know).
     static int KernelImportance(const char* kernel);
+    // The down-scaling factor of the loaded picture (1: none).
+    static int ImageSizeMode();
+    // The light effect of the tone mapping: 0 daylight, 1 dusk, 2 night.
+    static int LightEffectMode();
+    static void SetLightEffectMode(int mode);
+    // The detail protection slider value v (0..1); the tone mapping's edge-protection exponent becomes
+    // 1 - 0.7 v^0.4.
+    static void SetDetailProtection(float value);
+    static float EdgeProtectExponent();
+    // The adaptive-luminance flags of the tone mapping (0: no adaption map; 4641: per-pixel supersampling).
+    static int AdaptiveLuminanceFlags();
+    static void SetAdaptiveLuminanceFlags(int flags);
 };

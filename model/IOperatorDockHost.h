@@ -5,7 +5,9 @@
 // from the GUI thread; the merges it starts run synchronously before the call returns.
 #include <QString>
 
-class IOperatorDockHost {
+#include "IHostHandBack.h"
+
+class IOperatorDockHost : public IHostHandBack {
 public:
     virtual ~IOperatorDockHost() = default;
     // New de-ghost weights from the load-options dialog's settings, then a merge when recalc is set.
@@ -31,10 +33,6 @@ public:
     virtual bool SafetyQuestions() const = 0;
     // The folder the profile import and export dialogs start in.
     virtual QString DialogStartFolder() const = 0;
-    // Hands the result back to the application the program was started from.
-    virtual void SendToImportApplication() = 0;
     // Writes the depth map of the last merge.
     virtual void SaveDepthMap() = 0;
-    // Closes the main window; false when the close was refused (a question answered with cancel).
-    virtual bool CloseMainWindow() = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // What the post-processing dock asks of the window around it beyond the recalculation request it signals: the
 // preview mode, usage counters, marking the document changed, the image view's display text and repaint, the
-// shape-area editor and the gradient chooser of the geometry buttons, the expert mode and the clock and event
-// loop of the slider sweep. The main window implements it; tests install a recording stand-in. GUI thread only.
+// shape-area editor and the gradient chooser of the geometry buttons, the clock and event loop of the slider
+// sweep, the preset tiles' preview generation around a panel change and whether the pointer is over the
+// picture. The main window implements it; tests install a recording stand-in. GUI thread only.
 #include <QString>
 
 class IGeometryPicker;
@@ -25,9 +26,16 @@ public:
     virtual bool EditGeometry(IGeometryPicker& picker, const QString& caption) = 0;
     // Runs the gradient chooser (modal): the preset index 0..55, or -1 when it was closed without a choice.
     virtual int ChooseGradient() = 0;
-    // Whether the dock shows its expert parts (the parameter pages among them).
-    virtual bool ExpertMode() const = 0;
+    // Runs the texture selector (modal) over the slots minimum..maximum with value marked: the chosen
+    // slot, value when it was closed without a choice, a negative number when it cannot be offered.
+    virtual int ChooseTexture(int minimum, int maximum, int value) = 0;
     // Milliseconds of a steady clock, and one round of pending events, for the slider sweep.
     virtual double Now() const = 0;
     virtual void ProcessEvents() = 0;
+    // The presets dock's tile previews: stopped before a panel change that alters them, started again afterwards
+    // (every preview recomputed).
+    virtual void StopAllPreviews() = 0;
+    virtual void CreateAllPreviews() = 0;
+    // True while the mouse pointer is over the image view's picture.
+    virtual bool PointerOverPicture() const = 0;
 };

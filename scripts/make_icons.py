@@ -489,9 +489,47 @@ def g_tag(d, c):
     circle(d, 5, 5.5, 1.3, PAPER)
 
 
+def g_tagpart(d, c):
+    # One word of a tag: a smaller tag beside a trace of the whole one.
+    poly(d, [(7, 1.5), (10, 1.5), (14.5, 6), (12, 8.5), (7, 4)], GREY)
+    poly(d, [(1.5, 6), (6.5, 6), (12, 11.5), (8, 15), (1.5, 10.5)], c)
+    circle(d, 4.3, 8.5, 1.1, PAPER)
+
+
 def g_gallery(d, c):
     for x, y in ((1, 1), (9, 1), (1, 9), (9, 9)):
         box(d, x, y, x + 6, y + 6, c, 1)
+
+
+def g_eye(d, c):
+    # An open eye: the switch that shows a layer's effect.
+    d.ellipse([1 * S, 4 * S, 15 * S, 12 * S], fill=PAPER, outline=INK, width=W)
+    circle(d, 8, 8, 2.8, c)
+
+
+def g_browser(d, c):
+    # A wide window of variant thumbnails.
+    box(d, 0.5, 2, 15.5, 14, PAPER, 1)
+    for x in (2.5, 6.5, 10.5):
+        d.rectangle([x * S, 5 * S, (x + 3) * S, 11 * S], fill=c)
+
+
+def g_anim_web(d, c):
+    g_globe(d, c)
+    poly(d, [(9, 8), (15, 11.5), (9, 15)], ORANGE)
+
+
+def g_toning(d, c1, c2):
+    # A colour toning: the picture's greys running into one colour.
+    for i in range(12):
+        t = i / 11
+        col = tuple(int(c1[k] + (c2[k] - c1[k]) * t) for k in range(3)) + (255,)
+        d.rectangle([(2 + i) * S, 2 * S, (3 + i) * S, 14 * S], fill=col)
+    d.rectangle([2 * S, 2 * S, 14 * S - 1, 14 * S - 1], outline=INK, width=W)
+
+
+TONES = [(112, 66, 20), (160, 110, 60), (40, 80, 140), (60, 120, 110), (120, 60, 120), (150, 40, 40),
+         (90, 110, 50), (200, 170, 90)]
 
 
 def g_combine(d, c1, c2):
@@ -667,10 +705,19 @@ ICONS = {
     "PresetEdit": lambda d: g_pencil(d, ORANGE),
     "PresetDelete": lambda d: g_cross(d, RED),
     "PresetSearchTag": lambda d: g_tag(d, TEAL),
+    "AddonItem": lambda d: g_tag(d, GREEN),
+    "AddonItemPart": lambda d: g_tagpart(d, GREEN),
     "Gallery": lambda d: g_gallery(d, GREEN),
     "PresetCombiner": lambda d: g_combine(d, BLUE, ORANGE),
     "ShopPage": lambda d: g_bag(d, PURPLE),
+    "PluginSendTo": lambda d: g_send(d, GREEN),
+    "PluginCancel": lambda d: g_cross(d, RED),
+    "StencilView": lambda d: g_eye(d, BLUE),
+    "HDRBrowser": lambda d: g_browser(d, TEAL),
+    "AnimWeb": lambda d: g_anim_web(d, BLUE),
 }
+for _i, _c in enumerate(TONES):
+    ICONS["Farbtonung%d" % (_i + 1)] = lambda d, c=_c: g_toning(d, (40, 40, 40), c)
 
 
 # The gradient presets of the geometry masks, drawn as their masks at 64 x 64 ("Gradient01" ..

@@ -8,6 +8,7 @@
 #include "MP_Maths.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "MP_ViewFit.h"
 
 namespace {
 
@@ -16,38 +17,13 @@ constexpr int kShadowRadius = 5;
 // A relative edge usable by the rounding below: NaN becomes 0, everything else 0..1.
 float relEdge(float v) { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
 
-struct Fit {
-    int left, top, right, bottom;
-};
-
-Fit fitPicture(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight)
-{
-    Fit f{};
-    const int fitWidth = static_cast<int>(static_cast<float>(viewHeight) * static_cast<float>(pictureWidth) /
-                                          static_cast<float>(pictureHeight));
-    if (viewWidth < fitWidth) {
-        const int fitHeight = static_cast<int>(static_cast<float>(pictureHeight) * static_cast<float>(viewWidth) /
-                                               static_cast<float>(pictureWidth));
-        const int offset = (viewHeight - fitHeight) / 2;
-        f = {0, offset, viewWidth, offset + fitHeight};
-    } else {
-        const int offset = (viewWidth - fitWidth) / 2;
-        f = {offset, 0, offset + fitWidth, viewHeight};
-    }
-    f.left = std::clamp(f.left, 0, viewWidth);
-    f.right = std::clamp(f.right, 0, viewWidth);
-    f.top = std::clamp(f.top, 0, viewHeight);
-    f.bottom = std::clamp(f.bottom, 0, viewHeight);
-    return f;
-}
-
 // The pass record of one crop-view draw; its bands only read it.
 struct CropViewPass {
     unsigned int* view;
     int viewWidth;
     const unsigned short* picture;
     int pictureWidth, pictureHeight;
-    Fit fit;
+    MP_ViewFit fit;
     int selLeft, selTop, selRight, selBottom;
 };
 
@@ -125,7 +101,7 @@ int MP_UI_previewCropView(int viewWidth, int viewHeight, unsigned int* view, int
             if (o) *o = -1.0f;
         return 0;
     }
-    const Fit fit = fitPicture(viewWidth, viewHeight, pictureWidth, pictureHeight);
+    const MP_ViewFit fit = MP_FitIntoView(viewWidth, viewHeight, pictureWidth, pictureHeight);
     if (outLeft) *outLeft = static_cast<float>(fit.left) / static_cast<float>(viewWidth);
     if (outTop) *outTop = static_cast<float>(fit.top) / static_cast<float>(viewHeight);
     if (outRight) *outRight = static_cast<float>(fit.right) / static_cast<float>(viewWidth);
@@ -200,8 +176,7 @@ void MP_UI_calcCropCaptionBackground(unsigned short* picture, int pictureWidth, 
                                      int bottom, int cropLeft, int cropTop, int cropRight, int cropBottom)
 {
     if (!picture || pictureWidth <= 0) return;
-    const int pad =
-        std::max(static_cast<int>(std::pow(static_cast<float>(bottom - top) / 6.0f, 0.8f)) + 1, 2);
+    const int pad = std::max(static_cast<int>(std::pow(static_cast<float>(bottom - top) / 6.0f, 0.8f)) + 1, 2);
     int x0 = left - pad, x1 = right + pad, y0 = top - pad, y1 = bottom + pad;
     for (int pass = 0; pass < 4; ++pass) {
         x0 = std::clamp(x0, cropLeft, cropRight - 1);
@@ -230,8 +205,7 @@ void MP_UI_calcCropCaptionCopy(unsigned short* crop, const unsigned short* pictu
     MP_ForEachBand(cropHeight, [&](int y0, int y1, int) {
         for (int y = y0; y < y1; ++y) {
             unsigned short* dst = crop + static_cast<std::size_t>(y) * cropWidth * 3;
-            const unsigned short* src =
-                picture + (static_cast<std::size_t>(cropTop + y) * pictureWidth + cropLeft) * 3;
+            const unsigned short* src = picture + (static_cast<std::size_t>(cropTop + y) * pictureWidth + cropLeft) * 3;
             for (int x = 0; x < cropWidth; ++x, dst += 3, src += 3) {
                 if (dst[0] == 0) {
                     dst[0] = src[0];
@@ -240,8 +214,8 @@ void MP_UI_calcCropCaptionCopy(unsigned short* crop, const unsigned short* pictu
                     continue;
                 }
                 for (int c = 0; c < 3; ++c)
-                    dst[c] = static_cast<unsigned short>((static_cast<unsigned>(src[c]) * 76u +
-                                                          static_cast<unsigned>(dst[c]) * 180u) >> 8);
+                    dst[c] = static_cast<unsigned short>(
+                        (static_cast<unsigned>(src[c]) * 76u + static_cast<unsigned>(dst[c]) * 180u) >> 8);
             }
         }
     });

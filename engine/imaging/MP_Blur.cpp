@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "MP_Arguments.h"
 #include "MP_BoxFilter.h"
@@ -154,6 +155,11 @@ Passes paramsRule(const MP_Params* params)
     return Passes::Equal(truncToInt(params->p[0][0] / params->p[1][0]), n);
 }
 
+// Temporaries come from operator new (nothrow), like the engine's other buffers, so that a refused
+// allocation can be provoked in tests.
+void* allocateBytes(std::size_t bytes) { return ::operator new(bytes, std::nothrow); }
+void releaseBytes(void* p) { ::operator delete(p); }
+
 bool sizeInBytes(int W, int H, std::size_t bytesPerPixel, std::size_t& bytes)
 {
     std::size_t pixels = 0;
@@ -179,10 +185,10 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
     std::size_t tempBytes = 0, accBytes = 0;
     if (!sizeInBytes(W, H, sizeof(T) * L::stride, tempBytes) || !sizeInBytes(W, 1, 8 * L::count, accBytes))
         return MP_OUTOFMEMORY;
-    T* temp = static_cast<T*>(std::malloc(tempBytes));
-    void* acc = temp != nullptr ? std::malloc(accBytes) : nullptr;
+    T* temp = static_cast<T*>(allocateBytes(tempBytes));
+    void* acc = temp != nullptr ? allocateBytes(accBytes) : nullptr;
     if (acc == nullptr) {
-        std::free(temp);
+        releaseBytes(temp);
         return MP_OUTOFMEMORY;
     }
     const std::size_t rowStride = static_cast<std::size_t>(W) * L::stride;
@@ -191,8 +197,8 @@ int runSingle(int W, int H, const typename K::Value* src, typename K::Value* dst
         for (int y = 0; y < H; ++y) K::row(src + y * rowStride, temp + y * rowStride, W, r, wrap);
         K::columns(temp, dst, W, H, r, wrap, 0, W, acc);
     }
-    std::free(acc);
-    std::free(temp);
+    releaseBytes(acc);
+    releaseBytes(temp);
     return MP_SUCCESS;
 }
 
@@ -254,11 +260,11 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
     std::size_t tempBytes = 0, accBytes = 0;
     if (!sizeInBytes(W, H, sizeof(T) * L::stride, tempBytes) || !sizeInBytes(W, 1, 8 * L::count, accBytes))
         return MP_OUTOFMEMORY;
-    T* temp = static_cast<T*>(useScratch ? MP_UpdateBuffer(tempBytes) : std::malloc(tempBytes));
+    T* temp = static_cast<T*>(useScratch ? MP_UpdateBuffer(tempBytes) : allocateBytes(tempBytes));
     if (temp == nullptr) return MP_OUTOFMEMORY;
-    unsigned char* block = static_cast<unsigned char*>(std::malloc(accBytes + static_cast<std::size_t>(bands)));
+    unsigned char* block = static_cast<unsigned char*>(allocateBytes(accBytes + static_cast<std::size_t>(bands)));
     if (block == nullptr) {
-        if (!useScratch) std::free(temp);
+        if (!useScratch) releaseBytes(temp);
         return MP_OUTOFMEMORY;
     }
 
@@ -305,8 +311,8 @@ int runPool(MP_TaskFunc hor, MP_TaskFunc vert, int W, int H, const typename K::V
         }
     }
 
-    std::free(block);
-    if (!useScratch) std::free(temp);
+    releaseBytes(block);
+    if (!useScratch) releaseBytes(temp);
     return status;
 }
 

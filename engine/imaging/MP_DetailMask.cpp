@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "MP_Arguments.h"
@@ -74,22 +74,24 @@ bool minMaxNormalize(MP_DetailMaskVars& v, MP_Params* params)
     return runPass(MP_TaskPreDetNorm_calcPixelMask, v, params);
 }
 
-// The mask blur of the chain; a failing blur leaves the mask as it is.
-void smoothMask(MP_DetailMaskVars& v, float b)
+// The mask blur of the chain: MP_SUCCESS (also when b gives no blur), MP_OUTOFMEMORY when the blur
+// could not get its memory (the mask is then as it was), MP_CANCELLED.
+int smoothMask(MP_DetailMaskVars& v, float b)
 {
-    if (!(b >= 1.0f)) return;  // also for a NaN
+    if (!(b >= 1.0f)) return MP_SUCCESS;  // also for a NaN
     const int radius = b < 1.0e9f ? static_cast<int>(b) : 1000000000;
     const int passes = b > 1.0f ? 2 : 1;
+    int status;
     if (MP_UI_GetPanoramaMode() != 0) {
-        MP_Params* blur = new (std::nothrow) MP_Params{};
-        if (blur == nullptr) return;
+        std::unique_ptr<MP_Params> blur(new (std::nothrow) MP_Params{});
+        if (!blur) return MP_OUTOFMEMORY;
         blur->p[0][0] = b;
         blur->p[1][0] = static_cast<float>(passes);
-        MP_BlurUnsignedShortBufferNoClip(v.width, v.height, v.mask, v.mask, 2, 2, blur);
-        delete blur;
+        status = MP_BlurUnsignedShortBufferNoClip(v.width, v.height, v.mask, v.mask, 2, 2, blur.get());
     } else {
-        MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, v.width, v.height, v.mask, v.mask, 2, 2);
+        status = MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, v.width, v.height, v.mask, v.mask, 2, 2);
     }
+    return status == MP_SUCCESS || status == MP_CANCELLED ? status : MP_OUTOFMEMORY;
 }
 
 }  // namespace
@@ -125,13 +127,13 @@ int MP_DetailMaskPlanes::allocate(int w, int h, bool withColourMap)
     if (const int status = MP_CheckPicture(w, h); status != MP_SUCCESS) return status;
     std::size_t planeSize = 0, mapSize = 0;
     if (!planeBytes(w, h, 2, planeSize) || !planeBytes(w, h, 6, mapSize)) return MP_OUTOFMEMORY;
-    luminance = static_cast<unsigned short*>(std::malloc(planeSize));
-    mask = static_cast<unsigned short*>(std::malloc(planeSize));
+    luminance = new (std::nothrow) unsigned short[planeSize / 2];
+    mask = new (std::nothrow) unsigned short[planeSize / 2];
     if (luminance == nullptr || mask == nullptr) {
         release();
         return MP_OUTOFMEMORY;
     }
-    if (withColourMap) colourMap = static_cast<unsigned short*>(std::malloc(mapSize));
+    if (withColourMap) colourMap = new (std::nothrow) unsigned short[mapSize / 2];
     width = w;
     height = h;
     return MP_SUCCESS;
@@ -139,9 +141,9 @@ int MP_DetailMaskPlanes::allocate(int w, int h, bool withColourMap)
 
 void MP_DetailMaskPlanes::release()
 {
-    std::free(luminance);
-    std::free(mask);
-    std::free(colourMap);
+    delete[] luminance;
+    delete[] mask;
+    delete[] colourMap;
     luminance = mask = colourMap = nullptr;
     width = height = 0;
 }
@@ -177,7 +179,9 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
 //  - samples: the 3 x 3 neighbourhood. Inner columns take all nine, rows above the first and
 //    below the last replaced by the pixel's own row. The two border columns leave out the
 //    neighbours outside the picture (in panorama mode the left neighbour of column 0 is the last
-//    column and the right neighbour of the last column is column 0; rows never wrap).
+//    column and the right neighbour of the last column is column 0; rows never wrap). A picture one
+//    or two columns wide has no column across the edge that is not already a sample: it takes each
+//    existing neighbour once, in panorama mode too.
 //  - mean of the samples; var = sum of w (mean - s)^2 / sum of w, w = 1 (corners), 2 (sides),
 //    4 (centre), times (1/65535)^2.
 //  - o = (base + var * m)^exponent * 65535 with base = ((1 - d) 0.99 + 0.01) 0.0001, m = 1 - base,
@@ -195,7 +199,7 @@ void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
     const float exponent = MP_pow(d, 0.5f) * -0.799f + 0.8f;
     const float e = v.luminanceAdd;
     const bool invert = v.signValue < 0.0f;
-    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const bool panorama = MP_UI_GetPanoramaMode() != 0 && W > 2;
     constexpr float scale = kToUnit * kToUnit;
     for (int y = t.y_start; y < t.y_end; ++y) {
         const unsigned short* rows[3] = {v.luminance + rowStart(y > 0 ? y - 1 : 0, W), v.luminance + rowStart(y, W),
@@ -385,7 +389,7 @@ int MP_MT_calcPixelMaskDetail(int width, int height, const unsigned short* sourc
     if (cancelRequested() || !runPass(MP_TaskPreLumPic_calcPixelMask, v, params) ||
         !runPass(MP_TaskPreDetf323x3_calcPixelMask, v, params) || !minMaxNormalize(v, params))
         return MP_CANCELLED;
-    smoothMask(v, controls.smoothing);
+    if (const int status = smoothMask(v, controls.smoothing); status != MP_SUCCESS) return status;
     if (cancelRequested() || !minMaxNormalize(v, params)) return MP_CANCELLED;
     if (controls.invert && !runPass(MP_TaskPreDetInvert_calcPixelMask, v, params)) return MP_CANCELLED;
     return MP_SUCCESS;

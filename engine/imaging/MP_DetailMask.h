@@ -90,10 +90,11 @@ struct MP_DetailMaskPlanes {
 // Steps up to the inversion, on the source of an operator call (bytes per pixel as the driver
 // got them; even numbers of at least 6). Allocates the planes (colour map when the adaptive
 // luminance mode is above 0, the source has three values a pixel and one of the exponent bits is
-// set; otherwise the fixed luminance weights of params are used). A failing mask blur leaves the
-// mask unsmoothed. Results: MP_SUCCESS; MP_ZEROPOINTER for a null buffer, record or planes;
-// MP_NORESOLUTION for an empty picture or unusable bytes per pixel; MP_OUTOFMEMORY when the
-// planes cannot be allocated (nothing is run); MP_CANCELLED when the cancel request stopped it.
+// set; otherwise the fixed luminance weights of params are used). Results: MP_SUCCESS;
+// MP_ZEROPOINTER for a null buffer, record or planes; MP_NORESOLUTION for an empty picture or
+// unusable bytes per pixel; MP_OUTOFMEMORY when the planes cannot be allocated (nothing is run) or
+// the mask blur cannot get its memory (an unsmoothed mask is no result to go on with);
+// MP_CANCELLED when the cancel request stopped it.
 int MP_MT_calcPixelMaskDetail(int width, int height, const unsigned short* source, int sourceBytesPerPixel,
                               int destinationBytesPerPixel, MP_Params* params, float signValue,
                               MP_DetailMaskPlanes* planes);

@@ -18,6 +18,7 @@
 #include "MP_BlendBack.h"
 #include "MP_Border.h"
 #include "MP_BubbleTea.h"
+#include "MP_ChrominanceHD.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorGradation.h"
 #include "MP_ColorFilter.h"
@@ -39,8 +40,11 @@
 #include "MP_ErrorDiffusion.h"
 #include "MP_FlattenFog.h"
 #include "MP_FocusStack.h"
+#include "MP_GaussSmooth.h"
+#include "MP_Glows.h"
 #include "MP_Grain.h"
 #include "MP_Gradation.h"
+#include "MP_Highlights.h"
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_HueSaturation.h"
@@ -53,8 +57,11 @@
 #include "MP_LocalContrast.h"
 #include "MP_LuminanceHD.h"
 #include "MP_Mandelbrot.h"
+#include "MP_MaskedLuminanceHD.h"
 #include "MP_Morphology.h"
+#include "MP_MotionBlur.h"
 #include "MP_Ornament.h"
+#include "MP_OverlayGain.h"
 #include "MP_PaintLooks.h"
 #include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
@@ -65,11 +72,13 @@
 #include "MP_Relief.h"
 #include "MP_Retinex.h"
 #include "MP_Sharpen.h"
+#include "MP_SoftContrast.h"
 #include "MP_Straighten.h"
 #include "MP_StructureLight.h"
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
+#include "MP_ToneCalibration.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
 #include "MP_ToneMapIterative.h"
@@ -213,7 +222,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(DeNoiseFlatten), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 21},
     {MP_BUILT(DeNoiseGapfill), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING},
-    {MP_UNBUILT(DeNoiseHD), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(DeNoiseHD), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 5},
     {MP_UNBUILT(DeNoiseIterative), .importance = 2, .geometryRow = 5, .splineRow = 3,
      .size = {MP_KSIZE_SLIDER_SCALED, 50}},
@@ -244,12 +253,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(GradientSoften), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(HDLumSharpen), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .cpu = MP_CPU_BENCHMARK, .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_SAME_AS_ABOVE, 8, &forceCPU_MP_calcPixelHDLumSharpen}},
-    {MP_UNBUILT(HDSharpen), .importance = 2, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
+    {MP_BUILT(HDSharpen), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 25},
     {MP_UNBUILT(KernelSharpen), .importance = 2, .geometryRow = 8, .size = {MP_KSIZE_FIXED, 25},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(MaskDeNoiseLumHD), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
-    {MP_UNBUILT(MaskHDLumSharpen), .importance = 1, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
+    {MP_BUILT(MaskDeNoiseLumHD), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
+    {MP_BUILT(MaskHDLumSharpen), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
     {MP_BUILT(RemoveArtifacts), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(Sharpen), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_DISABLED, .preludeLine = 24, .speed = {MP_SPEED_HALF, 5, &forceCPU_MP_calcPixelSharpen}},
@@ -268,9 +277,9 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_BUILT(BleachBypass), .layerRow = 3, .geometryRow = 4, .splineRow = 2},
     {MP_BUILT(Border), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(BWcorrection), .importance = 1, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
+    {MP_BUILT(BWcorrection), .importance = 1, .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleBWcorrection)},
     {MP_BUILT(bwpoint), .importance = 2, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(CenterLight), .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(CenterLight), .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorContrast), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
     {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
@@ -281,8 +290,8 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_BUILT(Greyscale), .importance = 2, .layerRow = 6, .geometryRow = 7},
-    {MP_UNBUILT(HighlightProtect), .geometryRow = 4},
-    {MP_UNBUILT(HighlightRecover), .importance = 1, .geometryRow = 4},
+    {MP_BUILT(HighlightProtect), .layerRow = 3, .geometryRow = 4},
+    {MP_BUILT(HighlightRecover), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(HWMotiv), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(LightBorder), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
@@ -294,17 +303,17 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 16},
     {MP_BUILT(LogGradationLagrange), .importance = 2, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
-    {MP_UNBUILT(LuminanceContrast), .importance = 2, .geometryRow = 5, .splineRow = 3},
+    {MP_BUILT(LuminanceContrast), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(manualbwpoint), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleManualBWPoint)},
     {MP_BUILT(MaskLocalContrast), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_BUILT(Motiv), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(percentbwpoint), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(ReduceFog), .importance = 1, .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
-    {MP_UNBUILT(SoftBorderlight), .importance = 2, .geometryRow = 8, .splineRow = 2},
-    {MP_UNBUILT(SoftContour), .geometryRow = 4, .splineRow = 2},
-    {MP_UNBUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
-    {MP_UNBUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_BUILT(SoftBorderlight), .importance = 2, .layerRow = 7, .geometryRow = 8, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT},
+    {MP_BUILT(SoftContour), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT},
+    {MP_BUILT(SoftContrast), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT, .idle = MP_Idle(kIdleContrastAtHalf)},
+    {MP_BUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT, .idle = MP_Idle(kIdleContrastAtHalf)},
     {MP_BUILT(StructureCloth), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureCrack), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureDouble), .layerRow = 6, .geometryRow = 7, .splineRow = 5},
@@ -324,7 +333,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(StructureVignette), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureWave), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(TiltGamma), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ToneCalibrate), .importance = 1, .geometryRow = 8},
+    {MP_BUILT(ToneCalibrate), .importance = 1, .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(VeilingGlare), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 15},
     {MP_BUILT(Vignette), .importance = 1, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
@@ -391,14 +400,14 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ChannelSmooth), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
     {MP_BUILT(ChromaticMove), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ColorSmooth), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
-    {MP_UNBUILT(DirBlur), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
+    {MP_BUILT(DirBlur), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 34},
     {MP_UNBUILT(Dissolve), .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FluidKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Focus), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 27},
-    {MP_UNBUILT(GaussAura), .importance = 1, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(GaussSmooth), .importance = 2, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(GaussAura), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(GaussSmooth), .importance = 2, .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(GlasStruct), .geometryRow = 4},
     {MP_BUILT(Horizon), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(HorMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
@@ -410,19 +419,20 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(LensCorrection), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Magnet), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(NeonLight), .geometryRow = 5},
+    {MP_BUILT(NeonLight), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(Perspective), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(RadialBlur), .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
+    {MP_BUILT(RadialBlur), .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur), .device = MP_DEVICE_DISABLED, .preludeLine = 36},
     {MP_BUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Rotate), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 33},
     {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(SoftRGBContrast), .geometryRow = 4, .splineRow = 2, .idle = MP_Idle(kIdleSoftRGBContrast)},
+    {MP_BUILT(SoftRGBContrast), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT,
+     .idle = MP_Idle(kIdleSoftRGBContrast)},
     {MP_UNBUILT(TiltShift), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},
     {MP_BUILT(Trapez), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Twirl), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(VerMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Warp), .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(Warp), .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_UNBUILT(WaveDistort), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
     // Painting and light effects (44)

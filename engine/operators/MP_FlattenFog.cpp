@@ -17,7 +17,7 @@
 #include "MP_LightShadow.h"
 #include "MP_LocalContrast.h"
 #include "MP_Settings.h"
-#include "MP_SoftPasses.h"
+#include "MP_SoftContrast.h"
 #include "MP_Task.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "MP_NonLocalMeans.h"
 #include "MP_OperatorTail.h"
-#include "MP_RadiusWindow.h"
 #include "MP_Simd.h"
 
 namespace {
@@ -27,16 +26,25 @@ int runLuminanceHD(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpe
     if (!tables) return MP_OUTOFMEMORY;
     auto* copy = static_cast<float*>(MP_UpdateBuffer(pixels * kCopyFloats * sizeof(float)));
     if (!copy) return MP_OUTOFMEMORY;
-    float* similarity = tables.get();
-    float* mask = similarity + MP_NLM_TABLE_SIZE;
-    const float h = MP_nlmNoiseWidth(params->p[0][0], params->previewscalingfactor, kNoiseFactor);
-    int status = MP_nlmSimilarityTable(h, similarity);
-    if (status == MP_SUCCESS) status = MP_maskTable(params->p[row.splineRow], mask);
-    if (status == MP_SUCCESS) status = MP_nlmFloatCopy(src, srcBpp / 2, width, height, params, kCopyFloats, copy);
-    if (status != MP_SUCCESS) return status;
+    const MP_LumHDBuffers buffers{copy, tables.get(), tables.get() + MP_NLM_TABLE_SIZE};
+    return MP_runLuminanceHDPass(row, family, sharpen, width, height, src, dst, srcBpp, dstBpp, params, buffers);
+}
+
+}  // namespace
+
+int MP_runLuminanceHDPass(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpen, int width, int height,
+                          const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params,
+                          const MP_LumHDBuffers& buffers)
+{
+    const float* similarity = buffers.similarity;
+    const float* mask = buffers.mask;
+    if (const int status = MP_nlmPrepare(src, srcBpp / 2, width, height, params, kNoiseFactor, params->p[row.splineRow],
+                                         kCopyFloats, buffers.similarity, buffers.mask, buffers.copy);
+        status != MP_SUCCESS)
+        return status;
 
     const MP_LumHDShape shape = MP_lumHDShape(family, params->p[1][0]);
-    const MP_NlmSearch<1> search(copy, width, height, kCopyFloats, {kLuminance}, shape.patch, shape.search);
+    const MP_NlmSearch<1> search(buffers.copy, width, height, kCopyFloats, {kLuminance}, shape.patch, shape.search);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
         // Per pixel N_R, N_G, N_B (and the candidates' weighted luminance, unused), and Z.
@@ -74,8 +82,6 @@ int runLuminanceHD(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpe
         }
     });
 }
-
-}  // namespace
 
 MP_LumHDShape MP_lumHDShape(MP_LumHDFamily family, float quality)
 {

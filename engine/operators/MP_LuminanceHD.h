@@ -30,6 +30,8 @@
 // pass, nothing written), MP_CANCELLED.
 #include "MP_Params.h"
 
+struct MP_KernelEntry;
+
 int MP_calcPixelDeNoiseLumHD(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                              MP_Params* params);
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
@@ -50,3 +52,18 @@ struct MP_LumHDShape {
 };
 enum MP_LumHDFamily { MP_LUMHD_HD, MP_LUMHD_ITER, MP_LUMHD_UHD };
 MP_LumHDShape MP_lumHDShape(MP_LumHDFamily family, float quality);
+
+// The buffers of one pass, owned by the caller: the float copy (width * height * 4 floats), the
+// similarity table and the "Maskierung" table (MP_NLM_TABLE_SIZE floats each).
+struct MP_LumHDBuffers {
+    float* copy;
+    float* similarity;
+    float* mask;
+};
+// One pass of a luminance HD operator from src into dst on the caller's buffers: fills the tables
+// (the mask table from row.splineRow) and the float copy, then runs the frame with the row's layer
+// and geometry rows. The drivers above run it on the scratch buffer; the masked variants on copies
+// of their own, into a private result. Results as the drivers' (no argument check here).
+int MP_runLuminanceHDPass(const MP_KernelEntry& row, MP_LumHDFamily family, bool sharpen, int width, int height,
+                          const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params,
+                          const MP_LumHDBuffers& buffers);

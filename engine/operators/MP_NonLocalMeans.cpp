@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "MP_RadiusWindow.h"
 #include "MP_Task.h"
 
 int MP_nlmQualityLevel(float q)
@@ -51,4 +52,14 @@ int MP_nlmFloatCopy(const unsigned short* src, int stride, int width, int height
             }
         }
     });
+}
+
+int MP_nlmPrepare(const unsigned short* src, int stride, int width, int height, const MP_Params* params, float factor,
+                  const float* splineRow, int floats, float* similarity, float* mask, float* copy)
+{
+    int status =
+        MP_nlmSimilarityTable(MP_nlmNoiseWidth(params->p[0][0], params->previewscalingfactor, factor), similarity);
+    if (status == MP_SUCCESS) status = MP_maskTable(splineRow, mask);
+    if (status == MP_SUCCESS) status = MP_nlmFloatCopy(src, stride, width, height, params, floats, copy);
+    return status;
 }

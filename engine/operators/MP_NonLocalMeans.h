@@ -71,6 +71,13 @@ int MP_nlmSimilarityTable(float h, float* table);
 int MP_nlmFloatCopy(const unsigned short* src, int stride, int width, int height, const MP_Params* params, int floats,
                     float* copy);
 
+// The tables and the copy of one call, in this order: the similarity table for the noise width of
+// the record's first slider (MP_nlmNoiseWidth with factor and previewscalingfactor), the
+// "Maskierung" table of splineRow (MP_maskTable) and the float copy (MP_nlmFloatCopy, floats a
+// pixel). MP_SUCCESS or MP_CANCELLED.
+int MP_nlmPrepare(const unsigned short* src, int stride, int width, int height, const MP_Params* params, float factor,
+                  const float* splineRow, int floats, float* similarity, float* mask, float* copy);
+
 // A 0..1 value as a table index: trunc(v 65535) limited to 0..65535 (NaN gives 0).
 inline int MP_nlmIndex(float v)
 {

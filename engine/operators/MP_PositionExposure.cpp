@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int kTable = 65536;
+constexpr float kOneUnit = 1.0f / 65535.0f;
 }  // namespace
 
 int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -76,7 +77,11 @@ int MP_calcPixelVignette(int width, int height, unsigned short* src, unsigned sh
             // Q of 0 (far corners at a high exponent) would make the brightening factor infinite.
             const float Q = std::fmax(falloff[static_cast<int>(J / P * 65535.0f)], 1.0f / 65535.0f);
             const float f = brighten ? 1.0f / Q : Q;
-            const float* o = s.o + 3 * i;
+            // Brightening raises every channel to at least one 16-bit unit first, so that a zero
+            // channel grows with the factor like its neighbours (and 0 never meets a huge 1 / Q).
+            float o[3] = {s.o[3 * i], s.o[3 * i + 1], s.o[3 * i + 2]};
+            if (brighten)
+                for (float& v : o) v = v > kOneUnit ? v : kOneUnit;
             float S[3] = {o[0], o[1], o[2]};
             if (tinted) {
                 const float R = std::fmin(std::fmax(2.0f * (Q - 0.25f), 0.0f), 1.0f);
@@ -84,6 +89,35 @@ int MP_calcPixelVignette(int width, int height, unsigned short* src, unsigned sh
                 for (int ch = 0; ch < 3; ++ch) S[ch] = R * o[ch] + (1.0f - R) * tint[ch] * l;
             }
             for (int ch = 0; ch < 3; ++ch) s.e[3 * i + ch] = o[ch] * (1.0f - W) + S[ch] * W * f;
+        }
+    });
+}
+
+int MP_calcPixelCenterLight(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                            MP_Params* params)
+{
+    static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelCenterLight);
+    if (!src || !dst || !params) return MP_ZEROPOINTER;
+    const float cm = 2.0f * params->p[0][0] - 1.0f;
+    const float cb = 1.0f - 2.0f * params->p[1][0];
+    const float a = params->p[2][0];
+    const float px = params->p[3][0], py = params->p[3][1];
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float M = static_cast<float>(width < height ? width : height);
+    const float sx = (1.0f - a) * w / M + a, sy = (1.0f - a) * h / M + a;
+    return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
+        const float Y = (static_cast<float>(s.y) / h - py) * sy;
+        for (int i = 0; i < s.count(); ++i) {
+            const float X = (static_cast<float>(s.x0 + i) / w - px) * sx;
+            const float F = 1.0f - (2.0f * std::sqrt(X * X + Y * Y) - 0.5f);
+            float gamma;
+            if (F > 0.5f) {
+                gamma = 1.0f - std::fmin(std::fmax(F - 0.5f, 0.0f), 1.0f) * cm;
+            } else {
+                const float edge = 1.0f + std::fmin(std::fmax(1.0f - (F + 0.5f), 0.0f), 1.0f) * cb;
+                gamma = edge * edge * edge;
+            }
+            for (int c = 0; c < 3; ++c) s.e[3 * i + c] = std::pow(s.o[3 * i + c], gamma);
         }
     });
 }

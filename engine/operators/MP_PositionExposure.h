@@ -1,7 +1,8 @@
 #pragma once
 // Exposure operators whose effect depends on where a pixel lies: "Vignettierung", darkening or
-// brightening towards the edges, and "Helligkeitsverlauf", a graduated brightness filter whose
-// gamma grows with the distance from a line.
+// brightening towards the edges, "Zentrum belichten", one gamma around a centre and another at the
+// edges, and "Helligkeitsverlauf", a graduated brightness filter whose gamma grows with the distance
+// from a line.
 #include "MP_Params.h"
 
 // Controls: p[0][0] brightness (g = (1 - v) * 1.8 + 0.1, gamma = g^3 when g > 1, else g; 0.5
@@ -23,6 +24,16 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned s
 // effect per channel is ch (1 - W) + S W f with W = sqrt(|2c|), f = 1 / Q when c > 0 else Q, and S
 // the colour, or towards the edges the tint times the luminance when the tint is not grey
 // (S = R ch + (1 - R) tint l, R = clamp(2 (Q - 0.25), 0, 1)). Bytes per pixel 6 and 6; in place
-// allowed. MP_SUCCESS, or the frame's argument statuses.
+// allowed. Brightening (c > 0) raises every channel to at least one 16-bit unit first, so a zero
+// channel grows like its neighbours. MP_SUCCESS, or the frame's argument statuses.
 int MP_calcPixelVignette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                          MP_Params* params);
+
+// Controls: p[0][0] "Mitte" (cm = 2 v - 1), p[1][0] "Ränder" (cb = 1 - 2 v), p[2][0] aspect a as
+// "Vignettierung", p[3][0..1] centre, row 4 layer blend (mode, opacity %), row 5 selective geometry.
+// With r the aspect-corrected distance from the centre and F = 1 - (2 r - 0.5): within 0.5 of the
+// centre (F > 0.5) gamma = 1 - clamp(F - 0.5, 0, 1) cm, else gamma = (1 + clamp(1 - (F + 0.5), 0, 1)
+// cb)^3, full from r >= 1; each channel becomes c^gamma. Both sliders at 0.5 keep the picture. Bytes
+// per pixel 6 and 6; in place allowed. MP_SUCCESS, or the frame's argument statuses.
+int MP_calcPixelCenterLight(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                            MP_Params* params);

@@ -10,7 +10,7 @@
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
-#include "MP_SoftPasses.h"
+#include "MP_SoftContrast.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
 #include "MP_ToneCurves.h"

@@ -17,6 +17,7 @@
 #include "COptionsEdits.h"
 #include "COptionsStore.h"
 #include "HDRInfoDialog.h"
+#include "ILuminanceAutoMode.h"
 
 class CDocumentSession;
 class HDRSlider;
@@ -34,7 +35,7 @@ class CComboBox;
 class QLineEditExt;
 }  // namespace GUI
 
-class HDROptionsWindow : public HDRInfoDialog {
+class HDROptionsWindow : public HDRInfoDialog, public ILuminanceAutoMode {
     Q_OBJECT
 public:
     static constexpr int kPageWidth = 798;
@@ -51,7 +52,7 @@ public:
     void Load();
 
     // The luminance services: into the store, then shown on the (hidden) group.
-    void SetLuminanceAutoMode(bool bAuto, bool bPerPixel);
+    void SetLuminanceAutoMode(bool bAuto, bool bPerPixel) override;
     void SetLuminanceRGBSliderValues(float r, float g, float b);
 
     QTabWidget* TabWidget() const { return m_pTabWidget; }

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "CComboBox.h"
+#include "CExportToHostPanel.h"
 #include "CMergeDynamics.h"
 #include "CMergePresets.h"
 #include "CStyleSheetCodes.h"
@@ -86,6 +87,12 @@ HDROperatorDockWidget::HDROperatorDockWidget(CDocumentSession& session, IPrompt&
 HDROperatorDockWidget::~HDROperatorDockWidget() = default;
 
 QString HDROperatorDockWidget::tip(const char* key) const { return tipOf(tr(key)); }
+
+void HDROperatorDockWidget::SetHost(IOperatorDockHost* host)
+{
+    m_pHost = host;
+    m_pExportPanel->SetHost(host);
+}
 
 void HDROperatorDockWidget::SetButtonStyler(ButtonStyler styler)
 {
@@ -446,9 +453,8 @@ void HDROperatorDockWidget::FusionProfileComboBoxSetToIndexZero() { m_pFusionPro
 void HDROperatorDockWidget::SetDynamicStylesheets()
 {
     if (!m_buttonStyler) return;
-    for (QPushButton* b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pDeghostOptimizeButton})
-        m_buttonStyler(b, true);
-    m_buttonStyler(m_pExportCancelButton, false);
+    m_buttonStyler(m_pDeghostOptimizeButton, true);
+    m_pExportPanel->SetButtonStyler(m_buttonStyler);
 }
 
 void HDROperatorDockWidget::SetOperatorStackedWidgetStylesheet()

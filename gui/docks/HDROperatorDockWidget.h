@@ -19,6 +19,7 @@
 #include "SOperatorDockSettings.h"
 
 class CDocumentSession;
+class CExportToHostPanel;
 class HDRSlider;
 class IDeGhostMirror;
 class IFusionMirror;
@@ -46,7 +47,7 @@ public:
                           std::vector<SMergeOperator> operators = CMergeOperatorFile::ReadResource());
     ~HDROperatorDockWidget() override;
 
-    void SetHost(IOperatorDockHost* host) { m_pHost = host; }
+    void SetHost(IOperatorDockHost* host);
     void SetDeGhostMirror(IDeGhostMirror* mirror) { m_pDeGhostMirror = mirror; }
     void SetFusionMirror(IFusionMirror* mirror) { m_pFusionMirror = mirror; }
     void SetButtonStyler(ButtonStyler styler);
@@ -130,10 +131,6 @@ public slots:
     void itemDoubleClicked(QListWidgetItem* item);
     void listItemEntered(QListWidgetItem* item);
     void smoothingSelected(int index);
-    void exportLRButtonClicked();
-    void exportPSButtonClicked();
-    void exportPSEButtonClicked();
-    void exportCancelButtonClicked();
     void fusionProfileDeleteButtonClicked();
     void fusionProfileSaveButtonClicked();
     void fusionProfileComboBoxIndexChanged(int index);
@@ -193,10 +190,7 @@ private:
     std::vector<std::array<HDRSlider*, CMergeOperatorFile::kSlots>> m_vSliders;
     QGroupBox* m_pBWGroupBox = nullptr;
     QCheckBox* m_pBWCheckBox = nullptr;
-    QPushButton* m_pExportLRButton = nullptr;
-    QPushButton* m_pExportPSButton = nullptr;
-    QPushButton* m_pExportPSEButton = nullptr;
-    QPushButton* m_pExportCancelButton = nullptr;
+    CExportToHostPanel* m_pExportPanel = nullptr;
     QGroupBox* m_pFusionProfileGroupBox = nullptr;
     GUI::CComboBox* m_pFusionProfileComboBox = nullptr;
     QPushButton* m_pFusionProfileSaveButton = nullptr;

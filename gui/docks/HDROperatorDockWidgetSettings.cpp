@@ -17,6 +17,7 @@
 #include "CDeGhostOptimizer.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CExportToHostPanel.h"
 #include "CFusionProfiles.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRSlider.h"
@@ -37,65 +38,13 @@ const QString kLargeButtons = QStringLiteral("QPushButton{min-width:80px; min-he
 
 void HDROperatorDockWidget::InitializeExportArea()
 {
-    struct Row {
-        QPushButton** button;
-        const char* icon;
-        const char* text;
-        const char* tooltip;
-        int height;
-        void (HDROperatorDockWidget::*slot)();
-        const char* name;
-    };
-    const Row rows[] = {
-        {&m_pExportLRButton, "PluginSendTo", QT_TR_NOOP("Export -> Lightroom"),
-         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46, &HDROperatorDockWidget::exportLRButtonClicked,
-         "exportLR"},
-        {&m_pExportPSButton, "PluginSendTo", QT_TR_NOOP("Export -> Photoshop"),
-         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46, &HDROperatorDockWidget::exportPSButtonClicked,
-         "exportPS"},
-        {&m_pExportPSEButton, "PluginSendTo", QT_TR_NOOP("Export -> Photoshop Elements"),
-         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46,
-         &HDROperatorDockWidget::exportPSEButtonClicked, "exportPSE"},
-        {&m_pExportCancelButton, "PluginCancel", QT_TR_NOOP("Abbrechen"), QT_TR_NOOP("tooltip Export Abbrechen"), 36,
-         &HDROperatorDockWidget::exportCancelButtonClicked, "exportCancel"},
-    };
-    for (const Row& r : rows) {
-        auto* b = new QPushButton(QIcon::fromTheme(QLatin1String(r.icon)), QStringLiteral("  ") + tr(r.text), this);
-        b->setObjectName(QLatin1String(r.name));
-        b->setFlat(true);
-        b->setToolTip(tip(r.tooltip));
-        b->setFixedHeight(r.height);
-        connect(b, &QPushButton::clicked, this, r.slot);
-        ContentLayout()->addWidget(b);
-        *r.button = b;
-    }
-    SetDynamicStylesheets();
-    for (const Row& r : rows) (*r.button)->hide();
+    m_pExportPanel = new CExportToHostPanel(this);
+    ContentLayout()->addWidget(m_pExportPanel);
 }
 
 void HDROperatorDockWidget::SetExportAreaByImportApplication(const QString& application, const QString& pluginType)
 {
-    m_pExportLRButton->setVisible(application == QLatin1String("Lightroom"));
-    m_pExportPSButton->setVisible(application == QLatin1String("Photoshop"));
-    m_pExportPSEButton->setVisible(application == QLatin1String("Photoshop Elements"));
-    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
-}
-
-void HDROperatorDockWidget::exportLRButtonClicked()
-{
-    if (m_pHost) m_pHost->SendToImportApplication();
-}
-
-void HDROperatorDockWidget::exportPSButtonClicked() { exportLRButtonClicked(); }
-
-void HDROperatorDockWidget::exportPSEButtonClicked() { exportLRButtonClicked(); }
-
-void HDROperatorDockWidget::exportCancelButtonClicked()
-{
-    // The project is abandoned without the offer to save it; a close that was refused keeps the offer.
-    const bool asked = CEngineState::AskForSaveProject();
-    CEngineState::SetAskForSaveProject(false);
-    if (!m_pHost || !m_pHost->CloseMainWindow()) CEngineState::SetAskForSaveProject(asked);
+    m_pExportPanel->SetExportAreaByImportApplication(application, pluginType);
 }
 
 // ----- Fusion profiles and fusion mode ---------------------------------------------------------------

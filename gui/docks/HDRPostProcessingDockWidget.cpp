@@ -14,13 +14,18 @@
 #include <functional>
 #include <iostream>
 
+#include "CColourSpacePanel.h"
+#include "CColourTonesPanel.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CLightEffectPanel.h"
+#include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CSplineCurve.h"
 #include "CSpinBoxBase.h"
 #include "CStyleSheetCodes.h"
+#include "CWebAnimationPanel.h"
 #include "HDRCollapsible.h"
 #include "HDRPositionPicker.h"
 #include "HDRPostProcessListWidget.h"
@@ -89,17 +94,77 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     content->setSpacing(19);
     content->setContentsMargins(9, 11, 7, 11);
     step("Clear Data", nullptr, clock);
-    // The assistant panels are steps of their own; they build nothing yet.
-    for (const char* panel : {"SetupOptimizerTrends", "InitializeEditingMode", "InitializeExportArea",
-                              "InitializeRadarLabel", "InitializeFusionProfileArea", "InitializeHDRAlgorithmArea",
-                              "InitializeExpertInfoArea", "InitializeSCAArea"})
-        step(panel, nullptr);
+    step("SetupOptimizerTrends", nullptr);
+    step("InitializeEditingMode", [this] { InitializeEditingMode(); });
+    step("InitializeExportArea", [this] { InitializeExportArea(); });
+    step("InitializeRadarLabel", [this] { InitializeRadarLabel(); });
+    // The sections of panels that other classes fill in stand in the column from the start, so that the modes
+    // show and hide them in their places.
+    step("InitializeFusionProfileArea", [this] {
+        m_pFusionProfileSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "HDR-Fusions Profile"),
+                            "tooltip HDR-Fusions Profile", true, false);
+    });
+    step("InitializeHDRAlgorithmArea", [this] {
+        m_pHDRAlgorithmSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "HDR Algorithmen"),
+                                                 "tooltip HDR Algorithmen", true, true);
+    });
+    step("InitializeExpertInfoArea", [this] {
+        m_pExpertInfoSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Informations-Assistent"),
+                            "tooltip Informations-Assistent", false, true);
+    });
+    step("InitializeSCAArea", [this] {
+        m_pColourSpacePanel = new CColourSpacePanel(Content());
+        ContentLayout()->addWidget(m_pColourSpacePanel);
+        connect(m_pColourSpacePanel, &CColourSpacePanel::recalculationRequested, this, [this] { panelChanged(false); });
+    });
     step("InitializeTonemappingPostprocessList", [this, parent] { InitializeTonemappingPostprocessList(parent); });
-    for (const char* panel : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
-                              "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",
-                              "InitializeWebAnimArea"})
-        step(panel, nullptr);
+    step("InitializeGreyConversion", [this] {
+        m_pGreyConversionSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Grauwandlung"),
+                                                   "tooltip Grauwandlung", false, false);
+    });
+    step("InitializeFilmtypes", [this] {
+        m_pFilmTypeSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Filmtyp"),
+                                             "Tooltip Filmtyp", true, false);
+    });
+    step("InitializeMultipleTonemapping", [this] {
+        m_pLightEffectPanel = new CLightEffectPanel(Content());
+        ContentLayout()->addWidget(m_pLightEffectPanel);
+        connect(m_pLightEffectPanel, &CLightEffectPanel::recalculationRequested, this,
+                &HDRPostProcessingDockWidget::panelChanged);
+    });
+    step("InitializeStructureDetection", [this] {
+        m_pStructureSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Struktur-Assistent"),
+                                              "tooltip Struktur-Assistent", false, false);
+    });
+    step("InitializeOptimizerArea", [this] {
+        m_pOptimizerSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungs-Assistent"),
+                            "tooltip Optimierungs-Assistent", true, true);
+    });
+    step("InitializeColorTones", [this] {
+        m_pColourTonesPanel = new CColourTonesPanel(Content());
+        ContentLayout()->addWidget(m_pColourTonesPanel);
+    });
+    step("InitializeGrainEngine", [this] {
+        m_pGrainSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Filmkorn"),
+                                          "tooltip Filmkorn", false, true);
+    });
+    step("InitializeSelectivePainter", [this] {
+        m_pSelectivePainterSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "lokale Anpassungen"),
+                            "tooltip SelectivePainter", false, true);
+    });
+    step("InitializeStencilPainter", [this] {
+        m_pStencilSection =
+            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Kratzer/Sensorverunreinigungen"),
+                            "tooltip Kratzer & Sensorfehler", false, true);
+    });
+    step("InitializeWebAnimArea", [this] {
+        m_pWebAnimationPanel = new CWebAnimationPanel(Content());
+        ContentLayout()->addWidget(m_pWebAnimationPanel);
+    });
     step("InitializeFilterStack", [this, parent] { InitializeFilterStack(parent); });
     step("AddEffectsToStackedWidget", [this] { readBuiltInFile(); });
     step("Addons AddEffectsToStackedWidget", [this] { readAddonFiles(); });
@@ -107,9 +172,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     step("RecalcExpertInfoArea", nullptr);
     step("updateListHeader", [this] { updateListHeader(); });
     m_pTonemappingList->setFixedHeight(COperatorListFilter::ToneMappingListHeight(m_pTonemappingList->count()));
-    step("SetDynamicStyleSheets", nullptr);
+    step("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
     step("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
-    step("SetupDockWidgetByMode", nullptr);
+    step("SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
@@ -185,7 +250,6 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
     m_pSearchField->setMaxLength(100);
     m_pSearchField->setFixedWidth(256);
     m_pSearchField->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pSearchField->setStyleSheet(GUI::CStyleSheetCodes::SearchFieldStyle());
     connect(m_pSearchField, &QLineEdit::textChanged, this, &HDRPostProcessingDockWidget::updateFilterList);
     m_pPostProcessList = new HDRPostProcessListWidget(this);
     m_pFilterSection->AddWidget(m_pPostProcessList, true, true);
@@ -537,6 +601,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
             texture->setVisible(c.shown);
             row->addWidget(texture);
             m_pageSet.sliderButtons.push_back(texture);
+            m_pageSet.textureButtons.push_back(texture);
             m_pPageLayout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
         }
         if (!c.hasTexture) {

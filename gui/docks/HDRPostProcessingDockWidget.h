@@ -3,8 +3,12 @@
 // definition file and the add-on files into its catalogue (COperatorCatalogue) with one parameter page per
 // operator, offers the catalogue in the tone-mapping list and the filtered post-processing list, and holds the
 // stack group with the page stack. Construction writes one timing line per step to standard output (" N ms -
-// <step>"), the definition reader ten lines per file. The assistant panels are steps of their own that build
-// nothing yet. Catalogue index i addresses entry i, item i, parameter set i and page i alike.
+// <step>"), the definition reader ten lines per file. Catalogue index i addresses entry i, item i, parameter
+// set i and page i alike.
+// The fixed panels stand above and between the catalogue's sections, each a class of its own, built in the
+// construction's step order; two buttons in the title area choose finalise mode (the assistant panels) or expert
+// mode (the catalogue, the stack and the pages), and collapsibles.ini keeps the open state of the collapsible
+// sections "Tonemapping", "Post-Processing Filter" and "Lupe" between sessions.
 // The stack group edits the current preset's operator stack (rules in COperatorStack): row i of the stack list is
 // operator i, its check box the operator's active flag; every change that matters to the result asks the window
 // for one recalculation (UpdatePostProcessing), and nothing else does. The pages edit the operator of the current
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QVector>
 #include <array>
+#include <functional>
 
 #include "COperatorCatalogue.h"
 #include "COperatorListFilter.h"
@@ -23,8 +28,17 @@
 #include "CSliderAnimation.h"
 #include "HDRDockWidget.h"
 
+class CColourSpacePanel;
+class CColourTonesPanel;
 class CDocumentSession;
+class CExportToHostPanel;
+class CLightEffectPanel;
+class CPanelSection;
 class CPostProcessing;
+class CRadarMagnifierPanel;
+class CWebAnimationPanel;
+class IHostHandBack;
+class ILuminanceAutoMode;
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
@@ -57,6 +71,7 @@ public:
         QVector<GUI::CDoubleSpinBox*> opacitySpinBoxes;
         QVector<HDRSlider*> sliders;
         QVector<QPushButton*> sliderButtons;  // texture button or realtime-preview button
+        QVector<QPushButton*> textureButtons;  // the texture buttons among them
         QVector<HDRPositionPicker*> positionPickers, linePickers, colorPickers, splinePickers, geometryPickers;
         QVector<QPushButton*> geometryEditButtons, geometryCopyButtons, geometryPasteButtons, geometryClearButtons,
             geometryPresetButtons;
@@ -73,7 +88,51 @@ public:
                                 const IAddonTable* addons = nullptr, const QString& userFolder = {});
     ~HDRPostProcessingDockWidget() override;
 
-    void GetInfoText(QString& text) override { text = m_sInfoText; }
+    // The dock's text for the information dock: its three translated texts and "</br>".
+    void GetInfoText(QString& text) override;
+
+    // ----- Modes and sections --------------------------------------------------------------------------------
+    // The sections a mode shows or hides, from the top of the panel column.
+    enum ESection {
+        eHDRAlgorithms = 0, eExpertInfo, eColourSpace, eToneMapping, eFilters, eGreyConversion, eFilmType,
+        eLightEffect, eStructure, eOptimizer, eGrain, eSelectivePainter, eStencil, eWebAnimation, eStack, ePages,
+        eModeSectionCount
+    };
+    QWidget* Section(ESection s) const;
+    // Applies the visibility of the checked mode: expert, then finalise (so both checked ends in finalise, and
+    // neither changes nothing). The pages are shown in expert mode only while the stack holds an operator.
+    void SetupDockWidgetByMode();
+    bool ExpertMode() const;
+    QPushButton* FinishModeButton() const { return m_pFinishModeButton; }
+    QPushButton* ExpertModeButton() const { return m_pExpertModeButton; }
+    // The per-user folder (ending with a separator) that holds collapsibles.ini.
+    void SetInitialUserPath(const QString& path) { m_sUserFolder = path; }
+    // Opens or collapses the three collapsible sections as stored; closing writes their states.
+    void CollapsiblesFromSettings();
+    void CollapsiblesToSettings();
+    // The theme's styles of the search field and the hand-back buttons; again after every theme change.
+    void SetDynamicStyleSheets();
+
+    // ----- Panels ----------------------------------------------------------------------------------------------
+    CRadarMagnifierPanel* RadarPanel() const { return m_pRadarPanel; }
+    CLightEffectPanel* LightEffectPanel() const { return m_pLightEffectPanel; }
+    CColourSpacePanel* ColourSpacePanel() const { return m_pColourSpacePanel; }
+    CExportToHostPanel* ExportPanel() const { return m_pExportPanel; }
+    CColourTonesPanel* ColourTonesPanel() const { return m_pColourTonesPanel; }
+    // The sections whose panels have variants buttons: fusion profiles, HDR algorithms, film type, optimizer.
+    QList<CPanelSection*> VariantSections() const;
+    // The options window's luminance boxes that the colour-space panel sets (not owned; null: none).
+    void SetLuminanceAutoMode(ILuminanceAutoMode* options);
+    // The window's hand-back and button styles for the hand-back buttons.
+    void SetHostHandBack(IHostHandBack* host);
+    void SetButtonStyler(std::function<void(QPushButton*, bool green)> styler);
+    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
+    // The magnifier: a pointer position relative to the picture (or -1, -1 for a redraw), a new project's reset
+    // and empty picture, and its tool tip with the lock shortcut's text.
+    void UpdateRadarLabel(float x, float y);
+    void ResetRadarLabel();
+    void ClearRadarLabel();
+    void UpdateRadarTooltip(const QString& shortcut);
 
     // ----- Catalogue -----------------------------------------------------------------------------------------
     // Reads one definition document into the catalogue: entries, items and pages; source names it in messages.
@@ -127,9 +186,6 @@ public:
     // the window for the post-processing; nothing without a current preset.
     void UpdatePostProcessing(bool recalculate, bool panelChange);
     void Resize();
-    // The magnifier-lock key that the magnifier's tool tip names.
-    void UpdateRadarTooltip(const QString& key) { m_sRadarTooltip = key; }
-    QString RadarTooltip() const { return m_sRadarTooltip; }
 
 signals:
     // The window recalculates the current preset (its updateCurrentPostProcessing).
@@ -138,6 +194,10 @@ signals:
     void highlightRequested();
 
 public slots:
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    // The lock shortcut: only while the dock is shown and the pointer is over the picture.
+    void OnRadarLock();
     void updateFilterList();
     void filterButtonClicked();
     void filterImportanceButtonClicked();
@@ -170,6 +230,13 @@ private:
     void BeginEntry(int index, const COperatorCatalogue::SEntry& entry) override;
     void AddControl(int index, const COperatorCatalogue::SControl& control) override;
     void EndEntry(int index, const COperatorCatalogue::SEntry& entry) override;
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    // Appends a section to the panel column.
+    CPanelSection* addPanelSection(const char* title, const char* toolTipKey, bool variantsButton, bool shown);
+    // A panel change: the post-processing again, with the preset previews stopped around it when previews is set.
+    void panelChanged(bool previews);
     // A collapsible section of the content, 285 wide at most.
     HDRCollapsible* addSection(const QString& header, const char* toolTipKey);
     void InitializeTonemappingPostprocessList(QWidget* parent);
@@ -201,7 +268,26 @@ private:
     const IAddonTable* m_pAddons;
     QString m_sUserFolder;
     QString m_sInfoText;
-    QString m_sRadarTooltip;
+
+    // Modes and panels.
+    QPushButton* m_pFinishModeButton = nullptr;
+    QPushButton* m_pExpertModeButton = nullptr;
+    CExportToHostPanel* m_pExportPanel = nullptr;
+    CRadarMagnifierPanel* m_pRadarPanel = nullptr;
+    CPanelSection* m_pFusionProfileSection = nullptr;
+    CPanelSection* m_pHDRAlgorithmSection = nullptr;
+    CPanelSection* m_pExpertInfoSection = nullptr;
+    CColourSpacePanel* m_pColourSpacePanel = nullptr;
+    CPanelSection* m_pGreyConversionSection = nullptr;
+    CPanelSection* m_pFilmTypeSection = nullptr;
+    CLightEffectPanel* m_pLightEffectPanel = nullptr;
+    CPanelSection* m_pStructureSection = nullptr;
+    CPanelSection* m_pOptimizerSection = nullptr;
+    CColourTonesPanel* m_pColourTonesPanel = nullptr;
+    CPanelSection* m_pGrainSection = nullptr;
+    CPanelSection* m_pSelectivePainterSection = nullptr;
+    CPanelSection* m_pStencilSection = nullptr;
+    CWebAnimationPanel* m_pWebAnimationPanel = nullptr;
 
     // Lists, filters and search.
     HDRCollapsible* m_pTonemappingSection = nullptr;

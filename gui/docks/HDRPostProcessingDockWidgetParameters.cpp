@@ -32,8 +32,8 @@ void HDRPostProcessingDockWidget::connectPage(const SParameterSet& set)
 {
     for (HDRSlider* s : set.sliders)
         connect(s, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
-    for (const QVector<HDRPositionPicker*>* pickers : {&set.positionPickers, &set.linePickers, &set.splinePickers,
-                                                      &set.colorPickers, &set.geometryPickers})
+    for (const QVector<HDRPositionPicker*>* pickers :
+         {&set.positionPickers, &set.linePickers, &set.splinePickers, &set.colorPickers, &set.geometryPickers})
         for (HDRPositionPicker* p : *pickers)
             connect(p, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
     for (GUI::CComboBox* c : set.comboBoxes)
@@ -42,9 +42,9 @@ void HDRPostProcessingDockWidget::connectPage(const SParameterSet& set)
         connect(b, &QDoubleSpinBox::valueChanged, this, &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
     for (QPushButton* b : set.sliderButtons)
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::sliderButtonPressed);
-    for (const QVector<QPushButton*>* buttons : {&set.geometryEditButtons, &set.geometryCopyButtons,
-                                                 &set.geometryPasteButtons, &set.geometryClearButtons,
-                                                 &set.geometryPresetButtons})
+    for (const QVector<QPushButton*>* buttons :
+         {&set.geometryEditButtons, &set.geometryCopyButtons, &set.geometryPasteButtons, &set.geometryClearButtons,
+          &set.geometryPresetButtons})
         for (QPushButton* b : *buttons)
             connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
 }
@@ -95,11 +95,11 @@ void HDRPostProcessingDockWidget::takeChange(QObject* source)
         now[0] = static_cast<float>(set->comboBoxes[k]->currentData().toInt());
         now[1] = static_cast<float>(set->opacitySpinBoxes[k]->value());
     } else {
-        const QVector<HDRPositionPicker*>& pickers = kind == ePOS     ? set->positionPickers
-                                                     : kind == eLINE  ? set->linePickers
+        const QVector<HDRPositionPicker*>& pickers = kind == ePOS      ? set->positionPickers
+                                                     : kind == eLINE   ? set->linePickers
                                                      : kind == eSPLINE ? set->splinePickers
-                                                     : kind == eCOLOR ? set->colorPickers
-                                                                      : set->geometryPickers;
+                                                     : kind == eCOLOR  ? set->colorPickers
+                                                                       : set->geometryPickers;
         pickers[k]->GetValues(now);
     }
     const bool checked = m_pStackList->item(row)->checkState() == Qt::Checked;
@@ -134,8 +134,7 @@ class CSweep : public CSliderAnimation::IHost {
 public:
     CSweep(HDRSlider& slider, IPostProcessingDockHost& host, std::function<void()> frame)
         : m_slider(slider), m_host(host), m_frame(std::move(frame))
-    {
-    }
+    {}
     float Value() const override { return m_slider.GetValueF(); }
     void SetValue(float value) override { m_slider.SetValueF(value); }
     void ProcessEvents() override { m_host.ProcessEvents(); }
@@ -157,6 +156,15 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     const int m = static_cast<int>(set->sliderButtons.indexOf(qobject_cast<QPushButton*>(sender())));
     if (m < 0 || m >= set->sliders.size()) return;
     IPostProcessingDockHost& h = host();
+    if (set->textureButtons.contains(set->sliderButtons[m])) {
+        // A texture slider: its slot is chosen from the thumbnails, not swept.
+        HDRSlider* slider = set->sliders[m];
+        const int texture = h.ChooseTexture(slider->minimum(), slider->maximum(), slider->GetValueInt());
+        if (texture < 0) return;
+        slider->SetValueInt(texture);
+        emit slider->valueUpdated();
+        return;
+    }
     if (!h.PreviewMode()) {
         IPrompt::SQuestion q;
         q.icon = IPrompt::EIcon::eQuestion;
@@ -182,9 +190,9 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
             m_stack.Preset()->m_bParametersChanged = true;
             emit postProcessingRequested();
         }
-        const int value = static_cast<int>(static_cast<float>(slider->minimum()) +
-                                           static_cast<float>(slider->maximum() - slider->minimum()) *
-                                               slider->GetValueF());
+        const int value =
+            static_cast<int>(static_cast<float>(slider->minimum()) +
+                             static_cast<float>(slider->maximum() - slider->minimum()) * slider->GetValueF());
         h.SetPreviewText(slider->Name() + " " + QString::number(value) + slider->Unit());
     });
     m_lastSweep = CSliderAnimation::Run(sweep);
@@ -230,9 +238,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         updateAllLayerIcons();
         return;
     }
-    case eCOPY:
-        copy();
-        return;
+    case eCOPY: copy(); return;
     case ePASTE:
         if (!confirm(QT_TR_NOOP("Geometrien einfügen"),
                      QT_TR_NOOP("Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?")))

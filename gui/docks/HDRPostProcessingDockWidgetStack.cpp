@@ -32,9 +32,12 @@ public:
     void RepaintPreview() override {}
     bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
     int ChooseGradient() override { return -1; }
-    bool ExpertMode() const override { return true; }
+    int ChooseTexture(int, int, int) override { return -1; }
     double Now() const override { return CEngineState::Now(); }
     void ProcessEvents() override { QCoreApplication::processEvents(); }
+    void StopAllPreviews() override {}
+    void CreateAllPreviews() override {}
+    bool PointerOverPicture() const override { return false; }
 };
 
 QString richToolTip(const QString& text)
@@ -61,7 +64,7 @@ int HDRPostProcessingDockWidget::KnownOperatorIndex(unsigned id) const
 
 void HDRPostProcessingDockWidget::showPagesForRows()
 {
-    if (host().ExpertMode()) m_pParameterStackedWidget->setVisible(m_pStackList->count() > 0);
+    if (ExpertMode()) m_pParameterStackedWidget->setVisible(m_pStackList->count() > 0);
 }
 
 // ----- Loading a preset -------------------------------------------------------------------------------------
@@ -184,12 +187,12 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     if (row < 0 && sender() == m_pStackList) return;
     bool radius = false;
     if (m_pStackList->count() == 0) {
-        if (host().ExpertMode()) m_pParameterStackedWidget->hide();
+        if (ExpertMode()) m_pParameterStackedWidget->hide();
     } else if (const SOperator* op = m_stack.Operator(row)) {
         const int index = KnownOperatorIndex(op->m_uiId);
         if (index >= 0) {
             m_pParameterStackedWidget->setCurrentIndex(index);
-            if (host().ExpertMode()) m_pParameterStackedWidget->show();
+            if (ExpertMode()) m_pParameterStackedWidget->show();
         } else {
             m_pParameterStackedWidget->hide();  // no page edits an operator the catalogue lacks
         }

@@ -139,7 +139,10 @@ bool HDRPresetGroupBox::IsLabelHighlighted() const { return m_pPreviewLabel->m_b
 
 void HDRPresetGroupBox::UpdatePostProcessingInternal()
 {
-    if (m_session.RunPresetPreview(m_pPostProcessing, m_pPreviewLabel->size())) UpdateLabelPixmap();
+    if (m_session.RunPresetPreview(m_pPostProcessing, m_pPreviewLabel->size()))
+        UpdateLabelPixmap();
+    else
+        ClearLabel();  // an older picture would pass for this preset's result
 }
 
 void HDRPresetGroupBox::UpdateLabelPixmap()

@@ -34,7 +34,8 @@ public:
     void HideAllButtons();
     void SetLabelHighlight(bool highlighted);
     bool IsLabelHighlighted() const;
-    // Computes the preview from the open series' preview picture and shows it.
+    // Computes the preview from the open series' preview picture and shows it; when it cannot be
+    // computed the label is left empty.
     void UpdatePostProcessingInternal();
     // Shows the preview work buffer; a null picture keeps the previous one.
     void UpdateLabelPixmap();

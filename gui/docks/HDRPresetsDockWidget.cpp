@@ -20,6 +20,8 @@
 #include "CPostProcessing.h"
 #include "CPresetCategories.h"
 #include "CPresetFolders.h"
+#include "CPresetPreviewQueue.h"
+#include "CPresetTileLayout.h"
 #include "CStyleSheetCodes.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRStartupLog.h"
@@ -203,6 +205,9 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pTagComboBox->setMaxVisibleItems(20);
     m_pTagComboBox->setFixedWidth(142);
     m_pTagComboBox->setStyleSheet("font: 10px;");
+    connect(m_pSearchLineEdit, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
+    connect(m_pTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
     row->addWidget(m_pSearchLineEdit);
     row->addSpacing(2);
     row->addWidget(m_pTagComboBox);
@@ -263,7 +268,7 @@ void HDRPresetsDockWidget::createNewPresetFromFilePath(const QString& path)
         ReLayout();
     } else {
         m_bSelectFirstVisiblePreset = false;
-        selectFilterButton(CPresetCategories::kUser);
+        SelectFilterButton(CPresetCategories::kUser);
         m_bSelectFirstVisiblePreset = true;
     }
     tile->reloadClicked(true, false);
@@ -323,100 +328,320 @@ void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* pPresetGroupBox)
     emit updatePostProcessing(pPresetGroupBox->m_pPostProcessing, pPresetGroupBox);
 }
 
-bool HDRPresetsDockWidget::SelectFirstVisiblePreset()
+void HDRPresetsDockWidget::LabelClicked(HDRPresetGroupBox* pPresetGroupBox)
 {
+    resetLabelHighlights();
+    labelClicked(pPresetGroupBox);
+    pPresetGroupBox->SetLabelHighlight(true);
+}
+
+HDRPresetGroupBox* HDRPresetsDockWidget::GetSelectedPresetGroupBox() const
+{
+    for (HDRPresetGroupBox* tile : m_vPresetGroupBoxes)
+        if (tile->IsLabelHighlighted()) return tile;
+    return nullptr;
+}
+
+HDRPresetGroupBox* HDRPresetsDockWidget::GetPresetGroupBox(unsigned int position) const
+{
+    return position < unsigned(m_vPresetGroupBoxes.size()) ? m_vPresetGroupBoxes[int(position)] : nullptr;
+}
+
+void HDRPresetsDockWidget::SelectFirstVisiblePreset()
+{
+    if (!m_bSelectFirstVisiblePreset) return;
+    const auto it = std::find_if(m_vPresetGroupBoxes.cbegin(), m_vPresetGroupBoxes.cend(),
+                                 [](const HDRPresetGroupBox* t) { return t->m_bFilterVisible; });
+    if (it == m_vPresetGroupBoxes.cend()) return;
+    resetCalculatedStates();
+    resetLabelHighlights();
+    (*it)->SetLabelHighlight(true);
+    labelClicked(*it);
+    ScrollToActivePreset();
+}
+
+void HDRPresetsDockWidget::ScrollToActivePreset()
+{
+    if (m_vPresetGroupBoxes.isEmpty()) return;
+    HDRPresetGroupBox* target = m_vPresetGroupBoxes.first();
     for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
-        if (!tile->m_bFilterVisible) continue;
-        labelClicked(tile);
-        resetLabelHighlights();
-        tile->SetLabelHighlight(true);
-        return true;
+        if (tile->m_bFilterVisible && tile->IsLabelHighlighted()) {
+            target = tile;
+            break;
+        }
     }
-    return false;
+    m_pPresetScrollArea->ensureWidgetVisible(target, 50, 50);
 }
 
 void HDRPresetsDockWidget::ScrollToEnd()
 {
-    m_pPresetScrollArea->verticalScrollBar()->setValue(m_pPresetScrollArea->verticalScrollBar()->maximum());
+    QScrollBar* h = m_pPresetScrollArea->horizontalScrollBar();
+    QScrollBar* v = m_pPresetScrollArea->verticalScrollBar();
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
 }
 
 void HDRPresetsDockWidget::CreateAllPreviews(bool reset)
 {
-    if (reset)
-        for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) tile->m_bPreviewCalculated = false;
+    StopAllPreviews();
+    if (m_vPresetGroupBoxes.isEmpty()) return;
+    if (!reset) {
+        m_PreviewTimer.start(kPreviewInterval);
+        return;
+    }
+    bool anyCurrent = false;
+    for (auto it = m_vPresetGroupBoxes.crbegin(); it != m_vPresetGroupBoxes.crend(); ++it) {
+        if (!(*it)->m_bCurrentPreset) continue;
+        (*it)->SetLabelHighlight(true);
+        anyCurrent = true;
+    }
+    if (!anyCurrent) {
+        for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
+            if (!tile->m_bFilterVisible) continue;
+            tile->SetLabelHighlight(true);
+            break;
+        }
+    }
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) tile->m_bPreviewCalculated = false;
+    HDRPresetGroupBox* selected = m_vPresetGroupBoxes.first();
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
+        if (tile->IsLabelHighlighted()) selected = tile;
+    emit updatePostProcessing(selected->m_pPostProcessing, selected, true);
+    selected->m_bPreviewCalculated = true;
+    emit updatePostProcessing(selected->m_pPostProcessing, selected, false);
     m_PreviewTimer.start(kPreviewInterval);
+    if (m_iScrollVerPosToRestore >= 0) {
+        m_pPresetScrollArea->verticalScrollBar()->setValue(m_iScrollVerPosToRestore);
+        m_iScrollVerPosToRestore = -1;
+    }
+    if (m_iScrollHorPosToRestore >= 0) {
+        m_pPresetScrollArea->horizontalScrollBar()->setValue(m_iScrollHorPosToRestore);
+        m_iScrollHorPosToRestore = -1;
+    }
 }
 
-void HDRPresetsDockWidget::StopAllPreviews() { m_PreviewTimer.stop(); }
+void HDRPresetsDockWidget::StopAllPreviews()
+{
+    m_PreviewTimer.stop();
+    // Steps run on this (the GUI) thread only: a step in progress is below us on the stack and
+    // cannot finish while we wait. It ends after the preview it is computing.
+    if (m_iPreviewsInProgress > 0) m_bStopRequested = true;
+}
+
+void HDRPresetsDockWidget::ClearAllPreviews()
+{
+    m_PreviewTimer.stop();
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) tile->ClearLabel();
+}
+
+void HDRPresetsDockWidget::SetScrollPositionsToRestore(int vertical, int horizontal)
+{
+    m_iScrollVerPosToRestore = vertical;
+    m_iScrollHorPosToRestore = horizontal;
+}
+
+bool HDRPresetsDockWidget::previewInStep(int i)
+{
+    HDRPresetGroupBox* tile = m_vPresetGroupBoxes[i];
+    tile->UpdatePostProcessingInternal();
+    tile->m_bPreviewCalculated = true;
+    if (m_bStopRequested) return false;
+    m_PreviewTimer.start(kPreviewInterval);  // the next step comes 20 ms after this preview
+    return true;
+}
 
 void HDRPresetsDockWidget::createOnePreview()
 {
-    if (m_iPreviewsInProgress > 0) return;  // a step that is still running is not entered twice
+    // A timeout delivered while a step computes (event processing under a progress window) would
+    // start a second preview on the one shared preview buffer.
+    if (m_iPreviewsInProgress > 0) return;
     ++m_iPreviewsInProgress;
-    int made = 0;
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
-        if (made == 2) break;
-        if (tile->m_bPreviewCalculated || tile->m_bMissingEffects || !tile->m_bFilterVisible) continue;
-        tile->UpdatePostProcessingInternal();
-        tile->m_bPreviewCalculated = true;
-        ++made;
+    if (isVisible()) {
+        QVector<CPresetPreviewQueue::STile> queue;
+        queue.reserve(m_vPresetGroupBoxes.size());
+        for (const HDRPresetGroupBox* t : std::as_const(m_vPresetGroupBoxes))
+            queue.append({t->m_pPostProcessing->m_sCategory, t->m_bPreviewCalculated});
+        bool goOn = true;
+        const int first = CPresetPreviewQueue::First(queue, CPresetPreviewQueue::ActiveCategory(filterButtons()));
+        if (first >= 0) {
+            goOn = previewInStep(first);
+            queue[first].calculated = true;
+        }
+        const int second = goOn ? CPresetPreviewQueue::Next(queue, QString()) : -1;
+        if (second >= 0) previewInStep(second);
     }
     --m_iPreviewsInProgress;
-    if (made == 0) m_PreviewTimer.stop();
+    if (m_iPreviewsInProgress == 0) m_bStopRequested = false;
+}
+
+// ----- Layout -----------------------------------------------------------------------------------
+
+void HDRPresetsDockWidget::ReLayout()
+{
+    if (m_vPresetGroupBoxes.isEmpty()) return;
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) m_pPresetGridLayout->removeWidget(tile);
+    QVector<HDRPresetGroupBox*> shown;
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
+        if (tile->m_bFilterVisible) shown.append(tile);
+    const int columns =
+        isFloating() ? CPresetTileLayout::Columns(width(), m_vPresetGroupBoxes.first()->width()) : 1;
+    const QVector<CPresetTileLayout::SCell> cells = CPresetTileLayout::Cells(int(shown.size()), columns);
+    for (int k = 0; k < shown.size(); ++k) {
+        shown[k]->show();
+        m_pPresetGridLayout->addWidget(shown[k], cells[k].row, cells[k].column);
+    }
+    m_pPresetGridLayout->setVerticalSpacing(CPresetTileLayout::kVerticalSpacing);
+    const int areaWidth = CPresetTileLayout::AreaWidth(width());
+    if (areaWidth > 0) m_pPresetScrollArea->setFixedWidth(areaWidth);
+    const int areaHeight = CPresetTileLayout::AreaHeight(height(), m_pTitleWidget->height(), isFloating());
+    if (areaHeight > 0) m_pPresetScrollArea->setFixedHeight(areaHeight);
+}
+
+// ----- Settings applied to every preset -----------------------------------------------------------
+
+void HDRPresetsDockWidget::SetAllStructureData(int type, float value, float f1, float f2, float f3, float f4,
+                                               bool showDetection, int c1, int c2, int c3, int c4)
+{
+    for (auto it = m_vPresetGroupBoxes.crbegin(); it != m_vPresetGroupBoxes.crend(); ++it)
+        (*it)->m_pPostProcessing->SetStructureData(type, value, f1, f2, f3, f4, showDetection, c1, c2, c3, c4);
+}
+
+void HDRPresetsDockWidget::SetAllFilmTypes(int type)
+{
+    for (auto it = m_vPresetGroupBoxes.crbegin(); it != m_vPresetGroupBoxes.crend(); ++it)
+        (*it)->m_pPostProcessing->SetFilmTyp(type);
+}
+
+void HDRPresetsDockWidget::SetAllGreyScale(float colour, float saturation)
+{
+    for (auto it = m_vPresetGroupBoxes.crbegin(); it != m_vPresetGroupBoxes.crend(); ++it) {
+        (*it)->m_pPostProcessing->SetGreyScaleColor(colour);
+        (*it)->m_pPostProcessing->SetGreyScaleSaturation(saturation);
+    }
+}
+
+void HDRPresetsDockWidget::ResetAllPresets()
+{
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
+        tile->m_bMissingEffects = !tile->m_pPostProcessing->FromSettings();
+        tile->SetReloadButtonEnabledState(false);
+    }
+}
+
+void HDRPresetsDockWidget::NewProject()
+{
+    StopAllPreviews();
+    ResetAllPresets();
+    ClearAllPreviews();
+    ClearSearchFilter();
 }
 
 // ----- Filters ----------------------------------------------------------------------------------
 
+QVector<CPresetFilter::SButton> HDRPresetsDockWidget::filterButtons() const
+{
+    QVector<CPresetFilter::SButton> buttons;
+    buttons.reserve(m_apCategoryButtons.size());
+    for (const _QPushButton* b : m_apCategoryButtons) buttons.append({b->m_sCategory, b->isChecked()});
+    return buttons;
+}
+
+QVector<CPresetFilter::SItem> HDRPresetsDockWidget::filterItems() const
+{
+    const CPresetFilter::CFavouriteSet favourites(m_favourites.Paths());  // read once, not per tile
+    QVector<CPresetFilter::SItem> items;
+    items.reserve(m_vPresetGroupBoxes.size());
+    for (const HDRPresetGroupBox* t : m_vPresetGroupBoxes) {
+        const CPostProcessing& p = *t->m_pPostProcessing;
+        items.append({p.m_sCategory, p.GetDisplayNameWithCategory(), p.m_sSearchTagTranslated,
+                      favourites.Contains(p.m_sSettingsPath), t->m_bMissingEffects});
+    }
+    return items;
+}
+
 void HDRPresetsDockWidget::EnableFilterButtons()
 {
-    const QStringList favourites = m_favourites.Paths();
-    for (int i = CPresetCategories::kAll + 1; i < m_apCategoryButtons.size(); ++i) {
-        bool any = false;
-        for (const HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
-            if (tile->m_bMissingEffects) continue;
-            any = i == m_iFavouritesButtonIndex
-                      ? favourites.contains(tile->m_pPostProcessing->m_sSettingsPath, Qt::CaseInsensitive)
-                      : tile->m_pPostProcessing->m_sCategory == m_apCategoryButtons[i]->m_sCategory;
-            if (any) break;
-        }
-        m_apCategoryButtons[i]->setEnabled(any);
-    }
+    const QVector<int> counts = CPresetFilter::Counts(filterItems(), filterButtons(), m_iFavouritesButtonIndex);
+    for (int i = CPresetCategories::kAll + 1; i < m_apCategoryButtons.size(); ++i)
+        m_apCategoryButtons[i]->setEnabled(counts[i] > 0);
+    applyCaptions(counts);
+}
+
+void HDRPresetsDockWidget::UpdateFilterButtonsTexts()
+{
+    applyCaptions(CPresetFilter::Counts(filterItems(), filterButtons(), m_iFavouritesButtonIndex));
+}
+
+void HDRPresetsDockWidget::applyCaptions(const QVector<int>& counts)
+{
+    for (int i = 0; i < m_apCategoryButtons.size(); ++i)
+        m_apCategoryButtons[i]->setText(CPresetFilter::Caption(m_slCategoryNames[i], counts[i]));
 }
 
 void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets()
 {
     QStringList tags;
-    for (const HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
-        const QString& tag = tile->m_pPostProcessing->m_sSearchTagTranslated;
-        if (!tile->m_bMissingEffects && !tag.isEmpty() && !tags.contains(tag)) tags.append(tag);
-    }
-    tags.sort(Qt::CaseInsensitive);
-    m_slTagList = QStringList{QString()} + tags;
+    for (const HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
+        tags.append(tile->m_pPostProcessing->m_sSearchTagTranslated);
+    m_tagList = CPresetTagList(tags);
     const QSignalBlocker blocker(m_pTagComboBox);
     m_pTagComboBox->clear();
-    m_pTagComboBox->addItems(m_slTagList);
+    m_pTagComboBox->addItem(dockText(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "SearchTag Benutzer")));
+    m_pTagComboBox->addItem(dockText(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "SearchTag leer")));
+    const QIcon whole = QIcon::fromTheme(QStringLiteral("AddonItem"), QIcon());
+    const QIcon part = QIcon::fromTheme(QStringLiteral("AddonItemPart"), QIcon());
+    const QStringList& texts = m_tagList.Texts();
+    for (int i = CPresetTagList::kFirstTag; i < texts.size(); ++i)
+        m_pTagComboBox->addItem(m_tagList.IsWholeTag(i) ? whole : part, texts[i]);
+    m_pTagComboBox->setCurrentIndex(CPresetTagList::kEmpty);
+}
+
+void HDRPresetsDockWidget::filterTagComboBoxIndexChanged(int index)
+{
+    if (index < 0 || index >= m_tagList.Texts().size()) return;
+    // A changed text runs updateSearchFilterList through the field's signal.
+    m_pSearchLineEdit->setText(m_tagList.Texts()[index]);
+}
+
+void HDRPresetsDockWidget::updateSearchFilterList()
+{
+    const QString text = m_pSearchLineEdit->text();
+    if (!m_apCategoryButtons[CPresetCategories::kAll]->isChecked() && !text.isEmpty()) {
+        // Searching always searches all presets, and keeps the selected tile.
+        m_bSelectFirstVisiblePreset = false;
+        clickFilterButton(CPresetCategories::kAll);
+        m_bSelectFirstVisiblePreset = true;
+    }
+    {
+        const QSignalBlocker blocker(m_pTagComboBox);
+        m_pTagComboBox->setCurrentIndex(m_tagList.EntryFor(text));
+    }
+    setAllVisibleStates();
+}
+
+void HDRPresetsDockWidget::ClearSearchFilter()
+{
+    {
+        const QSignalBlocker blocker(m_pSearchLineEdit);
+        m_pSearchLineEdit->clear();
+    }
+    const QSignalBlocker blocker(m_pTagComboBox);
+    m_pTagComboBox->setCurrentIndex(CPresetTagList::kEmpty);
 }
 
 void HDRPresetsDockWidget::setAllVisibleStates()
 {
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
-        tile->m_bFilterVisible = !tile->m_bMissingEffects;
-    ReLayout();
-}
-
-void HDRPresetsDockWidget::ReLayout()
-{
-    // The tile area takes the height the title area leaves in the dock.
-    const QMargins m = ContentLayout()->contentsMargins();
-    const int free =
-        widget()->height() - m.top() - m.bottom() - ContentLayout()->spacing() - m_pTitleWidget->sizeHint().height();
-    m_pPresetScrollArea->setFixedSize(Content()->width() - m.left() - m.right(), std::max(free, kMinTileAreaHeight));
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) m_pPresetGridLayout->removeWidget(tile);
-    int row = 0;
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
-        tile->setVisible(tile->m_bFilterVisible);
-        if (tile->m_bFilterVisible) m_pPresetGridLayout->addWidget(tile, row++, 0);
+    const QVector<bool> visible = CPresetFilter::Visible(filterItems(), filterButtons(), m_iFavouritesButtonIndex,
+                                                         m_pSearchLineEdit->text());
+    for (int i = 0; i < m_vPresetGroupBoxes.size(); ++i) {
+        HDRPresetGroupBox* tile = m_vPresetGroupBoxes[i];
+        tile->m_bFilterVisible = visible[i];
+        // Only what the layout will not show again is hidden: hiding and showing hundreds of tiles
+        // per keystroke costs more than the filtering itself.
+        if (!visible[i] || m_bFirstFiltering) tile->hide();
     }
+    if (!m_bFirstFiltering) ReLayout();
+    m_bFirstFiltering = false;
 }
 
 int HDRPresetsDockWidget::checkedFilterButton() const
@@ -426,20 +651,43 @@ int HDRPresetsDockWidget::checkedFilterButton() const
     return -1;
 }
 
-void HDRPresetsDockWidget::selectFilterButton(int i)
+bool HDRPresetsDockWidget::IsFilterButtonChecked(int i) const
 {
+    return i >= 0 && i < m_apCategoryButtons.size() && m_apCategoryButtons[i]->isChecked();
+}
+
+QString HDRPresetsDockWidget::GetActiveCategoryName() const
+{
+    QString name;
+    for (const _QPushButton* b : m_apCategoryButtons)
+        if (b->isChecked()) name = b->m_sName;
+    return name;
+}
+
+void HDRPresetsDockWidget::SelectFilterButton(int i)
+{
+    if (i >= 0 && i < m_apCategoryButtons.size()) clickFilterButton(i);
+}
+
+void HDRPresetsDockWidget::clickFilterButton(int i)
+{
+    if (i != CPresetCategories::kAll) ClearSearchFilter();
     for (int k = 0; k < m_apCategoryButtons.size(); ++k) m_apCategoryButtons[k]->setChecked(k == i);
     setAllVisibleStates();
-    if (!m_bSelectFirstVisiblePreset) return;
-    for (const HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
-        if (tile->m_bFilterVisible && tile->IsLabelHighlighted()) return;
-    SelectFirstVisiblePreset();
+    HDRPresetGroupBox* selected = GetSelectedPresetGroupBox();
+    if (selected && selected->m_bFilterVisible)
+        ScrollToActivePreset();
+    else
+        SelectFirstVisiblePreset();
 }
 
 void HDRPresetsDockWidget::filterButtonClicked()
 {
-    const int i = int(m_apCategoryButtons.indexOf(static_cast<_QPushButton*>(sender())));
-    if (i >= 0) selectFilterButton(i);
+    const int i = int(m_apCategoryButtons.indexOf(qobject_cast<_QPushButton*>(sender())));
+    if (i >= 0)
+        clickFilterButton(i);
+    else
+        setAllVisibleStates();
 }
 
 // ----- Own presets ------------------------------------------------------------------------------
@@ -472,9 +720,9 @@ void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox*)
     EnableFilterButtons();
     _QPushButton* favourites = m_apCategoryButtons[m_iFavouritesButtonIndex];
     if (!favourites->isEnabled() && favourites->isChecked())
-        selectFilterButton(CPresetCategories::kAll);
+        SelectFilterButton(CPresetCategories::kAll);
     else if (favourites->isChecked())
-        selectFilterButton(m_iFavouritesButtonIndex);
+        SelectFilterButton(m_iFavouritesButtonIndex);
 }
 
 void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox)
@@ -494,7 +742,7 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
     const _QPushButton* favourites = m_apCategoryButtons[m_iFavouritesButtonIndex];
     const _QPushButton* user = m_apCategoryButtons[CPresetCategories::kUser];
     if ((!favourites->isEnabled() && favourites->isChecked()) || (!user->isEnabled() && user->isChecked())) {
-        selectFilterButton(CPresetCategories::kAll);
+        SelectFilterButton(CPresetCategories::kAll);
     } else {
         ReLayout();
         if (highlighted) SelectFirstVisiblePreset();

@@ -17,6 +17,8 @@
 #include <QVector>
 
 #include "CPresetFavourites.h"
+#include "CPresetFilter.h"
+#include "CPresetTagList.h"
 #include "CUserPresetFiles.h"
 #include "HDRDockWidget.h"
 #include "IProject.h"
@@ -54,17 +56,55 @@ public:
 
     // Re-applies the theme to the search field.
     void SetDynamicStyleSheets();
-    // Starts the preview timer (reset: every preview is computed anew) or stops it.
+
+    // ----- Previews: computed a few per timer step, the checked category first, only while shown.
+    // Restarts preview generation: the current tile (or the first shown one, or tile 0) is previewed
+    // and made current at once, the others follow step by step; pending scroll positions of a
+    // project are applied once. With false the timer only resumes, keeping the computed previews.
     void CreateAllPreviews(bool reset);
+    // Stops preview generation. Called from inside a running step (through event processing), the
+    // step ends after its current preview and this returns at once.
     void StopAllPreviews();
-    // The filters' entry points: enable the category buttons that have presets, rebuild the tag
-    // list, lay the tiles out.
+    // Stops the timer and clears every tile's picture.
+    void ClearAllPreviews();
+    // Scroll positions to apply at the next CreateAllPreviews (-1: none).
+    void SetScrollPositionsToRestore(int vertical, int horizontal);
+
+    // ----- Filters: category buttons, search field and tag list.
+    // Clicks category button i as the user would; out of range does nothing.
+    void SelectFilterButton(int i);
+    bool IsFilterButtonChecked(int i) const;
+    // The caption of the checked category button (the last checked one); empty when none is.
+    QString GetActiveCategoryName() const;
+    // Enables each category button that has a complete preset, then refreshes the captions.
     void EnableFilterButtons();
+    void UpdateFilterButtonsTexts();
     void FillFilterTagComboBoxFromPresets();
+    // Empties the search field and shows the tag list's "empty" entry, without filtering.
+    void ClearSearchFilter();
+
+    // ----- Selection, layout and scrolling.
     void ReLayout();
-    // Makes the first visible tile current and highlights it; false when none is visible.
-    bool SelectFirstVisiblePreset();
+    // Makes the first shown tile current and highlights it; nothing while that is switched off
+    // (a search switching to "Alle") or when no tile is shown.
+    void SelectFirstVisiblePreset();
+    void ScrollToActivePreset();
     void ScrollToEnd();
+    // Highlights the tile after asking the main window to make its preset current.
+    void LabelClicked(HDRPresetGroupBox* pPresetGroupBox);
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    // The tile at that position; null outside the list.
+    HDRPresetGroupBox* GetPresetGroupBox(unsigned int position) const;
+
+    // ----- Settings of the post-processing panels applied to every tile's preset (no restart).
+    void SetAllStructureData(int type, float value, float f1, float f2, float f3, float f4, bool showDetection,
+                             int c1, int c2, int c3, int c4);
+    void SetAllFilmTypes(int type);
+    void SetAllGreyScale(float colour, float saturation);
+    // Reads every preset from its file again and disables its reload button.
+    void ResetAllPresets();
+    // A new project: previews stopped and cleared, every preset read again, the search emptied.
+    void NewProject();
 
     QTimer& PreviewTimer() { return m_PreviewTimer; }
     const QVector<HDRPresetGroupBox*>& Tiles() const { return m_vPresetGroupBoxes; }
@@ -99,8 +139,10 @@ public slots:
     void shopButtonClicked();
     void setAllVisibleStates();
     void filterButtonClicked();
-    // One preview step: at most two tiles whose preview is missing get it; the timer stops when
-    // none is missing.
+    void filterTagComboBoxIndexChanged(int index);
+    void updateSearchFilterList();
+    // One preview step: the next missing preview of the checked category, then the next missing one
+    // in list order. Nothing while the dock is hidden; the timer keeps running either way.
     void createOnePreview();
 
 protected:
@@ -113,9 +155,15 @@ private:
     HDRPresetGroupBox* CreateHDRPresetGroupBox(const QString& path, bool editButtons);
     // Creates the tiles of paths, in order.
     void createTiles(const QStringList& paths, bool editButtons);
-    // Checks button i alone and filters.
-    void selectFilterButton(int i);
+    // The steps of a click on category button i.
+    void clickFilterButton(int i);
     int checkedFilterButton() const;
+    QVector<CPresetFilter::SButton> filterButtons() const;
+    // What the filter rule reads of every tile; the favourites file is read once.
+    QVector<CPresetFilter::SItem> filterItems() const;
+    void applyCaptions(const QVector<int>& counts);
+    // Computes the preview of tile i of a step and tells whether the step may go on.
+    bool previewInStep(int i);
     // The failed copy or write of an own preset, told to the user.
     void reportWriteFailure(const QString& path);
 
@@ -128,7 +176,7 @@ private:
     QStringList m_slCategoryNames;
     GUI::CComboBox* m_pTagComboBox = nullptr;
     GUI::QLineEditExt* m_pSearchLineEdit = nullptr;
-    QStringList m_slTagList;
+    CPresetTagList m_tagList;
     QPushButton* m_pGalleryButton = nullptr;
     QPushButton* m_pCombineButton = nullptr;
     QPushButton* m_pImportButton = nullptr;
@@ -141,7 +189,13 @@ private:
     int m_iScrollHorPosToRestore = -1;
     QString m_sInfoText;
     bool m_bSelectFirstVisiblePreset = true;
+    // The first filtering, during construction, lays nothing out.
+    bool m_bFirstFiltering = true;
     QTimer m_PreviewTimer;
+    // Preview steps that have not returned. Touched on the GUI thread only, so above 0 means a step
+    // is below the caller on this thread's stack.
     int m_iPreviewsInProgress = 0;
+    // Set by StopAllPreviews inside a step: the step computes no further preview.
+    bool m_bStopRequested = false;
     int m_iFavouritesButtonIndex = -1;
 };

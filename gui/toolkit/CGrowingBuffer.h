@@ -49,6 +49,8 @@ protected:
 template <typename T, int Samples>
 class CImageBuffer : public CGrowingBuffer<T> {
 public:
+    static constexpr int kSamples = Samples;
+
     void Destroy() override
     {
         m_Size = CSize(0, 0);
@@ -68,6 +70,9 @@ public:
 protected:
     CSize m_Size{0, 0};
 };
+
+using CMono16Buffer = CImageBuffer<unsigned short, 1>;
+using CARGB32Buffer = CImageBuffer<unsigned int, 1>;
 
 class CRGB48Buffer : public CImageBuffer<unsigned short, 3> {
 public:

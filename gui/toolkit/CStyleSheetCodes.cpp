@@ -21,7 +21,7 @@ constexpr const char* kSearchStyle =
 QString CStyleSheetCodes::SearchFieldStyle()
 {
     return Replace(QString::fromLatin1(kSearchStyle)) +
-           QStringLiteral(" QLineEdit { background-repeat: no-repeat; background-position: left center; }");
+           QStringLiteral(" QLineEdit, QLineEdit::hover { background-repeat: no-repeat; background-position: left center; }");
 }
 
 CStyleSheetCodes::Replacer CStyleSheetCodes::SetReplacer(Replacer replacer)

@@ -28,6 +28,10 @@
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRPresetTimerStopHelper.h"
+#include "CExposureLabel.h"
+#include "QLineEditExt.h"
+#include "HDRPresetGroupBox.h"
+#include "HDRPresetsDockWidget.h"
 #include "ISeriesWindows.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
@@ -574,6 +578,50 @@ TEST_F(Recalc, CompareViewIsRefreshedOnlyFromTheGuiThread)
     EXPECT_EQ(compare->RefreshRequests(), before + 1);
     QApplication::processEvents();
     EXPECT_EQ(compare->RefreshRequests(), before + 2 + 1);
+}
+
+TEST_F(Recalc, PresetPreviewsStopForLongActionsAndRestartOnlyInTheToneMappingView)
+{
+    auto* presets = Registered<HDRPresetsDockWidget>(m_window, CWindowRegistry::ePresetsDock);
+    const auto calculated = [presets] {
+        int n = 0;
+        for (const HDRPresetGroupBox* t : presets->Tiles()) n += t->m_bPreviewCalculated;
+        return n;
+    };
+    const auto allDone = [presets] {
+        presets->PreviewTimer().stop();
+        for (HDRPresetGroupBox* t : presets->Tiles()) t->m_bPreviewCalculated = true;
+    };
+    // In the merge view a rotation restarts no preview: that would make a preset current.
+    allDone();
+    m_window->RotateLeft();
+    EXPECT_EQ(calculated(), int(presets->Tiles().size()));
+    EXPECT_EQ(presets->GetSelectedPresetGroupBox(), nullptr);
+
+    Part(m_window, "postProcessingAct")->trigger();
+    EXPECT_TRUE(presets->PreviewTimer().isActive());
+    allDone();
+    m_window->RotateLeft();
+    EXPECT_TRUE(presets->PreviewTimer().isActive());
+    EXPECT_EQ(calculated(), 1) << "every preview is due again but the selected tile's";
+    HDRPresetGroupBox* selected = presets->GetSelectedPresetGroupBox();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(selected->m_bPreviewCalculated);
+    EXPECT_TRUE(selected->m_bCurrentPreset);
+
+    // The preset slots pause the dock's own timer and start it again when they end.
+    presets->PreviewTimer().stop();
+    m_window->updatePostProcessing(selected->m_pPostProcessing, selected, true);
+    EXPECT_TRUE(presets->PreviewTimer().isActive());
+    EXPECT_EQ(presets->PreviewTimer().interval(), 20);
+
+    // A new project stops the previews, clears the pictures and the search.
+    presets->SearchLineEdit()->setText("zz");
+    ASSERT_TRUE(m_window->newProject());
+    m_series = nullptr;  // deleted with the document
+    EXPECT_FALSE(presets->PreviewTimer().isActive());
+    EXPECT_EQ(presets->SearchLineEdit()->text(), "");
+    for (const HDRPresetGroupBox* t : presets->Tiles()) EXPECT_TRUE(t->PreviewLabel()->pixmap().isNull());
 }
 
 TEST(PresetTimerPause, NestedPausesRestartTheTimerOnceAtTheOutermostEnd)

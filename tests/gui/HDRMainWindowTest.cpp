@@ -43,6 +43,7 @@
 #include "CHistogramDock.h"
 #include "CInfoDock.h"
 #include "COptions.h"
+#include "CRadarMagnifierPanel.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
@@ -459,7 +460,10 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     EXPECT_TRUE(Part(w, "example1Act")->shortcut().isEmpty());
     ASSERT_NE(Part<QShortcut>(w, "m_pZoomInShortcut"), nullptr);
     EXPECT_EQ(Part<QShortcut>(w, "m_pZoomInShortcut")->key(), QKeySequence(QKeySequence::ZoomIn));
-    EXPECT_EQ(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)->RadarTooltip(), "Space");
+    EXPECT_TRUE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)
+                    ->RadarPanel()
+                    ->toolTip()
+                    .contains("Space"));
 }
 
 TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)
@@ -1059,6 +1063,31 @@ TEST_F(MainWindowTest, StoredThemeIsReadWithItsDefaults)
     EXPECT_TRUE(Part(w, "styleSheet1Act")->isChecked());
     EXPECT_TRUE(Part(w, "fontSize3Act")->isChecked());
     EXPECT_TRUE(w->styleSheet().contains("16px"));  // the menu font of level 2
+}
+
+// The post-processing dock follows a hand-over's host application and keeps its sections' states when the
+// window closes.
+TEST_F(MainWindowTest, PostProcessingDockFollowsTheHandOverAndStoresItsSections)
+{
+    TestWindow* w = Make();
+    auto* dock = Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock);
+    ASSERT_FALSE(QFile::exists(UserFolder() + "collapsibles.ini"));
+    const auto shown = [dock](const char* name) {
+        return dock->findChild<QPushButton*>(QLatin1String(name))->isVisibleTo(dock);
+    };
+    testing::internal::CaptureStdout();
+    w->SetImportApplication("Photoshop", "FILTER");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Set ImportApplication: Photoshop"), std::string::npos);
+    EXPECT_TRUE(shown("exportPS") && shown("exportCancel"));
+    EXPECT_FALSE(shown("exportLR") || shown("exportPSE"));
+    w->SetImportApplication("none", QString());  // as a new project does
+    EXPECT_FALSE(shown("exportPS") || shown("exportCancel") || shown("exportLR") || shown("exportPSE"));
+
+    ASSERT_TRUE(w->close());
+    const QSettings ini(UserFolder() + "collapsibles.ini", QSettings::IniFormat);
+    for (const char* key :
+         {"PostProcessingDock/ToneMapping", "PostProcessingDock/PostProcess", "PostProcessingDock/Radar"})
+        EXPECT_EQ(ini.value(key).toString(), "true") << key;
 }
 
 }  // namespace

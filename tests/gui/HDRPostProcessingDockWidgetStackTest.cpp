@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
 #include <random>
 
 #include "CComboBox.h"
@@ -35,7 +36,8 @@ namespace {
 
 struct RecordingHost : IPostProcessingDockHost {
     bool preview = true;
-    int toggles = 0, changes = 0, gradient = -1, edits = 0;
+    int toggles = 0, changes = 0, gradient = -1, edits = 0, texture = -1;
+    std::array<int, 3> textureAsked{-1, -1, -1};
     QStringList usage, texts;
     double clock = 0, frameMs = 0;
     bool PreviewMode() const override { return preview; }
@@ -54,9 +56,16 @@ struct RecordingHost : IPostProcessingDockHost {
         return true;
     }
     int ChooseGradient() override { return gradient; }
-    bool ExpertMode() const override { return true; }
+    int ChooseTexture(int minimum, int maximum, int value) override
+    {
+        textureAsked = {minimum, maximum, value};
+        return texture;
+    }
     double Now() const override { return clock; }
     void ProcessEvents() override {}
+    void StopAllPreviews() override {}
+    void CreateAllPreviews() override {}
+    bool PointerOverPicture() const override { return false; }
 };
 
 struct Dock {
@@ -175,9 +184,7 @@ TEST(HDRPostProcessingDockWidgetStack, RandomEditsKeepRowsAndOperatorsInStepAndR
             expected = on != checked;
             break;
         }
-        case eSELECT:
-            d.list()->setCurrentRow(row);
-            break;
+        case eSELECT: d.list()->setCurrentRow(row); break;
         }
         EXPECT_EQ(d.recalculations - before, expected);
         EXPECT_EQ(orders.count() - ordersBefore, reordered ? 1 : 0);
@@ -332,6 +339,30 @@ TEST(HDRPostProcessingDockWidgetStack, SliderSweepAsksForPreviewModeAndRunsItsFr
     EXPECT_FLOAT_EQ(d.op(0).m_vParameters[1].m_afValues[0], 0.25f);
     EXPECT_EQ(d.host.texts.back(), slider->Name() + " 25" + slider->Unit());
     EXPECT_EQ(MP_UI_GetKernelSampleRate(), 0.65f);
+}
+
+TEST(HDRPostProcessingDockWidgetStack, TextureButtonTakesTheChosenSlotWithoutASweep)
+{
+    Dock d;
+    d.add("MP_calcPixelAnalogGrain");
+    const auto& page = d.page("MP_calcPixelAnalogGrain");
+    ASSERT_EQ(page.textureButtons.size(), 1);
+    const int m = int(page.sliderButtons.indexOf(page.textureButtons[0]));
+    ASSERT_GE(m, 0);
+    HDRSlider* slider = page.sliders[m];
+    const int before = slider->GetValueInt();
+
+    d.host.texture = -1;  // closed without a choice it cannot be offered: nothing changes
+    page.textureButtons[0]->click();
+    EXPECT_EQ(d.host.textureAsked, (std::array<int, 3>{slider->minimum(), slider->maximum(), before}));
+    EXPECT_EQ(slider->GetValueInt(), before);
+
+    d.host.texture = slider->minimum() + 5;
+    d.recalculations = 0;
+    page.textureButtons[0]->click();
+    EXPECT_EQ(slider->GetValueInt(), slider->minimum() + 5);
+    EXPECT_TRUE(d.host.usage.isEmpty());  // no real-time sweep
+    EXPECT_EQ(d.recalculations, 1);
 }
 
 TEST(HDRPostProcessingDockWidgetStack, CurvesTravelThroughTheClipboardFile)

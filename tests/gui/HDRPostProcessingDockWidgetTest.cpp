@@ -126,6 +126,8 @@ TEST(HDRPostProcessingDockWidget, ConstructionLogsItsStepsAndBuildsTheCatalogue)
 TEST(HDRPostProcessingDockWidget, PagesCarryEveryControlWithItsDefaults)
 {
     Dock d;
+    // The dock opens in finalise mode, which hides the pages; they are looked at here as expert mode shows them.
+    d.dock->ParameterStack()->show();
     const auto& sets = d.dock->ParameterSets();
     // Tone mapping: the hidden radius keeps slider index 0; intensity starts at 50 of 0..100.
     const auto& fattal = sets[d.index("MP_calcPixelTMfattal")];

@@ -266,9 +266,10 @@ TEST(HDRPresetGroupBox, PreviewIsTheSeriesPreviewFittedToTheLabelAndProcessed)
     session.WorkBuffers().Free();
     box.UpdateLabelPixmap();
     EXPECT_EQ(box.PreviewLabel()->pixmap().cacheKey(), key);
+    // A preview that cannot be computed leaves the label empty: an older picture would pass for it.
     session.Close();
     box.UpdatePostProcessingInternal();
-    EXPECT_EQ(box.PreviewLabel()->pixmap().cacheKey(), key);
+    EXPECT_TRUE(box.PreviewLabel()->pixmap().isNull());
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -1,16 +1,22 @@
 // The presets dock offscreen: the order of its sources and their tiles, the construction's timing
 // lines (category lines only with kernel output), the sizes of the title area and the tiles, its
 // docked and floating widths, the end of the program without a system preset, a click on a preview,
-// copying and deleting own presets (the tile goes only once its own click has returned) and the
-// preview timer.
+// copying and deleting own presets (the tile goes only once its own click has returned), the order
+// of tile previews and their restart, a stop from inside a running step, the docked column and the
+// floating grid, scrolling, and the panel settings that reach every preset.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -22,8 +28,11 @@
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
+#include "LoadedSession.h"
 #include "MP_Settings.h"
+#include "PresetCatalogueDock.h"
 #include "PresetTestFiles.h"
+#include "QLineEditExt.h"
 #include "ScriptedPrompt.h"
 #include "_QPushButton.h"
 
@@ -293,24 +302,280 @@ TEST(HDRPresetsDockWidget, CopyMakesAnOwnPresetTileAndDeleteRemovesItAfterItsCli
     EXPECT_EQ(counters.keys, QStringList({"m_iPresetCreated", "m_iPresetDeleted"}));
 }
 
-TEST(HDRPresetsDockWidget, OwnsTheRepeatingPreviewTimer)
+namespace {
+
+// The twelve-preset catalogue and a main window that records what the dock asks of it and, as the
+// real one, marks the tile whose preset it made current.
+struct Catalogue : PresetTest::CatalogueDock {
+    // (tile, preview) per three-argument request.
+    std::vector<std::pair<int, bool>> asked;
+
+    Catalogue()
+    {
+        QObject::connect(&dock,
+                         qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
+                         [this](CPostProcessing*, HDRPresetGroupBox* t, bool preview) {
+                             asked.emplace_back(int(dock.Tiles().indexOf(t)), preview);
+                             if (preview) return;
+                             dock.resetCalculatedStates();
+                             t->m_bCurrentPreset = true;
+                         });
+    }
+    std::vector<int> calculated() const
+    {
+        std::vector<int> v;
+        for (int i = 0; i < dock.Tiles().size(); ++i)
+            if (dock.Tiles()[i]->m_bPreviewCalculated) v.push_back(i);
+        return v;
+    }
+    std::vector<int> highlighted() const
+    {
+        std::vector<int> v;
+        for (int i = 0; i < dock.Tiles().size(); ++i)
+            if (dock.Tiles()[i]->IsLabelHighlighted()) v.push_back(i);
+        return v;
+    }
+    // Shown on its own, 500 pixels high: the tile column scrolls.
+    bool showScrolling()
+    {
+        dock.resize(312, 500);
+        dock.show();
+        if (!QTest::qWaitForWindowExposed(&dock)) return false;
+        dock.setAllVisibleStates();
+        return true;
+    }
+    // One timer step; the tiles it computed, in list order.
+    std::vector<int> step()
+    {
+        const std::vector<int> before = calculated();
+        dock.createOnePreview();
+        std::vector<int> made;
+        for (int i : calculated())
+            if (std::find(before.begin(), before.end(), i) == before.end()) made.push_back(i);
+        return made;
+    }
+};
+
+constexpr int kLandscape = 4;
+
+}  // namespace
+
+TEST(HDRPresetsDockWidget, PreviewStepsTakeTheCheckedCategoryFirstAndWaitWhileHidden)
 {
-    Dock d;
-    EXPECT_FALSE(d.dock.PreviewTimer().isSingleShot());
-    EXPECT_FALSE(d.dock.PreviewTimer().isActive());
-    d.dock.CreateAllPreviews(true);
-    EXPECT_TRUE(d.dock.PreviewTimer().isActive());
-    EXPECT_EQ(d.dock.PreviewTimer().interval(), 20);
-    // Without a document no preview can be made; every tile is marked done, two per step.
-    d.dock.createOnePreview();
+    Catalogue c;
+    c.dock.SelectFilterButton(kLandscape);
+    c.dock.PreviewTimer().start(20);
+    // Hidden: the timer fires, nothing is computed.
+    EXPECT_TRUE(c.step().empty());
+    EXPECT_TRUE(c.dock.PreviewTimer().isActive());
+
+    c.dock.PreviewTimer().stop();  // steps by hand from here: a timeout while showing would step too
+    c.dock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.dock));
+    EXPECT_EQ(c.step(), std::vector<int>({0, 1})) << "landscape 1, then list order 0";
+    c.dock.hide();
+    EXPECT_TRUE(c.step().empty());
+    c.dock.show();
+    const std::vector<std::vector<int>> rest = {{2, 3}, {4, 5}, {6, 8}, {7, 9}, {10, 11}, {}};
+    for (const std::vector<int>& expected : rest) EXPECT_EQ(c.step(), expected);
+    EXPECT_TRUE(c.dock.PreviewTimer().isActive()) << "a step that computed restarts the timer; nothing stops it";
+
+    // With "Alle" two in list order; with the landscapes done, two in list order too.
+    for (const int button : {0, kLandscape}) {
+        SCOPED_TRACE(button);
+        c.dock.SelectFilterButton(button);
+        for (HDRPresetGroupBox* t : c.dock.Tiles()) t->m_bPreviewCalculated = t->m_pPostProcessing->m_sCategory == "landscape";
+        EXPECT_EQ(c.step(), std::vector<int>({0, 2}));
+        EXPECT_EQ(c.step(), std::vector<int>({4, 6}));
+    }
+
+    // A preview the pipeline could not compute (no document) counts, and leaves no older picture.
+    QPixmap older(8, 8);
+    older.fill(Qt::red);
+    c.dock.Tiles()[7]->PreviewLabel()->setPixmap(older);
+    EXPECT_EQ(c.step(), std::vector<int>({7}));
+    EXPECT_TRUE(c.dock.Tiles()[7]->PreviewLabel()->pixmap().isNull());
+}
+
+TEST(HDRPresetsDockWidget, CreateAllPreviewsPreviewsAndMakesCurrentTheSelectedTileFirst)
+{
+    struct Case {
+        const char* name;
+        int current;         // tile marked current, -1 none
+        const char* search;  // hides tiles
+        int selected;
+        bool highlighted;  // a hidden tile 0 is made current but not highlighted
+    };
+    const Case cases[] = {
+        {"the current tile", 3, "", 3, true},
+        {"no current: the first shown tile", -1, "Tal", 9, true},
+        {"none current, highlighted or shown: tile 0", -1, "zzz", 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Catalogue c;
+        for (HDRPresetGroupBox* t : c.dock.Tiles()) t->m_bPreviewCalculated = true;
+        if (k.current >= 0) c.dock.Tiles()[k.current]->m_bCurrentPreset = true;
+        QTest::keyClicks(c.dock.SearchLineEdit(), k.search);
+        c.dock.CreateAllPreviews(true);
+        EXPECT_EQ(c.asked, (std::vector<std::pair<int, bool>>{{k.selected, true}, {k.selected, false}}));
+        EXPECT_EQ(c.highlighted(), k.highlighted ? std::vector<int>({k.selected}) : std::vector<int>());
+        EXPECT_EQ(c.calculated(), std::vector<int>({k.selected})) << "every other preview is due again";
+        EXPECT_TRUE(c.dock.Tiles()[k.selected]->m_bCurrentPreset);
+        EXPECT_TRUE(c.dock.PreviewTimer().isActive());
+        EXPECT_EQ(c.dock.PreviewTimer().interval(), 20);
+    }
+}
+
+TEST(HDRPresetsDockWidget, ProjectScrollPositionsApplyOnceAndStopReturnsAtOnce)
+{
+    Catalogue c;
+    ASSERT_TRUE(c.showScrolling());
+    QScrollBar* bar = c.dock.PresetScrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 300);
+    c.dock.SetScrollPositionsToRestore(300, -1);
+    c.dock.CreateAllPreviews(true);
+    EXPECT_EQ(bar->value(), 300);
+    bar->setValue(10);
+    c.dock.CreateAllPreviews(true);
+    EXPECT_EQ(bar->value(), 10);
+
+    QElapsedTimer clock;
+    clock.start();
+    c.dock.StopAllPreviews();
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_FALSE(c.dock.PreviewTimer().isActive());
+}
+
+TEST(HDRPresetsDockWidget, StopInsideARunningStepEndsItAfterItsPreview)
+{
+    ModelTest::LoadedSession loaded(3, 96, 64);
+    ASSERT_TRUE(loaded.Loaded());
+    PresetTest::Folders folders;
+    PresetTest::WriteCatalogue(folders);
+    ScriptedPrompt prompt;
+    HDRPresetsDockWidget dock(loaded.Session(), prompt, "Voreinstellungen", nullptr, folders.Data(), folders.User(),
+                              IAddonPresets::None());
+    dock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
+    // The main window reacts to the running preview (event processing under it) by stopping previews.
+    qint64 stopTook = -1;
+    int runs = 0;
+    const auto stopOnce = QObject::connect(&loaded.Session(), &CDocumentSession::busyChanged, [&](bool busy) {
+        if (!busy || runs++ > 0) return;
+        QElapsedTimer clock;
+        clock.start();
+        dock.StopAllPreviews();
+        stopTook = clock.elapsed();
+    });
+    dock.PreviewTimer().start(20);
+    dock.createOnePreview();
+    EXPECT_GE(stopTook, 0);
+    EXPECT_LT(stopTook, 100) << "the step below cannot end while the stop waits for it";
     int done = 0;
-    for (const HDRPresetGroupBox* t : d.dock.Tiles()) done += t->m_bPreviewCalculated;
-    EXPECT_EQ(done, 2);
-    for (int i = 0; i < 4; ++i) d.dock.createOnePreview();
-    EXPECT_FALSE(d.dock.PreviewTimer().isActive()) << "stops once no preview is missing";
-    d.dock.CreateAllPreviews(false);
-    d.dock.StopAllPreviews();
-    EXPECT_FALSE(d.dock.PreviewTimer().isActive());
+    for (const HDRPresetGroupBox* t : dock.Tiles()) done += t->m_bPreviewCalculated;
+    EXPECT_EQ(done, 1) << "the step ended after its current preview";
+    EXPECT_FALSE(dock.PreviewTimer().isActive());
+    EXPECT_FALSE(dock.Tiles()[0]->PreviewLabel()->pixmap().isNull());
+    QObject::disconnect(stopOnce);
+    dock.createOnePreview();
+    done = 0;
+    for (const HDRPresetGroupBox* t : dock.Tiles()) done += t->m_bPreviewCalculated;
+    EXPECT_EQ(done, 3) << "the next step computes two again";
+}
+
+TEST(HDRPresetsDockWidget, DockedOneColumnFloatingAGridOfAtLeastOneColumn)
+{
+    Catalogue c;
+    QMainWindow window;
+    window.setParent(nullptr);
+    c.dock.setParent(&window);
+    window.addDockWidget(Qt::LeftDockWidgetArea, &c.dock);
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    c.dock.setAllVisibleStates();
+    auto* grid = qobject_cast<QGridLayout*>(c.dock.PresetScrollArea()->widget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto cells = [&]() {
+        std::vector<std::pair<int, int>> v;
+        for (const HDRPresetGroupBox* t : c.dock.Tiles()) {
+            const int i = grid->indexOf(t);
+            if (i < 0) continue;
+            int row, column, rs, cs;
+            grid->getItemPosition(i, &row, &column, &rs, &cs);
+            v.emplace_back(row, column);
+        }
+        return v;
+    };
+    std::vector<std::pair<int, int>> column;
+    for (int k = 0; k < 12; ++k) column.emplace_back(k, 0);
+    EXPECT_EQ(cells(), column);
+    EXPECT_EQ(grid->verticalSpacing(), 20);
+    EXPECT_EQ(c.dock.PresetScrollArea()->width(), 300);
+
+    c.dock.setFloating(true);
+    c.dock.Tiles()[0]->setFixedWidth(280);
+    c.dock.resize(900, 700);
+    c.dock.SelectFilterButton(kLandscape);
+    EXPECT_EQ(cells(), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}}));
+    EXPECT_EQ(c.dock.PresetScrollArea()->width(), 888);
+    c.dock.Tiles()[0]->setFixedWidth(1000);  // wider than the dock: no column would fit
+    c.dock.ReLayout();
+    std::vector<std::pair<int, int>> landscapes;
+    for (int k = 0; k < 7; ++k) landscapes.emplace_back(k, 0);
+    EXPECT_EQ(cells(), landscapes);
+    c.dock.setParent(nullptr);
+}
+
+TEST(HDRPresetsDockWidget, ScrollToActivePresetFallsBackToTileZero)
+{
+    Catalogue c;
+    ASSERT_TRUE(c.showScrolling());
+    QScrollBar* bar = c.dock.PresetScrollArea()->verticalScrollBar();
+    c.dock.Tiles()[10]->SetLabelHighlight(true);
+    c.dock.ScrollToActivePreset();
+    ASSERT_GT(bar->value(), 0) << "the highlighted shown tile is scrolled to";
+    c.dock.Tiles()[10]->m_bFilterVisible = false;
+    c.dock.ScrollToActivePreset();
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(HDRPresetsDockWidget, PanelSettingsReachEveryPresetAndResetRereadsThem)
+{
+    Catalogue c;
+    c.dock.SetAllStructureData(2, 0.5f, 0.1f, 0.2f, 0.3f, 0.4f, true, 1, 2, 3, 4);
+    c.dock.SetAllFilmTypes(7);
+    c.dock.SetAllGreyScale(0.25f, 0.75f);
+    for (const HDRPresetGroupBox* t : c.dock.Tiles()) {
+        const CPostProcessing& p = *t->m_pPostProcessing;
+        EXPECT_EQ(p.m_iStructureType, 2);
+        EXPECT_FLOAT_EQ(p.m_fStructureValue, 0.5f);
+        EXPECT_FLOAT_EQ(p.m_afStructureValues[3], 0.4f);
+        EXPECT_EQ(p.m_aiStructureColors[3], 4);
+        EXPECT_EQ(p.m_iFilmTyp, 7);
+        EXPECT_FLOAT_EQ(p.m_fGreyScaleColor, 0.25f);
+        EXPECT_FLOAT_EQ(p.m_fGreyScaleSaturation, 0.75f);
+    }
+    EXPECT_FALSE(c.dock.PreviewTimer().isActive()) << "the callers restart previews";
+    EXPECT_TRUE(c.asked.empty());
+
+    c.dock.Tiles()[5]->SetLabelHighlight(true);
+    for (HDRPresetGroupBox* t : c.dock.Tiles()) {
+        t->m_pPostProcessing->m_sDisplayName = "geändert";
+        t->SetReloadButtonEnabledState(true);
+    }
+    c.dock.ResetAllPresets();
+    QStringList names;
+    for (const HDRPresetGroupBox* t : c.dock.Tiles()) {
+        names.append(t->m_pPostProcessing->m_sDisplayName);
+        EXPECT_FALSE(t->ReloadButton()->isEnabled());
+    }
+    EXPECT_EQ(names.first(), "Morgen");
+    EXPECT_FALSE(names.contains("geändert"));
+    EXPECT_EQ(c.highlighted(), std::vector<int>({5}));
+    EXPECT_FALSE(c.dock.PreviewTimer().isActive());
+    EXPECT_TRUE(c.asked.empty());
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -384,6 +384,46 @@ TEST_F(OpenCLKernels, PencilOnTheAtriumMatchesTheCpuDriver)
     EXPECT_LT(mean, 0.002 * 65535);
 }
 
+// The warp needs the whole picture (every ray runs to the centre), so it has no stripe path. The
+// device takes the "Maskierung" curve from its spline coefficients where the CPU reads a 65,536-entry
+// table, and divides by 65535 where the CPU multiplies by 1.5259022e-05; the float steps of the ray
+// are the same. Measured on this noisy picture with a rising curve, a glow and a layer blend: largest
+// 1 for every centre (about 5 % of the values differ), asserted within 2.
+TEST_F(OpenCLKernels, WarpMatchesItsCpuTwinWithTheCentreInsideAndAtAnEdge)
+{
+    const int width = 96, height = 80;
+    const std::vector<unsigned short> picture = makePicture(width, height, 7);
+    struct Centre {
+        const char* name;
+        float x, y;
+    } centres[] = {{"inside", 0.4f, 0.55f}, {"left edge", 0.0f, 0.3f}, {"bottom right, beyond", 1.2f, 1.0f}};
+    for (const Centre& c : centres) {
+        SCOPED_TRACE(c.name);
+        MP_Params params = makeParams();
+        params.p[0][0] = 0.6f;  // ray length 301
+        params.p[1][0] = 0.5f;
+        params.p[2][0] = c.x;
+        params.p[2][1] = c.y;
+        for (int k = 0; k < 6; ++k) {
+            params.p[3][2 * k] = 0.2f * static_cast<float>(k);
+            params.p[3][2 * k + 1] = 0.3f + 0.14f * static_cast<float>(k);
+        }
+        params.p[4][0] = 1.0f;
+        params.p[4][1] = 80.0f;
+        const KernelRun cpu = runKernel("MP_calcPixelWarp", width, height, picture, 6, params, Path::CPU);
+        const KernelRun device = runKernel("MP_calcPixelWarp", width, height, picture, 6, params, Path::Whole);
+        ASSERT_EQ(cpu.status, 0);
+        ASSERT_EQ(device.status, 0);
+        EXPECT_NE(device.log.find("MP_calcPixelWarp/OCL_CPU/komplett("), std::string::npos) << device.log;
+        const Difference d = compare(cpu.pixels, device.pixels);
+        std::printf("warp, centre %s: device vs CPU largest %d, %zu of %zu values differ\n", c.name, d.largest,
+                    d.count, cpu.pixels.size());
+        EXPECT_LE(d.largest, 2) << "at value " << d.where << ": CPU " << cpu.pixels[d.where] << ", device "
+                                << device.pixels[d.where];
+        EXPECT_NE(cpu.pixels, picture);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The program text and the kernels it holds
 
@@ -505,6 +545,7 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         "MP_calcPixelHDLumSharpen",
         "MP_calcPixelPencilPaint",
         "MP_calcPixelChromaticAberration",
+        "MP_calcPixelWarp",
     };
     for (const char* name : present) {
         cl_int err = CL_SUCCESS;

@@ -10,13 +10,16 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "CDocumentSession.h"
 #include "CExposureSeries.h"
+#include "CRawModuleValueContainer.h"
 #include "ISelectivePainter.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "SRawModuleData.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -141,20 +144,33 @@ TEST_F(RAWAdjust, DistortionCountsOnlyTheGeometricValues)
 }
 
 // A record at its defaults runs no kernel and leaves the picture as it was, even when source and
-// destination differ; the three luminance updates still happen.
+// destination differ; the three luminance updates still happen. The dialog's defaults come from
+// its descriptor tables.
 TEST_F(RAWAdjust, NeutralRecordRunsNoKernel)
 {
-    SizedSeries series;
-    std::vector<unsigned short> source(std::size_t(kW) * kH * 3), destination(source.size(), 7);
-    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>(i * 37);
-    const auto original = source;
-    MP_UI_SetPanoramaMode(0);
-    series.CalcRAWAdjustOnBuffer(V::Neutral(), kW, kH, source.data(), destination.data(), -1, 0.0f, 1.0f, 1.0f);
-    EXPECT_TRUE(g_runs.empty());
-    EXPECT_EQ(destination, original);
-    EXPECT_EQ(source, original);
-    EXPECT_EQ(window.sliderCalls, 3);
-    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    TestSupport::TempDir settings;
+    CDocumentSession session(QString::fromStdString(settings.path().string()));
+    const struct {
+        const char* name;
+        MP_RAWADJUST_DATA data;
+    } records[] = {{"the neutral record", V::Neutral()},
+                   {"the tables' defaults", CRawModuleValueContainer(session).DefaultData().m_Values}};
+    for (const auto& [name, neutral] : records) {
+        SCOPED_TRACE(name);
+        SizedSeries series;
+        std::vector<unsigned short> source(std::size_t(kW) * kH * 3), destination(source.size(), 7);
+        for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>(i * 37);
+        const auto original = source;
+        MP_UI_SetPanoramaMode(0);
+        g_runs.clear();
+        window.sliderCalls = 0;
+        series.CalcRAWAdjustOnBuffer(neutral, kW, kH, source.data(), destination.data(), -1, 0.0f, 1.0f, 1.0f);
+        EXPECT_TRUE(g_runs.empty());
+        EXPECT_EQ(destination, original);
+        EXPECT_EQ(source, original);
+        EXPECT_EQ(window.sliderCalls, 3);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    }
 
     // Values within 0.001 of neutral stay off.
     MP_RAWADJUST_DATA d = V::Neutral();

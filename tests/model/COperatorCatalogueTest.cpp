@@ -55,11 +55,11 @@ TEST(COperatorCatalogueTest, BuiltInFileGivesTheOfferedOperatorsWithTheirCounts)
     QStringList messages;
     EXPECT_EQ(catalogue.AddDocument(builtIn(), "PPOperators.xml", &report, &messages), 88);
     EXPECT_TRUE(messages.isEmpty());
-    const std::array<int, 9> want = {247, 88, 88, 88, 232, 43, 3, 13, 17};
+    const std::array<int, 9> want = {246, 88, 88, 88, 232, 43, 3, 13, 17};
     EXPECT_EQ(report.counts, want);
     const QStringList lines = report.TimingLines().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_TRUE(lines[0].startsWith(" init    ") && lines[0].endsWith(" ms (247)")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(" init    ") && lines[0].endsWith(" ms (246)")) << lines[0].toStdString();
     EXPECT_TRUE(lines[4].startsWith(" eSLIDER ") && lines[4].endsWith(" ms (232)")) << lines[4].toStdString();
     EXPECT_TRUE(lines[9].startsWith(" total   ") && lines[9].endsWith(" ms")) << lines[9].toStdString();
 

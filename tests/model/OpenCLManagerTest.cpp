@@ -954,9 +954,11 @@ TEST_F(KernelSettings, StoredCounterOutsideItsRangeIsClamped)
 }
 
 decltype(&::clFinish) g_realFinishSlow = nullptr;
+// Slow enough that the CPU code wins also on a machine busy with other builds (a 200 x 150 run took
+// 0.4 s there).
 cl_int slowFinish(cl_command_queue q)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     return g_realFinishSlow(q);
 }
 

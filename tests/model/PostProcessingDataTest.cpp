@@ -45,7 +45,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 247);
+    ASSERT_EQ(operators.size(), 246);
     QSet<QString> kernels;
     int toneMapping = 0;
     int offered = 0;
@@ -186,6 +186,26 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
           "spline|tooltip EH Sharpen Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
         {"MP_calcPixelUHDLumSharpen", "Schärfen Luminance (UHD)", "enhance", "14",
          {"slider|tooltip EH Sharpen Stärke|0.5|gering|stark", "slider|tooltip EH Sharpen Qualität|0.50|11|20",
+          "spline|tooltip EH Sharpen Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseHD", "Entrauschen Chrominance (HD)", "enhance", "14",
+         {"slider|tooltip CO DeNoise Schärfe|0.3|scharf|weich", "slider|tooltip CO DeNoise Qualität|0.223|1|10",
+          "spline|tooltip CO DeNoise Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelHDSharpen", "Schärfen Chrominance (HD)", "enhance", "14",
+         {"slider|tooltip EH Sharpen Stärke|0.5|gering|stark", "slider|tooltip EH Sharpen Qualität|0.223|1|10",
+          "spline|tooltip EH Sharpen Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelMaskDeNoiseLumHD", "Mask Entrauschen Luminance (HD)", "enhance", "3",
+         {"slider|tooltip CO DeNoise Schärfe|0.3|scharf|weich", "slider|tooltip CO DeNoise Qualität|0.223|1|10",
+          "slider|tooltip EH MaskDenoiseLumHD Maskenstärke|0.50|-|+",
+          "slider|tooltip EH MaskDenoiseLumHD Maskenglättung|0.10|0|50",
+          "slider|tooltip EH MaskDenoiseLumHD MaskenHelligkeit|0.50|-|+",
+          "slider|tooltip EH MaskDenoiseLumHD MaskenInvers|1.00| | ", "slider|tooltip EH MaskDenoiseLumHD MaskeShow|0.00|0|100",
+          "spline|tooltip CO DeNoise Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelMaskHDLumSharpen", "Mask Schärfen Luminance (HD)", "enhance", "3",
+         {"slider|tooltip EH Sharpen Stärke|0.5|gering|stark", "slider|tooltip EH Sharpen Qualität|0.223|1|10",
+          "slider|tooltip EH MaskHDLumSharpen Maskenstärke|0.50|-|+",
+          "slider|tooltip EH MaskHDLumSharpen Maskenglättung|0.10|0|50",
+          "slider|tooltip EH MaskHDLumSharpen MaskenHelligkeit|0.50|-|+",
+          "slider|tooltip EH MaskHDLumSharpen MaskenInvers|0.00| | ", "slider|tooltip EH MaskHDLumSharpen MaskeShow|0.00|0|100",
           "spline|tooltip EH Sharpen Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
                   },
                   false);
@@ -592,4 +612,39 @@ TEST(PostProcessingDataTest, ChannelColourEntriesCarryTheirControls)
               "slider|tooltip CO RGBTransformationautom Iterationen|0.50|5|11|5|11", layer, areas}},
         },
         true);
+}
+
+TEST(PostProcessingDataTest, SoftContrastHighlightAndCentreLightEntriesCarryTheirControls)
+{
+    const char* layer = "combo|tooltip LayerEffekt Combo";
+    const char* areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelSoftContrast", "Weicher Kontrast", "exposure", "0",
+             {"slider|tooltip LI SoftContrast Glättung|0.75|schwach|stark|0|100",
+              "slider|tooltip LI SoftContrast Stärke|0.375|hell|dunkel|-100|100",
+              "spline|tooltip LI SoftContrast Maskierung", layer, areas}},
+            {"MP_calcPixelSoftBorderlight", "Randlicht-Verteilung", "exposure", "0",
+             {"slider|tooltip LI Borderlight Glättung|0.75|hart|weich|1|100",
+              "slider|tooltip LI Borderlight Stärke|0.05|hell|dunkel|-100|100",
+              "slider|tooltip LI Borderlight Links|0.25|dunkel|hell|-100|100",
+              "slider|tooltip LI Borderlight Rechts|0.25|dunkel|hell|-100|100",
+              "slider|tooltip LI Borderlight Oben|0.25|dunkel|hell|-100|100",
+              "slider|tooltip LI Borderlight Unten|0.25|dunkel|hell|-100|100",
+              "spline|tooltip LI Borderlight Maskierung", layer, areas}},
+            {"MP_calcPixelHighlightRecover", "Spitzlichter wiederherstellen", "exposure", "0",
+             {"slider|tooltip LI HighlightRecover Stärke|0.50|gering|hoch|0|100",
+              "slider|tooltip LI HighlightRecover Glättung|0.50|hart|weich|0|100",
+              "slider|tooltip LI HighlightRecover Kontrast|1.00|normal|stark|0|100", layer, areas}},
+            {"MP_calcPixelCenterLight", "Zentrum belichten", "exposure", "14",
+             {"slider|tooltip LI CenterLight CenterLight|0.60|dunkel|hell|-100|100",
+              "slider|tooltip LI CenterLight BorderLight|0.40|dunkel|hell|-100|100",
+              "slider|tooltip LI CenterLight Aspekt|0.5|Kreis|Motiv|0|100", "position|tooltip LI CenterLight position",
+              layer, areas}},
+        },
+        true);
+    // The highlight protection has no built-in definition: it runs only from loaded definitions.
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i)
+        EXPECT_NE(operators.at(i).toElement().attribute("kernel"), "MP_calcPixelHighlightProtect");
 }

@@ -34,4 +34,29 @@ void ExpectEveryFailedAllocationLeavesTheDestination(KernelDriver driver, const 
     EXPECT_GE(failed, minFailures);
 }
 
+void ExpectEveryFailedAllocationLeavesThePicture(KernelDriver driver, const TestImages::Image16& source,
+                                                 const MP_Params& controls, int minFailures)
+{
+    const TestImages::Image16 reference = RunInPlace(driver, source, controls);
+    int failed = 0;
+    for (long n = 1;; ++n) {
+        MP_Params p = controls;
+        TestImages::Image16 picture = source;
+        g_failAllocationCountdown = n;
+        const int status = driver(source.width, source.height, picture.data(), picture.data(), 6, 6, &p);
+        const bool reached = g_failAllocationCountdown == 0;
+        g_failAllocationCountdown = 0;
+        if (!reached) break;
+        SCOPED_TRACE(n);
+        if (status == MP_SUCCESS) {
+            EXPECT_EQ(picture.pixels, reference.pixels);
+            continue;
+        }
+        ++failed;
+        EXPECT_EQ(status, MP_OUTOFMEMORY);
+        EXPECT_EQ(picture.pixels, source.pixels);
+    }
+    EXPECT_GE(failed, minFailures);
+}
+
 }  // namespace TestSupport

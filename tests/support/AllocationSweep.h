@@ -12,4 +12,9 @@ namespace TestSupport {
 void ExpectEveryFailedAllocationLeavesTheDestination(KernelDriver driver, const TestImages::Image16& source,
                                                      const MP_Params& controls, int minFailures);
 
+// The same for drivers that read their input from the destination: every run is in place on a copy
+// of source, and a run that returns an error must leave that picture exactly as it was.
+void ExpectEveryFailedAllocationLeavesThePicture(KernelDriver driver, const TestImages::Image16& source,
+                                                 const MP_Params& controls, int minFailures);
+
 }  // namespace TestSupport

@@ -46,6 +46,12 @@ unsigned short Requantised(unsigned short value)
     return static_cast<unsigned short>(static_cast<int>(static_cast<float>(value) * (1.0f / 65535.0f) * 65535.0f));
 }
 
+TestImages::Image16 Requantised(TestImages::Image16 picture)
+{
+    for (unsigned short& v : picture.pixels) v = Requantised(v);
+    return picture;
+}
+
 int LargestDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
 {
     int largest = 0;

@@ -28,6 +28,8 @@ void ExpectCloseToReference(const TestImages::Image16& got, const TestImages::Im
 
 // A 16-bit value after the unit-range read (times 1 / 65535) and the truncating write (times 65535).
 unsigned short Requantised(unsigned short value);
+// Every value of a picture so.
+TestImages::Image16 Requantised(TestImages::Image16 picture);
 
 // The largest absolute difference between two equally long sample arrays.
 int LargestDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b);

@@ -35,6 +35,28 @@ struct Folders {
     Folders() { QDir().mkpath(User()); }
 };
 
+// Twelve system presets, in tile order: 0 natural "Morgen" (tag "Sky, Sunset-Red"), 1 landscape
+// "Berge", 2 architecture "Stadt" (tag "sky"), 3 landscape "Wiese", 4 glow "Nacht", 5 landscape
+// "Skyline", 6 natural "Nebel", 7 natural "Leer", 8 to 11 landscape "See", "Tal", "Wald", "Fluss":
+// seven landscapes, one glow preset, no user preset.
+inline void WriteCatalogue(const Folders& folders)
+{
+    struct Entry {
+        const char* name;
+        const char* category;
+        const char* tag;
+    };
+    const Entry entries[] = {{"Morgen", "natural", "Sky, Sunset-Red"}, {"Berge", "landscape", ""},
+                             {"Stadt", "architecture", "sky"},          {"Wiese", "landscape", ""},
+                             {"Nacht", "glow", ""},                     {"Skyline", "landscape", ""},
+                             {"Nebel", "natural", ""},                  {"Leer", "natural", ""},
+                             {"See", "landscape", ""},                  {"Tal", "landscape", ""},
+                             {"Wald", "landscape", ""},                 {"Fluss", "landscape", ""}};
+    int i = 0;
+    for (const Entry& e : entries)
+        WritePreset(folders.System() + QString("pp_v2_%1.ini").arg(i++, 2, 10, QChar('0')), e.name, e.category, e.tag);
+}
+
 // Records the usage counters for the lifetime of the object.
 class RecordedCounters : public ISeriesWindows {
 public:

@@ -201,6 +201,16 @@ TEST_F(DetailMaskTest, OnePixelWidePlaneIsABorderColumn)
     }
 }
 
+// Two columns: the column across the edge would be the other column a second time, so panorama
+// mode takes each neighbour once, as outside it.
+TEST_F(DetailMaskTest, TwoColumnPlaneTakesEachNeighbourOnce)
+{
+    const Plane lum = {0, 20000, 65535, 5000, 0, 40000};
+    const Plane plain = detail(lum, 2, 3, 0.3f);
+    MP_UI_SetPanoramaMode(1);
+    EXPECT_EQ(detail(lum, 2, 3, 0.3f), plain);
+}
+
 TEST_F(DetailMaskTest, LuminancePlaneFromWeightsOrColourMap)
 {
     const Plane src = {1000, 2000, 3000, 65535, 65535, 65535};

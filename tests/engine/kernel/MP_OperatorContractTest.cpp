@@ -242,8 +242,8 @@ TEST(OperatorRows, EachDriverFindsItsOwnRow)
     }
 }
 
-// The small-window filters refuse sizes no picture has, and bytes per pixel that split a value,
-// before they touch the destination.
+// The small-window filters and the whole-picture blurs and glows refuse sizes no picture has, and
+// bytes per pixel that split a value, before they touch the destination.
 TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
 {
     struct Case {
@@ -258,7 +258,11 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
     };
     for (const char* name : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseGapfill", "MP_calcPixelErode",
                              "MP_calcPixelDilate", "MP_calcPixelDitherFS", "MP_calcPixelRemoveArtifacts",
-                             "MP_calcPixelDoppler"}) {
+                             "MP_calcPixelDoppler",
+                             // the whole-picture blurs and glows
+                             "MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelNeonLight",
+                             "MP_calcPixelSoftRGBContrast", "MP_calcPixelRadialBlur", "MP_calcPixelDirBlur",
+                             "MP_calcPixelWarp"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);

@@ -186,10 +186,6 @@ TEST_F(LuminanceHD, FollowsThePerPixelReference)
 // trip; on the constant picture the mean of n equal values may round one unit down.
 TEST_F(LuminanceHD, PicturesThatComeBackUnchanged)
 {
-    const auto requantised = [](Image16 pic) {
-        for (unsigned short& v : pic.pixels) v = TestSupport::Requantised(v);
-        return pic;
-    };
     const Image16 flat = TestImages::Filled(70, 20, {30000, 257, 65535});
     const Image16 one = TestImages::Filled(1, 1, {1234, 40000, 261});
     const Image16 noisy = noisyRamp(30, 20);
@@ -210,7 +206,7 @@ TEST_F(LuminanceHD, PicturesThatComeBackUnchanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = record(c.s, c.q, c.mask);
-        EXPECT_LE(largestDifference(run(c.driver, *c.pic, p.get()), requantised(*c.pic)), c.tolerance);
+        EXPECT_LE(largestDifference(run(c.driver, *c.pic, p.get()), TestSupport::Requantised(*c.pic)), c.tolerance);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "MP_PositionExposure.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "OperatorRuns.h"
 
 namespace {
 
@@ -107,6 +108,121 @@ TEST(Vignette, EdgesFollowTheFalloffAndTheTint)
                     ASSERT_NEAR(out[i + ch], e * 65535.0, 3.0) << x << "," << y << "/" << ch;
                 }
             }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Centre and edge gammas against the stated distance rule in double, for both shapes and both
+// workers; at the centre of both sliders the picture stays.
+TEST(CenterLight, GammaFollowsTheDistanceFromTheCentre)
+{
+    MP_UI_SetIdealThreadCount(4);
+    constexpr int W = 40, H = 20;
+    struct Case {
+        const char* name;
+        float centre, edges, aspect, x, y, opacity;
+    } cases[] = {
+        {"both at the centre", 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 100.0f},
+        {"brighter centre, darker edges, circle", 0.9f, 0.2f, 0.0f, 0.5f, 0.5f, 100.0f},
+        {"darker centre, brighter edges, following the sides", 0.3f, 0.8f, 1.0f, 0.4f, 0.6f, 100.0f},
+        {"full worker at 70 %", 0.8f, 0.1f, 0.5f, 0.5f, 0.5f, 70.0f},
+    };
+    std::vector<unsigned short> source(W * H * 3);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>(500 + (i * 7919) % 65000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = KernelRecords::CpuRecord();
+        p->p[0][0] = c.centre;
+        p->p[1][0] = c.edges;
+        p->p[2][0] = c.aspect;
+        p->p[3][0] = c.x;
+        p->p[3][1] = c.y;
+        p->p[4][1] = c.opacity;
+        std::vector<unsigned short> out = source;
+        ASSERT_EQ(MP_calcPixelCenterLight(W, H, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        const double cm = 2.0 * c.centre - 1, cb = 1 - 2.0 * c.edges, M = std::min(W, H), op = c.opacity / 100.0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const double X = (double(x) / W - c.x) * ((1 - c.aspect) * W / M + c.aspect);
+                const double Y = (double(y) / H - c.y) * ((1 - c.aspect) * H / M + c.aspect);
+                const double F = 1 - (2 * std::sqrt(X * X + Y * Y) - 0.5);
+                const double gamma = F > 0.5 ? 1 - std::clamp(F - 0.5, 0.0, 1.0) * cm
+                                             : std::pow(1 + std::clamp(1 - (F + 0.5), 0.0, 1.0) * cb, 3.0);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const std::size_t i = (std::size_t(y) * W + x) * 3 + ch;
+                    const double v = source[i] / 65535.0;
+                    ASSERT_NEAR(out[i], (v + (std::pow(v, gamma) - v) * op) * 65535.0, 2.0) << x << "," << y;
+                }
+            }
+    }
+    // "Kreis" measures in units of the shorter side: (30, 10) and (20, 0) lie 0.5 from the centre of a
+    // 40 x 20 picture and come out alike; "Motiv" measures in fractions of each side: they part.
+    const std::vector<unsigned short> flat(W * H * 3, 30000);
+    for (const float aspect : {0.0f, 1.0f}) {
+        auto p = KernelRecords::CpuRecord();
+        p->p[0][0] = 0.9f;
+        p->p[1][0] = 0.1f;
+        p->p[2][0] = aspect;
+        p->p[3][0] = p->p[3][1] = 0.5f;
+        p->p[4][1] = 100.0f;
+        std::vector<unsigned short> out = flat;
+        ASSERT_EQ(MP_calcPixelCenterLight(W, H, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        const int a = out[(10 * W + 30) * 3], b = out[(0 * W + 20) * 3];
+        if (aspect == 0.0f)
+            EXPECT_NEAR(a, b, 1);
+        else
+            EXPECT_GT(std::abs(a - b), 1000);
+    }
+}
+
+// A grey tint leaves the vignette untinted like white; brightening far corners with a zero channel
+// raises the channel like its neighbours rather than keep it black, alike in both workers.
+TEST(Vignette, GreyTintAndZeroChannels)
+{
+    MP_UI_SetIdealThreadCount(4);
+    constexpr int W = 30, H = 20;
+    std::vector<unsigned short> source(W * H * 3);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = i % 3 == 0 ? 0 : static_cast<unsigned short>(800 + i * 31);  // red 0 everywhere
+    const auto run = [&](float intensity, float sharpness, float grey, float opacity) {
+        auto p = KernelRecords::CpuRecord();
+        p->p[0][0] = intensity;
+        p->p[1][0] = sharpness;
+        p->p[3][0] = p->p[3][1] = 0.5f;
+        p->p[4][2] = p->p[4][3] = p->p[4][4] = grey;
+        p->p[5][1] = opacity;
+        std::vector<unsigned short> out = source;
+        EXPECT_EQ(MP_calcPixelVignette(W, H, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        return out;
+    };
+    EXPECT_EQ(run(0.2f, 0.3f, 0.3f, 100.0f), run(0.2f, 0.3f, 1.0f, 100.0f));
+    const std::vector<unsigned short> reduced = run(1.0f, 1.0f, 1.0f, 100.0f), full = run(1.0f, 1.0f, 1.0f, 99.999f);
+    EXPECT_LE(TestSupport::LargestDifference(reduced, full), 2);
+    EXPECT_GT(reduced[0], 0);  // the red channel of the top-left corner
+    EXPECT_GT(full[0], 0);
+}
+
+// Pixels on the line keep their value exactly, whatever the brightness.
+TEST(TiltGamma, PixelsOnTheLineNeverChange)
+{
+    MP_UI_SetIdealThreadCount(4);
+    std::vector<unsigned short> source(kW * kH * 3);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned short>((i * 40503) % 65536);
+    for (const float brightness : {0.0f, 0.3f, 1.0f}) {
+        auto p = KernelRecords::CpuRecord();
+        p->p[0][0] = brightness;
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = 0.0f;
+        p->p[2][1] = 0.5f;
+        p->p[2][2] = 1.0f;
+        p->p[2][3] = 0.5f;  // the row y = 5 of a 10-row picture
+        p->p[3][1] = 100.0f;
+        std::vector<unsigned short> out = source;
+        ASSERT_EQ(MP_calcPixelTiltGamma(kW, kH, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        for (int i = 5 * kW * 3; i < 6 * kW * 3; ++i) ASSERT_EQ(out[i], source[i]) << brightness << " at " << i;
     }
 }
 

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Renders of the soft-contrast, overlay-gain, highlight and position-exposure operators and the
+# colour-point curves at two settings each, on the 0 EV frame of a bracket made from the atrium
+# radiance map. Writes BUILD_DIR/renders/soft_highlight/atrium_<operator>.png, each the source and
+# its settings side by side, and prints which setting is which.
+#
+# Usage: bench/soft_highlight_renders.sh [BUILD_DIR]   (default build/release; needs ../shared)
+set -euo pipefail
+
+# shellcheck source=bench/render_frame.sh
+source "$(dirname "$0")/render_frame.sh"
+start_renders bench_SoftHighlightBench "${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}" soft_highlight
+"$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2)
+echo "renders in $OUT"

@@ -1,0 +1,223 @@
+// HDRPostProcessingDockWidget: the frame of the fixed panels: the mode buttons and the sections each mode shows,
+// the collapsible sections' stored states, the theme styles, the information text, and the dock's side of the
+// magnifier, the light effect, the colour-space and the hand-back panels.
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "CCollapsiblesFile.h"
+#include "CColourSpacePanel.h"
+#include "CColourTonesPanel.h"
+#include "CExportToHostPanel.h"
+#include "CLightEffectPanel.h"
+#include "CPanelSection.h"
+#include "CRadarMagnifierPanel.h"
+#include "CStyleSheetCodes.h"
+#include "CWebAnimationPanel.h"
+#include "HDRCollapsible.h"
+#include "HDRPostProcessingDockWidget.h"
+#include "IPostProcessingDockHost.h"
+#include "PostProcessingPanelTexts.h"
+#include "QLineEditExt.h"
+#include "_QListWidget.h"
+
+namespace {
+
+using D = HDRPostProcessingDockWidget;
+
+// The sections the modes set, with their visibility in expert and in finalise mode (the pages in expert mode
+// also need an operator in the stack). The magnifier, the fusion profiles and the colour tones keep their own.
+struct SModeRow {
+    D::ESection section;
+    bool expert, finalise;
+};
+constexpr SModeRow kModeRows[] = {
+    {D::eHDRAlgorithms, true, true}, {D::eExpertInfo, true, false},    {D::eColourSpace, false, true},
+    {D::eToneMapping, true, false},  {D::eFilters, true, false},       {D::eGreyConversion, false, false},
+    {D::eFilmType, false, false},    {D::eLightEffect, false, true},   {D::eStructure, false, false},
+    {D::eOptimizer, false, true},    {D::eGrain, false, true},         {D::eSelectivePainter, false, true},
+    {D::eStencil, false, true},      {D::eWebAnimation, false, false}, {D::eStack, true, false},
+    {D::ePages, true, false},
+};
+
+}  // namespace
+
+// ----- Building ---------------------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeEditingMode()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    SecondLayout()->setSpacing(6);
+    SecondLayout()->addLayout(row);
+    const auto button = [this, row](const char* text, const char* toolTipKey, bool checked) {
+        auto* b = new QPushButton(PanelText(text), this);
+        b->setCheckable(true);
+        b->setChecked(checked);
+        b->setFixedHeight(24);
+        b->setToolTip(PanelToolTip(toolTipKey));
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
+        return b;
+    };
+    m_pFinishModeButton =
+        button(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Finalisieren"), "tooltip Finalisieren Button", true);
+    m_pExpertModeButton =
+        button(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Experte"), "tooltip Expertenmodus Button", false);
+}
+
+void HDRPostProcessingDockWidget::InitializeExportArea()
+{
+    m_pExportPanel = new CExportToHostPanel(this);
+    SecondLayout()->addWidget(m_pExportPanel);
+}
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    ContentLayout()->addSpacing(-14);
+    m_pRadarPanel = new CRadarMagnifierPanel(m_session, Content());
+    ContentLayout()->addWidget(m_pRadarPanel);
+    m_pRadarPanel->ClearRadarLabel();
+}
+
+CPanelSection* HDRPostProcessingDockWidget::addPanelSection(const char* title, const char* toolTipKey,
+                                                            bool variantsButton, bool shown)
+{
+    auto* section = new CPanelSection(title, toolTipKey, variantsButton, Content());
+    ContentLayout()->addWidget(section);
+    section->setVisible(shown);
+    return section;
+}
+
+QList<CPanelSection*> HDRPostProcessingDockWidget::VariantSections() const
+{
+    return {m_pFusionProfileSection, m_pHDRAlgorithmSection, m_pFilmTypeSection, m_pOptimizerSection};
+}
+
+// ----- Modes ------------------------------------------------------------------------------------------------
+
+QWidget* HDRPostProcessingDockWidget::Section(ESection s) const
+{
+    switch (s) {
+    case eHDRAlgorithms: return m_pHDRAlgorithmSection;
+    case eExpertInfo: return m_pExpertInfoSection;
+    case eColourSpace: return m_pColourSpacePanel;
+    case eToneMapping: return m_pTonemappingSection;
+    case eFilters: return m_pFilterSection;
+    case eGreyConversion: return m_pGreyConversionSection;
+    case eFilmType: return m_pFilmTypeSection;
+    case eLightEffect: return m_pLightEffectPanel;
+    case eStructure: return m_pStructureSection;
+    case eOptimizer: return m_pOptimizerSection;
+    case eGrain: return m_pGrainSection;
+    case eSelectivePainter: return m_pSelectivePainterSection;
+    case eStencil: return m_pStencilSection;
+    case eWebAnimation: return m_pWebAnimationPanel;
+    case eStack: return m_pStackGroup;
+    case ePages: return m_pParameterStackedWidget;
+    case eModeSectionCount: break;
+    }
+    return nullptr;
+}
+
+bool HDRPostProcessingDockWidget::ExpertMode() const { return m_pExpertModeButton && m_pExpertModeButton->isChecked(); }
+
+void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
+{
+    const auto apply = [this](bool expert) {
+        for (const SModeRow& r : kModeRows) {
+            bool shown = expert ? r.expert : r.finalise;
+            if (r.section == ePages && expert) shown = m_pStackList->count() > 0;
+            if (QWidget* w = Section(r.section)) w->setVisible(shown);
+        }
+    };
+    if (m_pExpertModeButton->isChecked()) apply(true);
+    if (m_pFinishModeButton->isChecked()) apply(false);
+}
+
+void HDRPostProcessingDockWidget::modeButtonClicked()
+{
+    const bool expert = sender() == m_pExpertModeButton;
+    m_pExpertModeButton->setChecked(expert);
+    m_pFinishModeButton->setChecked(!expert);
+    SetupDockWidgetByMode();
+}
+
+void HDRPostProcessingDockWidget::finishModeButtonClicked()
+{
+    m_pExpertModeButton->setChecked(false);
+    m_pFinishModeButton->setChecked(true);
+    SetupDockWidgetByMode();
+}
+
+// ----- Collapsible sections, styles, information text ---------------------------------------------------------
+
+void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
+{
+    const CCollapsiblesFile::States states = CCollapsiblesFile(m_sUserFolder).Read();
+    HDRCollapsible* const sections[] = {m_pTonemappingSection, m_pFilterSection, m_pRadarPanel};
+    for (int i = 0; i < CCollapsiblesFile::eSectionCount; ++i)
+        if (states[static_cast<size_t>(i)]) sections[i]->Collapse(*states[static_cast<size_t>(i)]);
+}
+
+void HDRPostProcessingDockWidget::CollapsiblesToSettings()
+{
+    CCollapsiblesFile(m_sUserFolder)
+        .Write({m_pTonemappingSection->IsOpened(), m_pFilterSection->IsOpened(), m_pRadarPanel->IsOpened()});
+}
+
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
+{
+    if (m_pSearchField) m_pSearchField->setStyleSheet(GUI::CStyleSheetCodes::SearchFieldStyle());
+    m_pExportPanel->SetDynamicStyleSheets();
+}
+
+void HDRPostProcessingDockWidget::GetInfoText(QString& text)
+{
+    m_sInfoText = tr("HDRPostProcessingDockWidget") + tr("HDRPostProcessingDockWidget RealtimeAnimMode") +
+                  tr("HDRPostProcessingDockWidget PanoramaMode") + "</br>";
+    text = m_sInfoText;
+}
+
+// ----- Panels -----------------------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::panelChanged(bool previews)
+{
+    if (previews) host().StopAllPreviews();
+    UpdatePostProcessing(true, true);
+    if (previews) host().CreateAllPreviews();
+}
+
+void HDRPostProcessingDockWidget::SetLuminanceAutoMode(ILuminanceAutoMode* options)
+{
+    m_pColourSpacePanel->SetLuminanceAutoMode(options);
+}
+
+void HDRPostProcessingDockWidget::SetHostHandBack(IHostHandBack* host) { m_pExportPanel->SetHost(host); }
+
+void HDRPostProcessingDockWidget::SetButtonStyler(std::function<void(QPushButton*, bool green)> styler)
+{
+    m_pExportPanel->SetButtonStyler(std::move(styler));
+}
+
+void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(const QString& application,
+                                                                   const QString& pluginType)
+{
+    m_pExportPanel->SetExportAreaByImportApplication(application, pluginType);
+}
+
+void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y) { m_pRadarPanel->UpdateRadarLabel(x, y); }
+
+void HDRPostProcessingDockWidget::ResetRadarLabel() { m_pRadarPanel->ResetRadarLabel(); }
+
+void HDRPostProcessingDockWidget::ClearRadarLabel() { m_pRadarPanel->ClearRadarLabel(); }
+
+void HDRPostProcessingDockWidget::UpdateRadarTooltip(const QString& shortcut)
+{
+    m_pRadarPanel->UpdateRadarTooltip(shortcut);
+}
+
+void HDRPostProcessingDockWidget::OnRadarLock()
+{
+    if (isVisible() && host().PointerOverPicture()) m_pRadarPanel->ToggleLock();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The record of one stored mask or layer image buffer: whether it holds user content (and so is
+// written with the project).
+#include "SSePa_ParamBase.h"
+
+struct SSePa_BufferParam : SSePa_ParamBase {
+    SSePa_BufferParam(EType kind, unsigned int index) : SSePa_ParamBase(kind, index) { Reset(); }
+
+    void Reset() { bOccupied = false; }
+
+    bool bOccupied = false;
+};

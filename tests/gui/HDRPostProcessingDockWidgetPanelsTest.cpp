@@ -1,0 +1,439 @@
+// The post-processing dock's fixed panels offscreen, with a recording window around it: the two modes and the
+// sections each shows, collapsibles.ini, the theme styles and the information text, and the magnifier, light
+// effect, colour-space and hand-back panels with the recalculations and preview stops they ask for.
+#include "HDRPostProcessingDockWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CColourSpacePanel.h"
+#include "CColourTonesPanel.h"
+#include "CComboBox.h"
+#include "CDocumentSession.h"
+#include "CEngineState.h"
+#include "CExportToHostPanel.h"
+#include "CLightEffectPanel.h"
+#include "CPanelSection.h"
+#include "CPostProcessing.h"
+#include "CRadarMagnifierPanel.h"
+#include "CStyleSheetCodes.h"
+#include "GuiTestMain.h"
+#include "HDRSlider.h"
+#include "IHostHandBack.h"
+#include "ILuminanceAutoMode.h"
+#include "IPostProcessingDockHost.h"
+#include "LoadedSession.h"
+#include "QLineEditExt.h"
+#include "ResourcesInit.h"
+#include "ScriptedPrompt.h"
+#include "_QListWidget.h"
+#include "_QLabel.h"
+
+namespace {
+
+// The window: a log of recalculations ("recalc") and preview stops and starts, the pointer's place, the
+// hand-back's sends and closes, and the options window's luminance boxes.
+class RecordingWindow : public IPostProcessingDockHost, public IHostHandBack, public ILuminanceAutoMode {
+public:
+    QStringList log;
+    bool pointerOver = false;
+    int sends = 0, closes = 0;
+    bool closeAccepted = true;
+    QList<std::pair<bool, bool>> luminance;
+
+    bool PreviewMode() const override { return false; }
+    void TogglePreviewMode() override {}
+    void CountUsage(const QString&) override {}
+    void MarkDocumentChanged() override {}
+    void SetPreviewText(const QString&) override {}
+    void RepaintPreview() override {}
+    bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
+    int ChooseGradient() override { return -1; }
+    int ChooseTexture(int, int, int) override { return -1; }
+    double Now() const override { return 0.0; }
+    void ProcessEvents() override {}
+    void StopAllPreviews() override { log << "stop"; }
+    void CreateAllPreviews() override { log << "create"; }
+    bool PointerOverPicture() const override { return pointerOver; }
+    void SendToImportApplication() override { ++sends; }
+    bool CloseMainWindow() override
+    {
+        ++closes;
+        return closeAccepted;
+    }
+    void SetLuminanceAutoMode(bool useSca, bool supersampling) override
+    {
+        luminance << std::pair{useSca, supersampling};
+    }
+};
+
+struct Dock {
+    explicit Dock(CDocumentSession* loaded = nullptr, const QString& folder = {})
+        : session(loaded ? *loaded : own), userFolder(folder.isEmpty() ? dir.path() + "/" : folder)
+    {
+        BrelvioInitResources();
+        testing::internal::CaptureStdout();
+        dock = std::make_unique<HDRPostProcessingDockWidget>(session, prompt, nullptr, nullptr, userFolder);
+        testing::internal::GetCapturedStdout();
+        dock->SetHost(&window);
+        dock->SetHostHandBack(&window);
+        dock->SetLuminanceAutoMode(&window);
+        dock->CollapsiblesFromSettings();
+        QObject::connect(dock.get(), &HDRPostProcessingDockWidget::postProcessingRequested,
+                         [this] { window.log << "recalc"; });
+        dock->SetCurrentPostProcessing(&preset);
+    }
+    bool shown(QWidget* w) const { return w->isVisibleTo(dock.get()); }
+    QPixmap picture() const { return dock->RadarPanel()->Label()->pixmap(); }
+
+    QTemporaryDir dir;
+    CDocumentSession own{dir.path() + "/"};
+    CDocumentSession& session;
+    QString userFolder;
+    ScriptedPrompt prompt;
+    RecordingWindow window;
+    CPostProcessing preset;
+    std::unique_ptr<HDRPostProcessingDockWidget> dock;
+};
+
+using D = HDRPostProcessingDockWidget;
+
+// Restores the engine's light effect, detail protection, adaptive-luminance flags and ask-to-save mode.
+class PostProcessingPanels : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        CEngineState::SetLightEffectMode(0);
+        CEngineState::SetDetailProtection(0.0f);
+        CEngineState::SetAdaptiveLuminanceFlags(0);
+        CEngineState::SetAskForSaveProject(m_ask);
+    }
+    const bool m_ask = CEngineState::AskForSaveProject();
+};
+
+}  // namespace
+
+TEST_F(PostProcessingPanels, ModesShowTheirSectionsAndExactlyOneModeButtonIsChecked)
+{
+    Dock d;
+    struct Row {
+        D::ESection section;
+        const char* title;
+        bool finalise, expert;
+    };
+    const Row rows[] = {
+        {D::eHDRAlgorithms, "HDR Algorithmen", true, true},
+        {D::eExpertInfo, "Informations-Assistent", false, true},
+        {D::eColourSpace, "intelligenter Farbraum (SCA)", true, false},
+        {D::eToneMapping, nullptr, false, true},
+        {D::eFilters, nullptr, false, true},
+        {D::eGreyConversion, "Grauwandlung", false, false},
+        {D::eFilmType, "Filmtyp", false, false},
+        {D::eLightEffect, "Lichtwirkung", true, false},
+        {D::eStructure, "Struktur-Assistent", false, false},
+        {D::eOptimizer, "Optimierungs-Assistent", true, false},
+        {D::eGrain, "Filmkorn", true, false},
+        {D::eSelectivePainter, "lokale Anpassungen", true, false},
+        {D::eStencil, "Kratzer/Sensorverunreinigungen", true, false},
+        {D::eWebAnimation, "Web-Animationen", false, false},
+        {D::eStack, nullptr, false, true},
+        {D::ePages, nullptr, false, false},  // expert mode with an empty stack
+    };
+    const auto expectMode = [&d, &rows](bool expert) {
+        EXPECT_EQ(d.dock->ExpertModeButton()->isChecked(), expert);
+        EXPECT_EQ(d.dock->FinishModeButton()->isChecked(), !expert);
+        for (const Row& r : rows) {
+            QWidget* w = d.dock->Section(r.section);
+            ASSERT_NE(w, nullptr);
+            SCOPED_TRACE(testing::Message() << "section " << r.section << (expert ? " expert" : " finalise"));
+            if (r.title) EXPECT_EQ(static_cast<QGroupBox*>(w)->title(), r.title);
+            EXPECT_EQ(d.shown(w), expert ? r.expert : r.finalise);
+        }
+        // Always there, whatever the mode; never shown, whatever the mode.
+        EXPECT_TRUE(d.shown(d.dock->RadarPanel()));
+        EXPECT_FALSE(d.shown(d.dock->ColourTonesPanel()));
+        for (CPanelSection* s : d.dock->VariantSections()) EXPECT_FALSE(d.shown(s->VariantsButton()));
+    };
+    expectMode(false);  // after construction
+
+    // A click toggles the clicked button first; the handler then sets both, so clicking the checked mode keeps it.
+    struct Click {
+        QPushButton* button;
+        bool expert;
+    };
+    for (const Click& c : {Click{d.dock->ExpertModeButton(), true}, Click{d.dock->ExpertModeButton(), true},
+                           Click{d.dock->FinishModeButton(), false}, Click{d.dock->FinishModeButton(), false}}) {
+        c.button->click();
+        expectMode(c.expert);
+    }
+    d.dock->ExpertModeButton()->click();
+    d.dock->finishModeButtonClicked();
+    expectMode(false);
+
+    // The pages need an operator in expert mode, and finalise mode hides them again.
+    d.dock->addNewOperator(d.dock->OperatorItems()[0]);
+    EXPECT_FALSE(d.shown(d.dock->Section(D::ePages)));
+    d.dock->ExpertModeButton()->click();
+    EXPECT_TRUE(d.shown(d.dock->Section(D::ePages)));
+    d.dock->FinishModeButton()->click();
+    EXPECT_FALSE(d.shown(d.dock->Section(D::ePages)));
+
+    // Both buttons checked ends in finalise mode; neither leaves the sections as they were.
+    d.dock->ExpertModeButton()->setChecked(true);
+    d.dock->SetupDockWidgetByMode();
+    EXPECT_TRUE(d.shown(d.dock->LightEffectPanel()));
+    EXPECT_FALSE(d.shown(d.dock->StackGroup()));
+    d.dock->ExpertModeButton()->setChecked(false);
+    d.dock->FinishModeButton()->setChecked(false);
+    d.dock->SetupDockWidgetByMode();
+    EXPECT_TRUE(d.shown(d.dock->LightEffectPanel()));
+}
+
+TEST_F(PostProcessingPanels, CollapsiblesIniKeepsTheSectionsOpenStates)
+{
+    QTemporaryDir home;
+    const QString folder = home.path() + "/";
+    const QString file = folder + "collapsibles.ini";
+    const auto opened = [](const Dock& d) {
+        return std::array<bool, 3>{d.dock->ToneMappingSection()->IsOpened(), d.dock->FilterSection()->IsOpened(),
+                                   d.dock->RadarPanel()->IsOpened()};
+    };
+    {
+        Dock first(nullptr, folder);  // first start: no file, everything open
+        EXPECT_EQ(opened(first), (std::array<bool, 3>{true, true, true}));
+        first.dock->CollapsiblesToSettings();
+        QSettings ini(file, QSettings::IniFormat);
+        for (const char* key :
+             {"PostProcessingDock/ToneMapping", "PostProcessingDock/PostProcess", "PostProcessingDock/Radar"})
+            EXPECT_EQ(ini.value(key).toString(), "true") << key;
+        first.dock->RadarPanel()->Collapse(false);
+        first.dock->CollapsiblesToSettings();
+    }
+    {
+        Dock restarted(nullptr, folder);
+        EXPECT_EQ(opened(restarted), (std::array<bool, 3>{true, true, false}));
+        restarted.dock->ToneMappingSection()->Collapse(false);
+        restarted.dock->CollapsiblesToSettings();
+    }
+    EXPECT_EQ(opened(Dock(nullptr, folder)), (std::array<bool, 3>{false, true, false}));
+
+    // A damaged file opens everything and is replaced at close.
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("[PostProcessingDock\nRadar=false\nToneMapping=false\n");
+    }
+    {
+        Dock d(nullptr, folder);
+        EXPECT_EQ(opened(d), (std::array<bool, 3>{true, true, true}));
+        d.dock->CollapsiblesToSettings();
+    }
+    EXPECT_EQ(opened(Dock(nullptr, folder)), (std::array<bool, 3>{true, true, true}));
+}
+
+TEST_F(PostProcessingPanels, ThemeStylesAndTheInformationText)
+{
+    Dock d;
+    QList<std::pair<QString, bool>> styled;
+    d.dock->SetButtonStyler([&styled](QPushButton* b, bool green) { styled << std::pair{b->objectName(), green}; });
+    const QList<std::pair<QString, bool>> expected = {
+        {"exportLR", true}, {"exportPS", true}, {"exportPSE", true}, {"exportCancel", false}};
+    EXPECT_EQ(styled, expected);
+
+    // Another theme: the search field takes its colours, the buttons are styled again.
+    styled.clear();
+    const auto previous = GUI::CStyleSheetCodes::SetReplacer(
+        [](const QString& text) { return QString(text).replace("STYLE_BORDERCOLOR", "a1b2c3"); });
+    d.dock->SetDynamicStyleSheets();
+    GUI::CStyleSheetCodes::SetReplacer(previous);
+    EXPECT_TRUE(d.dock->SearchField()->styleSheet().contains("#a1b2c3"))
+        << d.dock->SearchField()->styleSheet().toStdString();
+    EXPECT_EQ(styled, expected);
+
+    QString info;
+    d.dock->GetInfoText(info);
+    EXPECT_EQ(
+        info,
+        QCoreApplication::translate("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget") +
+            QCoreApplication::translate("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget RealtimeAnimMode") +
+            QCoreApplication::translate("HDRPostProcessingDockWidget", "HDRPostProcessingDockWidget PanoramaMode") +
+            "</br>");
+}
+
+TEST_F(PostProcessingPanels, LightEffectRecalculatesOnlyForAnotherEffect)
+{
+    Dock d;
+    CLightEffectPanel* p = d.dock->LightEffectPanel();
+    EXPECT_EQ(CEngineState::LightEffectMode(), 0);
+    EXPECT_FLOAT_EQ(CEngineState::EdgeProtectExponent(), 1.0f);
+    EXPECT_FALSE(d.shown(p->DetailProtectionSlider()));
+    struct Case {
+        int click;
+        int mode;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {2, 2, {"stop", "recalc", "create"}},  // "Nacht" while "Tageslicht"
+        {2, 2, {}},                            // the current effect again
+        {1, 1, {"stop", "recalc", "create"}},
+        {0, 0, {"stop", "recalc", "create"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.click);
+        d.window.log.clear();
+        p->Button(c.click)->click();
+        EXPECT_EQ(CEngineState::LightEffectMode(), c.mode);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p->Button(i)->isChecked(), i == c.mode) << i;
+        EXPECT_EQ(d.window.log, c.log);
+    }
+    // A loaded effect comes back into the buttons; anything but dusk and night shows daylight.
+    for (const auto& [mode, checked] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{7, 0}}) {
+        CEngineState::SetLightEffectMode(mode);
+        p->setTonemappingMultipleButtonStateByMode();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p->Button(i)->isChecked(), i == checked) << mode << " " << i;
+    }
+    // Detail protection 0.5: exponent 1 - 0.7 * 0.5^0.4, one recalculation without touching the previews.
+    d.window.log.clear();
+    p->DetailProtectionSlider()->SetValueF(0.5f);
+    emit p->DetailProtectionSlider()->valueUpdated();
+    EXPECT_NEAR(CEngineState::EdgeProtectExponent(), 0.4695f, 5e-4f);
+    EXPECT_EQ(d.window.log, QStringList{"recalc"});
+}
+
+TEST_F(PostProcessingPanels, ColourSpaceChoicesSetTheEngineAndTheOptions)
+{
+    CEngineState::SetAdaptiveLuminanceFlags(7);
+    Dock d;
+    GUI::CComboBox* combo = d.dock->ColourSpacePanel()->ComboBox();
+    EXPECT_EQ(combo->currentText(), "Bildmittelwert");
+    EXPECT_EQ(CEngineState::AdaptiveLuminanceFlags(), 0);
+    ASSERT_FALSE(d.window.luminance.isEmpty());
+    EXPECT_EQ(d.window.luminance.last(), (std::pair{true, false}));
+    EXPECT_TRUE(d.window.log.isEmpty());
+    EXPECT_FALSE(d.shown(d.dock->ColourSpacePanel()->ShowButton()));
+    struct Case {
+        int index;
+        int flags;
+        std::pair<bool, bool> options;
+        int recalculations;
+    };
+    const Case cases[] = {{2, 4641, {true, true}, 1}, {0, 0, {false, false}, 1}, {0, 0, {false, false}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        d.window.log.clear();
+        const qsizetype before = d.window.luminance.size();
+        combo->setCurrentIndex(c.index);
+        EXPECT_EQ(CEngineState::AdaptiveLuminanceFlags(), c.flags);
+        EXPECT_EQ(d.window.luminance.last(), c.options);
+        EXPECT_EQ(d.window.luminance.size() - before, c.recalculations);
+        EXPECT_EQ(d.window.log.count("recalc"), c.recalculations);
+        EXPECT_FALSE(d.window.log.contains("stop"));
+    }
+}
+
+TEST_F(PostProcessingPanels, HandBackButtonsFollowTheHostApplication)
+{
+    Dock d;
+    CExportToHostPanel* p = d.dock->ExportPanel();
+    using B = CExportToHostPanel;
+    struct Case {
+        const char* application;
+        const char* type;
+        std::array<bool, 4> shown;  // Lightroom, Photoshop, Photoshop Elements, cancel
+    };
+    const Case cases[] = {
+        {"none", "", {false, false, false, false}},
+        {"Photoshop", "FILTER", {false, true, false, true}},
+        {"Photoshop Elements", "AUTOMATE", {false, false, true, false}},
+        {"Lightroom", "", {true, false, false, false}},
+        {"photoshop", "", {false, false, false, false}},
+        {"none", "", {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.application);
+        d.dock->SetExportAreaByImportApplication(c.application, c.type);
+        for (int i = 0; i < B::eButtonCount; ++i) EXPECT_EQ(d.shown(p->Button(B::EButton(i))), c.shown[i]) << i;
+    }
+    EXPECT_EQ(p->Button(B::ePhotoshop)->text(), "  Export -> Photoshop");
+    EXPECT_EQ(p->Button(B::eCancel)->text(), "  Abbrechen");
+    for (int i = 0; i < 3; ++i) p->Button(B::EButton(i))->click();
+    EXPECT_EQ(d.window.sends, 3);
+
+    // Cancel ends the program without the save question; a refused close keeps the question.
+    CEngineState::SetAskForSaveProject(true);
+    d.window.closeAccepted = false;
+    p->Button(B::eCancel)->click();
+    EXPECT_EQ(d.window.closes, 1);
+    EXPECT_TRUE(CEngineState::AskForSaveProject());
+    d.window.closeAccepted = true;
+    p->Button(B::eCancel)->click();
+    EXPECT_EQ(d.window.closes, 2);
+    EXPECT_FALSE(CEngineState::AskForSaveProject());
+    EXPECT_EQ(d.window.sends, 3);
+}
+
+TEST_F(PostProcessingPanels, MagnifierDrawsLocksAndFlipsOnlyWhenItMay)
+{
+    ModelTest::LoadedSession loaded(3, 400, 300);
+    ASSERT_TRUE(loaded.Loaded());
+    Dock d(&loaded.Session());
+    const QImage cleared = d.picture().toImage();
+    ASSERT_EQ(cleared.size(), QSize(262, 196));
+    d.dock->UpdateRadarTooltip("Space");
+    EXPECT_TRUE(d.dock->RadarPanel()->toolTip().contains("Space"));
+
+    // Without a post-processed result (none yet, or the merge view) the picture stays as it is; the position is
+    // still taken.
+    d.dock->UpdateRadarLabel(0.25f, 0.75f);
+    EXPECT_EQ(d.picture().toImage(), cleared);
+    EXPECT_EQ(d.dock->RadarPanel()->Magnifier().LastX(), 0.25f);
+    ASSERT_TRUE(d.session.ApplyPreset(&d.preset, CDocumentSession::ERun::eFullSize, QSize()));
+    d.session.SetMergeView(true);
+    d.dock->UpdateRadarLabel(0.25f, 0.75f);
+    EXPECT_EQ(d.picture().toImage(), cleared);
+    d.session.SetMergeView(false);
+    d.dock->UpdateRadarLabel(0.25f, 0.75f);
+    const QImage drawn = d.picture().toImage();
+    EXPECT_NE(drawn, cleared);
+
+    // The lock shortcut acts only while the dock is shown and the pointer is over the picture.
+    const auto& m = d.dock->RadarPanel()->Magnifier();
+    d.window.pointerOver = true;
+    d.dock->OnRadarLock();  // hidden dock
+    EXPECT_FALSE(m.Locked());
+    d.dock->show();
+    d.window.pointerOver = false;
+    d.dock->OnRadarLock();
+    EXPECT_FALSE(m.Locked());
+    d.window.pointerOver = true;
+    d.dock->OnRadarLock();
+    EXPECT_TRUE(m.Locked());
+    EXPECT_NE(d.picture().toImage(), drawn);  // the lock's frame
+    d.dock->UpdateRadarLabel(0.9f, 0.1f);
+    EXPECT_EQ(m.CentreX(), 0.25f);
+    d.dock->OnRadarLock();  // unlocking moves to the last position at once
+    EXPECT_FALSE(m.Locked());
+    EXPECT_EQ(m.CentreX(), 0.9f);
+
+    // A click flips the split and redraws.
+    const QImage before = d.picture().toImage();
+    QTest::mouseClick(d.dock->RadarPanel()->Label(), Qt::LeftButton);
+    EXPECT_EQ(m.Mode(), 1);
+    EXPECT_NE(d.picture().toImage(), before);
+
+    // A new project: reset and the empty picture.
+    d.dock->ResetRadarLabel();
+    d.dock->ClearRadarLabel();
+    EXPECT_EQ(d.picture().toImage(), cleared);
+    EXPECT_EQ(m.Mode(), 0);
+    EXPECT_EQ(m.CentreX(), 0.5f);
+}
+
+BRELVIO_GUI_TEST_MAIN()
