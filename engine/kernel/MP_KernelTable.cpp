@@ -34,6 +34,7 @@
 #include "MP_DenoiseMinMax.h"
 #include "MP_DetailMerge.h"
 #include "MP_Doppler.h"
+#include "MP_DoubleExposureDust.h"
 #include "MP_DynamicLuminance.h"
 #include "MP_EdgeEnhance.h"
 #include "MP_ErrorDiffusion.h"
@@ -41,6 +42,7 @@
 #include "MP_FocusStack.h"
 #include "MP_GaussSmooth.h"
 #include "MP_Glows.h"
+#include "MP_Grain.h"
 #include "MP_Gradation.h"
 #include "MP_Highlights.h"
 #include "MP_HDRNeighbourhood.h"
@@ -48,6 +50,7 @@
 #include "MP_HueSaturation.h"
 #include "MP_LensCorrection.h"
 #include "MP_LensFlare.h"
+#include "MP_LightOverlays.h"
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
 #include "MP_LocalContour.h"
@@ -71,6 +74,7 @@
 #include "MP_Sharpen.h"
 #include "MP_SoftContrast.h"
 #include "MP_Straighten.h"
+#include "MP_StructureLight.h"
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
@@ -265,9 +269,9 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(UHDLumSharpen), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_TWO, .device = MP_DEVICE_DISABLED, .preludeLine = 26},
     // Contrast, tonal values and structure (62)
-    {MP_UNBUILT(AddGrain), .importance = 1, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},
+    {MP_BUILT(AddGrain), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleRows0And3)},
     {MP_BUILT(AdjustLuminance), .layerRow = 8, .geometryRow = 9},
-    {MP_UNBUILT(AnalogGrain), .importance = 2, .geometryRow = 7},
+    {MP_BUILT(AnalogGrain), .importance = 2, .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(automaticbwpoint), .importance = 2, .layerRow = 0, .geometryRow = 1},
     {MP_BUILT(BasicTools), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(BlackWhite), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
@@ -279,10 +283,10 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ColorContrast), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .idle = MP_Idle(kIdleContrastAtQuarter), .device = MP_DEVICE_DISABLED, .preludeLine = 19},
     {MP_BUILT(DynamicLuminance), .importance = 1, .layerRow = 2, .geometryRow = 3},
-    {MP_UNBUILT(FaultExposure), .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(FaultExposure), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(Flags), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(FlattenLuminance), .importance = 2, .layerRow = 4, .geometryRow = 5},
-    {MP_UNBUILT(FractalGrain), .geometryRow = 5},
+    {MP_BUILT(FractalGrain), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(GradationLagrange), .importance = 1, .layerRow = 1, .geometryRow = 2, .splineRow = 0,
      .idle = MP_Idle(kIdleDiagonalSpline)},
     {MP_BUILT(Greyscale), .importance = 2, .layerRow = 6, .geometryRow = 7},
@@ -290,7 +294,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(HighlightRecover), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(HistogramEqualize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(HWMotiv), .layerRow = 2, .geometryRow = 3},
-    {MP_UNBUILT(LightBorder), .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(LightBorder), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(LightShadow), .importance = 1, .layerRow = 4, .geometryRow = 5, .idle = MP_Idle(kIdleLightShadow)},
     {MP_BUILT(LightTuner), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 29},
     {MP_BUILT(LocalContour), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
@@ -312,18 +316,18 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(SoftDetail), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT, .idle = MP_Idle(kIdleContrastAtHalf)},
     {MP_BUILT(StructureCloth), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureCrack), .layerRow = 4, .geometryRow = 5},
-    {MP_UNBUILT(StructureDouble), .geometryRow = 7, .splineRow = 5},
-    {MP_UNBUILT(StructureDust), .geometryRow = 7},
+    {MP_BUILT(StructureDouble), .layerRow = 6, .geometryRow = 7, .splineRow = 5},
+    {MP_BUILT(StructureDust), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(StructureFilmframe), .layerRow = 2, .geometryRow = 3},
-    {MP_UNBUILT(StructureFirework), .geometryRow = 9},
-    {MP_UNBUILT(StructureGlow), .geometryRow = 9, .splineRow = 7},
-    {MP_UNBUILT(StructureLight), .geometryRow = 7, .splineRow = 5},
+    {MP_BUILT(StructureFirework), .layerRow = 8, .geometryRow = 9},
+    {MP_BUILT(StructureGlow), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
+    {MP_BUILT(StructureLight), .layerRow = 6, .geometryRow = 7, .splineRow = 5},
     {MP_BUILT(StructureLinen), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureMetal), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(StructurePaper), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructureProjection), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(StructurePuzzle), .layerRow = 4, .geometryRow = 5},
-    {MP_UNBUILT(StructureSpot), .geometryRow = 8},
+    {MP_BUILT(StructureSpot), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(StructureStone), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(StructureTone), .layerRow = 8, .geometryRow = 9, .splineRow = 7},
     {MP_BUILT(StructureVignette), .layerRow = 4, .geometryRow = 5},

@@ -5,6 +5,7 @@
 
 #include "MP_FlipRotate.h"
 #include "MP_Params.h"
+#include "MP_RadiusWindow.h"
 #include "MP_Textures.h"
 
 int MP_TextureSlotOf(int first, int last, float v)
@@ -55,6 +56,13 @@ int MP_TurnedTexture(const MP_TextureView& texture, int bytesPerTexel, int wrap,
                                           0.0f, 0.5f, 0.5f);
     if (status != MP_SUCCESS) turned.reset();
     return status;
+}
+
+int MP_MaskTableOf(const float* splineRow, std::unique_ptr<float[]>& table)
+{
+    table.reset(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
+    if (!table) return MP_OUTOFMEMORY;
+    return MP_maskTable(splineRow, table.get());
 }
 
 int MP_PowerTable(float scale, float exponent, std::unique_ptr<float[]>& table)

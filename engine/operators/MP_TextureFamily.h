@@ -2,7 +2,8 @@
 // What the texture overlay operators share: the texture chosen by the "Typ" slider, the check of
 // the slot's buffer, and the run into the engine's scratch buffer that is copied to the destination
 // only when it is complete. Internal to MP_TextureRelief.cpp, MP_TexturePictures.cpp,
-// MP_StructureTone.cpp and MP_Border.cpp.
+// MP_StructureTone.cpp, MP_Border.cpp, MP_Grain.cpp, MP_LightOverlays.cpp, MP_StructureLight.cpp and
+// MP_DoubleExposure.cpp.
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -54,6 +55,31 @@ int MP_PowerTable(float scale, float exponent, std::unique_ptr<float[]>& table);
 // Slider values limited to 0..1 (NaN as 0): records come from presets and projects.
 float MP_unitControl(float v);
 
+// The effect value that the operator frame stores back as exactly the 16-bit value v: half a unit
+// up, since the truncating store of v / 65535 gives v - 1 for some values.
+inline float MP_unchangedEffect(unsigned short v) { return (static_cast<float>(v) + 0.5f) * (1.0f / 65535.0f); }
+
+// The first three values of every pixel of a finished result (scratchStride and dstStride values per
+// pixel) into the destination, in one plain copy, not bands: a cancel request must not leave it half
+// copied.
+inline void MP_copyScratchResult(const unsigned short* scratch, int scratchStride, unsigned short* dst, int dstStride,
+                                 int width, int height)
+{
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (scratchStride == 3 && dstStride == 3) {
+        std::memcpy(dst, scratch, pixels * 3 * sizeof(unsigned short));
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        MP_copySpanSource(scratch + row * scratchStride, scratchStride, dst + row * dstStride, dstStride, width);
+    }
+}
+
+// The "Maskierung" table of a spline row (MP_maskTable) in a table of its own: MP_SUCCESS,
+// MP_OUTOFMEMORY (table empty) or MP_CANCELLED.
+int MP_MaskTableOf(const float* splineRow, std::unique_ptr<float[]>& table);
+
 // The frame (MP_RunOperator) run from the source into the engine's scratch buffer, whose first
 // three values per pixel are copied to the destination when the run succeeded: the kernel may read
 // any source pixel (s.source), so source and destination may be the same buffer, and a failed or
@@ -61,7 +87,7 @@ float MP_unitControl(float v);
 // the source as 16-bit RGB, so other source pixel sizes give MP_NORESOLUTION.
 template <class Kernel>
 int MP_RunIntoScratch(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,
-                      int srcBpp, int dstBpp, MP_Params* params, Kernel&& kernel)
+                      int srcBpp, int dstBpp, MP_Params* params, Kernel&& kernel, const MP_OperatorOptions& options = {})
 {
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
@@ -71,16 +97,8 @@ int MP_RunIntoScratch(const MP_KernelEntry& row, int width, int height, unsigned
     const std::size_t dstStride = static_cast<std::size_t>(dstBpp / 2);
     auto* scratch = static_cast<unsigned short*>(MP_UpdateBuffer(pixels * dstStride * sizeof(unsigned short)));
     if (!scratch) return MP_OUTOFMEMORY;
-    const int status = MP_RunOperator(row, width, height, src, scratch, srcBpp, dstBpp, params, kernel);
+    const int status = MP_RunOperator(row, width, height, src, scratch, srcBpp, dstBpp, params, kernel, options);
     if (status != MP_SUCCESS) return status;
-    // One plain copy, not bands: a cancel request must not leave the destination half copied.
-    if (dstStride == 3) {
-        std::memcpy(dst, scratch, pixels * 3 * sizeof(unsigned short));
-    } else {
-        for (int y = 0; y < height; ++y) {
-            const std::size_t o = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * dstStride;
-            MP_copySpanSource(scratch + o, static_cast<int>(dstStride), dst + o, static_cast<int>(dstStride), width);
-        }
-    }
+    MP_copyScratchResult(scratch, static_cast<int>(dstStride), dst, static_cast<int>(dstStride), width, height);
     return status;
 }

@@ -7,6 +7,7 @@
 #include "ColourOperatorRuns.h"
 #include "OperatorRuns.h"
 #include "TestImages.h"
+#include "TextureSlots.h"
 
 namespace OverlayRuns {
 
@@ -27,6 +28,27 @@ inline void ExpectPictureBack(const TestImages::Image16& got, const TestImages::
         const int d = static_cast<int>(source.pixels[i]) - static_cast<int>(got.pixels[i]);
         ASSERT_TRUE(d == 0 || d == 1) << "value " << i << ": " << got.pixels[i] << " from " << source.pixels[i];
     }
+}
+
+// A slot range the driver must refuse: filled with side x side texels of bytesPerTexel (side 0: left
+// empty). The run on a small picture gives status and leaves the destination untouched.
+struct RefusedSlots {
+    const char* name;
+    MP_KernelDriver driver;
+    int first, last, side, bytesPerTexel;
+    int status;
+};
+inline void ExpectRefused(const RefusedSlots& c)
+{
+    SCOPED_TRACE(c.name);
+    TextureSlots::ScopedTextureSlots slots;
+    if (c.side) slots.FillGenerated(c.first, c.last, c.side, c.side, c.bytesPerTexel, 1);
+    auto p = ColourOperatorRuns::RecordFor(c.driver);
+    p->p[1][0] = p->p[2][0] = p->p[3][0] = 0.5f;
+    const TestImages::Image16 before = TestImages::Filled(20, 14, {4, 5, 6});
+    TestImages::Image16 in = TestImages::Noise(20, 14, 3), out = before;
+    EXPECT_EQ(c.driver(20, 14, in.data(), out.data(), 6, 6, p.get()), c.status);
+    EXPECT_EQ(out.pixels, before.pixels);
 }
 
 }  // namespace OverlayRuns

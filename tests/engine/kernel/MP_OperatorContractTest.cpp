@@ -27,21 +27,24 @@ namespace {
 constexpr int kW = 37, kH = 150;  // odd sizes: spans, bands and windows do not divide evenly
 
 // The texture slots the built rows read: first slot, last slot, bytes per texel. Small odd sizes, so
-// texture coordinates wrap and clamp within a run.
+// texture coordinates wrap and clamp within a run; dust sheets are never smaller than 512 x 512.
 struct SlotRange {
     int first, last, bytesPerTexel;
+    int width = 13, height = 11;
 };
 constexpr SlotRange kTextureSlots[] = {
     {4, 10, 3},    {11, 17, 3},   {18, 24, 3},   {25, 31, 3},   {33, 39, 3},   {46, 52, 3},
     {200, 227, 3}, {400, 403, 3}, {140, 171, 6}, {240, 260, 3}, {340, 345, 3}, {300, 329, 3},
     {480, 497, 3}, {420, 429, 3}, {360, 391, 3},
+    {900, 917, 6}, {680, 689, 3}, {630, 639, 3}, {600, 611, 3}, {720, 737, 3}, {110, 139, 6},
+    {760, 767, 3}, {280, 291, 3}, {61, 67, 6, 512, 512},
 };
 class TextureSlotsEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
         slots_ = std::make_unique<TextureSlots::ScopedTextureSlots>();
-        for (const SlotRange& r : kTextureSlots) slots_->FillGenerated(r.first, r.last, 13, 11, r.bytesPerTexel, 47);
+        for (const SlotRange& r : kTextureSlots) slots_->FillGenerated(r.first, r.last, r.width, r.height, r.bytesPerTexel, 47);
     }
     void TearDown() override { slots_.reset(); }
 

@@ -1,0 +1,213 @@
+// The film looks on a 24-megapixel picture (6000 x 4000), in place as the pipeline runs them, with the
+// texture files scripts/make_textures.py draws (made on first use in the build tree's data folder) in
+// their slots: the three grains, the light overlays, structure light and spot, double exposure and
+// dust.
+//
+// Besides the Google Benchmark runs, the program has a command-line mode for
+// bench/grain_light_vs_imagemagick.sh and bench/film_looks_renders.sh:
+//   bench_FilmLooksBench --make-raw FILE WIDTH HEIGHT
+//   bench_FilmLooksBench --run-raw FILE WIDTH HEIGHT OPERATOR [REPEAT] [OUT]
+//       addgrain, glow, analoggrain and dust at the settings the comparison uses (glow with
+//       "li_glow01.dat", 1400 x 1400)
+//   bench_FilmLooksBench --render PICTURE OUTDIR NAME
+//       every operator at two settings, OUTDIR/NAME_<operator>.png
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchOperatorRuns.h"
+#include "BenchPictures.h"
+#include "MP_DoubleExposureDust.h"
+#include "MP_Grain.h"
+#include "MP_KernelTable.h"
+#include "MP_LightOverlays.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+#include "MP_StructureLight.h"
+#include "TextureSlots.h"
+
+namespace {
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+struct Setting {
+    const char* label;
+    std::function<void(MP_Params&)> set;
+};
+struct Operator {
+    const char* name;
+    MP_KernelDriver driver;
+    std::vector<int> slots;  // the texture slots the settings read
+    std::vector<Setting> settings;
+};
+
+void flatMask(float* row)
+{
+    for (int k = 0; k < 6; ++k) row[2 * k] = 0.2f * static_cast<float>(k), row[2 * k + 1] = 1.0f;
+}
+
+// The first setting of addgrain, glow, analoggrain and dust is the one the comparison times.
+const std::vector<Operator>& operators()
+{
+    static const std::vector<Operator> kOperators = {
+        {"addgrain", MP_calcPixelAddGrain, {},
+         {{"Körnung 50 %, Glättung 10 % (defaults)",
+           [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, flatMask(p.p[2]); }},
+          {"Körnung 100 %, Glättung 0 %", [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.0f, flatMask(p.p[2]); }}}},
+        {"glow", MP_calcPixelStructureGlow, {600},
+         {{"Glow 1, defaults (Größe 50 %, Intensität 75 %)",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.75f, p.p[4][0] = p.p[5][0] = 0.5f,
+               p.p[6][0] = p.p[6][1] = 0.5f, flatMask(p.p[7]);
+           }},
+          {"Glow 1 small at the upper left, hue +90, saturated",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.15f, p.p[2][0] = 0.5f, p.p[3][0] = 1.0f, p.p[4][0] = 0.75f, p.p[5][0] = 0.9f,
+               p.p[6][0] = 0.25f, p.p[6][1] = 0.3f, flatMask(p.p[7]);
+           }}}},
+        {"analoggrain", MP_calcPixelAnalogGrain, {900, 908},
+         {{"Korn 1, ISO 800 (defaults)",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.125f, p.p[2][0] = 0.251f, p.p[3][0] = 0.5f, flatMask(p.p[4]),
+               p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
+           }},
+          {"Korn 9, ISO 6400, coarse, warm tint",
+           [](MP_Params& p) {
+               p.p[0][0] = 0.5f, p.p[1][0] = 1.0f, p.p[2][0] = 0.6f, p.p[3][0] = 0.2f, flatMask(p.p[4]),
+               p.p[5][2] = 1.0f, p.p[5][3] = 0.8f, p.p[5][4] = 0.5f;
+           }}}},
+        {"dust", MP_calcPixelStructureDust, {61, 63},
+         {{"Staub 1, defaults (Dichte 40 %, Größe 25 %, Intensität 80 % black)",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.4f, p.p[2][0] = 0.25f, p.p[3][0] = 0.9f, p.p[4][0] = 0.5f, p.p[5][0] = p.p[5][1] = 0.5f;
+           }},
+          {"Staub 3, dense, large, white",
+           [](MP_Params& p) {
+               p.p[0][0] = 2.0f / 6.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.6f, p.p[3][0] = 0.1f, p.p[4][0] = 0.7f,
+               p.p[5][0] = 0.3f, p.p[5][1] = 0.5f;
+           }}}},
+        {"fractalgrain", MP_calcPixelFractalGrain, {},
+         {{"ISO 800, Iterationen 25 (defaults)",
+           [](MP_Params& p) { p.p[0][0] = 0.125f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5125f, flatMask(p.p[3]); }},
+          {"ISO 6400, Iterationen 5", [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, flatMask(p.p[3]); }}}},
+        {"faultexposure", MP_calcPixelFaultExposure, {680, 683},
+         {{"Belichtungsfehler 1, defaults (Intensität 40 %, Aura 10 %)",
+           [](MP_Params& p) {
+               p.p[3][0] = 0.4f, p.p[4][0] = 0.1f, p.p[5][0] = p.p[6][0] = 0.5f, flatMask(p.p[7]);
+           }},
+          {"Belichtungsfehler 4, 90 degrees, Größe 150 %, hue -90",
+           [](MP_Params& p) {
+               p.p[0][0] = 3.0f / 9.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.25f, p.p[3][0] = 0.7f, p.p[4][0] = 0.4f,
+               p.p[5][0] = 0.25f, p.p[6][0] = 0.5f, flatMask(p.p[7]);
+           }}}},
+        {"lightborder", MP_calcPixelLightBorder, {630},
+         {{"Lichtrahmen 1, defaults (Intensität 75 %, Aura 50 %)",
+           [](MP_Params& p) {
+               p.p[3][0] = 0.75f, p.p[4][0] = 0.5f, p.p[5][0] = p.p[6][0] = 0.5f, flatMask(p.p[7]);
+           }},
+          {"Lichtrahmen 1, grey (Sättigung -100 %)",
+           [](MP_Params& p) {
+               p.p[3][0] = 0.75f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f, p.p[6][0] = 0.0f, flatMask(p.p[7]);
+           }}}},
+        {"firework", MP_calcPixelStructureFirework, {720},
+         {{"Feuerwerk 1, defaults (Größe 50 %, Zufall 500)",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = p.p[5][0] = 0.5f, p.p[6][0] = 0.5f,
+               p.p[7][0] = 0.5f, p.p[7][1] = 0.25f;
+           }},
+          {"Feuerwerk 1, Zufall 0, at the right",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.8f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.7f,
+               p.p[6][0] = 0.0f, p.p[7][0] = 0.75f, p.p[7][1] = 0.3f;
+           }}}},
+        {"structurelight", MP_calcPixelStructureLight, {110},
+         {{"Licht 1, defaults (Intensität 50 %)",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.5f, p.p[2][0] = p.p[3][0] = 0.5f, p.p[4][0] = p.p[4][1] = 0.5f, flatMask(p.p[5]);
+           }},
+          {"Licht 1, Intensität 100 %, position (0, 0), hue +90",
+           [](MP_Params& p) {
+               p.p[1][0] = 1.0f, p.p[2][0] = 0.75f, p.p[3][0] = 0.5f, p.p[4][0] = p.p[4][1] = 0.0f, flatMask(p.p[5]);
+           }}}},
+        {"spot", MP_calcPixelStructureSpot, {760},
+         {{"Spot 1, defaults (Größe 50 %, white)",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f, p.p[5][0] = 0.5f,
+               p.p[5][1] = 0.25f, p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+           }},
+          {"Spot 1, small, orange, lower left",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[3][0] = 1.0f, p.p[4][0] = 0.2f, p.p[5][0] = 0.3f,
+               p.p[5][1] = 0.7f, p.p[6][2] = 1.0f, p.p[6][3] = 0.6f, p.p[6][4] = 0.1f;
+           }}}},
+        {"double", MP_calcPixelStructureDouble, {280, 281},
+         {{"Doppelbelichtung 1 (the picture itself), defaults",
+           [](MP_Params& p) {
+               p.p[1][0] = 0.5f, p.p[2][0] = p.p[3][0] = 0.5f, p.p[4][0] = 0.3f, p.p[4][1] = 0.4f, flatMask(p.p[5]);
+           }},
+          {"Doppelbelichtung 2, Intensität 100 %, Kontrast +50 %",
+           [](MP_Params& p) {
+               p.p[0][0] = 1.0f / 11.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.75f, p.p[3][0] = 0.3f,
+               p.p[4][0] = p.p[4][1] = 0.5f, flatMask(p.p[5]);
+           }}}},
+    };
+    return kOperators;
+}
+
+// The operator's texture files, drawn on first use and read into their slots before any timing.
+bool fillTextures(const Operator& op)
+{
+    for (int slot : op.slots)
+        if (const std::string why = TextureSlots::LoadFromFile(slot); !why.empty()) {
+            std::fprintf(stderr, "%s\n", why.c_str());
+            return false;
+        }
+    return true;
+}
+
+int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
+{
+    auto params = BenchOperatorRuns::EngineRecord();
+    params->previewscalingfactor = 1.0f;
+    setting.set(*params);
+    const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
+    if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;
+    return op.driver(w, h, picture, picture, 6, 6, params.get());
+}
+
+void BM_Operator(benchmark::State& state, int index)
+{
+    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
+    FillPhotoLike(img.data(), kWidth, kHeight, 1);
+    const Operator& op = operators()[static_cast<std::size_t>(index)];
+    for (auto _ : state) {
+        if (runSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS) state.SkipWithError("failed");
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_Operator, AddGrain, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, Glow, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, AnalogGrain, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Operator, Dust, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
+    const bool rawRun = argc > 5 && std::string(argv[1]) == "--run-raw";
+    for (const Operator& op : operators())
+        if ((!rawRun || op.name == std::string(argv[5])) && !fillTextures(op)) return 1;
+    if (const int rc =
+            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
+        rc >= 0)
+        return rc;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
