@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchDriverRuns.h"
+#include "BenchOperatorFamily.h"
 #include "BenchOperatorRuns.h"
 #include "BenchPictures.h"
 #include "MP_GaussSmooth.h"
@@ -30,15 +31,8 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-struct Setting {
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
-struct Operator {
-    const char* name;
-    MP_KernelDriver driver;
-    std::vector<Setting> settings;
-};
+using BenchOperatorFamily::Operator;
+using BenchOperatorFamily::Setting;
 
 void flatMask(float* row)
 {
@@ -47,10 +41,7 @@ void flatMask(float* row)
         row[2 * k + 1] = 1.0f;
     }
 }
-void line(float* row, float x1, float y1, float x2, float y2)
-{
-    row[0] = x1, row[1] = y1, row[2] = x2, row[3] = y2;
-}
+void line(float* row, float x1, float y1, float x2, float y2) { row[0] = x1, row[1] = y1, row[2] = x2, row[3] = y2; }
 
 // The first setting of each operator is the one the comparison with the peers uses.
 const std::vector<Operator>& operators()
@@ -72,13 +63,15 @@ const std::vector<Operator>& operators()
                p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.1f;
                p.p[3][2] = 1.0f, p.p[3][3] = 0.2f, p.p[3][4] = 0.2f;
            }},
-          {"warm yellow, Stärke 1", [](MP_Params& p) {
+          {"warm yellow, Stärke 1",
+           [](MP_Params& p) {
                p.p[0][0] = 1.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.3f;
                p.p[3][2] = 1.0f, p.p[3][3] = 0.8f, p.p[3][4] = 0.4f;
            }}}},
         {"softrgb",
          MP_calcPixelSoftRGBContrast,
-         {{"defaults (Glättung 0.5, Leuchten 0.5)", [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f, flatMask(p.p[2]); }},
+         {{"defaults (Glättung 0.5, Leuchten 0.5)",
+           [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f, flatMask(p.p[2]); }},
           {"Glättung 1, Leuchten 1", [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 1.0f, flatMask(p.p[2]); }}}},
         {"radialblur",
          MP_calcPixelRadialBlur,
@@ -88,42 +81,18 @@ const std::vector<Operator>& operators()
          MP_calcPixelDirBlur,
          {{"defaults (Leuchten 0.8, line 0.4, 0.55 to 0.6, 0.45)",
            [](MP_Params& p) { p.p[0][0] = 0.8f, line(p.p[1], 0.4f, 0.55f, 0.6f, 0.45f), flatMask(p.p[2]); }},
-          {"Leuchten 0, vertical line", [](MP_Params& p) {
-               p.p[0][0] = 0.0f, line(p.p[1], 0.5f, 0.3f, 0.5f, 0.7f), flatMask(p.p[2]);
-           }}}},
+          {"Leuchten 0, vertical line",
+           [](MP_Params& p) { p.p[0][0] = 0.0f, line(p.p[1], 0.5f, 0.3f, 0.5f, 0.7f), flatMask(p.p[2]); }}}},
         {"warp",
          MP_calcPixelWarp,
          {{"defaults (Länge 0.5, Leuchten 0.8, centre)",
            [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.8f, p.p[2][0] = p.p[2][1] = 0.5f, flatMask(p.p[3]); }},
-          {"Länge 1, Leuchten 0, centre upper left", [](MP_Params& p) {
+          {"Länge 1, Leuchten 0, centre upper left",
+           [](MP_Params& p) {
                p.p[0][0] = 1.0f, p.p[1][0] = 0.0f, p.p[2][0] = 0.3f, p.p[2][1] = 0.3f, flatMask(p.p[3]);
            }}}},
     };
     return kOperators;
-}
-
-const Operator* findOperator(const std::string& name)
-{
-    for (const Operator& op : operators())
-        if (name == op.name) return &op;
-    return nullptr;
-}
-
-// The record of one setting, with the layer row at normal mode and full opacity.
-MP_Params recordOf(const Operator& op, const Setting& setting)
-{
-    MP_Params p = *BenchOperatorRuns::EngineRecord();
-    setting.set(p);
-    const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
-    if (row.layerRow >= 0) p.p[row.layerRow][1] = 100.0f;
-    return p;
-}
-
-// One setting in place.
-int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
-{
-    MP_Params p = recordOf(op, setting);
-    return op.driver(w, h, picture, picture, 6, 6, &p);
 }
 
 const std::vector<unsigned short>& benchPicture()
@@ -138,9 +107,9 @@ const std::vector<unsigned short>& benchPicture()
 
 void BM_Operator(benchmark::State& state, const char* name)
 {
-    const Operator& op = *findOperator(name);
+    const Operator& op = *BenchOperatorFamily::Find(operators(), name);
     BenchDriverInPlace(state, op.driver, benchPicture(), kWidth, kHeight,
-                       [&op] { return recordOf(op, op.settings[0]); });
+                       [&op] { return BenchOperatorFamily::RecordOf(op, op.settings[0]); });
 }
 
 // Gaussian smoothing at the radius slider's value (percent): the blur size grows 20-fold from 0.05 to
@@ -151,7 +120,7 @@ void BM_GaussSmoothRadius(benchmark::State& state)
     state.SetLabel("blur size " + std::to_string(MP_gaussBlurSize(radius, kWidth, kHeight)));
     const Setting setting{"", [radius](MP_Params& p) { p.p[0][0] = radius; }};
     BenchDriverInPlace(state, MP_calcPixelGaussSmooth, benchPicture(), kWidth, kHeight,
-                       [&setting] { return recordOf(operators()[0], setting); });
+                       [&setting] { return BenchOperatorFamily::RecordOf(operators()[0], setting); });
 }
 BENCHMARK(BM_GaussSmoothRadius)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, GaussAura, "aura")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -163,14 +132,4 @@ BENCHMARK_CAPTURE(BM_Operator, Warp, "warp")->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    if (const int rc =
-            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
-        rc >= 0)
-        return rc;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchOperatorFamily::Main(argc, argv, operators()); }

@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchOperatorFamily.h"
 #include "BenchOperatorRuns.h"
 #include "BenchPictures.h"
 #include "MP_DoubleExposureDust.h"
@@ -35,16 +36,8 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-struct Setting {
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
-struct Operator {
-    const char* name;
-    MP_KernelDriver driver;
-    std::vector<int> slots;  // the texture slots the settings read
-    std::vector<Setting> settings;
-};
+using BenchOperatorFamily::Operator;
+using BenchOperatorFamily::Setting;
 
 void flatMask(float* row)
 {
@@ -55,11 +48,13 @@ void flatMask(float* row)
 const std::vector<Operator>& operators()
 {
     static const std::vector<Operator> kOperators = {
-        {"addgrain", MP_calcPixelAddGrain, {},
+        {"addgrain",
+         MP_calcPixelAddGrain,
          {{"Körnung 50 %, Glättung 10 % (defaults)",
            [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, flatMask(p.p[2]); }},
           {"Körnung 100 %, Glättung 0 %", [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.0f, flatMask(p.p[2]); }}}},
-        {"glow", MP_calcPixelStructureGlow, {600},
+        {"glow",
+         MP_calcPixelStructureGlow,
          {{"Glow 1, defaults (Größe 50 %, Intensität 75 %)",
            [](MP_Params& p) {
                p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.75f, p.p[4][0] = p.p[5][0] = 0.5f,
@@ -69,8 +64,10 @@ const std::vector<Operator>& operators()
            [](MP_Params& p) {
                p.p[1][0] = 0.15f, p.p[2][0] = 0.5f, p.p[3][0] = 1.0f, p.p[4][0] = 0.75f, p.p[5][0] = 0.9f,
                p.p[6][0] = 0.25f, p.p[6][1] = 0.3f, flatMask(p.p[7]);
-           }}}},
-        {"analoggrain", MP_calcPixelAnalogGrain, {900, 908},
+           }}},
+         {600}},
+        {"analoggrain",
+         MP_calcPixelAnalogGrain,
          {{"Korn 1, ISO 800 (defaults)",
            [](MP_Params& p) {
                p.p[1][0] = 0.125f, p.p[2][0] = 0.251f, p.p[3][0] = 0.5f, flatMask(p.p[4]),
@@ -80,8 +77,10 @@ const std::vector<Operator>& operators()
            [](MP_Params& p) {
                p.p[0][0] = 0.5f, p.p[1][0] = 1.0f, p.p[2][0] = 0.6f, p.p[3][0] = 0.2f, flatMask(p.p[4]),
                p.p[5][2] = 1.0f, p.p[5][3] = 0.8f, p.p[5][4] = 0.5f;
-           }}}},
-        {"dust", MP_calcPixelStructureDust, {61, 63},
+           }}},
+         {900, 908}},
+        {"dust",
+         MP_calcPixelStructureDust,
          {{"Staub 1, defaults (Dichte 40 %, Größe 25 %, Intensität 80 % black)",
            [](MP_Params& p) {
                p.p[1][0] = 0.4f, p.p[2][0] = 0.25f, p.p[3][0] = 0.9f, p.p[4][0] = 0.5f, p.p[5][0] = p.p[5][1] = 0.5f;
@@ -90,31 +89,35 @@ const std::vector<Operator>& operators()
            [](MP_Params& p) {
                p.p[0][0] = 2.0f / 6.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.6f, p.p[3][0] = 0.1f, p.p[4][0] = 0.7f,
                p.p[5][0] = 0.3f, p.p[5][1] = 0.5f;
-           }}}},
-        {"fractalgrain", MP_calcPixelFractalGrain, {},
+           }}},
+         {61, 63}},
+        {"fractalgrain",
+         MP_calcPixelFractalGrain,
          {{"ISO 800, Iterationen 25 (defaults)",
            [](MP_Params& p) { p.p[0][0] = 0.125f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5125f, flatMask(p.p[3]); }},
-          {"ISO 6400, Iterationen 5", [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, flatMask(p.p[3]); }}}},
-        {"faultexposure", MP_calcPixelFaultExposure, {680, 683},
+          {"ISO 6400, Iterationen 5",
+           [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, flatMask(p.p[3]); }}}},
+        {"faultexposure",
+         MP_calcPixelFaultExposure,
          {{"Belichtungsfehler 1, defaults (Intensität 40 %, Aura 10 %)",
-           [](MP_Params& p) {
-               p.p[3][0] = 0.4f, p.p[4][0] = 0.1f, p.p[5][0] = p.p[6][0] = 0.5f, flatMask(p.p[7]);
-           }},
+           [](MP_Params& p) { p.p[3][0] = 0.4f, p.p[4][0] = 0.1f, p.p[5][0] = p.p[6][0] = 0.5f, flatMask(p.p[7]); }},
           {"Belichtungsfehler 4, 90 degrees, Größe 150 %, hue -90",
            [](MP_Params& p) {
                p.p[0][0] = 3.0f / 9.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.25f, p.p[3][0] = 0.7f, p.p[4][0] = 0.4f,
                p.p[5][0] = 0.25f, p.p[6][0] = 0.5f, flatMask(p.p[7]);
-           }}}},
-        {"lightborder", MP_calcPixelLightBorder, {630},
+           }}},
+         {680, 683}},
+        {"lightborder",
+         MP_calcPixelLightBorder,
          {{"Lichtrahmen 1, defaults (Intensität 75 %, Aura 50 %)",
-           [](MP_Params& p) {
-               p.p[3][0] = 0.75f, p.p[4][0] = 0.5f, p.p[5][0] = p.p[6][0] = 0.5f, flatMask(p.p[7]);
-           }},
+           [](MP_Params& p) { p.p[3][0] = 0.75f, p.p[4][0] = 0.5f, p.p[5][0] = p.p[6][0] = 0.5f, flatMask(p.p[7]); }},
           {"Lichtrahmen 1, grey (Sättigung -100 %)",
            [](MP_Params& p) {
                p.p[3][0] = 0.75f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f, p.p[6][0] = 0.0f, flatMask(p.p[7]);
-           }}}},
-        {"firework", MP_calcPixelStructureFirework, {720},
+           }}},
+         {630}},
+        {"firework",
+         MP_calcPixelStructureFirework,
          {{"Feuerwerk 1, defaults (Größe 50 %, Zufall 500)",
            [](MP_Params& p) {
                p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = p.p[5][0] = 0.5f, p.p[6][0] = 0.5f,
@@ -124,8 +127,10 @@ const std::vector<Operator>& operators()
            [](MP_Params& p) {
                p.p[1][0] = 0.8f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.7f,
                p.p[6][0] = 0.0f, p.p[7][0] = 0.75f, p.p[7][1] = 0.3f;
-           }}}},
-        {"structurelight", MP_calcPixelStructureLight, {110},
+           }}},
+         {720}},
+        {"structurelight",
+         MP_calcPixelStructureLight,
          {{"Licht 1, defaults (Intensität 50 %)",
            [](MP_Params& p) {
                p.p[1][0] = 0.5f, p.p[2][0] = p.p[3][0] = 0.5f, p.p[4][0] = p.p[4][1] = 0.5f, flatMask(p.p[5]);
@@ -133,8 +138,10 @@ const std::vector<Operator>& operators()
           {"Licht 1, Intensität 100 %, position (0, 0), hue +90",
            [](MP_Params& p) {
                p.p[1][0] = 1.0f, p.p[2][0] = 0.75f, p.p[3][0] = 0.5f, p.p[4][0] = p.p[4][1] = 0.0f, flatMask(p.p[5]);
-           }}}},
-        {"spot", MP_calcPixelStructureSpot, {760},
+           }}},
+         {110}},
+        {"spot",
+         MP_calcPixelStructureSpot,
          {{"Spot 1, defaults (Größe 50 %, white)",
            [](MP_Params& p) {
                p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f, p.p[5][0] = 0.5f,
@@ -144,8 +151,10 @@ const std::vector<Operator>& operators()
            [](MP_Params& p) {
                p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[3][0] = 1.0f, p.p[4][0] = 0.2f, p.p[5][0] = 0.3f,
                p.p[5][1] = 0.7f, p.p[6][2] = 1.0f, p.p[6][3] = 0.6f, p.p[6][4] = 0.1f;
-           }}}},
-        {"double", MP_calcPixelStructureDouble, {280, 281},
+           }}},
+         {760}},
+        {"double",
+         MP_calcPixelStructureDouble,
          {{"Doppelbelichtung 1 (the picture itself), defaults",
            [](MP_Params& p) {
                p.p[1][0] = 0.5f, p.p[2][0] = p.p[3][0] = 0.5f, p.p[4][0] = 0.3f, p.p[4][1] = 0.4f, flatMask(p.p[5]);
@@ -154,7 +163,8 @@ const std::vector<Operator>& operators()
            [](MP_Params& p) {
                p.p[0][0] = 1.0f / 11.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.75f, p.p[3][0] = 0.3f,
                p.p[4][0] = p.p[4][1] = 0.5f, flatMask(p.p[5]);
-           }}}},
+           }}},
+         {280, 281}},
     };
     return kOperators;
 }
@@ -170,23 +180,14 @@ bool fillTextures(const Operator& op)
     return true;
 }
 
-int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
-{
-    auto params = BenchOperatorRuns::EngineRecord();
-    params->previewscalingfactor = 1.0f;
-    setting.set(*params);
-    const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
-    if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;
-    return op.driver(w, h, picture, picture, 6, 6, params.get());
-}
-
 void BM_Operator(benchmark::State& state, int index)
 {
     std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
     FillPhotoLike(img.data(), kWidth, kHeight, 1);
     const Operator& op = operators()[static_cast<std::size_t>(index)];
     for (auto _ : state) {
-        if (runSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS) state.SkipWithError("failed");
+        if (BenchOperatorFamily::RunSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS)
+            state.SkipWithError("failed");
         benchmark::ClobberMemory();
     }
 }
@@ -197,17 +198,4 @@ BENCHMARK_CAPTURE(BM_Operator, Dust, 3)->Unit(benchmark::kMillisecond)->UseRealT
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    const bool rawRun = argc > 5 && std::string(argv[1]) == "--run-raw";
-    for (const Operator& op : operators())
-        if ((!rawRun || op.name == std::string(argv[5])) && !fillTextures(op)) return 1;
-    if (const int rc =
-            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
-        rc >= 0)
-        return rc;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchOperatorFamily::Main(argc, argv, operators(), fillTextures); }

@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchOperatorFamily.h"
 #include "BenchOperatorRuns.h"
 #include "BenchPictures.h"
 #include "MP_Highlights.h"
@@ -35,17 +36,9 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-using BenchOperatorRuns::EngineRecord;
 
-struct Setting {
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
-struct Operator {
-    const char* name;
-    MP_KernelDriver driver;
-    std::vector<Setting> settings;
-};
+using BenchOperatorFamily::Operator;
+using BenchOperatorFamily::Setting;
 
 void curve(float* row, std::initializer_list<float> ys)
 {
@@ -159,23 +152,14 @@ const std::vector<Operator>& operators()
     return kOperators;
 }
 
-// One setting in place with the layer row at normal mode and full opacity.
-int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
-{
-    auto params = EngineRecord();
-    setting.set(*params);
-    const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
-    if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;
-    return op.driver(w, h, picture, picture, 6, 6, params.get());
-}
-
 void BM_Operator(benchmark::State& state, int index)
 {
     std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
     FillPhotoLike(img.data(), kWidth, kHeight, 1);
     const Operator& op = operators()[static_cast<std::size_t>(index)];
     for (auto _ : state) {
-        if (runSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS) state.SkipWithError("failed");
+        if (BenchOperatorFamily::RunSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS)
+            state.SkipWithError("failed");
         benchmark::ClobberMemory();
     }
 }
@@ -185,15 +169,4 @@ BENCHMARK_CAPTURE(BM_Operator, CenterLight, 2)->Unit(benchmark::kMillisecond)->U
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    const char* threads = std::getenv("BRELVIO_BENCH_THREADS");
-    MP_UI_SetIdealThreadCount(threads ? std::atoi(threads) : static_cast<int>(std::thread::hardware_concurrency()));
-    if (const int rc =
-            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
-        rc >= 0)
-        return rc;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchOperatorFamily::Main(argc, argv, operators()); }
