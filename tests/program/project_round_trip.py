@@ -28,7 +28,7 @@ UNDER_X = "BRELVIO_ROUND_TRIP_UNDER_X"
 # Largest step of an 8-bit channel, and share of pixels, by which the reopened window may differ;
 # pixels that may differ by more: the tool bar's small histogram redraws its bars from the result.
 # The share counts every picture pixel the window shows: the central view, the preset tiles and the
-# post-processing dock's magnifier (about 12 % of a 1024 x 819 window together).
+# post-processing dock's magnifier (about a third of a 1024 x 819 window together).
 MAX_STEP = 2
 MAX_DIFFERING_SHARE = 0.10
 MAX_LARGER_STEPS = 64
