@@ -15,7 +15,7 @@ class CIniStore;
 class CRawModuleValueContainer;
 
 struct SRawModuleData {
-    enum EValueFloat {
+    enum EValueFloat : int {
         eWHITEBALANCE_TEMPERATURE,
         eWHITEBALANCE_RED,
         eWHITEBALANCE_GREEN,
@@ -93,7 +93,7 @@ struct SRawModuleData {
         eFX_ND_RIGHT,
         eVALUE_FLOAT_COUNT
     };
-    enum EValueBool { eDISTORTION_AUTOFIT, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
+    enum EValueBool : int { eDISTORTION_AUTOFIT, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
 
     static constexpr int kFirstEffect = eFX_FOG;  // floats from here lie in afEffect
 

@@ -112,8 +112,10 @@ TEST(CSePa_ImageContainer, BothContainersCanHaveTheirMemoryBeforeEitherTurns)
     FakeContainerOwner owner;
     CSePa_MaskContainer masks(&owner);
     CSePa_ImageContainer images(&owner);
-    masks.tCreateMasks({40, 30});    // 2,400 bytes a mask
-    images.tCreateImages({40, 30});  // 7,200 bytes a layer image
+    // Sizes well above the task pool's own blocks (2 KB queue pages), so that only the containers'
+    // memory meets the failing allocations below.
+    masks.tCreateMasks({100, 80});    // 16,000 bytes a mask
+    images.tCreateImages({100, 80});  // 48,000 bytes a layer image
     const CSePa_MaskDescription composite(CSePa_MaskDescription::eCOMPOSITE, 0u);
     auto& mask = masks.AccessMask(composite);
     mask.Data()[0] = 9;
@@ -121,28 +123,28 @@ TEST(CSePa_ImageContainer, BothContainersCanHaveTheirMemoryBeforeEitherTurns)
     masks.GetParam(composite).iCOM_OriginalWidth = 640;
     paint(images.AccessCompositeImage(0));
     {
-        ScopedFailingAllocations fail(7000);
+        ScopedFailingAllocations fail(40000);
         masks.tReserveWorkBuffer(CSePa_MaskContainer::eROTATE_RIGHT);
         EXPECT_THROW(images.tReserveWorkBuffer(CSePa_ImageContainer::eROTATE_RIGHT), std::bad_alloc);
         EXPECT_THROW(images.tRotateRight(), std::bad_alloc);  // without its reserve the turn fails whole
     }
-    EXPECT_EQ(images.GetResolution(), Helper::CSize(40, 30));
+    EXPECT_EQ(images.GetResolution(), Helper::CSize(100, 80));
     EXPECT_EQ(images.AccessCompositeImage(0).Data()[1], 0);  // (0, 0) still holds y = 0
-    EXPECT_EQ(masks.GetResolution(), Helper::CSize(40, 30));
+    EXPECT_EQ(masks.GetResolution(), Helper::CSize(100, 80));
     EXPECT_EQ(masks.GetParam(composite).iCOM_OriginalWidth, 640);
 
     images.tReserveWorkBuffer(CSePa_ImageContainer::eROTATE_RIGHT);
     {
-        ScopedFailingAllocations fail(2000);
+        ScopedFailingAllocations fail(10000);
         masks.tRotateRight();
         images.tRotateRight();
     }
-    EXPECT_EQ(masks.GetResolution(), Helper::CSize(30, 40));
-    EXPECT_EQ(masks.AccessMask(composite).Data()[29], 9);  // (0, 0) turned to (H - 1, 0)
+    EXPECT_EQ(masks.GetResolution(), Helper::CSize(80, 100));
+    EXPECT_EQ(masks.AccessMask(composite).Data()[79], 9);  // (0, 0) turned to (H - 1, 0)
     EXPECT_EQ(masks.GetParam(composite).iCOM_OriginalHeight, 640);
-    EXPECT_EQ(images.GetResolution(), Helper::CSize(30, 40));
-    EXPECT_EQ(images.AccessCompositeImage(0).Data()[29 * 3 + 1], 0);  // source (0, 0) holds y = 0
-    EXPECT_EQ(images.AccessCompositeImage(0).Data()[1], 29);          // source (0, 29)
+    EXPECT_EQ(images.GetResolution(), Helper::CSize(80, 100));
+    EXPECT_EQ(images.AccessCompositeImage(0).Data()[79 * 3 + 1], 0);  // source (0, 0) holds y = 0
+    EXPECT_EQ(images.AccessCompositeImage(0).Data()[1], 79);          // source (0, 79)
 }
 
 TEST(CSePa_ImageContainer, AccessOutsideTheSlotsGivesTheEmptiedFallback)
