@@ -6,6 +6,10 @@
 // floating grid, scrolling, and the panel settings that reach every preset.
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMainWindow>
@@ -218,6 +222,19 @@ public:
     }
 };
 
+namespace {
+
+// The program ends from inside the dock's construction with its objects alive: under the leak
+// checker those would count as leaks of the ending child.
+void endWithoutLeakCheck()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+}
+
+}  // namespace
+
 TEST(HDRPresetsDockWidgetDeathTest, NoSystemPresetEndsTheProgramWithMinusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -226,6 +243,7 @@ TEST(HDRPresetsDockWidgetDeathTest, NoSystemPresetEndsTheProgramWithMinusOne)
     PresetTest::WritePreset(folders.User() + "pp_vu_000001.ini", "eigen", "user");
     EXPECT_EXIT(
         {
+            endWithoutLeakCheck();
             CDocumentSession session(folders.User());
             ToldPrompt prompt;
             HDRPresetsDockWidget dock(session, prompt, "Voreinstellungen", nullptr, folders.Data(), folders.User(),
