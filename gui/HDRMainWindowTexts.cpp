@@ -2,11 +2,11 @@
 // online texts live in an HDRDownloadedTexts child of the window.
 #include <iostream>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QSettings>
 #include <QUrl>
 
