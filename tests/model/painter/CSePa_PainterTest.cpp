@@ -73,7 +73,9 @@ TEST_F(SePaPainter, PaintParamSizes)
     CSePa_PaintParam p;
     p.Init(0.001f);
     EXPECT_EQ(p.GetMaxBrushSize(), 2);
+    testing::internal::CaptureStdout();
     p.Init(1.0f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "CSePa_BrushParam::Init() -> Brush size: 2 - 1024\n");
     EXPECT_EQ(p.GetMaxBrushSize(), 1024);
     const CSePa_PaintParam::SParam s = p.GetParam();
     EXPECT_EQ(s.iBrushSize, 508);
