@@ -1,3 +1,4 @@
+#include "CCompareDockWidget.h"
 #include "CWindowRegistry.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include "CExifDock.h"
 #include "CExposureDock.h"
 #include "CGeometryPainter.h"
-#include "CCompareDockWidget.h"
 #include "CHistogramDock.h"
 #include "CHistoryView.h"
 #include "CInfoDock.h"
