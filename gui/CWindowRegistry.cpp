@@ -1,4 +1,3 @@
-#include "CCompareDockWidget.h"
 #include "CWindowRegistry.h"
 
 #include <QAction>
@@ -12,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "CCompareDockWidget.h"
 #include "CCropWindow.h"
 #include "CEngineState.h"
 #include "CExifDock.h"
