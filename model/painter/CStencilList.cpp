@@ -1,5 +1,7 @@
 #include "CStencilList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "IStencilListOwner.h"
@@ -28,7 +30,15 @@ SStencilData CStencilList::GetStencilData(unsigned index) const
 
 void CStencilList::SetStencilData(unsigned index, const SStencilData& data)
 {
-    if (index < kSlots) m_vStencils[index]->SetData(data);
+    if (index >= kSlots) return;
+    // Records come from project files: radius and positions are kept in their ranges (a value that
+    // is not a number takes the default), so the engine's loops and the drawing stay bounded.
+    SStencilData d = data;
+    const SStencilData defaults;
+    d.fRadius = std::isnan(d.fRadius) ? defaults.fRadius
+                                      : std::clamp(d.fRadius, SStencilData::fRADIUS_REL_MIN, SStencilData::fRADIUS_REL_MAX);
+    for (double* p : {&d.dDstX, &d.dDstY, &d.dSrcX, &d.dSrcY}) *p = std::isnan(*p) ? 0.5 : std::clamp(*p, 0.0, 1.0);
+    m_vStencils[index]->SetData(d);
 }
 
 void CStencilList::Clear()

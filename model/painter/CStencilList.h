@@ -32,6 +32,7 @@ public:
     bool IsStencilValid(unsigned index) const { return index < kSlots && m_vStencils[index]->IsValid(); }
     // The slot's record; for a free slot the defaults.
     SStencilData GetStencilData(unsigned index) const;
+    // Marks the slot valid with the record, its radius and positions clamped to their ranges.
     void SetStencilData(unsigned index, const SStencilData& data);
     void Clear();
     // The valid stencils packed in slot order; the list's own record, valid until the next call.

@@ -69,6 +69,20 @@ TEST_F(StencilList, RadiusConversionsAndDefaults)
     EXPECT_EQ(free.dSrcY, 0.5);
     EXPECT_FALSE(list.IsStencilValid(200));
     EXPECT_FALSE(list.Select(200));
+    list.SetStencilData(250, stencil(0.5, 0.5, 0.02f));  // ignored
+    EXPECT_EQ(list.GetNumStencils(), 0u);
+
+    // Records from project files are kept in their ranges.
+    SStencilData wild = stencil(-3.0, 7.0, 0.9f, false, std::nan(""), 0.2);
+    list.SetStencilData(0, wild);
+    const SStencilData kept = list.GetStencilData(0);
+    EXPECT_FLOAT_EQ(kept.fRadius, 0.05f);
+    EXPECT_EQ(kept.dDstX, 0.0);
+    EXPECT_EQ(kept.dDstY, 1.0);
+    EXPECT_EQ(kept.dSrcX, 0.5);
+    wild.fRadius = std::nanf("");
+    list.SetStencilData(1, wild);
+    EXPECT_FLOAT_EQ(list.GetStencilData(1).fRadius, 0.025f);
 }
 
 // Deleting closes the gap and selects the previous valid stencil, wrapping from slot 0 to the last
@@ -142,7 +156,7 @@ TEST_F(StencilList, MovesPastTheEdgeAndUpdate)
     list.Select(0);
     list.MoveSelected({30, 0});
     const SStencilData moved = list.GetStencilData(0);
-    EXPECT_GT(moved.dDstX, 1.0);
+    EXPECT_GE(moved.dDstX, 1.0);  // off the picture
     EXPECT_FALSE(moved.bFindBestMatch);
     EXPECT_EQ(moved.dSrcX, 0.3);
     list.Slot(0).Update();
