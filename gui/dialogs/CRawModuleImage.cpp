@@ -148,6 +148,7 @@ void CRawModuleImage::mousePressEvent(QMouseEvent* event)
     if (GUI::IsContextButton(event->button()) && m_iMouseMode == eIDLE) ShowSourceImage();
     emit SigUpdate(4);
     QLabel::mousePressEvent(event);
+    event->accept();  // an ignored event would go on to the dialog: a press there aborts the pipette
 }
 
 void CRawModuleImage::mouseMoveEvent(QMouseEvent* event)
@@ -161,6 +162,7 @@ void CRawModuleImage::mouseMoveEvent(QMouseEvent* event)
     }
     emit SigUpdate(0);
     QLabel::mouseMoveEvent(event);
+    event->accept();  // an ignored event would go on to the dialog: a press there aborts the pipette
 }
 
 void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event)
@@ -172,6 +174,7 @@ void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event)
     m_LastMousePos = QPointF(0, 0);
     emit SigUpdate(4);
     QLabel::mouseReleaseEvent(event);
+    event->accept();  // an ignored event would go on to the dialog: a press there aborts the pipette
 }
 
 void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* event)
@@ -182,6 +185,7 @@ void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* event)
         emit SigUpdate(4);
     }
     QLabel::mouseDoubleClickEvent(event);
+    event->accept();  // an ignored event would go on to the dialog: a press there aborts the pipette
 }
 
 void CRawModuleImage::wheelEvent(QWheelEvent* event)
