@@ -197,8 +197,24 @@ TEST_F(RawModuleImage, OptionsBarSendsItsFlagsAndThePreviewModeResetsTheZoom)
     ASSERT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy() && !view->NeedsCalc(); }));
     EXPECT_EQ(view->pixmap().size(), QSize(1500, 1000));
     EXPECT_FLOAT_EQ(view->Zoom().ZoomFactor(), 1.0f);
-    EXPECT_EQ(dialog.Options()->PreviewModeButton()->icon().isNull(),
-              QIcon::fromTheme("RAWPreviewMode").isNull());
+}
+
+TEST_F(RawModuleImage, OptionButtonsShowTheirThemeIcons)
+{
+    const QString before = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    CRawModuleOptions options(dialog, nullptr);
+    options.Init();
+    options.UpdateControls();
+    EXPECT_EQ(options.PreviewModeButton()->icon().name(), QString("RAWPreviewMode"));
+    EXPECT_FALSE(options.PreviewModeButton()->icon().isNull());
+    EXPECT_FALSE(options.SmoothTransformButton()->icon().isNull());
+    options.m_bPreviewMode = false;
+    options.UpdateControls();
+    EXPECT_EQ(options.PreviewModeButton()->icon().name(), QString("RAWPreviewMode_off"));
+    EXPECT_FALSE(options.PreviewModeButton()->icon().isNull());
+    EXPECT_FALSE(options.PreviewModeButton()->isChecked());
+    QIcon::setThemeName(before);
 }
 
 TEST_F(RawModuleImage, ShortcutsZoomInAndOut)
