@@ -9,6 +9,7 @@
 #include "CRawModuleOptions.h"
 #include "CRawModuleTopControls.h"
 #include "CRawModuleValueContainer.h"
+#include "CShortcutHelper.h"
 #include "GuiDrawing.h"
 #include "IRawModulePanels.h"
 
@@ -113,7 +114,29 @@ void CRawModule::Update(quint32 uiUpdateFlags)
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
 
-void CRawModule::CreateShortcuts(CShortcutHelper* helper) { m_pImage->CreateShortcuts(helper); }
+void CRawModule::CreateShortcuts(CShortcutHelper* helper)
+{
+    if (!helper) return;
+    helper->SetCategory(QStringLiteral("RawModule"));
+    m_pImage->CreateShortcuts(helper);
+}
+
+void CRawModule::showEvent(QShowEvent* event)
+{
+    // Every opening starts in preview mode with smooth display, fitted, with an empty histogram,
+    // and calculates the previews of the record.
+    m_pOptions->Init();
+    m_pImage->Init();
+    m_pTopControls->Init();
+    GUI::CDialog::showEvent(event);
+    Update(3);
+}
+
+void CRawModule::hideEvent(QHideEvent* event)
+{
+    m_pImage->Exit();
+    GUI::CDialog::hideEvent(event);
+}
 
 void CRawModule::accept()
 {

@@ -51,6 +51,7 @@ public:
 
     // Refreshes the panels by the update flags.
     void Update(quint32 uiUpdateFlags);
+    // The large preview's "zoomIn" and "zoomOut" in the category "RawModule"; nothing without a helper.
     void CreateShortcuts(CShortcutHelper* helper);
 
     // The panels built elsewhere on this dialog; null while there is none.
@@ -86,6 +87,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     CDocumentSession& m_session;

@@ -109,6 +109,7 @@ TEST(CRawModule, EventFilterSwallowsInputAndPassesTheRest)
     edit->setGeometry(dialog.width() - 120, dialog.height() - 40, 100, 24);  // clear of the view
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy(); }));  // the previews of the opening
     CRawModuleImage* view = dialog.Image();
     int aborts = 0;
     QObject::connect(&dialog, &CRawModule::SigAbort, [&] { ++aborts; });
