@@ -3,32 +3,31 @@
 #include "CRawModuleCalcThread.h"
 #include "MP_Settings.h"
 
-CRawModuleCalcRunner::CRawModuleCalcRunner(QObject* parent) : QObject(parent) {}
-
-CRawModuleCalcRunner::~CRawModuleCalcRunner()
+CRawModuleCalcRunner::CRawModuleCalcRunner(QObject* parent) : QObject(parent)
 {
-    if (!m_pThread) return;
-    m_pThread->disconnect(this);
-    m_pThread->wait();
-    delete m_pThread;
+    m_Poll.setInterval(kPollMs);
+    m_Poll.setTimerType(Qt::PreciseTimer);
+    connect(&m_Poll, &QTimer::timeout, this, &CRawModuleCalcRunner::OnPoll);
 }
+
+CRawModuleCalcRunner::~CRawModuleCalcRunner() { delete m_pThread; }
 
 bool CRawModuleCalcRunner::Start(CExposureSeries* series, const SRawModuleCalcThreadParam& param, QObject* requester)
 {
     if (m_pThread) return false;
     MP_UI_ResetGlobalCalculationProgress();
     m_pRequester = requester;
-    m_pThread = new CRawModuleCalcThread(nullptr, series, param);
-    // Queued: the thread's finished() comes from the worker; the join and delete happen here.
-    connect(m_pThread, &QThread::finished, this, &CRawModuleCalcRunner::OnThreadFinished, Qt::QueuedConnection);
-    m_pThread->start(QThread::InheritPriority);
+    m_pThread = new CRawModuleCalcThread(series, param);
+    m_pThread->Start();
+    m_Poll.start();
     return true;
 }
 
-void CRawModuleCalcRunner::OnThreadFinished()
+void CRawModuleCalcRunner::OnPoll()
 {
-    if (!m_pThread) return;
-    m_pThread->wait();  // finished() is sent just before the thread leaves: join it before deleting
+    if (!m_pThread || !m_pThread->IsDone()) return;
+    m_Poll.stop();
+    m_pThread->Join();
     const bool calculated = m_pThread->Calculated();
     delete m_pThread;
     m_pThread = nullptr;

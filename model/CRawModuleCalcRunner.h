@@ -8,6 +8,7 @@
 // the caller keeps the source, the target and the series unchanged; the target is read only after
 // SigFinished.
 #include <QObject>
+#include <QTimer>
 
 #include "SRawModuleCalcThreadParam.h"
 
@@ -32,9 +33,11 @@ signals:
     void SigFinished(QObject* requester, bool calculated);
 
 private slots:
-    void OnThreadFinished();
+    void OnPoll();
 
 private:
+    static constexpr int kPollMs = 2;
+    QTimer m_Poll;
     CRawModuleCalcThread* m_pThread = nullptr;
     QObject* m_pRequester = nullptr;
 };

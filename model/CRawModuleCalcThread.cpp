@@ -2,13 +2,27 @@
 
 #include "CExposureSeries.h"
 
-CRawModuleCalcThread::CRawModuleCalcThread(QObject* parent, CExposureSeries* series,
-                                           const SRawModuleCalcThreadParam& param)
-    : QThread(parent), m_pSeries(series), m_Param(param)
+CRawModuleCalcThread::CRawModuleCalcThread(CExposureSeries* series, const SRawModuleCalcThreadParam& param)
+    : m_pSeries(series), m_Param(param)
 {
 }
 
-void CRawModuleCalcThread::run()
+CRawModuleCalcThread::~CRawModuleCalcThread() { Join(); }
+
+void CRawModuleCalcThread::Start()
+{
+    m_Thread = std::thread([this] {
+        Run();
+        m_bDone.store(true, std::memory_order_release);
+    });
+}
+
+void CRawModuleCalcThread::Join()
+{
+    if (m_Thread.joinable()) m_Thread.join();
+}
+
+void CRawModuleCalcThread::Run()
 {
     if (!m_pSeries || !m_Param.IsValid() || m_Param.m_Source.m_Size != m_Param.m_Target.m_Size) return;
     const QSize size = m_Param.m_Source.m_Size;
