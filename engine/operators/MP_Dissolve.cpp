@@ -59,8 +59,7 @@ struct Iteration {
                     o[2] = m[2];
                 } else {
                     const unsigned short* p = in + at;
-                    for (int c = 0; c < 3; ++c)
-                        o[c] = static_cast<unsigned short>((m[c] * moved + p[c] * own) >> 8);
+                    for (int c = 0; c < 3; ++c) o[c] = static_cast<unsigned short>((m[c] * moved + p[c] * own) >> 8);
                 }
             }
     }

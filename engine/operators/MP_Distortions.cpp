@@ -30,7 +30,8 @@ const float* waveCosineTable()
 {
     static const std::array<float, kTable> table = [] {
         std::array<float, kTable> t{};
-        for (int i = 0; i < kTable; ++i) t[static_cast<std::size_t>(i)] = std::cos(static_cast<float>(i) * 9.5875264e-05f);
+        for (int i = 0; i < kTable; ++i)
+            t[static_cast<std::size_t>(i)] = std::cos(static_cast<float>(i) * 9.5875264e-05f);
         return t;
     }();
     return table.data();
@@ -72,7 +73,8 @@ struct Wave {
             const float U = W * L * 0.1f + x, V = -H * L * 0.1f + y;
             const float X2 = (((W * ax * sn(U + V + 2.1f * t, 3.0f * fx / W) * 1.5f + U) / W - 0.5f) * s + 0.5f) * W;
             const float Y2 = (((H * ay * cs(V - U - 2.5f * t, 3.0f * fy / H) * 1.5f + V) / H - 0.5f) * s + 0.5f) * H;
-            float q = 1.0f - 0.5f * std::fabs(sn(X2 + Y2 - 1.3f * t, 1.7f * fx / W) + cs(Y2 - X2 + 1.9f * t, 2.1f * fy / H));
+            float q =
+                1.0f - 0.5f * std::fabs(sn(X2 + Y2 - 1.3f * t, 1.7f * fx / W) + cs(Y2 - X2 + 1.9f * t, 2.1f * fy / H));
             q = q * q * q * q * 0.5f + 0.001f + 1.0f;
             const int li = static_cast<int>(L * 65535.0f);
             const float m = reflection[li < 0 ? 0 : (li > 65535 ? 65535 : li)];
@@ -224,7 +226,8 @@ int MP_calcPixelAirbag(int width, int height, unsigned short* src, unsigned shor
     if (const int status = fillTable(radius,
                                      [P, invZ](float* t, int i0, int i1) {
                                          for (int i = i0; i < i1; ++i)
-                                             t[i] = std::pow(2.0f * static_cast<float>(i) * (1.0f / 65535.0f), P) * invZ;
+                                             t[i] =
+                                                 std::pow(2.0f * static_cast<float>(i) * (1.0f / 65535.0f), P) * invZ;
                                      });
         status != MP_SUCCESS)
         return status;

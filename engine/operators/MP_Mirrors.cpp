@@ -68,8 +68,7 @@ struct KaleidoscopePass {
                 MP_tex2D16intBilinearSeemlessToInt(width, height, in, &turned[0], &turned[1], &turned[2], X, Y);
                 const unsigned short* own = in + (row + static_cast<std::size_t>(x)) * 3;
                 unsigned short* o = out + (row + static_cast<std::size_t>(x)) * 3;
-                for (int c = 0; c < 3; ++c)
-                    o[c] = static_cast<unsigned short>(turned[c] > own[c] ? turned[c] : own[c]);
+                for (int c = 0; c < 3; ++c) o[c] = static_cast<unsigned short>(turned[c] > own[c] ? turned[c] : own[c]);
             }
         }
     }
@@ -122,7 +121,8 @@ int MP_calcPixelVerMirror(int width, int height, unsigned short* src, unsigned s
         const std::size_t rowValues = static_cast<std::size_t>(s.width) * 3;
         const float w = partnerWeight(f, s.y, s.height);
         const unsigned short* own = s.source + static_cast<std::size_t>(s.y) * rowValues;
-        const unsigned short* partner = w > 0.0f ? s.source + static_cast<std::size_t>(2 * f.axis - s.y) * rowValues : own;
+        const unsigned short* partner =
+            w > 0.0f ? s.source + static_cast<std::size_t>(2 * f.axis - s.y) * rowValues : own;
         for (int i = 0; i < s.count(); ++i) {
             const std::size_t at = static_cast<std::size_t>(s.x0 + i) * 3;
             fold(own + at, partner + at, w, s.e + 3 * i);
@@ -143,8 +143,8 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* src, unsigned
     const float zoom = 1.0f + std::pow(MP_unitPosition(p.p[2][0]), 1.8f);
     MP_Params stretch = p;  // the stretch's own record
     stretch.p[0][0] = 0.01f + 0.99f * MP_unitPosition(p.p[3][0]);
-    stretch.p[1][0] = 0.0f;    // normal blend
-    stretch.p[1][1] = 100.0f;  // full opacity
+    stretch.p[1][0] = 0.0f;                  // normal blend
+    stretch.p[1][1] = 100.0f;                // full opacity
     for (float& v : stretch.p[2]) v = 0.0f;  // no geometry set
 
     const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
@@ -165,7 +165,8 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* src, unsigned
     for (int j = 0; j < N; ++j) {
         pass.in = j == 0 ? src : (j % 2 == 1 ? Q.get() : P.get());
         pass.out = j % 2 == 1 ? P.get() : Q.get();
-        if (const int status = MP_ForEachBandBatched(height, false, [&pass](int y0, int y1, int) { pass.rows(y0, y1); });
+        if (const int status =
+                MP_ForEachBandBatched(height, false, [&pass](int y0, int y1, int) { pass.rows(y0, y1); });
             status != MP_SUCCESS)
             return status;
         MP_ReportProgress(static_cast<float>(j + 1) * 0.8f / static_cast<float>(N));

@@ -88,7 +88,8 @@ TEST(Distortions, MapEveryPixelToItsSourcePosition)
          }},
         {"twirl at twist 0.5, zoom 0: the 0.9995 shrink", MP_calcPixelTwirl,
          record(4, {{0, 0.5f}, {1, 0.5f}, {3, 0.5f, 0.5f}}), scaling(0.9995f)},
-        {"twirl to the left, zoom 1.25", MP_calcPixelTwirl, record(4, {{0, 0.8f}, {1, 0.0f}, {2, 0.25f}, {3, 0.5f, 0.5f}}),
+        {"twirl to the left, zoom 1.25", MP_calcPixelTwirl,
+         record(4, {{0, 0.8f}, {1, 0.0f}, {2, 0.25f}, {3, 0.5f, 0.5f}}),
          [=](float x, float y, float* X, float* Y) {
              const float R = m * 0.801f * 0.5f, T = 0.005f, s = 0.9995f / 1.25f;
              const float dx = x - cx, dy = y - cy, d = std::hypot(dx, dy);
@@ -107,8 +108,8 @@ TEST(Distortions, MapEveryPixelToItsSourcePosition)
              *Y = dy * f * H + H * 0.25f;
          },
          40.0f},
-        {"wave without amplitudes: only the zoom", MP_calcPixelWaveDistort, waveRecord(0.3f, 0.3f, 0.0f, 0.0f, 1.0f, 0.0f),
-         scaling(0.5f)},
+        {"wave without amplitudes: only the zoom", MP_calcPixelWaveDistort,
+         waveRecord(0.3f, 0.3f, 0.0f, 0.0f, 1.0f, 0.0f), scaling(0.5f)},
         {"wave displacing", MP_calcPixelWaveDistort, waveRecord(0.4f, 0.2f, 0.3f, 0.2f, 0.0f, 0.0f),
          [](float x, float y, float* X, float* Y) {
              const float fx = 0.4f * 6.0f * kPi, fy = 0.2f * 6.0f * kPi;
@@ -147,7 +148,8 @@ TEST(Distortions, WaveHighlightsAndAnimation)
     auto later = waveRecord(0.3f, 0.3f, 0.2f, 0.2f, 0, 1);
     later->anim_count = 3.0f;
     const Image16 ramp = MappedRamp::Make(W, H);
-    const Image16 frame0 = TestSupport::RunInPlace(MP_calcPixelWaveDistort, ramp, *waveRecord(0.3f, 0.3f, 0.2f, 0.2f, 0, 1));
+    const Image16 frame0 =
+        TestSupport::RunInPlace(MP_calcPixelWaveDistort, ramp, *waveRecord(0.3f, 0.3f, 0.2f, 0.2f, 0, 1));
     EXPECT_GT(TestSupport::LargestDifference(TestSupport::RunInPlace(MP_calcPixelWaveDistort, ramp, *later).pixels,
                                              frame0.pixels),
               1000);
@@ -204,6 +206,40 @@ TEST_F(GlassPane, WithoutAStructureNothingIsWritten)
     auto p = glassRecord(0.5f);
     EXPECT_EQ(MP_calcPixelGlasStruct(W, H, in.data(), out.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
     EXPECT_EQ(out.pixels, before.pixels);
+}
+
+// The structure file the texture script draws for slot 2: 993 x 993 16-bit texels whose red and
+// blue are slopes about 0.5 and which continue across the wrap as smoothly as inside.
+TEST_F(GlassPane, StructureFileIsASeamlessNormalMap)
+{
+    const std::string why = slots_.LoadFromFile(2);
+    if (why.find("numpy") != std::string::npos) GTEST_SKIP() << "the texture script needs python3-numpy: " << why;
+    ASSERT_EQ(why, "");
+    constexpr int N = 993;
+    ASSERT_EQ(MP_UI_GetTextureSizeX(2), N);
+    ASSERT_EQ(MP_UI_GetTextureSizeY(2), N);
+    ASSERT_EQ(MP_UI_GetTextureItemsize(2), 6);
+    const auto* t = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(2));
+    const auto at = [t](int x, int y, int c) {
+        return static_cast<double>(t[(static_cast<std::size_t>(y) * N + x) * 3 + c]);
+    };
+    double mean[3] = {}, inside = 0.0, across = 0.0;
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            for (int c = 0; c < 3; ++c) mean[c] += at(x, y, c) / (65535.0 * N * N);
+    for (int i = 0; i < N; ++i)
+        for (int c : {0, 2}) {
+            inside +=
+                std::fabs(at(N / 2, i, c) - at(N / 2 - 1, i, c)) + std::fabs(at(i, N / 2, c) - at(i, N / 2 - 1, c));
+            across += std::fabs(at(0, i, c) - at(N - 1, i, c)) + std::fabs(at(i, 0, c) - at(i, N - 1, c));
+        }
+    EXPECT_NEAR(mean[0], 0.5, 0.02);
+    EXPECT_NEAR(mean[2], 0.5, 0.02);
+    EXPECT_LT(across, 2.0 * inside);
+    const Image16 source = TestImages::Noise(W, H, 4);
+    EXPECT_GT(TestSupport::LargestDifference(
+                  TestSupport::RunInPlace(MP_calcPixelGlasStruct, source, *glassRecord(0.8f)).pixels, source.pixels),
+              5000);
 }
 
 // Centres, positions and sizing sliders from files may lie anywhere: they are limited to 0..1

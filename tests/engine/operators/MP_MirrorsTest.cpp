@@ -78,9 +78,9 @@ TEST(Mirrors, FoldAboutTheAxis)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Image16 out = TestSupport::RunOutOfPlace(c.driver, source, *mirrorRecord(c.direction, c.px, c.py));
-        EXPECT_LE(TestSupport::LargestDifference(out.pixels, foldReference(source, c.horizontal, c.direction, c.axis)
-                                                                  .pixels),
-                  1);
+        EXPECT_LE(
+            TestSupport::LargestDifference(out.pixels, foldReference(source, c.horizontal, c.direction, c.axis).pixels),
+            1);
     }
     // The shapes themselves: e = 1 shows the left half mirrored on the right and keeps the left; the
     // vertical default puts the upper half upside down into the lower; an axis at the left edge keeps all.
@@ -203,22 +203,36 @@ TEST(Mirrors, PositionsOutOfRangeAreLimitedToThePicture)
         std::function<std::unique_ptr<MP_Params>(float, float)> record;
         float wild[2], limited[2];
     } cases[] = {
-        {"hor mirror, far right", MP_calcPixelHorMirror, [](float x, float y) { return mirrorRecord(0.0f, x, y); },
-         {3e9f, 0.5f}, {1.0f, 0.5f}},
-        {"hor mirror, not a number", MP_calcPixelHorMirror, [](float x, float y) { return mirrorRecord(1.0f, x, y); },
-         {nan, 0.5f}, {0.0f, 0.5f}},
-        {"ver mirror, far below", MP_calcPixelVerMirror, [](float x, float y) { return mirrorRecord(0.0f, x, y); },
-         {0.5f, 1e30f}, {0.5f, 1.0f}},
-        {"ver mirror, above", MP_calcPixelVerMirror, [](float x, float y) { return mirrorRecord(1.0f, x, y); },
-         {0.5f, -7.0f}, {0.5f, 0.0f}},
-        {"kaleidoscope centre", MP_calcPixelKaleidoskop,
+        {"hor mirror, far right",
+         MP_calcPixelHorMirror,
+         [](float x, float y) { return mirrorRecord(0.0f, x, y); },
+         {3e9f, 0.5f},
+         {1.0f, 0.5f}},
+        {"hor mirror, not a number",
+         MP_calcPixelHorMirror,
+         [](float x, float y) { return mirrorRecord(1.0f, x, y); },
+         {nan, 0.5f},
+         {0.0f, 0.5f}},
+        {"ver mirror, far below",
+         MP_calcPixelVerMirror,
+         [](float x, float y) { return mirrorRecord(0.0f, x, y); },
+         {0.5f, 1e30f},
+         {0.5f, 1.0f}},
+        {"ver mirror, above",
+         MP_calcPixelVerMirror,
+         [](float x, float y) { return mirrorRecord(1.0f, x, y); },
+         {0.5f, -7.0f},
+         {0.5f, 0.0f}},
+        {"kaleidoscope centre",
+         MP_calcPixelKaleidoskop,
          [](float x, float y) {
              auto p = kaleidoscopeRecord(0.0f);
              p->p[4][0] = x;
              p->p[4][1] = y;
              return p;
          },
-         {-1e30f, 4.0f}, {0.0f, 1.0f}},
+         {-1e30f, 4.0f},
+         {0.0f, 1.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
