@@ -62,8 +62,9 @@ struct Wave {
         for (int i = 0; i < sp.count(); ++i) {
             float* e = sp.e + 3 * i;
             const float x = static_cast<float>(sp.x0 + i);
-            const float X1 = (((W * ax * sn(x + y + 5.0f * t, fx / W) + x) / W - 0.5f) * s + 0.5f) * W;
-            const float Y1 = (((H * ay * cs(y - x - 6.7f * t, fy / H) + y) / H - 0.5f) * s + 0.5f) * H;
+            // ((W ax sn + x) / W - 0.5) s + 0.5) W written without the divisions: s (W ax sn + x - W/2) + W/2.
+            const float X1 = s * (W * ax * sn(x + y + 5.0f * t, fx / W) + x - 0.5f * W) + 0.5f * W;
+            const float Y1 = s * (H * ay * cs(y - x - 6.7f * t, fy / H) + y - 0.5f * H) + 0.5f * H;
             if (!MP_isMappedInside(X1, Y1, sp.width, sp.height)) {
                 e[0] = e[1] = e[2] = 0.0f;
                 continue;
@@ -71,8 +72,8 @@ struct Wave {
             const float3 c = MP_tex2D16intBilinear(sp.width, sp.height, sp.source, X1, Y1);
             const float L = lum[0] * c.r + lum[1] * c.g + lum[2] * c.b;
             const float U = W * L * 0.1f + x, V = -H * L * 0.1f + y;
-            const float X2 = (((W * ax * sn(U + V + 2.1f * t, 3.0f * fx / W) * 1.5f + U) / W - 0.5f) * s + 0.5f) * W;
-            const float Y2 = (((H * ay * cs(V - U - 2.5f * t, 3.0f * fy / H) * 1.5f + V) / H - 0.5f) * s + 0.5f) * H;
+            const float X2 = s * (W * ax * sn(U + V + 2.1f * t, 3.0f * fx / W) * 1.5f + U - 0.5f * W) + 0.5f * W;
+            const float Y2 = s * (H * ay * cs(V - U - 2.5f * t, 3.0f * fy / H) * 1.5f + V - 0.5f * H) + 0.5f * H;
             float q =
                 1.0f - 0.5f * std::fabs(sn(X2 + Y2 - 1.3f * t, 1.7f * fx / W) + cs(Y2 - X2 + 1.9f * t, 2.1f * fy / H));
             q = q * q * q * q * 0.5f + 0.001f + 1.0f;
@@ -167,19 +168,21 @@ int MP_calcPixelTwirl(int width, int height, unsigned short* src, unsigned short
         const float cx = static_cast<float>(width) * MP_unitPosition(p.p[3][0]);
         const float cy = static_cast<float>(height) * MP_unitPosition(p.p[3][1]);
         const float* sine = MP_rotationSineTable();
+        // With phi the angle of (dx, dy): sin(phi - pi/2 + t) d = -(dx cos t - dy sin t) and cos(phi - pi/2 + t) d
+        // = dy cos t + dx sin t, so only the twist t needs the table, and no arc tangent is taken.
         return [=](const MP_MappingSpan& s, float* X, float* Y) {
             const float dy = static_cast<float>(s.y) - cy;
             for (int i = 0; i < s.count(); ++i) {
                 const float dx = static_cast<float>(s.x0 + i) - cx;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                float a = std::atan2(dy, dx) - 1.5707964f;
-                if (d < R) {
+                float c = 1.0f, n = 0.0f;
+                if (const float d = std::sqrt(dx * dx + dy * dy); d < R) {
                     const float f = 1.0f - d / R;
-                    a += T * d * f * f;
+                    const int k = MP_sineIndex(T * d * f * f);
+                    n = sine[k];
+                    c = sine[(k + 16384) & 0xFFFF];
                 }
-                const int k = MP_sineIndex(a);
-                X[i] = cx - sine[k] * d * shrink;
-                Y[i] = cy + sine[(k + 16384) & 0xFFFF] * d * shrink;
+                X[i] = cx + (dx * c - dy * n) * shrink;
+                Y[i] = cy + (dy * c + dx * n) * shrink;
             }
         };
     });

@@ -22,8 +22,8 @@ int MP_calcPixelMagnet(int width, int height, unsigned short* src, unsigned shor
 // Twirl. Controls: p[0][0] "Größe" (R = min(width, height) (value + 0.001) 0.5), p[1][0] "Twist"
 // (T = ((1 - value) - 0.5) 0.01 / previewscalingfactor, a factor <= 0 counts as 1), p[2][0] "Zoom"
 // (Z = 1 + value), p[3][0..1] "Zentrum", row 4 layer, row 5 geometry. With d the distance from the
-// centre and phi its angle: a = phi - pi/2 + T d (1 - d / R)^2 inside d < R, then through the
-// rotations' sine table X = cx - sin(a) d 0.9995 / Z, Y = cy + cos(a) d 0.9995 / Z. At "Twist"
+// centre and phi its angle: a = phi - pi/2 + T d (1 - d / R)^2 inside d < R, then X = cx - sin(a) d
+// 0.9995 / Z, Y = cy + cos(a) d 0.9995 / Z (the twist's sine and cosine from the rotations' table). At "Twist"
 // 0.5 and zoom 0 the picture only shrinks by 0.9995 about the centre.
 int MP_calcPixelTwirl(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                       MP_Params* params);

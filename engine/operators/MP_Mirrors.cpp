@@ -60,10 +60,13 @@ struct KaleidoscopePass {
             const float dy = static_cast<float>(y) - cy;
             const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
             for (int x = 0; x < width; ++x) {
+                // With phi the angle of (dx, dy) and B = A + T rho: sin(phi + B) d = dy cos B + dx sin B and
+                // cos(phi + B) d = dx cos B - dy sin B, so the table gives B alone and no arc tangent is taken.
                 const float dx = static_cast<float>(x) - cx;
                 const float rho = std::sqrt(dx * dx + dy * dy) * shrink;
-                const int k = MP_sineIndex(std::atan2(dy, dx) + A + T * rho);
-                const float X = cx - sine[k] * rho, Y = cy + sine[(k + 16384) & 0xFFFF] * rho;
+                const int k = MP_sineIndex(A + T * rho);
+                const float sinB = sine[k], cosB = sine[(k + 16384) & 0xFFFF];
+                const float X = cx - (dy * cosB + dx * sinB) * shrink, Y = cy + (dx * cosB - dy * sinB) * shrink;
                 int turned[3];
                 MP_tex2D16intBilinearSeemlessToInt(width, height, in, &turned[0], &turned[1], &turned[2], X, Y);
                 const unsigned short* own = in + (row + static_cast<std::size_t>(x)) * 3;
