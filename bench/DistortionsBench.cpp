@@ -9,7 +9,6 @@
 //   bench_DistortionsBench --render PICTURE OUTDIR NAME
 // The glass pane reads the structure texture of slot 2, drawn into the build tree's data folder on
 // first use. BRELVIO_BENCH_THREADS sets the task pool's thread count (default: every hardware thread).
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,13 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchOperatorFamily.h"
-#include "BenchPictures.h"
 #include "MP_Dissolve.h"
 #include "MP_Distortions.h"
 #include "MP_Mirrors.h"
 #include "MP_Params.h"
-#include "MP_Status.h"
-#include "TextureSlots.h"
 
 namespace {
 constexpr int kWidth = 6000;
@@ -71,26 +67,9 @@ const std::vector<Operator>& operators()
     return kOperators;
 }
 
-bool fillTextures(const Operator& op)
-{
-    for (int slot : op.slots)
-        if (const std::string why = TextureSlots::LoadFromFile(slot); !why.empty()) {
-            std::fprintf(stderr, "%s\n", why.c_str());
-            return false;
-        }
-    return true;
-}
-
 void BM_Operator(benchmark::State& state, int index)
 {
-    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
-    FillPhotoLike(img.data(), kWidth, kHeight, 1);
-    const Operator& op = operators()[static_cast<std::size_t>(index)];
-    for (auto _ : state) {
-        if (BenchOperatorFamily::RunSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS)
-            state.SkipWithError("failed");
-        benchmark::ClobberMemory();
-    }
+    BenchOperatorFamily::TimeFirstSetting(state, operators()[static_cast<std::size_t>(index)], kWidth, kHeight);
 }
 BENCHMARK_CAPTURE(BM_Operator, Twirl, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, Airbag, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -102,4 +81,4 @@ BENCHMARK_CAPTURE(BM_Operator, Magnet, 6)->Unit(benchmark::kMillisecond)->UseRea
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchOperatorFamily::Main(argc, argv, operators(), fillTextures); }
+int main(int argc, char** argv) { return BenchOperatorFamily::Main(argc, argv, operators(), BenchOperatorFamily::LoadSlots); }
