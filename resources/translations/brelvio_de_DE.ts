@@ -6167,6 +6167,170 @@
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Lichtschein: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Spiegelung links-rechts</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Richtung</source>
+        <translation>Spiegelung links-rechts: stellt Richtung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Position</source>
+        <translation>Spiegelung links-rechts: stellt Position ein.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Kaleidoskop: stellt Ecken ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Kaleidoskop: stellt Twist ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Kaleidoskop: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kaleidoskop: stellt Kontrast ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Kaleidoskop: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>anziehen</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>abstoßen</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Magnet: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Magnet: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Magnet: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Magnet: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Verwirbeln</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Größe</source>
+        <translation>Verwirbeln: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Twist</source>
+        <translation>Verwirbeln: stellt Twist ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zoom</source>
+        <translation>Verwirbeln: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zentrum</source>
+        <translation>Verwirbeln: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Spiegelung oben-unten</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Richtung</source>
+        <translation>Spiegelung oben-unten: stellt Richtung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Position</source>
+        <translation>Spiegelung oben-unten: stellt Position ein.</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glasscheibe</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Struktur</source>
+        <translation>Glasscheibe: stellt Struktur ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Brechung</source>
+        <translation>Glasscheibe: stellt Brechung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Lichtquelle</source>
+        <translation>Glasscheibe: stellt Lichtquelle ein.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -6167,6 +6167,170 @@
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Light glow: choose Hue on the colour wheel or with the pipette.</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Mirror left-right</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Richtung</source>
+        <translation>Mirror left-right: sets Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Position</source>
+        <translation>Mirror left-right: sets Position.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Kaleidoscope: sets Corners.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Kaleidoscope: sets Twist.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Kaleidoscope: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kaleidoscope: sets Contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Kaleidoscope: sets Centre.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attract</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repel</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Magnet: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Magnet: sets Size.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Magnet: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Magnet: sets Centre.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Größe</source>
+        <translation>Twirl: sets Size.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Twist</source>
+        <translation>Twirl: sets Twist.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zoom</source>
+        <translation>Twirl: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zentrum</source>
+        <translation>Twirl: sets Centre.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Mirror top-bottom</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Richtung</source>
+        <translation>Mirror top-bottom: sets Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Position</source>
+        <translation>Mirror top-bottom: sets Position.</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glass pane</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Struktur</source>
+        <translation>Glass pane: sets Structure.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Brechung</source>
+        <translation>Glass pane: sets Refraction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Lichtquelle</source>
+        <translation>Glass pane: sets Light source.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

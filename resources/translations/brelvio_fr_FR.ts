@@ -6167,6 +6167,170 @@
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Halo lumineux : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Richtung</source>
+        <translation>Miroir gauche-droite : règle Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Position</source>
+        <translation>Miroir gauche-droite : règle Position.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Kaléidoscope : règle Coins.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Kaléidoscope : règle Torsion.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Kaléidoscope : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kaléidoscope : règle Contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Kaléidoscope : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attirer</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repousser</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Aimant : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Aimant : règle Taille.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Aimant : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Aimant : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Größe</source>
+        <translation>Tourbillon : règle Taille.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Twist</source>
+        <translation>Tourbillon : règle Torsion.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zoom</source>
+        <translation>Tourbillon : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zentrum</source>
+        <translation>Tourbillon : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Richtung</source>
+        <translation>Miroir haut-bas : règle Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Position</source>
+        <translation>Miroir haut-bas : règle Position.</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Vitre</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Struktur</source>
+        <translation>Vitre : règle Structure.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Brechung</source>
+        <translation>Vitre : règle Réfraction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Lichtquelle</source>
+        <translation>Vitre : règle Source lumineuse.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
