@@ -292,9 +292,9 @@ int paintPatches(const MP_KernelEntry& row, int W, int H, unsigned short* src, u
         return MP_ForEachBandBatched(H, false, [&](int y0, int y1, int) {
             for (std::size_t i = static_cast<std::size_t>(y0) * W; i < static_cast<std::size_t>(y1) * W; ++i) {
                 const double* s = sums + 3 * static_cast<std::size_t>(ids[i]);
-                const double k = 1.0 / counts[ids[i]];
+                const double n = counts[ids[i]];  // exact sums over an exact count: trunc(sum / count) exactly
                 unsigned short* d = dst + i * static_cast<std::size_t>(stride);
-                for (int c = 0; c < 3; ++c) d[c] = static_cast<unsigned short>(s[c] * k);
+                for (int c = 0; c < 3; ++c) d[c] = static_cast<unsigned short>(s[c] / n);
             }
         });
     }
@@ -306,9 +306,9 @@ int paintPatches(const MP_KernelEntry& row, int W, int H, unsigned short* src, u
         [&](const MP_OperatorSpan& s) {
             for (int i = 0; i < s.count(); ++i) {
                 const int id = ids[at(s.x0 + i, s.y, W)];
-                const double k = 1.0 / (65535.0 * counts[id]);
+                const double n = counts[id];
                 for (int c = 0; c < 3; ++c)
-                    s.e[3 * i + c] = static_cast<float>(sums[3 * static_cast<std::size_t>(id) + c] * k);
+                    s.e[3 * i + c] = static_cast<float>(sums[3 * static_cast<std::size_t>(id) + c] / n) * 1.5259022e-05f;
             }
         },
         options);

@@ -170,9 +170,8 @@ int facetColours(int W, int H, const unsigned short* in, int stride, const int* 
         const Sums& f = sums[i];
         unsigned short* c = colours + 3 * static_cast<std::size_t>(i);
         if (f.n > 0.0) {
-            const double k = 1.0 / f.n;
-            c[0] = static_cast<unsigned short>(f.r * k), c[1] = static_cast<unsigned short>(f.g * k),
-            c[2] = static_cast<unsigned short>(f.b * k);
+            c[0] = static_cast<unsigned short>(f.r / f.n), c[1] = static_cast<unsigned short>(f.g / f.n),
+            c[2] = static_cast<unsigned short>(f.b / f.n);
         } else {
             c[0] = c[1] = c[2] = 0;
         }
