@@ -21,7 +21,9 @@
 #include "MP_Random.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MP_Task.h"
 #include "OperatorRuns.h"
+#include "RecordedMessages.h"
 #include "TestImages.h"
 
 namespace {
@@ -216,6 +218,26 @@ TEST_F(Polygonize, OnePixelSides)
             TestSupport::RunOutOfPlace(MP_calcPixelPolygonize, src, *flatFacets(W, H, 0.6f, 0.0f));
         EXPECT_TRUE(facetsOf(src, out).exactMeans);
     }
+}
+
+// Progress only moves forward: the wax pass reports within 0.5 .. 0.85 of the operator's range, and
+// the run ends at 1.
+TEST_F(Polygonize, ProgressRunsForward)
+{
+    const int W = 90, H = 300;  // tall enough for several batches of bands
+    auto p = flatFacets(W, H, 0.5f, 0.0f);
+    p->p[2][0] = 0.5f;
+    TestImages::Image16 picture = scene(W, H);
+    RecordedMessages recorded;
+    _category = 1, _progressstart = 0.2f, _progressdelta = 0.5f;
+    const int status = MP_calcPixelPolygonize(W, H, picture.data(), picture.data(), 6, 6, p.get());
+    _category = -1;
+    ASSERT_EQ(status, MP_SUCCESS);
+    const auto& m = recorded.messages();
+    ASSERT_GT(m.size(), 8u);
+    for (std::size_t i = 1; i < m.size(); ++i) EXPECT_GE(m[i].second, m[i - 1].second) << i;
+    EXPECT_GE(m.front().second, 0.2f);
+    EXPECT_FLOAT_EQ(m.back().second, 0.7f);
 }
 
 // Every failing allocation, the wax pass's included, is reported and leaves the destination.
