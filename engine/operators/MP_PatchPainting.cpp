@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -13,6 +13,7 @@
 #include "MP_LayerComposite.h"
 #include "MP_LightPasses.h"
 #include "MP_OperatorTail.h"
+#include "MP_ProgressSpan.h"
 #include "MP_Relief.h"
 #include "MP_Settings.h"
 
@@ -398,11 +399,6 @@ int MP_calcPixelOelbild(int width, int height, unsigned short* src, unsigned sho
     b = PatchBuffers{};
     if (status != MP_SUCCESS) return status;
     MP_ReportProgress(0.75f);
-    const float start = _progressstart, delta = _progressdelta;
-    _progressstart = start + 0.75f * delta;
-    _progressdelta = 0.25f * delta;
-    status = MP_calcPixelWaxPaint(width, height, dst, dst, dstBpp, dstBpp, wax.get());
-    _progressstart = start;
-    _progressdelta = delta;
-    return status;
+    return MP_WithinProgress(0.75f, 1.0f,
+                             [&] { return MP_calcPixelWaxPaint(width, height, dst, dst, dstBpp, dstBpp, wax.get()); });
 }

@@ -16,6 +16,7 @@
 #include "MP_LayerComposite.h"
 #include "MP_LightPasses.h"
 #include "MP_OperatorTail.h"
+#include "MP_ProgressSpan.h"
 #include "MP_Random.h"
 #include "MP_Relief.h"
 #include "MP_Settings.h"
@@ -195,6 +196,10 @@ struct TaskVars {
 int MP_mergePolygonFacets(const unsigned short* colours, int count, int threshold, int* remap)
 {
     if (threshold < 1) threshold = 1;
+    const auto cellKey = [](const int* k) {
+        return (static_cast<std::uint64_t>(k[0]) << 32) | (static_cast<std::uint64_t>(k[1]) << 16) |
+               static_cast<std::uint64_t>(k[2]);
+    };
     std::unordered_map<std::uint64_t, int> roots;  // at most one root per cell: two would be closer than T
     try {
         roots.reserve(static_cast<std::size_t>(count));
@@ -208,8 +213,7 @@ int MP_mergePolygonFacets(const unsigned short* colours, int count, int threshol
                     for (int db = -1; db <= 1; ++db) {
                         const int k[3] = {cell[0] + dr, cell[1] + dg, cell[2] + db};
                         if (k[0] < 0 || k[1] < 0 || k[2] < 0) continue;
-                        const auto it = roots.find((static_cast<std::uint64_t>(k[0]) << 32) |
-                                                   (static_cast<std::uint64_t>(k[1]) << 16) | static_cast<std::uint64_t>(k[2]));
+                        const auto it = roots.find(cellKey(k));
                         if (it == roots.end() || it->second >= root) continue;
                         const unsigned short* o = colours + 3 * static_cast<std::size_t>(it->second);
                         if (std::abs(o[0] - c[0]) < threshold && std::abs(o[1] - c[1]) < threshold &&
@@ -217,10 +221,7 @@ int MP_mergePolygonFacets(const unsigned short* colours, int count, int threshol
                             root = it->second;
                     }
             remap[j] = root;
-            if (root == j)
-                roots.emplace((static_cast<std::uint64_t>(cell[0]) << 32) | (static_cast<std::uint64_t>(cell[1]) << 16) |
-                                  static_cast<std::uint64_t>(cell[2]),
-                              j);
+            if (root == j) roots.emplace(cellKey(cell), j);
         }
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
@@ -401,13 +402,9 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short* src, unsigned 
         copy->p[3][1] = 100.0f;
         for (float& g : copy->p[4]) g = 0.0f;
         MP_setKernelSuperquadricTable(static_cast<int>(q * 12.5f * params->unit_kernel_multiplier), copy.get());
-        // The wax pass reports within 0.5 .. 0.85 of this operator's range.
-        const float start = _progressstart, delta = _progressdelta;
-        _progressstart = start + 0.5f * delta;
-        _progressdelta = 0.35f * delta;
-        status = MP_calcPixelWaxPaint(W, H, painting, painting, dstBpp, dstBpp, copy.get());
-        _progressstart = start;
-        _progressdelta = delta;
+        status = MP_WithinProgress(0.5f, 0.85f, [&] {
+            return MP_calcPixelWaxPaint(W, H, painting, painting, dstBpp, dstBpp, copy.get());
+        });
         if (status != MP_SUCCESS) return status;
     }
     MP_ReportProgress(0.85f);
