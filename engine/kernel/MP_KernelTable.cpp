@@ -12,6 +12,7 @@
 #include "MP_KernelSpeedFlags.h"
 
 // Kernel drivers built so far.
+#include "MP_AbstractPainting.h"
 #include "MP_BasicTools.h"
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
@@ -52,6 +53,7 @@
 #include "MP_HueSaturation.h"
 #include "MP_LensCorrection.h"
 #include "MP_LensFlare.h"
+#include "MP_LightDrawing.h"
 #include "MP_LightOverlays.h"
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
@@ -66,8 +68,10 @@
 #include "MP_Ornament.h"
 #include "MP_OverlayGain.h"
 #include "MP_PaintLooks.h"
+#include "MP_PatchPainting.h"
 #include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
+#include "MP_Polygonize.h"
 #include "MP_PositionExposure.h"
 #include "MP_RGBTransform.h"
 #include "MP_Prepare.h"
@@ -454,20 +458,20 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
-    {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(LightPaint), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Moon), .geometryRow = 7},
-    {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Oelbild), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Oilpaint), .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Painting), .geometryRow = 3},
+    {MP_BUILT(Painting), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(PencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(Plastics), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
-    {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Pointilize), .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(PolarLight), .layerRow = 6, .geometryRow = 7},
-    {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_BUILT(Polygonize), .layerRow = 8, .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(Popart), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Posterize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(Psycho), .layerRow = 4, .geometryRow = 5, .splineRow = 3},

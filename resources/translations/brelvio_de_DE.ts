@@ -6331,6 +6331,130 @@
         <source>tooltip GE Glasscheibe Lichtquelle</source>
         <translation>Glasscheibe: stellt Lichtquelle ein.</translation>
     </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonize: zerlegt das Bild in einfarbige Dreiecke oder Vierecke, deren Ecken an starken Kanten liegen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Polygonize: Reichweite der Kantensuche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Polygonize: Anzahl der Flächen entlang der längeren Bildseite, von grob bis fein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Polygonize: Stärke des Wachsreliefs über den Flächen; ganz links ohne Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Polygonize: 3 für Dreiecke, 4 für Vierecke.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Polygonize: Deckkraft der Umrandung jeder Fläche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Polygonize: wie viel der Helligkeitsstruktur des Bildes in die Flächen zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Polygonize: verschmilzt Flächen ähnlicher Farbe; höher verschmilzt mehr.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Polygonize: Farbe der Umrandung.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Pinselzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Pinselzeichnung: malt das Bild mit Farbflecken, die von der Bildmitte aus über ähnliche Farben wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Pinselzeichnung: Länge der Pinselstriche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Pinselzeichnung: wie weit eine Farbe vom Ausgangspunkt abweichen darf; links nur gleiche Farben.</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Barock Gemälde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Barock Gemälde: malt das Bild mit Flecken entlang dunkler Verläufe und gibt ihm ein Wachsrelief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Barock Gemälde: Breite des Reliefs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Barock Gemälde: Länge der Pinselstriche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Barock Gemälde: erlaubter Helligkeitssprung von Bildpunkt zu Bildpunkt; links bleibt jeder Bildpunkt für sich.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Barock Gemälde: Richtung des Lichts auf dem Relief; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Abstrakte Malerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Abstrakte Malerei: verschmiert die Farben zu den hellsten und buntesten Stellen ihrer Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Abstrakte Malerei: Länge der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Abstrakte Malerei: wie viel jeder Bildpunkt von seiner eigenen Farbe behält; links übernimmt er die Nachbarfarbe ganz.</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Lichtzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lichtzeichnung: zeichnet die Kanten des Bildes in ihren eigenen Farben als leuchtende Linien.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Lichtzeichnung: Helligkeit des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Lichtzeichnung: nur Kanten über dieser Stärke leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Sättigung</source>
+        <translation>Lichtzeichnung: Farbigkeit des Lichts, von grau bis kräftig.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Lichtzeichnung: Anzahl der Durchgänge, die den Linien einen Schein geben.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Lichtzeichnung: Anteil des Bildes unter dem Licht; links nur Licht auf Schwarz.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

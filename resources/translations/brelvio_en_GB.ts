@@ -6331,6 +6331,130 @@
         <source>tooltip GE Glasscheibe Lichtquelle</source>
         <translation>Glass pane: sets Light source.</translation>
     </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonise: breaks the picture into flat-coloured triangles or quadrilaterals whose corners sit on strong edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Polygonise: reach of the edge search.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Polygonise: number of facets along the longer side, from coarse to fine.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Polygonise: strength of the wax relief over the facets; fully left for none.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Polygonise: 3 for triangles, 4 for quadrilaterals.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Polygonise: opacity of the outline around each facet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Polygonise: how much of the picture's brightness structure returns into the facets.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Polygonise: merges facets of similar colour; higher merges more.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Polygonise: colour of the outline.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Brush painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Brush painting: paints the picture in patches that grow from the centre outwards over similar colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Brush painting: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Brush painting: how far a colour may differ from where the patch started; fully left only the same colour.</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Baroque painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Baroque painting: paints the picture in patches that follow dark runs and gives it a wax relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Baroque painting: width of the relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Baroque painting: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Baroque painting: brightness step allowed from pixel to pixel; fully left every pixel stays on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Baroque painting: direction of the light on the relief; click or drag.</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Abstract painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Abstract painting: smears the colours towards the brightest and most colourful spots around them.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Abstract painting: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Abstract painting: how much of its own colour each pixel keeps; fully left it takes the neighbour's colour outright.</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Light drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Light drawing: draws the picture's edges in their own colours as glowing lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Light drawing: brightness of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Light drawing: only edges stronger than this glow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Sättigung</source>
+        <translation>Light drawing: colourfulness of the light, from grey to vivid.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Light drawing: number of passes that give the lines a halo.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Light drawing: share of the picture under the light; fully left only light on black.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

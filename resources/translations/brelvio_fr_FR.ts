@@ -6331,6 +6331,130 @@
         <source>tooltip GE Glasscheibe Lichtquelle</source>
         <translation>Vitre : règle Source lumineuse.</translation>
     </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonisation : découpe l'image en triangles ou quadrilatères unis dont les sommets suivent les contours marqués.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Polygonisation : portée de la recherche des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Polygonisation : nombre de facettes sur le grand côté, de grossier à fin.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Polygonisation : force du relief de cire sur les facettes ; tout à gauche, aucun.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Polygonisation : 3 pour des triangles, 4 pour des quadrilatères.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Polygonisation : opacité du contour de chaque facette.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Polygonisation : part de la structure de luminosité de l'image rendue aux facettes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Polygonisation : fusionne les facettes de couleur voisine ; plus haut, plus de fusions.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Polygonisation : couleur du contour.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Peinture au pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Peinture au pinceau : peint l'image par taches qui s'étendent depuis le centre sur les couleurs voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Peinture au pinceau : longueur des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Peinture au pinceau : écart de couleur admis depuis le départ de la tache ; tout à gauche, la même couleur seulement.</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Peinture baroque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peinture baroque : peint l'image par taches qui suivent les zones sombres et lui donne un relief de cire.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Peinture baroque : largeur du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Peinture baroque : longueur des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Peinture baroque : saut de luminosité admis d'un pixel à l'autre ; tout à gauche, chaque pixel reste seul.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Peinture baroque : direction de la lumière sur le relief ; cliquer ou faire glisser.</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Peinture abstraite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Peinture abstraite : étire les couleurs vers les points les plus clairs et les plus colorés alentour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Peinture abstraite : longueur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Peinture abstraite : part de sa propre couleur que garde chaque pixel ; tout à gauche, il prend celle du voisin.</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Dessin de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Dessin de lumière : trace les contours de l'image dans leurs couleurs en lignes lumineuses.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Dessin de lumière : intensité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Dessin de lumière : seuls les contours plus marqués que ce seuil brillent.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Sättigung</source>
+        <translation>Dessin de lumière : saturation de la lumière, du gris au vif.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Dessin de lumière : nombre de passes qui donnent un halo aux lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Dessin de lumière : part de l'image sous la lumière ; tout à gauche, la lumière seule sur du noir.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
