@@ -27,15 +27,24 @@ QString CUserPresetFiles::NewPresetFilePath() const
     }
 }
 
-QString CUserPresetFiles::Copy(CPostProcessing& preset, const QString& name) const
+QString CUserPresetFiles::Copy(const CPostProcessing& preset, const QString& name) const
 {
-    preset.m_uiTimeStamp = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     CPostProcessing copy = preset;
+    copy.m_uiTimeStamp = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     copy.m_sDisplayName = name;
     copy.m_sCategory = QStringLiteral("user");
     const QString path = NewPresetFilePath();
     if (copy.ToSettings(path, false)) return path;
     QFile::remove(path);
+    return QString();
+}
+
+QString CUserPresetFiles::Import(const QString& source, QString* error) const
+{
+    const QString path = NewPresetFilePath();
+    QFile file(source);
+    if (file.copy(path)) return path;  // copy() refuses an existing target
+    if (error) *error = file.errorString();
     return QString();
 }
 

@@ -1,0 +1,18 @@
+#include "CPresetExchange.h"
+
+#include <QCoreApplication>
+
+#include "CPostProcessing.h"
+
+QString CPresetExchange::StartFolder(const QString& remembered, const QString& presetsFolder)
+{
+    return presetsFolder.isEmpty() ? remembered : presetsFolder;
+}
+
+QString CPresetExchange::ProposedName(const CPostProcessing& preset)
+{
+    QString name = preset.GetDisplayNameWithCategory();
+    if (name.isEmpty()) name = QCoreApplication::translate("HDRPresetsDockWidget", "MyPreset");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return name;
+}
