@@ -32,8 +32,7 @@ QStringList identityOf(const QHash<QString, QVariant>& keys)
 
 CPresetImportCheck::CPresetImportCheck(const QString& systemFolder, const QString& userFolder)
     : m_sSystemFolder(systemFolder), m_sUserFolder(userFolder)
-{
-}
+{}
 
 int CPresetImportCheck::CheckSettingsImportable(const QString& path)
 {

@@ -706,8 +706,9 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox,
 {
     const QString path = m_userFiles.Copy(*pPresetGroupBox->m_pPostProcessing, DisplayName);
     if (path.isEmpty()) {
-        reportFailure(dockText("Voreinstellung kopieren"), dockText("Die Datei \"%1\" konnte nicht geschrieben werden.")
-                                                               .arg(m_userFiles.NewPresetFilePath()));
+        reportFailure(
+            dockText("Voreinstellung kopieren"),
+            dockText("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(m_userFiles.NewPresetFilePath()));
         return;
     }
     createNewPresetFromFilePath(path);
@@ -799,8 +800,9 @@ void HDRPresetsDockWidget::exportButtonClicked()
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iPresetsExported"), 1);
     if (!preset.ToSettings(chosen.first(), true))
-        reportFailure(dockText("Preset exportieren"),
-                      dockText("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(chosen.first().toHtmlEscaped()));
+        reportFailure(
+            dockText("Preset exportieren"),
+            dockText("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(chosen.first().toHtmlEscaped()));
 }
 
 void HDRPresetsDockWidget::importButtonClicked()

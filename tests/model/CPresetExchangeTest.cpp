@@ -11,10 +11,8 @@ TEST(PresetExchange, StartFolderPrefersTheOptionsPresetsFolder)
         const char* presets;
         const char* start;
     };
-    const Case cases[] = {{"/bilder", "/presets", "/presets"},
-                          {"/bilder", "", "/bilder"},
-                          {"", "/presets", "/presets"},
-                          {"", "", ""}};
+    const Case cases[] = {
+        {"/bilder", "/presets", "/presets"}, {"/bilder", "", "/bilder"}, {"", "/presets", "/presets"}, {"", "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         EXPECT_EQ(CPresetExchange::StartFolder(c.remembered, c.presets), c.start);

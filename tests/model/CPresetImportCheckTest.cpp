@@ -35,14 +35,14 @@ struct Installation {
     QString User() const { return Root() + "user/"; }
     Installation()
     {
-        writeIni(System() + "pp_v2_natur.ini", {{"TimeStamp", "500"}, {"DisplayName", "Natur"}, {"Category", "natural"}});
+        writeIni(System() + "pp_v2_natur.ini",
+                 {{"TimeStamp", "500"}, {"DisplayName", "Natur"}, {"Category", "natural"}});
         writeIni(User() + "pp_vu_000000.ini", {{"TimeStamp", "600"}, {"DisplayName", "Mein"}, {"Category", "user"}});
     }
 };
 
-const Keys kComplete = {{"TimeStamp", "700"},   {"DisplayName", "Neu"},  {"Category", "user"},
-                        {"VersionMajor", "5"},  {"VersionMinor", "52"}, {"VersionBuild", "2653"},
-                        {"VersionFamily", "0"}};
+const Keys kComplete = {{"TimeStamp", "700"},   {"DisplayName", "Neu"},   {"Category", "user"},  {"VersionMajor", "5"},
+                        {"VersionMinor", "52"}, {"VersionBuild", "2653"}, {"VersionFamily", "0"}};
 
 Keys with(Keys keys, const Keys& changes, std::initializer_list<const char*> removed = {})
 {
@@ -79,15 +79,21 @@ TEST(PresetImportCheck, CodesOfSmallFiles)
         {"incompatible outranks a missing key", with(kComplete, {{"VersionBuild", "2654"}}, {"Category"}), "in/a.ini",
          4},
         {"key names in any case",
-         {{"timestamp", "700"}, {"DISPLAYNAME", "Neu"}, {"category", "user"}, {"versionbuild", "9999"},
-          {"versionmajor", "5"}, {"versionminor", "52"}, {"versionfamily", "0"}},
-         "in/a.ini", 4},
+         {{"timestamp", "700"},
+          {"DISPLAYNAME", "Neu"},
+          {"category", "user"},
+          {"versionbuild", "9999"},
+          {"versionmajor", "5"},
+          {"versionminor", "52"},
+          {"versionfamily", "0"}},
+         "in/a.ini",
+         4},
         {"an add-on's folder", kComplete, "Addons/pp_va_glanz/eigen.ini", 6},
         {"an add-on's file", kComplete, "in/pp_va_glanz_1.ini", 6},
         {"add-on names count in their own case", kComplete, "in/PP_VA_glanz_1.ini", 0},
         {"a missing key outranks the add-on", with(kComplete, {}, {"TimeStamp"}), "Addons/pp_va_glanz/eigen.ini", 1},
-        {"a system preset's identity", with(kComplete, {{"TimeStamp", "500"}, {"DisplayName", "Natur"},
-                                                        {"Category", "natural"}}), "in/a.ini", 5},
+        {"a system preset's identity",
+         with(kComplete, {{"TimeStamp", "500"}, {"DisplayName", "Natur"}, {"Category", "natural"}}), "in/a.ini", 5},
         {"an own preset's identity", with(kComplete, {{"TimeStamp", "600"}, {"DisplayName", "Mein"}}), "in/a.ini", 5},
         {"same name and category, another stamp", with(kComplete, {{"TimeStamp", "601"}, {"DisplayName", "Mein"}}),
          "in/a.ini", 0},

@@ -25,8 +25,8 @@ TEST(PresetImportReport, SectionsInOrderOnlyWhenUsed)
         {"every section",
          {{6, "f.ini"}, {4, "e.ini"}, {1, "d1.ini"}, {2, "d2.ini"}, {5, "b.ini"}, {0, "a.ini"}, {0, "a2.ini"}},
          imported + "<br/> - a.ini<br/> - a2.ini</font><br/><br/>" + present + "<br/> - b.ini</font><br/><br/>" +
-             incompatible + "<br/> -  e.ini</font><br/><br/>" + faulty + "<br/> - d1.ini<br/> - d2.ini</font><br/><br/>" +
-             addon + "<br/> - f.ini</font>"},
+             incompatible + "<br/> -  e.ini</font><br/><br/>" + faulty +
+             "<br/> - d1.ini<br/> - d2.ini</font><br/><br/>" + addon + "<br/> - f.ini</font>"},
         {"only refused files", {{4, "e.ini"}}, incompatible + "<br/> -  e.ini</font>"},
         {"a failed copy and a name with markup",
          {{-1, "<b>x</b>.ini"}, {0, "a&b.ini"}},
