@@ -41,10 +41,30 @@ QString CUserPresetFiles::Copy(const CPostProcessing& preset, const QString& nam
 
 QString CUserPresetFiles::Import(const QString& source, QString* error) const
 {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = in.errorString();
+        return QString();
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        if (error) *error = in.errorString();
+        return QString();
+    }
     const QString path = NewPresetFilePath();
-    QFile file(source);
-    if (file.copy(path)) return path;  // copy() refuses an existing target
-    if (error) *error = file.errorString();
+    QFile out(path);
+    // NewOnly: a file that appeared under the name since it was chosen is never overwritten.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error) *error = out.errorString();
+        return QString();
+    }
+    if (out.write(bytes) == bytes.size() && out.flush()) {
+        out.close();
+        if (out.error() == QFileDevice::NoError) return path;
+    }
+    if (error) *error = out.errorString();
+    out.close();
+    out.remove();  // the part written
     return QString();
 }
 

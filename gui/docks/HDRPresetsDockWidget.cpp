@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -267,9 +268,13 @@ void HDRPresetsDockWidget::createTiles(const QStringList& paths, bool editButton
     for (const QString& path : paths) CreateHDRPresetGroupBox(path, editButtons);
 }
 
-void HDRPresetsDockWidget::createNewPresetFromFilePath(const QString& path)
+void HDRPresetsDockWidget::createNewPresetFromFilePath(const QString& path) { showNewPresets({path}); }
+
+void HDRPresetsDockWidget::showNewPresets(const QStringList& paths)
 {
-    HDRPresetGroupBox* tile = CreateHDRPresetGroupBox(path, true);
+    if (paths.isEmpty()) return;
+    HDRPresetGroupBox* tile = nullptr;
+    for (const QString& path : paths) tile = CreateHDRPresetGroupBox(path, true);
     EnableFilterButtons();
     const int checked = checkedFilterButton();
     if (checked == CPresetCategories::kAll || checked == CPresetCategories::kUser) {
@@ -487,16 +492,31 @@ void HDRPresetsDockWidget::createOnePreview()
 void HDRPresetsDockWidget::ReLayout()
 {
     if (m_vPresetGroupBoxes.isEmpty()) return;
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) m_pPresetGridLayout->removeWidget(tile);
     QVector<HDRPresetGroupBox*> shown;
     for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
         if (tile->m_bFilterVisible) shown.append(tile);
     const int columns =
         isFloating() ? CPresetTileLayout::Columns(width(), m_vPresetGroupBoxes.first()->width()) : 1;
     const QVector<CPresetTileLayout::SCell> cells = CPresetTileLayout::Cells(int(shown.size()), columns);
+    // Only tiles that leave the grid or change their cell are taken out, only those not in it put in:
+    // re-adding hundreds of tiles for one new one costs more than the rest of adding it.
+    QHash<const HDRPresetGroupBox*, CPresetTileLayout::SCell> target;
+    target.reserve(shown.size());
+    for (int k = 0; k < shown.size(); ++k) target.insert(shown[k], cells[k]);
+    for (int i = m_pPresetGridLayout->count() - 1; i >= 0; --i) {
+        auto* tile = qobject_cast<HDRPresetGroupBox*>(m_pPresetGridLayout->itemAt(i)->widget());
+        const auto it = target.constFind(tile);
+        int row = 0, column = 0, rows = 0, cols = 0;
+        m_pPresetGridLayout->getItemPosition(i, &row, &column, &rows, &cols);
+        if (it != target.cend() && it->row == row && it->column == column) {
+            target.remove(tile);  // stays where it is
+            continue;
+        }
+        delete m_pPresetGridLayout->takeAt(i);
+    }
     for (int k = 0; k < shown.size(); ++k) {
         shown[k]->show();
-        m_pPresetGridLayout->addWidget(shown[k], cells[k].row, cells[k].column);
+        if (target.contains(shown[k])) m_pPresetGridLayout->addWidget(shown[k], cells[k].row, cells[k].column);
     }
     m_pPresetGridLayout->setVerticalSpacing(CPresetTileLayout::kVerticalSpacing);
     const int areaWidth = CPresetTileLayout::AreaWidth(width());
@@ -818,6 +838,7 @@ void HDRPresetsDockWidget::importButtonClicked()
 
     CPresetImportCheck check(m_sSystemFolder, m_sUserFolder);
     CPresetImportReport report;
+    QStringList imported;
     for (const QString& file : files) {
         const QString name = CPresetImportReport::ShownName(file);
         const int code = check.CheckSettingsImportable(file);
@@ -833,9 +854,11 @@ void HDRPresetsDockWidget::importButtonClicked()
         }
         ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iPresetsImported"), 1);
         check.Remember(path);
-        createNewPresetFromFilePath(path);
+        imported.append(path);
         report.Add(code, name);
     }
+    // The tiles come in one go: the view is laid out once and only the last new preset is made current.
+    showNewPresets(imported);
     FillFilterTagComboBoxFromPresets();
 
     IPrompt::SQuestion box;

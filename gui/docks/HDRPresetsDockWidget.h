@@ -167,6 +167,9 @@ private:
     HDRPresetGroupBox* CreateHDRPresetGroupBox(const QString& path, bool editButtons);
     // Creates the tiles of paths, in order.
     void createTiles(const QStringList& paths, bool editButtons);
+    // Adds a tile with edit buttons for each new own preset file, shows them (switching to "Benutzer"
+    // unless "Alle" or "Benutzer" is checked), makes the last one current and scrolls to the end.
+    void showNewPresets(const QStringList& paths);
     // The steps of a click on category button i.
     void clickFilterButton(int i);
     int checkedFilterButton() const;
