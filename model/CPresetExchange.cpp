@@ -16,3 +16,9 @@ QString CPresetExchange::ProposedName(const CPostProcessing& preset)
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     return name;
 }
+
+QString CPresetExchange::ProposedPath(const QString& startFolder, const CPostProcessing& preset)
+{
+    const QString name = ProposedName(preset);
+    return startFolder.isEmpty() ? name : startFolder + QLatin1Char('/') + name;
+}

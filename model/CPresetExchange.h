@@ -15,4 +15,7 @@ public:
     // of "MyPreset" when that is empty. A "/" in it becomes "_": the name the user gave a preset names
     // one file in the start folder, never a path of its own. No extension is added.
     static QString ProposedName(const CPostProcessing& preset);
+    // The path an export dialog starts with: startFolder + "/" + the proposed name; the name alone
+    // without a start folder (the dialog's own folder, never the file-system root).
+    static QString ProposedPath(const QString& startFolder, const CPostProcessing& preset);
 };

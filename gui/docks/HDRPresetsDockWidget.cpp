@@ -813,7 +813,7 @@ void HDRPresetsDockWidget::exportButtonClicked()
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;
     q.title = dockText("Preset exportieren");
-    q.path = dialogStartFolder() + QLatin1Char('/') + CPresetExchange::ProposedName(preset);
+    q.path = CPresetExchange::ProposedPath(dialogStartFolder(), preset);
     q.filter = QStringLiteral("ini (*.ini)");
     q.selectedFilter = q.filter;
     const QStringList chosen = m_prompt.AskFiles(q);

@@ -1,4 +1,4 @@
-// The start folder of the preset import and export dialogs and the name an export proposes.
+// The start folder of the preset import and export dialogs and the name and path an export proposes.
 #include <gtest/gtest.h>
 
 #include "CPostProcessing.h"
@@ -37,4 +37,12 @@ TEST(PresetExchange, ProposedNameIsTheNameWithCategoryAndNeverAPath)
         preset.m_sDisplayName = c.name;
         EXPECT_EQ(CPresetExchange::ProposedName(preset), c.proposed);
     }
+}
+
+TEST(PresetExchange, ProposedPathStaysOutOfTheRootWithoutAStartFolder)
+{
+    CPostProcessing preset;
+    preset.m_sDisplayName = "Abend";
+    EXPECT_EQ(CPresetExchange::ProposedPath("/presets", preset), "/presets/Abend");
+    EXPECT_EQ(CPresetExchange::ProposedPath("", preset), "Abend");
 }
