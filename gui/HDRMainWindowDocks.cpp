@@ -21,7 +21,6 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
-#include "HDRPresetTimerStopHelper.h"
 #include "HDRDockWidget.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"
@@ -390,11 +389,7 @@ void HDRMainWindow::properties()
     resumePreviews();
 }
 
-void HDRMainWindow::presetCombineClicked()
-{
-    HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);  // the window's previews share the preview buffer
-    d->m_pPresetCombineWindow->exec();
-}
+void HDRMainWindow::presetCombineClicked() { d->m_pPresetCombineWindow->exec(); }
 
 void HDRMainWindow::showWelcomeWindow()
 {

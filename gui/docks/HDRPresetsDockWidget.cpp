@@ -30,6 +30,7 @@
 #include "CPresetTileLayout.h"
 #include "CStyleSheetCodes.h"
 #include "HDRPresetGroupBox.h"
+#include "HDRPresetTimerStopHelper.h"
 #include "HDRStartupLog.h"
 #include "IAddonPresets.h"
 #include "IPrompt.h"
@@ -791,6 +792,9 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
 void HDRPresetsDockWidget::combineButtonClicked()
 {
     ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iPresetCombinerOpened"), 1);
+    // The window opened on this signal runs modally inside it and computes its previews on the
+    // shared preview buffer: the tiles' previews wait until it is closed.
+    HDRPresetTimerStopHelper pause(&m_PreviewTimer);
     emit combineClicked();
 }
 

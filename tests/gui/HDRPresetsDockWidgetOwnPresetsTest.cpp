@@ -410,12 +410,20 @@ TEST(HDRPresetsDockWidgetOwnPresets, ExportWithoutASelectionAsksNothing)
     EXPECT_TRUE(o.prompt.fileAsked.empty());
 }
 
-TEST(HDRPresetsDockWidgetOwnPresets, CombineButtonCountsAndAsksForTheWindow)
+TEST(HDRPresetsDockWidgetOwnPresets, CombineButtonCountsAndPausesThePreviewsWhileTheWindowIsOpen)
 {
     OwnPresets o;
-    QSignalSpy combine(&o.dock, &HDRPresetsDockWidget::combineClicked);
+    o.dock.PreviewTimer().start(HDRPresetsDockWidget::kPreviewInterval);
+    bool pausedWhileOpen = false;
+    int opened = 0;
+    QObject::connect(&o.dock, &HDRPresetsDockWidget::combineClicked, [&] {
+        ++opened;
+        pausedWhileOpen = !o.dock.PreviewTimer().isActive();
+    });
     o.dock.CombineButton()->click();
-    EXPECT_EQ(combine.count(), 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(o.dock.PreviewTimer().isActive()) << "the previews go on once the window is closed";
     EXPECT_EQ(o.counters.keys, QStringList({"m_iPresetCombinerOpened"}));
 }
 
