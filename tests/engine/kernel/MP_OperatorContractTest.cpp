@@ -2,8 +2,8 @@
 // idle record leaves the picture as it was, an in-place run equals an out-of-place run, a cancel
 // gives MP_CANCELLED, and memory that cannot be had gives MP_OUTOFMEMORY without an exception and
 // without a written pixel. A new operator is checked by getting its row. Rows that read their input
-// from the destination (MP_KFLAG_DESTINATIONINPUT) get the source there too. Rows that read texture
-// slots find small generated textures there.
+// from the destination (MP_KFLAG_DESTINATIONINPUT, MP_KFLAG_ORIGINALBLEND) get the source there too.
+// Rows that read texture slots find small generated textures there.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -126,8 +126,12 @@ std::vector<const MP_KernelEntry*> builtRows()
     return rows;
 }
 
-// Rows whose input is the destination get the source there, so their runs compute the same picture.
-bool readsDestination(const MP_KernelEntry& row) { return (row.flags & MP_KFLAG_DESTINATIONINPUT) != 0; }
+// Rows whose input is the destination get the source there, so their runs compute the same picture;
+// so do the rows that blend with the unprocessed picture, whose current picture is the destination.
+bool readsDestination(const MP_KernelEntry& row)
+{
+    return (row.flags & (MP_KFLAG_DESTINATIONINPUT | MP_KFLAG_ORIGINALBLEND)) != 0;
+}
 
 struct CancelRequest {
     CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(1); }
