@@ -246,8 +246,8 @@ TEST(OperatorRows, EachDriverFindsItsOwnRow)
     }
 }
 
-// The small-window filters and the whole-picture blurs and glows refuse sizes no picture has, and
-// bytes per pixel that split a value, before they touch the destination.
+// The small-window filters, the whole-picture blurs and glows and the radius denoisers refuse sizes no
+// picture has, and bytes per pixel that split a value, before they touch the destination.
 TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
 {
     struct Case {
@@ -266,7 +266,10 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
                              // the whole-picture blurs and glows
                              "MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelNeonLight",
                              "MP_calcPixelSoftRGBContrast", "MP_calcPixelRadialBlur", "MP_calcPixelDirBlur",
-                             "MP_calcPixelWarp"}) {
+                             "MP_calcPixelWarp",
+                             // the edge-aware radius denoisers
+                             "MP_calcPixelDeNoiseVariance", "MP_calcPixelDeNoiseIterative", "MP_calcPixelDeNoiseColor",
+                             "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
