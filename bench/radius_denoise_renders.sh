@@ -9,18 +9,8 @@
 # Usage: bench/radius_denoise_renders.sh [BUILD_DIR]   (default build/release; needs ../shared)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${1:-$root/build/release}"
-BENCH="$BUILD/bench/bench_RadiusDenoiseBench"
-SHARED="$root/../shared"
-OUT="$BUILD/renders/radius_denoise"
-[ -x "$BENCH" ] || { echo "build the target bench_RadiusDenoiseBench first" >&2; exit 1; }
-[ -d "$SHARED/data" ] || { echo "skipped: needs the shared test data folder" >&2; exit 0; }
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SHARED/tools/make_bracket.py" "$SHARED/data/hdr/mpi_atrium_3.hdr" "$WORK" 1024 680 0 \
-  --noise 12 --no-exif >/dev/null
-FRAME=$(ls "$WORK"/*.tif | head -n 1)
+# shellcheck source=bench/render_frame.sh
+source "$(dirname "$0")/render_frame.sh"
+start_renders bench_RadiusDenoiseBench "${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}" radius_denoise 12
 "$BENCH" --render "$FRAME" "$OUT" noisy 2> >(grep -v "^TIFFFieldWithTag" >&2)
 echo "renders in $OUT"

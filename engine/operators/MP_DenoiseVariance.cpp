@@ -76,7 +76,13 @@ int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short* src, unsi
                     sum.c[1] += w * static_cast<float>(q[1]);
                     sum.c[2] += w * static_cast<float>(q[2]);
                 });
-                const float E = sum.D / sum.W;  // the centre is a sample: W > 0
+                // The centre is a sample, so W > 0 with the engine's tables in place; a window that
+                // still weighs nothing keeps its source rather than divide 0 by 0.
+                if (!(sum.W > 0.0f)) {
+                    for (int ch = 0; ch < 3; ++ch) s.e[3 * i + ch] = s.o[3 * i + ch];
+                    return;
+                }
+                const float E = sum.D / sum.W;
                 const float toUnit = MP_WINDOW_UNIT / sum.W;
                 const float v = m[c];
                 const float* o = s.o + 3 * i;

@@ -58,13 +58,9 @@ std::unique_ptr<MP_Params> record(Driver driver, int width, int height, float ra
     return p;
 }
 
-Image16 run(Driver driver, const Image16& pic, MP_Params* p)
+Image16 run(Driver driver, const Image16& pic, const MP_Params* p)
 {
-    Image16 in = pic, out = pic;
-    std::fill(out.pixels.begin(), out.pixels.end(), 7);
-    EXPECT_EQ(driver(pic.width, pic.height, in.data(), out.data(), 6, 6, p), MP_SUCCESS);
-    EXPECT_EQ(in.pixels, pic.pixels);  // a separate destination leaves the source untouched
-    return out;
+    return TestSupport::RunOutOfPlace(driver, pic, *p);
 }
 
 // The variance result of (x, y) in the unit range, radius r (step 1), detail power q, mask level v,
