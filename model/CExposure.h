@@ -46,6 +46,11 @@ public:
     // Decodes the exposure again from its file; false (exposure unchanged) when the file cannot
     // be decoded or has another size.
     bool Reload();
+    // The preparation of a night shot: the variance denoise of the dark tones, in place on a 16-bit
+    // RGB picture, with the engine's panorama mode on for the run (restored after). Radius 0.25,
+    // "Schärfe" 0.5, a mask through (0, 1), (0.2, 0.6), (0.4, 0.1), (0.6, 0), (0.8, 0), (1, 0),
+    // Normal at 100 %, no selective areas. A picture the run cannot take stays as it was.
+    static void DenoiseNightShot(unsigned width, unsigned height, unsigned short* picture);
     // How Reload rescales a decoded bitmap the way the series loads its pictures; installed by
     // the series (identity when none is installed). Returns the bitmap to keep.
     static void SetReloadRescaler(std::function<FIBITMAP*(FIBITMAP*)> rescaler);

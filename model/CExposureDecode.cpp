@@ -394,6 +394,27 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     return true;
 }
 
+void CExposure::DenoiseNightShot(unsigned width, unsigned height, unsigned short* picture)
+{
+    static const float kDarkTones[12] = {0.0f, 1.0f, 0.2f, 0.6f, 0.4f, 0.1f, 0.6f, 0.0f, 0.8f, 0.0f, 1.0f, 0.0f};
+    MP_Params p;
+    std::memset(&p, 0, sizeof(p));
+    p.loopstep = 1;
+    p.kernel_exponent = MP_UI_GetKernelExponent();
+    p.previewscalingfactor = 1.0f;
+    MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    p.p[0][0] = 0.25f;
+    p.p[1][0] = 0.5f;
+    std::memcpy(p.p[2], kDarkTones, sizeof(kDarkTones));
+    p.p[3][0] = 0.0f;
+    p.p[3][1] = 100.0f;
+    const int panorama = MP_UI_GetPanoramaMode();
+    MP_UI_SetPanoramaMode(1);
+    OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseVariance", width, height, picture, picture, 6, 6,
+                                                &p, -1, 0.0f, 0.0f, true, true);
+    MP_UI_SetPanoramaMode(panorama);
+}
+
 void CExposure::SetReloadRescaler(std::function<FIBITMAP*(FIBITMAP*)> rescaler)
 {
     g_reloadRescaler = std::move(rescaler);

@@ -33,6 +33,8 @@
 #include "MP_DenoiseAverage.h"
 #include "MP_DenoiseGapFill.h"
 #include "MP_DenoiseMinMax.h"
+#include "MP_DenoiseRescale.h"
+#include "MP_DenoiseVariance.h"
 #include "MP_DetailMerge.h"
 #include "MP_Dissolve.h"
 #include "MP_Distortions.h"
@@ -224,14 +226,14 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
     {MP_UNBUILT(DeNoiseBanding), .importance = 1, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(DeNoiseColor), .importance = 2, .geometryRow = 4, .splineRow = 2,
+    {MP_BUILT(DeNoiseColor), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_THIRD_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 20},
-    {MP_UNBUILT(DeNoiseFlatten), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 21},
+    {MP_BUILT(DeNoiseFlatten), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 21},
     {MP_BUILT(DeNoiseGapfill), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING},
     {MP_BUILT(DeNoiseHD), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 5},
-    {MP_UNBUILT(DeNoiseIterative), .importance = 2, .geometryRow = 5, .splineRow = 3,
+    {MP_BUILT(DeNoiseIterative), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3,
      .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(DeNoiseLumHD), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .cpu = MP_CPU_BENCHMARK, .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_DETAIL, 7, &forceCPU_MP_calcPixelDeNoiseLumHD}},
@@ -244,9 +246,9 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_HALF, 4, &forceCPU_MP_calcPixelDeNoiseMedian}},
     {MP_BUILT(DeNoiseMinMax), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
-    {MP_UNBUILT(DeNoiseRecover), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50},
+    {MP_BUILT(DeNoiseRecover), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50},
      .flags = MP_KFLAG_ORIGINALBLEND},
-    {MP_UNBUILT(DeNoiseVariance), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 8},
+    {MP_BUILT(DeNoiseVariance), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 8},
     {MP_BUILT(Dilate), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
     {MP_UNBUILT(DirSharpen), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 35},

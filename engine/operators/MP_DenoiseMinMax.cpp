@@ -15,9 +15,6 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* src, unsign
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelDeNoiseMinMax);
     if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
         return status;
-    const float s0 = 0.99f * std::pow(params->p[0][0], 0.25f);
-    const float gain = 1.0f + (1.0f - std::pow(s0, 4.0f)) * 10.0f;
-    const float blend = std::pow(s0, 0.25f);
     const std::unique_ptr<unsigned short[]> plane = MP_allocLuminancePlane(width, height);
     const std::unique_ptr<float[]> mask(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
     const std::unique_ptr<float[]> ninth(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);  // 1 / (9 c)
@@ -28,41 +25,16 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* src, unsign
         status != MP_SUCCESS)
         return status;
     if (const int status = MP_maskTable(params->p[kRow.splineRow], mask.get()); status != MP_SUCCESS) return status;
-    float* reciprocal = ninth.get();
-    if (const int status = MP_ForEachBand(MP_MASK_TABLE_SIZE,
-                                          [&](int i0, int i1, int) {
-                                              for (int i = i0; i < i1; ++i)
-                                                  reciprocal[i] = 0.111111f / (static_cast<float>(i) + 0.001f);
-                                          });
-        status != MP_SUCCESS)
-        return status;
-    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    if (const int status = MP_minMaxReciprocals(ninth.get()); status != MP_SUCCESS) return status;
+    MP_MinMaxStep step;
+    step.plane = plane.get();
+    step.reciprocal = ninth.get();
+    step.width = width;
+    step.height = height;
+    step.panorama = MP_UI_GetPanoramaMode() != 0;
+    step.setStrength(0.99f * std::pow(params->p[0][0], 0.25f));
     const unsigned short* P = plane.get();
-    // The factor of the pixel (x, y).
-    const auto factor = [&](int x, int y) {
-        const std::size_t w = static_cast<std::size_t>(width);
-        const int c = P[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)];
-        if (c == 0) return 1.0f;
-        int left = x - 1, right = x + 1;
-        if (left < 0) left = panorama ? width - 1 : 0;
-        if (right >= width) right = panorama ? 0 : width - 1;
-        const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < height ? y + 1 : height - 1};
-        int mn = 65535, mx = 0, sum = 0;
-        for (const int r : rows) {
-            const unsigned short* row = P + static_cast<std::size_t>(r) * w;
-            for (const int col : {left, x, right}) {
-                const int v = row[col];
-                mn = v < mn ? v : mn;
-                mx = v > mx ? v : mx;
-                sum += v;
-            }
-        }
-        if (mx - mn <= 0) return 1.0f;
-        float t = static_cast<float>(mx - mn) * MP_WINDOW_UNIT * gain;
-        if (t > 1.0f) t = 1.0f;
-        const float q = static_cast<float>(sum) * reciprocal[c];
-        return (1.0f - blend) + blend * (q * (1.0f - t) + t);
-    };
+    const auto factor = [&step](int x, int y) { return step.factor(x, y); };
     const float* m = mask.get();
     MP_OperatorOptions options;
     options.geometryPrepared = true;
@@ -92,4 +64,17 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* src, unsign
             }
         },
         options);
+}
+
+void MP_MinMaxStep::setStrength(float s0)
+{
+    gain = 1.0f + (1.0f - std::pow(s0, 4.0f)) * 10.0f;
+    blend = std::pow(s0, 0.25f);
+}
+
+int MP_minMaxReciprocals(float* reciprocal)
+{
+    return MP_ForEachBand(MP_MASK_TABLE_SIZE, [&](int i0, int i1, int) {
+        for (int i = i0; i < i1; ++i) reciprocal[i] = 0.111111f / (static_cast<float>(i) + 0.001f);
+    });
 }

@@ -4,6 +4,9 @@
 // All three channels take the same factor, so the hue never changes. Run in place twice by the HDR
 // merge ("Entrauschung" >= 0.005) and called with a separate destination by the local-contrast
 // and chalk operators, whose source it leaves untouched.
+#include <cstddef>
+#include <initializer_list>
+
 #include "MP_Params.h"
 
 // Controls: p[0][0] "Schärfe" S, row 1 "Maskierung" spline over the centre luminance, row 2 layer
@@ -23,3 +26,44 @@
 // MP_CANCELLED (no row is computed from an incomplete plane or table).
 int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                               MP_Params* params);
+
+// The per-pixel step above on a luminance plane P of width x height, shared with the iterative
+// denoiser: factor(x, y) is m (1 where c = 0 or the neighbourhood is flat). reciprocal is the table
+// MP_minMaxReciprocals fills. Only reads its plane and table.
+struct MP_MinMaxStep {
+    const unsigned short* plane = nullptr;
+    const float* reciprocal = nullptr;
+    int width = 0, height = 0;
+    bool panorama = false;
+    float gain = 11.0f, blend = 0.0f;  // k and s of the strength s0 (setStrength)
+
+    void setStrength(float s0);
+    float factor(int x, int y) const
+    {
+        const std::size_t w = static_cast<std::size_t>(width);
+        const int c = plane[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)];
+        if (c == 0) return 1.0f;
+        int left = x - 1, right = x + 1;
+        if (left < 0) left = panorama ? width - 1 : 0;
+        if (right >= width) right = panorama ? 0 : width - 1;
+        const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < height ? y + 1 : height - 1};
+        int mn = 65535, mx = 0, sum = 0;
+        for (const int r : rows) {
+            const unsigned short* row = plane + static_cast<std::size_t>(r) * w;
+            for (const int col : {left, x, right}) {
+                const int v = row[col];
+                mn = v < mn ? v : mn;
+                mx = v > mx ? v : mx;
+                sum += v;
+            }
+        }
+        if (mx - mn <= 0) return 1.0f;
+        float t = static_cast<float>(mx - mn) * 1.5259022e-05f * gain;
+        if (t > 1.0f) t = 1.0f;
+        const float q = static_cast<float>(sum) * reciprocal[c];
+        return (1.0f - blend) + blend * (q * (1.0f - t) + t);
+    }
+};
+// reciprocal[c] = 0.111111 / (c + 0.001) for c = 0..65535 (one ninth over the centre) on the band
+// runners: MP_SUCCESS or MP_CANCELLED.
+int MP_minMaxReciprocals(float* reciprocal);

@@ -11,18 +11,16 @@
 
 namespace {
 
-constexpr int kHalf = 65536;             // centre of a signed-difference table
-constexpr int kSigned = 2 * kHalf;       // entries of a signed-difference table
 constexpr float kMacro = 1.3f;           // MP_TM_MAKRO_MUL
 constexpr float kMicro = 5.0f;           // MP_TM_MIKRO_MUL
 
 // What the passes of one call share: the plane, the window and the signed-difference tables
-// (range weight and detail term, both read at kHalf + n - c). Written before the band pass, then
+// (range weight and detail term, MP_SignedDifferenceTable). Written before the band pass, then
 // only read.
 struct EnhanceCall {
     std::unique_ptr<unsigned short[]> plane;
     MP_RadiusWindow window;
-    std::unique_ptr<float[]> range, detail;
+    MP_SignedDifferenceTable range, detail;
     int width = 0;
 };
 
@@ -43,25 +41,18 @@ int prepareCall(EnhanceCall& call, int width, int height, const unsigned short* 
     call.width = width;
     const MP_RadiusStep rs = MP_calcRadiusStep(params);
     call.plane = MP_allocLuminancePlane(width, height);
-    call.range.reset(new (std::nothrow) float[kSigned]);
-    call.detail.reset(new (std::nothrow) float[kSigned]);
-    if (!call.plane || !call.range || !call.detail) return MP_OUTOFMEMORY;
+    if (!call.plane) return MP_OUTOFMEMORY;
     if (const int status = call.window.prepare(width, height, rs, params, gaussian); status != MP_SUCCESS)
         return status;
     if (const int status = MP_fillLuminancePlane(src, srcBpp / 2, width, height, params, call.plane.get());
         status != MP_SUCCESS)
         return status;
-    float* range = call.range.get();
-    float* detail = call.detail.get();
-    return MP_ForEachBand(kHalf, [&](int i0, int i1, int) {
-        for (int i = i0; i < i1; ++i) {
-            const float u = static_cast<float>(i) * MP_WINDOW_UNIT;
-            range[kHalf + i] = range[kHalf - 1 - i] = 1.0f / (u + 0.001f);
-            const float d = detailTerm(i, power);
-            detail[kHalf + i] = -d;
-            detail[kHalf - 1 - i] = d;
-        }
-    });
+    if (const int status =
+            call.range.prepare([](int i) { return 1.0f / (static_cast<float>(i) * MP_WINDOW_UNIT + 0.001f); });
+        status != MP_SUCCESS)
+        return status;
+    // The detail term is positive where the sample is darker than the reference.
+    return call.detail.prepare([power](int i) { return -detailTerm(i, power); }, -1.0f);
 }
 
 // Range-weighted sums of the window of (x, y) against the reference c: W = sum(w), T = sum(w D).
@@ -69,8 +60,8 @@ template <bool Interior>
 inline void detailSums(const EnhanceCall& call, int x, int y, int c, float& W, float& T)
 {
     const unsigned short* plane = call.plane.get();
-    const float* range = call.range.get() + kHalf - c;
-    const float* detail = call.detail.get() + kHalf - c;
+    const float* range = call.range.against(c);
+    const float* detail = call.detail.against(c);
     call.window.walk<Interior>(x, y, [&](std::size_t at, float spatial, int, int) {
         const int n = plane[at];
         const float w = spatial * range[n];
@@ -132,10 +123,10 @@ int MP_calcPixelColorEnhance(int width, int height, unsigned short* src, unsigne
     const float b = params->p[2][0];
     const float3 target =
         MP_normalize({params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f});
-    const std::unique_ptr<float[]> curve(new (std::nothrow) float[kHalf]);  // colour match (i / 65535)^24
+    const std::unique_ptr<float[]> curve(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);  // colour match (i / 65535)^24
     if (!curve) return MP_OUTOFMEMORY;
     float* cv = curve.get();
-    if (const int status = MP_ForEachBand(kHalf,
+    if (const int status = MP_ForEachBand(MP_MASK_TABLE_SIZE,
                                           [&](int i0, int i1, int) {
                                               for (int i = i0; i < i1; ++i)
                                                   cv[i] = std::pow(static_cast<float>(i) * MP_WINDOW_UNIT, 24.0f);
@@ -179,7 +170,7 @@ int MP_calcPixelArtworkEnhance(int width, int height, unsigned short* src, unsig
             constexpr bool kInterior = decltype(interior)::value;
             const int c = plane[rowStart + static_cast<std::size_t>(x)];
             // The window's range-weighted mean luminance.
-            const float* range = call.range.get() + kHalf - c;
+            const float* range = call.range.against(c);
             float W = 0.0f, S = 0.0f;
             call.window.walk<kInterior>(x, s.y, [&](std::size_t at, float spatial, int, int) {
                 const int n = plane[at];

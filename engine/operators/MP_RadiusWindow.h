@@ -60,11 +60,14 @@
 // plane or table.
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "MP_Engine.h"
 #include "MP_OperatorTail.h"
 #include "MP_Params.h"
+#include "MP_Status.h"
+#include "MP_Task.h"
 
 inline constexpr int MP_MAX_EH_KERNELSIZE = 500;  // largest radius of the edge enhancers
 inline constexpr float MP_WINDOW_UNIT = 1.5259022e-05f;  // 1 / 65535 in single precision
@@ -229,6 +232,38 @@ public:
     // MP_SUCCESS, MP_OUTOFMEMORY (the table), MP_CANCELLED (table incomplete: must not be read).
     int prepare(float floor);
     // The weights as seen from centre c (0..65535): row[n] for every neighbour value n (0..65535).
+    const float* against(int c) const { return m_table.get() + kCentre - c; }
+
+private:
+    static constexpr int kCentre = 65536;
+    std::unique_ptr<float[]> m_table;
+};
+
+// A signed-difference table of the radius operators (edge enhancers, variance denoise): 2 x 65536
+// floats around the centre 65536, entry 65536 + k holding f(k) and entry 65535 - k holding
+// below * f(k) for k = 0..65535. Read at 65536 + n - c, n a sample's plane value and c the
+// reference: a sample brighter by k reads f(k), one darker by k + 1 reads below * f(k) (so a
+// neighbour one step darker than the centre reads f(0), as an equal one does). Filled once per call
+// on the band runners, then only read.
+class MP_SignedDifferenceTable {
+public:
+    // f(k) for k = 0..65535. MP_SUCCESS, MP_OUTOFMEMORY (the table), MP_CANCELLED (table
+    // incomplete: must not be read).
+    template <class F>
+    int prepare(F&& f, float below = 1.0f)
+    {
+        m_table.reset(new (std::nothrow) float[2 * static_cast<std::size_t>(kCentre)]);
+        if (!m_table) return MP_OUTOFMEMORY;
+        float* table = m_table.get();
+        return MP_ForEachBand(kCentre, [&](int k0, int k1, int) {
+            for (int k = k0; k < k1; ++k) {
+                const float v = f(k);
+                table[kCentre + k] = v;
+                table[kCentre - 1 - k] = below * v;
+            }
+        });
+    }
+    // The entries as seen from the reference c (0..65535): row[n] for every sample value n (0..65535).
     const float* against(int c) const { return m_table.get() + kCentre - c; }
 
 private:

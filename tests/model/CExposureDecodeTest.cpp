@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -10,11 +11,15 @@
 #include "CExposure.h"
 #include "CImageLoader.h"
 #include "MP_Denoise.h"
+#include "MP_DenoiseVariance.h"
+#include "MP_KernelParams.h"
+#include "MP_KernelTable.h"
 #include "MP_Params.h"
 #include "MP_Prepare.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "ModelTestSupport.h"
+#include "OperatorRuns.h"
 #include "TestSupport.h"
 
 namespace {
@@ -413,6 +418,58 @@ TEST(ExposureDecode, HotPixelRemovalRunsTheWrappedMedianOnce)
     EXPECT_LT(got[(2 * kW + 3) * 3], 30000) << "the hot pixel is gone";
     MP_UI_SetPanoramaMode(panorama);
     FreeImage_Unload(source);
+}
+
+// The night-shot preparation is the variance denoise with its fixed record and the columns wrapped:
+// the dark half is smoothed, the bright half (mask 0 there) keeps its values up to the round trip.
+TEST(ExposureDecode, NightShotPreparationDenoisesTheDarkTonesWrapped)
+{
+    ModelTest::InitEngine();
+    constexpr int w = 40, h = 24;
+    std::vector<unsigned short> picture(w * h * 3);
+    std::uint32_t state = 11;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                picture[(y * w + x) * 3 + c] =
+                    static_cast<unsigned short>((y < h / 2 ? 3000 : 50000) + TestSupport::ReferenceRand(state) / 16);
+    const int panorama = MP_UI_GetPanoramaMode();
+    MP_UI_SetPanoramaMode(0);
+    std::vector<unsigned short> got = picture;
+    CExposure::DenoiseNightShot(w, h, got.data());
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+
+    const auto variance = [&](int wrap) {
+        MP_Params p;
+        std::memset(&p, 0, sizeof(p));
+        p.loopstep = 1;
+        p.kernel_exponent = MP_UI_GetKernelExponent();
+        p.previewscalingfactor = 1.0f;
+        MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+        p.p[0][0] = 0.25f;
+        p.p[1][0] = 0.5f;
+        const float mask[12] = {0.0f, 1.0f, 0.2f, 0.6f, 0.4f, 0.1f, 0.6f, 0.0f, 0.8f, 0.0f, 1.0f, 0.0f};
+        std::copy(mask, mask + 12, p.p[2]);
+        p.p[3][1] = 100.0f;
+        MP_UI_SetPanoramaMode(wrap);
+        MP_CompleteKernelParams(MP_FindKernel("MP_calcPixelDeNoiseVariance"), w, h, &p);
+        std::vector<unsigned short> out = picture;
+        EXPECT_EQ(MP_calcPixelDeNoiseVariance(w, h, out.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+        MP_UI_SetPanoramaMode(0);
+        return out;
+    };
+    EXPECT_EQ(got, variance(1));
+    EXPECT_NE(got, variance(0)) << "the columns wrap";
+    int smoothed = 0;
+    for (int i = 0; i < w * h * 3; ++i) {
+        if (i >= w * h * 3 / 2) {
+            ASSERT_NEAR(got[i], picture[i], 1) << i;
+        } else {
+            smoothed += std::abs(got[i] - picture[i]) > 200;
+        }
+    }
+    EXPECT_GT(smoothed, w * h / 2);
+    MP_UI_SetPanoramaMode(panorama);
 }
 
 TEST(ExposureDecode, PreviewWaitsForAnAlignmentThatFollows)

@@ -2,8 +2,8 @@
 // idle record leaves the picture as it was, an in-place run equals an out-of-place run, a cancel
 // gives MP_CANCELLED, and memory that cannot be had gives MP_OUTOFMEMORY without an exception and
 // without a written pixel. A new operator is checked by getting its row. Rows that read their input
-// from the destination (MP_KFLAG_DESTINATIONINPUT) get the source there too. Rows that read texture
-// slots find small generated textures there.
+// from the destination (MP_KFLAG_DESTINATIONINPUT, MP_KFLAG_ORIGINALBLEND) get the source there too.
+// Rows that read texture slots find small generated textures there.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -127,8 +127,12 @@ std::vector<const MP_KernelEntry*> builtRows()
     return rows;
 }
 
-// Rows whose input is the destination get the source there, so their runs compute the same picture.
-bool readsDestination(const MP_KernelEntry& row) { return (row.flags & MP_KFLAG_DESTINATIONINPUT) != 0; }
+// Rows whose input is the destination get the source there, so their runs compute the same picture;
+// so do the rows that blend with the unprocessed picture, whose current picture is the destination.
+bool readsDestination(const MP_KernelEntry& row)
+{
+    return (row.flags & (MP_KFLAG_DESTINATIONINPUT | MP_KFLAG_ORIGINALBLEND)) != 0;
+}
 
 struct CancelRequest {
     CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(1); }
@@ -243,8 +247,8 @@ TEST(OperatorRows, EachDriverFindsItsOwnRow)
     }
 }
 
-// The small-window filters and the whole-picture blurs and glows refuse sizes no picture has, and
-// bytes per pixel that split a value, before they touch the destination.
+// The small-window filters, the whole-picture blurs and glows and the radius denoisers refuse sizes no
+// picture has, and bytes per pixel that split a value, before they touch the destination.
 TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
 {
     struct Case {
@@ -267,7 +271,10 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
                              // the folds and distortions
                              "MP_calcPixelHorMirror", "MP_calcPixelVerMirror", "MP_calcPixelKaleidoskop",
                              "MP_calcPixelDissolve", "MP_calcPixelMagnet", "MP_calcPixelTwirl",
-                             "MP_calcPixelWaveDistort", "MP_calcPixelAirbag", "MP_calcPixelGlasStruct"}) {
+                             "MP_calcPixelWaveDistort", "MP_calcPixelAirbag", "MP_calcPixelGlasStruct",
+                             // the edge-aware radius denoisers
+                             "MP_calcPixelDeNoiseVariance", "MP_calcPixelDeNoiseIterative", "MP_calcPixelDeNoiseColor",
+                             "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
