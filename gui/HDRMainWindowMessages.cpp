@@ -17,6 +17,7 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRProgressThread.h"
+#include "HDRRAWDevelopmentWindow.h"
 
 namespace {
 
@@ -96,14 +97,19 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
 
     bool loaded = true;
     QString message = received;
+    // Unless the options ask for the load options on hand-over loads, such a load without the
+    // prefix uses none of the optional groups; the groups come back afterwards as they were.
+    const bool showOnImport = d->m_pSession->Options().m_bAutoRawDevOnImport;
+    HDRRAWDevelopmentWindow* loadOptions = message.isEmpty() || showOnImport ? nullptr : d->m_pRAWDevelopmentWindow;
+    if (loadOptions) loadOptions->rememberGroupboxStates();
     if (!message.isEmpty()) {
-        const bool showOnImport = d->m_pSession->Options().m_bAutoRawDevOnImport;
         const QString rawFlag = QStringLiteral("-rawdevelopment ");
         if (message.contains(rawFlag)) {
             message.remove(rawFlag);
             CEngineState::SetRawDevOnLoad(true);
         } else {
             CEngineState::SetRawDevOnLoad(showOnImport);
+            if (loadOptions) loadOptions->disableAllGroupboxStates();
         }
         log(message);
 
@@ -143,6 +149,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
             }
         }
     }
+    if (loadOptions) loadOptions->recoverGroupboxStates();
     CEngineState::SetAskForSaveProject(askBefore);
     CEngineState::SetRawDevOnLoad(rawBefore);
     std::cout << "InterpretReceivedMessage: " << CEngineState::Since(start) << " ms" << std::endl;

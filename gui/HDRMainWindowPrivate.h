@@ -26,6 +26,7 @@
 
 class CSeriesWindowsLink;
 class HDRPostProcessingDockWidget;
+class HDRRAWDevelopmentWindow;
 class HDRPresetsDockWidget;
 
 struct HDRMainWindowPrivate {
@@ -153,7 +154,7 @@ struct HDRMainWindowPrivate {
     CInfoDock* m_pInfoDockWidgetStart = nullptr;
     CPlaceholderDock* m_pCompareDock = nullptr;
     CPlaceholderDock* m_pTimelineDock = nullptr;
-    QDialog* m_pRAWDevelopmentWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
     QDialog* m_pOptionsWindow = nullptr;
     QDialog* m_pBatchWindow = nullptr;
     QDialog* m_pPresetCombineWindow = nullptr;

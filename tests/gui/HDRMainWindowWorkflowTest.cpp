@@ -34,6 +34,7 @@
 #include "HDRPostProcessingDockWidget.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
+#include "LoadOptionsFile.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "MP_Engine.h"
@@ -117,7 +118,7 @@ protected:
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(QFile::exists(Image(i))) << "bracket tool failed";
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
-        ASSERT_TRUE(QDir().mkpath(m_home.path() + "/Brelvio 5"));
+        ASSERT_TRUE(SkipLoadOptionsDialog(m_home.path()));
         CEngineState::SetAskForSaveProject(true);
     }
     void TearDown() override
