@@ -492,6 +492,8 @@ void HDRRAWDevelopmentWindow::fillWhiteBalanceList()
 void HDRRAWDevelopmentWindow::updateWhiteBalanceColorLabel(float kelvin)
 {
     const std::vector<unsigned int> strip = CWhiteBalanceStrip::Paint(kelvin, &m_fWhiteBalanceTemperature);
+    // The automatic choice lies left of the strip; it is kept as the loader's plain -1.
+    if (kelvin < 0.0f) m_fWhiteBalanceTemperature = -1.0f;
     const QImage image(reinterpret_cast<const uchar*>(strip.data()), CWhiteBalanceStrip::kWidth,
                        CWhiteBalanceStrip::kHeight, CWhiteBalanceStrip::kWidth * 4, QImage::Format_ARGB32);
     m_pWhiteBalanceColorLabel->setPixmap(QPixmap::fromImage(image));

@@ -13,6 +13,7 @@
 
 #include "CIniFloatVariants.h"
 #include "CRawDevSettings.h"
+#include "LoadOptionsExpect.h"
 #include "SRawDevState.h"
 #include "TestSupport.h"
 
@@ -39,44 +40,6 @@ std::vector<std::string> generalLines(const std::filesystem::path& p)
     while (std::getline(in, line))
         if (!line.empty()) lines.push_back(line);
     return lines;
-}
-
-// Every field compared on its own, so a failure names the field.
-void expectSameOptions(const SLoadOptions& a, const SLoadOptions& b)
-{
-    EXPECT_EQ(a.scalePercent, b.scalePercent);
-    EXPECT_EQ(a.scaleFilter, b.scaleFilter);
-    EXPECT_EQ(a.rotateByOrientation, b.rotateByOrientation);
-    EXPECT_EQ(a.rawAutoOptimize, b.rawAutoOptimize);
-    EXPECT_EQ(a.denoise, b.denoise);
-    EXPECT_EQ(a.denoiseQuality, b.denoiseQuality);
-    EXPECT_EQ(a.denoiseStrength, b.denoiseStrength);
-    EXPECT_EQ(a.denoiseDarkStronger, b.denoiseDarkStronger);
-    EXPECT_EQ(a.denoiseHotPixels, b.denoiseHotPixels);
-    EXPECT_EQ(a.optimize, b.optimize);
-    EXPECT_EQ(a.optimizeExposure, b.optimizeExposure);
-    EXPECT_EQ(a.optimizeDarkAreas, b.optimizeDarkAreas);
-    EXPECT_EQ(a.whiteBalance, b.whiteBalance);
-    EXPECT_EQ(a.whiteBalanceTemperature, b.whiteBalanceTemperature);
-    EXPECT_EQ(a.colorSpace, b.colorSpace);
-    EXPECT_EQ(a.colorSpaceIndex, b.colorSpaceIndex);
-    EXPECT_EQ(a.alignment, b.alignment);
-    EXPECT_EQ(a.alignQuality, b.alignQuality);
-    EXPECT_EQ(a.alignShift, b.alignShift);
-    EXPECT_EQ(a.alignRotate, b.alignRotate);
-    EXPECT_EQ(a.alignZoom, b.alignZoom);
-    EXPECT_EQ(a.alignDetail, b.alignDetail);
-    EXPECT_EQ(a.alignMicroDetails, b.alignMicroDetails);
-    EXPECT_EQ(a.alignAutoCrop, b.alignAutoCrop);
-    EXPECT_EQ(a.alignGenetic, b.alignGenetic);
-    EXPECT_EQ(a.alignAccuracy, b.alignAccuracy);
-    EXPECT_EQ(a.alignSearchRadius, b.alignSearchRadius);
-    EXPECT_EQ(a.alignCurveType, b.alignCurveType);
-    EXPECT_EQ(a.deGhost, b.deGhost);
-    EXPECT_EQ(a.deGhostLocal, b.deGhostLocal);
-    EXPECT_EQ(a.deGhostLocalMethod, b.deGhostLocalMethod);
-    EXPECT_EQ(a.deGhostBlend, b.deGhostBlend);
-    EXPECT_EQ(a.deGhostStrength, b.deGhostStrength);
 }
 
 // One change away from the defaults per key, in the file's order.
@@ -142,7 +105,7 @@ std::vector<KeyCase> keyCases()
 TEST(CRawDevSettings, DefaultsGiveTheLoadersDefaultsAndTheStatedQueries)
 {
     const SRawDevState s;
-    expectSameOptions(s.Snapshot(), SLoadOptions{});
+    ExpectSameOptions(s.Snapshot(), SLoadOptions{});
     EXPECT_EQ(s.ImageTypeIndex(), 0);
     EXPECT_EQ(s.DenoiseQuality(), 1);
     EXPECT_EQ(s.AlignQuality(), 1);
