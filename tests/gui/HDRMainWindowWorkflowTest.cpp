@@ -759,7 +759,8 @@ TEST_F(WorkflowTest, HandOverLoadsLeaveTheLoadOptionsGroupsOutAndBringThemBack)
     options->findChild<GUI::CComboBox*>("m_pColorspaceComboBox")->setCurrentIndex(6);
     const SRawDevState before = options->State();
     std::vector<SLoadOptions> during;
-    QObject::connect(&w->Session(), &CDocumentSession::documentChanged,
+    QObject listening;  // ends the connection with the test, before the window closes its document
+    QObject::connect(&w->Session(), &CDocumentSession::documentChanged, &listening,
                      [&] { during.push_back(IWindowSettings::Get().LoadOptions()); });
 
     struct Case {
