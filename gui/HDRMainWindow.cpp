@@ -27,7 +27,6 @@
 #include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
-#include "HDRRAWDevelopmentWindow.h"
 #include "HDRStartupLog.h"
 #include "ICropDialog.h"
 #include "ILuminanceAutoMode.h"
@@ -183,17 +182,13 @@ HDRMainWindow::~HDRMainWindow()
     GUI::CStyleSheetCodes::SetReplacer({});
     if (GUI::IInfoHost::Get() == this) GUI::IInfoHost::Set(nullptr);
     HDRProgressWindow::SetMainWindow(nullptr);
-    // The operator dock and the load-options dialog let go of each other and of this window first; the load
-    // options stand in front of the options window's settings.
+    // The operator dock and the load options let go of each other and of this window first.
     if (d->m_pHDROperatorDock) {
         d->m_pHDROperatorDock->SetHost(nullptr);
         d->m_pHDROperatorDock->SetDeGhostMirror(nullptr);
     }
     d->m_pOperatorDockHost.reset();
-    if (d->m_pRAWDevelopmentWindow) {
-        d->m_pRAWDevelopmentWindow->SetDeGhostDock(nullptr);
-        d->m_pRAWDevelopmentWindow->UninstallWindowSettings();
-    }
+    d->m_pRAWDevelopmentWindow->Detach();  // it stands in front of the options window's settings
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->SetHost(nullptr);
     if (&IWindowSettings::Get() == d->m_pOptionsWindowSettings.get()) IWindowSettings::Set(d->m_pOuterWindowSettings);
     // The base class destroys the children after this class is gone: docks and tool bars that
@@ -292,9 +287,8 @@ void HDRMainWindow::takeRegisteredWindows()
     };
     for (const auto& [member, id] : dialogs) *member = d->m_pWindows->Dialog(id);
     d->m_pHistoryView = qobject_cast<CHistoryView*>(d->m_pWindows->Dialog(R::eHistoryView));
-    // The load options answer the model's questions in front of the options window's settings.
-    d->m_pRAWDevelopmentWindow = qobject_cast<HDRRAWDevelopmentWindow*>(d->m_pWindows->Dialog(R::eRAWDevelopmentWindow));
-    if (d->m_pRAWDevelopmentWindow) d->m_pRAWDevelopmentWindow->InstallAsWindowSettings();
+    d->m_pRAWDevelopmentWindow = static_cast<HDRRAWDevelopmentWindow*>(d->m_pWindows->Dialog(R::eRAWDevelopmentWindow));
+    d->m_pRAWDevelopmentWindow->InstallAsWindowSettings();
     if (auto* statistic = qobject_cast<HDRStatisticWindow*>(d->m_pStatisticWindow))
         statistic->SetStatistic(d->m_pHDRStatistic.get());
     if (auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow))

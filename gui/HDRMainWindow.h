@@ -197,8 +197,6 @@ public:
     void loadExposureLatitude(QStringList paths, bool newProjectFirst);
     void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
     bool prepareExposureSeries();
-    bool confirmLoadOptions();
-    void countImageType();
     // Progress categories of a load with the current load options.
     int loadCategories() const;
     void postLoad(bool fromProject, bool postProcessingStage);

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QToolBar>
-#include <iostream>
 
 #include "CComboBox.h"
 #include "CEngineState.h"
@@ -21,7 +20,6 @@
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
-#include "HDRRAWDevelopmentWindow.h"
 #include "IWindowSettings.h"
 
 bool HDRMainWindow::askFiles(int kind, IPrompt::EFileMode mode, const QString& title, const QString& filter,
@@ -81,7 +79,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
     countUsage("m_iExposureSeriesImagesLoaded", paths.size());
     countUsage("m_iSeriesHighestImageAmount", paths.size());
     paths = CLoadRequest::Capped(paths, *d->m_pPrompt);
-    if (!confirmLoadOptions()) return;
+    if (!series() && !d->m_pRAWDevelopmentWindow->ConfirmLoading()) return;
 
     // Every file is opened once: the session decodes them and hands the pictures to the series.
     int loaded;
@@ -90,7 +88,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
         loaded = d->m_pSession->LoadFiles(paths);
     }
     if (loaded > 0) {
-        countImageType();
+        countUsage(d->m_pRAWDevelopmentWindow->ImageTypeUsageKey());
         postLoad(false, false);
         HistoryCreateEntry(false);
     }
@@ -103,7 +101,7 @@ int HDRMainWindow::loadCategories() const
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
 {
-    countImageType();
+    countUsage(d->m_pRAWDevelopmentWindow->ImageTypeUsageKey());
     if (!prepareExposureSeries()) {
         newProject();
         return;
@@ -120,32 +118,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
 
 bool HDRMainWindow::prepareExposureSeries()
 {
-    if (!confirmLoadOptions()) return false;
+    if (!series() && !d->m_pRAWDevelopmentWindow->ConfirmLoading()) return false;
     d->m_pSession->PrepareSeries();
     return true;
-}
-
-// Before a new series: the load-options dialog, when the engine asks for it on loading and the user keeps
-// "Fenster immer anzeigen" checked; closing it in any other way than confirming abandons the load. The
-// operator dock then takes the dialog's de-ghosting.
-bool HDRMainWindow::confirmLoadOptions()
-{
-    if (series()) return true;
-    HDRRAWDevelopmentWindow* dialog = d->m_pRAWDevelopmentWindow;
-    bool confirmed = true;
-    if (dialog && CEngineState::RawDevOnLoad() && dialog->ShowOnLoading()) {
-        rawDevelopment();
-        confirmed = dialog->Confirmed();
-    }
-    if (d->m_pHDROperatorDock) d->m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
-    return confirmed;
-}
-
-// The usage counter of the image type chosen in the load-options dialog ("m_iRawDevMotiv0" for none).
-void HDRMainWindow::countImageType()
-{
-    const int type = d->m_pRAWDevelopmentWindow ? d->m_pRAWDevelopmentWindow->getImageTypeIndex() : 0;
-    countUsage(("m_iRawDevMotiv" + std::to_string(type)).c_str());
 }
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
@@ -182,10 +157,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
 
 void HDRMainWindow::rawDevelopment()
 {
-    if (!d->m_pRAWDevelopmentWindow) return;
-    d->m_pRAWDevelopmentWindow->exec();
-    if (CEngineState::TimingOutput())
-        std::cout << "rawDevelopment: " << (d->m_pRAWDevelopmentWindow->Confirmed() ? 1 : 0) << std::endl;
+    d->m_pRAWDevelopmentWindow->Run();
 }
 
 bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)

@@ -17,7 +17,6 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRProgressThread.h"
-#include "HDRRAWDevelopmentWindow.h"
 
 namespace {
 
@@ -97,20 +96,8 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
 
     bool loaded = true;
     QString message = received;
-    // Unless the options ask for the load options on hand-over loads, such a load without the
-    // prefix uses none of the optional groups; the groups come back afterwards as they were.
-    const bool showOnImport = d->m_pSession->Options().m_bAutoRawDevOnImport;
-    HDRRAWDevelopmentWindow* loadOptions = message.isEmpty() || showOnImport ? nullptr : d->m_pRAWDevelopmentWindow;
-    if (loadOptions) loadOptions->rememberGroupboxStates();
     if (!message.isEmpty()) {
-        const QString rawFlag = QStringLiteral("-rawdevelopment ");
-        if (message.contains(rawFlag)) {
-            message.remove(rawFlag);
-            CEngineState::SetRawDevOnLoad(true);
-        } else {
-            CEngineState::SetRawDevOnLoad(showOnImport);
-            if (loadOptions) loadOptions->disableAllGroupboxStates();
-        }
+        message = d->m_pRAWDevelopmentWindow->BeginHandOver(message, d->m_pSession->Options().m_bAutoRawDevOnImport);
         log(message);
 
         if (message.endsWith(QLatin1String(".brelvio"))) {
@@ -149,7 +136,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
             }
         }
     }
-    if (loadOptions) loadOptions->recoverGroupboxStates();
+    d->m_pRAWDevelopmentWindow->EndHandOver();
     CEngineState::SetAskForSaveProject(askBefore);
     CEngineState::SetRawDevOnLoad(rawBefore);
     std::cout << "InterpretReceivedMessage: " << CEngineState::Since(start) << " ms" << std::endl;

@@ -23,10 +23,10 @@
 #include "HDRMainWindow.h"
 #include "HDRStatistic.h"
 #include "HDROperatorDockWidget.h"
+#include "HDRRAWDevelopmentWindow.h"
 
 class CSeriesWindowsLink;
 class HDRPostProcessingDockWidget;
-class HDRRAWDevelopmentWindow;
 class HDRPresetsDockWidget;
 
 struct HDRMainWindowPrivate {

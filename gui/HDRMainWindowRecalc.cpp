@@ -22,7 +22,6 @@
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "HDRProgressThread.h"
-#include "HDRRAWDevelopmentWindow.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void HDRMainWindow::connectOperatorDock()
         std::make_unique<COperatorDockHost>(*this, *d->m_pSession, [this] { return d->m_pImagePreview; });
     dock->SetHost(d->m_pOperatorDockHost.get());
     dock->SetDeGhostMirror(d->m_pRAWDevelopmentWindow);
-    if (d->m_pRAWDevelopmentWindow) d->m_pRAWDevelopmentWindow->SetDeGhostDock(dock);
+    d->m_pRAWDevelopmentWindow->SetDeGhostDock(dock);
     dock->SetButtonStyler([this](QPushButton* b, bool green) {
         if (green)
             SetButtonStyleGreen(b);

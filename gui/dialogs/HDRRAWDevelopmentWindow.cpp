@@ -737,6 +737,49 @@ void HDRRAWDevelopmentWindow::ToSettings()
 
 bool HDRRAWDevelopmentWindow::ShowOnLoading() const { return m_pShowAgainCheckBox->isChecked(); }
 
+bool HDRRAWDevelopmentWindow::Run()
+{
+    exec();
+    if (CEngineState::TimingOutput()) std::cout << "rawDevelopment: " << (m_bConfirmed ? 1 : 0) << std::endl;
+    return m_bConfirmed;
+}
+
+bool HDRRAWDevelopmentWindow::ConfirmLoading()
+{
+    const bool confirmed = !(CEngineState::RawDevOnLoad() && ShowOnLoading()) || Run();
+    if (m_pDeGhostDock) m_pDeGhostDock->SetDeGhostValuesFromRAWDevelopment();
+    return confirmed;
+}
+
+const char* HDRRAWDevelopmentWindow::ImageTypeUsageKey() const
+{
+    static const char* const kKeys[] = {"m_iRawDevMotiv0", "m_iRawDevMotiv1", "m_iRawDevMotiv2", "m_iRawDevMotiv3",
+                                        "m_iRawDevMotiv4", "m_iRawDevMotiv5", "m_iRawDevMotiv6", "m_iRawDevMotiv7",
+                                        "m_iRawDevMotiv8", "m_iRawDevMotiv9"};
+    return kKeys[getImageTypeIndex()];
+}
+
+QString HDRRAWDevelopmentWindow::BeginHandOver(QString message, bool askOnImport)
+{
+    m_bHandOver = !askOnImport;
+    if (m_bHandOver) rememberGroupboxStates();
+    const QString prefix = QStringLiteral("-rawdevelopment ");
+    if (message.contains(prefix)) {
+        message.remove(prefix);
+        CEngineState::SetRawDevOnLoad(true);
+    } else {
+        CEngineState::SetRawDevOnLoad(askOnImport);
+        if (m_bHandOver) disableAllGroupboxStates();
+    }
+    return message;
+}
+
+void HDRRAWDevelopmentWindow::EndHandOver()
+{
+    if (m_bHandOver) recoverGroupboxStates();
+    m_bHandOver = false;
+}
+
 std::array<QGroupBox*, 7> HDRRAWDevelopmentWindow::optionalGroups() const
 {
     return {m_pColorspaceGroupBox, m_pWhiteBalanceGroupBox, m_pRAWOptionsGroupBox, m_pDenoiseGroupBox,
@@ -824,6 +867,12 @@ void HDRRAWDevelopmentWindow::UninstallWindowSettings()
     if (!m_bInstalled) return;
     if (&IWindowSettings::Get() == this) IWindowSettings::Set(m_pOuterSettings);
     m_bInstalled = false;
+}
+
+void HDRRAWDevelopmentWindow::Detach()
+{
+    m_pDeGhostDock = nullptr;
+    UninstallWindowSettings();
 }
 
 SOptionsWindowState HDRRAWDevelopmentWindow::OptionsWindow() const

@@ -46,6 +46,8 @@ public:
     // window's questions on to the settings installed before; Uninstall puts those back.
     void InstallAsWindowSettings();
     void UninstallWindowSettings();
+    // Lets go of the operator dock and of the installed window settings (the main window's end).
+    void Detach();
 
     SLoadOptions LoadOptions() const override { return State().Snapshot(); }
     SOptionsWindowState OptionsWindow() const override;
@@ -59,6 +61,8 @@ public:
     int GetAlignQualityByCheckdState() const { return State().AlignQuality(); }
     int GetDenoiseQualityByCheckdState() const { return State().DenoiseQuality(); }
     int getImageTypeIndex() const { return State().ImageTypeIndex(); }
+    // The usage counter of the chosen image type, "m_iRawDevMotiv0" (none) to "m_iRawDevMotiv9".
+    const char* ImageTypeUsageKey() const;
     bool ShowOnLoading() const;
     QString SettingsPath() const { return m_sSettingsFolder + QStringLiteral("rawdev.ini"); }
 
@@ -73,6 +77,19 @@ public:
     void rememberGroupboxStates();
     void disableAllGroupboxStates();
     void recoverGroupboxStates();
+
+    // Runs the dialog modally; true when it was left with the confirm button. Prints "rawDevelopment: " and 1 or
+    // 0 while kernel output is on.
+    bool Run();
+    // Before a new series: runs the dialog when the engine asks for it on loading and "Fenster immer anzeigen" is
+    // checked; false when it ran and was not confirmed (the load is abandoned). The operator dock then takes the
+    // de-ghosting settings.
+    bool ConfirmLoading();
+    // A load handed over by message. "-rawdevelopment " in it asks for the dialog on loading and is removed;
+    // without it the dialog is asked for when askOnImport is on. While askOnImport is off the optional groups are
+    // remembered, and without the prefix they are off for the load; EndHandOver brings them back.
+    QString BeginHandOver(QString message, bool askOnImport);
+    void EndHandOver();
 
     void FromSettings();
     void ToSettings();
@@ -117,6 +134,7 @@ private:
     IWindowSettings* m_pOuterSettings = nullptr;
     bool m_bInstalled = false;
     bool m_bWriteFailureReported = false;
+    bool m_bHandOver = false;
     QString m_sSavedInfoText;
 
     float m_fWhiteBalanceTemperature = -1.0f;
