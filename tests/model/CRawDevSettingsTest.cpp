@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,24 +20,16 @@ namespace {
 
 QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-std::string bytesOf(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The key=value lines of the general section, in file order.
 std::vector<std::string> generalLines(const std::filesystem::path& p)
 {
-    std::istringstream in(bytesOf(p));
+    QFile file(qpath(p));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> all = file.readAll().split('\n');
+    EXPECT_EQ(all.value(0), "[General]");
     std::vector<std::string> lines;
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "[General]");
-    while (std::getline(in, line))
-        if (!line.empty()) lines.push_back(line);
+    for (qsizetype i = 1; i < all.size(); ++i)
+        if (!all[i].isEmpty()) lines.push_back(all[i].toStdString());
     return lines;
 }
 
