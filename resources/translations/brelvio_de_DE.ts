@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window Title</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Vorschaumodus: an – die Vorschau wird schnell auf dem verkleinerten Vorschaubild berechnet; aus – auf dem Bild in voller Größe.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Glatte Darstellung: das gezoomte Bild wird geglättet angezeigt.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom: vom eingepassten Bild bis zu zehn Bildschirmpixeln pro Bildpixel; Mausrad und Doppelklick zoomen ebenfalls.</translation>
+    </message>
+</context>
+<context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window Title</source>
+        <translation>RAW Adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Preview mode: on – the preview is calculated quickly on the reduced preview picture; off – on the full-size picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Smooth display: the zoomed picture is shown smoothly scaled.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom: from the fitted picture up to ten screen pixels per picture pixel; the mouse wheel and a double-click zoom too.</translation>
+    </message>
+</context>
+<context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window Title</source>
+        <translation>Réglages RAW</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Mode aperçu : activé – l'aperçu est calculé rapidement sur l'image d'aperçu réduite ; désactivé – sur l'image en pleine taille.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Affichage lissé : l'image zoomée est affichée avec lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom : de l'image ajustée jusqu'à dix pixels d'écran par pixel d'image ; la molette et le double-clic zooment aussi.</translation>
+    </message>
+</context>
+<context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>

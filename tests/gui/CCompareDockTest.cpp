@@ -15,6 +15,8 @@
 #include "CCompareDockWidget.h"
 #include "CLuminanceLabel.h"
 #include "GuiTestMain.h"
+#include "LoadedSession.h"
+#include "ScriptedPrompt.h"
 #include "MP_Engine.h"
 
 namespace {
@@ -249,6 +251,27 @@ TEST(CompareDock, RendersTheSourceWhileVisible)
     QSignalSpy closed(dock, &CCompareDockWidget::SigClosed);
     dock->close();
     EXPECT_EQ(closed.count(), 1);
+}
+
+// Built from the session: the merge view compares the master exposure with the merged result, the
+// post-processing view the merged result with the post-processed one.
+TEST(CompareDock, SessionPicturesFollowTheView)
+{
+    ModelTest::LoadedSession loaded;
+    ASSERT_TRUE(loaded.Loaded());
+    CDocumentSession& session = loaded.Session();
+    ScriptedPrompt prompt;
+    QMainWindow window;
+    auto* dock = new CCompareDockWidget(session, prompt, &window);
+    int w = 0, h = 0, mw = 0, mh = 0;
+    session.SetMergeView(true);
+    EXPECT_EQ(dock->CompareLabel()->GetLeftBuffer(w, h), session.MasterBuffer(&mw, &mh));
+    EXPECT_EQ(dock->CompareLabel()->GetRightBuffer(w, h), session.MergedBuffer(&mw, &mh));
+    EXPECT_EQ(w, mw);
+    session.SetMergeView(false);
+    EXPECT_EQ(dock->CompareLabel()->GetLeftBuffer(w, h), session.MergedBuffer(&mw, &mh));
+    EXPECT_EQ(dock->CompareLabel()->GetRightBuffer(w, h), session.PostProcessedBuffer(false, &mw, &mh));
+    EXPECT_FALSE(dock->CompareLabel()->GetRightShowGamma());
 }
 
 }  // namespace
