@@ -13,17 +13,7 @@
 COperatorDockHost::COperatorDockHost(HDRMainWindow& window, CDocumentSession& session,
                                      std::function<HDRImagePreview*()> preview)
     : m_window(window), m_session(session), m_preview(std::move(preview))
-{
-    // The load-options dialog's de-ghosting until the dock mirrors its own.
-    const SLoadOptions o = IWindowSettings::Get().LoadOptions();
-    m_deGhost = {o.deGhost, o.deGhostLocal, o.deGhostLocalMethod, o.deGhostBlend, o.deGhostStrength, false};
-    m_pPrevious = IWindowSettings::Set(this);
-}
-
-COperatorDockHost::~COperatorDockHost()
-{
-    if (&IWindowSettings::Get() == this) IWindowSettings::Set(m_pPrevious);
-}
+{}
 
 void COperatorDockHost::DeGhostFull(bool recalc) { m_window.DeGhostFull(recalc); }
 
@@ -76,24 +66,3 @@ void COperatorDockHost::SendToImportApplication() { m_window.SendToImportApplica
 void COperatorDockHost::SaveDepthMap() { m_window.SaveDepthMap(); }
 
 bool COperatorDockHost::CloseMainWindow() { return m_window.close(); }
-
-SLoadOptions COperatorDockHost::LoadOptions() const
-{
-    SLoadOptions o = m_pPrevious ? m_pPrevious->LoadOptions() : SLoadOptions{};
-    o.deGhost = m_deGhost.on;
-    o.deGhostLocal = m_deGhost.local;
-    o.deGhostLocalMethod = m_deGhost.method;
-    o.deGhostBlend = m_deGhost.blend;
-    o.deGhostStrength = m_deGhost.strength;
-    return o;
-}
-
-SOptionsWindowState COperatorDockHost::OptionsWindow() const
-{
-    return m_pPrevious ? m_pPrevious->OptionsWindow() : SOptionsWindowState{};
-}
-
-void COperatorDockHost::SetLuminanceRGBBySliderValues() const
-{
-    if (m_pPrevious) m_pPrevious->SetLuminanceRGBBySliderValues();
-}

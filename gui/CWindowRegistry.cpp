@@ -26,6 +26,7 @@
 #include "CTextureSelector.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
+#include "HDRRAWDevelopmentWindow.h"
 #include "HDRRawformatWindow.h"
 #include "HDRShortcutWindow.h"
 #include "HDRStatisticWindow.h"
@@ -147,7 +148,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
          infoDock(QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"))},
         {E::eInfoDockStart, true, "m_pInfoDockWidgetStart", nullptr,
          kTop, false, true, nullptr, nullptr, nullptr, "createInfoDockStart", infoDock(nullptr)},
-        dialog(E::eRAWDevelopmentWindow, nullptr, "createRAWDevelopmentWindow"),
+        dialog(E::eRAWDevelopmentWindow, nullptr, "createRAWDevelopmentWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new HDRRAWDevelopmentWindow(s, p, parent, HDRStartupFiles::UserFolder());
+               }),
         dialog(E::eAboutWindow, "about_window", "createAboutWindow"),
         dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {

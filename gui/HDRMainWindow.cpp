@@ -182,12 +182,13 @@ HDRMainWindow::~HDRMainWindow()
     GUI::CStyleSheetCodes::SetReplacer({});
     if (GUI::IInfoHost::Get() == this) GUI::IInfoHost::Set(nullptr);
     HDRProgressWindow::SetMainWindow(nullptr);
-    // The operator dock's host stands in front of the options' window settings: it leaves first.
+    // The operator dock and the load options let go of each other and of this window first.
     if (d->m_pHDROperatorDock) {
         d->m_pHDROperatorDock->SetHost(nullptr);
         d->m_pHDROperatorDock->SetDeGhostMirror(nullptr);
     }
     d->m_pOperatorDockHost.reset();
+    d->m_pRAWDevelopmentWindow->Detach();  // it stands in front of the options window's settings
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->SetHost(nullptr);
     if (&IWindowSettings::Get() == d->m_pOptionsWindowSettings.get()) IWindowSettings::Set(d->m_pOuterWindowSettings);
     // The base class destroys the children after this class is gone: docks and tool bars that
@@ -263,7 +264,6 @@ void HDRMainWindow::takeRegisteredWindows()
     d->m_pTimelineDock = dock(R::eTimelineDock);
     const std::pair<QDialog**, R::EWindow> dialogs[] = {
         {&d->m_pWelcomeWindow, R::eWelcomeWindow},
-        {&d->m_pRAWDevelopmentWindow, R::eRAWDevelopmentWindow},
         {&d->m_pAboutWindow, R::eAboutWindow},
         {&d->m_pShortcutWindow, R::eShortcutWindow},
         {&d->m_pRawformatWindow, R::eRawformatWindow},
@@ -287,6 +287,8 @@ void HDRMainWindow::takeRegisteredWindows()
     };
     for (const auto& [member, id] : dialogs) *member = d->m_pWindows->Dialog(id);
     d->m_pHistoryView = qobject_cast<CHistoryView*>(d->m_pWindows->Dialog(R::eHistoryView));
+    d->m_pRAWDevelopmentWindow = static_cast<HDRRAWDevelopmentWindow*>(d->m_pWindows->Dialog(R::eRAWDevelopmentWindow));
+    d->m_pRAWDevelopmentWindow->InstallAsWindowSettings();
     if (auto* statistic = qobject_cast<HDRStatisticWindow*>(d->m_pStatisticWindow))
         statistic->SetStatistic(d->m_pHDRStatistic.get());
     if (auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow))

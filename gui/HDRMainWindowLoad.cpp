@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QToolBar>
-#include <iostream>
 
 #include "CComboBox.h"
 #include "CEngineState.h"
@@ -80,6 +79,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
     countUsage("m_iExposureSeriesImagesLoaded", paths.size());
     countUsage("m_iSeriesHighestImageAmount", paths.size());
     paths = CLoadRequest::Capped(paths, *d->m_pPrompt);
+    if (!series() && !d->m_pRAWDevelopmentWindow->ConfirmLoading()) return;
 
     // Every file is opened once: the session decodes them and hands the pictures to the series.
     int loaded;
@@ -88,6 +88,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
         loaded = d->m_pSession->LoadFiles(paths);
     }
     if (loaded > 0) {
+        countUsage(d->m_pRAWDevelopmentWindow->ImageTypeUsageKey());
         postLoad(false, false);
         HistoryCreateEntry(false);
     }
@@ -100,9 +101,7 @@ int HDRMainWindow::loadCategories() const
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
 {
-    // Counted by the image type chosen in the RAW development window; its stand-in offers none
-    // (type 0, as when no type is checked).
-    countUsage("m_iRawDevMotiv0");
+    countUsage(d->m_pRAWDevelopmentWindow->ImageTypeUsageKey());
     if (!prepareExposureSeries()) {
         newProject();
         return;
@@ -119,8 +118,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
 
 bool HDRMainWindow::prepareExposureSeries()
 {
-    // The load-options dialog would be asked here when it is set to show on loading; until it has
-    // that switch it opens from its menu entry only, so a new document is always confirmed.
+    if (!series() && !d->m_pRAWDevelopmentWindow->ConfirmLoading()) return false;
     d->m_pSession->PrepareSeries();
     return true;
 }
@@ -159,8 +157,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
 
 void HDRMainWindow::rawDevelopment()
 {
-    const bool confirmed = d->m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
-    if (CEngineState::TimingOutput()) std::cout << "rawDevelopment: " << (confirmed ? 1 : 0) << std::endl;
+    d->m_pRAWDevelopmentWindow->Run();
 }
 
 bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)

@@ -97,14 +97,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
     bool loaded = true;
     QString message = received;
     if (!message.isEmpty()) {
-        const bool showOnImport = d->m_pSession->Options().m_bAutoRawDevOnImport;
-        const QString rawFlag = QStringLiteral("-rawdevelopment ");
-        if (message.contains(rawFlag)) {
-            message.remove(rawFlag);
-            CEngineState::SetRawDevOnLoad(true);
-        } else {
-            CEngineState::SetRawDevOnLoad(showOnImport);
-        }
+        message = d->m_pRAWDevelopmentWindow->BeginHandOver(message, d->m_pSession->Options().m_bAutoRawDevOnImport);
         log(message);
 
         if (message.endsWith(QLatin1String(".brelvio"))) {
@@ -143,6 +136,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
             }
         }
     }
+    d->m_pRAWDevelopmentWindow->EndHandOver();
     CEngineState::SetAskForSaveProject(askBefore);
     CEngineState::SetRawDevOnLoad(rawBefore);
     std::cout << "InterpretReceivedMessage: " << CEngineState::Since(start) << " ms" << std::endl;

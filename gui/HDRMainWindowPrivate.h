@@ -24,6 +24,7 @@
 #include "HDRMainWindow.h"
 #include "HDRStatistic.h"
 #include "HDROperatorDockWidget.h"
+#include "HDRRAWDevelopmentWindow.h"
 
 class CSeriesWindowsLink;
 class HDRPostProcessingDockWidget;
@@ -154,7 +155,7 @@ struct HDRMainWindowPrivate {
     CInfoDock* m_pInfoDockWidgetStart = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
     CPlaceholderDock* m_pTimelineDock = nullptr;
-    QDialog* m_pRAWDevelopmentWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
     QDialog* m_pOptionsWindow = nullptr;
     QDialog* m_pBatchWindow = nullptr;
     QDialog* m_pPresetCombineWindow = nullptr;

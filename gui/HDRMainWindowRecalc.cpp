@@ -47,7 +47,8 @@ void HDRMainWindow::connectOperatorDock()
     d->m_pOperatorDockHost =
         std::make_unique<COperatorDockHost>(*this, *d->m_pSession, [this] { return d->m_pImagePreview; });
     dock->SetHost(d->m_pOperatorDockHost.get());
-    dock->SetDeGhostMirror(d->m_pOperatorDockHost.get());
+    dock->SetDeGhostMirror(d->m_pRAWDevelopmentWindow);
+    d->m_pRAWDevelopmentWindow->SetDeGhostDock(dock);
     dock->SetButtonStyler([this](QPushButton* b, bool green) {
         if (green)
             SetButtonStyleGreen(b);

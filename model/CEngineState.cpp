@@ -72,6 +72,10 @@ void CEngineState::SetPanoramaMode(bool on) { MP_UI_SetPanoramaMode(on ? 1 : 0);
 
 bool CEngineState::PanoramaMode() { return MP_UI_GetPanoramaMode() != 0; }
 
+void CEngineState::SetPainterPanoramaMode(int mode) { MP_UI_SetPainterPanoramaMode(mode); }
+
+int CEngineState::PainterPanoramaMode() { return MP_UI_GetPainterPanoramaMode(); }
+
 void CEngineState::SetRadiusDisplayMode(bool on) { MP_UI_SetRadiusDisplayMode(on ? 1 : 0); }
 
 bool CEngineState::RadiusDisplayMode() { return MP_UI_GetRadiusDisplayMode() != 0; }

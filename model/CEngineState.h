@@ -52,6 +52,9 @@ public:
     // Panorama mode (operators wrap around the left and right edges) and the radius display of radius sliders.
     static void SetPanoramaMode(bool on);
     static bool PanoramaMode();
+    // The painter's panorama mode (1 on; the load-options dialog shows it and sets it on confirming).
+    static void SetPainterPanoramaMode(int mode);
+    static int PainterPanoramaMode();
     static void SetRadiusDisplayMode(bool on);
     static bool RadiusDisplayMode();
     // The radius the preview draws while the radius display is on (0: none).

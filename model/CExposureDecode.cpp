@@ -1,6 +1,7 @@
 // Decoding of CExposure: the converter from decoded bitmaps to 16-bit RGB, Load, Prepare,
 // ConvertToExposure with the RAW development options, and Reload.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -369,6 +370,8 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     std::memcpy(pass.p[3], ColorSpacesRGBXYZ[0], sizeof(float) * 9);
     std::memcpy(pass.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9);
     if (options.colorSpace) {
+        // The load options give 0..8; a stored file is checked when it is read.
+        assert(options.colorSpaceIndex >= 0 && options.colorSpaceIndex <= 8);
         const int i = std::clamp(options.colorSpaceIndex, 0, 8);
         std::memcpy(pass.p[3], ColorSpacesRGBXYZ[kColorSpaceTableEntry[i]], sizeof(float) * 9);
         if (i != 0) c += 8;

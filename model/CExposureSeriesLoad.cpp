@@ -2,6 +2,7 @@
 // the master, synthetic exposures on a first load, then alignment and the first merge.
 #include <FreeImage.h>
 
+#include <cassert>
 #include <cmath>
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -28,7 +29,10 @@ FREE_IMAGE_FILTER filterOf(int index)
     case 3: return FILTER_BICUBIC;
     case 4: return FILTER_CATMULLROM;
     case 5: return FILTER_LANCZOS3;
-    default: return FILTER_BILINEAR;
+    default:
+        // The load options give 0..5; a stored file is checked when it is read.
+        assert(false && "scaling filter out of range");
+        return FILTER_BILINEAR;
     }
 }
 

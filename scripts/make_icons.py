@@ -599,6 +599,64 @@ def g_bag(d, c):
     box(d, 2, 5, 14, 15, c, 2)
 
 
+def g_continue(d, c):
+    # Confirm and go on: an arrow to the right in a round button.
+    circle(d, 8, 8, 7, c)
+    line(d, [(4, 8), (10, 8)], (255, 255, 255, 255), W + 2)
+    d.polygon([(9 * S, 4.5 * S), (13 * S, 8 * S), (9 * S, 11.5 * S)], fill=(255, 255, 255, 255))
+
+
+def g_scene(d, kind):
+    # The image types of the load options: one small scene each on a framed card.
+    sky = {"night": (40, 48, 96, 255), "portrait": (214, 196, 170, 255), "vault": (120, 110, 100, 255),
+           "inside": (196, 180, 150, 255), "water": (170, 206, 236, 255)}.get(kind, (188, 214, 240, 255))
+    box(d, 0.5, 1.5, 15.5, 14.5, sky, 1)
+    if kind == "landscape":
+        circle(d, 11.5, 5, 1.8, YELLOW)
+        poly(d, [(1, 14), (6, 6), (9, 10), (11, 8), (15, 14)], GREEN)
+    elif kind == "architecture":
+        poly(d, [(3, 6), (8, 2.5), (13, 6)], RED)
+        box(d, 3.5, 6, 12.5, 14, PAPER, 0)
+        for x in (5, 8, 11):
+            line(d, [(x, 7.5), (x, 13)], GREY, W)
+    elif kind == "night":
+        circle(d, 6, 6, 3, YELLOW)
+        circle(d, 7.4, 5, 2.4, (40, 48, 96, 255), None)
+        for (x, y) in ((11, 4), (13, 8), (10, 11), (4, 12)):
+            d.ellipse([(x - 0.6) * S, (y - 0.6) * S, (x + 0.6) * S, (y + 0.6) * S], fill=(255, 255, 255, 255))
+    elif kind == "portrait":
+        circle(d, 8, 6.5, 2.8, (240, 200, 170, 255))
+        poly(d, [(3, 14), (4.5, 10.5), (11.5, 10.5), (13, 14)], BLUE)
+    elif kind == "vault":
+        d.pieslice([2.5 * S, 3 * S, 13.5 * S, 14 * S], start=180, end=360, fill=(60, 54, 50, 255), outline=INK,
+                   width=W)
+        d.rectangle([2.5 * S, 8.5 * S, 13.5 * S, 14 * S], fill=(60, 54, 50, 255))
+        line(d, [(2.5, 8.5), (2.5, 14)])
+        line(d, [(13.5, 8.5), (13.5, 14)])
+    elif kind == "inside":
+        line(d, [(1, 11), (5, 8.5), (11, 8.5), (15, 11)], INK, W)
+        line(d, [(5, 2), (5, 8.5)], INK, W)
+        line(d, [(11, 2), (11, 8.5)], INK, W)
+        box(d, 6.5, 3.5, 9.5, 7, (188, 214, 240, 255), 0)
+    elif kind == "botany":
+        line(d, [(8, 14), (8, 8)], GREEN, W + 1)
+        poly(d, [(8, 12), (4, 9), (7, 10.5)], GREEN)
+        for a in range(5):
+            x = 8 + 2.6 * math.cos(a * 2 * math.pi / 5)
+            y = 6 + 2.6 * math.sin(a * 2 * math.pi / 5)
+            circle(d, x, y, 1.6, PURPLE)
+        circle(d, 8, 6, 1.2, YELLOW)
+    elif kind == "water":
+        for y in (6, 9.5, 13):
+            d.arc([1 * S, (y - 2) * S, 8 * S, (y + 1) * S], start=200, end=340, fill=BLUE, width=W + 1)
+            d.arc([8 * S, (y - 2) * S, 15 * S, (y + 1) * S], start=200, end=340, fill=BLUE, width=W + 1)
+    elif kind == "macro":
+        circle(d, 6, 10, 2, RED)
+        d.ellipse([5.4 * S, 9.4 * S, 6.6 * S, 10.6 * S], fill=INK)
+        line(d, [(9.5, 6.5), (14.5, 2)], INK, W + 2)
+        circle(d, 7, 9, 4.2, (255, 255, 255, 60))
+
+
 # key -> drawing (the keys are the icon names the windows ask for)
 ICONS = {
     "Vardalen": lambda d: g_logo(d, BLUE, False),
@@ -659,6 +717,16 @@ ICONS = {
     "Benchmark": lambda d: g_gauge(d, GREEN),
     "properties": lambda d: g_sliders(d, BLUE),
     "SetDefault": lambda d: g_reset(d, GREEN),
+    "Continue": lambda d: g_continue(d, GREEN),
+    "ImageType_01_Landschaft": lambda d: g_scene(d, "landscape"),
+    "ImageType_02_Architektur": lambda d: g_scene(d, "architecture"),
+    "ImageType_03_Nachtaufnahme": lambda d: g_scene(d, "night"),
+    "ImageType_04_Portrait": lambda d: g_scene(d, "portrait"),
+    "ImageType_05_Gewoelbe": lambda d: g_scene(d, "vault"),
+    "ImageType_06_Innenraum": lambda d: g_scene(d, "inside"),
+    "ImageType_07_Botanik": lambda d: g_scene(d, "botany"),
+    "ImageType_08_Gewaesser": lambda d: g_scene(d, "water"),
+    "ImageType_09_Makroaufnahme": lambda d: g_scene(d, "macro"),
     "UndoSpeichern": lambda d: g_timeline(d, GREEN),
     "UndoLaden": lambda d: g_timeline(d, ORANGE),
     # The get-restore-point action shows how many restore points there are.

@@ -6,6 +6,7 @@
 #include "MP_Painting.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -211,6 +212,8 @@ void MP_convertToDeGhostMTBlocal(const unsigned short* exposure, unsigned char* 
     const std::int64_t count = MP_HDRPixelCount(width, height);
     if (exposure == nullptr || bitmap == nullptr || count <= 0) return;
 
+    // The load options give 0..3; a stored file is checked when it is read.
+    assert(MP_UI_GetDeGhostLocalMethod() >= 0 && MP_UI_GetDeGhostLocalMethod() <= 3);
     const int method = std::clamp(MP_UI_GetDeGhostLocalMethod(), 0, 3);
     const LumWeights w = readLumWeights();
     const std::size_t W = static_cast<std::size_t>(width);

@@ -14,6 +14,7 @@
 
 #include "CMergeOperatorFile.h"
 #include "HDRDockWidget.h"
+#include "IDeGhostDock.h"
 #include "IProject.h"
 #include "ISeriesWindows.h"
 #include "SOperatorDockSettings.h"
@@ -36,7 +37,7 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDROperatorDockWidget : public HDRDockWidget, public IProject {
+class HDROperatorDockWidget : public HDRDockWidget, public IProject, public IDeGhostDock {
     Q_OBJECT
 public:
     static constexpr int kBlockFloats = CMergeOperatorFile::kSlots * 256;
@@ -83,7 +84,7 @@ public:
     void ResetHDRWeighedBW();
 
     // ----- De-ghosting -----
-    void SetDeGhostValuesFromRAWDevelopment();
+    void SetDeGhostValuesFromRAWDevelopment() override;
     void SetDeGhostComboBoxTypeDisabledState();
 
     // ----- Fusion and profiles -----

@@ -29,6 +29,7 @@
 #include "COptionsStore.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
+#include "LoadOptionsFile.h"
 #include "ICropDialog.h"
 #include "IWindowSettings.h"
 #include "MainWindowParts.h"
@@ -71,7 +72,7 @@ protected:
     {
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
-        QDir().mkpath(settings());
+        SkipLoadOptionsDialog(m_home.path());
         CEngineState::SetAskForSaveProject(false);
         CEngineState::SetCreateHistoryMode(1);
         window = std::make_unique<TestWindow>(0, QString(), QStringLiteral("Linux"), &prompt);

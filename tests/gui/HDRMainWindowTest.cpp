@@ -56,6 +56,7 @@
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
+#include "LoadOptionsFile.h"
 #include "MP_Settings.h"
 #include "MainWindowParts.h"
 #include "ResourcesInit.h"
@@ -109,7 +110,7 @@ protected:
         ASSERT_TRUE(m_home.isValid());
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
-        ASSERT_TRUE(QDir().mkpath(UserFolder()));
+        ASSERT_TRUE(SkipLoadOptionsDialog(m_home.path()));
         CEngineState::SetAskForSaveProject(false);
     }
 

@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -24,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+#include "CComboBox.h"
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "COptionsStore.h"
 #include "CExposureSeries.h"
@@ -32,10 +37,13 @@
 #include "CPlaceholderDock.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRRAWDevelopmentWindow.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
+#include "LoadOptionsFile.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
+#include "IWindowSettings.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
 #include "MainWindowParts.h"
@@ -117,7 +125,7 @@ protected:
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(QFile::exists(Image(i))) << "bracket tool failed";
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
-        ASSERT_TRUE(QDir().mkpath(m_home.path() + "/Brelvio 5"));
+        ASSERT_TRUE(SkipLoadOptionsDialog(m_home.path()));
         CEngineState::SetAskForSaveProject(true);
     }
     void TearDown() override
@@ -685,6 +693,100 @@ TEST_F(WorkflowTest, RecoveryProjectLoadsUntitledAndIsRemoved)
     EXPECT_TRUE(Part(w, "saveProjectAct")->isEnabled());
     EXPECT_FALSE(QFile::exists(recover));
     EXPECT_FALSE(QDir(Temp() + "/Brelvio 5/Recover.data").exists());
+}
+
+// The load-options dialog before a new series: skipped while "Fenster immer anzeigen" is off (the fixture's
+// rawdev.ini), shown while it is on; any close but confirming abandons the load.
+TEST_F(WorkflowTest, TheLoadOptionsDialogDecidesWhetherANewSeriesLoads)
+{
+    TestWindow* w = Make();
+    auto* options = Registered<HDRRAWDevelopmentWindow>(w, CWindowRegistry::eRAWDevelopmentWindow);
+    EXPECT_FALSE(options->ShowOnLoading());
+    CEngineState::SetRawDevOnLoad(true);
+    int shown = 0;
+    std::function<void()> answer;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!options->isVisible()) return;
+        ++shown;
+        answer();
+    });
+    timer.start(20);
+
+    w->loadExposureLatitude(Bracket(), true);
+    EXPECT_EQ(shown, 0);
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+
+    options->findChild<QCheckBox*>("m_pShowAgainCheckBox")->setChecked(true);
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Escape", [&] { QTest::keyClick(options, Qt::Key_Escape); }, false},
+        {"close box", [&] { options->close(); }, false},
+        {"confirm", [&] { options->findChild<QPushButton*>("m_pConfirmButton")->click(); }, true},
+    };
+    MP_UI_SetShowExecuteKernelOutput(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->newProject();
+        ASSERT_EQ(w->ExposureSeries(), nullptr);
+        shown = 0;
+        answer = c.close;
+        ::testing::internal::CaptureStdout();
+        w->loadExposureLatitude(Bracket(), true);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(w->ExposureSeries() != nullptr, c.loads);
+        EXPECT_NE(out.find(c.loads ? "rawDevelopment: 1" : "rawDevelopment: 0"), std::string::npos) << out;
+    }
+    MP_UI_SetShowExecuteKernelOutput(0);
+    // Every close wrote the file.
+    EXPECT_TRUE(QSettings(Temp() + "/Brelvio 5/rawdev.ini", QSettings::IniFormat).value("m_pShowAgainCheckBox").toBool());
+}
+
+// A load handed over without "-rawdevelopment " while the options do not ask for the dialog on such loads
+// uses none of the six checkable groups; they come back afterwards with their contents untouched.
+TEST_F(WorkflowTest, HandOverLoadsLeaveTheLoadOptionsGroupsOutAndBringThemBack)
+{
+    TestWindow* w = Make();
+    auto* options = Registered<HDRRAWDevelopmentWindow>(w, CWindowRegistry::eRAWDevelopmentWindow);
+    for (const char* g : {"m_pColorspaceGroupBox", "m_pWhiteBalanceGroupBox", "m_pDenoiseGroupBox",
+                          "m_pOptimizeGroupBox", "m_pDeGhostGroupBox"})
+        options->findChild<QGroupBox*>(g)->setChecked(true);
+    options->findChild<GUI::CComboBox*>("m_pColorspaceComboBox")->setCurrentIndex(6);
+    const SRawDevState before = options->State();
+    std::vector<SLoadOptions> during;
+    QObject listening;  // ends the connection with the test, before the window closes its document
+    QObject::connect(&w->Session(), &CDocumentSession::documentChanged, &listening,
+                     [&] { during.push_back(IWindowSettings::Get().LoadOptions()); });
+
+    struct Case {
+        const char* name;
+        bool askOnImport;
+        const char* prefix;
+        bool groupsOn;
+    };
+    const Case cases[] = {
+        {"plain hand-over, option off", false, "", false},
+        {"with the prefix, option off", false, "-rawdevelopment ", true},
+        {"plain hand-over, option on", true, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Session().Options().m_bAutoRawDevOnImport = c.askOnImport;
+        w->newProject();
+        during.clear();
+        EXPECT_TRUE(w->InterpretReceivedMessage(c.prefix + Image(0) + " " + Image(1), false));
+        ASSERT_FALSE(during.empty());
+        const SLoadOptions& o = during.back();
+        for (bool on : {o.colorSpace, o.whiteBalance, o.denoise, o.optimize, o.alignment, o.deGhost})
+            EXPECT_EQ(on, c.groupsOn);
+        EXPECT_EQ(o.colorSpaceIndex, 6);
+        EXPECT_TRUE(options->State() == before);
+    }
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -74,10 +74,23 @@ def new_window(before, what):
     return wait_until(what, lambda: [w for w in visible_windows() if w not in before], STEP_TIMEOUT)[0]
 
 
+def skip_load_options(home):
+    """Switches the load-options dialog off for loads ("Fenster immer anzeigen"), unless the home folder
+    already has its rawdev.ini: the programs tested here load brackets without anyone to confirm it."""
+    folder = os.path.join(home, "Brelvio 5")
+    path = os.path.join(folder, "rawdev.ini")
+    if os.path.exists(path):
+        return
+    os.makedirs(folder, exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("[General]\nm_pShowAgainCheckBox=false\n")
+
+
 class Program:
     """One run of the program with its own home folder; standard output is collected as it comes."""
 
     def __init__(self, program, home, arguments, log_path):
+        skip_load_options(home)
         environment = dict(os.environ)
         environment.update({"HOME": home, "QT_QPA_PLATFORM": "xcb",
                             # Nothing leaves the machine: port 9 refuses every download.

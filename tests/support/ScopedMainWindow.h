@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CEngineState.h"
+#include "LoadOptionsFile.h"
 #include "ScriptedPrompt.h"
 
 template <class Window>
@@ -17,7 +18,7 @@ public:
     {
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
-        QDir().mkpath(m_home.path() + "/Brelvio 5");
+        SkipLoadOptionsDialog(m_home.path());
         CEngineState::SetAskForSaveProject(false);
         m_window = std::make_unique<Window>(0, QString(), QStringLiteral("Linux"), &m_prompt);
     }
