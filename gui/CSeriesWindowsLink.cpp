@@ -49,3 +49,13 @@ void CSeriesWindowsLink::RecordStatistic(const QString& key, long long n) const
 }
 
 void CSeriesWindowsLink::reportStatistic(const QString& key, int n) { RecordStatistic(key, n); }
+
+IPostProcessingEnvironment::OptimizerState CSeriesWindowsLink::optimizerState() const
+{
+    return m_hooks.optimizerState ? m_hooks.optimizerState() : OptimizerState();
+}
+
+void CSeriesWindowsLink::showOptimizerEstimate(Optimizer which, float estimate)
+{
+    if (m_hooks.optimizerEstimate) m_hooks.optimizerEstimate(which, estimate);
+}

@@ -44,6 +44,7 @@ class RecordingWindow : public IPostProcessingDockHost, public IHostHandBack, pu
 public:
     QStringList log;
     bool pointerOver = false;
+    bool postProcessedView = true;
     int sends = 0, closes = 0;
     bool closeAccepted = true;
     QList<std::pair<bool, bool>> luminance;
@@ -62,6 +63,7 @@ public:
     void StopAllPreviews() override { log << "stop"; }
     void CreateAllPreviews() override { log << "create"; }
     bool PointerOverPicture() const override { return pointerOver; }
+    bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
     bool CloseMainWindow() override
     {
