@@ -447,9 +447,15 @@ TEST_F(PostProcessingPanels, TheOptimizerLearnsBeforeTheBuildAndRecalculatesThro
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Sharpen]\namount=1\n0\\trend=-30\n0\\timestamp=1700000000\n");
     ini.close();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName("silk");
     Dock d(nullptr, user);
     COptimizerPanel* panel = d.dock->OptimizerPanel();
     ASSERT_NE(panel, nullptr);
+    for (QPushButton* b : {panel->Button(0), panel->Button(1), panel->Button(2), panel->Button(3), panel->Button(4),
+                           panel->ResetButton()})
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+    QIcon::setThemeName(theme);
     EXPECT_EQ(d.dock->Section(D::eOptimizer), panel);
     // Read before the panels were built: the trend is the learned one, the pushed values 0.5.
     EXPECT_FLOAT_EQ(d.dock->Optimizer()[4].learned, -0.30f);
