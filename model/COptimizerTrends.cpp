@@ -1,6 +1,7 @@
 #include "COptimizerTrends.h"
 
 #include <QFile>
+#include <QList>
 #include <QSettings>
 #include <QVariant>
 #include <algorithm>
@@ -107,12 +108,22 @@ COptimizerTrends::Trends COptimizerTrends::Append(const Switches& on, const Tren
         settings->setValue(kAmount, n + 1);
         settings->setValue(trendKey(n), StoredTrend(trends[static_cast<size_t>(o)]));
         settings->setValue(stampKey(n), now);
-        // Only the newest kWindow entries are ever read: older ones go, their numbers are not reused.
+        // Only the newest kWindow entries are ever read: older ones go, their numbers are not reused. The group is
+        // written again with the rest, which is one pass however many entries an older file holds.
         const int oldestKept = n + 1 - kWindow;
-        for (const QString& child : settings->childGroups()) {
+        QList<std::pair<QString, QVariant>> kept;
+        bool pruned = false;
+        for (const QString& key : settings->allKeys()) {
             bool numeric = false;
-            const int i = child.toInt(&numeric);
-            if (numeric && i < oldestKept) settings->remove(child);
+            const int i = key.section(QLatin1Char('/'), 0, 0).toInt(&numeric);
+            if (numeric && key.contains(QLatin1Char('/')) && i < oldestKept)
+                pruned = true;
+            else
+                kept.append({key, settings->value(key)});
+        }
+        if (pruned) {
+            settings->remove(QString());
+            for (const auto& [key, value] : kept) settings->setValue(key, value);
         }
         settings->endGroup();
     }
