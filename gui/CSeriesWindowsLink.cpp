@@ -52,10 +52,12 @@ void CSeriesWindowsLink::reportStatistic(const QString& key, int n) { RecordStat
 
 IPostProcessingEnvironment::OptimizerState CSeriesWindowsLink::optimizerState() const
 {
-    return m_hooks.optimizerState ? m_hooks.optimizerState() : OptimizerState();
+    if (QThread::currentThread() == thread() && m_hooks.optimizerState) m_lastOptimizer = m_hooks.optimizerState();
+    return m_lastOptimizer;
 }
 
 void CSeriesWindowsLink::showOptimizerEstimate(Optimizer which, float estimate)
 {
-    if (m_hooks.optimizerEstimate) m_hooks.optimizerEstimate(which, estimate);
+    if (!m_hooks.optimizerEstimate) return;
+    inGuiThread([hook = m_hooks.optimizerEstimate, which, estimate] { hook(which, estimate); });
 }

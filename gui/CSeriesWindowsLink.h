@@ -4,8 +4,8 @@
 // the series' windows and the post-processing environment while it lives and hands every report to a
 // hook of the window's. A merge may run on another thread (a batch run): the hooks touch widgets and
 // are then queued to the GUI thread, and the dock's controls are read as they were at their last
-// change (SetMergeDockState). The post-processing pipeline reads the optimizer and pushes its optima through
-// it on the GUI thread.
+// change (SetMergeDockState). The post-processing pipeline reads the optimizer panel through it (a run on another
+// thread gets the state read last on the GUI thread) and pushes its optima to the panel on the GUI thread.
 #include <QObject>
 #include <functional>
 
@@ -50,5 +50,7 @@ private:
 
     SHooks m_hooks;
     SMergeDockState m_lastMergeDock;
+    // The optimizer as the GUI thread read it last, for a run on another thread.
+    mutable OptimizerState m_lastOptimizer;
     ISeriesWindows* m_pPrevious = nullptr;
 };

@@ -9,10 +9,11 @@
 // The learned trend of a group is the time-decayed mean of its newest kWindow entries, newest first:
 //   t0 = newest stored stamp, span = max(1, t0 - stamp of the oldest entry read, 0 when it is missing),
 //   w_k = exp(-(t0 - stamp_k) / span), learned = sum(trend_k w_k) / sum(w_k) (0 when no entry counts),
-// so the newest entry weighs 1 and the oldest read 1/e. The weights are computed relative to the largest, which
-// leaves the mean as it is but keeps exponents of a clock set back from overflowing. An entry takes part only with a non-zero stamp and a
-// numeric trend: a missing entry reads as trend 0 and stamp 0, a garbled trend is left out (its stamp still
-// bounds the span when it is the oldest). A clock set back gives weights above 1 (span 1 once t0 is not after the oldest stamp).
+// so the newest entry weighs 1 and the oldest read 1/e. A clock set back gives weights above 1 (span 1 once t0 is
+// not after the oldest stamp); the weights are computed relative to the largest, which leaves the mean as it is but
+// keeps such exponents from overflowing. An entry takes part only with a non-zero stamp and a numeric trend: a
+// missing entry reads as trend 0 and stamp 0, a garbled trend is left out (its stamp still bounds the span when it
+// is the oldest).
 // No file, no group or no entry gives 0. A non-numeric or negative "amount" is taken as one past the highest
 // stored entry, so a damaged file keeps its entries and later saves go on appending after them.
 //
