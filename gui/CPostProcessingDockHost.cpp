@@ -73,6 +73,11 @@ bool CPostProcessingDockHost::PointerOverPicture() const
     return view && view->PointerOverPicture();
 }
 
+bool CPostProcessingDockHost::PostProcessedViewShown() const
+{
+    return m_parts.postProcessedView && m_parts.postProcessedView();
+}
+
 void CPostProcessingDockHost::SendToImportApplication()
 {
     if (m_parts.sendToHost) m_parts.sendToHost();

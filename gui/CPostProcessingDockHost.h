@@ -24,6 +24,7 @@ public:
         std::function<void(bool)> previews;                // the presets dock's previews: true starts, false stops
         std::function<void()> sendToHost;                  // the window's SendToImportApplication
         std::function<bool()> closeWindow;                 // the window's close
+        std::function<bool()> postProcessedView;           // the post-processed result is on screen
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -41,6 +42,7 @@ public:
     void StopAllPreviews() override;
     void CreateAllPreviews() override;
     bool PointerOverPicture() const override;
+    bool PostProcessedViewShown() const override;
     void SendToImportApplication() override;
     bool CloseMainWindow() override;
 

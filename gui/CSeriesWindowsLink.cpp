@@ -49,3 +49,15 @@ void CSeriesWindowsLink::RecordStatistic(const QString& key, long long n) const
 }
 
 void CSeriesWindowsLink::reportStatistic(const QString& key, int n) { RecordStatistic(key, n); }
+
+IPostProcessingEnvironment::OptimizerState CSeriesWindowsLink::optimizerState() const
+{
+    if (QThread::currentThread() == thread() && m_hooks.optimizerState) m_lastOptimizer = m_hooks.optimizerState();
+    return m_lastOptimizer;
+}
+
+void CSeriesWindowsLink::showOptimizerEstimate(Optimizer which, float estimate)
+{
+    if (!m_hooks.optimizerEstimate) return;
+    inGuiThread([hook = m_hooks.optimizerEstimate, which, estimate] { hook(which, estimate); });
+}

@@ -4,7 +4,8 @@
 // the series' windows and the post-processing environment while it lives and hands every report to a
 // hook of the window's. A merge may run on another thread (a batch run): the hooks touch widgets and
 // are then queued to the GUI thread, and the dock's controls are read as they were at their last
-// change (SetMergeDockState).
+// change (SetMergeDockState). The post-processing pipeline reads the optimizer panel through it (a run on another
+// thread gets the state read last on the GUI thread) and pushes its optima to the panel on the GUI thread.
 #include <QObject>
 #include <functional>
 
@@ -21,6 +22,9 @@ public:
         std::function<SMergeDockState()> mergeDock;  // the dock's controls, read on the GUI thread
         // A usage counter; called on the reporting thread (the counters hand it to their own).
         std::function<void(const QString&, long long)> statistic;
+        // The post-processing dock's optimizer: its state, and an optimum pushed onto its slider.
+        std::function<OptimizerState()> optimizerState;
+        std::function<void(Optimizer, float)> optimizerEstimate;
     };
 
     CSeriesWindowsLink(SHooks hooks, QObject* parent);
@@ -37,6 +41,8 @@ public:
     void MergeFinished() const override;
     void RecordStatistic(const QString& key, long long n) const override;
     void reportStatistic(const QString& key, int n) override;
+    OptimizerState optimizerState() const override;
+    void showOptimizerEstimate(Optimizer which, float estimate) override;
 
 private:
     // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.
@@ -44,5 +50,7 @@ private:
 
     SHooks m_hooks;
     SMergeDockState m_lastMergeDock;
+    // The optimizer as the GUI thread read it last, for a run on another thread.
+    mutable OptimizerState m_lastOptimizer;
     ISeriesWindows* m_pPrevious = nullptr;
 };

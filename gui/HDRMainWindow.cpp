@@ -323,7 +323,8 @@ void HDRMainWindow::takeRegisteredWindows()
             else
                 d->m_pPresetsDockWidget->StopAllPreviews();
         },
-        [this] { SendToImportApplication(); }, [this] { return close(); }});
+        [this] { SendToImportApplication(); }, [this] { return close(); },
+        [this] { return d->postProcessingAct && d->postProcessingAct->isChecked(); }});
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetHostHandBack(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetButtonStyler([this](QPushButton* b, bool green) {

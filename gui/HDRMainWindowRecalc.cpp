@@ -16,6 +16,7 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
+#include "COptimizerPanel.h"
 #include "CSeriesWindowsLink.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -80,6 +81,15 @@ void HDRMainWindow::installSeriesLink()
     hooks.mergeDock = [this] { return d->m_pHDROperatorDock ? d->m_pHDROperatorDock->MergeState() : SMergeDockState(); };
     hooks.statistic = [this](const QString& key, long long n) {
         if (d->m_pHDRStatistic) d->m_pHDRStatistic->HandleValue(key, n);
+    };
+    hooks.optimizerState = [this] {
+        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
+        return dock && dock->OptimizerPanel() ? dock->OptimizerPanel()->State()
+                                              : IPostProcessingEnvironment::OptimizerState();
+    };
+    hooks.optimizerEstimate = [this](IPostProcessingEnvironment::Optimizer which, float optimum) {
+        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
+        if (dock && dock->OptimizerPanel()) dock->OptimizerPanel()->SetOptimizeSliderValueF(which, optimum);
     };
     d->m_pSeriesLink = new CSeriesWindowsLink(std::move(hooks), this);
 }

@@ -139,7 +139,10 @@ bool HDRMainWindow::saveResultImage(const QString& fileName, bool sendTo)
                 m_w.d->m_pPresetsDockWidget->CreateAllPreviews(true);
         }
         void EndPaintMode() override { m_w.endPaintMode(); }
-        void StoreOptimizerData() override {}
+        void StoreOptimizerData() override
+        {
+            if (m_w.d->m_pPostProcessingDockWidget) m_w.d->m_pPostProcessingDockWidget->OptimizerDataToSettings();
+        }
         bool PostProcessingDockVisible() const override
         {
             return m_w.d->m_pPostProcessingDockWidget && m_w.d->m_pPostProcessingDockWidget->isVisible();

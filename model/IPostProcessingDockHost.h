@@ -2,8 +2,8 @@
 // What the post-processing dock asks of the window around it beyond the recalculation request it signals: the
 // preview mode, usage counters, marking the document changed, the image view's display text and repaint, the
 // shape-area editor and the gradient chooser of the geometry buttons, the clock and event loop of the slider
-// sweep, the preset tiles' preview generation around a panel change and whether the pointer is over the
-// picture. The main window implements it; tests install a recording stand-in. GUI thread only.
+// sweep, the preset tiles' preview generation around a panel change, whether the pointer is over the
+// picture and whether the post-processed result is shown. The main window implements it; tests install a recording stand-in. GUI thread only.
 #include <QString>
 
 class IGeometryPicker;
@@ -38,4 +38,6 @@ public:
     virtual void CreateAllPreviews() = 0;
     // True while the mouse pointer is over the image view's picture.
     virtual bool PointerOverPicture() const = 0;
+    // True while the post-processed result is on screen (the window's "Tonemapping/Post-Processing" view).
+    virtual bool PostProcessedViewShown() const = 0;
 };

@@ -655,6 +655,47 @@ def g_scene(d, kind):
         d.ellipse([5.4 * S, 9.4 * S, 6.6 * S, 10.6 * S], fill=INK)
         line(d, [(9.5, 6.5), (14.5, 2)], INK, W + 2)
         circle(d, 7, 9, 4.2, (255, 255, 255, 60))
+def g_spark(d, c=YELLOW):
+    """The optimizer's mark: a small four-pointed spark in the upper right corner."""
+    poly(d, [(12.5, 0.5), (13.5, 2.5), (15.5, 3.5), (13.5, 4.5), (12.5, 6.5), (11.5, 4.5), (9.5, 3.5), (11.5, 2.5)], c)
+
+
+def g_opt_denoise(d, c):
+    """Speckles on the left melting into a smooth area on the right."""
+    box(d, 1, 4, 13, 15, c, 2)
+    for x, y in ((3, 6.5), (5.5, 9), (3, 11.5), (6, 13), (8, 7)):
+        d.ellipse([(x - 0.9) * S, (y - 0.9) * S, (x + 0.9) * S, (y + 0.9) * S], fill=INK)
+    g_spark(d)
+
+
+def g_opt_tone(d, c):
+    """A half dark, half light disc, the tonal balance."""
+    circle(d, 7, 9, 6, PAPER)
+    d.pieslice([1 * S, 3 * S, 13 * S, 15 * S], start=90, end=270, fill=c, outline=INK, width=W)
+    g_spark(d)
+
+
+def g_opt_clarity(d, c):
+    """A mountain with a sharp light edge against the sky, the local contrast."""
+    box(d, 1, 4, 13, 15, (170, 200, 236, 255), 2)
+    poly(d, [(1.5, 14.5), (6, 7), (9, 11), (11, 9), (12.5, 14.5)], c)
+    line(d, [(6, 7), (9, 11)], PAPER, W - 1)
+    g_spark(d)
+
+
+def g_opt_colour(d, c):
+    """Three overlapping colour discs, the colour dynamics."""
+    for x, y, col in ((5, 7.5, RED), (9, 7.5, GREEN), (7, 11.5, c)):
+        circle(d, x, y, 3.4, col)
+    g_spark(d)
+
+
+def g_opt_sharpen(d, c):
+    """A blade's edge over a crisp stripe pattern, the sharpness."""
+    for x in (2, 5, 8, 11):
+        d.rectangle([x * S, 9 * S, (x + 1.5) * S, 15 * S - 1], fill=INK)
+    poly(d, [(1, 8), (12, 2), (12, 7)], c)
+    g_spark(d)
 
 
 # key -> drawing (the keys are the icon names the windows ask for)
@@ -843,6 +884,12 @@ ICONS = {
     "StencilView": lambda d: g_eye(d, BLUE),
     "HDRBrowser": lambda d: g_browser(d, TEAL),
     "AnimWeb": lambda d: g_anim_web(d, BLUE),
+    "OptimizerEntrauschen": lambda d: g_opt_denoise(d, PAPER),
+    "OptimizerTonwert": lambda d: g_opt_tone(d, (60, 60, 66, 255)),
+    "OptimizerKlarheity": lambda d: g_opt_clarity(d, GREY),
+    "OptimizerColor": lambda d: g_opt_colour(d, BLUE),
+    "OptimizerScharf": lambda d: g_opt_sharpen(d, GREY),
+    "ResetOptimizer": lambda d: g_reset(d, RED),
     "CompareVertikal": lambda d: g_split(d, "v", False),
     "CompareHorizontal": lambda d: g_split(d, "h", False),
     "CompareDiagonal1": lambda d: g_split(d, "d1", False),

@@ -20,6 +20,7 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CLightEffectPanel.h"
+#include "COptimizerPanel.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CSplineCurve.h"
@@ -33,6 +34,7 @@
 #include "HDRTonemappingListWidget.h"
 #include "_QListWidget.h"
 #include "IAddonTable.h"
+#include "IPostProcessingDockHost.h"
 #include "IPrompt.h"
 #include "Platform.h"
 #include "HDRStartupLog.h"
@@ -77,7 +79,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
       m_session(session),
       m_prompt(prompt),
       m_pAddons(addons),
-      m_sUserFolder(userFolder)
+      m_sUserFolder(userFolder),
+      m_optimizer(userFolder)
 {
     setObjectName("m_pPostProcessingDockWidget");
     // The sections are 285 wide at most with lists of 256: the dock takes the width that holds them.
@@ -94,7 +97,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     content->setSpacing(19);
     content->setContentsMargins(9, 11, 7, 11);
     step("Clear Data", nullptr, clock);
-    step("SetupOptimizerTrends", nullptr);
+    step("SetupOptimizerTrends", [this] { m_optimizer.SetupTrends(); });
     step("InitializeEditingMode", [this] { InitializeEditingMode(); });
     step("InitializeExportArea", [this] { InitializeExportArea(); });
     step("InitializeRadarLabel", [this] { InitializeRadarLabel(); });
@@ -139,9 +142,13 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
                                               "tooltip Struktur-Assistent", false, false);
     });
     step("InitializeOptimizerArea", [this] {
-        m_pOptimizerSection =
-            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungs-Assistent"),
-                            "tooltip Optimierungs-Assistent", true, true);
+        m_pOptimizerPanel = new COptimizerPanel(m_optimizer, m_session, m_prompt, Content());
+        m_pOptimizerSection = m_pOptimizerPanel;
+        ContentLayout()->addWidget(m_pOptimizerPanel);
+        connect(m_pOptimizerPanel, &COptimizerPanel::recalculationRequested, this, [this] { panelChanged(false); });
+        connect(m_pOptimizerPanel, &COptimizerPanel::resetDone, this, [this] {
+            if (host().PostProcessedViewShown()) panelChanged(true);
+        });
     });
     step("InitializeColorTones", [this] {
         m_pColourTonesPanel = new CColourTonesPanel(Content());

@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "COperatorCatalogue.h"
+#include "COptimizerAssistant.h"
 #include "COperatorListFilter.h"
 #include "COperatorStack.h"
 #include "CSliderAnimation.h"
@@ -33,6 +34,7 @@ class CColourTonesPanel;
 class CDocumentSession;
 class CExportToHostPanel;
 class CLightEffectPanel;
+class COptimizerPanel;
 class CPanelSection;
 class CPostProcessing;
 class CRadarMagnifierPanel;
@@ -106,7 +108,7 @@ public:
     QPushButton* FinishModeButton() const { return m_pFinishModeButton; }
     QPushButton* ExpertModeButton() const { return m_pExpertModeButton; }
     // The per-user folder (ending with a separator) that holds collapsibles.ini.
-    void SetInitialUserPath(const QString& path) { m_sUserFolder = path; }
+    void SetInitialUserPath(const QString& path);
     // Opens or collapses the three collapsible sections as stored; closing writes their states.
     void CollapsiblesFromSettings();
     void CollapsiblesToSettings();
@@ -119,6 +121,11 @@ public:
     CColourSpacePanel* ColourSpacePanel() const { return m_pColourSpacePanel; }
     CExportToHostPanel* ExportPanel() const { return m_pExportPanel; }
     CColourTonesPanel* ColourTonesPanel() const { return m_pColourTonesPanel; }
+    COptimizerPanel* OptimizerPanel() const { return m_pOptimizerPanel; }
+    // The optimizer's numbers, set up (learned trends read) before the panels are built.
+    const COptimizerAssistant& Optimizer() const { return m_optimizer; }
+    // A result picture was saved: the switched-on optimizers' trends go to optimizer.ini.
+    void OptimizerDataToSettings();
     // The sections whose panels have variants buttons: fusion profiles, HDR algorithms, film type, optimizer.
     QList<CPanelSection*> VariantSections() const;
     // The options window's luminance boxes that the colour-space panel sets (not owned; null: none).
@@ -282,7 +289,9 @@ private:
     CPanelSection* m_pFilmTypeSection = nullptr;
     CLightEffectPanel* m_pLightEffectPanel = nullptr;
     CPanelSection* m_pStructureSection = nullptr;
-    CPanelSection* m_pOptimizerSection = nullptr;
+    CPanelSection* m_pOptimizerSection = nullptr;  // the optimizer panel
+    COptimizerPanel* m_pOptimizerPanel = nullptr;
+    COptimizerAssistant m_optimizer;
     CColourTonesPanel* m_pColourTonesPanel = nullptr;
     CPanelSection* m_pGrainSection = nullptr;
     CPanelSection* m_pSelectivePainterSection = nullptr;

@@ -1,6 +1,6 @@
 // HDRPostProcessingDockWidget: the frame of the fixed panels: the mode buttons and the sections each mode shows,
 // the collapsible sections' stored states, the theme styles, the information text, and the dock's side of the
-// magnifier, the light effect, the colour-space and the hand-back panels.
+// magnifier, the light effect, the optimizer, the colour-space and the hand-back panels.
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -10,6 +10,7 @@
 #include "CColourTonesPanel.h"
 #include "CExportToHostPanel.h"
 #include "CLightEffectPanel.h"
+#include "COptimizerPanel.h"
 #include "CPanelSection.h"
 #include "CRadarMagnifierPanel.h"
 #include "CStyleSheetCodes.h"
@@ -187,6 +188,14 @@ void HDRPostProcessingDockWidget::panelChanged(bool previews)
     UpdatePostProcessing(true, true);
     if (previews) host().CreateAllPreviews();
 }
+
+void HDRPostProcessingDockWidget::SetInitialUserPath(const QString& path)
+{
+    m_sUserFolder = path;
+    m_optimizer.SetUserFolder(path);
+}
+
+void HDRPostProcessingDockWidget::OptimizerDataToSettings() { m_pOptimizerPanel->OptimizerDataToSettings(); }
 
 void HDRPostProcessingDockWidget::SetLuminanceAutoMode(ILuminanceAutoMode* options)
 {

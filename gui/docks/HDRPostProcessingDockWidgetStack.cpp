@@ -38,6 +38,7 @@ public:
     void StopAllPreviews() override {}
     void CreateAllPreviews() override {}
     bool PointerOverPicture() const override { return false; }
+    bool PostProcessedViewShown() const override { return false; }
 };
 
 QString richToolTip(const QString& text)

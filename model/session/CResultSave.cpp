@@ -95,7 +95,6 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
     if (!series) return false;
     m_host.StopPresetPreviews();
     m_host.EndPaintMode();
-    m_host.StoreOptimizerData();
     const int remembered = RememberedFormat();
 
     QString fileName = givenName;
@@ -165,6 +164,8 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
                 .Save(fileName, picture, 100, mergeStage, width, height, master, useCrop ? &crop.cropData : nullptr);
         });
     if (switchedOff) m_host.TogglePreviewMode();
+    // The optimizer learns from pictures the user kept: a cancelled or failed save teaches it nothing.
+    if (written) m_host.StoreOptimizerData();
     m_host.RestartPresetPreviews();
     return written;
 }

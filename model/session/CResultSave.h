@@ -26,6 +26,7 @@ public:
         virtual void StopPresetPreviews() = 0;
         virtual void RestartPresetPreviews() = 0;
         virtual void EndPaintMode() = 0;
+        // The post-processing dock's trends of this save, once the picture was written.
         virtual void StoreOptimizerData() = 0;
         virtual bool PostProcessingDockVisible() const = 0;
         // Whether the merge view is shown: its merged picture is the result.

@@ -22,6 +22,7 @@
 #include "CDocumentSession.h"
 #include "CEngineLink.h"
 #include "CEngineState.h"
+#include "COptimizerPanel.h"
 #include "COptionsStore.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
@@ -33,6 +34,7 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "IDeGhostMirror.h"
 #include "ISeriesWindows.h"
 #include "MP_Settings.h"
@@ -394,6 +396,10 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     ASSERT_TRUE(window->SaveProjectFromFilePath(windowProject));
     Part(window, "postProcessingAct")->setChecked(true);
     window->postProcessing();
+    // The optimizer panel's passes are the window's own (the session alone has no panel): switched off here.
+    Registered<HDRPostProcessingDockWidget>(window, CWindowRegistry::ePostProcessingDock)
+        ->OptimizerPanel()
+        ->SetAllOptimizerButtonsInActive();
     window->updatePostProcessing(&m_preset, nullptr);
     buffer = window->GetActualResultBuffer(&ww, &wh);
     EXPECT_EQ(pixels(buffer, ww, wh), finished);

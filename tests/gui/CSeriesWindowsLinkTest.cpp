@@ -1,6 +1,7 @@
 // The link between the document model and the main window: installed while it lives, its hooks run
 // on the GUI thread (queued when a merge runs on a worker, dropped once the link is gone), and a
-// merge on a worker reads the dock's controls as they were last handed over.
+// merge on a worker reads the dock's controls as they were last handed over; the same holds for the
+// post-processing dock's optimizer.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -85,6 +86,43 @@ TEST(SeriesWindowsLink, HooksRunOnTheGuiThreadWhileTheLinkLives)
     EXPECT_EQ(calls.finished, 1);
     EXPECT_EQ(&ISeriesWindows::Get(), before);
     EXPECT_NE(static_cast<const void*>(&IPostProcessingEnvironment::current()), gone);
+}
+
+TEST(SeriesWindowsLink, TheOptimizerIsReadAndFedOnTheGuiThread)
+{
+    CSeriesWindowsLink::SHooks hooks;
+    IPostProcessingEnvironment::OptimizerState panel;
+    panel.enabled[2] = true;
+    panel.offset[2] = 0.25f;
+    hooks.optimizerState = [&panel] { return panel; };
+    std::vector<std::pair<int, float>> pushed;
+    std::vector<QThread*> threads;
+    hooks.optimizerEstimate = [&](IPostProcessingEnvironment::Optimizer which, float optimum) {
+        pushed.emplace_back(which, optimum);
+        threads.push_back(QThread::currentThread());
+    };
+    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+
+    EXPECT_EQ(env.optimizerState().offset[2], 0.25f);
+    env.showOptimizerEstimate(IPostProcessingEnvironment::OptGamma, 0.4f);
+    ASSERT_EQ(pushed.size(), 1u);
+
+    // A run on a worker gets the state the GUI thread read last; its pushes are queued to the GUI thread.
+    panel.offset[2] = 0.5f;
+    IPostProcessingEnvironment::OptimizerState onWorker;
+    std::thread worker([&env, &onWorker] {
+        onWorker = env.optimizerState();
+        env.showOptimizerEstimate(IPostProcessingEnvironment::OptSharpen, 0.7f);
+    });
+    worker.join();
+    EXPECT_TRUE(onWorker.enabled[2]);
+    EXPECT_EQ(onWorker.offset[2], 0.25f);
+    EXPECT_EQ(pushed.size(), 1u);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_EQ(pushed[1], (std::pair<int, float>{IPostProcessingEnvironment::OptSharpen, 0.7f}));
+    for (QThread* t : threads) EXPECT_EQ(t, QThread::currentThread());
 }
 
 BRELVIO_GUI_TEST_MAIN()

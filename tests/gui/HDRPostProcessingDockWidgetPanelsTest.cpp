@@ -20,6 +20,7 @@
 #include "CEngineState.h"
 #include "CExportToHostPanel.h"
 #include "CLightEffectPanel.h"
+#include "COptimizerPanel.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CRadarMagnifierPanel.h"
@@ -44,6 +45,7 @@ class RecordingWindow : public IPostProcessingDockHost, public IHostHandBack, pu
 public:
     QStringList log;
     bool pointerOver = false;
+    bool postProcessedView = true;
     int sends = 0, closes = 0;
     bool closeAccepted = true;
     QList<std::pair<bool, bool>> luminance;
@@ -62,6 +64,7 @@ public:
     void StopAllPreviews() override { log << "stop"; }
     void CreateAllPreviews() override { log << "create"; }
     bool PointerOverPicture() const override { return pointerOver; }
+    bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
     bool CloseMainWindow() override
     {
@@ -434,6 +437,62 @@ TEST_F(PostProcessingPanels, MagnifierDrawsLocksAndFlipsOnlyWhenItMay)
     EXPECT_EQ(d.picture().toImage(), cleared);
     EXPECT_EQ(m.Mode(), 0);
     EXPECT_EQ(m.CentreX(), 0.5f);
+}
+
+TEST_F(PostProcessingPanels, TheOptimizerLearnsBeforeTheBuildAndRecalculatesThroughTheDock)
+{
+    QTemporaryDir folder;
+    const QString user = folder.path() + "/";
+    QFile ini(user + "optimizer.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Sharpen]\namount=1\n0\\trend=-30\n0\\timestamp=1700000000\n");
+    ini.close();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName("silk");
+    Dock d(nullptr, user);
+    COptimizerPanel* panel = d.dock->OptimizerPanel();
+    ASSERT_NE(panel, nullptr);
+    for (QPushButton* b : {panel->Button(0), panel->Button(1), panel->Button(2), panel->Button(3), panel->Button(4),
+                           panel->ResetButton()})
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+    QIcon::setThemeName(theme);
+    EXPECT_EQ(d.dock->Section(D::eOptimizer), panel);
+    // Read before the panels were built: the trend is the learned one, the pushed values 0.5.
+    EXPECT_FLOAT_EQ(d.dock->Optimizer()[4].learned, -0.30f);
+    EXPECT_FLOAT_EQ(panel->State().offset[4], -0.30f);
+    EXPECT_EQ(d.dock->Optimizer()[4].value, 0.5f);
+
+    d.window.log.clear();
+    panel->Button(1)->click();
+    EXPECT_EQ(d.window.log, QStringList{"recalc"});
+
+    // The reset recalculates, previews stopped around it, only while the post-processed result is shown.
+    struct Case {
+        bool shown;
+        QStringList log;
+    };
+    for (const Case& c : {Case{false, {}}, Case{true, {"stop", "recalc", "create"}}}) {
+        SCOPED_TRACE(c.shown);
+        d.window.log.clear();
+        d.window.postProcessedView = c.shown;
+        panel->OpacitySlider()->SetValueF(0.5f);  // something to reset
+        panel->EnableOptimizerResetButton();
+        d.prompt.Script({0});
+        panel->ResetButton()->click();
+        EXPECT_EQ(d.window.log, c.log);
+        EXPECT_FALSE(QFile::exists(user + "optimizer.ini"));
+    }
+
+    // A saved result: the switched-on optimizers' trends are appended, here DeNoise's alone.
+    panel->SetAllOptimizerButtonsInActive();
+    panel->Button(0)->click();
+    d.dock->OptimizerDataToSettings();
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    EXPECT_TRUE(text.startsWith("[DeNoise]\n") && text.contains("amount=1\n") && text.contains("0\\trend=0\n") &&
+                text.contains("0\\timestamp="))
+        << text.constData();
+    EXPECT_FALSE(text.contains("[Gamma]")) << text.constData();
 }
 
 BRELVIO_GUI_TEST_MAIN()

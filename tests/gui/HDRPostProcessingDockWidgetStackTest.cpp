@@ -66,6 +66,7 @@ struct RecordingHost : IPostProcessingDockHost {
     void StopAllPreviews() override {}
     void CreateAllPreviews() override {}
     bool PointerOverPicture() const override { return false; }
+    bool PostProcessedViewShown() const override { return false; }
 };
 
 struct Dock {

@@ -23,7 +23,7 @@ struct FakeHost : CResultSave::IHost {
     void StopPresetPreviews() override { ++stops; }
     void RestartPresetPreviews() override { ++restarts; }
     void EndPaintMode() override { ++paintEnded; }
-    void StoreOptimizerData() override {}
+    void StoreOptimizerData() override { ++optimizerStores; }
     bool PostProcessingDockVisible() const override { return postProcessingVisible; }
     bool MergeView() const override { return mergeView; }
     SCropResult ShowCropWindow() override
@@ -50,7 +50,7 @@ struct FakeHost : CResultSave::IHost {
     SCropResult crop;
     QString remembered;
     std::function<void()> onToggle;
-    int stops = 0, restarts = 0, paintEnded = 0, cropShown = 0, toggles = 0, saved = 0;
+    int stops = 0, restarts = 0, paintEnded = 0, cropShown = 0, toggles = 0, saved = 0, optimizerStores = 0;
     QStringList progress;
 };
 
@@ -186,6 +186,30 @@ TEST_F(ResultSave, TheCropWindowOnlyWithThePostProcessingDockAndItsSettingsOnlyW
         EXPECT_EQ(w, width / c.widthDivisor);
         EXPECT_EQ(h, height);
     }
+}
+
+TEST_F(ResultSave, TheOptimizerTrendsAreStoredOnlyAfterThePictureWasWritten)
+{
+    struct Case {
+        const char* name;
+        QStringList chosen;  // the dialog's answer; empty: cancelled
+        bool written;
+    };
+    const Case cases[] = {
+        {"dialog cancelled", {}, false},
+        {"write failed", {out("missing/folder/r.ppm")}, false},
+        {"written", {out("r.ppm")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = FakeHost();
+        prompt.files = {c.chosen};
+        EXPECT_EQ(save().Save(), c.written);
+        EXPECT_EQ(host.optimizerStores, c.written ? 1 : 0);
+    }
+    host = FakeHost();
+    ASSERT_TRUE(save().Save(out("send.ppm"), true));
+    EXPECT_EQ(host.optimizerStores, 1);
 }
 
 TEST_F(ResultSave, ASendToAsksNothingKeepsTheMemoriesAndEverySaveIsCountedInItsProgressWindow)
