@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_Avx2.h"
 #include "MP_ChannelPasses.h"
 #include "MP_ColorBalance.h"
 #include "MP_HSV.h"
@@ -103,6 +104,64 @@ int runSaturation(const MP_KernelEntry& row, int width, int height, unsigned sho
         });
 }
 
+// Per-call state of the chroma balance.
+struct Balance {
+    float sigma;  // step
+    int steps;
+    float lum[3];
+    const float* T;
+    const float* mask;
+};
+
+// The chroma balance of n pixels of a span, in chunks whose channels lie apart, so the steps run on
+// whole vectors (selects instead of fmin and fmax; this file is built without errno from sqrt).
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx2", "default")))
+#endif
+void balanceSpan(const Balance& b, const float* o, int n, float* e)
+{
+    constexpr int kChunk = 64;
+    alignas(32) float r[kChunk], g[kChunk], bl[kChunk], v[kChunk];
+    const float lr = b.lum[0], lg = b.lum[1], lb = b.lum[2];
+    for (int base = 0; base < n; base += kChunk) {
+        const int m = n - base < kChunk ? n - base : kChunk;
+        const float* x = o + 3 * base;
+        for (int i = 0; i < m; ++i) {
+            r[i] = x[3 * i];
+            g[i] = x[3 * i + 1];
+            bl[i] = x[3 * i + 2];
+            const float w = 15.0f * (lr * r[i] + lg * g[i] + lb * bl[i]);
+            v[i] = w < 1.0f ? w : 1.0f;  // dark pixels are balanced less
+        }
+        for (int k = 0; k < b.steps; ++k)
+            for (int i = 0; i < m; ++i) {
+                const float l = lr * r[i] + lg * g[i] + lb * bl[i];
+                const float ur = r[i] * r[i] + 0.001f, ug = g[i] * g[i] + 0.001f, ub = bl[i] * bl[i] + 0.001f;
+                // Weights summing to a hair above 1 give a white pixel 1 - l below 0: no pull then.
+                const float d = 1.0f - l > 0.0f ? 1.0f - l : 0.0f;
+                const float s = b.sigma * std::sqrt(d / (ur * ur + ug * ug + ub * ub));
+                float zr = r[i] - ur * s, zg = g[i] - ug * s, zb = bl[i] - ub * s;
+                zr = zr > 0.001f ? zr : 0.001f;
+                zg = zg > 0.001f ? zg : 0.001f;
+                zb = zb > 0.001f ? zb : 0.001f;
+                const float rho = v[i] * l / (lr * zr + lg * zg + lb * zb);
+                const float keep = 1.0f - v[i];
+                const float nr = r[i] * keep + zr * rho, ng = g[i] * keep + zg * rho, nb = bl[i] * keep + zb * rho;
+                r[i] = nr < 1.0f ? nr : 1.0f;
+                g[i] = ng < 1.0f ? ng : 1.0f;
+                bl[i] = nb < 1.0f ? nb : 1.0f;
+            }
+        for (int i = 0; i < m; ++i) {
+            const float* xi = x + 3 * i;
+            const float mk = b.mask[indexOf(lr * xi[0] + lg * xi[1] + lb * xi[2])];
+            const float y[3] = {r[i], g[i], bl[i]};
+            float C[3];
+            curveStep(b.T, y, C);
+            for (int c = 0; c < 3; ++c) e[3 * (base + i) + c] = xi[c] * (1.0f - mk) + C[c] * mk;
+        }
+    }
+}
+
 }  // namespace
 
 int MP_calcPixelColorIntensity(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -126,38 +185,17 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short* src, unsign
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
-    const float sigma = 0.1f * params->p[0][0];
     const float steps = 0.1f + 19.0f * params->p[1][0];
     // Limited before the conversion, so a value from a file cannot overflow it or loop for long.
     const int n = (steps > 0.0f ? (steps < 19.0f ? static_cast<int>(steps) : 19) : 0) + 1;
     const float P = 1.25f + 0.075f * params->p[0][0] * static_cast<float>(n);
     const std::unique_ptr<float[]> tables(new (std::nothrow) float[2 * kTable]());  // the curve T, then the mask
     if (!tables) return MP_OUTOFMEMORY;
-    const float* T = tables.get();
-    const float* mask = T + kTable;
     if (const int s = fillCurve(P, tables.get()); s != MP_SUCCESS) return s;
     if (const int s = MP_curveTable(params->p[2], tables.get() + kTable); s != MP_SUCCESS) return s;
-    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        for (int i = 0; i < s.count(); ++i) {
-            const float* x = s.o + 3 * i;
-            const float l0 = lr * x[0] + lg * x[1] + lb * x[2];
-            const float v = std::fmin(1.0f, 15.0f * l0);  // dark pixels are balanced less
-            float y[3] = {x[0], x[1], x[2]};
-            for (int k = 0; k < n; ++k) {
-                const float l = lr * y[0] + lg * y[1] + lb * y[2];
-                float u[3], z[3];
-                for (int c = 0; c < 3; ++c) u[c] = y[c] * y[c] + 0.001f;
-                // Weights summing to a hair above 1 give a white pixel 1 - l below 0: no pull then.
-                const float g = sigma * std::sqrt(std::fmax(0.0f, 1.0f - l) / (u[0] * u[0] + u[1] * u[1] + u[2] * u[2]));
-                for (int c = 0; c < 3; ++c) z[c] = std::fmax(0.001f, y[c] - u[c] * g);
-                const float rho = v * l / (lr * z[0] + lg * z[1] + lb * z[2]);
-                for (int c = 0; c < 3; ++c) y[c] = std::fmin(1.0f, y[c] * (1.0f - v) + z[c] * rho);
-            }
-            const float m = mask[indexOf(l0)];
-            float C[3];
-            curveStep(T, y, C);
-            for (int c = 0; c < 3; ++c) s.e[3 * i + c] = x[c] * (1.0f - m) + C[c] * m;
-        }
+    const Balance balance{0.1f * params->p[0][0], n, {params->lumr, params->lumg, params->lumb}, tables.get(),
+                          tables.get() + kTable};
+    return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&balance](const MP_OperatorSpan& s) {
+        balanceSpan(balance, s.o, s.count(), s.e);
     });
 }
