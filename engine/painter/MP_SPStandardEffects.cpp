@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MP_Engine.h"
+#include "MP_HSV.h"
 
 namespace {
 
@@ -206,3 +207,15 @@ int MP_CalcSPEffects_Details_Neg(const MP_SPCall& c, int mask, const MP_SPMap& l
 int MP_CalcSPEffects_Contrast(const MP_SPCall& c, int mask) { return contrast(c, mask, 1); }
 
 int MP_CalcSPEffects_Contrast_Neg(const MP_SPCall& c, int mask) { return contrast(c, mask, -1); }
+
+int MP_CalcSPEffects_ColorShift(const MP_SPCall& c, int mask)
+{
+    const int k = intensityWeight(c.rec->afIntensity[mask]);
+    return MP_SPForEachMasked(c, c.rec->apusMask[mask], [k](unsigned short* px, unsigned m, int, int) {
+        float rgb[3];
+        for (int ch = 0; ch < 3; ++ch) rgb[ch] = static_cast<float>(px[ch]) * kSPInv65535;
+        const MP_HSV hsv = MP_RGBToHSV(rgb[0], rgb[1], rgb[2]);
+        if (!MP_HSVToRGB(MP_wrapHue(hsv.h + floatWeight(m, k) * 360.0f), std::max(hsv.s, 0.001f), hsv.v, rgb)) return;
+        for (int ch = 0; ch < 3; ++ch) px[ch] = MP_SPStore(rgb[ch]);
+    });
+}

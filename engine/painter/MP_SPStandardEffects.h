@@ -44,3 +44,7 @@ int MP_CalcSPEffects_Details(const MP_SPCall& c, int mask, const MP_SPMap& lum);
 int MP_CalcSPEffects_Details_Neg(const MP_SPCall& c, int mask, const MP_SPMap& lum);
 int MP_CalcSPEffects_Contrast(const MP_SPCall& c, int mask);
 int MP_CalcSPEffects_Contrast_Neg(const MP_SPCall& c, int mask);
+
+// Turns the hue of every masked pixel by w * 360 degrees, value and saturation kept (saturation at
+// least 0.001, so a grey takes a faint tint of the turned hue). No sub-type selects it yet.
+int MP_CalcSPEffects_ColorShift(const MP_SPCall& c, int mask);

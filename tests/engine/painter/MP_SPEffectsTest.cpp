@@ -216,6 +216,42 @@ TEST_F(SPEffects, BadRecordsWriteNothing)
     EXPECT_EQ(MP_UI_CalcSPEffects(&idle.rec), MP_SUCCESS);
 }
 
+// A blur short of its work memory fails the call instead of letting the blur effect work on an
+// unblurred map: every allocation of a blur run is refused in turn, and each run either reports
+// MP_OUTOFMEMORY or gives the picture a run with memory gives. At least one refusal falls after
+// the call's own three buffers, inside the blur.
+TEST_F(SPEffects, FailingBlurFailsTheCall)
+{
+    // The status, whether the n-th allocation was reached, and the picture.
+    auto run = [](long failAt, bool& reached, TestImages::Image16& out) {
+        SelectivePaintScene s(24, 24, 12, 12);
+        s.setStandard(7, s.fullMask());
+        g_failAllocationCountdown = failAt;
+        const int status = MP_UI_CalcSPEffects(&s.rec);
+        reached = g_failAllocationCountdown == 0;
+        g_failAllocationCountdown = 0;
+        out = s.result;
+        return status;
+    };
+    bool reached = false;
+    TestImages::Image16 reference;
+    ASSERT_EQ(run(0, reached, reference), MP_SUCCESS);
+    int refusedInBlur = 0;
+    for (long n = 1; n < 200; ++n) {
+        SCOPED_TRACE(n);
+        TestImages::Image16 out;
+        const int status = run(n, reached, out);
+        if (!reached) break;
+        if (status == MP_SUCCESS) {
+            EXPECT_EQ(out.pixels, reference.pixels);
+            continue;
+        }
+        EXPECT_EQ(status, MP_OUTOFMEMORY);
+        if (n > 3) ++refusedInBlur;
+    }
+    EXPECT_GT(refusedInBlur, 0);
+}
+
 // Parameters out of their ranges are clamped: an intensity of 7 acts as 1, a NaN intensity as 0,
 // a composite zoom of 0 as 0.5 (1 / zoom^5 would divide by zero).
 TEST_F(SPEffects, ClampsParametersToTheirRanges)

@@ -5,6 +5,7 @@
 
 #include "MP_Engine.h"
 #include "MP_SPEffects.h"
+#include "MP_SPStandardEffects.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "SelectivePaintScene.h"
@@ -129,6 +130,43 @@ TEST_F(SPStandardEffects, LocalEffectsWorkOnAStep)
     ASSERT_EQ(MP_UI_CalcSPEffects(&s.rec), MP_SUCCESS);
     EXPECT_EQ(s.result.pixel(3, 4), (Pixel{1, 1, 1}));
     EXPECT_GT(s.result.at(4, 4, 0), 50000);
+}
+
+// The hue turn that no sub-type selects yet, run directly over identity look-up maps: a third of
+// the intensity turns red into green, the full intensity a whole turn back to red; value and
+// saturation stay, a grey takes only the faint tint of its 0.001 saturation, an unpainted pixel
+// stays as it was.
+TEST_F(SPStandardEffects, ColorShiftTurnsTheHue)
+{
+    struct Case {
+        const char* name;
+        float intensity;
+        unsigned short mask;
+        Pixel in;
+        std::array<double, 3> out;
+        double tolerance;
+    } cases[] = {
+        {"a third of a turn: red to green", 1.0f / 3, 65535, {60000, 0, 0}, {0, 60000, 0}, 16},
+        {"a third of a turn keeps saturation", 1.0f / 3, 65535, {60000, 30000, 30000}, {30000, 60000, 30000}, 16},
+        {"a whole turn", 1, 65535, {50000, 20000, 10000}, {50000, 20000, 10000}, 2},
+        {"grey keeps its value", 0.5f, 65535, {30000, 30000, 30000}, {29970, 30000, 30000}, 2},
+        {"unpainted", 1.0f / 3, 0, {60000, 0, 0}, {60000, 0, 0}, 0},
+    };
+    const int maps[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectivePaintScene s(8, 8, 8, 8);
+        s.source = s.result = TestImages::Filled(8, 8, c.in);
+        s.rec.pusSource = s.source.data();
+        s.rec.pusResult = s.result.data();
+        s.setStandard(3, std::vector<unsigned short>(s.maskPixels(), c.mask), c.intensity);
+        const MP_SPCall call{&s.rec, 8, 8, 8, 8, maps, maps, 0, 0, 8, 8};
+        ASSERT_EQ(MP_CalcSPEffects_ColorShift(call, 3), MP_SUCCESS);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_NEAR(s.result.at(x, y, ch), c.out[ch], c.tolerance) << x << "," << y << " " << ch;
+    }
 }
 
 }  // namespace
