@@ -9,53 +9,25 @@
 //   bench_ColourToneLooksBench --run-raw FILE WIDTH HEIGHT OPERATOR [REPEAT] [OUT]
 //       runs OPERATOR at its first setting (the one the comparison uses)
 //   bench_ColourToneLooksBench --render PICTURE OUTDIR NAME
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
+#include <cstddef>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "BenchOperatorRuns.h"
+#include "BenchDriverRuns.h"
+#include "BenchOperatorFamily.h"
 #include "BenchPictures.h"
 #include "MP_ColorFilter.h"
 #include "MP_ColorTemperature.h"
 #include "MP_ColorVibrance.h"
-#include "MP_KernelTable.h"
 #include "MP_Params.h"
-#include "MP_Settings.h"
-#include "MP_Status.h"
 #include "MP_TimeLooks.h"
 
 namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-// A record as the program completes it for a CPU run at full size; rows cleared.
-std::unique_ptr<MP_Params> cpuRecord()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    return p;
-}
-
-struct Setting {
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
-struct Operator {
-    const char* name;
-    MP_KernelDriver driver;
-    std::vector<Setting> settings;
-};
+using BenchOperatorFamily::Operator;
 
 void mask(float* row, float value)
 {
@@ -139,26 +111,21 @@ const std::vector<Operator>& operators()
     return kOperators;
 }
 
-int runSetting(const Operator& op, const Setting& setting, unsigned short* picture, int w, int h)
+const std::vector<unsigned short>& benchPicture()
 {
-    auto params = cpuRecord();
-    setting.set(*params);
-    const MP_KernelEntry& row = MP_KernelRowOf(op.driver);
-    if (row.layerRow >= 0) params->p[row.layerRow][1] = 100.0f;
-    return op.driver(w, h, picture, picture, 6, 6, params.get());
+    static const std::vector<unsigned short> kPicture = [] {
+        std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
+        FillPhotoLike(img.data(), kWidth, kHeight, 1);
+        return img;
+    }();
+    return kPicture;
 }
 
 void BM_Operator(benchmark::State& state, const char* name)
 {
-    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
-    FillPhotoLike(img.data(), kWidth, kHeight, 1);
-    const Operator* op = nullptr;
-    for (const Operator& o : operators())
-        if (std::string(name) == o.name) op = &o;
-    for (auto _ : state) {
-        if (runSetting(*op, op->settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS) state.SkipWithError("failed");
-        benchmark::ClobberMemory();
-    }
+    const Operator& op = *BenchOperatorFamily::Find(operators(), name);
+    BenchDriverInPlace(state, op.driver, benchPicture(), kWidth, kHeight,
+                       [&op] { return BenchOperatorFamily::RecordOf(op, op.settings[0]); });
 }
 BENCHMARK_CAPTURE(BM_Operator, BalanceChroma20, "balancechroma")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, ColorVibrance, "vibrance")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -168,14 +135,4 @@ BENCHMARK_CAPTURE(BM_Operator, Yeartime, "yeartime")->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
-    if (const int rc =
-            BenchOperatorRuns::RunCommandLine(argc, argv, BenchOperatorRuns::FamilyOf(operators(), runSetting));
-        rc >= 0)
-        return rc;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchOperatorFamily::Main(argc, argv, operators()); }
