@@ -16,6 +16,7 @@
 #include "CExifDock.h"
 #include "CExposureDock.h"
 #include "CGeometryPainter.h"
+#include "CCompareDockWidget.h"
 #include "CHistogramDock.h"
 #include "CHistoryView.h"
 #include "CInfoDock.h"
@@ -170,7 +171,8 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow"),
         dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
         {E::eCompareDock, true, "compare_window", nullptr,
-         kLeft, true, false, "compareWindowAct", nullptr, "comparewindowact/checked", "createCompareDock", {}},
+         kLeft, true, false, "compareWindowAct", nullptr, "comparewindowact/checked", "createCompareDock",
+         [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* { return new CCompareDockWidget(s, p, parent); }},
         {E::eTimelineDock, true, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
          kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "timelinewindowact/checked",
          "createTimelineDock", {}},
@@ -220,7 +222,8 @@ QWidget* CWindowRegistry::Build(EWindow id)
     if (e.dock) w->setVisible(e.defaultVisible);
     m_apWindows[id] = w;
     // A window that tells of its closing unchecks its action.
-    const int closed = w->metaObject()->indexOfSignal("closeClicked()");
+    int closed = w->metaObject()->indexOfSignal("closeClicked()");
+    if (closed < 0) closed = w->metaObject()->indexOfSignal("SigClosed()");
     if (closed >= 0) {
         connect(w, w->metaObject()->method(closed), this,
                 metaObject()->method(metaObject()->indexOfSlot("windowClosed()")));

@@ -259,7 +259,7 @@ void HDRMainWindow::takeRegisteredWindows()
     d->m_pPresetsDockWidget = qobject_cast<HDRPresetsDockWidget*>(d->m_pWindows->Dock(R::ePresetsDock));
     d->m_pInfoDockWidget = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDock));
     d->m_pInfoDockWidgetStart = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDockStart));
-    d->m_pCompareDock = dock(R::eCompareDock);
+    d->m_pCompareDock = qobject_cast<CCompareDockWidget*>(d->m_pWindows->Dock(R::eCompareDock));
     d->m_pTimelineDock = dock(R::eTimelineDock);
     const std::pair<QDialog**, R::EWindow> dialogs[] = {
         {&d->m_pWelcomeWindow, R::eWelcomeWindow},

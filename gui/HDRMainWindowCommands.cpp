@@ -65,6 +65,7 @@ bool HDRMainWindow::newProject()
     // Nothing may point into the deleted document; the next document is fitted once again.
     d->m_pSession->Close();
     d->m_bFitOnFirstCalculation = true;
+    if (d->m_pCompareDock) d->m_pCompareDock->Reset();
 
     editExposureLatitude();
     updateExposureDisplay(false, true, false);

@@ -13,6 +13,7 @@
 
 #include "COperatorDockHost.h"
 #include "CPaintTools.h"
+#include "CCompareDockWidget.h"
 #include "CPostProcessingDockHost.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
@@ -151,7 +152,7 @@ struct HDRMainWindowPrivate {
     HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
     CInfoDock* m_pInfoDockWidget = nullptr;
     CInfoDock* m_pInfoDockWidgetStart = nullptr;
-    CPlaceholderDock* m_pCompareDock = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
     CPlaceholderDock* m_pTimelineDock = nullptr;
     QDialog* m_pRAWDevelopmentWindow = nullptr;
     QDialog* m_pOptionsWindow = nullptr;

@@ -241,15 +241,21 @@ std::vector<unsigned> CPickerValues::Render(int width, int height, const unsigne
 {
     if (width <= 0 || height <= 0 || m_eMode == eMODE_GEOMETRY) return {};
     std::vector<unsigned> box(static_cast<size_t>(width) * height);
-    MP_PositionBoxInput in;
-    in.image = picture;
-    in.imageWidth = pictureWidth;
-    in.imageHeight = pictureHeight;
-    in.values = m_afValues.data();
-    in.kind = m_eMode;
-    in.positionType = positionType;
-    in.colorMode = colorMode;
-    in.gradation = gradation;
-    if (MP_UI_positionBox(box.data(), width, height, in) != 0) return {};
+    // The document's picture under positions, lines and curves; the plain background otherwise.
+    int flags = 0;
+    switch (m_eMode) {
+    case eMODE_POSITION: flags = MP_BOX_POSITION_MODE; break;
+    case eMODE_LINE: flags = MP_BOX_LINE_MODE; break;
+    case eMODE_SPLINE: flags = MP_BOX_CURVE_MODE; break;
+    case eMODE_COLOR: flags = MP_BOX_COLOR_MODE; break;
+    default: break;
+    }
+    const bool image = picture && pictureWidth > 0 && pictureHeight > 0 && m_eMode != eMODE_COLOR;
+    flags |= image ? MP_BOX_DRAW_IMAGE : MP_BOX_FILL_BACKGROUND;
+    constexpr unsigned short kBackground = 0x2E00;
+    if (MP_UI_positionBox(pictureWidth, pictureHeight, image ? picture : nullptr, width, height, box.data(),
+                          m_afValues.data(), kBackground, kBackground, kBackground, flags,
+                          static_cast<int>(positionType), static_cast<int>(colorMode), gradation ? 1 : 0) != 0)
+        return {};
     return box;
 }

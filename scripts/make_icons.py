@@ -139,6 +139,44 @@ def g_globe(d, c):
     line(d, [(1.5, 8), (14.5, 8)], INK, W - 1)
 
 
+def g_split(d, orientation, flipped):
+    """The compare picture: the left side light, the right side in colour, split by the divider."""
+    a, b = (BLUE, PAPER) if flipped else (PAPER, BLUE)
+    box(d, 1, 2, 15, 14, a, 1)
+    halves = {
+        "v": [(8, 2), (15, 2), (15, 14), (8, 14)],
+        "h": [(1, 8), (15, 8), (15, 14), (1, 14)],
+        "d1": [(15, 2), (15, 14), (1, 14)],
+        "d2": [(15, 2), (15, 14), (1, 2)],
+    }[orientation]
+    poly(d, halves, b)
+    ends = {"v": [(8, 1.5), (8, 14.5)], "h": [(1, 8), (15, 8)], "d1": [(15, 2), (1, 14)], "d2": [(1, 2), (15, 14)]}
+    line(d, ends[orientation])
+
+
+def g_flip_sides(d):
+    box(d, 1, 4, 7, 12, PAPER, 1)
+    box(d, 9, 4, 15, 12, BLUE, 1)
+    line(d, [(3, 2.5), (13, 2.5)])
+    line(d, [(11, 1), (13, 2.5), (11, 4)])
+    line(d, [(3, 13.5), (13, 13.5)])
+    line(d, [(5, 12), (3, 13.5), (5, 15)])
+
+
+def g_luminance_marks(d, mode):
+    """A grey ramp with the marked range hatched: 1 around both thresholds, 2 between, 3 outside; 0 the switch."""
+    for i in range(14):
+        g = int(20 + 225 * i / 13)
+        d.rectangle([(1 + i) * S, 4 * S, (2 + i) * S, 12 * S], fill=(g, g, g, 255))
+    spans = {0: [], 1: [(3, 6), (10, 13)], 2: [(5, 11)], 3: [(1, 5), (11, 15)]}[mode]
+    for x0, x1 in spans:
+        for k in range(x0 * S, x1 * S, 3 * S):
+            d.line([(k, 12 * S), (k + 2 * S, 4 * S)], fill=RED, width=W - 1)
+    d.rectangle([1 * S, 4 * S, 15 * S, 12 * S], outline=INK, width=W)
+    if mode == 0:
+        circle(d, 12, 12, 3, YELLOW)
+
+
 def g_compare(d, c):
     box(d, 1, 3, 15, 13, c, 1)
     d.rectangle([8 * S, 3 * S + 2, 15 * S - 3, 13 * S - 3], fill=PAPER)
@@ -715,6 +753,19 @@ ICONS = {
     "StencilView": lambda d: g_eye(d, BLUE),
     "HDRBrowser": lambda d: g_browser(d, TEAL),
     "AnimWeb": lambda d: g_anim_web(d, BLUE),
+    "CompareVertikal": lambda d: g_split(d, "v", False),
+    "CompareHorizontal": lambda d: g_split(d, "h", False),
+    "CompareDiagonal1": lambda d: g_split(d, "d1", False),
+    "CompareDiagonal2": lambda d: g_split(d, "d2", False),
+    "CompareVertikalFlipped": lambda d: g_split(d, "v", True),
+    "CompareHorizontalFlipped": lambda d: g_split(d, "h", True),
+    "CompareDiagonal1Flipped": lambda d: g_split(d, "d1", True),
+    "CompareDiagonal2Flipped": lambda d: g_split(d, "d2", True),
+    "CompareBufferFlip": g_flip_sides,
+    "CompareLuminanceSelectOnOff": lambda d: g_luminance_marks(d, 0),
+    "CompareLuminanceSelect1": lambda d: g_luminance_marks(d, 1),
+    "CompareLuminanceSelect2": lambda d: g_luminance_marks(d, 2),
+    "CompareLuminanceSelect3": lambda d: g_luminance_marks(d, 3),
 }
 for _i, _c in enumerate(TONES):
     ICONS["Farbtonung%d" % (_i + 1)] = lambda d, c=_c: g_toning(d, (40, 40, 40), c)

@@ -2,182 +2,313 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 #include "MP_Display.h"
+#include "MP_DrawPrimitives.h"
+#include "MP_Engine.h"
+#include "MP_Settings.h"
+#include "MP_Spline.h"
 #include "MP_Status.h"
-#include "MP_Task.h"
 
 namespace {
 
-constexpr unsigned kWhite = 0xffffffffu;
-constexpr unsigned kBlack = 0xff000000u;
-constexpr unsigned kMarker = 0xffffd040u;  // the point that a drag moves
+constexpr int kRampRows = 12;
+constexpr int kLineGrey = 52000;
 constexpr float kPi = 3.1415927f;
 
-unsigned argb(int r, int g, int b)
+struct Tint {
+    int r, g, b;
+};
+
+Tint tintOf(int kind)
 {
-    return 0xff000000u | (static_cast<unsigned>(std::clamp(r, 0, 255)) << 16) |
-           (static_cast<unsigned>(std::clamp(g, 0, 255)) << 8) | static_cast<unsigned>(std::clamp(b, 0, 255));
+    switch (kind % 4) {
+    case 1: return {255, 96, 64};
+    case 2: return {96, 255, 96};
+    case 3: return {96, 96, 255};
+    default: return {255, 255, 255};
+    }
 }
 
-unsigned wheelColour(float x, float y)
+// The working picture: boxWidth x boxHeight pixels of three 16-bit values.
+struct Box {
+    unsigned short* px;
+    int w, h;
+
+    unsigned short* at(int x, int y) const { return px + (static_cast<long long>(y) * w + x) * 3; }
+    void line(int r, int g, int b, float x0, float y0, float x1, float y1) const
+    {
+        MP_lineToBuffer(px, w, h, r, g, b, x0, y0, x1, y1);
+    }
+    void crosshair(float x, float y) const
+    {
+        line(0xFFFF, 0xFFFF, 0xFFFF, x, y - 8, x, y + 8);
+        line(0xFFFF, 0xFFFF, 0xFFFF, x - 8, y, x + 8, y);
+    }
+    void point(float x, float y) const { MP_paintPoint(static_cast<int>(x), static_cast<int>(y), w, h, w, 4, px); }
+    // A picture of iw x ih stretched into the whole box.
+    void stretch(const unsigned short* image, int iw, int ih) const
+    {
+        MP_UI_zoomPreviewPicture(image, px, static_cast<float>(w), static_cast<float>(h), static_cast<float>(w),
+                                 static_cast<float>(iw), static_cast<float>(ih), 0.0f, 0.0f, static_cast<float>(iw),
+                                 static_cast<float>(ih));
+    }
+};
+
+void lightSource(const Box& box, float x, float y)
+{
+    for (int i = 0; i < 64; ++i) {
+        const float a = static_cast<float>(i) * kPi / 32.0f;
+        box.line(0, 0, 0, x + std::trunc(9.0f * std::sin(a)), y + std::trunc(9.0f * std::cos(a)), x, y);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * kPi / 8.0f;
+        box.line(0xFFFF, 0xFFFF, 0, x + std::trunc(9.0f * std::sin(a)), y + std::trunc(9.0f * std::cos(a)), x, y);
+    }
+}
+
+void curve(const Box& box, const float* v, int kind, bool diagonal)
+{
+    float table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = MP_cubicSpline(1, static_cast<float>(i) / 255.0f, v[0], v[2], v[4], v[6], v[8], v[10], v[1], v[3],
+                                  v[5], v[7], v[9], v[11]);
+    float lr = 0, lg = 0, lb = 0;
+    MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    const int Lr = static_cast<int>(lr * 16384.0f), Lg = static_cast<int>(lg * 16384.0f),
+              Lb = static_cast<int>(lb * 16384.0f);
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            unsigned short* p = box.at(x, y);
+            const int L = std::clamp((Lr * p[0] + Lg * p[1] + Lb * p[2]) >> 14, 0, 65535);
+            const float shown = static_cast<float>(L) / 65535.0f * 0.1f + table[L >> 8] * 0.9f;
+            p[0] = p[1] = p[2] = static_cast<unsigned short>(static_cast<int>(shown * 32767.0f));
+        }
+
+    // The ramp strip; a box lower than the strip gets the rows it has.
+    const Tint tint = tintOf(kind);
+    const float W = static_cast<float>(box.w);
+    const int first = std::max(0, box.h - kRampRows);
+    std::vector<unsigned char> tick(static_cast<std::size_t>(box.w), 0);
+    if (kind < 4)
+        for (int k = 1; k <= 10; ++k) {
+            const int x = static_cast<int>(static_cast<float>(k) * (W / 11.0f));
+            if (x >= 0 && x < box.w) tick[x] = 1;
+        }
+    for (int x = 0; x < box.w; ++x) {
+        const float fx = static_cast<float>(x) / W;
+        const int v = kind < 4 ? static_cast<int>(fx * 65535.0f) : static_cast<int>(static_cast<float>(x) * fx / W * 65535.0f);
+        const int sep = (77823 - v) >> 1;
+        for (int y = first; y < box.h; ++y) {
+            unsigned short* p = box.at(x, y);
+            if (y == box.h - kRampRows || tick[x]) {
+                p[0] = p[1] = p[2] = static_cast<unsigned short>(sep);
+            } else {
+                p[0] = static_cast<unsigned short>((tint.r * v) >> 8);
+                p[1] = static_cast<unsigned short>((tint.g * v) >> 8);
+                p[2] = static_cast<unsigned short>((tint.b * v) >> 8);
+            }
+        }
+    }
+    if (diagonal)
+        MP_lineToBufferOpacity(box.px, box.w, box.h, 0xFFFF, 0xFFFF, 0xFFFF, 0.0f, static_cast<float>(box.h), W, 0.0f,
+                               0.4f);
+    MP_UI_paintGradationsSpline(box.px, box.w, box.h, box.w, v, kind);
+}
+
+void colourCorners(const Box& box, const float* v)
+{
+    const int r = static_cast<int>(65535.0f * v[2]), g = static_cast<int>(65535.0f * v[3]),
+              b = static_cast<int>(65535.0f * v[4]);
+    for (const auto& [cx, cy] : {std::pair{0, 0}, {box.w, 0}, {0, box.h}, {box.w, box.h}})
+        for (int i = -30; i <= 30; ++i)
+            for (int j = -30; j <= 30; ++j)
+                if (std::abs(i) + std::abs(j) <= 30) MP_paintPixel(cx + j, cy + i, box.w, box.h, box.w, box.px, r, g, b);
+}
+
+float squaredError(float x, float y, float red, float green, float blue)
 {
     float r = 0, g = 0, b = 0;
     MP_UI_PostoRGB(&r, &g, &b, x, y);
-    return argb(static_cast<int>(r * 255.0f), static_cast<int>(g * 255.0f), static_cast<int>(b * 255.0f));
+    return (r - red) * (r - red) + (g - green) * (g - green) + (b - blue) * (b - blue);
 }
 
-// Distance of pixel centre p from the segment a-b, in pixels.
-float segmentDistance(float px, float py, float ax, float ay, float bx, float by)
+unsigned argb8(float r, float g, float b)
 {
-    const float dx = bx - ax, dy = by - ay;
-    const float len2 = dx * dx + dy * dy;
-    float t = len2 > 0.0f ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float ex = ax + t * dx - px, ey = ay + t * dy - py;
-    return std::sqrt(ex * ex + ey * ey);
-}
-
-// The curve through points 0 to 5 (y upwards) as straight pieces, at x.
-float curveAt(const float* v, float x)
-{
-    if (x <= v[0]) return v[1];
-    for (int i = 0; i < 5; ++i) {
-        const float x0 = v[2 * i], x1 = v[2 * i + 2];
-        if (x <= x1) {
-            const float t = x1 > x0 ? (x - x0) / (x1 - x0) : 0.0f;
-            return v[2 * i + 1] + t * (v[2 * i + 3] - v[2 * i + 1]);
-        }
-    }
-    return v[11];
-}
-
-bool markerAt(float px, float py, float mx, float my, float half)
-{
-    return std::fabs(px - mx) <= half && std::fabs(py - my) <= half;
+    return 0xFF000000u + (static_cast<unsigned>(static_cast<int>(255.0f * r)) << 16) +
+           (static_cast<unsigned>(static_cast<int>(255.0f * g)) << 8) + static_cast<unsigned>(static_cast<int>(255.0f * b));
 }
 
 }  // namespace
 
-int MP_UI_positionBox(unsigned* dst, int width, int height, const MP_PositionBoxInput& in)
+int MP_UI_positionBox(int imageWidth, int imageHeight, const unsigned short* image, int boxWidth, int boxHeight,
+                      unsigned int* output, const float* values, unsigned short backgroundRed,
+                      unsigned short backgroundGreen, unsigned short backgroundBlue, int flags, int positionType,
+                      int colorKind, int diagonal)
 {
-    if (!dst || !in.values) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_NORESOLUTION;
-    const bool image = in.image && in.imageWidth > 0 && in.imageHeight > 0 && in.kind != MP_BOX_COLOR;
-    const float W = static_cast<float>(width), H = static_cast<float>(height);
-    const float* v = in.values;
-    return MP_ForEachBand(height, [&](int y0, int y1, int) {
-        for (int j = y0; j < y1; ++j) {
-            unsigned* row = dst + static_cast<size_t>(j) * width;
-            const float py = static_cast<float>(j) + 0.5f;
-            for (int i = 0; i < width; ++i) {
-                const float px = static_cast<float>(i) + 0.5f;
-                unsigned c;
-                if (in.kind == MP_BOX_COLOR) {
-                    const float dx = px / W - 0.5f, dy = py / H - 0.5f;
-                    c = dx * dx + dy * dy <= 0.25f ? wheelColour(px / W, py / H) : argb(in.grey >> 8, in.grey >> 8,
-                                                                                          in.grey >> 8);
-                } else if (image) {
-                    const int sx = std::min(in.imageWidth - 1, static_cast<int>(px / W * in.imageWidth));
-                    const int sy = std::min(in.imageHeight - 1, static_cast<int>(py / H * in.imageHeight));
-                    const unsigned short* s = in.image + (static_cast<size_t>(sy) * in.imageWidth + sx) * 3;
-                    c = argb(s[0] >> 8, s[1] >> 8, s[2] >> 8);
-                } else {
-                    c = argb(in.grey >> 8, in.grey >> 8, in.grey >> 8);
-                }
-                switch (in.kind) {
-                case MP_BOX_POSITION: {
-                    const float mx = v[0] * W, my = v[1] * H;
-                    const float dx = px - mx, dy = py - my;
-                    const float d = std::sqrt(dx * dx + dy * dy);
-                    if (in.positionType == 3) {
-                        if (std::fabs(dy) < 1.0f) c = kWhite;
-                    } else if (in.positionType == 1) {
-                        // Eight rays from 6 to 14 pixels around the point.
-                        const float a = std::atan2(dy, dx) / (kPi / 4.0f);
-                        if (d >= 6.0f && d <= 14.0f && std::fabs(a - std::round(a)) * d * (kPi / 4.0f) < 0.8f)
-                            c = kWhite;
-                    } else if ((std::fabs(dx) < 1.0f && std::fabs(dy) < 10.0f) ||
-                               (std::fabs(dy) < 1.0f && std::fabs(dx) < 10.0f)) {
-                        c = kWhite;
-                    }
-                    if (d < 2.5f) c = kBlack;
-                    break;
-                }
-                case MP_BOX_LINE: {
-                    const float ax = v[0] * W, ay = v[1] * H, bx = v[2] * W, by = v[3] * H;
-                    if (segmentDistance(px, py, ax, ay, bx, by) < 1.0f) c = kWhite;
-                    if (markerAt(px, py, ax, ay, 3.0f) || markerAt(px, py, bx, by, 3.0f)) c = kMarker;
-                    break;
-                }
-                case MP_BOX_SPLINE: {
-                    const float fx = px / W, fy = 1.0f - py / H;
-                    const unsigned tone = in.colorMode >= 4 && py > H - 8.0f
-                                              ? argb(static_cast<int>(fx * fx * 255.0f), static_cast<int>(fx * fx * 255.0f),
-                                                     static_cast<int>(fx * fx * 255.0f))
-                                              : 0u;
-                    if (tone) c = tone;
-                    // Quarter grid, the diagonal of gradation curves, the curve and its six points.
-                    if (std::fmod(px, W / 4.0f) < 1.0f || std::fmod(py, H / 4.0f) < 1.0f) c = argb(90, 90, 90);
-                    if (in.gradation && std::fabs(fx - fy) * W < 0.7f) c = argb(130, 130, 130);
-                    const float cy = curveAt(v, fx);
-                    if (std::fabs(cy - fy) * H < 1.2f) {
-                        const unsigned m = in.colorMode % 4;
-                        c = m == 1 ? argb(255, 64, 64) : m == 2 ? argb(64, 255, 64) : m == 3 ? argb(90, 90, 255) : kWhite;
-                    }
-                    for (int k = 0; k < 6; ++k)
-                        if (markerAt(px, py, v[2 * k] * W, (1.0f - v[2 * k + 1]) * H, 3.0f)) c = kMarker;
-                    break;
-                }
-                case MP_BOX_COLOR: {
-                    const float dx = px - v[0] * W, dy = py - v[1] * H;
-                    const float d = std::sqrt(dx * dx + dy * dy);
-                    if (d >= 4.0f && d < 6.0f) c = kBlack;
-                    if (d >= 6.0f && d < 7.5f) c = kWhite;
-                    break;
-                }
-                default:
-                    break;
-                }
-                row[i] = c;
-            }
+    if (!output || !values) return MP_ZEROPOINTER;
+    if (boxWidth < 1 || boxHeight < 1) return MP_NORESOLUTION;
+    std::vector<unsigned short> working;
+    try {
+        working.assign(static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(boxHeight) * 3, 0);
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+    const Box box{working.data(), boxWidth, boxHeight};
+    const float W = static_cast<float>(boxWidth), H = static_cast<float>(boxHeight);
+    const float* v = values;
+    const auto P = [W, H, v](int i) { return std::pair{W * v[2 * i], H * v[2 * i + 1]}; };
+
+    if (flags & MP_BOX_FILL_BACKGROUND)
+        for (int i = 0; i < boxWidth * boxHeight; ++i) {
+            working[3 * i] = backgroundRed;
+            working[3 * i + 1] = backgroundGreen;
+            working[3 * i + 2] = backgroundBlue;
         }
-    });
+    if ((flags & MP_BOX_DRAW_IMAGE) && image && imageWidth > 0 && imageHeight > 0) box.stretch(image, imageWidth, imageHeight);
+
+    if (flags & MP_BOX_POSITION_MODE) {
+        MP_UI_paintGrid(box.px, boxWidth, boxHeight, boxWidth, 4);
+        const auto [x, y] = P(0);
+        switch (positionType) {
+        case 0:
+            box.crosshair(x, y);
+            box.point(x, y);
+            break;
+        case 1: lightSource(box, x, y); break;
+        case 2:
+            box.stretch(MP_pic_mandelbrot, MP_PIC_MANDELBROT_SIZE, MP_PIC_MANDELBROT_SIZE);
+            box.crosshair(x, y);
+            box.point(x, y);
+            break;
+        case 3:
+            MP_lineToBuffer3x3(box.px, boxWidth, boxHeight, kLineGrey, kLineGrey, kLineGrey, 0.0f, y, W, y);
+            box.crosshair(x, y);
+            box.point(x, y);
+            break;
+        default: break;
+        }
+    }
+    if (flags & MP_BOX_LINE_MODE) {
+        MP_UI_paintGrid(box.px, boxWidth, boxHeight, boxWidth, 4);
+        const auto [x0, y0] = P(0);
+        const auto [x1, y1] = P(1);
+        const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+        // Two equal points give no direction: only the points are drawn.
+        if (len > 0.0f && std::isfinite(len)) {
+            const float ux = dx / len * 1000.0f, uy = dy / len * 1000.0f;
+            MP_lineToBuffer3x3(box.px, boxWidth, boxHeight, kLineGrey, kLineGrey, kLineGrey, x0 - ux, y0 - uy,
+                               x1 + ux, y1 + uy);
+        }
+        box.point(x0, y0);
+        box.point(x1, y1);
+    }
+    if (flags & MP_BOX_THREE_POINT_MODE) {
+        for (int i = 0; i < 3; ++i) {
+            const auto [xa, ya] = P(i);
+            const auto [xb, yb] = P((i + 1) % 3);
+            box.line(kLineGrey, kLineGrey, kLineGrey, xa, ya, xb, yb);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const auto [x, y] = P(i);
+            box.point(x, y);
+        }
+    }
+    if (flags & MP_BOX_CURVE_MODE) curve(box, v, colorKind, diagonal != 0);
+    if (flags & MP_BOX_COLOR_MODE) {
+        box.stretch(MP_pic_colorcicle, MP_PIC_COLORCICLE_SIZE, MP_PIC_COLORCICLE_SIZE);
+        colourCorners(box, v);
+        const auto [x, y] = P(0);
+        box.crosshair(x, y);
+        box.point(x, y);
+    }
+
+    for (int i = 0; i < boxWidth * boxHeight; ++i) {
+        const unsigned r = working[3 * i], g = working[3 * i + 1], b = working[3 * i + 2];
+        output[i] = 0xFF000000u | (r & 0xFF00u) << 8 | (g & 0xFF00u) | (b >> 8);
+    }
+    return 0;
+}
+
+int MP_UI_paintGradationsSpline(unsigned short* buffer, int width, int height, int stride, const float* k, int colorKind)
+{
+    if (!buffer || !k) return MP_ZEROPOINTER;
+    if (width < 1 || height < 1) return 0;
+    MP_UI_paintGrid(buffer, width, height, stride, 5);
+    const int m = colorKind % 4;
+    for (int i = 0; i < width; ++i) {
+        const float v = MP_cubicSpline(0, static_cast<float>(i) / static_cast<float>(width), k[0], k[2], k[4], k[6],
+                                       k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+        int c[3] = {kLineGrey, kLineGrey, kLineGrey};
+        if (v < 0.0f) c[0] = 16000, c[1] = 16000, c[2] = 52000;
+        if (v > 1.0f) c[0] = 52000, c[1] = 22000, c[2] = 16000;
+        if (m != 0)
+            for (int ch = 0; ch < 3; ++ch)
+                if (ch != m - 1) c[ch] >>= 1;
+        const float rows = std::isfinite(v) ? static_cast<float>(height) - std::trunc(v * static_cast<float>(height)) : 0.0f;
+        const int o = static_cast<int>(std::clamp(rows, 0.0f, static_cast<float>(height - 1)));
+        for (int r : {o - 1, o, o + 1}) {
+            unsigned short* p = buffer + (static_cast<long long>(std::clamp(r, 0, height - 1)) * stride + i) * 3;
+            for (int ch = 0; ch < 3; ++ch) p[ch] = static_cast<unsigned short>(c[ch]);
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        MP_paintPointOpacity(static_cast<int>(static_cast<float>(width) * k[2 * i]),
+                             height - static_cast<int>(static_cast<float>(height) * k[2 * i + 1]), width, height, stride, 4,
+                             0.5f, buffer);
+    return 0;
 }
 
 void MP_UI_RGBtoPos(float red, float green, float blue, float* x, float* y)
 {
-    // A search over the wheel: 96 directions x 64 distances, then four finer looks around the best of them. Greys
-    // and colours the wheel cannot show exactly both get the nearest position.
-    const auto error = [red, green, blue](float px, float py) {
-        float r = 0, g = 0, b = 0;
-        MP_UI_PostoRGB(&r, &g, &b, px, py);
-        return (r - red) * (r - red) + (g - green) * (g - green) + (b - blue) * (b - blue);
-    };
-    float bestAngle = 0.0f, bestD = 0.0f, bestError = error(0.5f, 0.5f);
-    const auto search = [&](float a0, float a1, int angles, float d0, float d1, int distances) {
-        for (int ai = 0; ai <= angles; ++ai) {
-            const float a = a0 + (a1 - a0) * static_cast<float>(ai) / static_cast<float>(angles);
-            const float cx = std::cos(a), cy = std::sin(a);
-            for (int di = 0; di <= distances; ++di) {
-                const float d = std::clamp(d0 + (d1 - d0) * static_cast<float>(di) / static_cast<float>(distances),
-                                           0.0f, 0.5f);
-                const float e = error(0.5f + d * cx, 0.5f + d * cy);
-                if (e < bestError) {
-                    bestError = e;
-                    bestAngle = a;
-                    bestD = d;
-                }
-            }
+    float best = 1e8f, bx = 0.5f, by = 0.5f;
+    const auto look = [&](int xi, int yi) {
+        const float px = static_cast<float>(xi) / 256.0f, py = static_cast<float>(yi) / 256.0f;
+        const float e = squaredError(px, py, red, green, blue);
+        if (e < best) {
+            best = e;
+            bx = px;
+            by = py;
         }
     };
-    float da = 2.0f * kPi / 96.0f, dd = 0.5f / 64.0f;
-    search(-kPi, kPi, 96, 0.0f, 0.5f, 64);
-    for (int round = 0; round < 4; ++round) {  // each round looks closer around the best position so far
-        search(bestAngle - da, bestAngle + da, 12, bestD - dd, bestD + dd, 12);
-        da /= 6.0f;
-        dd /= 6.0f;
-    }
-    if (x) *x = 0.5f + bestD * std::cos(bestAngle);
-    if (y) *y = 0.5f + bestD * std::sin(bestAngle);
+    for (int yi = 0; yi <= 252; yi += 4)
+        for (int xi = 0; xi <= 252; xi += 4) look(xi, yi);
+    const int cx = static_cast<int>(bx * 256.0f), cy = static_cast<int>(by * 256.0f);
+    const int x0 = std::clamp(cx - 4, 0, 255), x1 = std::clamp(cx + 4, 0, 255);
+    const int y0 = std::clamp(cy - 4, 0, 255), y1 = std::clamp(cy + 4, 0, 255);
+    for (int yi = y0; yi <= y1; ++yi)
+        for (int xi = x0; xi <= x1; ++xi) look(xi, yi);
+    if (x) *x = bx;
+    if (y) *y = by;
+}
+
+int MP_UI_argb_paintColorCircle(unsigned int* buffer, int width, int height, int stride)
+{
+    if (!buffer) return MP_ZEROPOINTER;
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j) {
+            float r = 0, g = 0, b = 0;
+            MP_UI_PostoRGB(&r, &g, &b, static_cast<float>(j) / static_cast<float>(width),
+                           static_cast<float>(i) / static_cast<float>(height));
+            buffer[static_cast<long long>(i) * stride + j] = argb8(r, g, b);
+        }
+    return 0;
+}
+
+int MP_UI_argb_paintColorCircleGreyscale(unsigned int* buffer, int width, int height, int stride, float weightRed,
+                                         float weightGreen, float weightBlue)
+{
+    if (!buffer) return MP_ZEROPOINTER;
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j) {
+            float r = 0, g = 0, b = 0;
+            MP_UI_PostoRGB(&r, &g, &b, static_cast<float>(j) / static_cast<float>(width),
+                           static_cast<float>(i) / static_cast<float>(height));
+            const unsigned grey = static_cast<unsigned>(
+                std::clamp(static_cast<int>((weightRed * r + weightGreen * g + weightBlue * b) * 255.0f), 0, 255));
+            buffer[static_cast<long long>(i) * stride + j] = 0xFF000000u + grey * 0x010101u;
+        }
+    return 0;
 }

@@ -9082,4 +9082,51 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>HDR Compare Window Post Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>HDR Compare Window Exposure Series</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Séparation verticale : une image à gauche, l&apos;autre à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Séparation horizontale : une image en haut, l&apos;autre en bas</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Séparation diagonale du coin supérieur droit au coin inférieur gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Séparation diagonale du coin supérieur gauche au coin inférieur droit</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Échanger les deux images</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marquer les plages de luminosité (activer/désactiver)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Marquage : autour des deux seuils, entre eux ou en dehors</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Faire glisser le seuil bas et le seuil haut ; un double-clic réinitialise une poignée</translation>
+    </message>
+</context>
 </TS>

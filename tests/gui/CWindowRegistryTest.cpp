@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
+#include "CCompareDockWidget.h"
 #include "CDocumentSession.h"
 #include "CPlaceholderDialog.h"
-#include "CPlaceholderDock.h"
 #include "CWindowRegistry.h"
 #include "GuiTestMain.h"
 #include "ScriptedPrompt.h"
@@ -58,14 +58,12 @@ TEST_F(WindowRegistry, ADockIsBuiltFromTheSessionAndPromptAndFollowsItsAction)
 {
     QAction compare(QStringLiteral("Compare"), &m_window);
     compare.setCheckable(true);
-    auto* dock = qobject_cast<CPlaceholderDock*>(m_registry->Build(R::eCompareDock));
+    auto* dock = qobject_cast<CCompareDockWidget*>(m_registry->Build(R::eCompareDock));
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(m_registry->Build(R::eCompareDock), dock);  // built once
     EXPECT_EQ(dock->parent(), &m_window);
     EXPECT_EQ(dock->objectName(), "compare_window");
     EXPECT_TRUE(dock->windowTitle().isEmpty());
-    EXPECT_EQ(dock->Session(), &m_session);
-    EXPECT_EQ(dock->Prompt(), &m_prompt);
     EXPECT_EQ(m_registry->EntryOf(dock), &R::Entry(R::eCompareDock));
     EXPECT_FALSE(dock->isVisibleTo(&m_window));  // hidden by default
 

@@ -16,13 +16,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include "CCompareDockWidget.h"
 #include "CExposureSeries.h"
 #include "FreeImage.h"
 #include "MainWindowParts.h"
 #include "TestImages.h"
 #include "COptions.h"
 #include "CExposureDock.h"
-#include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "GuiTestMain.h"
@@ -563,7 +563,7 @@ TEST_F(Recalc, CompareViewIsRefreshedOnlyFromTheGuiThread)
 {
     m_window->updateDockWidgets(HDRMainWindow::eOPERATOR_DOCK);
     QApplication::processEvents();
-    auto* compare = Registered<CPlaceholderDock>(m_window, CWindowRegistry::eCompareDock);
+    auto* compare = Registered<CCompareDockWidget>(m_window, CWindowRegistry::eCompareDock);
     const int before = compare->RefreshRequests();
     m_window->UpdateCompareWindow();
     EXPECT_EQ(compare->RefreshRequests(), before + 1);
