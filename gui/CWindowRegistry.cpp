@@ -11,12 +11,12 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "CCompareDockWidget.h"
 #include "CCropWindow.h"
 #include "CEngineState.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
 #include "CGeometryPainter.h"
-#include "CCompareDockWidget.h"
 #include "CHistogramDock.h"
 #include "CHistoryView.h"
 #include "CInfoDock.h"

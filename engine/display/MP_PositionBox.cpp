@@ -141,6 +141,21 @@ unsigned argb8(float r, float g, float b)
            (static_cast<unsigned>(static_cast<int>(255.0f * g)) << 8) + static_cast<unsigned>(static_cast<int>(255.0f * b));
 }
 
+// Every pixel (j, i) of the buffer from the wheel's colour at (j / width, i / height).
+template <class Pixel>
+int paintWheel(unsigned int* buffer, int width, int height, int stride, Pixel&& pixel)
+{
+    if (!buffer) return MP_ZEROPOINTER;
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j) {
+            float r = 0, g = 0, b = 0;
+            MP_UI_PostoRGB(&r, &g, &b, static_cast<float>(j) / static_cast<float>(width),
+                           static_cast<float>(i) / static_cast<float>(height));
+            buffer[static_cast<long long>(i) * stride + j] = pixel(r, g, b);
+        }
+    return 0;
+}
+
 }  // namespace
 
 int MP_UI_positionBox(int imageWidth, int imageHeight, const unsigned short* image, int boxWidth, int boxHeight,
@@ -286,29 +301,15 @@ void MP_UI_RGBtoPos(float red, float green, float blue, float* x, float* y)
 
 int MP_UI_argb_paintColorCircle(unsigned int* buffer, int width, int height, int stride)
 {
-    if (!buffer) return MP_ZEROPOINTER;
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r = 0, g = 0, b = 0;
-            MP_UI_PostoRGB(&r, &g, &b, static_cast<float>(j) / static_cast<float>(width),
-                           static_cast<float>(i) / static_cast<float>(height));
-            buffer[static_cast<long long>(i) * stride + j] = argb8(r, g, b);
-        }
-    return 0;
+    return paintWheel(buffer, width, height, stride, argb8);
 }
 
 int MP_UI_argb_paintColorCircleGreyscale(unsigned int* buffer, int width, int height, int stride, float weightRed,
                                          float weightGreen, float weightBlue)
 {
-    if (!buffer) return MP_ZEROPOINTER;
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r = 0, g = 0, b = 0;
-            MP_UI_PostoRGB(&r, &g, &b, static_cast<float>(j) / static_cast<float>(width),
-                           static_cast<float>(i) / static_cast<float>(height));
-            const unsigned grey = static_cast<unsigned>(
-                std::clamp(static_cast<int>((weightRed * r + weightGreen * g + weightBlue * b) * 255.0f), 0, 255));
-            buffer[static_cast<long long>(i) * stride + j] = 0xFF000000u + grey * 0x010101u;
-        }
-    return 0;
+    return paintWheel(buffer, width, height, stride, [=](float r, float g, float b) {
+        const unsigned grey = static_cast<unsigned>(
+            std::clamp(static_cast<int>((weightRed * r + weightGreen * g + weightBlue * b) * 255.0f), 0, 255));
+        return 0xFF000000u + grey * 0x010101u;
+    });
 }

@@ -11,11 +11,10 @@
 #include "HelperMath.h"
 #include "MP_Settings.h"
 
-namespace {
-
-QColor lineColor(int variant) { return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetLineColor(variant)) | 0xFF000000u); }
-
-}  // namespace
+QColor CCompareDivider::LineColor(int variant)
+{
+    return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetLineColor(variant)) | 0xFF000000u);
+}
 
 void CCompareDivider::Reset()
 {
@@ -225,16 +224,16 @@ void CCompareDivider::DrawDivider(QPainter& painter) const
 {
     const QLine l = GetDividerPoints();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(lineColor(m_bMouseOver ? 1 : 0), 3, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(LineColor(m_bMouseOver ? 1 : 0), 3, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(l);
-    painter.setPen(QPen(lineColor(m_bMouseOver ? 2 : 1), 1));
+    painter.setPen(QPen(LineColor(m_bMouseOver ? 2 : 1), 1));
     painter.drawLine(l);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     const int L = m_ImageFrame.Left(), T = m_ImageFrame.Top(), R = m_ImageFrame.Right(), B = m_ImageFrame.Bottom();
-    painter.setPen(QPen(lineColor(0), 1));
+    painter.setPen(QPen(LineColor(0), 1));
     painter.drawRect(QRect(QPoint(L + 1, T + 1), QPoint(R - 2, B - 2)));
-    painter.setPen(QPen(lineColor(1), 1));
+    painter.setPen(QPen(LineColor(1), 1));
     painter.drawRect(QRect(QPoint(L, T), QPoint(R - 1, B - 1)));
 }
 

@@ -5,6 +5,7 @@
 // renderer. The divider moves along a rail perpendicular to itself, kept 10 pixels (diagonals 20)
 // from the frame's edges; a press on the line grabs it, a press elsewhere in the frame moves the
 // line through the pointer and grabs it at once.
+#include <QColor>
 #include <QLine>
 #include <QPoint>
 
@@ -62,6 +63,9 @@ public:
 
     bool IsMouseOver() const { return m_bMouseOver; }
     bool IsActive() const { return m_bActive; }
+
+    // The engine's line colour of a variant (0..3), which the compare dock's lines and grips use.
+    static QColor LineColor(int variant);
 
     void DrawDivider(QPainter& painter) const;
     void OnPaint(QPainter& painter) const;

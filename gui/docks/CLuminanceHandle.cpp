@@ -5,15 +5,9 @@
 #include <QPolygon>
 #include <cstdlib>
 
+#include "CCompareDivider.h"
 #include "CLuminanceLabel.h"
 #include "GuiDrawing.h"
-#include "MP_Settings.h"
-
-namespace {
-
-QColor lineColor(int variant) { return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetLineColor(variant)) | 0xFF000000u); }
-
-}  // namespace
 
 void CLuminanceHandle::Reset()
 {
@@ -55,8 +49,8 @@ void CLuminanceHandle::DrawGrip(QPainter& painter, const QPoint& p) const
 {
     const QPolygon triangle({p, QPoint(p.x() - 4, p.y() + 8), QPoint(p.x() + 4, p.y() + 8)});
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(lineColor(m_bMouseOver ? 1 : 0), 1));
-    painter.setBrush(lineColor(m_bMouseOver ? 2 : 1));
+    painter.setPen(QPen(CCompareDivider::LineColor(m_bMouseOver ? 1 : 0), 1));
+    painter.setBrush(CCompareDivider::LineColor(m_bMouseOver ? 2 : 1));
     painter.drawPolygon(triangle);
     painter.setRenderHint(QPainter::Antialiasing, false);
 }

@@ -5,18 +5,16 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "CCompareDivider.h"
 #include "GuiDrawing.h"
 #include "HDRPixmapCreator.h"
 #include "HelperMath.h"
 #include "MP_CompareView.h"
-#include "MP_Settings.h"
 #include "Platform.h"
 
 namespace {
 
 constexpr int kHatchPhase = 2;
-
-QColor lineColor(int variant) { return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetLineColor(variant)) | 0xFF000000u); }
 
 }  // namespace
 
@@ -123,7 +121,7 @@ void CLuminanceLabel::paintEvent(QPaintEvent*)
         const int b = GetPos(Helper::SRangedValueRel(pfHANDLE_DEFAULT_POS[1]));
         painter.drawLine(b, g.top(), b, g.bottom());
     }
-    painter.setPen(AdjustColor(lineColor(1)));
+    painter.setPen(AdjustColor(CCompareDivider::LineColor(1)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(g.topLeft(), QPoint(g.right() - 1, g.bottom() - 1)));
     if (isEnabled())
