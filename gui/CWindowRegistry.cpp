@@ -22,6 +22,7 @@
 #include "CInfoDock.h"
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
+#include "CRawModule.h"
 #include "CTextureSelector.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
@@ -176,7 +177,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         {E::eTimelineDock, true, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
          kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "timelinewindowact/checked",
          "createTimelineDock", {}},
-        dialog(E::eRawModule, "raw_adjust_window", "createRAWModule"),
+        dialog(E::eRawModule, "raw_adjust_window", "createRAWModule",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CRawModule(s, p, parent, primaryScreenSize());
+               }),
         dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter"),
         dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
         dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector",

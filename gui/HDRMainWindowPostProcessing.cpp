@@ -128,6 +128,7 @@ void HDRMainWindow::connectPresetsDock()
                 tile->m_bCurrentPreset = true;
             });
     connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    dock->SetRememberedFolderSource([this] { return pathfromFolderSettings(QStringLiteral("lastDialogPath")); });
     connect(dock, &HDRPresetsDockWidget::shopClicked, this, &HDRMainWindow::homepage);
 }
 

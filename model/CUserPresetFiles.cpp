@@ -27,15 +27,44 @@ QString CUserPresetFiles::NewPresetFilePath() const
     }
 }
 
-QString CUserPresetFiles::Copy(CPostProcessing& preset, const QString& name) const
+QString CUserPresetFiles::Copy(const CPostProcessing& preset, const QString& name) const
 {
-    preset.m_uiTimeStamp = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     CPostProcessing copy = preset;
+    copy.m_uiTimeStamp = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     copy.m_sDisplayName = name;
     copy.m_sCategory = QStringLiteral("user");
     const QString path = NewPresetFilePath();
     if (copy.ToSettings(path, false)) return path;
     QFile::remove(path);
+    return QString();
+}
+
+QString CUserPresetFiles::Import(const QString& source, QString* error) const
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = in.errorString();
+        return QString();
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        if (error) *error = in.errorString();
+        return QString();
+    }
+    const QString path = NewPresetFilePath();
+    QFile out(path);
+    // NewOnly: a file that appeared under the name since it was chosen is never overwritten.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error) *error = out.errorString();
+        return QString();
+    }
+    if (out.write(bytes) == bytes.size() && out.flush()) {
+        out.close();
+        if (out.error() == QFileDevice::NoError) return path;
+    }
+    if (error) *error = out.errorString();
+    out.close();
+    out.remove();  // the part written
     return QString();
 }
 

@@ -22,10 +22,14 @@ public:
     // file named outside the program) is passed over.
     QString NewPresetFilePath() const;
     // Makes a new own preset from preset as held in memory, unsaved edits included: display name
-    // name, category "user", stamped now. The source keeps the new time stamp in memory only; its
-    // file is not touched. Returns the new path; empty when the file could not be written (nothing
-    // is left behind).
-    QString Copy(CPostProcessing& preset, const QString& name) const;
+    // name, category "user", stamped now. Only the copy is stamped: the source keeps its time stamp
+    // (projects tell presets apart by it) and its file is not touched. Returns the new path; empty
+    // when the file could not be written (nothing is left behind).
+    QString Copy(const CPostProcessing& preset, const QString& name) const;
+    // Copies the preset file source byte for byte into a new own preset. Returns the new path; empty
+    // with the reason in error when the copy failed (nothing is left behind). An existing file is
+    // never overwritten.
+    QString Import(const QString& source, QString* error) const;
     // Whether path is an own preset file of this folder: "pp_vu_*.ini" (letter case ignored)
     // directly inside it.
     bool Owns(const QString& path) const;

@@ -220,6 +220,25 @@ def g_camera(d, c):
     circle(d, 8, 9, 3, PAPER)
 
 
+def g_preview_mode(d, on):
+    """The picture the RAW preview is calculated from: a small one (on) or the full-size one (off)."""
+    if on:
+        d.rectangle([1 * S, 3 * S, 15 * S - 1, 13 * S - 1], outline=GREY, width=2)
+        box(d, 4, 6, 12, 12, (170, 206, 236, 255), 1)
+        poly(d, [(5, 11), (7, 8), (9, 10), (11, 11)], GREEN)
+    else:
+        g_picture(d, GREEN)
+        d.rectangle([1 * S, 13 * S, 15 * S - 1, 15 * S - 1], fill=ORANGE)
+
+
+def g_display_quality(d):
+    """Smooth scaling: a stepped edge above, a smooth one below."""
+    box(d, 1, 2, 15, 14, PAPER, 1)
+    for i in range(4):
+        d.rectangle([(2 + 3 * i) * S, (8 - 1.5 * i) * S, (5 + 3 * i) * S - 1, 8 * S - 1], fill=GREY)
+    line(d, [(2, 13), (14, 9)], BLUE, W + 2)
+
+
 def g_sign(d, c, sign):
     circle(d, 8, 8, 6.5, c)
     line(d, [(4.5, 8), (11.5, 8)], (255, 255, 255, 255), W + 2)
@@ -629,6 +648,9 @@ ICONS = {
     "sendResultImageTo_menu": lambda d: g_send(d, GREEN),
     "sendResultImageToQuillon": lambda d: g_send(d, PURPLE),
     "RAWadjust": lambda d: g_camera(d, GREY),
+    "RAWPreviewMode": lambda d: g_preview_mode(d, True),
+    "RAWPreviewMode_off": lambda d: g_preview_mode(d, False),
+    "RAWDisplayQuality": lambda d: g_display_quality(d),
     "editExposureLatitude": lambda d: g_stack(d, ORANGE),
     "editWeightMaps": lambda d: g_brush(d, ORANGE),
     "postProcessing": lambda d: g_tone(d, BLUE),

@@ -30,7 +30,8 @@ import numpy as np
 SQUARE_GLOWS = [1400, 1200, 1000, 1200, 1200, 900, 1100, 900, 1200, 1100, 1300, 600]
 PUZZLE_SIZES = [(1024, 768), (768, 1024), (512, 512), (1024, 1024), (1024, 768), (768, 1024), (512, 512)]
 TEXTURES = [
-    # group "Addon/textures_2d"
+    # group "Addon/textures_2d"; the glass pane's structure, one file, is also drawn at build time
+    ("2d_structure.dat", 1, 1, 2, (993, 993), 16, "structure"),
     ("2d_Fabric%02d.dat", 1, 7, 4, (512, 512), 8, "fabric"),
     ("2d_crack%02d.dat", 1, 7, 11, (512, 512), 8, "crack"),
     ("2d_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
@@ -71,7 +72,8 @@ def files():
     for pattern, first, count, slot, size, bits, kind in TEXTURES:
         for k in range(count):
             w, h = size[k] if isinstance(size, list) else size
-            out.append((slot + k, pattern % (first + k), w, h, bits, kind, k))
+            name = pattern % (first + k) if "%" in pattern else pattern
+            out.append((slot + k, name, w, h, bits, kind, k))
     return out
 
 
@@ -203,6 +205,18 @@ def wave(rng, w, h, k):  # red and blue: normal map of a water surface, green: i
     height = normalised(height)
     r, b = normal_map(height, 0.6)
     return r, height, b
+
+
+def structure(rng, w, h, k):  # red and blue: slopes of pebbled glass (0.5 flat, nx = 2 - 4 red), green: height
+    n = 90
+    d1, _ = cells(rng, w, h, n)
+    r = 0.8 * math.sqrt(w * h / n)  # about the largest distance inside a cell
+    domes = np.cos(0.5 * np.pi * np.minimum(d1 / r, 1.0)) ** 2
+    height = normalised(domes + 0.08 * periodic_noise(rng, w, h, 60))
+    dx, dy = slopes(height)
+    steep = float(np.percentile(np.abs(np.concatenate([dx.ravel(), dy.ravel()])), 99.5))
+    scale = 0.35 / max(1e-6, steep)
+    return np.clip(0.5 + dx * scale, 0.05, 0.95), height, np.clip(0.5 + dy * scale, 0.05, 0.95)
 
 
 def puzzle(rng, w, h, k):  # red and blue: slopes of the pieces' surface (a = red - 0.5, b = blue - 0.5)
@@ -374,6 +388,7 @@ DRAW = {
     "wave": wave, "puzzle": puzzle, "vignette": vignette, "obscura": obscura, "frame": frame, "motif": motif,
     "flag": flag, "tone": tone, "grain": grain, "dust": dust, "light": light, "glow": glow,
     "lightborder": lightborder, "leak": leak, "firework": firework, "spot": spot, "scene": scene,
+    "structure": structure,
 }
 
 

@@ -1,12 +1,16 @@
 #include "BenchOperatorFamily.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchOperatorRuns.h"
+#include "BenchPictures.h"
 #include "MP_Settings.h"
+#include "MP_Status.h"
+#include "TextureSlots.h"
 
 namespace BenchOperatorFamily {
 
@@ -30,6 +34,26 @@ const Operator* Find(const std::vector<Operator>& operators, const std::string& 
     for (const Operator& op : operators)
         if (name == op.name) return &op;
     return nullptr;
+}
+
+bool LoadSlots(const Operator& op)
+{
+    for (int slot : op.slots)
+        if (const std::string why = TextureSlots::LoadFromFile(slot); !why.empty()) {
+            std::fprintf(stderr, "%s\n", why.c_str());
+            return false;
+        }
+    return true;
+}
+
+void TimeFirstSetting(benchmark::State& state, const Operator& op, int width, int height)
+{
+    std::vector<unsigned short> picture(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    FillPhotoLike(picture.data(), width, height, 1);
+    for (auto _ : state) {
+        if (RunSetting(op, op.settings[0], picture.data(), width, height) != MP_SUCCESS) state.SkipWithError("failed");
+        benchmark::ClobberMemory();
+    }
 }
 
 int Main(int argc, char** argv, const std::vector<Operator>& operators,

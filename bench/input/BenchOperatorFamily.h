@@ -10,6 +10,10 @@
 #include "MP_KernelTable.h"
 #include "MP_Params.h"
 
+namespace benchmark {
+class State;
+}
+
 namespace BenchOperatorFamily {
 
 struct Setting {
@@ -29,6 +33,11 @@ MP_Params RecordOf(const Operator& op, const Setting& setting);
 int RunSetting(const Operator& op, const Setting& setting, unsigned short* picture, int width, int height);
 // The operator of that name, or null.
 const Operator* Find(const std::vector<Operator>& operators, const std::string& name);
+// Reads the operator's texture slots from their files (drawn on first use); false, with the reason on
+// standard error, when one cannot be had.
+bool LoadSlots(const Operator& op);
+// The Google benchmark body: the operator's first setting in place on a photograph-like picture.
+void TimeFirstSetting(benchmark::State& state, const Operator& op, int width, int height);
 // The program's main; prepare runs before the command-line modes and benchmarks for every operator
 // the run uses (a --run-raw run: only the one it names) and stops the program with 1 when it fails.
 int Main(int argc, char** argv, const std::vector<Operator>& operators,

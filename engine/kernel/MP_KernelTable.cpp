@@ -12,6 +12,7 @@
 #include "MP_KernelSpeedFlags.h"
 
 // Kernel drivers built so far.
+#include "MP_AbstractPainting.h"
 #include "MP_BasicTools.h"
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
@@ -33,6 +34,8 @@
 #include "MP_DenoiseGapFill.h"
 #include "MP_DenoiseMinMax.h"
 #include "MP_DetailMerge.h"
+#include "MP_Dissolve.h"
+#include "MP_Distortions.h"
 #include "MP_Doppler.h"
 #include "MP_DoubleExposureDust.h"
 #include "MP_DynamicLuminance.h"
@@ -50,6 +53,7 @@
 #include "MP_HueSaturation.h"
 #include "MP_LensCorrection.h"
 #include "MP_LensFlare.h"
+#include "MP_LightDrawing.h"
 #include "MP_LightOverlays.h"
 #include "MP_LightShadow.h"
 #include "MP_LightningFlash.h"
@@ -58,13 +62,16 @@
 #include "MP_LuminanceHD.h"
 #include "MP_Mandelbrot.h"
 #include "MP_MaskedLuminanceHD.h"
+#include "MP_Mirrors.h"
 #include "MP_Morphology.h"
 #include "MP_MotionBlur.h"
 #include "MP_Ornament.h"
 #include "MP_OverlayGain.h"
 #include "MP_PaintLooks.h"
+#include "MP_PatchPainting.h"
 #include "MP_PencilDrawing.h"
 #include "MP_PolarLightRainbow.h"
+#include "MP_Polygonize.h"
 #include "MP_PositionExposure.h"
 #include "MP_RGBTransform.h"
 #include "MP_Prepare.h"
@@ -395,7 +402,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Yeartime), .layerRow = 1, .geometryRow = 2},
     // Smoothing and geometry (35)
     {MP_BUILT(AddFrame), .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Airbag), .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Airbag), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(BokehBlur), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
     {MP_UNBUILT(BokehLight), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
     {MP_UNBUILT(ChannelSmooth), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
@@ -403,23 +410,23 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(ColorSmooth), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
     {MP_BUILT(DirBlur), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 34},
-    {MP_UNBUILT(Dissolve), .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Dissolve), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FluidKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Focus), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 27},
     {MP_BUILT(GaussAura), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(GaussSmooth), .importance = 2, .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(GlasStruct), .geometryRow = 4},
+    {MP_BUILT(GlasStruct), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(Horizon), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(HorMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(HorMirror), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(ImageBloom), .importance = 1, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And4), .device = MP_DEVICE_DISABLED, .preludeLine = 23},
     {MP_UNBUILT(ImageSmooth), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And3), .device = MP_DEVICE_DISABLED, .preludeLine = 14},
-    {MP_UNBUILT(Kaleidoskop), .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Kaleidoskop), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(LensCorrection), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Magnet), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Magnet), .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(NeonLight), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(Perspective), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(RadialBlur), .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 200},
@@ -431,11 +438,11 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .idle = MP_Idle(kIdleSoftRGBContrast)},
     {MP_UNBUILT(TiltShift), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},
     {MP_BUILT(Trapez), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Twirl), .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(VerMirror), .importance = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Twirl), .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(VerMirror), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Warp), .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
-    {MP_UNBUILT(WaveDistort), .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(WaveDistort), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
     // Painting and light effects (44)
     {MP_BUILT(AddReflector), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
@@ -452,20 +459,20 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
-    {MP_UNBUILT(LightPaint), .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(LightPaint), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Moon), .geometryRow = 7},
-    {MP_UNBUILT(Oelbild), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Oelbild), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Oilpaint), .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
     {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Painting), .geometryRow = 3},
+    {MP_BUILT(Painting), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(PencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(Plastics), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 31},
-    {MP_UNBUILT(Pointilize), .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Pointilize), .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(PolarLight), .layerRow = 6, .geometryRow = 7},
-    {MP_UNBUILT(Polygonize), .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_BUILT(Polygonize), .layerRow = 8, .geometryRow = 9, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(Popart), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Posterize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(Psycho), .layerRow = 4, .geometryRow = 5, .splineRow = 3},

@@ -1,6 +1,8 @@
 #pragma once
 // Small passes shared by the generated-light operators. Internal to MP_LightningFlash.cpp,
-// MP_Ornament.cpp, MP_PolarLightRainbow.cpp and MP_BubbleTea.cpp.
+// MP_Ornament.cpp, MP_PolarLightRainbow.cpp and MP_BubbleTea.cpp; the region painters
+// (MP_Polygonize.cpp, MP_PatchPainting.cpp, MP_AbstractPainting.cpp, MP_LightDrawing.cpp) limit
+// their sliders with MP_unitSlider.
 #include <cmath>
 #include <cstddef>
 

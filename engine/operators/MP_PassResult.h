@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the multi-pass operators (gap fill, erosion and dilation): pass 0 reads the source,
 // every later pass the previous pass's result, and the last result ends in the destination, directly
-// or through the layer blend and the selective areas. Internal to MP_DenoiseGapFill.cpp and
-// MP_Morphology.cpp.
+// or through the layer blend and the selective areas. Internal to MP_DenoiseGapFill.cpp,
+// MP_Morphology.cpp and the work-picture operators of MP_Mirrors.cpp and MP_Dissolve.cpp.
 #include <cstddef>
 #include <memory>
 

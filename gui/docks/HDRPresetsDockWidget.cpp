@@ -1,7 +1,9 @@
 #include "HDRPresetsDockWidget.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -18,12 +20,17 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CPostProcessing.h"
+#include "COptionsStore.h"
 #include "CPresetCategories.h"
+#include "CPresetExchange.h"
 #include "CPresetFolders.h"
+#include "CPresetImportCheck.h"
+#include "CPresetImportReport.h"
 #include "CPresetPreviewQueue.h"
 #include "CPresetTileLayout.h"
 #include "CStyleSheetCodes.h"
 #include "HDRPresetGroupBox.h"
+#include "HDRPresetTimerStopHelper.h"
 #include "HDRStartupLog.h"
 #include "IAddonPresets.h"
 #include "IPrompt.h"
@@ -68,7 +75,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& p
       m_session(session),
       m_prompt(prompt),
       m_favourites(userFolder),
-      m_userFiles(userFolder)
+      m_userFiles(userFolder),
+      m_sSystemFolder(CPresetFolders::SystemFolder(dataFolder)),
+      m_sUserFolder(userFolder)
 {
     m_PreviewTimer.setSingleShot(false);
     m_PreviewTimer.setInterval(kPreviewInterval);
@@ -101,9 +110,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& p
     m_pPresetScrollArea->setWidget(tileArea);
 
     QStringList paths;
-    const QString systemFolder = CPresetFolders::SystemFolder(dataFolder);
     step("System getPresetsFromFolder",
-         [&] { paths = CPresetFolders::List(systemFolder, QString::fromLatin1(CPresetFolders::kSystemPrefix)); });
+         [&] { paths = CPresetFolders::List(m_sSystemFolder, QString::fromLatin1(CPresetFolders::kSystemPrefix)); });
     if (paths.isEmpty()) {
         IPrompt::SQuestion q;
         q.icon = IPrompt::EIcon::eCritical;
@@ -188,6 +196,8 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pExportButton = button(nullptr, dockText("Preset Export"),
                              QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Tooltip Preset Export"), allWidth - 18, 28);
     connect(m_pShopButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::shopButtonClicked);
+    connect(m_pImportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
+    connect(m_pExportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
     for (QPushButton* b : {m_pImportButton, m_pShopButton, m_pExportButton}) row->addWidget(b);
 
     row = titleRow(layout, true);
@@ -259,9 +269,13 @@ void HDRPresetsDockWidget::createTiles(const QStringList& paths, bool editButton
     for (const QString& path : paths) CreateHDRPresetGroupBox(path, editButtons);
 }
 
-void HDRPresetsDockWidget::createNewPresetFromFilePath(const QString& path)
+void HDRPresetsDockWidget::createNewPresetFromFilePath(const QString& path) { showNewPresets({path}); }
+
+void HDRPresetsDockWidget::showNewPresets(const QStringList& paths)
 {
-    HDRPresetGroupBox* tile = CreateHDRPresetGroupBox(path, true);
+    if (paths.isEmpty()) return;
+    HDRPresetGroupBox* tile = nullptr;
+    for (const QString& path : paths) tile = CreateHDRPresetGroupBox(path, true);
     EnableFilterButtons();
     const int checked = checkedFilterButton();
     if (checked == CPresetCategories::kAll || checked == CPresetCategories::kUser) {
@@ -479,16 +493,31 @@ void HDRPresetsDockWidget::createOnePreview()
 void HDRPresetsDockWidget::ReLayout()
 {
     if (m_vPresetGroupBoxes.isEmpty()) return;
-    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) m_pPresetGridLayout->removeWidget(tile);
     QVector<HDRPresetGroupBox*> shown;
     for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes))
         if (tile->m_bFilterVisible) shown.append(tile);
     const int columns =
         isFloating() ? CPresetTileLayout::Columns(width(), m_vPresetGroupBoxes.first()->width()) : 1;
     const QVector<CPresetTileLayout::SCell> cells = CPresetTileLayout::Cells(int(shown.size()), columns);
+    // Only tiles that leave the grid or change their cell are taken out, only those not in it put in:
+    // re-adding hundreds of tiles for one new one costs more than the rest of adding it.
+    QHash<const HDRPresetGroupBox*, CPresetTileLayout::SCell> target;
+    target.reserve(shown.size());
+    for (int k = 0; k < shown.size(); ++k) target.insert(shown[k], cells[k]);
+    for (int i = m_pPresetGridLayout->count() - 1; i >= 0; --i) {
+        auto* tile = qobject_cast<HDRPresetGroupBox*>(m_pPresetGridLayout->itemAt(i)->widget());
+        const auto it = target.constFind(tile);
+        int row = 0, column = 0, rows = 0, cols = 0;
+        m_pPresetGridLayout->getItemPosition(i, &row, &column, &rows, &cols);
+        if (it != target.cend() && it->row == row && it->column == column) {
+            target.remove(tile);  // stays where it is
+            continue;
+        }
+        delete m_pPresetGridLayout->takeAt(i);
+    }
     for (int k = 0; k < shown.size(); ++k) {
         shown[k]->show();
-        m_pPresetGridLayout->addWidget(shown[k], cells[k].row, cells[k].column);
+        if (target.contains(shown[k])) m_pPresetGridLayout->addWidget(shown[k], cells[k].row, cells[k].column);
     }
     m_pPresetGridLayout->setVerticalSpacing(CPresetTileLayout::kVerticalSpacing);
     const int areaWidth = CPresetTileLayout::AreaWidth(width());
@@ -698,18 +727,20 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox,
 {
     const QString path = m_userFiles.Copy(*pPresetGroupBox->m_pPostProcessing, DisplayName);
     if (path.isEmpty()) {
-        reportWriteFailure(m_userFiles.NewPresetFilePath());
+        reportFailure(
+            dockText("Voreinstellung kopieren"),
+            dockText("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(m_userFiles.NewPresetFilePath()));
         return;
     }
     createNewPresetFromFilePath(path);
 }
 
-void HDRPresetsDockWidget::reportWriteFailure(const QString& path)
+void HDRPresetsDockWidget::reportFailure(const QString& title, const QString& text)
 {
     IPrompt::SQuestion q;
     q.icon = IPrompt::EIcon::eWarning;
-    q.title = dockText("Voreinstellung kopieren");
-    q.text = dockText("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path);
+    q.title = title;
+    q.text = text;
     q.buttons = {dockText("OK")};
     q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
     m_prompt.Ask(q);
@@ -730,7 +761,15 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
     const int index = int(m_vPresetGroupBoxes.indexOf(pPresetGroupBox));
     if (index < 0) return;
     const bool highlighted = pPresetGroupBox->IsLabelHighlighted();
-    m_userFiles.Remove(pPresetGroupBox->m_pPostProcessing->m_sSettingsPath);
+    const QString path = pPresetGroupBox->m_pPostProcessing->m_sSettingsPath;
+    if (!m_userFiles.Remove(path) && QFileInfo::exists(path)) {
+        // The file would bring the preset back at the next start: the tile stays, with the
+        // favourite mark the tile took off before asking.
+        if (pPresetGroupBox->FavouriteButton()->isChecked()) m_favourites.Add(path);
+        reportFailure(dockText("Voreinstellung löschen"),
+                      dockText("Die Datei \"%1\" konnte nicht gelöscht werden.").arg(path.toHtmlEscaped()));
+        return;
+    }
     m_vPresetGroupBoxes.removeAt(index);
     m_pPresetGridLayout->removeWidget(pPresetGroupBox);
     pPresetGroupBox->hide();
@@ -753,7 +792,84 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
 void HDRPresetsDockWidget::combineButtonClicked()
 {
     ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iPresetCombinerOpened"), 1);
+    // The window opened on this signal runs modally inside it and computes its previews on the
+    // shared preview buffer: the tiles' previews wait until it is closed.
+    HDRPresetTimerStopHelper pause(&m_PreviewTimer);
     emit combineClicked();
 }
 
 void HDRPresetsDockWidget::shopButtonClicked() { emit shopClicked(); }
+
+// ----- Import and export ------------------------------------------------------------------------
+
+QString HDRPresetsDockWidget::dialogStartFolder() const
+{
+    return CPresetExchange::StartFolder(m_rememberedFolder ? m_rememberedFolder() : QString(),
+                                        m_session.Options().GetPath(COptionsStore::ePATH_PRESETS));
+}
+
+void HDRPresetsDockWidget::exportButtonClicked()
+{
+    const auto last = std::find_if(m_vPresetGroupBoxes.crbegin(), m_vPresetGroupBoxes.crend(),
+                                   [](const HDRPresetGroupBox* t) { return t->IsLabelHighlighted(); });
+    if (last == m_vPresetGroupBoxes.crend()) return;
+    CPostProcessing& preset = *(*last)->m_pPostProcessing;
+    IPrompt::SFileQuestion q;
+    q.mode = IPrompt::EFileMode::eSaveFile;
+    q.title = dockText("Preset exportieren");
+    q.path = CPresetExchange::ProposedPath(dialogStartFolder(), preset);
+    q.filter = QStringLiteral("ini (*.ini)");
+    q.selectedFilter = q.filter;
+    const QStringList chosen = m_prompt.AskFiles(q);
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iPresetsExported"), 1);
+    if (!preset.ToSettings(chosen.first(), true))
+        reportFailure(
+            dockText("Preset exportieren"),
+            dockText("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(chosen.first().toHtmlEscaped()));
+}
+
+void HDRPresetsDockWidget::importButtonClicked()
+{
+    IPrompt::SFileQuestion q;
+    q.mode = IPrompt::EFileMode::eOpenFiles;
+    q.title = dockText("Presets importieren");
+    q.path = dialogStartFolder();
+    q.filter = QStringLiteral("ini (*.ini)");
+    q.selectedFilter = q.filter;
+    const QStringList files = m_prompt.AskFiles(q);
+    if (files.isEmpty()) return;
+
+    CPresetImportCheck check(m_sSystemFolder, m_sUserFolder);
+    CPresetImportReport report;
+    QStringList imported;
+    for (const QString& file : files) {
+        const QString name = CPresetImportReport::ShownName(file);
+        const int code = check.CheckSettingsImportable(file);
+        if (code != CPresetImportCheck::eIMPORTABLE) {
+            report.Add(code, name);
+            continue;
+        }
+        QString error;
+        const QString path = m_userFiles.Import(file, &error);
+        if (path.isEmpty()) {
+            report.AddFailed(name, error);
+            continue;
+        }
+        ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iPresetsImported"), 1);
+        check.Remember(path);
+        imported.append(path);
+        report.Add(code, name);
+    }
+    // The tiles come in one go: the view is laid out once and only the last new preset is made current.
+    showNewPresets(imported);
+    FillFilterTagComboBoxFromPresets();
+
+    IPrompt::SQuestion box;
+    box.icon = IPrompt::EIcon::eInformation;
+    box.title = dockText("Preset Import Messagetitle");
+    box.text = report.Text();
+    box.buttons = {dockText("Ok")};
+    box.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+    m_prompt.Ask(box);
+}

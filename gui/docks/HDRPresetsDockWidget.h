@@ -8,13 +8,15 @@
 // eleven category buttons, the gallery and combine buttons, import, shop and export, the search
 // field and the tag list. A click on a tile's preview asks the main window (updatePostProcessing)
 // to make its preset the current one; the dock carries out the tiles' copy, delete and favourite
-// requests. The dock owns the repeating 20 ms preview timer that the main window pauses
+// requests, exports the selected preset to a file and imports preset files as own presets, with a
+// report of what was taken and why the rest was not. The dock owns the repeating 20 ms preview timer that the main window pauses
 // (HDRPresetTimerStopHelper) while it works on the shared post-processing buffers.
 //
 // Threading: GUI thread only.
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
+#include <functional>
 
 #include "CPresetFavourites.h"
 #include "CPresetFilter.h"
@@ -56,6 +58,10 @@ public:
 
     // Re-applies the theme to the search field.
     void SetDynamicStyleSheets();
+    // Where the folder the file dialogs remembered last comes from (the main window's settings);
+    // without one the import and export dialogs start in the options' presets folder or their own
+    // default.
+    void SetRememberedFolderSource(std::function<QString()> source) { m_rememberedFolder = std::move(source); }
 
     // ----- Previews: computed a few per timer step, the checked category first, only while shown.
     // Restarts preview generation: the current tile (or the first shown one, or tile 0) is previewed
@@ -137,6 +143,12 @@ public slots:
     void createNewPresetFromFilePath(const QString& path);
     void combineButtonClicked();
     void shopButtonClicked();
+    // Writes the selected preset to a file the user names; a preset of another category goes out as
+    // an own preset stamped now. Nothing without a selected tile or when the dialog is cancelled.
+    void exportButtonClicked();
+    // Takes the preset files the user chooses as new own presets, each after CPresetImportCheck,
+    // and shows the CPresetImportReport.
+    void importButtonClicked();
     void setAllVisibleStates();
     void filterButtonClicked();
     void filterTagComboBoxIndexChanged(int index);
@@ -155,6 +167,9 @@ private:
     HDRPresetGroupBox* CreateHDRPresetGroupBox(const QString& path, bool editButtons);
     // Creates the tiles of paths, in order.
     void createTiles(const QStringList& paths, bool editButtons);
+    // Adds a tile with edit buttons for each new own preset file, shows them (switching to "Benutzer"
+    // unless "Alle" or "Benutzer" is checked), makes the last one current and scrolls to the end.
+    void showNewPresets(const QStringList& paths);
     // The steps of a click on category button i.
     void clickFilterButton(int i);
     int checkedFilterButton() const;
@@ -164,13 +179,18 @@ private:
     void applyCaptions(const QVector<int>& counts);
     // Computes the preview of tile i of a step and tells whether the step may go on.
     bool previewInStep(int i);
-    // The failed copy or write of an own preset, told to the user.
-    void reportWriteFailure(const QString& path);
+    // A failed write or delete of a preset file, told to the user.
+    void reportFailure(const QString& title, const QString& text);
+    // The start folder of the import and export dialogs.
+    QString dialogStartFolder() const;
 
     CDocumentSession& m_session;
     IPrompt& m_prompt;
     CPresetFavourites m_favourites;
     CUserPresetFiles m_userFiles;
+    QString m_sSystemFolder;
+    QString m_sUserFolder;
+    std::function<QString()> m_rememberedFolder;
     QWidget* m_pTitleWidget = nullptr;
     QVector<_QPushButton*> m_apCategoryButtons;
     QStringList m_slCategoryNames;

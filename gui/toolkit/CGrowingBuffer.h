@@ -1,6 +1,7 @@
 #pragma once
 // Owned element arrays that only grow (their contents are not kept when they do), the image buffers
 // built on them, and the RGB48 buffer with its checkerboard fill.
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
@@ -37,6 +38,17 @@ public:
         m_pData = new (std::nothrow) T[count];
         m_uiCount = m_pData ? count : 0;
         return m_pData != nullptr;
+    }
+    // Holds at least count elements afterwards. A buffer that grows is allocated anew, set to zero
+    // and logged ("CGrowingBuffer::Create-> " and the count); a large enough one is left as it is.
+    // False when the allocation fails (the old storage is then released).
+    bool Create(unsigned int count)
+    {
+        if (count <= m_uiCount && m_pData) return true;
+        if (!Grow(count)) return false;
+        std::fill_n(m_pData, count, T());
+        WriteLine(QString("CGrowingBuffer::Create-> %1").arg(count));
+        return true;
     }
     unsigned int Count() const { return m_uiCount; }
     T* Data() const { return m_pData; }

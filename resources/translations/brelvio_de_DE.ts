@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window Title</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Vorschaumodus: an – die Vorschau wird schnell auf dem verkleinerten Vorschaubild berechnet; aus – auf dem Bild in voller Größe.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Glatte Darstellung: das gezoomte Bild wird geglättet angezeigt.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom: vom eingepassten Bild bis zu zehn Bildschirmpixeln pro Bildpixel; Mausrad und Doppelklick zoomen ebenfalls.</translation>
+    </message>
+</context>
+<context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
@@ -6133,6 +6167,294 @@
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Lichtschein: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Spiegelung links-rechts</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Richtung</source>
+        <translation>Spiegelung links-rechts: stellt Richtung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Position</source>
+        <translation>Spiegelung links-rechts: stellt Position ein.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Kaleidoskop: stellt Ecken ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Kaleidoskop: stellt Twist ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Kaleidoskop: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kaleidoskop: stellt Kontrast ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Kaleidoskop: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>anziehen</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>abstoßen</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Magnet: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Magnet: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Magnet: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Magnet: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Verwirbeln</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Größe</source>
+        <translation>Verwirbeln: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Twist</source>
+        <translation>Verwirbeln: stellt Twist ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zoom</source>
+        <translation>Verwirbeln: stellt Zoom ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zentrum</source>
+        <translation>Verwirbeln: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Spiegelung oben-unten</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Richtung</source>
+        <translation>Spiegelung oben-unten: stellt Richtung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Position</source>
+        <translation>Spiegelung oben-unten: stellt Position ein.</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glasscheibe</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Struktur</source>
+        <translation>Glasscheibe: stellt Struktur ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Brechung</source>
+        <translation>Glasscheibe: stellt Brechung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Lichtquelle</source>
+        <translation>Glasscheibe: stellt Lichtquelle ein.</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonize: zerlegt das Bild in einfarbige Dreiecke oder Vierecke, deren Ecken an starken Kanten liegen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Polygonize: Reichweite der Kantensuche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Polygonize: Anzahl der Flächen entlang der längeren Bildseite, von grob bis fein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Polygonize: Stärke des Wachsreliefs über den Flächen; ganz links ohne Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Polygonize: 3 für Dreiecke, 4 für Vierecke.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Polygonize: Deckkraft der Umrandung jeder Fläche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Polygonize: wie viel der Helligkeitsstruktur des Bildes in die Flächen zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Polygonize: verschmilzt Flächen ähnlicher Farbe; höher verschmilzt mehr.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Polygonize: Farbe der Umrandung.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Pinselzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Pinselzeichnung: malt das Bild mit Farbflecken, die von der Bildmitte aus über ähnliche Farben wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Pinselzeichnung: Länge der Pinselstriche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Pinselzeichnung: wie weit eine Farbe vom Ausgangspunkt abweichen darf; links nur gleiche Farben.</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Barock Gemälde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Barock Gemälde: malt das Bild mit Flecken entlang dunkler Verläufe und gibt ihm ein Wachsrelief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Barock Gemälde: Breite des Reliefs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Barock Gemälde: Länge der Pinselstriche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Barock Gemälde: erlaubter Helligkeitssprung von Bildpunkt zu Bildpunkt; links bleibt jeder Bildpunkt für sich.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Barock Gemälde: Richtung des Lichts auf dem Relief; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Abstrakte Malerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Abstrakte Malerei: verschmiert die Farben zu den hellsten und buntesten Stellen ihrer Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Abstrakte Malerei: Länge der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Abstrakte Malerei: wie viel jeder Bildpunkt von seiner eigenen Farbe behält; links übernimmt er die Nachbarfarbe ganz.</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Lichtzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lichtzeichnung: zeichnet die Kanten des Bildes in ihren eigenen Farben als leuchtende Linien.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Lichtzeichnung: Helligkeit des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Lichtzeichnung: nur Kanten über dieser Stärke leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Sättigung</source>
+        <translation>Lichtzeichnung: Farbigkeit des Lichts, von grau bis kräftig.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Lichtzeichnung: Anzahl der Durchgänge, die den Linien einen Schein geben.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Lichtzeichnung: Anteil des Bildes unter dem Licht; links nur Licht auf Schwarz.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7111,6 +7433,54 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Importierte Presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Bereits vorhandene Presets:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Inkompatible Presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Fehlerhafte Presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Zu Addons gehörende Presets:</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MeinPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Preset exportieren</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Presets importieren</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset-Import</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>

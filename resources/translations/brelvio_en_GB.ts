@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window Title</source>
+        <translation>RAW Adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Preview mode: on – the preview is calculated quickly on the reduced preview picture; off – on the full-size picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Smooth display: the zoomed picture is shown smoothly scaled.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom: from the fitted picture up to ten screen pixels per picture pixel; the mouse wheel and a double-click zoom too.</translation>
+    </message>
+</context>
+<context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
@@ -6133,6 +6167,294 @@
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Light glow: choose Hue on the colour wheel or with the pipette.</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Mirror left-right</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Richtung</source>
+        <translation>Mirror left-right: sets Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Position</source>
+        <translation>Mirror left-right: sets Position.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Kaleidoscope: sets Corners.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Kaleidoscope: sets Twist.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Kaleidoscope: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kaleidoscope: sets Contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Kaleidoscope: sets Centre.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attract</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repel</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Magnet: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Magnet: sets Size.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Magnet: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Magnet: sets Centre.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Größe</source>
+        <translation>Twirl: sets Size.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Twist</source>
+        <translation>Twirl: sets Twist.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zoom</source>
+        <translation>Twirl: sets Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zentrum</source>
+        <translation>Twirl: sets Centre.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Mirror top-bottom</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Richtung</source>
+        <translation>Mirror top-bottom: sets Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Position</source>
+        <translation>Mirror top-bottom: sets Position.</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glass pane</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Struktur</source>
+        <translation>Glass pane: sets Structure.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Brechung</source>
+        <translation>Glass pane: sets Refraction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Lichtquelle</source>
+        <translation>Glass pane: sets Light source.</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonise: breaks the picture into flat-coloured triangles or quadrilaterals whose corners sit on strong edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Polygonise: reach of the edge search.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Polygonise: number of facets along the longer side, from coarse to fine.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Polygonise: strength of the wax relief over the facets; fully left for none.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Polygonise: 3 for triangles, 4 for quadrilaterals.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Polygonise: opacity of the outline around each facet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Polygonise: how much of the picture's brightness structure returns into the facets.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Polygonise: merges facets of similar colour; higher merges more.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Polygonise: colour of the outline.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Brush painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Brush painting: paints the picture in patches that grow from the centre outwards over similar colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Brush painting: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Brush painting: how far a colour may differ from where the patch started; fully left only the same colour.</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Baroque painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Baroque painting: paints the picture in patches that follow dark runs and gives it a wax relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Baroque painting: width of the relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Baroque painting: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Baroque painting: brightness step allowed from pixel to pixel; fully left every pixel stays on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Baroque painting: direction of the light on the relief; click or drag.</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Abstract painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Abstract painting: smears the colours towards the brightest and most colourful spots around them.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Abstract painting: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Abstract painting: how much of its own colour each pixel keeps; fully left it takes the neighbour's colour outright.</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Light drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Light drawing: draws the picture's edges in their own colours as glowing lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Light drawing: brightness of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Light drawing: only edges stronger than this glow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Sättigung</source>
+        <translation>Light drawing: colourfulness of the light, from grey to vivid.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Light drawing: number of passes that give the lines a halo.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Light drawing: share of the picture under the light; fully left only light on black.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7111,6 +7433,54 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation>The file &quot;%1&quot; could not be deleted.</translation>
     </message>
 </context>
 <context>

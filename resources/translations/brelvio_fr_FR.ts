@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window Title</source>
+        <translation>Réglages RAW</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Mode aperçu : activé – l'aperçu est calculé rapidement sur l'image d'aperçu réduite ; désactivé – sur l'image en pleine taille.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Affichage lissé : l'image zoomée est affichée avec lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom : de l'image ajustée jusqu'à dix pixels d'écran par pixel d'image ; la molette et le double-clic zooment aussi.</translation>
+    </message>
+</context>
+<context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
@@ -6133,6 +6167,294 @@
         <source>tooltip AR Lichtschein Farbton</source>
         <translation>Halo lumineux : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Richtung</source>
+        <translation>Miroir gauche-droite : règle Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelunglinks-rechts Position</source>
+        <translation>Miroir gauche-droite : règle Position.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Kaléidoscope : règle Coins.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Kaléidoscope : règle Torsion.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Kaléidoscope : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kaléidoscope : règle Contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Kaléidoscope : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attirer</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repousser</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Aimant : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Aimant : règle Taille.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Aimant : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Aimant : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Größe</source>
+        <translation>Tourbillon : règle Taille.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Twist</source>
+        <translation>Tourbillon : règle Torsion.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zoom</source>
+        <translation>Tourbillon : règle Zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verwirbeln Zentrum</source>
+        <translation>Tourbillon : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Richtung</source>
+        <translation>Miroir haut-bas : règle Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegelungoben-unten Position</source>
+        <translation>Miroir haut-bas : règle Position.</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Vitre</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Struktur</source>
+        <translation>Vitre : règle Structure.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Brechung</source>
+        <translation>Vitre : règle Réfraction.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasscheibe Lichtquelle</source>
+        <translation>Vitre : règle Source lumineuse.</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonisation : découpe l'image en triangles ou quadrilatères unis dont les sommets suivent les contours marqués.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Polygonisation : portée de la recherche des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Polygonisation : nombre de facettes sur le grand côté, de grossier à fin.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Polygonisation : force du relief de cire sur les facettes ; tout à gauche, aucun.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Polygonisation : 3 pour des triangles, 4 pour des quadrilatères.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Polygonisation : opacité du contour de chaque facette.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Polygonisation : part de la structure de luminosité de l'image rendue aux facettes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Polygonisation : fusionne les facettes de couleur voisine ; plus haut, plus de fusions.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Polygonisation : couleur du contour.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Peinture au pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Peinture au pinceau : peint l'image par taches qui s'étendent depuis le centre sur les couleurs voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Peinture au pinceau : longueur des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Peinture au pinceau : écart de couleur admis depuis le départ de la tache ; tout à gauche, la même couleur seulement.</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Peinture baroque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peinture baroque : peint l'image par taches qui suivent les zones sombres et lui donne un relief de cire.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Peinture baroque : largeur du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Peinture baroque : longueur des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Peinture baroque : saut de luminosité admis d'un pixel à l'autre ; tout à gauche, chaque pixel reste seul.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Peinture baroque : direction de la lumière sur le relief ; cliquer ou faire glisser.</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Peinture abstraite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Peinture abstraite : étire les couleurs vers les points les plus clairs et les plus colorés alentour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Peinture abstraite : longueur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Peinture abstraite : part de sa propre couleur que garde chaque pixel ; tout à gauche, il prend celle du voisin.</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Dessin de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Dessin de lumière : trace les contours de l'image dans leurs couleurs en lignes lumineuses.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Dessin de lumière : intensité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Dessin de lumière : seuls les contours plus marqués que ce seuil brillent.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Sättigung</source>
+        <translation>Dessin de lumière : saturation de la lumière, du gris au vif.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Dessin de lumière : nombre de passes qui donnent un halo aux lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Dessin de lumière : part de l'image sous la lumière ; tout à gauche, la lumière seule sur du noir.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7111,6 +7433,54 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>Le fichier « %1 » n'a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des add-ons :</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MonPréréglage</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Import de préréglages</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation>Le fichier « %1 » n'a pas pu être supprimé.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@
 #include <set>
 
 #include "CComboBox.h"
+#include "CCompareDockWidget.h"
 #include "CEngineState.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
@@ -746,8 +747,8 @@ TEST_F(MainWindowTest, ViewTogglesFollowTheirDocks)
     Registered<CExifDock>(w, CWindowRegistry::eExifDock)->close();
     EXPECT_FALSE(Part(w, "showExifAct")->isChecked());
     Part(w, "compareWindowAct")->trigger();
-    EXPECT_TRUE(Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock)->isVisible());
-    Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock)->close();
+    EXPECT_TRUE(Registered<CCompareDockWidget>(w, CWindowRegistry::eCompareDock)->isVisible());
+    Registered<CCompareDockWidget>(w, CWindowRegistry::eCompareDock)->close();
     EXPECT_FALSE(Part(w, "compareWindowAct")->isChecked());
     Part(w, "frameColorAct")->toggle();
     EXPECT_EQ(Part(w, "frameColorAct")->text(), "Rahmenfarbe: Ambient");
@@ -781,7 +782,7 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
                                 Registered<CInfoDock>(w, CWindowRegistry::eInfoDock),
                                 Part<QToolBar>(w, "toolBarPaint"),
                                 Part<QToolBar>(w, "toolBar"),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::eCompareDock),
+                                Registered<CCompareDockWidget>(w, CWindowRegistry::eCompareDock),
                                 Registered<CPlaceholderDock>(w, CWindowRegistry::eTimelineDock)};
     std::vector<bool> before;
     for (QWidget* x : watched) before.push_back(x->isVisible());

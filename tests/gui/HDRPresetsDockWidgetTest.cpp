@@ -543,6 +543,10 @@ TEST(HDRPresetsDockWidget, DockedOneColumnFloatingAGridOfAtLeastOneColumn)
     std::vector<std::pair<int, int>> landscapes;
     for (int k = 0; k < 7; ++k) landscapes.emplace_back(k, 0);
     EXPECT_EQ(cells(), landscapes);
+    // Back to all: the landscapes move to their own rows, the others come back in between.
+    c.dock.SelectFilterButton(0);
+    EXPECT_EQ(cells(), column);
+    EXPECT_EQ(grid->count(), 12);
     c.dock.setParent(nullptr);
 }
 

@@ -1,6 +1,8 @@
 // The picker's values without widgets: constraints by kind, hit test, colour wheel round trips, spin-box scales,
 // box heights and the box picture.
 #include "CPickerValues.h"
+#include "MP_Engine.h"
+#include "MP_Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,8 @@ TEST(CPickerValuesTest, SpinBoxScalesAndBoxHeights)
 
 TEST(CPickerValuesTest, BoxShowsTheWheelThePointAndThePicture)
 {
+    MP_UI_Init("", 2);  // the engine's wheel picture
+    MP_UI_SetShowExecuteKernelOutput(0);
     CPickerValues colour(CPickerValues::eMODE_COLOR);
     colour.SetPos(0.5f, 0.1f, 0);
     const std::vector<unsigned> wheel = colour.Render(262, 262, nullptr, 0, 0, 0, 0, false);
@@ -126,14 +130,22 @@ TEST(CPickerValuesTest, BoxShowsTheWheelThePointAndThePicture)
     const auto at = [](const std::vector<unsigned>& box, int width, int x, int y) { return box[y * width + x]; };
     const unsigned centre = at(wheel, 262, 131, 131);  // the wheel's centre is white
     for (int shift : {0, 8, 16}) EXPECT_GE((centre >> shift) & 0xffu, 250u) << shift;
-    EXPECT_EQ(at(wheel, 262, 131, 26 + 5), 0xff000000u);  // the marker ring around the point
+    EXPECT_EQ(at(wheel, 262, 131, 26), 0xffffffffu);      // the point
+    EXPECT_EQ(at(wheel, 262, 131 + 6, 26), 0xffffffffu);  // its cross
+    int r = 0, g = 0, b = 0;  // the corners show the chosen colour
+    colour.Color(r, g, b);
+    const unsigned corner = at(wheel, 262, 0, 0);
+    EXPECT_NEAR(static_cast<int>((corner >> 16) & 0xffu), r, 1);
+    EXPECT_NEAR(static_cast<int>((corner >> 8) & 0xffu), g, 1);
+    EXPECT_NEAR(static_cast<int>(corner & 0xffu), b, 1);
     CPickerValues position(CPickerValues::eMODE_POSITION);
     position.SetPos(0.25f, 0.25f, 0);
     std::vector<unsigned short> picture(8 * 4 * 3, 0);
     for (size_t i = 0; i < picture.size(); i += 3) picture[i] = 65535;  // red
     const std::vector<unsigned> box = position.Render(262, 196, picture.data(), 8, 4, 0, 0, false);
     EXPECT_EQ(at(box, 262, 200, 150), 0xffff0000u);    // the picture
-    EXPECT_EQ(at(box, 262, 65, 49), 0xff000000u);      // the point
+    EXPECT_EQ(at(box, 262, 65, 49), 0xffffffffu);      // the point
+    EXPECT_EQ(at(box, 262, 65 + 4, 49), 0xff3f3f3fu);  // its outline
     EXPECT_EQ(at(box, 262, 65 + 6, 49), 0xffffffffu);  // its cross
     EXPECT_TRUE(CPickerValues(CPickerValues::eMODE_GEOMETRY).Render(262, 262, nullptr, 0, 0, 0, 0, false).empty());
 }

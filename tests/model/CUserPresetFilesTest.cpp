@@ -1,6 +1,7 @@
 // Own preset files: the next free number, a copy that carries the unsaved edits under the given
-// name without touching the source file, and deletion that reaches only own preset files of the
-// folder whatever the path says.
+// name without touching the source file or its time stamp, an import that copies a file byte for
+// byte and never overwrites one, and deletion that reaches only own preset files of the folder
+// whatever the path says.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -90,11 +91,12 @@ TEST(UserPresetFiles, CopyCarriesTheEditsUnderTheNewNameAndLeavesTheSourceFile)
     ASSERT_EQ(copy.m_vOperators.size(), 1);
     EXPECT_FALSE(copy.m_vOperators[0].m_bActive);
 
-    // The source keeps name, category and path; only its time stamp moved, in memory.
+    // The source keeps name, category, path and time stamp: projects tell presets apart by the
+    // stamp, so a later save of the source must not give it the copy's.
     EXPECT_EQ(source.m_sDisplayName, "Natürlich");
     EXPECT_EQ(source.m_sCategory, "natural");
     EXPECT_EQ(source.m_sSettingsPath, folder + "source.ini");
-    EXPECT_EQ(source.m_uiTimeStamp, copy.m_uiTimeStamp);
+    EXPECT_EQ(source.m_uiTimeStamp, 1000u);
     QFile f(folder + "source.ini");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), sourceFile);
@@ -136,6 +138,47 @@ TEST(UserPresetFiles, CopyThatCannotBeWrittenLeavesNothing)
     CPostProcessing source;
     EXPECT_TRUE(CUserPresetFiles(blocked).Copy(source, "Kopie").isEmpty());
     EXPECT_EQ(QDir(folderOf(dir)).entryList(QDir::Files), QStringList({"file"}));
+}
+
+TEST(UserPresetFiles, ImportCopiesTheBytesToTheNextFreeNameOrLeavesNothing)
+{
+    TestSupport::TempDir dir;
+    const QString root = folderOf(dir);
+    const QString folder = root + "user/";
+    QDir().mkpath(folder);
+    const QByteArray bytes = "[General]\nDisplayName=Fremd\nCategory=user\nTimeStamp=77\n; kept as it is\n";
+    {
+        QFile f(root + "fremd.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    touch(folder + "pp_vu_000000.ini");
+    QDir().mkpath(folder + "pp_vu_000001.ini");  // a taken name, though no file
+    QString error;
+    const QString path = CUserPresetFiles(folder).Import(root + "fremd.ini", &error);
+    EXPECT_EQ(path, folder + "pp_vu_000002.ini");
+    QFile copied(path);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), bytes);
+    EXPECT_TRUE(error.isEmpty());
+
+    // A missing source and a folder that is a file: no path, a reason, no file.
+    touch(root + "file");
+    struct Case {
+        const char* name;
+        QString folder;
+        QString source;
+    };
+    const Case cases[] = {{"missing source", folder, root + "weg.ini"},
+                          {"unwritable folder", root + "file/", root + "fremd.ini"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = QDir(c.folder).entryList(QDir::Files);
+        error.clear();
+        EXPECT_TRUE(CUserPresetFiles(c.folder).Import(c.source, &error).isEmpty());
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files), before);
+    }
 }
 
 TEST(UserPresetFiles, RemoveReachesOnlyOwnPresetFilesOfTheFolder)

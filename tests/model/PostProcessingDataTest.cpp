@@ -694,4 +694,48 @@ TEST(PostProcessingDataTest, ToneAndPlaceColourLookEntriesCarryTheirControls)
              {"slider|tooltip CO Yeartime Stärke 1|0.50|Januar|Dezember|1|365", combo, geometry}},
         },
         true);
+
+// The region painters and light drawing: names, slider ranges and defaults as their drivers read
+// them, in the artwork group; the brush and baroque paintings are offered for panoramas.
+TEST(PostProcessingDataTest, RegionPainterAndLightDrawingEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelPolygonize", "Polygonize", "artwork", "14",
+             {"slider|tooltip AR Polygonize Radius|0.00|klein|groß|1|50",
+              "slider|tooltip AR Polygonize Feinheit|0.505|grob|fein|1|100",
+              "slider|tooltip AR Polygonize Relief|0.50|gering|stark|0|100", "slider|tooltip AR Polygonize Ecken|1.0|3|4|3|4",
+              "slider|tooltip AR Polygonize Umranden|0.25|gering|stark|0|100",
+              "slider|tooltip AR Polygonize Struktur|0.00|gering|stark|0|100",
+              "slider|tooltip AR Polygonize Auflösen|0.00|gering|hoch|0|100", "color|tooltip AR Polygonize Randfarbe",
+              layer, areas}},
+            {"MP_calcPixelPainting", "Pinselzeichnung", "artwork", "14",
+             {"slider|tooltip AR Painting Pinsel|0.5|klein|groß|1|100",
+              "slider|tooltip AR Painting Schärfe|0.5|fein|grob|1|100", layer, areas}},
+            {"MP_calcPixelOelbild", "Barock Gemälde", "artwork", "14",
+             {"slider|tooltip AR Oelbild Relief|0.20|klein|groß|1|50", "slider|tooltip AR Oelbild Pinsel|0.5|klein|groß|1|100",
+              "slider|tooltip AR Oelbild Schärfe|0.3|fein|grob|1|100", "position|tooltip AR Oelbild Lichtquelle", layer,
+              areas}},
+            {"MP_calcPixelPointilize", "Abstrakte Malerei", "artwork", "14",
+             {"slider|tooltip AR Pointilize Pinsel|0.505|-|+|1|100",
+              "slider|tooltip AR Pointilize Glättung|0.0|hart|weich|0|100", layer, areas}},
+            {"MP_calcPixelLightPaint", "Lichtzeichnung", "artwork", "14",
+             {"slider|tooltip AR LightPaint Intensität|0.75|gering|hoch|0|100",
+              "slider|tooltip AR LightPaint Kontrast|0.25|schwach|stark|0|100",
+              "slider|tooltip AR LightPaint Sättigung|0.5|niedrig|hoch|-100|100",
+              "slider|tooltip AR LightPaint Glätten|0.223|gering|hoch|1|10",
+              "slider|tooltip AR LightPaint Blenden|0.00|gering|hoch|0|100", layer, areas}},
+        },
+        true);
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    QMap<QString, QString> pano;
+    for (int i = 0; i < operators.size(); ++i)
+        pano[operators.at(i).toElement().attribute("kernel")] = operators.at(i).toElement().attribute("pano");
+    EXPECT_EQ(pano["MP_calcPixelPolygonize"], "0");
+    EXPECT_EQ(pano["MP_calcPixelPainting"], "1");
+    EXPECT_EQ(pano["MP_calcPixelOelbild"], "1");
+    EXPECT_EQ(pano["MP_calcPixelPointilize"], "0");
+    EXPECT_EQ(pano["MP_calcPixelLightPaint"], "0");
 }

@@ -1,14 +1,18 @@
 // Renders of the straightening and lens operators and the RAW geometry step for a look: each at a
 // few telling settings on the grid chart and on a photograph, written as 8-bit PNG files.
 //
-// usage: brelvio_geometry_renders CHART.ppm PHOTO.tif OUTDIR
+// usage: brelvio_geometry_renders CHART.ppm PHOTO.tif OUTDIR [STRUCTURE.dat]
 //   CHART.ppm: a binary 16-bit PPM (scripts/make_grid_chart.py); PHOTO.tif: a 16-bit RGB TIFF (the
-//   atrium's 0 EV frame of make_bracket.py). Writes OUTDIR/<chart|photo>_<operator>_<setting>.png.
+//   atrium's 0 EV frame of make_bracket.py); STRUCTURE.dat: the glass pane's 993 x 993 structure
+//   texture of scripts/make_textures.py (without it the glass pane is not rendered). Writes
+//   OUTDIR/<chart|photo>_<operator>_<setting>.png.
 #include <FreeImage.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MP_Textures.h"
 
 namespace {
 
@@ -88,7 +93,31 @@ struct Setting {
     const char* kernel;
     const char* name;
     std::vector<std::pair<int, float>> rows;  // (row, value of p[row][0])
+    std::function<void(MP_Params&)> more = {};  // further values (positions, splines)
 };
+
+// The glass pane's structure texture into slot 2: true when the file has 993 x 993 16-bit texels.
+bool loadStructure(const std::string& path)
+{
+    constexpr int kSide = 993;
+    const std::size_t bytes = static_cast<std::size_t>(kSide) * kSide * 6;
+    std::ifstream f(path, std::ios::binary);
+    void* texels = std::malloc(bytes);
+    if (!texels || !f.read(static_cast<char*>(texels), static_cast<std::streamsize>(bytes))) {
+        std::free(texels);
+        return false;
+    }
+    MP_UI_SetTextureData(2, kSide, kSide, texels, 6);  // the slot owns the buffer from here
+    return true;
+}
+
+void rising(MP_Params& p, int row, float top)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = static_cast<float>(k) / 5.0f;
+        p.p[row][2 * k + 1] = top * static_cast<float>(k) / 5.0f;
+    }
+}
 
 // Neutral base rows: sliders and positions 0.5 (zooms 0), the layer at 100 %.
 MP_Params baseRecord(const MP_KernelEntry& row, int width, int height)
@@ -126,6 +155,33 @@ const std::vector<Setting>& settings()
         {"MP_calcPixelLensCorrection", "kissen", {{0, 1.0f}}},
         {"MP_calcPixelChromaticMove", "red", {{0, 1.0f}, {1, 1.0f}, {2, 0.0f}, {3, 0.0f}}},
         {"MP_calcPixelRAWGeometry", "rotate_fit", {{3, 1.0f}, {0, 0.3f}, {8, 1.0f}}},
+        // the folds and distortions
+        {"MP_calcPixelHorMirror", "default", {{0, 0.0f}}},
+        {"MP_calcPixelHorMirror", "right_half", {{0, 0.85f}}},
+        {"MP_calcPixelVerMirror", "default", {{0, 1.0f}}},
+        {"MP_calcPixelKaleidoskop", "default", {{0, 0.25f}, {2, 0.0f}}},
+        {"MP_calcPixelKaleidoskop", "16_twist_zoom", {{0, 1.0f}, {1, 0.3f}, {2, 0.4f}}},
+        {"MP_calcPixelDissolve", "default", {{0, 0.505f}, {2, 0.25f}}},
+        {"MP_calcPixelDissolve", "hard", {{0, 0.2f}, {2, 0.0f}}},
+        {"MP_calcPixelMagnet", "push", {{0, 1.0f}, {2, 0.0f}}},
+        {"MP_calcPixelMagnet", "pull", {{0, 0.0f}, {2, 0.0f}}},
+        {"MP_calcPixelTwirl", "default", {{1, 0.55f}, {2, 0.0f}}},
+        {"MP_calcPixelTwirl", "strong", {{0, 0.8f}, {1, 0.0f}, {2, 0.0f}}},
+        {"MP_calcPixelWaveDistort", "default", {{0, 0.3f}, {1, 0.3f}, {2, 0.3f}, {3, 0.3f}, {4, 0.0f}},
+         [](MP_Params& p) { rising(p, 5, 0.6f); }},
+        {"MP_calcPixelWaveDistort", "no_highlights", {{0, 0.3f}, {1, 0.3f}, {2, 0.3f}, {3, 0.3f}, {4, 0.0f}},
+         [](MP_Params& p) { rising(p, 5, 0.0f); }},
+        {"MP_calcPixelAirbag", "full", {{0, 1.0f}, {1, 0.0f}}},
+        {"MP_calcPixelGlasStruct", "default", {{0, 0.2f}, {1, 0.5f}},
+         [](MP_Params& p) {
+             p.p[2][0] = 0.9f;
+             p.p[2][1] = 0.1f;
+         }},
+        {"MP_calcPixelGlasStruct", "fine_strong", {{0, 0.8f}, {1, 1.0f}},
+         [](MP_Params& p) {
+             p.p[2][0] = 0.9f;
+             p.p[2][1] = 0.1f;
+         }},
     };
     return all;
 }
@@ -141,8 +197,13 @@ int renderAll(const Picture& source, const std::string& label, const std::string
             ++failures;
             continue;
         }
+        if (std::strcmp(s.kernel, "MP_calcPixelGlasStruct") == 0 && !MP_UI_GetTexturePointer(2)) {
+            std::printf("%s: no structure texture given, not rendered\n", s.kernel);
+            continue;
+        }
         MP_Params p = baseRecord(*row, source.width, source.height);
         for (const auto& [r, v] : s.rows) p.p[r][0] = v;
+        if (s.more) s.more(p);
         Picture out = source;
         const int status = row->driver(out.width, out.height, out.rgb.data(), out.rgb.data(), 6, 6, &p);
         const std::string path =
@@ -161,14 +222,18 @@ int renderAll(const Picture& source, const std::string& label, const std::string
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s CHART.ppm PHOTO.tif OUTDIR\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s CHART.ppm PHOTO.tif OUTDIR [STRUCTURE.dat]\n", argv[0]);
         return 2;
     }
     MP_UI_SetIdealThreadCount(static_cast<int>(std::thread::hardware_concurrency()));
     FreeImage_Initialise(FALSE);
     Picture chart, photo;
     int failures = 0;
+    if (argc == 5 && !loadStructure(argv[4])) {
+        std::fprintf(stderr, "cannot read the structure texture %s\n", argv[4]);
+        ++failures;
+    }
     if (!readPpm16(argv[1], chart)) {
         std::fprintf(stderr, "cannot read the chart %s\n", argv[1]);
         ++failures;

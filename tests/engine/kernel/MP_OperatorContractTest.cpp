@@ -38,6 +38,7 @@ constexpr SlotRange kTextureSlots[] = {
     {480, 497, 3}, {420, 429, 3}, {360, 391, 3},
     {900, 917, 6}, {680, 689, 3}, {630, 639, 3}, {600, 611, 3}, {720, 737, 3}, {110, 139, 6},
     {760, 767, 3}, {280, 291, 3}, {61, 67, 6, 512, 512},
+    {2, 2, 6},
 };
 class TextureSlotsEnvironment : public testing::Environment {
 public:
@@ -262,7 +263,11 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
                              // the whole-picture blurs and glows
                              "MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelNeonLight",
                              "MP_calcPixelSoftRGBContrast", "MP_calcPixelRadialBlur", "MP_calcPixelDirBlur",
-                             "MP_calcPixelWarp"}) {
+                             "MP_calcPixelWarp",
+                             // the folds and distortions
+                             "MP_calcPixelHorMirror", "MP_calcPixelVerMirror", "MP_calcPixelKaleidoskop",
+                             "MP_calcPixelDissolve", "MP_calcPixelMagnet", "MP_calcPixelTwirl",
+                             "MP_calcPixelWaveDistort", "MP_calcPixelAirbag", "MP_calcPixelGlasStruct"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);

@@ -1,0 +1,160 @@
+// The RAW adjust dialog's preview calculations: the large preview on the series' preview picture
+// and 19 exposure thumbnails (each the preview picture scaled to just above 160 x 120 and adjusted
+// in place), with temperature, colour balance, shadows and highlights, luminosity and a rotation
+// with automatic fit. The benchmark cases start from a 24-megapixel series; the command-line mode
+// serves bench/rawpreview_vs_rawtherapee.sh:
+//
+//   bench_RawPreviewBench --preview-size W H     prints the preview size of a W x H series
+//   bench_RawPreviewBench --run IN OUT [N [W H]]   adjusts IN, the preview picture of a W x H series
+//                                                  (default: IN's own size), into OUT (TIFF) and
+//                                                  makes N thumbnails of it (default 19)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QSize>
+#include <benchmark/benchmark.h>
+
+#include "BenchInput.h"
+#include "BenchPicture.h"
+#include "CExposureSeries.h"
+#include "CRawModulePictures.h"
+#include "MP_DisplayConvert.h"
+#include "MP_Engine.h"
+#include "MP_Settings.h"
+#include "MP_Task.h"
+#include "SRawModuleData.h"
+
+namespace {
+
+constexpr int kWidth = 6000, kHeight = 4000;
+constexpr int kThumbnails = 19;
+
+// The values of the comparison, as relative positions on the controls' scales.
+SRawModuleData benchValues()
+{
+    using V = SRawModuleData;
+    SRawModuleData d;
+    d.m_Values = V::Neutral();
+    d.SetValue(V::eWHITEBALANCE_TEMPERATURE, (6200.0f - 1000.0f) / 13500.0f);  // 6200 K
+    d.SetValue(V::eCOLORBALANCE_CR, 0.55f);                                    // +10 % red
+    d.SetValue(V::eCOLORBALANCE_YB, 0.45f);                                    // -10 % blue
+    d.SetValue(V::eEXPOSE_SHADOWS, 0.65f);                                     // +30 %
+    d.SetValue(V::eEXPOSE_LIGHTS, 0.35f);                                      // -30 %
+    d.SetValue(V::eEXPOSE_DYN_BRIGHTNESS, 0.6f);                               // +20 %
+    d.SetValue(V::eDISTORTION_ROTATE, 0.5f + 180.0f / 1200.0f);                // 3 degrees
+    d.SetValue(V::eDISTORTION_AUTOFIT, true);
+    return d;
+}
+
+QSize previewSize(int width, int height)
+{
+    float w = 0, h = 0;
+    MP_UI_calcPreviewResolution(&w, &h, nullptr, static_cast<float>(width), static_cast<float>(height),
+                                MP_UI_GetPreviewSize());
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+// A series of the full size whose pictures the calculation reads through its scale.
+struct Series : CExposureSeries {
+    Series(int width, int height) : CExposureSeries(false)
+    {
+        m_uiWidth = static_cast<unsigned>(width);
+        m_uiHeight = static_cast<unsigned>(height);
+    }
+};
+
+// The large preview from preview into target, then the thumbnails, each in place on its own
+// scaled copy (the dialog's shared thumbnail buffer).
+void calculate(Series& series, const SRawModuleData& d, const unsigned short* preview, int pw, int ph,
+               std::vector<unsigned short>& target, std::vector<unsigned short>& thumbnail, int thumbnails)
+{
+    target.resize(std::size_t(pw) * ph * 3);
+    series.CalcRAWAdjustOnBuffer(d.m_Values, static_cast<unsigned>(pw), static_cast<unsigned>(ph),
+                                 const_cast<unsigned short*>(preview), target.data(), -1, 0.0f, 1.0f, 1.0f);
+    unsigned tw = 0, th = 0;
+    CExposureSeries::CalcRAWAdjustMinimumSize(static_cast<unsigned>(pw), static_cast<unsigned>(ph), &tw, &th);
+    thumbnail.resize(std::size_t(tw) * th * 3);
+    for (int i = 0; i < thumbnails; ++i) {
+        CRawModulePictures::ScalePicture(preview, pw, ph, thumbnail.data(), static_cast<int>(tw), static_cast<int>(th));
+        series.CalcRAWAdjustOnBuffer(d.m_Values, tw, th, thumbnail.data(), thumbnail.data(), -1, 0.0f, 1.0f, 1.0f);
+    }
+}
+
+void BM_LargePreviewAndThumbnails(benchmark::State& state)
+{
+    const QSize p = previewSize(kWidth, kHeight);
+    const std::vector<unsigned short> preview = BenchInput::SyntheticRGB16(p.width(), p.height());
+    Series series(kWidth, kHeight);
+    const SRawModuleData d = benchValues();
+    std::vector<unsigned short> target, thumbnail;
+    const int thumbnails = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        calculate(series, d, preview.data(), p.width(), p.height(), target, thumbnail, thumbnails);
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["preview_w"] = p.width();
+    state.counters["preview_h"] = p.height();
+}
+BENCHMARK(BM_LargePreviewAndThumbnails)->Arg(0)->Arg(kThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int runMode(int argc, char** argv)
+{
+    int thumbnails = kThumbnails;
+    std::string error;
+    if (argc > 4 && !BenchInput::ParseInt(argv[4], 0, 1000, thumbnails, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    BenchInput::Picture16 in;
+    if (!BenchInput::LoadRGB16(argv[2], in, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    // The chain's radii follow the preview's scale against the series' full size.
+    int fullWidth = in.width, fullHeight = in.height;
+    if (argc > 6 && (!BenchInput::ParseInt(argv[5], 1, 100000, fullWidth, error) ||
+                     !BenchInput::ParseInt(argv[6], 1, 100000, fullHeight, error))) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    Series series(fullWidth, fullHeight);
+    BenchInput::Picture16 out;
+    out.width = in.width;
+    out.height = in.height;
+    std::vector<unsigned short> thumbnail;
+    const double t0 = MP_UI_GetActualTime();
+    calculate(series, benchValues(), in.rgb.data(), in.width, in.height, out.rgb, thumbnail, thumbnails);
+    std::printf("preview_ms %.1f\n", MP_UI_CalcTimeDifference(t0));
+    if (!BenchInput::SaveRGB16(argv[3], FIF_TIFF, out)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
+    if (argc >= 4 && std::strcmp(argv[1], "--preview-size") == 0) {
+        std::string error;
+        int w = 0, h = 0;
+        if (!BenchInput::ParseInt(argv[2], 1, 100000, w, error) || !BenchInput::ParseInt(argv[3], 1, 100000, h, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        const QSize p = previewSize(w, h);
+        std::printf("%d %d\n", p.width(), p.height());
+        return 0;
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "--run") == 0) return runMode(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

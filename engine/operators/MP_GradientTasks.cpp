@@ -1,0 +1,97 @@
+#include "MP_GradientTasks.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kUnit = 1.5259022e-05f;
+
+const MP_GradientPass& passOf(const TaskFuncParams& t) { return *static_cast<const MP_GradientPass*>(t.vparams); }
+
+}  // namespace
+
+void MP_fillGradientWeights(MP_GradientPass& pass, int radius)
+{
+    radius = radius < 1 ? 1 : (radius > MP_GRADIENT_MAX_RADIUS ? MP_GRADIENT_MAX_RADIUS : radius);
+    pass.radius = radius;
+    for (int k = -MP_GRADIENT_REACH; k <= MP_GRADIENT_REACH; ++k) {
+        const int a = k < 0 ? -k : k;
+        const float w = k == 0 ? 0.0f
+                               : (k > 0 ? 1.0f : -1.0f) * static_cast<float>(radius) / static_cast<float>(a + 1);
+        pass.weight[k + MP_GRADIENT_REACH] = w;
+        pass.absWeight[k + MP_GRADIENT_REACH] = std::fabs(w);
+    }
+}
+
+void MP_TaskPre1_calcPixelGradient(TaskFuncParams t)
+{
+    const MP_GradientPass& p = passOf(t);
+    for (int i = t.y_start; i < t.y_end; ++i) p.table[i] = std::pow(static_cast<float>(i) * kUnit, p.exponent);
+}
+
+void MP_TaskPre2_calcPixelGradient(TaskFuncParams t)
+{
+    const MP_GradientPass& p = passOf(t);
+    const int wr = static_cast<int>(16384.0f * p.params->lumr), wg = static_cast<int>(16384.0f * p.params->lumg),
+              wb = static_cast<int>(16384.0f * p.params->lumb);
+    for (int y = t.y_start; y < t.y_end; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width);
+        const unsigned short* s = p.source + row * static_cast<std::size_t>(p.sourceStride);
+        for (int x = 0; x < p.width; ++x, s += p.sourceStride)
+            p.plane[row + x] = static_cast<float>((wg * s[1] + wr * s[0] + wb * s[2]) >> 14) * kUnit;
+    }
+}
+
+void MP_Task_calcPixelCalcGradient(TaskFuncParams t)
+{
+    const MP_GradientPass& p = passOf(t);
+    const int W = p.width, H = p.height, r = p.radius;
+    const float lr = p.params->lumr, lg = p.params->lumg, lb = p.params->lumb;
+    const float* w = p.weight + MP_GRADIENT_REACH;
+    const float* aw = p.absWeight + MP_GRADIENT_REACH;
+    int half[2 * MP_GRADIENT_MAX_RADIUS + 1];
+    for (int d = -r; d <= r; ++d) {
+        const int h = p.params->lx[MP_MAX_KERNEL_HEIGHT + d];
+        half[d + MP_GRADIENT_MAX_RADIUS] = h < 0 ? 0 : (h > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : h);
+    }
+    for (int y = t.y_start; y < t.y_end; ++y) {
+        const int dy0 = -r > -y ? -r : -y;
+        const int dy1 = r < H - 1 - y ? r : H - 1 - y;
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
+        const unsigned short* s = p.source + row * static_cast<std::size_t>(p.sourceStride);
+        for (int x = 0; x < W; ++x, s += p.sourceStride) {
+            const float C = s[0] * kUnit * lr + s[1] * kUnit * lg + s[2] * kUnit * lb;
+            float gx = 0.0f, gy = 0.0f, nx = 0.0f, ny = 0.0f;
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                const int h = half[dy + MP_GRADIENT_MAX_RADIUS];
+                const int dx0 = -h > -x ? -h : -x;
+                const int dx1 = h < W - 1 - x ? h : W - 1 - x;
+                const float* plane = p.plane + static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(W) + x;
+                float rowSum = 0.0f;
+                for (int dx = dx0; dx <= dx1; ++dx) {
+                    const float d = C - plane[dx];
+                    gx += d * w[dx];
+                    nx += aw[dx];
+                    rowSum += d;
+                }
+                gy += rowSum * w[dy];
+                ny += static_cast<float>(dx1 - dx0 + 1) * aw[dy];
+            }
+            if (nx > 0.0f) gx = gx * 5.0f / nx;
+            if (ny > 0.0f) gy = gy * 5.0f / ny;
+            const float D = std::fabs(gx) + std::fabs(gy);
+            const int index = D > 1.0f ? 65535 : static_cast<int>(D * 65535.0f);
+            p.map[row + x] = static_cast<unsigned short>(p.table[index] * 65535.0f);
+        }
+    }
+}
+
+int MP_runGradientTasks(MP_GradientPass& pass)
+{
+    TaskFuncParams base{};
+    base.vparams = &pass;
+    int status = MP_RunBandsOneBatch(MP_TaskPre1_calcPixelGradient, base, 65536);
+    if (status == MP_SUCCESS) status = MP_RunBandsOneBatch(MP_TaskPre2_calcPixelGradient, base, pass.height);
+    if (status == MP_SUCCESS) status = MP_RunBandsBatched(MP_Task_calcPixelCalcGradient, base, pass.height, false);
+    return status;
+}
