@@ -694,6 +694,7 @@ TEST(PostProcessingDataTest, ToneAndPlaceColourLookEntriesCarryTheirControls)
              {"slider|tooltip CO Yeartime Stärke 1|0.50|Januar|Dezember|1|365", combo, geometry}},
         },
         true);
+}
 
 // The region painters and light drawing: names, slider ranges and defaults as their drivers read
 // them, in the artwork group; the brush and baroque paintings are offered for panoramas.
