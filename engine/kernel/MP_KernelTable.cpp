@@ -87,6 +87,7 @@
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
+#include "MP_TimeLooks.h"
 #include "MP_ToneCalibration.h"
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapGradient.h"
@@ -350,26 +351,26 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     // Colour and photo styles (49)
     {MP_BUILT(AdjustHSL), .importance = 2, .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(AutoRGBTransform), .importance = 1, .layerRow = 2, .geometryRow = 3},
-    {MP_UNBUILT(BalanceChroma), .geometryRow = 4, .splineRow = 2, .device = MP_DEVICE_DISABLED, .preludeLine = 17},
+    {MP_BUILT(BalanceChroma), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .device = MP_DEVICE_DISABLED, .preludeLine = 17},
     {MP_BUILT(C64), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(ChromaticAberration), .importance = 1, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 30},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(ChromaticZoom), .importance = 2, .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorBalance), .importance = 1, .layerRow = 3, .geometryRow = 4, .idle = MP_Idle(kIdleColorBalance)},
     {MP_BUILT(ColorExchange), .importance = 2, .layerRow = 3, .geometryRow = 4},
-    {MP_UNBUILT(ColorFilter), .importance = 2, .geometryRow = 4},
+    {MP_BUILT(ColorFilter), .importance = 2, .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(ColorGradation), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 0},
     {MP_BUILT(ColorIntensity), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .device = MP_DEVICE_DISABLED, .preludeLine = 10, .speed = {MP_SPEED_STANDARD, 3, &forceCPU_MP_calcPixelColorIntensity}},
     {MP_BUILT(ColorLightShadow), .importance = 1, .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorLightShadow)},
-    {MP_UNBUILT(ColorMix), .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
+    {MP_BUILT(ColorMix), .layerRow = 2, .geometryRow = 3, .idle = MP_Idle(kIdleColorMix)},
     {MP_BUILT(ColorPalette), .importance = 2, .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_BUILT(ColorSolarize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(ColorSpectrum), .layerRow = 8, .geometryRow = 9, .idle = MP_Idle(kIdleNeutral8)},
     {MP_BUILT(ColorTemperature), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .idle = MP_Idle(kIdleColorTemperature)},
-    {MP_UNBUILT(ColorTint), .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
+    {MP_BUILT(ColorTint), .layerRow = 2, .geometryRow = 3, .splineRow = 1, .idle = MP_Idle(kIdleRows0And2)},
     {MP_BUILT(ColorVibrance), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 1},
-    {MP_UNBUILT(Daytime), .geometryRow = 3, .splineRow = 1},
+    {MP_BUILT(Daytime), .layerRow = 2, .geometryRow = 3, .splineRow = 1},
     {MP_BUILT(GammaColor), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(HSL), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .idle = MP_Idle(kIdleNeutral3Blend4)},
     {MP_BUILT(HueExpose), .importance = 2, .layerRow = 6, .geometryRow = 7, .idle = MP_Idle(kIdleNeutral6)},
@@ -397,10 +398,10 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(StyleLomo), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 100}},
     {MP_UNBUILT(StyleLowKey), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
     {MP_UNBUILT(StyleOrton), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
-    {MP_UNBUILT(TiltColor), .importance = 2, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(TiltColor), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(WeighedRGB), .importance = 2, .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(Whitebalance), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},
-    {MP_UNBUILT(Yeartime), .geometryRow = 2},
+    {MP_BUILT(Yeartime), .layerRow = 1, .geometryRow = 2},
     // Smoothing and geometry (35)
     {MP_BUILT(AddFrame), .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Airbag), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},

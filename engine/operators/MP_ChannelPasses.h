@@ -1,7 +1,8 @@
 #pragma once
 // The two paths of the per-channel colour operators: an exact pass on 16-bit values when no layer,
 // opacity or geometry applies, else the float frame. Internal to MP_ColorGradation.cpp,
-// MP_ColorBalance.cpp, MP_WhiteBalance.cpp and MP_BlendBack.cpp.
+// MP_ColorBalance.cpp, MP_WhiteBalance.cpp, MP_BlendBack.cpp, MP_ColorTemperature.cpp,
+// MP_ColorFilter.cpp, MP_ColorVibrance.cpp and MP_TimeLooks.cpp.
 #include <cstddef>
 
 #include "MP_OperatorTail.h"

@@ -649,6 +649,53 @@ TEST(PostProcessingDataTest, SoftContrastHighlightAndCentreLightEntriesCarryThei
         EXPECT_NE(operators.at(i).toElement().attribute("kernel"), "MP_calcPixelHighlightProtect");
 }
 
+// The colour looks steered by tone and place: the rows their drivers read, in order (the colour mix
+// reads a colour in row 1, the chroma balance its iteration count in row 1).
+TEST(PostProcessingDataTest, ToneAndPlaceColourLookEntriesCarryTheirControls)
+{
+    const char* combo = "combo|tooltip LayerEffekt Combo";
+    const char* geometry = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelColorTemperature", "Farbtemperatur", "color", "0",
+             {"slider|tooltip CO Farbtemperatur Temperatur|0.353851852|kalt|warm|1000|14500",
+              "spline|tooltip CO Farbtemperatur Maskierung", combo, geometry}},
+            {"MP_calcPixelColorTint", "graue Tinte", "color", "0",
+             {"slider|tooltip CO graueTinte Bleichung|0.1|gering|stark|0|100", "spline|tooltip CO graueTinte Maskierung",
+              combo, geometry}},
+            {"MP_calcPixelTiltColor", "Farbverlauf", "color", "0",
+             {"slider|tooltip CO Farbverlauf Breite|0.5|schmal|breit|1|100",
+              "slider|tooltip CO Farbverlauf Intensität|0.5|gering|hoch|1|100", "line|tooltip CO Farbverlauf Position",
+              "color|tooltip CO Farbverlauf Farbton", combo, geometry}},
+            {"MP_calcPixelDaytime", "Tageszeit", "color", "14",
+             {"slider|tooltip CO Daytime Stärke 1|0.65|0 Uhr|24 Uhr|0|24", "spline|tooltip CO Daytime Maskierung", combo,
+              geometry}},
+            {"MP_calcPixelColorFilter", "Farbfilter", "color", "0",
+             {"slider|tooltip CO Farbfilter Farbton|0.0|links drehen|rechts drehen|-180|180",
+              "slider|tooltip CO Farbfilter Intensität|0.30|gering|hoch|0|500",
+              "slider|tooltip CO Farbfilter Entfärbung|0.00|farbig|farblos|0|100", combo, geometry}},
+            {"MP_calcPixelColorLightShadow", "Licht/Schatten färben", "color", "0",
+             {"slider|tooltip CO Licht/Schattenfärben Lichter färben|0.5|farblos|farbig|0|200",
+              "slider|tooltip CO Licht/Schattenfärben Schatten färben|0.5|farblos|farbig|0|200", combo, geometry}},
+            {"MP_calcPixelColorMix", "Farbton hinzumischen", "color", "14",
+             {"slider|tooltip CO ColorMix Stärke 1|0.5|niedrig|hoch|0|100", "color|tooltip CO ColorMix Farbton", combo,
+              geometry}},
+            {"MP_calcPixelColorVibrance", "Farbdynamik", "color", "0",
+             {"slider|tooltip CO Farbdynamik Dynamik|0.5|niedrig|hoch|-100|100",
+              "spline|tooltip CO Farbdynamik Maskierung", combo, geometry}},
+            {"MP_calcPixelColorIntensity", "Farbleuchtkraft", "color", "0",
+             {"slider|tooltip CO Farbleuchtkraft Stärke|0.5625|niedrig|hoch|-100|300",
+              "spline|tooltip CO Farbleuchtkraft Maskierung", combo, geometry}},
+            {"MP_calcPixelBalanceChroma", "Chrominanz ausgleichen", "color", "14",
+             {"slider|tooltip CO BalanceChroma Stärke 1|0.50|schwach|stark|0|100",
+              "slider|tooltip CO BalanceChroma Stärke 2|0.49|1|20|1|20", "spline|tooltip CO BalanceChroma Maskierung",
+              combo, geometry}},
+            {"MP_calcPixelYeartime", "Jahreszeit", "color", "14",
+             {"slider|tooltip CO Yeartime Stärke 1|0.50|Januar|Dezember|1|365", combo, geometry}},
+        },
+        true);
+}
+
 // The region painters and light drawing: names, slider ranges and defaults as their drivers read
 // them, in the artwork group; the brush and baroque paintings are offered for panoramas.
 TEST(PostProcessingDataTest, RegionPainterAndLightDrawingEntriesCarryTheirControls)

@@ -299,7 +299,10 @@ TEST(OperatorRows, TonalDriversRefuseEmptyPicturesAndBadPixelSizes)
                              // the per-channel colour corrections
                              "ColorGradation", "LogColorGradation", "GammaColor", "ColorExchange", "Negative",
                              "ManualRGBpoint", "OriginalBlend", "ColorSolarize", "RedEyes", "WeighedRGB",
-                             "RGBTransform", "AutoRGBTransform"}) {
+                             "RGBTransform", "AutoRGBTransform",
+                             // the colour looks by tone and place
+                             "ColorTint", "TiltColor", "Daytime", "ColorFilter", "ColorMix", "BalanceChroma",
+                             "Yeartime"}) {
         const MP_KernelEntry* row = MP_FindKernel((std::string("MP_calcPixel") + name).c_str());
         ASSERT_NE(row, nullptr) << name;
         ASSERT_NE(row->driver, nullptr) << name;
