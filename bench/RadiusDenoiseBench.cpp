@@ -108,14 +108,7 @@ const std::vector<Operator>& operators()
 
 void BM_Operator(benchmark::State& state, int index)
 {
-    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
-    FillPhotoLike(img.data(), kWidth, kHeight, 1);
-    const Operator& op = operators()[static_cast<std::size_t>(index)];
-    for (auto _ : state) {
-        if (BenchOperatorFamily::RunSetting(op, op.settings[0], img.data(), kWidth, kHeight) != MP_SUCCESS)
-            state.SkipWithError("failed");
-        benchmark::ClobberMemory();
-    }
+    BenchOperatorFamily::TimeFirstSetting(state, operators()[static_cast<std::size_t>(index)], kWidth, kHeight);
 }
 BENCHMARK_CAPTURE(BM_Operator, Variance25, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Operator, Iterative, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
