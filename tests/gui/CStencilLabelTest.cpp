@@ -458,4 +458,24 @@ TEST_F(StencilLabel, NewStencilCursor)
     EXPECT_LT(ink(v.grab().toImage(), p + QPoint(-r, 0)), 3) << "no cursor once the pointer left the view";
 }
 
+// Without a picture nothing maps and nothing can be edited, placed or panned.
+TEST_F(StencilLabel, WithoutAPictureNothingMapsOrDraws)
+{
+    StencilViewWindow w(800, 600, ground);
+    CStencilLabel& v = w.edit;
+    v.Stencils().SetStencilData(0, stencil(0.5, 0.5, 0.03f));
+    w.DropImage();
+    w.Open();
+    EXPECT_FALSE(v.IsStencilEditEnabled());
+    EXPECT_EQ(v.GetImagePosRel(QPoint(200, 150)), QPointF(-1, -1));
+    EXPECT_EQ(v.GetImagePos(QPointF(0.5, 0.5)), QPointF(0, 0));
+    EXPECT_EQ(v.RadiusRelToRadius(0.05f), 0.0);
+    EXPECT_FLOAT_EQ(v.GetZoomFactorMax(), 1.0f);
+    w.newStencilMode = true;
+    QTest::mousePress(&v, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseRelease(&v, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(v.Stencils().GetNumStencils(), 1u);
+    EXPECT_FALSE(v.IsPanning());
+}
+
 BRELVIO_GUI_TEST_MAIN()
