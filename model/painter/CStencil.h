@@ -2,6 +2,7 @@
 // One slot of the list of clone stencils: valid or free, its record and its two handles.
 #include <QPoint>
 #include <QPointF>
+#include <QRgb>
 
 #include "CStencilElement.h"
 #include "SStencilData.h"
@@ -10,6 +11,13 @@ class CStencilList;
 
 class CStencil {
 public:
+    // Handle and line colours of the edit view: idle, under the mouse, selected, and the cursor of a
+    // stencil about to be placed.
+    static constexpr QRgb RGB_IDLE = qRgb(160, 160, 160);
+    static constexpr QRgb RGB_MOUSE_OVER = qRgb(224, 224, 100);
+    static constexpr QRgb RGB_SELECTED = qRgb(255, 255, 255);
+    static constexpr QRgb RGB_NEW = qRgb(255, 255, 255);
+
     explicit CStencil(CStencilList* list);
 
     void Reset();

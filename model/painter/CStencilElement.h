@@ -16,6 +16,7 @@ public:
     CStencilElement(CStencil* stencil, EType type) : m_pStencil(stencil), m_eType(type) {}
 
     EType Type() const { return m_eType; }
+    const CStencil& Stencil() const { return *m_pStencil; }
     CImagePosRel PosRel() const;
     // Position and radius in view pixels.
     QPointF Pos() const;
