@@ -189,8 +189,7 @@ QRegion CSePa_Image::GetPartialRepaintRegion() const
 {
     QRegion region;
     for (const QRect& r : {m_PrevBrushArea, m_BrushArea})
-        if (!r.isEmpty())
-            region += r.adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin);
+        if (!r.isEmpty()) region += r.adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin);
     return region;
 }
 
@@ -336,7 +335,8 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
 void CSePa_Image::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const Qt::MouseButton b = event->button();
-    const bool toggles = painter().IsDrawMode() ? GUI::IsContextButton(b) : GUI::IsActionButton(b) || GUI::IsContextButton(b);
+    const bool toggles =
+        painter().IsDrawMode() ? GUI::IsContextButton(b) : GUI::IsActionButton(b) || GUI::IsContextButton(b);
     if (toggles) OnDoubleClick(GetImagePosRel(event->position().toPoint()));
     GUI::iCBaseLabel::mouseDoubleClickEvent(event);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kBorder = 3;
-constexpr int kMarkerMin = 5;   // a smaller visible area is marked by a cross
+constexpr int kMarkerMin = 5;  // a smaller visible area is marked by a cross
 constexpr float kCrossSize = 6.0f;
 
 }  // namespace
@@ -79,8 +79,9 @@ void CSePa_Radar::CalcParam()
     if (safe.isEmpty() || pixmapRect.isEmpty()) return;
     const QSize size = Helper::MathAdjustAspect(safe.size(), pixmapRect.size());
     m_ThumbRect = QRect(safe.topLeft(), size);
-    m_ThumbRect.translate(Helper::MathRound(static_cast<float>(Helper::MathMax(safe.width() - size.width(), 0)) * 0.5f),
-                          Helper::MathRound(static_cast<float>(Helper::MathMax(safe.height() - size.height(), 0)) * 0.5f));
+    m_ThumbRect.translate(
+        Helper::MathRound(static_cast<float>(Helper::MathMax(safe.width() - size.width(), 0)) * 0.5f),
+        Helper::MathRound(static_cast<float>(Helper::MathMax(safe.height() - size.height(), 0)) * 0.5f));
 }
 
 QPointF CSePa_Radar::GetImagePosRel(const QPoint& p) const

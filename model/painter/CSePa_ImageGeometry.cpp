@@ -108,7 +108,8 @@ void CSePa_ImageGeometry::CalcParam()
     double loX, hiX, loY, hiY;
     centreLimits(dw, hw, loX, hiX);
     centreLimits(dh, hh, loY, hiY);
-    m_ZoomCenter = QPointF(Helper::MathClamp(m_ZoomCenter.x(), loX, hiX), Helper::MathClamp(m_ZoomCenter.y(), loY, hiY));
+    m_ZoomCenter =
+        QPointF(Helper::MathClamp(m_ZoomCenter.x(), loX, hiX), Helper::MathClamp(m_ZoomCenter.y(), loY, hiY));
     const int ox = Helper::MathLerp(dw - hw, hw, static_cast<float>(1.0 - m_ZoomCenter.x()));
     const int oy = Helper::MathLerp(dh - hh, hh, static_cast<float>(1.0 - m_ZoomCenter.y()));
     rect.translate(ox, oy);
@@ -129,10 +130,12 @@ QPointF CSePa_ImageGeometry::sPosRelTo(const QRect& target, const QRect& content
     const int cw = contents.width(), ch = contents.height();
     const float rx = Helper::MathClamp(static_cast<float>(p.x()) / static_cast<float>(cw), 0.0f, 1.0f);
     const float ry = Helper::MathClamp(static_cast<float>(p.y()) / static_cast<float>(ch), 0.0f, 1.0f);
-    const int x = Helper::MathClamp(Helper::MathRound(static_cast<float>(-target.left()) + static_cast<float>(cw - 1) * rx),
-                                    -target.left(), -target.left() + cw - 1);
-    const int y = Helper::MathClamp(Helper::MathRound(static_cast<float>(-target.top()) + static_cast<float>(ch - 1) * ry),
-                                    -target.top(), -target.top() + ch - 1);
+    const int x =
+        Helper::MathClamp(Helper::MathRound(static_cast<float>(-target.left()) + static_cast<float>(cw - 1) * rx),
+                          -target.left(), -target.left() + cw - 1);
+    const int y =
+        Helper::MathClamp(Helper::MathRound(static_cast<float>(-target.top()) + static_cast<float>(ch - 1) * ry),
+                          -target.top(), -target.top() + ch - 1);
     return QPointF(static_cast<double>(x) / target.width(), static_cast<double>(y) / target.height());
 }
 

@@ -34,6 +34,7 @@ TEST(SePa_ImageGeometry, LayoutAtAZoomAroundACentre)
         float scale;
         QPointF fitRatio;
     };
+    // clang-format off
     const Case cases[] = {
         // 800 x 600 fits as 400 x 300; at 2 it is 800 x 600 and shows its middle half.
         {"large, fitted", kView, {800, 600}, {0.1, 0.9}, 1.0f, 20, 2, 1, {0.5, 0.5}, {0, 0, 400, 300}, {0, 0, 1, 1},
@@ -57,6 +58,7 @@ TEST(SePa_ImageGeometry, LayoutAtAZoomAroundACentre)
         {"no view", QRect(), {800, 600}, {0.5, 0.5}, 2.0f, 0, 1, 1, {0.5, 0.5}, QRect(), {0, 0, 0, 0}, 1.0f, {1, 1}},
         {"no picture", kView, {0, 0}, {0.5, 0.5}, 0.5f, 0, 1, 0.5f, {0.5, 0.5}, QRect(), {0, 0, 0, 0}, 1.0f, {1, 1}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CSePa_ImageGeometry g = layout(c.view, c.picture, c.centre, c.zoom);

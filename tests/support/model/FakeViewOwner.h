@@ -35,7 +35,11 @@ public:
     // of 100 x 100 in its middle; none off the picture, as the painter does.
     void GenerateBrush(const QPoint& viewPos, const QPoint& imagePos) override
     {
-        calls << QString("GenerateBrush(%1,%2;%3,%4)").arg(viewPos.x()).arg(viewPos.y()).arg(imagePos.x()).arg(imagePos.y());
+        calls << QString("GenerateBrush(%1,%2;%3,%4)")
+                     .arg(viewPos.x())
+                     .arg(viewPos.y())
+                     .arg(imagePos.x())
+                     .arg(imagePos.y());
         brush.Reset();
         if (mode != eDRAW || imagePos.x() < 0 || imagePos.y() < 0) return;
         if (preview.isNull()) {
