@@ -61,8 +61,8 @@ public:
     const QImage& Picture() const { return m_Picture; }
     bool IsShowingSource() const { return m_bShowSource; }
 
-    // The picture from the source (while shown) or the painter's result; unchanged when that is not
-    // valid or its buffer cannot be had.
+    // The picture from the source (while shown) or the painter's result, then the layout; unchanged
+    // when that is not valid, none when its memory cannot be had.
     void UpdateImage();
     void DrawImage(QPainter& painter);
     void DrawBrush(QPainter& painter);

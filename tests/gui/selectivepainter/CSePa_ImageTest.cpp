@@ -15,6 +15,7 @@
 
 #include "CSePa_Image.h"
 #include "CShortcutHelper.h"
+#include "FailingAllocations.h"
 #include "FakeViewOwner.h"
 #include "HDRCursor.h"
 #include "ResourcesInit.h"
@@ -327,7 +328,8 @@ TEST(CSePa_Image, MaskOverlayAndPickPreview)
     EXPECT_TRUE(isRed(s.shown({200, 260})));
 }
 
-// An empty view shows nothing and takes no brush or press; without a valid result the picture stays.
+// An empty view shows nothing and takes no brush or press; without a valid result the picture stays;
+// without memory for it there is none.
 TEST(CSePa_Image, EmptyViewAndMissingResult)
 {
     FakeViewOwner owner(80, 60);
@@ -345,6 +347,17 @@ TEST(CSePa_Image, EmptyViewAndMissingResult)
     s.painter().dest = Helper::SImageMetric();
     s.view.Update(1);
     EXPECT_EQ(QColor(s.view.Picture().pixel(0, 0)), QColor(128, 128, 128));
+    // A larger result whose picture memory cannot be had leaves no picture over released memory.
+    std::vector<unsigned short> larger(160 * 120 * 3, 30000);
+    s.painter().dest = Helper::SImageMetric(larger.data(), {160, 120});
+    g_failNothrowArrays = true;
+    s.view.Update(1);
+    g_failNothrowArrays = false;
+    EXPECT_TRUE(s.view.Picture().isNull());
+    EXPECT_TRUE(s.view.iPaintingRect().isEmpty());
+    s.view.Update(1);
+    EXPECT_EQ(s.view.Picture().size(), QSize(160, 120));
+    EXPECT_EQ(s.view.iPaintingRect(), QRect(0, 0, 400, 300));
     s.view.Init();
     EXPECT_TRUE(s.view.Picture().isNull());
     EXPECT_TRUE(s.view.iPaintingRect().isEmpty());

@@ -2,7 +2,7 @@
 // The selective painter's painting view and radar over a fake window: a painter that records every
 // call the view makes (with positions) and keeps the mode and the open block as the real one does,
 // a real mask container, a source picture and a result picture of one size, and the mask opacity.
-// Header-only: the widget suites, the bench and the demo use it.
+// Header-only: the widget suites and the bench use it.
 #include <QColor>
 #include <QImage>
 #include <QPainter>
