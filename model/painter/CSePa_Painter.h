@@ -9,12 +9,13 @@
 #include <QPoint>
 
 #include "CGrowingBuffer.h"
+#include "ISePa_ViewPainter.h"
 #include "MP_SPEffectData.h"
 #include "SSePa_Brush.h"
 
 class ISePa_PainterOwner;
 
-class CSePa_Painter : public QObject {
+class CSePa_Painter : public QObject, public ISePa_ViewPainter {
     Q_OBJECT
 public:
     enum EMode { eINACTIVE = 0, eADD = 1, eADD_CLIP = 2, eSUB = 3, eSUB_CLIP = 4, eSMOOTH = 5, ePICK = 6, eFILL = 7 };
@@ -25,10 +26,10 @@ public:
     void SetActive(EMode mode) { m_eMode = mode; }
     EMode Mode() const { return m_eMode; }
     bool IsActive() const { return m_eMode != eINACTIVE; }
-    bool IsDrawMode() const { return m_eMode >= eADD && m_eMode <= eSMOOTH; }
+    bool IsDrawMode() const override { return m_eMode >= eADD && m_eMode <= eSMOOTH; }
     bool IsClipMode() const { return m_eMode == eADD_CLIP || m_eMode == eSUB_CLIP; }
-    bool IsPickMode() const { return m_eMode == ePICK; }
-    bool IsFillMode() const { return m_eMode == eFILL; }
+    bool IsPickMode() const override { return m_eMode == ePICK; }
+    bool IsFillMode() const override { return m_eMode == eFILL; }
 
     // On opening: Exit, Reset, then the destination picture seeded from the source picture.
     // Throws CSePa_ExceptionMasksNotAvailable without masks and Helper::CExceptionInvalidParameter
@@ -40,22 +41,22 @@ public:
     void Reset();
     void ResetData() { m_Data.Reset(); }
 
-    const SSePa_Brush& GetBrush() const { return IsDrawMode() ? m_Brush : m_IdleBrush; }
-    Helper::SImageMetric GetDestImage() const;
+    const SSePa_Brush& GetBrush() const override { return IsDrawMode() ? m_Brush : m_IdleBrush; }
+    Helper::SImageMetric GetDestImage() const override;
     const SSePa_Data& Data() const { return m_Data; }
-    int BlockState() const { return m_iBlockState; }
+    int BlockState() const override { return m_iBlockState; }
     unsigned CommittedBrushes() const { return m_uiCommitted; }
 
-    void GenerateBrush(const QPoint& viewPos, const QPoint& imagePos);
-    void BeginDrawBlock();
-    bool EndDrawBlock();
-    void CommitBrush();
-    void BeginPickBlock();
-    bool EndPickBlock();
-    void Pick(const QPoint& imagePos, bool preview);
-    void BeginFillBlock();
-    bool EndFillBlock();
-    void Fill(const QPoint& imagePos);
+    void GenerateBrush(const QPoint& viewPos, const QPoint& imagePos) override;
+    void BeginDrawBlock() override;
+    bool EndDrawBlock() override;
+    void CommitBrush() override;
+    void BeginPickBlock() override;
+    bool EndPickBlock() override;
+    void Pick(const QPoint& imagePos, bool preview) override;
+    void BeginFillBlock() override;
+    bool EndFillBlock() override;
+    void Fill(const QPoint& imagePos) override;
     // Recalculates the effects: around a valid brush only, else the whole picture. A calculation that
     // failed or was cancelled makes the next one take the whole picture, so a half-updated preview
     // never stays. The engine's status.
