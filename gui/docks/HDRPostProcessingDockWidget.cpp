@@ -19,12 +19,14 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CSplineCurve.h"
 #include "CSpinBoxBase.h"
+#include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "CWebAnimationPanel.h"
 #include "HDRCollapsible.h"
@@ -124,8 +126,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     });
     step("InitializeTonemappingPostprocessList", [this, parent] { InitializeTonemappingPostprocessList(parent); });
     step("InitializeGreyConversion", [this] {
-        m_pGreyConversionSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Grauwandlung"),
-                                                   "tooltip Grauwandlung", false, false);
+        m_pGreyConversionSection = new CGreyConversionPanel(Content());
+        ContentLayout()->addWidget(m_pGreyConversionSection);
+        connect(m_pGreyConversionSection, &CGreyConversionPanel::greyScaleChanged, this,
+                &HDRPostProcessingDockWidget::greyScaleChanged);
     });
     step("InitializeFilmtypes", [this] {
         m_pFilmTypeSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Filmtyp"),
@@ -138,8 +142,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
                 &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeStructureDetection", [this] {
-        m_pStructureSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Struktur-Assistent"),
-                                              "tooltip Struktur-Assistent", false, false);
+        m_pStructureSection = new CStructurePanel(Content());
+        ContentLayout()->addWidget(m_pStructureSection);
+        connect(m_pStructureSection, &CStructurePanel::structureDataChanged, this,
+                &HDRPostProcessingDockWidget::structureChanged);
+        connect(m_pStructureSection, &CStructurePanel::recalculationRequested, this,
+                &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeOptimizerArea", [this] {
         m_pOptimizerPanel = new COptimizerPanel(m_optimizer, m_session, m_prompt, Content());

@@ -9,10 +9,13 @@
 #include "CColourSpacePanel.h"
 #include "CColourTonesPanel.h"
 #include "CExportToHostPanel.h"
+#include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
 #include "CPanelSection.h"
+#include "CPostProcessing.h"
 #include "CRadarMagnifierPanel.h"
+#include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "CWebAnimationPanel.h"
 #include "HDRCollapsible.h"
@@ -188,6 +191,35 @@ void HDRPostProcessingDockWidget::panelChanged(bool previews)
     UpdatePostProcessing(true, true);
     if (previews) host().CreateAllPreviews();
 }
+
+void HDRPostProcessingDockWidget::structureChanged(const SStructureHandOver& h)
+{
+    host().SetAllStructureData(h);
+    if (CPostProcessing* preset = CurrentPostProcessing())
+        preset->SetStructureData(h.type, h.smoothing, h.amounts[0], h.amounts[1], h.amounts[2], h.amounts[3], h.show,
+                                 h.colours[0], h.colours[1], h.colours[2], h.colours[3]);
+}
+
+void HDRPostProcessingDockWidget::greyScaleChanged(float hue, float intensity)
+{
+    host().SetAllGreyScale(hue, intensity);
+    if (CPostProcessing* preset = CurrentPostProcessing()) {
+        preset->SetGreyScaleColor(hue);
+        preset->SetGreyScaleSaturation(intensity);
+    }
+    panelChanged(true);
+}
+
+int HDRPostProcessingDockWidget::getStructureType() const { return m_pStructureSection->getStructureType(); }
+
+void HDRPostProcessingDockWidget::setStructureType(int type) { m_pStructureSection->setStructureType(type); }
+
+void HDRPostProcessingDockWidget::setStructureSliderValues(float smoothing, float c1, float c2, float c3, float c4)
+{
+    m_pStructureSection->setStructureSliderValues(smoothing, c1, c2, c3, c4);
+}
+
+void HDRPostProcessingDockWidget::SetGreyScaleResetEnabled() { m_pGreyConversionSection->SetGreyScaleResetEnabled(); }
 
 void HDRPostProcessingDockWidget::SetInitialUserPath(const QString& path)
 {

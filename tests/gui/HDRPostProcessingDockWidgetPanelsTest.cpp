@@ -19,11 +19,13 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExportToHostPanel.h"
+#include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CRadarMagnifierPanel.h"
+#include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
 #include "HDRSlider.h"
@@ -49,6 +51,8 @@ public:
     int sends = 0, closes = 0;
     bool closeAccepted = true;
     QList<std::pair<bool, bool>> luminance;
+    QList<SStructureHandOver> structure;
+    QList<std::pair<float, float>> grey;
 
     bool PreviewMode() const override { return false; }
     void TogglePreviewMode() override {}
@@ -63,6 +67,16 @@ public:
     void ProcessEvents() override {}
     void StopAllPreviews() override { log << "stop"; }
     void CreateAllPreviews() override { log << "create"; }
+    void SetAllStructureData(const SStructureHandOver& h) override
+    {
+        structure << h;
+        log << "structure";
+    }
+    void SetAllGreyScale(float hue, float intensity) override
+    {
+        grey << std::pair{hue, intensity};
+        log << "grey";
+    }
     bool PointerOverPicture() const override { return pointerOver; }
     bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
@@ -308,6 +322,51 @@ TEST_F(PostProcessingPanels, LightEffectRecalculatesOnlyForAnotherEffect)
     emit p->DetailProtectionSlider()->valueUpdated();
     EXPECT_NEAR(CEngineState::EdgeProtectExponent(), 0.4695f, 5e-4f);
     EXPECT_EQ(d.window.log, QStringList{"recalc"});
+}
+
+TEST_F(PostProcessingPanels, StructureAndGreyFilterReachEveryPresetBeforeTheRecalculation)
+{
+    Dock d;
+    CStructurePanel* s = d.dock->StructurePanel();
+    EXPECT_FALSE(d.shown(s));
+    EXPECT_FALSE(d.shown(d.dock->GreyConversionPanel()));
+    // The hand-over comes first, then the previews stop, the result is recalculated and the previews start.
+    s->TypeButton(5)->click();
+    EXPECT_EQ(d.window.log, (QStringList{"structure", "stop", "recalc", "create"}));
+    ASSERT_EQ(d.window.structure.size(), 1);
+    EXPECT_EQ(d.window.structure[0].type, 5);
+    EXPECT_EQ(d.window.structure[0].colours, (std::array<int, 4>{0x1FDF1F, 0xDF5F1F, 0x1F1FDF, 0xDF1FDF}));
+    EXPECT_EQ(d.preset.m_iStructureType, 5);
+    EXPECT_FLOAT_EQ(d.preset.m_fStructureValue, 0.25f);
+    EXPECT_EQ(d.preset.m_aiStructureColors[1], 0xDF5F1F);
+    // While the classes are shown the previews are left alone.
+    d.window.log.clear();
+    s->ShowButton()->click();
+    EXPECT_EQ(d.window.log, (QStringList{"structure", "recalc"}));
+    EXPECT_TRUE(d.preset.m_bShowStructureDetection);
+    // The batch window's and the project's calls hand nothing over.
+    d.window.log.clear();
+    EXPECT_EQ(d.dock->getStructureType(), 5);
+    d.dock->setStructureType(0);
+    d.dock->setStructureSliderValues(0.25f, 1, 1, 1, 1);
+    EXPECT_EQ(d.dock->getStructureType(), 0);
+    EXPECT_TRUE(d.window.log.isEmpty());
+
+    d.dock->GreyConversionPanel()->FilterButton(1)->click();  // red
+    EXPECT_EQ(d.window.log, (QStringList{"grey", "stop", "recalc", "create"}));
+    ASSERT_EQ(d.window.grey.size(), 1);
+    EXPECT_FLOAT_EQ(d.window.grey[0].first, 0.0f);
+    EXPECT_FLOAT_EQ(d.window.grey[0].second, 100.0f / 300.0f);
+    EXPECT_FLOAT_EQ(d.preset.m_fGreyScaleColor, 0.0f);
+    EXPECT_FLOAT_EQ(d.preset.m_fGreyScaleSaturation, 100.0f / 300.0f);
+    // A project restores the sliders silently; the reset button then follows them.
+    HDRSlider* hue = d.dock->GreyConversionPanel()->HueSlider();
+    HDRSlider* intensity = d.dock->GreyConversionPanel()->IntensitySlider();
+    hue->SetValueF(0.5f);
+    intensity->SetValueF(0.0f);
+    EXPECT_TRUE(d.dock->GreyConversionPanel()->ResetButton()->isEnabled());
+    d.dock->SetGreyScaleResetEnabled();
+    EXPECT_FALSE(d.dock->GreyConversionPanel()->ResetButton()->isEnabled());
 }
 
 TEST_F(PostProcessingPanels, ColourSpaceChoicesSetTheEngineAndTheOptions)

@@ -65,6 +65,8 @@ struct RecordingHost : IPostProcessingDockHost {
     void ProcessEvents() override {}
     void StopAllPreviews() override {}
     void CreateAllPreviews() override {}
+    void SetAllStructureData(const SStructureHandOver&) override {}
+    void SetAllGreyScale(float, float) override {}
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
 };
