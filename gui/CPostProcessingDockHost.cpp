@@ -77,6 +77,11 @@ void CPostProcessingDockHost::SetAllGreyScale(float hue, float intensity)
     if (m_parts.greyScale) m_parts.greyScale(hue, intensity);
 }
 
+void CPostProcessingDockHost::SetAllFilmTypes(int index)
+{
+    if (m_parts.filmTypes) m_parts.filmTypes(index);
+}
+
 bool CPostProcessingDockHost::PointerOverPicture() const
 {
     const HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr;

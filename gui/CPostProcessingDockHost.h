@@ -27,6 +27,7 @@ public:
         std::function<bool()> postProcessedView;           // the post-processed result is on screen
         std::function<void(const SStructureHandOver&)> structure;  // the presets dock's SetAllStructureData
         std::function<void(float, float)> greyScale;               // the presets dock's SetAllGreyScale
+        std::function<void(int)> filmTypes;                        // the presets dock's SetAllFilmTypes
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -45,6 +46,7 @@ public:
     void CreateAllPreviews() override;
     void SetAllStructureData(const SStructureHandOver& data) override;
     void SetAllGreyScale(float hue, float intensity) override;
+    void SetAllFilmTypes(int index) override;
     bool PointerOverPicture() const override;
     bool PostProcessedViewShown() const override;
     void SendToImportApplication() override;

@@ -333,6 +333,9 @@ void HDRMainWindow::takeRegisteredWindows()
         },
         [this](float hue, float intensity) {
             if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->SetAllGreyScale(hue, intensity);
+        },
+        [this](int index) {
+            if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->SetAllFilmTypes(index);
         }});
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetHostHandBack(d->m_pPostProcessingDockHost.get());

@@ -51,6 +51,7 @@ public:
     // intensity.
     virtual void SetAllStructureData(const SStructureHandOver& data) = 0;
     virtual void SetAllGreyScale(float hue, float intensity) = 0;
+    virtual void SetAllFilmTypes(int index) = 0;
     // True while the mouse pointer is over the image view's picture.
     virtual bool PointerOverPicture() const = 0;
     // True while the post-processed result is on screen (the window's "Tonemapping/Post-Processing" view).

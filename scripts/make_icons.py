@@ -760,6 +760,74 @@ def g_colour_filter(d, c):
     d.arc([4 * S, 4 * S, 12 * S, 12 * S], start=200, end=250, fill=(255, 255, 255, 200), width=W)
 
 
+def g_film_frame(d, c):
+    """A frame of film: a strip with perforations and a picture in the middle."""
+    box(d, 1, 2, 15, 14, (50, 50, 54, 255), 1)
+    for x in (2.5, 6, 9.5, 13):
+        d.rectangle([x * S, 2.8 * S, (x + 1.2) * S, 4 * S], fill=PAPER)
+        d.rectangle([x * S, 12 * S, (x + 1.2) * S, 13.2 * S], fill=PAPER)
+    d.rectangle([3 * S, 5.2 * S, 13 * S, 10.8 * S], fill=c)
+
+
+def g_film_order(d, before):
+    """Before or after the operators: a film frame beside a stack, the arrow pointing at the stack or away."""
+    g_stack(d, GREY)
+    d.rectangle([1 * S, 5 * S, 7 * S, 11 * S], fill=(50, 50, 54, 255), outline=INK, width=W - 1)
+    d.rectangle([2.2 * S, 6.5 * S, 5.8 * S, 9.5 * S], fill=ORANGE)
+    y = 13.5
+    line(d, [(2, y), (14, y)], INK, W)
+    tip = 14 if before else 2
+    back = tip - 3 if before else tip + 3
+    poly(d, [(tip, y), (back, y - 2), (back, y + 2)], INK)
+
+
+def g_grain(d, c, seed):
+    """A patch of film grain: dots scattered by a fixed pattern."""
+    box(d, 1, 1, 15, 15, c, 2)
+    x = seed
+    for _ in range(22):
+        x = (x * 1103515245 + 12345) & 0x7FFFFFFF
+        px, py = 2.5 + (x % 1100) / 100.0, 2.5 + ((x >> 11) % 1100) / 100.0
+        r = 0.55 + ((x >> 22) % 3) * 0.2
+        d.ellipse([(px - r) * S, (py - r) * S, (px + r) * S, (py + r) * S], fill=INK)
+
+
+def g_grain_form(d, form):
+    """The six grain forms: from fine round dots to coarse irregular clumps."""
+    box(d, 1, 1, 15, 15, PAPER, 2)
+    x = 7919 * form
+    for _ in range(6 + 2 * form):
+        x = (x * 1103515245 + 12345) & 0x7FFFFFFF
+        px, py = 3 + (x % 1000) / 100.0, 3 + ((x >> 10) % 1000) / 100.0
+        r = 0.5 + 0.25 * form
+        if form % 2:
+            d.ellipse([(px - r) * S, (py - r) * S, (px + r) * S, (py + r) * S], fill=INK)
+        else:
+            d.polygon([((px - r) * S, py * S), (px * S, (py - r * 0.7) * S), ((px + r) * S, (py + r * 0.4) * S)],
+                      fill=INK)
+
+
+def g_grain_mask(d, kind):
+    """Where the grain goes: a grey ramp with the covered part dotted (whole, highlights, shadows, both)."""
+    for i in range(14):
+        v = int(30 + 215 * i / 13)
+        d.rectangle([(1 + i) * S, 3 * S, (2 + i) * S - 1, 13 * S], fill=(v, v, v, 255))
+    covered = {1: [(1, 15)], 2: [(9, 15)], 3: [(1, 7)], 4: [(1, 5), (11, 15)]}[kind]
+    for x0, x1 in covered:
+        for x in range(int(x0 * 2), int(x1 * 2)):
+            for y in (5, 8, 11):
+                cx = x / 2.0 + 0.25
+                d.ellipse([(cx - 0.3) * S, (y - 0.3) * S, (cx + 0.3) * S, (y + 0.3) * S], fill=RED)
+    d.rectangle([1 * S, 3 * S, 15 * S, 13 * S], outline=INK, width=W - 1)
+
+
+def g_dice(d, c):
+    """A new random pattern: a die showing five."""
+    box(d, 2, 2, 14, 14, c, 3)
+    for x, y in ((5, 5), (11, 5), (8, 8), (5, 11), (11, 11)):
+        d.ellipse([(x - 1.1) * S, (y - 1.1) * S, (x + 1.1) * S, (y + 1.1) * S], fill=INK)
+
+
 # key -> drawing (the keys are the icon names the windows ask for)
 ICONS = {
     "Vardalen": lambda d: g_logo(d, BLUE, False),
@@ -984,6 +1052,20 @@ COLOUR_FILTERS = {"weiss": (246, 246, 246, 255), "rot": (220, 50, 40, 255), "ora
 for _name, _c in COLOUR_FILTERS.items():
     ICONS["Farbfilter_" + _name] = lambda d, c=_c: g_colour_filter(d, c)
 ICONS["FarbfilterToDefault"] = lambda d: (g_colour_filter(d, GREY), g_reset(d, INK))
+ICONS["FilmTypeToDefault"] = lambda d: (g_film_frame(d, GREY), g_reset(d, RED))
+ICONS["FilmTypPre"] = lambda d: g_film_order(d, True)
+ICONS["FilmTypPost"] = lambda d: g_film_order(d, False)
+ICONS["GrainRandom"] = lambda d: g_dice(d, PAPER)
+for _i in range(1, 7):
+    ICONS["GrainForm%d" % _i] = lambda d, f=_i: g_grain_form(d, f)
+for _i in range(1, 5):
+    ICONS["GrainMask%d" % _i] = lambda d, k=_i: g_grain_mask(d, k)
+ICONS["InfoArea_Fotofilm"] = lambda d: g_film_frame(d, ORANGE)
+ICONS["InfoArea_Optimizer"] = lambda d: (g_opt_tone(d, (60, 60, 66, 255)))
+ICONS["InfoArea_Grain"] = lambda d: g_grain(d, PAPER, 17)
+ICONS["InfoArea_GrainFraktal"] = lambda d: g_grain(d, (170, 200, 236, 255), 911)
+ICONS["InfoArea_Default"] = lambda d: g_reset(d, BLUE)
+ICONS["InfoArea_Clear"] = lambda d: g_cross(d, RED)
 
 
 # The gradient presets of the geometry masks, drawn as their masks at 64 x 64 ("Gradient01" ..

@@ -32,7 +32,10 @@
 class CColourSpacePanel;
 class CColourTonesPanel;
 class CDocumentSession;
+class CExpertInfoPanel;
 class CExportToHostPanel;
+class CFilmTypePanel;
+class CGrainPanel;
 class CGreyConversionPanel;
 class CLightEffectPanel;
 class COptimizerPanel;
@@ -127,6 +130,11 @@ public:
     COptimizerPanel* OptimizerPanel() const { return m_pOptimizerPanel; }
     CGreyConversionPanel* GreyConversionPanel() const { return m_pGreyConversionSection; }
     CStructurePanel* StructurePanel() const { return m_pStructureSection; }
+    CFilmTypePanel* FilmTypePanel() const { return m_pFilmTypeSection; }
+    CGrainPanel* GrainPanel() const { return m_pGrainSection; }
+    CExpertInfoPanel* ExpertInfoPanel() const { return m_pExpertInfoSection; }
+    // The information panel's rows from the state of the panels it watches.
+    void RecalcExpertInfoArea();
     // The structure state for the batch window and project loading: none of these hands anything over or
     // recalculates.
     int getStructureType() const;
@@ -258,6 +266,8 @@ private:
     void panelChanged(bool previews);
     void structureChanged(const SStructureHandOver& data);
     void greyScaleChanged(float hue, float intensity);
+    void filmTypeChosen(int index);
+    void watchSpecialFunctions();
     // A collapsible section of the content, 285 wide at most.
     HDRCollapsible* addSection(const QString& header, const char* toolTipKey);
     void InitializeTonemappingPostprocessList(QWidget* parent);
@@ -297,17 +307,17 @@ private:
     CRadarMagnifierPanel* m_pRadarPanel = nullptr;
     CPanelSection* m_pFusionProfileSection = nullptr;
     CPanelSection* m_pHDRAlgorithmSection = nullptr;
-    CPanelSection* m_pExpertInfoSection = nullptr;
+    CExpertInfoPanel* m_pExpertInfoSection = nullptr;
     CColourSpacePanel* m_pColourSpacePanel = nullptr;
     CGreyConversionPanel* m_pGreyConversionSection = nullptr;
-    CPanelSection* m_pFilmTypeSection = nullptr;
+    CFilmTypePanel* m_pFilmTypeSection = nullptr;
     CLightEffectPanel* m_pLightEffectPanel = nullptr;
     CStructurePanel* m_pStructureSection = nullptr;
     CPanelSection* m_pOptimizerSection = nullptr;  // the optimizer panel
     COptimizerPanel* m_pOptimizerPanel = nullptr;
     COptimizerAssistant m_optimizer;
     CColourTonesPanel* m_pColourTonesPanel = nullptr;
-    CPanelSection* m_pGrainSection = nullptr;
+    CGrainPanel* m_pGrainSection = nullptr;
     CPanelSection* m_pSelectivePainterSection = nullptr;
     CPanelSection* m_pStencilSection = nullptr;
     CWebAnimationPanel* m_pWebAnimationPanel = nullptr;

@@ -8,7 +8,11 @@
 #include "CCollapsiblesFile.h"
 #include "CColourSpacePanel.h"
 #include "CColourTonesPanel.h"
+#include "CComboBox.h"
+#include "CExpertInfoPanel.h"
 #include "CExportToHostPanel.h"
+#include "CFilmTypePanel.h"
+#include "CGrainPanel.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
@@ -145,6 +149,7 @@ void HDRPostProcessingDockWidget::modeButtonClicked()
     m_pExpertModeButton->setChecked(expert);
     m_pFinishModeButton->setChecked(!expert);
     SetupDockWidgetByMode();
+    if (expert) RecalcExpertInfoArea();
 }
 
 void HDRPostProcessingDockWidget::finishModeButtonClicked()
@@ -209,6 +214,35 @@ void HDRPostProcessingDockWidget::greyScaleChanged(float hue, float intensity)
     }
     panelChanged(true);
 }
+
+void HDRPostProcessingDockWidget::filmTypeChosen(int index)
+{
+    host().SetAllFilmTypes(index);
+    if (CPostProcessing* preset = CurrentPostProcessing()) preset->SetFilmTyp(index);
+}
+
+void HDRPostProcessingDockWidget::watchSpecialFunctions()
+{
+    using I = CExpertInfoPanel;
+    CFilmTypePanel* film = m_pFilmTypeSection;
+    CGrainPanel* grain = m_pGrainSection;
+    COptimizerPanel* optimizer = m_pOptimizerPanel;
+    // The film row's clear button takes the film type panel's own reset.
+    m_pExpertInfoSection->Watch(
+        I::eFilmType, [film] { return film->ComboBox()->currentIndex() > 0; },
+        [film] { film->ResetButton()->click(); });
+    m_pExpertInfoSection->Watch(
+        I::eOptimizer, [optimizer] { return optimizer->AllActiveButton()->isChecked(); },
+        [optimizer] { optimizer->AllInActiveButton()->click(); });
+    m_pExpertInfoSection->Watch(
+        I::eAnalogGrain, [grain] { return grain->AnalogResetButton()->isEnabled(); },
+        [grain] { grain->AnalogResetButton()->click(); });
+    m_pExpertInfoSection->Watch(
+        I::eFractalGrain, [grain] { return grain->FraktalResetButton()->isEnabled(); },
+        [grain] { grain->FraktalResetButton()->click(); });
+}
+
+void HDRPostProcessingDockWidget::RecalcExpertInfoArea() { m_pExpertInfoSection->RecalcExpertInfoArea(); }
 
 int HDRPostProcessingDockWidget::getStructureType() const { return m_pStructureSection->getStructureType(); }
 

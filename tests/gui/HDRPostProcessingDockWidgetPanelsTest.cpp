@@ -18,7 +18,10 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CExpertInfoPanel.h"
 #include "CExportToHostPanel.h"
+#include "CFilmTypePanel.h"
+#include "CGrainPanel.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
@@ -77,6 +80,7 @@ public:
         grey << std::pair{hue, intensity};
         log << "grey";
     }
+    void SetAllFilmTypes(int index) override { log << QString("film %1").arg(index); }
     bool PointerOverPicture() const override { return pointerOver; }
     bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
@@ -367,6 +371,70 @@ TEST_F(PostProcessingPanels, StructureAndGreyFilterReachEveryPresetBeforeTheReca
     EXPECT_TRUE(d.dock->GreyConversionPanel()->ResetButton()->isEnabled());
     d.dock->SetGreyScaleResetEnabled();
     EXPECT_FALSE(d.dock->GreyConversionPanel()->ResetButton()->isEnabled());
+}
+
+TEST_F(PostProcessingPanels, TheInformationPanelListsWhatIsStillOnAndClearsIt)
+{
+    Dock d;
+    CExpertInfoPanel* info = d.dock->ExpertInfoPanel();
+    using I = CExpertInfoPanel;
+    const auto rows = [&] {
+        QStringList on;
+        for (int r = 0; r < I::eRows; ++r)
+            if (info->RowLabel(I::ERow(r))->isVisibleTo(info)) on << info->RowLabel(I::ERow(r))->text();
+        if (info->NothingLabel()->isVisibleTo(info)) on << info->NothingLabel()->text();
+        return on;
+    };
+    COptimizerPanel* optimizer = d.dock->OptimizerPanel();
+    optimizer->SetAllOptimizerButtonsInActive();
+    optimizer->SetAllActiveInactiveButtonState();
+    d.dock->ExpertModeButton()->click();  // switching to expert mode refreshes the panel
+    EXPECT_EQ(rows(), QStringList{"keine Sonderfunktionen aktiv"});
+
+    optimizer->SetAllOptimizerButtonsActive();
+    optimizer->SetAllActiveInactiveButtonState();
+    d.dock->RecalcExpertInfoArea();
+    EXPECT_EQ(rows(), QStringList{"Optimierungs-Assistent aktiv"});
+    d.window.log.clear();
+    info->ClearButton(I::eOptimizer)->click();
+    EXPECT_FALSE(optimizer->AllActiveButton()->isChecked());
+    EXPECT_TRUE(d.window.log.contains("recalc"));
+    EXPECT_EQ(rows(), QStringList{"keine Sonderfunktionen aktiv"});
+
+    // Grain: only the analogue row goes with the analogue reset.
+    CGrainPanel* grain = d.dock->GrainPanel();
+    grain->AnalogButton()->click();
+    grain->FraktalButton()->setChecked(true);
+    grain->GrainAreaUpdate();
+    d.dock->RecalcExpertInfoArea();
+    EXPECT_EQ(rows(), (QStringList{"Natürliches Korn aktiv", "Fraktales Korn aktiv"}));
+    info->ClearButton(I::eAnalogGrain)->click();
+    EXPECT_FALSE(grain->State().analogOn);
+    EXPECT_TRUE(grain->State().fractalOn);
+    EXPECT_EQ(rows(), QStringList{"Fraktales Korn aktiv"});
+    info->ClearButton(I::eFractalGrain)->click();
+
+    // A film type from the shipped file: its row clears through the panel's own reset.
+    CFilmTypePanel* film = d.dock->FilmTypePanel();
+    ASSERT_GT(film->ComboBox()->count(), 2);
+    film->ComboBox()->setCurrentIndex(2);
+    EXPECT_GE(film->FilmTypeIndex(), 1);
+    EXPECT_EQ(d.preset.m_iFilmTyp, film->FilmTypeIndex());
+    EXPECT_TRUE(d.window.log.contains(QString("film %1").arg(film->FilmTypeIndex())));
+    d.dock->RecalcExpertInfoArea();
+    EXPECT_EQ(rows(), QStringList{"Fotofilm aktiv"});
+    info->ClearButton(I::eFilmType)->click();
+    EXPECT_EQ(film->FilmTypeIndex(), 0);
+    EXPECT_EQ(d.preset.m_iFilmTyp, 0);
+    EXPECT_EQ(rows(), QStringList{"keine Sonderfunktionen aktiv"});
+
+    // Every feature button leads back to finalise mode.
+    for (int r = 0; r < I::eRows; ++r) {
+        d.dock->ExpertModeButton()->click();
+        ASSERT_TRUE(d.dock->ExpertMode());
+        info->FeatureButton(I::ERow(r))->click();
+        EXPECT_FALSE(d.dock->ExpertMode()) << r;
+    }
 }
 
 TEST_F(PostProcessingPanels, ColourSpaceChoicesSetTheEngineAndTheOptions)

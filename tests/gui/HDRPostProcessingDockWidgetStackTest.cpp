@@ -67,6 +67,7 @@ struct RecordingHost : IPostProcessingDockHost {
     void CreateAllPreviews() override {}
     void SetAllStructureData(const SStructureHandOver&) override {}
     void SetAllGreyScale(float, float) override {}
+    void SetAllFilmTypes(int) override {}
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
 };
