@@ -2,7 +2,8 @@
 // ones, each read and given its tile), then the timing lines of one such construction as the start-up
 // log shows them. BM_Import: 100 new preset files imported into such a dock (each checked against the
 // installed presets, whose identifying keys are read once per import, copied and given its tile, then
-// the report); BM_ImportCheck: the checks of that import alone. Runs on Qt's offscreen platform; the
+// the report); BM_ImportCheck: the checks of that import alone; BM_StructureHandOver and BM_GreyScaleHandOver:
+// the post-processing panels' hand-over of their state to every tile's preset (meant to stay under 5 ms). Runs on Qt's offscreen platform; the
 // construction and the import are each meant to stay under 1 s; main prints one import's time.
 #include <QDir>
 #include <QElapsedTimer>
@@ -171,6 +172,36 @@ void BM_ImportCheck(benchmark::State& state)
     state.counters["importable"] = importable;
 }
 BENCHMARK(BM_ImportCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+
+void BM_StructureHandOver(benchmark::State& state)
+{
+    CDocumentSession session(userFolder());
+    NoPrompt prompt;
+    std::ostringstream lines;
+    auto dock = makeDock(session, prompt, lines);
+    int type = 0;
+    for (auto _ : state) {
+        type = type % 10 + 1;
+        dock->SetAllStructureData(type, 0.25f, 0.2f, 0.4f, 0.6f, 0.8f, false, 0x1FDF1F, 0x1F1FDF, 0xDFDFDF, 0xDF1FDF);
+    }
+    state.counters["tiles"] = double(dock->Tiles().size());
+}
+BENCHMARK(BM_StructureHandOver)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_GreyScaleHandOver(benchmark::State& state)
+{
+    CDocumentSession session(userFolder());
+    NoPrompt prompt;
+    std::ostringstream lines;
+    auto dock = makeDock(session, prompt, lines);
+    float hue = 0.0f;
+    for (auto _ : state) {
+        hue = hue > 0.9f ? 0.0f : hue + 0.1f;
+        dock->SetAllGreyScale(hue, 0.333f);
+    }
+    state.counters["tiles"] = double(dock->Tiles().size());
+}
+BENCHMARK(BM_GreyScaleHandOver)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

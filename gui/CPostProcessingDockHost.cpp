@@ -67,6 +67,21 @@ void CPostProcessingDockHost::CreateAllPreviews()
     if (m_parts.previews) m_parts.previews(true);
 }
 
+void CPostProcessingDockHost::SetAllStructureData(const SStructureHandOver& data)
+{
+    if (m_parts.structure) m_parts.structure(data);
+}
+
+void CPostProcessingDockHost::SetAllGreyScale(float hue, float intensity)
+{
+    if (m_parts.greyScale) m_parts.greyScale(hue, intensity);
+}
+
+void CPostProcessingDockHost::SetAllFilmTypes(int index)
+{
+    if (m_parts.filmTypes) m_parts.filmTypes(index);
+}
+
 bool CPostProcessingDockHost::PointerOverPicture() const
 {
     const HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr;

@@ -25,6 +25,9 @@ public:
         std::function<void()> sendToHost;                  // the window's SendToImportApplication
         std::function<bool()> closeWindow;                 // the window's close
         std::function<bool()> postProcessedView;           // the post-processed result is on screen
+        std::function<void(const SStructureHandOver&)> structure;  // the presets dock's SetAllStructureData
+        std::function<void(float, float)> greyScale;               // the presets dock's SetAllGreyScale
+        std::function<void(int)> filmTypes;                        // the presets dock's SetAllFilmTypes
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -41,6 +44,9 @@ public:
     void ProcessEvents() override;
     void StopAllPreviews() override;
     void CreateAllPreviews() override;
+    void SetAllStructureData(const SStructureHandOver& data) override;
+    void SetAllGreyScale(float hue, float intensity) override;
+    void SetAllFilmTypes(int index) override;
     bool PointerOverPicture() const override;
     bool PostProcessedViewShown() const override;
     void SendToImportApplication() override;

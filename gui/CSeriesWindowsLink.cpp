@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include "CFilmTypes.h"
+
 CSeriesWindowsLink::CSeriesWindowsLink(SHooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
 {
     m_pPrevious = ISeriesWindows::Set(this);
@@ -60,4 +62,25 @@ void CSeriesWindowsLink::showOptimizerEstimate(Optimizer which, float estimate)
 {
     if (!m_hooks.optimizerEstimate) return;
     inGuiThread([hook = m_hooks.optimizerEstimate, which, estimate] { hook(which, estimate); });
+}
+
+CSeriesWindowsLink::SFilmLook CSeriesWindowsLink::filmLook() const
+{
+    if (QThread::currentThread() == thread()) {
+        if (m_hooks.filmLook) m_lastFilmLook = m_hooks.filmLook();
+        if (m_hooks.filmTypes) m_pFilmTypes = m_hooks.filmTypes();
+    }
+    return m_lastFilmLook;
+}
+
+bool CSeriesWindowsLink::filmType(int index, float values[25]) const
+{
+    if (QThread::currentThread() == thread() && m_hooks.filmTypes) m_pFilmTypes = m_hooks.filmTypes();
+    return m_pFilmTypes ? m_pFilmTypes->Values(index, values) : IPostProcessingEnvironment::filmType(index, values);
+}
+
+IPostProcessingEnvironment::GrainState CSeriesWindowsLink::grainState() const
+{
+    if (QThread::currentThread() == thread() && m_hooks.grainState) m_lastGrain = m_hooks.grainState();
+    return m_lastGrain;
 }

@@ -12,8 +12,16 @@
 #include "IPostProcessingEnvironment.h"
 #include "ISeriesWindows.h"
 
+class CFilmTypes;
+
 class CSeriesWindowsLink : public QObject, public ISeriesWindows, public IPostProcessingEnvironment {
 public:
+    // The film type panel's choice as the pipeline reads it.
+    struct SFilmLook {
+        int index = 0;
+        float intensity = 1.0f;
+        float graining = 0.2f;
+    };
     struct SHooks {
         std::function<void()> mergeStarted;          // a merge or full-size run begins
         std::function<void()> fitToScreen;           // the first calculation fits the view
@@ -25,6 +33,11 @@ public:
         // The post-processing dock's optimizer: its state, and an optimum pushed onto its slider.
         std::function<OptimizerState()> optimizerState;
         std::function<void(Optimizer, float)> optimizerEstimate;
+        // The film type panel: its choice, and its table of film types (fixed once the dock is built); the grain
+        // panels.
+        std::function<SFilmLook()> filmLook;
+        std::function<const CFilmTypes*()> filmTypes;
+        std::function<GrainState()> grainState;
     };
 
     CSeriesWindowsLink(SHooks hooks, QObject* parent);
@@ -43,6 +56,11 @@ public:
     void reportStatistic(const QString& key, int n) override;
     OptimizerState optimizerState() const override;
     void showOptimizerEstimate(Optimizer which, float estimate) override;
+    int filmTypeIndex() const override { return filmLook().index; }
+    float filmTypeIntensity() const override { return filmLook().intensity; }
+    float filmTypeGraining() const override { return filmLook().graining; }
+    bool filmType(int index, float values[25]) const override;
+    GrainState grainState() const override;
 
 private:
     // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.
@@ -52,5 +70,10 @@ private:
     SMergeDockState m_lastMergeDock;
     // The optimizer as the GUI thread read it last, for a run on another thread.
     mutable OptimizerState m_lastOptimizer;
+    // The film type panel and the grain panels, likewise.
+    SFilmLook filmLook() const;
+    mutable SFilmLook m_lastFilmLook;
+    mutable const CFilmTypes* m_pFilmTypes = nullptr;
+    mutable GrainState m_lastGrain;
     ISeriesWindows* m_pPrevious = nullptr;
 };

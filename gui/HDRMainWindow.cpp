@@ -324,7 +324,19 @@ void HDRMainWindow::takeRegisteredWindows()
                 d->m_pPresetsDockWidget->StopAllPreviews();
         },
         [this] { SendToImportApplication(); }, [this] { return close(); },
-        [this] { return d->postProcessingAct && d->postProcessingAct->isChecked(); }});
+        [this] { return d->postProcessingAct && d->postProcessingAct->isChecked(); },
+        [this](const SStructureHandOver& h) {
+            if (d->m_pPresetsDockWidget)
+                d->m_pPresetsDockWidget->SetAllStructureData(h.type, h.smoothing, h.amounts[0], h.amounts[1],
+                                                             h.amounts[2], h.amounts[3], h.show, h.colours[0],
+                                                             h.colours[1], h.colours[2], h.colours[3]);
+        },
+        [this](float hue, float intensity) {
+            if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->SetAllGreyScale(hue, intensity);
+        },
+        [this](int index) {
+            if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->SetAllFilmTypes(index);
+        }});
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetHostHandBack(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetButtonStyler([this](QPushButton* b, bool green) {

@@ -16,6 +16,8 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
+#include "CFilmTypePanel.h"
+#include "CGrainPanel.h"
 #include "COptimizerPanel.h"
 #include "CSeriesWindowsLink.h"
 #include "HDRMainWindow.h"
@@ -90,6 +92,20 @@ void HDRMainWindow::installSeriesLink()
     hooks.optimizerEstimate = [this](IPostProcessingEnvironment::Optimizer which, float optimum) {
         const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
         if (dock && dock->OptimizerPanel()) dock->OptimizerPanel()->SetOptimizeSliderValueF(which, optimum);
+    };
+    hooks.filmLook = [this] {
+        const CFilmTypePanel* film = d->m_pPostProcessingDockWidget ? d->m_pPostProcessingDockWidget->FilmTypePanel()
+                                                                    : nullptr;
+        return film ? CSeriesWindowsLink::SFilmLook{film->FilmTypeIndex(), film->Intensity(), film->Graining()}
+                    : CSeriesWindowsLink::SFilmLook();
+    };
+    hooks.filmTypes = [this]() -> const CFilmTypes* {
+        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
+        return dock && dock->FilmTypePanel() ? &dock->FilmTypePanel()->FilmTypes() : nullptr;
+    };
+    hooks.grainState = [this] {
+        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
+        return dock && dock->GrainPanel() ? dock->GrainPanel()->State() : IPostProcessingEnvironment::GrainState();
     };
     d->m_pSeriesLink = new CSeriesWindowsLink(std::move(hooks), this);
 }

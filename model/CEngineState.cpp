@@ -2,6 +2,7 @@
 
 #include "MP_DrawPrimitives.h"
 #include "MP_KernelRegistry.h"
+#include "MP_Random.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
 #include "MP_TextureView.h"
@@ -102,3 +103,11 @@ float CEngineState::EdgeProtectExponent() { return MP_UI_GetTMEdgeProtectExponen
 int CEngineState::AdaptiveLuminanceFlags() { return MP_UI_GetAdaptiveLumPerPixelMode(); }
 
 void CEngineState::SetAdaptiveLuminanceFlags(int flags) { MP_UI_SetAdaptiveLumPerPixelMode(flags); }
+
+int CEngineState::FilmTypeAfterMode() { return MP_UI_GetFilmTypeAfterPPMode(); }
+
+void CEngineState::SetFilmTypeAfterMode(int mode) { MP_UI_SetFilmTypeAfterPPMode(mode); }
+
+void CEngineState::SetRandomSeed(int seed) { MP_UI_SetRandomSeed(seed); }
+
+int CEngineState::Rand() { return MP_rand(); }

@@ -80,4 +80,10 @@ public:
     // The adaptive-luminance flags of the tone mapping (0: no adaption map; 4641: per-pixel supersampling).
     static int AdaptiveLuminanceFlags();
     static void SetAdaptiveLuminanceFlags(int flags);
+    // Where the pipeline applies a preset's film look: 0 before the post-processing operators, 1 after them.
+    static int FilmTypeAfterMode();
+    static void SetFilmTypeAfterMode(int mode);
+    // The engine's one random generator: its seed, and one draw (0..32767) that advances it.
+    static void SetRandomSeed(int seed);
+    static int Rand();
 };

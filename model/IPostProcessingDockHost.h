@@ -5,8 +5,19 @@
 // sweep, the preset tiles' preview generation around a panel change, whether the pointer is over the
 // picture and whether the post-processed result is shown. The main window implements it; tests install a recording stand-in. GUI thread only.
 #include <QString>
+#include <array>
 
 class IGeometryPicker;
+
+// The structure detection state the presets carry: type 0..10, smoothing and the four class amounts (0..1),
+// whether the classes are shown in their marking colours, and those colours (0xRRGGBB).
+struct SStructureHandOver {
+    int type = 0;
+    float smoothing = 0.25f;
+    std::array<float, 4> amounts{1.0f, 1.0f, 1.0f, 1.0f};
+    bool show = false;
+    std::array<int, 4> colours{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+};
 
 class IPostProcessingDockHost {
 public:
@@ -36,6 +47,11 @@ public:
     // (every preview recomputed).
     virtual void StopAllPreviews() = 0;
     virtual void CreateAllPreviews() = 0;
+    // The presets dock's tiles: every tile's preset takes the structure state / the grey filter's hue and
+    // intensity.
+    virtual void SetAllStructureData(const SStructureHandOver& data) = 0;
+    virtual void SetAllGreyScale(float hue, float intensity) = 0;
+    virtual void SetAllFilmTypes(int index) = 0;
     // True while the mouse pointer is over the image view's picture.
     virtual bool PointerOverPicture() const = 0;
     // True while the post-processed result is on screen (the window's "Tonemapping/Post-Processing" view).

@@ -698,6 +698,136 @@ def g_opt_sharpen(d, c):
     g_spark(d)
 
 
+def g_structure(d, kind):
+    """The structure types of the post-processing dock: a scene, or three classes of one measure."""
+    if kind in ("landscape", "architecture", "botany"):
+        g_scene(d, kind)
+        return
+    sky = (188, 214, 240, 255)
+    if kind == "beach":
+        box(d, 0.5, 1.5, 15.5, 14.5, sky, 1)
+        circle(d, 11.5, 4.5, 1.8, YELLOW)
+        d.rectangle([1 * S, 8 * S, 15 * S, 11 * S], fill=BLUE)
+        poly(d, [(0.5, 14.5), (0.5, 11), (8, 10.5), (15.5, 12), (15.5, 14.5)], (230, 204, 140, 255))
+    elif kind == "forest":
+        box(d, 0.5, 1.5, 15.5, 14.5, sky, 1)
+        for x, col in ((4, GREEN), (8, ORANGE), (12, GREEN)):
+            poly(d, [(x - 3, 12), (x, 3), (x + 3, 12)], col)
+            line(d, [(x, 12), (x, 14)], INK, W)
+    elif kind == "desert":
+        box(d, 0.5, 1.5, 15.5, 14.5, sky, 1)
+        circle(d, 4, 5, 1.8, YELLOW)
+        poly(d, [(0.5, 14.5), (0.5, 10), (6, 8), (11, 10.5), (15.5, 9), (15.5, 14.5)], (222, 170, 100, 255))
+        line(d, [(11, 13), (11, 6.5)], GREEN, W + 2)
+        line(d, [(11, 9.5), (13, 9.5), (13, 7.5)], GREEN, W + 1)
+    elif kind == "snow":
+        box(d, 0.5, 1.5, 15.5, 14.5, sky, 1)
+        poly(d, [(0.5, 14.5), (8, 2.5), (15.5, 14.5)], (110, 110, 118, 255))
+        poly(d, [(4.2, 8.5), (8, 2.5), (11.8, 8.5), (10, 7.4), (8, 9), (6, 7.4)], (255, 255, 255, 255))
+    elif kind == "sharpness":
+        # Three dots from crisp to soft: high, middle and low sharpness.
+        circle(d, 3.2, 8, 2.6, RED)
+        for x, col, halo in ((8, GREEN, 1.2), (12.8, BLUE, 2.2)):
+            circle(d, x, 8, 2.6 + halo, col[:3] + (110,), None)
+            circle(d, x, 8, 2.6, col, None)
+    elif kind == "luminance":
+        for i, col in enumerate(((236, 226, 140, 255), (190, 190, 190, 255), (40, 40, 110, 255))):
+            d.rectangle([1 * S, (1.5 + 4.5 * i) * S, 15 * S, (6 + 4.5 * i) * S], fill=col)
+        d.rectangle([1 * S, 1.5 * S, 15 * S, 15 * S], outline=INK, width=W)
+    elif kind == "saturation":
+        for x, col in ((3.5, (220, 40, 40, 255)), (8, (200, 190, 110, 255)), (12.5, (176, 176, 176, 255))):
+            circle(d, x, 8, 2.8, col)
+
+
+def g_structure_show(d):
+    """The classes shown in their marking colours: four coloured quarters under an eye."""
+    for (x, y), col in zip(((1, 1), (8, 1), (1, 8), (8, 8)), (GREEN, BLUE, PAPER, PURPLE)):
+        d.rectangle([x * S, y * S, (x + 7) * S, (y + 7) * S], fill=col)
+    d.ellipse([2 * S, 5 * S, 14 * S, 11 * S], fill=PAPER, outline=INK, width=W)
+    circle(d, 8, 8, 2.2, INK)
+
+
+def g_set_value(d):
+    """Every class slider to one end: a slider groove with its knob at the end."""
+    box(d, 1, 6.5, 15, 9.5, PAPER, 1)
+    box(d, 10, 3, 14, 13, GREY, 1)
+
+
+def g_colour_filter(d, c):
+    """A round glass filter of the colour c in its ring, with a highlight."""
+    circle(d, 8, 8, 6.8, c)
+    d.ellipse([2.8 * S, 2.8 * S, 13.2 * S, 13.2 * S], outline=(60, 60, 64, 255), width=W - 1)
+    d.arc([4 * S, 4 * S, 12 * S, 12 * S], start=200, end=250, fill=(255, 255, 255, 200), width=W)
+
+
+def g_film_frame(d, c):
+    """A frame of film: a strip with perforations and a picture in the middle."""
+    box(d, 1, 2, 15, 14, (50, 50, 54, 255), 1)
+    for x in (2.5, 6, 9.5, 13):
+        d.rectangle([x * S, 2.8 * S, (x + 1.2) * S, 4 * S], fill=PAPER)
+        d.rectangle([x * S, 12 * S, (x + 1.2) * S, 13.2 * S], fill=PAPER)
+    d.rectangle([3 * S, 5.2 * S, 13 * S, 10.8 * S], fill=c)
+
+
+def g_film_order(d, before):
+    """Before or after the operators: a film frame beside a stack, the arrow pointing at the stack or away."""
+    g_stack(d, GREY)
+    d.rectangle([1 * S, 5 * S, 7 * S, 11 * S], fill=(50, 50, 54, 255), outline=INK, width=W - 1)
+    d.rectangle([2.2 * S, 6.5 * S, 5.8 * S, 9.5 * S], fill=ORANGE)
+    y = 13.5
+    line(d, [(2, y), (14, y)], INK, W)
+    tip = 14 if before else 2
+    back = tip - 3 if before else tip + 3
+    poly(d, [(tip, y), (back, y - 2), (back, y + 2)], INK)
+
+
+def g_grain(d, c, seed):
+    """A patch of film grain: dots scattered by a fixed pattern."""
+    box(d, 1, 1, 15, 15, c, 2)
+    x = seed
+    for _ in range(22):
+        x = (x * 1103515245 + 12345) & 0x7FFFFFFF
+        px, py = 2.5 + (x % 1100) / 100.0, 2.5 + ((x >> 11) % 1100) / 100.0
+        r = 0.55 + ((x >> 22) % 3) * 0.2
+        d.ellipse([(px - r) * S, (py - r) * S, (px + r) * S, (py + r) * S], fill=INK)
+
+
+def g_grain_form(d, form):
+    """The six grain forms: from fine round dots to coarse irregular clumps."""
+    box(d, 1, 1, 15, 15, PAPER, 2)
+    x = 7919 * form
+    for _ in range(6 + 2 * form):
+        x = (x * 1103515245 + 12345) & 0x7FFFFFFF
+        px, py = 3 + (x % 1000) / 100.0, 3 + ((x >> 10) % 1000) / 100.0
+        r = 0.5 + 0.25 * form
+        if form % 2:
+            d.ellipse([(px - r) * S, (py - r) * S, (px + r) * S, (py + r) * S], fill=INK)
+        else:
+            d.polygon([((px - r) * S, py * S), (px * S, (py - r * 0.7) * S), ((px + r) * S, (py + r * 0.4) * S)],
+                      fill=INK)
+
+
+def g_grain_mask(d, kind):
+    """Where the grain goes: a grey ramp with the covered part dotted (whole, highlights, shadows, both)."""
+    for i in range(14):
+        v = int(30 + 215 * i / 13)
+        d.rectangle([(1 + i) * S, 3 * S, (2 + i) * S - 1, 13 * S], fill=(v, v, v, 255))
+    covered = {1: [(1, 15)], 2: [(9, 15)], 3: [(1, 7)], 4: [(1, 5), (11, 15)]}[kind]
+    for x0, x1 in covered:
+        for x in range(int(x0 * 2), int(x1 * 2)):
+            for y in (5, 8, 11):
+                cx = x / 2.0 + 0.25
+                d.ellipse([(cx - 0.3) * S, (y - 0.3) * S, (cx + 0.3) * S, (y + 0.3) * S], fill=RED)
+    d.rectangle([1 * S, 3 * S, 15 * S, 13 * S], outline=INK, width=W - 1)
+
+
+def g_dice(d, c):
+    """A new random pattern: a die showing five."""
+    box(d, 2, 2, 14, 14, c, 3)
+    for x, y in ((5, 5), (11, 5), (8, 8), (5, 11), (11, 11)):
+        d.ellipse([(x - 1.1) * S, (y - 1.1) * S, (x + 1.1) * S, (y + 1.1) * S], fill=INK)
+
+
 # key -> drawing (the keys are the icon names the windows ask for)
 ICONS = {
     "Vardalen": lambda d: g_logo(d, BLUE, False),
@@ -906,6 +1036,36 @@ ICONS = {
 }
 for _i, _c in enumerate(TONES):
     ICONS["Farbtonung%d" % (_i + 1)] = lambda d, c=_c: g_toning(d, (40, 40, 40), c)
+
+
+STRUCTURE_TYPES = ["01_Wiese:landscape", "02_Altstadt:architecture", "03_Strand:beach", "04_Blume:botany",
+                   "05_Wald:forest", "06_Wuste:desert", "07_Schneeberg:snow", "08_Sharpness:sharpness",
+                   "09_Luminanz:luminance", "10_Saturation:saturation"]
+for _entry in STRUCTURE_TYPES:
+    _key, _kind = _entry.split(":")
+    ICONS["StrukturTyp_" + _key] = lambda d, k=_kind: g_structure(d, k)
+ICONS["StructureShowDetection"] = g_structure_show
+ICONS["StrukturSetValue"] = g_set_value
+COLOUR_FILTERS = {"weiss": (246, 246, 246, 255), "rot": (220, 50, 40, 255), "orange": (240, 150, 40, 255),
+                  "gelb": (240, 220, 60, 255), "grun": (70, 180, 70, 255), "cyan": (60, 200, 210, 255),
+                  "blau": (60, 90, 220, 255), "violett": (170, 70, 200, 255)}
+for _name, _c in COLOUR_FILTERS.items():
+    ICONS["Farbfilter_" + _name] = lambda d, c=_c: g_colour_filter(d, c)
+ICONS["FarbfilterToDefault"] = lambda d: (g_colour_filter(d, GREY), g_reset(d, INK))
+ICONS["FilmTypeToDefault"] = lambda d: (g_film_frame(d, GREY), g_reset(d, RED))
+ICONS["FilmTypPre"] = lambda d: g_film_order(d, True)
+ICONS["FilmTypPost"] = lambda d: g_film_order(d, False)
+ICONS["GrainRandom"] = lambda d: g_dice(d, PAPER)
+for _i in range(1, 7):
+    ICONS["GrainForm%d" % _i] = lambda d, f=_i: g_grain_form(d, f)
+for _i in range(1, 5):
+    ICONS["GrainMask%d" % _i] = lambda d, k=_i: g_grain_mask(d, k)
+ICONS["InfoArea_Fotofilm"] = lambda d: g_film_frame(d, ORANGE)
+ICONS["InfoArea_Optimizer"] = lambda d: (g_opt_tone(d, (60, 60, 66, 255)))
+ICONS["InfoArea_Grain"] = lambda d: g_grain(d, PAPER, 17)
+ICONS["InfoArea_GrainFraktal"] = lambda d: g_grain(d, (170, 200, 236, 255), 911)
+ICONS["InfoArea_Default"] = lambda d: g_reset(d, BLUE)
+ICONS["InfoArea_Clear"] = lambda d: g_cross(d, RED)
 
 
 # The gradient presets of the geometry masks, drawn as their masks at 64 x 64 ("Gradient01" ..

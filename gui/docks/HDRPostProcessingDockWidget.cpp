@@ -19,12 +19,17 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CExpertInfoPanel.h"
+#include "CFilmTypePanel.h"
+#include "CGrainPanel.h"
+#include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CSplineCurve.h"
 #include "CSpinBoxBase.h"
+#include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "CWebAnimationPanel.h"
 #include "HDRCollapsible.h"
@@ -37,6 +42,7 @@
 #include "IPostProcessingDockHost.h"
 #include "IPrompt.h"
 #include "Platform.h"
+#include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
 #include "QLineEditExt.h"
 
@@ -113,9 +119,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
                                                  "tooltip HDR Algorithmen", true, true);
     });
     step("InitializeExpertInfoArea", [this] {
-        m_pExpertInfoSection =
-            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Informations-Assistent"),
-                            "tooltip Informations-Assistent", false, true);
+        m_pExpertInfoSection = new CExpertInfoPanel(Content());
+        ContentLayout()->addWidget(m_pExpertInfoSection);
+        connect(m_pExpertInfoSection, &CExpertInfoPanel::finishModeRequested, this,
+                &HDRPostProcessingDockWidget::finishModeButtonClicked);
     });
     step("InitializeSCAArea", [this] {
         m_pColourSpacePanel = new CColourSpacePanel(Content());
@@ -124,12 +131,19 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     });
     step("InitializeTonemappingPostprocessList", [this, parent] { InitializeTonemappingPostprocessList(parent); });
     step("InitializeGreyConversion", [this] {
-        m_pGreyConversionSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Grauwandlung"),
-                                                   "tooltip Grauwandlung", false, false);
+        m_pGreyConversionSection = new CGreyConversionPanel(Content());
+        ContentLayout()->addWidget(m_pGreyConversionSection);
+        connect(m_pGreyConversionSection, &CGreyConversionPanel::greyScaleChanged, this,
+                &HDRPostProcessingDockWidget::greyScaleChanged);
     });
     step("InitializeFilmtypes", [this] {
-        m_pFilmTypeSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Filmtyp"),
-                                             "Tooltip Filmtyp", true, false);
+        m_pFilmTypeSection = new CFilmTypePanel(
+            HDRStartupFiles::DataFolder(QCoreApplication::applicationDirPath()) + "/settings/filmtypes.xml", std::cout,
+            Content());
+        ContentLayout()->addWidget(m_pFilmTypeSection);
+        connect(m_pFilmTypeSection, &CFilmTypePanel::filmTypeChosen, this, &HDRPostProcessingDockWidget::filmTypeChosen);
+        connect(m_pFilmTypeSection, &CFilmTypePanel::recalculationRequested, this,
+                &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeMultipleTonemapping", [this] {
         m_pLightEffectPanel = new CLightEffectPanel(Content());
@@ -138,8 +152,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
                 &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeStructureDetection", [this] {
-        m_pStructureSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Struktur-Assistent"),
-                                              "tooltip Struktur-Assistent", false, false);
+        m_pStructureSection = new CStructurePanel(Content());
+        ContentLayout()->addWidget(m_pStructureSection);
+        connect(m_pStructureSection, &CStructurePanel::structureDataChanged, this,
+                &HDRPostProcessingDockWidget::structureChanged);
+        connect(m_pStructureSection, &CStructurePanel::recalculationRequested, this,
+                &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeOptimizerArea", [this] {
         m_pOptimizerPanel = new COptimizerPanel(m_optimizer, m_session, m_prompt, Content());
@@ -155,8 +173,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
         ContentLayout()->addWidget(m_pColourTonesPanel);
     });
     step("InitializeGrainEngine", [this] {
-        m_pGrainSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Filmkorn"),
-                                          "tooltip Filmkorn", false, true);
+        m_pGrainSection = new CGrainPanel(Content());
+        ContentLayout()->addWidget(m_pGrainSection);
+        connect(m_pGrainSection, &CGrainPanel::recalculationRequested, this, &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeSelectivePainter", [this] {
         m_pSelectivePainterSection =
@@ -176,7 +195,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     step("AddEffectsToStackedWidget", [this] { readBuiltInFile(); });
     step("Addons AddEffectsToStackedWidget", [this] { readAddonFiles(); });
     step("AddEffectsToListWidgets", [this] { AddEffectsToListWidgets(); });
-    step("RecalcExpertInfoArea", nullptr);
+    step("RecalcExpertInfoArea", [this] {
+        watchSpecialFunctions();
+        RecalcExpertInfoArea();
+    });
     step("updateListHeader", [this] { updateListHeader(); });
     m_pTonemappingList->setFixedHeight(COperatorListFilter::ToneMappingListHeight(m_pTonemappingList->count()));
     step("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });

@@ -32,12 +32,17 @@
 class CColourSpacePanel;
 class CColourTonesPanel;
 class CDocumentSession;
+class CExpertInfoPanel;
 class CExportToHostPanel;
+class CFilmTypePanel;
+class CGrainPanel;
+class CGreyConversionPanel;
 class CLightEffectPanel;
 class COptimizerPanel;
 class CPanelSection;
 class CPostProcessing;
 class CRadarMagnifierPanel;
+class CStructurePanel;
 class CWebAnimationPanel;
 class IHostHandBack;
 class ILuminanceAutoMode;
@@ -48,6 +53,7 @@ class HDRSlider;
 class HDRTonemappingListWidget;
 class IAddonTable;
 class IPostProcessingDockHost;
+struct SStructureHandOver;
 class IPrompt;
 class _QListWidget;
 class QCheckBox;
@@ -122,6 +128,20 @@ public:
     CExportToHostPanel* ExportPanel() const { return m_pExportPanel; }
     CColourTonesPanel* ColourTonesPanel() const { return m_pColourTonesPanel; }
     COptimizerPanel* OptimizerPanel() const { return m_pOptimizerPanel; }
+    CGreyConversionPanel* GreyConversionPanel() const { return m_pGreyConversionSection; }
+    CStructurePanel* StructurePanel() const { return m_pStructureSection; }
+    CFilmTypePanel* FilmTypePanel() const { return m_pFilmTypeSection; }
+    CGrainPanel* GrainPanel() const { return m_pGrainSection; }
+    CExpertInfoPanel* ExpertInfoPanel() const { return m_pExpertInfoSection; }
+    // The information panel's rows from the state of the panels it watches.
+    void RecalcExpertInfoArea();
+    // The structure state for the batch window and project loading: none of these hands anything over or
+    // recalculates.
+    int getStructureType() const;
+    void setStructureType(int type);
+    void setStructureSliderValues(float smoothing, float c1, float c2, float c3, float c4);
+    // After the grey filter's sliders were restored: the reset button follows them.
+    void SetGreyScaleResetEnabled();
     // The optimizer's numbers, set up (learned trends read) before the panels are built.
     const COptimizerAssistant& Optimizer() const { return m_optimizer; }
     // A result picture was saved: the switched-on optimizers' trends go to optimizer.ini.
@@ -244,6 +264,10 @@ private:
     CPanelSection* addPanelSection(const char* title, const char* toolTipKey, bool variantsButton, bool shown);
     // A panel change: the post-processing again, with the preset previews stopped around it when previews is set.
     void panelChanged(bool previews);
+    void structureChanged(const SStructureHandOver& data);
+    void greyScaleChanged(float hue, float intensity);
+    void filmTypeChosen(int index);
+    void watchSpecialFunctions();
     // A collapsible section of the content, 285 wide at most.
     HDRCollapsible* addSection(const QString& header, const char* toolTipKey);
     void InitializeTonemappingPostprocessList(QWidget* parent);
@@ -283,17 +307,17 @@ private:
     CRadarMagnifierPanel* m_pRadarPanel = nullptr;
     CPanelSection* m_pFusionProfileSection = nullptr;
     CPanelSection* m_pHDRAlgorithmSection = nullptr;
-    CPanelSection* m_pExpertInfoSection = nullptr;
+    CExpertInfoPanel* m_pExpertInfoSection = nullptr;
     CColourSpacePanel* m_pColourSpacePanel = nullptr;
-    CPanelSection* m_pGreyConversionSection = nullptr;
-    CPanelSection* m_pFilmTypeSection = nullptr;
+    CGreyConversionPanel* m_pGreyConversionSection = nullptr;
+    CFilmTypePanel* m_pFilmTypeSection = nullptr;
     CLightEffectPanel* m_pLightEffectPanel = nullptr;
-    CPanelSection* m_pStructureSection = nullptr;
+    CStructurePanel* m_pStructureSection = nullptr;
     CPanelSection* m_pOptimizerSection = nullptr;  // the optimizer panel
     COptimizerPanel* m_pOptimizerPanel = nullptr;
     COptimizerAssistant m_optimizer;
     CColourTonesPanel* m_pColourTonesPanel = nullptr;
-    CPanelSection* m_pGrainSection = nullptr;
+    CGrainPanel* m_pGrainSection = nullptr;
     CPanelSection* m_pSelectivePainterSection = nullptr;
     CPanelSection* m_pStencilSection = nullptr;
     CWebAnimationPanel* m_pWebAnimationPanel = nullptr;

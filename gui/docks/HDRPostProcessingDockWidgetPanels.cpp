@@ -8,11 +8,18 @@
 #include "CCollapsiblesFile.h"
 #include "CColourSpacePanel.h"
 #include "CColourTonesPanel.h"
+#include "CComboBox.h"
+#include "CExpertInfoPanel.h"
 #include "CExportToHostPanel.h"
+#include "CFilmTypePanel.h"
+#include "CGrainPanel.h"
+#include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
 #include "CPanelSection.h"
+#include "CPostProcessing.h"
 #include "CRadarMagnifierPanel.h"
+#include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "CWebAnimationPanel.h"
 #include "HDRCollapsible.h"
@@ -142,6 +149,7 @@ void HDRPostProcessingDockWidget::modeButtonClicked()
     m_pExpertModeButton->setChecked(expert);
     m_pFinishModeButton->setChecked(!expert);
     SetupDockWidgetByMode();
+    if (expert) RecalcExpertInfoArea();
 }
 
 void HDRPostProcessingDockWidget::finishModeButtonClicked()
@@ -188,6 +196,64 @@ void HDRPostProcessingDockWidget::panelChanged(bool previews)
     UpdatePostProcessing(true, true);
     if (previews) host().CreateAllPreviews();
 }
+
+void HDRPostProcessingDockWidget::structureChanged(const SStructureHandOver& h)
+{
+    host().SetAllStructureData(h);
+    if (CPostProcessing* preset = CurrentPostProcessing())
+        preset->SetStructureData(h.type, h.smoothing, h.amounts[0], h.amounts[1], h.amounts[2], h.amounts[3], h.show,
+                                 h.colours[0], h.colours[1], h.colours[2], h.colours[3]);
+}
+
+void HDRPostProcessingDockWidget::greyScaleChanged(float hue, float intensity)
+{
+    host().SetAllGreyScale(hue, intensity);
+    if (CPostProcessing* preset = CurrentPostProcessing()) {
+        preset->SetGreyScaleColor(hue);
+        preset->SetGreyScaleSaturation(intensity);
+    }
+    panelChanged(true);
+}
+
+void HDRPostProcessingDockWidget::filmTypeChosen(int index)
+{
+    host().SetAllFilmTypes(index);
+    if (CPostProcessing* preset = CurrentPostProcessing()) preset->SetFilmTyp(index);
+}
+
+void HDRPostProcessingDockWidget::watchSpecialFunctions()
+{
+    using I = CExpertInfoPanel;
+    CFilmTypePanel* film = m_pFilmTypeSection;
+    CGrainPanel* grain = m_pGrainSection;
+    COptimizerPanel* optimizer = m_pOptimizerPanel;
+    // The film row's clear button takes the film type panel's own reset.
+    m_pExpertInfoSection->Watch(
+        I::eFilmType, [film] { return film->ComboBox()->currentIndex() > 0; },
+        [film] { film->ResetButton()->click(); });
+    m_pExpertInfoSection->Watch(
+        I::eOptimizer, [optimizer] { return optimizer->AllActiveButton()->isChecked(); },
+        [optimizer] { optimizer->AllInActiveButton()->click(); });
+    m_pExpertInfoSection->Watch(
+        I::eAnalogGrain, [grain] { return grain->AnalogResetButton()->isEnabled(); },
+        [grain] { grain->AnalogResetButton()->click(); });
+    m_pExpertInfoSection->Watch(
+        I::eFractalGrain, [grain] { return grain->FraktalResetButton()->isEnabled(); },
+        [grain] { grain->FraktalResetButton()->click(); });
+}
+
+void HDRPostProcessingDockWidget::RecalcExpertInfoArea() { m_pExpertInfoSection->RecalcExpertInfoArea(); }
+
+int HDRPostProcessingDockWidget::getStructureType() const { return m_pStructureSection->getStructureType(); }
+
+void HDRPostProcessingDockWidget::setStructureType(int type) { m_pStructureSection->setStructureType(type); }
+
+void HDRPostProcessingDockWidget::setStructureSliderValues(float smoothing, float c1, float c2, float c3, float c4)
+{
+    m_pStructureSection->setStructureSliderValues(smoothing, c1, c2, c3, c4);
+}
+
+void HDRPostProcessingDockWidget::SetGreyScaleResetEnabled() { m_pGreyConversionSection->SetGreyScaleResetEnabled(); }
 
 void HDRPostProcessingDockWidget::SetInitialUserPath(const QString& path)
 {

@@ -37,6 +37,9 @@ public:
     void ProcessEvents() override { QCoreApplication::processEvents(); }
     void StopAllPreviews() override {}
     void CreateAllPreviews() override {}
+    void SetAllStructureData(const SStructureHandOver&) override {}
+    void SetAllGreyScale(float, float) override {}
+    void SetAllFilmTypes(int) override {}
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
 };

@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <memory>
+#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "CFilmTypes.h"
 #include "CSeriesWindowsLink.h"
 #include "GuiTestMain.h"
 
@@ -123,6 +125,48 @@ TEST(SeriesWindowsLink, TheOptimizerIsReadAndFedOnTheGuiThread)
     ASSERT_EQ(pushed.size(), 2u);
     EXPECT_EQ(pushed[1], (std::pair<int, float>{IPostProcessingEnvironment::OptSharpen, 0.7f}));
     for (QThread* t : threads) EXPECT_EQ(t, QThread::currentThread());
+}
+
+TEST(SeriesWindowsLink, TheFilmTypeAndGrainPanelsAreReadOnTheGuiThread)
+{
+    CFilmTypes table;
+    std::ostringstream out;
+    table.Parse("<f><operator visible=\"1\" name=\"Kein\"/>"
+                "<operator visible=\"1\" name=\"Warm\" temperature=\"0.45\"/></f>",
+                out);
+    CSeriesWindowsLink::SFilmLook look{1, 0.75f, 0.3f};
+    IPostProcessingEnvironment::GrainState grain;
+    grain.analogOn = true;
+    grain.analogIso = 0.125f;
+    CSeriesWindowsLink::SHooks hooks;
+    hooks.filmLook = [&look] { return look; };
+    hooks.filmTypes = [&table] { return &table; };
+    hooks.grainState = [&grain] { return grain; };
+    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+    EXPECT_EQ(env.filmTypeIndex(), 1);
+    EXPECT_FLOAT_EQ(env.filmTypeIntensity(), 0.75f);
+    EXPECT_FLOAT_EQ(env.filmTypeGraining(), 0.3f);
+    float values[25];
+    ASSERT_TRUE(env.filmType(1, values));
+    EXPECT_FLOAT_EQ(values[5], 0.45f);
+    EXPECT_FALSE(env.filmType(2, values));
+    EXPECT_FLOAT_EQ(env.grainState().analogIso, 0.125f);
+    // A run on a worker gets what the GUI thread read last; the table is the same.
+    look.index = 0;
+    grain.analogOn = false;
+    int index = -1;
+    bool on = false, found = false;
+    std::thread worker([&] {
+        index = env.filmTypeIndex();
+        on = env.grainState().analogOn;
+        float v[25];
+        found = env.filmType(1, v);
+    });
+    worker.join();
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(on);
+    EXPECT_TRUE(found);
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -18,12 +18,17 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CExpertInfoPanel.h"
 #include "CExportToHostPanel.h"
+#include "CFilmTypePanel.h"
+#include "CGrainPanel.h"
+#include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CRadarMagnifierPanel.h"
+#include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
 #include "HDRSlider.h"
@@ -49,6 +54,8 @@ public:
     int sends = 0, closes = 0;
     bool closeAccepted = true;
     QList<std::pair<bool, bool>> luminance;
+    QList<SStructureHandOver> structure;
+    QList<std::pair<float, float>> grey;
 
     bool PreviewMode() const override { return false; }
     void TogglePreviewMode() override {}
@@ -63,6 +70,17 @@ public:
     void ProcessEvents() override {}
     void StopAllPreviews() override { log << "stop"; }
     void CreateAllPreviews() override { log << "create"; }
+    void SetAllStructureData(const SStructureHandOver& h) override
+    {
+        structure << h;
+        log << "structure";
+    }
+    void SetAllGreyScale(float hue, float intensity) override
+    {
+        grey << std::pair{hue, intensity};
+        log << "grey";
+    }
+    void SetAllFilmTypes(int index) override { log << QString("film %1").arg(index); }
     bool PointerOverPicture() const override { return pointerOver; }
     bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
@@ -308,6 +326,115 @@ TEST_F(PostProcessingPanels, LightEffectRecalculatesOnlyForAnotherEffect)
     emit p->DetailProtectionSlider()->valueUpdated();
     EXPECT_NEAR(CEngineState::EdgeProtectExponent(), 0.4695f, 5e-4f);
     EXPECT_EQ(d.window.log, QStringList{"recalc"});
+}
+
+TEST_F(PostProcessingPanels, StructureAndGreyFilterReachEveryPresetBeforeTheRecalculation)
+{
+    Dock d;
+    CStructurePanel* s = d.dock->StructurePanel();
+    EXPECT_FALSE(d.shown(s));
+    EXPECT_FALSE(d.shown(d.dock->GreyConversionPanel()));
+    // The hand-over comes first, then the previews stop, the result is recalculated and the previews start.
+    s->TypeButton(5)->click();
+    EXPECT_EQ(d.window.log, (QStringList{"structure", "stop", "recalc", "create"}));
+    ASSERT_EQ(d.window.structure.size(), 1);
+    EXPECT_EQ(d.window.structure[0].type, 5);
+    EXPECT_EQ(d.window.structure[0].colours, (std::array<int, 4>{0x1FDF1F, 0xDF5F1F, 0x1F1FDF, 0xDF1FDF}));
+    EXPECT_EQ(d.preset.m_iStructureType, 5);
+    EXPECT_FLOAT_EQ(d.preset.m_fStructureValue, 0.25f);
+    EXPECT_EQ(d.preset.m_aiStructureColors[1], 0xDF5F1F);
+    // While the classes are shown the previews are left alone.
+    d.window.log.clear();
+    s->ShowButton()->click();
+    EXPECT_EQ(d.window.log, (QStringList{"structure", "recalc"}));
+    EXPECT_TRUE(d.preset.m_bShowStructureDetection);
+    // The batch window's and the project's calls hand nothing over.
+    d.window.log.clear();
+    EXPECT_EQ(d.dock->getStructureType(), 5);
+    d.dock->setStructureType(0);
+    d.dock->setStructureSliderValues(0.25f, 1, 1, 1, 1);
+    EXPECT_EQ(d.dock->getStructureType(), 0);
+    EXPECT_TRUE(d.window.log.isEmpty());
+
+    d.dock->GreyConversionPanel()->FilterButton(1)->click();  // red
+    EXPECT_EQ(d.window.log, (QStringList{"grey", "stop", "recalc", "create"}));
+    ASSERT_EQ(d.window.grey.size(), 1);
+    EXPECT_FLOAT_EQ(d.window.grey[0].first, 0.0f);
+    EXPECT_FLOAT_EQ(d.window.grey[0].second, 100.0f / 300.0f);
+    EXPECT_FLOAT_EQ(d.preset.m_fGreyScaleColor, 0.0f);
+    EXPECT_FLOAT_EQ(d.preset.m_fGreyScaleSaturation, 100.0f / 300.0f);
+    // A project restores the sliders silently; the reset button then follows them.
+    HDRSlider* hue = d.dock->GreyConversionPanel()->HueSlider();
+    HDRSlider* intensity = d.dock->GreyConversionPanel()->IntensitySlider();
+    hue->SetValueF(0.5f);
+    intensity->SetValueF(0.0f);
+    EXPECT_TRUE(d.dock->GreyConversionPanel()->ResetButton()->isEnabled());
+    d.dock->SetGreyScaleResetEnabled();
+    EXPECT_FALSE(d.dock->GreyConversionPanel()->ResetButton()->isEnabled());
+}
+
+TEST_F(PostProcessingPanels, TheInformationPanelListsWhatIsStillOnAndClearsIt)
+{
+    Dock d;
+    CExpertInfoPanel* info = d.dock->ExpertInfoPanel();
+    using I = CExpertInfoPanel;
+    const auto rows = [&] {
+        QStringList on;
+        for (int r = 0; r < I::eRows; ++r)
+            if (info->RowLabel(I::ERow(r))->isVisibleTo(info)) on << info->RowLabel(I::ERow(r))->text();
+        if (info->NothingLabel()->isVisibleTo(info)) on << info->NothingLabel()->text();
+        return on;
+    };
+    COptimizerPanel* optimizer = d.dock->OptimizerPanel();
+    optimizer->SetAllOptimizerButtonsInActive();
+    optimizer->SetAllActiveInactiveButtonState();
+    d.dock->ExpertModeButton()->click();  // switching to expert mode refreshes the panel
+    EXPECT_EQ(rows(), QStringList{"keine Sonderfunktionen aktiv"});
+
+    optimizer->SetAllOptimizerButtonsActive();
+    optimizer->SetAllActiveInactiveButtonState();
+    d.dock->RecalcExpertInfoArea();
+    EXPECT_EQ(rows(), QStringList{"Optimierungs-Assistent aktiv"});
+    d.window.log.clear();
+    info->ClearButton(I::eOptimizer)->click();
+    EXPECT_FALSE(optimizer->AllActiveButton()->isChecked());
+    EXPECT_TRUE(d.window.log.contains("recalc"));
+    EXPECT_EQ(rows(), QStringList{"keine Sonderfunktionen aktiv"});
+
+    // Grain: only the analogue row goes with the analogue reset.
+    CGrainPanel* grain = d.dock->GrainPanel();
+    grain->AnalogButton()->click();
+    grain->FraktalButton()->setChecked(true);
+    grain->GrainAreaUpdate();
+    d.dock->RecalcExpertInfoArea();
+    EXPECT_EQ(rows(), (QStringList{"Natürliches Korn aktiv", "Fraktales Korn aktiv"}));
+    info->ClearButton(I::eAnalogGrain)->click();
+    EXPECT_FALSE(grain->State().analogOn);
+    EXPECT_TRUE(grain->State().fractalOn);
+    EXPECT_EQ(rows(), QStringList{"Fraktales Korn aktiv"});
+    info->ClearButton(I::eFractalGrain)->click();
+
+    // A film type from the shipped file: its row clears through the panel's own reset.
+    CFilmTypePanel* film = d.dock->FilmTypePanel();
+    ASSERT_GT(film->ComboBox()->count(), 2);
+    film->ComboBox()->setCurrentIndex(2);
+    EXPECT_GE(film->FilmTypeIndex(), 1);
+    EXPECT_EQ(d.preset.m_iFilmTyp, film->FilmTypeIndex());
+    EXPECT_TRUE(d.window.log.contains(QString("film %1").arg(film->FilmTypeIndex())));
+    d.dock->RecalcExpertInfoArea();
+    EXPECT_EQ(rows(), QStringList{"Fotofilm aktiv"});
+    info->ClearButton(I::eFilmType)->click();
+    EXPECT_EQ(film->FilmTypeIndex(), 0);
+    EXPECT_EQ(d.preset.m_iFilmTyp, 0);
+    EXPECT_EQ(rows(), QStringList{"keine Sonderfunktionen aktiv"});
+
+    // Every feature button leads back to finalise mode.
+    for (int r = 0; r < I::eRows; ++r) {
+        d.dock->ExpertModeButton()->click();
+        ASSERT_TRUE(d.dock->ExpertMode());
+        info->FeatureButton(I::ERow(r))->click();
+        EXPECT_FALSE(d.dock->ExpertMode()) << r;
+    }
 }
 
 TEST_F(PostProcessingPanels, ColourSpaceChoicesSetTheEngineAndTheOptions)

@@ -65,6 +65,9 @@ struct RecordingHost : IPostProcessingDockHost {
     void ProcessEvents() override {}
     void StopAllPreviews() override {}
     void CreateAllPreviews() override {}
+    void SetAllStructureData(const SStructureHandOver&) override {}
+    void SetAllGreyScale(float, float) override {}
+    void SetAllFilmTypes(int) override {}
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
 };
