@@ -84,3 +84,8 @@ IPostProcessingEnvironment::GrainState CSeriesWindowsLink::grainState() const
     if (QThread::currentThread() == thread() && m_hooks.grainState) m_lastGrain = m_hooks.grainState();
     return m_lastGrain;
 }
+
+bool CSeriesWindowsLink::isKernelInCatalogue(const QString& kernel) const
+{
+    return !m_hooks.kernelInCatalogue || m_hooks.kernelInCatalogue(kernel);
+}

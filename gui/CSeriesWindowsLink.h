@@ -38,6 +38,10 @@ public:
         std::function<SFilmLook()> filmLook;
         std::function<const CFilmTypes*()> filmTypes;
         std::function<GrainState()> grainState;
+        // The dock's operator catalogue (fixed once the dock is built): whether there is one, and whether it
+        // offers a kernel; a preset's operators outside it are left out.
+        std::function<bool()> hasCatalogue;
+        std::function<bool(const QString&)> kernelInCatalogue;
     };
 
     CSeriesWindowsLink(SHooks hooks, QObject* parent);
@@ -61,6 +65,8 @@ public:
     float filmTypeGraining() const override { return filmLook().graining; }
     bool filmType(int index, float values[25]) const override;
     GrainState grainState() const override;
+    bool hasOperatorCatalogue() const override { return m_hooks.hasCatalogue && m_hooks.hasCatalogue(); }
+    bool isKernelInCatalogue(const QString& kernel) const override;
 
 private:
     // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.

@@ -107,6 +107,10 @@ void HDRMainWindow::installSeriesLink()
         const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
         return dock && dock->GrainPanel() ? dock->GrainPanel()->State() : IPostProcessingEnvironment::GrainState();
     };
+    hooks.hasCatalogue = [this] { return d->m_pPostProcessingDockWidget != nullptr; };
+    hooks.kernelInCatalogue = [this](const QString& kernel) {
+        return d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->IsKernelInWidgetList(kernel);
+    };
     d->m_pSeriesLink = new CSeriesWindowsLink(std::move(hooks), this);
 }
 

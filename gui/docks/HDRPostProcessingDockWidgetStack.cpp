@@ -8,6 +8,8 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CFilmTypePanel.h"
+#include "CGreyConversionPanel.h"
 #include "CLayerBlendModes.h"
 #include "CPostProcessing.h"
 #include "CSpinBoxBase.h"
@@ -80,6 +82,12 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
         SetHighlighted(false);
     }
     m_stack.SetPreset(preset);
+    // The preset carries the dock's grey filter and film type.
+    if (preset && m_pGreyConversionSection && m_pFilmTypeSection) {
+        preset->SetGreyScaleColor(m_pGreyConversionSection->HueSlider()->GetValueF());
+        preset->SetGreyScaleSaturation(m_pGreyConversionSection->IntensitySlider()->GetValueF());
+        preset->SetFilmTyp(m_pFilmTypeSection->FilmTypeIndex());
+    }
     rebuildStackFromPreset();
 }
 

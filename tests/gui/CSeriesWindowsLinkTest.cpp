@@ -169,4 +169,21 @@ TEST(SeriesWindowsLink, TheFilmTypeAndGrainPanelsAreReadOnTheGuiThread)
     EXPECT_TRUE(found);
 }
 
+TEST(SeriesWindowsLink, PresetsAreCheckedAgainstTheDocksCatalogueOnceThereIsOne)
+{
+    bool dock = false;
+    CSeriesWindowsLink::SHooks hooks;
+    hooks.hasCatalogue = [&dock] { return dock; };
+    hooks.kernelInCatalogue = [](const QString& kernel) {
+        return kernel.compare("MP_calcPixelSharpen", Qt::CaseInsensitive) == 0;
+    };
+    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+    EXPECT_FALSE(env.hasOperatorCatalogue());  // before the dock is built every kernel is read
+    dock = true;
+    EXPECT_TRUE(env.hasOperatorCatalogue());
+    EXPECT_TRUE(env.isKernelInCatalogue("mp_calcpixelsharpen"));
+    EXPECT_FALSE(env.isKernelInCatalogue("MP_calcPixelNoSuchOperator"));
+}
+
 BRELVIO_GUI_TEST_MAIN()

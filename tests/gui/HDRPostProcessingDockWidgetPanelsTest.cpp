@@ -437,6 +437,22 @@ TEST_F(PostProcessingPanels, TheInformationPanelListsWhatIsStillOnAndClearsIt)
     }
 }
 
+TEST_F(PostProcessingPanels, APresetMadeCurrentTakesTheGreyFilterAndTheFilmType)
+{
+    Dock d;
+    d.dock->GreyConversionPanel()->FilterButton(6)->click();  // blue
+    d.dock->FilmTypePanel()->ComboBox()->setCurrentIndex(2);
+    const int film = d.dock->FilmTypePanel()->FilmTypeIndex();
+    ASSERT_GE(film, 1);
+    CPostProcessing other;
+    EXPECT_EQ(other.m_iFilmTyp, 0);
+    d.dock->SetCurrentPostProcessing(&other);
+    EXPECT_FLOAT_EQ(other.m_fGreyScaleColor, 240.0f / 360.0f);
+    EXPECT_FLOAT_EQ(other.m_fGreyScaleSaturation, 100.0f / 300.0f);
+    EXPECT_EQ(other.m_iFilmTyp, film);
+    d.dock->SetCurrentPostProcessing(&d.preset);
+}
+
 TEST_F(PostProcessingPanels, ColourSpaceChoicesSetTheEngineAndTheOptions)
 {
     CEngineState::SetAdaptiveLuminanceFlags(7);
