@@ -117,7 +117,7 @@ TEST_F(MotionDeblur, PushesAwayFromTheSegmentMean)
         const auto p = controls(c.strength, c.x1, c.y1, c.x2, c.y2);
         const Image16 out = TestSupport::RunInPlace(MP_calcPixelDirSharpen, src, *p);
         // The power's steepness near 0 turns a one-step difference of the mean into a few values.
-        TestSupport::ExpectCloseToReference(out, reference(src, *p, c.panorama), 40, 0.5);
+        TestSupport::ExpectCloseToReference(out, reference(src, *p, c.panorama), 16, 0.1);
     }
 }
 

@@ -216,7 +216,7 @@ TEST_F(ShakeReduction, OneLevelFollowsTheReference)
         const double q = 0.2 * 0.4975 * 0.4975 + 0.05;
         const Image16 expected = oneLevel(src, 5, c.type, q, 15.0 * c.strength, c.artefacts, c.noise);
         EXPECT_GT(TestSupport::LargestDifference(expected.pixels, src.pixels), 1000);
-        TestSupport::ExpectCloseToReference(out, expected, 16, 0.5);
+        TestSupport::ExpectCloseToReference(out, expected, 2, 0.05);
     }
 }
 
