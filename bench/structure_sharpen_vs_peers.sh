@@ -66,7 +66,7 @@ G=$(peer "$GMIC_IO" gmic -v -1 "$PICTURE" -deblur_richardsonlucy 2 -o "$WORK/g.t
 row shake "gmic -deblur_richardsonlucy 2" "$G"
 echo
 echo "shake reduction per scale level (load $(cut -d' ' -f1-3 /proc/loadavg)):"
-"$BENCH" --shake-levels "$WORK/in.raw" $W $H | sed 's/^/  /'
+"$BENCH" --shake-levels "$WORK/in.raw" $W $H | grep -E "^(level|run_ms) " | sed 's/^/  /'
 echo
 for op in soften hdsharpen; do
   read -r ms extra <<<"$(ours "$op")"

@@ -32,7 +32,7 @@ struct Pixel {
     int width, height;
     const unsigned short* luminance;
     const unsigned short* smoothed;
-    const std::uint32_t* prefix;  // per row: width + 1 running sums of the smoothed plane
+    const std::uint32_t* prefix;    // per row: width + 1 running sums of the smoothed plane
     const unsigned short* texture;  // 3 values a pixel
 
     void operator()(int x, int y, const float* c, float* out) const
@@ -109,8 +109,8 @@ struct Pixel {
 
 }  // namespace
 
-int MP_calcPixelGradientSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params)
+int MP_calcPixelGradientSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelGradientSharpen);
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
@@ -131,7 +131,8 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* src, unsi
     const int stride = srcBpp / 2;
     std::unique_ptr<unsigned short[]> luminance = MP_allocLuminancePlane(width, height);
     std::unique_ptr<unsigned short[]> smoothed = MP_allocLuminancePlane(width, height);
-    std::unique_ptr<std::uint32_t[]> prefix(new (std::nothrow) std::uint32_t[(W + 1) * static_cast<std::size_t>(height)]);
+    std::unique_ptr<std::uint32_t[]> prefix(new (std::nothrow)
+                                                std::uint32_t[(W + 1) * static_cast<std::size_t>(height)]);
     std::unique_ptr<unsigned short[]> packed;
     if (stride != 3) packed.reset(new (std::nothrow) unsigned short[3 * pixels]);
     if (!luminance || !smoothed || !prefix || (stride != 3 && !packed)) return MP_OUTOFMEMORY;
@@ -145,21 +146,22 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* src, unsi
     if (blurStatus == MP_CANCELLED) return blurStatus;  // an allocation failure leaves the plane unblurred
     const unsigned short* S = smoothed.get();
     std::uint32_t* P = prefix.get();
-    if (const int status = MP_ForEachBand(height,
-                                          [&](int y0, int y1, int) {
-                                              for (int y = y0; y < y1; ++y) {
-                                                  const unsigned short* s = S + static_cast<std::size_t>(y) * W;
-                                                  std::uint32_t* p = P + static_cast<std::size_t>(y) * (W + 1);
-                                                  p[0] = 0;
-                                                  for (std::size_t x = 0; x < W; ++x) p[x + 1] = p[x] + s[x];
-                                                  if (packed) {
-                                                      const unsigned short* in = src + static_cast<std::size_t>(y) * W * stride;
-                                                      unsigned short* out = packed.get() + static_cast<std::size_t>(y) * W * 3;
-                                                      for (std::size_t x = 0; x < W; ++x)
-                                                          for (int c = 0; c < 3; ++c) out[3 * x + c] = in[x * stride + c];
-                                                  }
-                                              }
-                                          });
+    if (const int status =
+            MP_ForEachBand(height,
+                           [&](int y0, int y1, int) {
+                               for (int y = y0; y < y1; ++y) {
+                                   const unsigned short* s = S + static_cast<std::size_t>(y) * W;
+                                   std::uint32_t* p = P + static_cast<std::size_t>(y) * (W + 1);
+                                   p[0] = 0;
+                                   for (std::size_t x = 0; x < W; ++x) p[x + 1] = p[x] + s[x];
+                                   if (packed) {
+                                       const unsigned short* in = src + static_cast<std::size_t>(y) * W * stride;
+                                       unsigned short* out = packed.get() + static_cast<std::size_t>(y) * W * 3;
+                                       for (std::size_t x = 0; x < W; ++x)
+                                           for (int c = 0; c < 3; ++c) out[3 * x + c] = in[x * stride + c];
+                                   }
+                               }
+                           });
         status != MP_SUCCESS)
         return status;
 

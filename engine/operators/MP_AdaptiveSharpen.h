@@ -29,5 +29,5 @@
 // source copy (6). Source and destination may be the same buffer.
 // Results: MP_SUCCESS; MP_ZEROPOINTER, MP_NORESOLUTION (bad arguments); MP_OUTOFMEMORY (a plane or
 // table; the blur's own shortage only leaves the plane unblurred); MP_CANCELLED.
-int MP_calcPixelGradientSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params);
+int MP_calcPixelGradientSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                                MP_Params* params);

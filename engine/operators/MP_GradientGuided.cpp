@@ -26,7 +26,6 @@ int runGradientGuided(const MP_KernelEntry& row, bool soften, int width, int hei
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
-    const float scale = params->previewscalingfactor * params->unit_kernel_multiplier;
     const float K = soften ? params->p[1][0] : 1.0f - params->p[1][0];
     const float S = params->p[2][0];
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -57,7 +56,7 @@ int runGradientGuided(const MP_KernelEntry& row, bool soften, int width, int hei
 
     // The local-contrast run works on the live record: radius slider 0.1, its strength at one end,
     // this operator's mask, no layer effect and no selective areas.
-    const int contrastRadius = static_cast<int>(50.0f * scale);
+    const int contrastRadius = static_cast<int>(50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
     params->p[0][0] = 0.1f;
     MP_setKernelSuperquadricTable(contrastRadius < 1 ? 1 : contrastRadius, params);
     params->p[1][0] = soften ? 0.0f : 1.0f;
@@ -72,30 +71,29 @@ int runGradientGuided(const MP_KernelEntry& row, bool soften, int width, int hei
     const unsigned short* m = map.get();
     const unsigned short* con = contrast.get();
     const int a = static_cast<int>(16384.0f * S);
-    return MP_RunOperator(
-        row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-            const std::size_t first = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(s.x0);
-            const unsigned short* mi = m + first;
-            const unsigned short* ci = con + 3 * first;
-            if (s.full) {
-                for (int i = 0; i < s.count(); ++i) {
-                    const float B = static_cast<float>(mi[i]) * kUnit * S;
-                    for (int c = 0; c < 3; ++c)
-                        s.e[3 * i + c] = static_cast<float>(ci[3 * i + c]) * kUnit * B + s.o[3 * i + c] * (1.0f - B);
-                }
-                return;
+    return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
+        const std::size_t first =
+            static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(s.x0);
+        const unsigned short* mi = m + first;
+        const unsigned short* ci = con + 3 * first;
+        if (s.full) {
+            for (int i = 0; i < s.count(); ++i) {
+                const float B = static_cast<float>(mi[i]) * kUnit * S;
+                for (int c = 0; c < 3; ++c)
+                    s.e[3 * i + c] = static_cast<float>(ci[3 * i + c]) * kUnit * B + s.o[3 * i + c] * (1.0f - B);
             }
-            // Integer mix; (v + 0.5) / 65535 comes back through the frame's truncating store as v.
-            const unsigned short* px = s.pixel(s.x0, s.y);
-            for (int i = 0; i < s.count(); ++i, px += s.sourceStride) {
-                const int w = (a * (mi[i] >> 2)) >> 14;
-                for (int c = 0; c < 3; ++c) {
-                    const int v = (px[c] * (16384 - w) + ci[3 * i + c] * w) >> 14;
-                    s.e[3 * i + c] = (static_cast<float>(v) + 0.5f) * kUnit;
-                }
+            return;
+        }
+        // Integer mix; (v + 0.5) / 65535 comes back through the frame's truncating store as v.
+        const unsigned short* px = s.pixel(s.x0, s.y);
+        for (int i = 0; i < s.count(); ++i, px += s.sourceStride) {
+            const int w = (a * (mi[i] >> 2)) >> 14;
+            for (int c = 0; c < 3; ++c) {
+                const int v = (px[c] * (16384 - w) + ci[3 * i + c] * w) >> 14;
+                s.e[3 * i + c] = (static_cast<float>(v) + 0.5f) * kUnit;
             }
-        });
+        }
+    });
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short* src, unsigned 
         return status;
     const float d = params->p[0][0];
     const float* line = params->p[1];
-    const MP_MotionSegment g = MP_motionSegment((line[2] - line[0]) * static_cast<float>(width),
-                                                (line[3] - line[1]) * static_cast<float>(height),
-                                                params->previewscalingfactor);
+    const MP_MotionSegment g =
+        MP_motionSegment((line[2] - line[0]) * static_cast<float>(width),
+                         (line[3] - line[1]) * static_cast<float>(height), params->previewscalingfactor);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
 
@@ -82,8 +82,10 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short* src, unsigned 
                 for (int k = 0; k < g.samples; ++k, px += g.advanceX, py += g.advanceY) {
                     int sx = static_cast<int>(px), sy = static_cast<int>(py);
                     if (panorama) {
-                        if (sx < 0) sx += width;
-                        else if (sx >= width) sx -= width;
+                        if (sx < 0)
+                            sx += width;
+                        else if (sx >= width)
+                            sx -= width;
                     }
                     sx = sx < 0 ? 0 : (sx >= width ? width - 1 : sx);  // beyond one wrap: the edge
                     sy = sy < 0 ? 0 : (sy >= s.height ? s.height - 1 : sy);

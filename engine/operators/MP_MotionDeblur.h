@@ -26,9 +26,9 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short* src, unsigned 
 
 // The segment of a line difference (X2 - X1, Y2 - Y1) in pixels.
 struct MP_MotionSegment {
-    int length = 0;   // len
-    int step = 1;     // s
-    int samples = 1;  // K
+    int length = 0;                      // len
+    int step = 1;                        // s
+    int samples = 1;                     // K
     float startX = 0.0f, startY = 0.0f;  // first sample relative to the pixel
     float advanceX = 0.0f, advanceY = 0.0f;
 };

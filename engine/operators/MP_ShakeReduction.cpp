@@ -39,7 +39,7 @@ struct Level {
     const MP_Params* params = nullptr;
     const unsigned short* in = nullptr;  // the level's input picture
     int inStride = 3;
-    unsigned short* out = nullptr;  // 3 values a pixel
+    unsigned short* out = nullptr;              // 3 values a pixel
     const unsigned short* colourMap = nullptr;  // adaptive luminance mode, else null
     unsigned short* luminance = nullptr;
     unsigned short* edges = nullptr;
@@ -64,10 +64,12 @@ void luminanceRows(const Level& v, int y0, int y1)
             if (v.colourMap) {
                 const unsigned short* m = v.colourMap + 3 * (row + x);
                 l = (static_cast<long long>(m[0]) * s[0] + static_cast<long long>(m[1]) * s[1] +
-                     static_cast<long long>(m[2]) * s[2]) >> 15;
+                     static_cast<long long>(m[2]) * s[2]) >>
+                    15;
             } else {
                 l = (static_cast<long long>(wr) * s[0] + static_cast<long long>(wg) * s[1] +
-                     static_cast<long long>(wb) * s[2]) >> 14;
+                     static_cast<long long>(wb) * s[2]) >>
+                    14;
             }
             L[x] = static_cast<unsigned short>(l < 0 ? 0 : (l > 65535 ? 65535 : l));
         }
@@ -103,7 +105,7 @@ void edgeRows(const Level& v, int y0, int y1)
 void estimateRows(const Level& v, int dy0, int dy1)
 {
     const std::size_t W = static_cast<std::size_t>(v.width);
-    const bool lumOnly = v.t < 0.001f, edgeOnly = v.t > 0.999f;
+    const bool lumOnly = v.t<0.001f, edgeOnly = v.t> 0.999f;
     const float count = static_cast<float>(v.gridColumns) * static_cast<float>(v.gridRows);
     for (int dy = dy0; dy <= dy1; ++dy)
         for (int dx = -v.rho; dx <= v.rho; ++dx) {
@@ -307,8 +309,8 @@ bool MP_shakeKernelWeights(const float* estimate, int rho, float exponent, float
     return any;
 }
 
-int MP_calcPixelKernelSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params)
+int MP_calcPixelKernelSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelKernelSharpen);
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
@@ -319,8 +321,8 @@ int MP_calcPixelKernelSharpen(int width, int height, unsigned short* src, unsign
     const float t = p[1][0];
     const float exponent = 1.0f + 0.5f * (1.0f + 3.0f * (1.0f - t));
     const float share = 0.2f * p[4][0] * p[4][0] + 0.05f;
-    const std::vector<int> levels = MP_shakeLevels(1.0f + p[0][0] * 49.0f * params->previewscalingfactor,
-                                                   0.6f * p[3][0] + 0.2f, width, height);
+    const std::vector<int> levels =
+        MP_shakeLevels(1.0f + p[0][0] * 49.0f * params->previewscalingfactor, 0.6f * p[3][0] + 0.2f, width, height);
     const int n = static_cast<int>(levels.size());
 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -336,8 +338,8 @@ int MP_calcPixelKernelSharpen(int width, int height, unsigned short* src, unsign
     std::unique_ptr<float[]> estimate(new (std::nothrow) float[MP_SHAKE_SIDE * MP_SHAKE_SIDE]);
     std::unique_ptr<int[]> weights(new (std::nothrow) int[MP_SHAKE_SIDE * MP_SHAKE_SIDE]);
     std::unique_ptr<Level> level(new (std::nothrow) Level);
-    if (!luminance || !edges || !pictures[0] || !pictures[1] || (adaptive && !colourMap) || !noiseWeight ||
-        !estimate || !weights || !level)
+    if (!luminance || !edges || !pictures[0] || !pictures[1] || (adaptive && !colourMap) || !noiseWeight || !estimate ||
+        !weights || !level)
         return MP_OUTOFMEMORY;
     if (const int status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params); status != MP_SUCCESS)
         return status;
@@ -382,8 +384,7 @@ int MP_calcPixelKernelSharpen(int width, int height, unsigned short* src, unsign
         v.gridColumns = hx < 0 ? 0 : 2 * hx / v.grid + 1;
         v.gridRows = hy < 0 ? 0 : 2 * hy / v.grid + 1;
         if (v.rho < 1 || v.gridColumns == 0 || v.gridRows == 0) continue;  // no grid: the level changes nothing
-        if (adaptive)
-            MP_calcTMcalcColmap(current, colourMap.get(), width, height, 2 * currentStride, 6, p[0][0]);
+        if (adaptive) MP_calcTMcalcColmap(current, colourMap.get(), width, height, 2 * currentStride, 6, p[0][0]);
         status = runRows<luminanceRows>(v, height, false);
         if (status == MP_SUCCESS) status = runRows<edgeRows>(v, height, false);
         if (status != MP_SUCCESS) break;

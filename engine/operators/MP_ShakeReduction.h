@@ -41,8 +41,8 @@
 // luminance mode).
 // Results: MP_SUCCESS; MP_ZEROPOINTER, MP_NORESOLUTION (bad arguments); MP_OUTOFMEMORY (nothing
 // written); MP_CANCELLED (a level or the last pass dropped bands).
-int MP_calcPixelKernelSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params);
+int MP_calcPixelKernelSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params);
 
 // The level radii for r0, s and the picture size.
 std::vector<int> MP_shakeLevels(float startRadius, float factor, int width, int height);

@@ -41,9 +41,7 @@ Image16 discPicture(int w, int h)
     return TestImages::Generated(w, h, [&](int x, int y) {
         const int dx = x - w / 2, dy = y - h / 2;
         const bool inside = dx * dx + dy * dy < (h / 3) * (h / 3);
-        auto v = [&](int c) {
-            return static_cast<unsigned short>((inside ? 40000 : 9000) + noise.at(x, y, c) / 16);
-        };
+        auto v = [&](int c) { return static_cast<unsigned short>((inside ? 40000 : 9000) + noise.at(x, y, c) / 16); };
         return TestImages::Pixel{v(0), v(1), v(2)};
     });
 }

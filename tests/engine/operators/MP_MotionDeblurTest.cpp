@@ -106,7 +106,7 @@ TEST_F(MotionDeblur, PushesAwayFromTheSegmentMean)
         float x1, y1, x2, y2, strength;
         bool panorama;
     } cases[] = {
-        {"diagonal", 0.2f, 0.7f, 0.8f, 0.2f, 0.5f},
+        {"diagonal", 0.2f, 0.7f, 0.8f, 0.2f, 0.5f, false},
         {"horizontal across the edges, panorama", 0.1f, 0.5f, 1.9f, 0.5f, 0.8f, true},
         {"vertical beyond top and bottom, panorama (rows never wrap)", 0.5f, -0.5f, 0.5f, 1.5f, 1.0f, true},
         {"horizontal across the edges, clamped", 0.1f, 0.5f, 1.9f, 0.5f, 0.8f, false},
@@ -133,7 +133,8 @@ TEST_F(MotionDeblur, CasesThatKeepThePicture)
     EXPECT_EQ(TestSupport::RunOutOfPlace(MP_calcPixelDirSharpen, noise, *controls(0.0f, 0.1f, 0.9f, 0.9f, 0.1f)).pixels,
               TestSupport::Requantised(noise).pixels);
     EXPECT_EQ(MP_motionSegment(6000.0f, 0.0f, 0.503f).samples, 126);  // w 251, s 2
-    EXPECT_EQ(TestSupport::RunOutOfPlace(MP_calcPixelDirSharpen, grey, *controls(1.0f, 0.0f, 0.5f, 100.0f, 0.5f, 0.503f))
-                  .pixels,
-              TestSupport::Requantised(grey).pixels);
+    EXPECT_EQ(
+        TestSupport::RunOutOfPlace(MP_calcPixelDirSharpen, grey, *controls(1.0f, 0.0f, 0.5f, 100.0f, 0.5f, 0.503f))
+            .pixels,
+        TestSupport::Requantised(grey).pixels);
 }

@@ -136,7 +136,12 @@ TEST_F(ShakeReduction, ScaleLevels)
         std::vector<int> levels;
     } cases[] = {
         {"defaults", 0.5f, 0.499f, 1.0f, 400, 400, {25, 12, 6, 3, 1}},
-        {"Verwacklung 1, Feinheit 1", 1.0f, 1.0f, 1.0f, 400, 400,
+        {"Verwacklung 1, Feinheit 1",
+         1.0f,
+         1.0f,
+         1.0f,
+         400,
+         400,
          {50, 40, 32, 25, 20, 16, 13, 10, 8, 6, 5, 4, 3, 2, 1}},
         {"Feinheit 1: 14 radii, 12 levels", 0.5f, 1.0f, 1.0f, 400, 400, {25, 20, 16, 13, 10, 8, 6, 5, 4, 3, 2, 1}},
         {"Verwacklung 0", 0.0f, 0.499f, 1.0f, 400, 400, {1}},
@@ -160,7 +165,8 @@ TEST_F(ShakeReduction, KernelWeightsFromAnEstimate)
     auto at = [](int dx, int dy) { return (dy + MP_SHAKE_MAX_RADIUS) * MP_SHAKE_SIDE + dx + MP_SHAKE_MAX_RADIUS; };
     for (int dy = -rho; dy <= rho; ++dy)
         for (int dx = -rho; dx <= rho; ++dx)
-            estimate[at(dx, dy)] = 1.0f - 0.05f * std::abs(dy) * std::abs(dy) - 0.01f * std::abs(dx) - 0.002f * (dx + rho);
+            estimate[at(dx, dy)] =
+                1.0f - 0.05f * std::abs(dy) * std::abs(dy) - 0.01f * std::abs(dx) - 0.002f * (dx + rho);
     estimate[at(0, 0)] = 1.0f;
     std::vector<int> weights(MP_SHAKE_SIDE * MP_SHAKE_SIDE, -1);
     const float exponent = 3.0f, share = 0.2f * 0.5f * 0.5f + 0.05f;
@@ -272,7 +278,8 @@ TEST_F(ShakeReduction, ArtefactAndNoiseLimits)
             if (std::abs(luminance(free, x, y) - luminance(src, x, y)) < 0.3 * 65535) continue;
             ++large;
             for (int c = 0; c < 3; ++c)
-                ASSERT_LE(std::abs(kept.at(x, y, c) - src.at(x, y, c)), 0.01 * std::abs(free.at(x, y, c) - src.at(x, y, c)) + 1)
+                ASSERT_LE(std::abs(kept.at(x, y, c) - src.at(x, y, c)),
+                          0.01 * std::abs(free.at(x, y, c) - src.at(x, y, c)) + 1)
                     << x << ", " << y;
         }
     EXPECT_GT(large, 0);
