@@ -242,22 +242,21 @@ TEST_F(ShakeReduction, CasesThatKeepThePicture)
     EXPECT_EQ(TestSupport::RunInPlace(MP_calcPixelKernelSharpen, column, *defaults).pixels, column.pixels);
 }
 
-// With a selection in use the full task runs: a black pixel (luminance 0) keeps its value instead of
-// dividing by 0, and the rest of the picture is sharpened.
-TEST_F(ShakeReduction, FullTaskKeepsBlackPixels)
+// With a selection in use the full task runs: a pixel of luminance 0 (here a blue of 8, below one
+// 14-bit luminance step) keeps its value instead of dividing by 0, and the rest is sharpened.
+TEST_F(ShakeReduction, FullTaskKeepsPixelsOfLuminanceZero)
 {
     Image16 src = streaked(50, 40);
     for (int y = 10; y < 20; ++y)
-        for (int x = 12; x < 30; ++x)
-            for (int c = 0; c < 3; ++c) src.at(x, y, c) = 0;
+        for (int x = 12; x < 30; ++x) src.at(x, y, 0) = 0, src.at(x, y, 1) = 0, src.at(x, y, 2) = 8;
+    ASSERT_EQ(luminance(src, 12, 10), 0);
     auto p = controls(0.2f, 0.0f, 1.0f, 0.499f, 0.4975f, 0.0f, 0.0f);
     float* set = p->p[8];
     set[0] = 1.0f, set[1] = 1.0f, set[2] = 1.0f, set[3] = 0.0f, set[4] = 0.5f, set[5] = 1.0f, set[6] = 0.5f,
     set[7] = 0.5f;
     const Image16 out = TestSupport::RunOutOfPlace(MP_calcPixelKernelSharpen, src, *p);
     for (int y = 10; y < 20; ++y)
-        for (int x = 12; x < 30; ++x)
-            for (int c = 0; c < 3; ++c) ASSERT_EQ(out.at(x, y, c), 0) << x << ", " << y;
+        for (int x = 12; x < 30; ++x) ASSERT_EQ(out.pixel(x, y), src.pixel(x, y)) << x << ", " << y;
     EXPECT_GT(TestSupport::LargestDifference(out.pixels, src.pixels), 1000);
 }
 
