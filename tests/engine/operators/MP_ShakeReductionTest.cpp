@@ -283,6 +283,15 @@ TEST_F(ShakeReduction, ArtefactAndNoiseLimits)
         }
     EXPECT_GT(large, 0);
 
+    // A bright dot on a dark streaked ground: its ratio to its neighbourhood is far below 1, so its
+    // change would exceed the whole range; at "Artefakte" 1 it counts as the whole range and lets
+    // nothing through, where (1 - |D|)^16 of a larger |D| would blow the dot up.
+    Image16 dot = src;
+    for (unsigned short& v : dot.pixels) v /= 2;
+    dot.at(30, 24, 0) = dot.at(30, 24, 1) = dot.at(30, 24, 2) = 50000;
+    EXPECT_EQ(TestSupport::RunOutOfPlace(MP_calcPixelKernelSharpen, dot, *limited).pixel(30, 24), dot.pixel(30, 24));
+    EXPECT_EQ(TestSupport::RunOutOfPlace(MP_calcPixelKernelSharpen, dot, *unlimited).at(30, 24, 0), 65535);
+
     Image16 half = src;
     for (int y = 0; y < half.height; ++y)
         for (int x = 0; x < 30; ++x) half.at(x, y, 0) = 30000, half.at(x, y, 1) = 31000, half.at(x, y, 2) = 29000;
