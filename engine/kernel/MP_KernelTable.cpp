@@ -13,6 +13,7 @@
 
 // Kernel drivers built so far.
 #include "MP_AbstractPainting.h"
+#include "MP_AdaptiveSharpen.h"
 #include "MP_BasicTools.h"
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
@@ -47,6 +48,7 @@
 #include "MP_FocusStack.h"
 #include "MP_GaussSmooth.h"
 #include "MP_Glows.h"
+#include "MP_GradientGuided.h"
 #include "MP_Grain.h"
 #include "MP_Gradation.h"
 #include "MP_Highlights.h"
@@ -67,6 +69,7 @@
 #include "MP_Mirrors.h"
 #include "MP_Morphology.h"
 #include "MP_MotionBlur.h"
+#include "MP_MotionDeblur.h"
 #include "MP_Ornament.h"
 #include "MP_OverlayGain.h"
 #include "MP_PaintLooks.h"
@@ -80,6 +83,7 @@
 #include "MP_RAWGeometry.h"
 #include "MP_Relief.h"
 #include "MP_Retinex.h"
+#include "MP_ShakeReduction.h"
 #include "MP_Sharpen.h"
 #include "MP_SoftContrast.h"
 #include "MP_Straighten.h"
@@ -251,21 +255,21 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_ORIGINALBLEND},
     {MP_BUILT(DeNoiseVariance), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 8},
     {MP_BUILT(Dilate), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
-    {MP_UNBUILT(DirSharpen), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
+    {MP_BUILT(DirSharpen), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 35},
     {MP_BUILT(DitherFS), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(Doppler), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
     {MP_BUILT(Enhance), .importance = 2, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 1},
     {MP_BUILT(Erode), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 10}},
-    {MP_UNBUILT(GradientHDSharpen), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(GradientSharpen), .importance = 2, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 25},
+    {MP_BUILT(GradientHDSharpen), .layerRow = 5, .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_BUILT(GradientSharpen), .importance = 2, .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 25},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(GradientSoften), .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
+    {MP_BUILT(GradientSoften), .layerRow = 5, .geometryRow = 6, .splineRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(HDLumSharpen), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .cpu = MP_CPU_BENCHMARK, .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_BUILT, .speed = {MP_SPEED_SAME_AS_ABOVE, 8, &forceCPU_MP_calcPixelHDLumSharpen}},
     {MP_BUILT(HDSharpen), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_FIXED, 80},
      .slowGPU = MP_SLOWGPU_QUALITY, .device = MP_DEVICE_DISABLED, .preludeLine = 25},
-    {MP_UNBUILT(KernelSharpen), .importance = 2, .geometryRow = 8, .size = {MP_KSIZE_FIXED, 25},
+    {MP_BUILT(KernelSharpen), .importance = 2, .layerRow = 7, .geometryRow = 8, .size = {MP_KSIZE_FIXED, 25},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(MaskDeNoiseLumHD), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},
     {MP_BUILT(MaskHDLumSharpen), .importance = 1, .layerRow = 8, .geometryRow = 9, .splineRow = 7, .size = {MP_KSIZE_FIXED, 80}},

@@ -16,8 +16,9 @@ void MP_fillGradientWeights(MP_GradientPass& pass, int radius)
     pass.radius = radius;
     for (int k = -MP_GRADIENT_REACH; k <= MP_GRADIENT_REACH; ++k) {
         const int a = k < 0 ? -k : k;
-        const float w = k == 0 ? 0.0f
-                               : (k > 0 ? 1.0f : -1.0f) * static_cast<float>(radius) / static_cast<float>(a + 1);
+        const float w = k == 0 || a > radius
+                            ? 0.0f
+                            : (k > 0 ? 1.0f : -1.0f) * static_cast<float>(radius) / static_cast<float>(a + 1);
         pass.weight[k + MP_GRADIENT_REACH] = w;
         pass.absWeight[k + MP_GRADIENT_REACH] = std::fabs(w);
     }
@@ -42,7 +43,10 @@ void MP_TaskPre2_calcPixelGradient(TaskFuncParams t)
     }
 }
 
-void MP_Task_calcPixelCalcGradient(TaskFuncParams t)
+namespace {
+
+template <bool Inverted>
+void gradientMap(const TaskFuncParams& t)
 {
     const MP_GradientPass& p = passOf(t);
     const int W = p.width, H = p.height, r = p.radius;
@@ -80,11 +84,21 @@ void MP_Task_calcPixelCalcGradient(TaskFuncParams t)
             if (nx > 0.0f) gx = gx * 5.0f / nx;
             if (ny > 0.0f) gy = gy * 5.0f / ny;
             const float D = std::fabs(gx) + std::fabs(gy);
-            const int index = D > 1.0f ? 65535 : static_cast<int>(D * 65535.0f);
+            int index;
+            if (Inverted)
+                index = D > 1.0f ? 0 : static_cast<int>((1.0f - D) * 65535.0f);
+            else
+                index = D > 1.0f ? 65535 : static_cast<int>(D * 65535.0f);
             p.map[row + x] = static_cast<unsigned short>(p.table[index] * 65535.0f);
         }
     }
 }
+
+}  // namespace
+
+void MP_Task_calcPixelCalcGradient(TaskFuncParams t) { gradientMap<false>(t); }
+
+void MP_Task_calcPixelCalcInvertedGradient(TaskFuncParams t) { gradientMap<true>(t); }
 
 int MP_runGradientTasks(MP_GradientPass& pass)
 {
@@ -92,6 +106,8 @@ int MP_runGradientTasks(MP_GradientPass& pass)
     base.vparams = &pass;
     int status = MP_RunBandsOneBatch(MP_TaskPre1_calcPixelGradient, base, 65536);
     if (status == MP_SUCCESS) status = MP_RunBandsOneBatch(MP_TaskPre2_calcPixelGradient, base, pass.height);
-    if (status == MP_SUCCESS) status = MP_RunBandsBatched(MP_Task_calcPixelCalcGradient, base, pass.height, false);
+    if (status == MP_SUCCESS)
+        status = MP_RunBandsBatched(pass.inverted ? MP_Task_calcPixelCalcInvertedGradient : MP_Task_calcPixelCalcGradient,
+                                    base, pass.height, pass.reportProgress);
     return status;
 }

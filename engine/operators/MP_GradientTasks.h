@@ -1,7 +1,8 @@
 #pragma once
 // The three gradient tasks of the contour-guided operators: a power table, a float luminance plane
 // and the edge-strength map that reads both over the superquadric window. Polygonize runs them for
-// its node snapping; the contour-guided soften and sharpen drivers run the same tasks.
+// its node snapping; the contour-guided soften and sharpen drivers (MP_GradientGuided.cpp) run the
+// same tasks, soften with the inverted map.
 //
 // Every task takes a TaskFuncParams whose vparams is the caller's MP_GradientPass (one per call, only
 // read by the tasks) and whose y_start .. y_end is its range: table entries for the table task, rows
@@ -18,10 +19,13 @@
 //   at the border, never mirrored or wrapped;
 //   gx = sum (C - plane) w(dx), gy = sum (C - plane) w(dy), nx = sum |w(dx)|, ny = sum |w(dy)| per
 //   sample; gx *= 5 / nx and gy *= 5 / ny where the sums are above 0;
-//   D = |gx| + |gy|; index = 65535 when D > 1, else trunc(65535 D);
+//   D = |gx| + |gy|; index = 65535 when D > 1, else trunc(65535 D) (inverted map, pass.inverted:
+//   0 when D > 1, else trunc(65535 (1 - D)));
 //   map = trunc(65535 table[index]) (unsigned 16-bit).
-//   Weights w(k) = sign(k) r / (|k| + 1) (w(0) = 0), for every column offset an outline row can
-//   reach (its half-width may exceed r by one), filled by MP_fillGradientWeights.
+//   Weights w(k) = sign(k) r / (|k| + 1) for |k| <= r (w(0) = 0), filled by MP_fillGradientWeights.
+//   An outline row's half-width may exceed r (the outline's half-widths are odd, so for an even r
+//   the centre row reaches r + 1 columns): a column offset beyond r weighs 0, so such a cell adds
+//   nothing to gx and nx; it still counts in its row's sum for gy and ny.
 #include <cstddef>
 
 #include "MP_Params.h"
@@ -40,6 +44,8 @@ struct MP_GradientPass {
     float* plane = nullptr;                   // width x height
     unsigned short* map = nullptr;            // width x height
     const MP_Params* params = nullptr;        // lumr, lumg, lumb and the outline lx
+    bool inverted = false;                    // MP_runGradientTasks: the inverted map
+    bool reportProgress = false;              // MP_runGradientTasks: progress after each batch of the map
     float weight[2 * MP_GRADIENT_REACH + 1] = {};  // w(k) at k + MP_GRADIENT_REACH
     float absWeight[2 * MP_GRADIENT_REACH + 1] = {};
 };
@@ -50,7 +56,9 @@ void MP_fillGradientWeights(MP_GradientPass& pass, int radius);
 void MP_TaskPre1_calcPixelGradient(TaskFuncParams t);
 void MP_TaskPre2_calcPixelGradient(TaskFuncParams t);
 void MP_Task_calcPixelCalcGradient(TaskFuncParams t);
+void MP_Task_calcPixelCalcInvertedGradient(TaskFuncParams t);
 
 // The three in order: table (one batch over the 65,536 entries), plane (one batch over the rows),
-// map (batched rows, no progress). The band runners' status (MP_CANCELLED when bands were dropped).
+// map (plain or inverted; batched rows, progress as pass.reportProgress). The band runners' status
+// (MP_CANCELLED when bands were dropped).
 int MP_runGradientTasks(MP_GradientPass& pass);

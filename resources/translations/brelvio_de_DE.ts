@@ -4552,6 +4552,186 @@
         <translation>Schärfen Luminance (HD): stellt Qualität ein.</translation>
     </message>
     <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Entrauschen (soften)</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Schärfen HD Gradient</translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>adaptive Bildschärfe</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Verwacklungen reduzieren</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Bewegungsunschärfe reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Entrauschen (soften): glättet flache Bereiche und lässt Konturen unberührt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Schärfen HD Gradient: hebt den lokalen Kontrast der Konturen an und lässt flache Bereiche unberührt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>adaptive Bildschärfe: schärft entlang der lokalen Struktur, Kanten stärker als flache Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Verwacklungen reduzieren: schätzt die Unschärfe einer verwackelten Kamera aus dem Bild und verringert sie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Bewegungsunschärfe reduzieren: verringert die Unschärfe entlang der Richtung der gezogenen Linie.</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Rauschreduktion</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Verwacklung</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Radius</source>
+        <translation>Entrauschen (soften): stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Konturen</source>
+        <translation>Entrauschen (soften): stellt Konturen ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Stärke</source>
+        <translation>Entrauschen (soften): stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Qualität</source>
+        <translation>Entrauschen (soften): stellt Qualität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Maskierung</source>
+        <translation>Entrauschen (soften): die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Radius</source>
+        <translation>Schärfen HD Gradient: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Konturen</source>
+        <translation>Schärfen HD Gradient: stellt Konturen ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Stärke</source>
+        <translation>Schärfen HD Gradient: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Qualität</source>
+        <translation>Schärfen HD Gradient: stellt Qualität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Maskierung</source>
+        <translation>Schärfen HD Gradient: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Radius</source>
+        <translation>adaptive Bildschärfe: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Stärke</source>
+        <translation>adaptive Bildschärfe: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Glättung</source>
+        <translation>adaptive Bildschärfe: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Artefakt</source>
+        <translation>adaptive Bildschärfe: stellt Artefakte ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Rauschen</source>
+        <translation>adaptive Bildschärfe: stellt Rauschreduktion ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Farbkorrektur</source>
+        <translation>adaptive Bildschärfe: stellt Farbkorrektur ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Verwacklung</source>
+        <translation>Verwacklungen reduzieren: stellt Verwacklung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Typ</source>
+        <translation>Verwacklungen reduzieren: stellt Typ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Stärke</source>
+        <translation>Verwacklungen reduzieren: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Feinheit</source>
+        <translation>Verwacklungen reduzieren: stellt Feinheit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Qualität</source>
+        <translation>Verwacklungen reduzieren: stellt Qualität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Artefakt</source>
+        <translation>Verwacklungen reduzieren: stellt Artefakte ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Rauschen</source>
+        <translation>Verwacklungen reduzieren: stellt Rauschreduktion ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Bewegungsunschärfe reduzieren: stellt Stärke ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Bewegungsunschärfe reduzieren: stellt Richtung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Bewegungsunschärfe reduzieren: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
         <source>Entrauschen</source>
         <translation>Entrauschen</translation>
     </message>

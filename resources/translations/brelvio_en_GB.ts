@@ -4552,6 +4552,186 @@
         <translation>Sharpen luminance (HD): sets Quality.</translation>
     </message>
     <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Denoise (soften)</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Sharpen HD gradient</translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Adaptive sharpness</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Reduce camera shake</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Reduce motion blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Denoise (soften): smooths flat areas and leaves contours alone.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Sharpen HD gradient: raises the local contrast of contours and leaves flat areas alone.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Adaptive sharpness: sharpens along the local structure, edges more than flat areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Reduce camera shake: estimates the blur of a shaken camera from the picture and reduces it.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Reduce motion blur: reduces blur along the direction of the drawn line.</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Colour correction</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Shake</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Radius</source>
+        <translation>Denoise (soften): sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Konturen</source>
+        <translation>Denoise (soften): sets Contours.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Stärke</source>
+        <translation>Denoise (soften): sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Qualität</source>
+        <translation>Denoise (soften): sets Quality.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Maskierung</source>
+        <translation>Denoise (soften): the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Radius</source>
+        <translation>Sharpen HD gradient: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Konturen</source>
+        <translation>Sharpen HD gradient: sets Contours.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Stärke</source>
+        <translation>Sharpen HD gradient: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Qualität</source>
+        <translation>Sharpen HD gradient: sets Quality.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Maskierung</source>
+        <translation>Sharpen HD gradient: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Radius</source>
+        <translation>Adaptive sharpness: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Stärke</source>
+        <translation>Adaptive sharpness: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Glättung</source>
+        <translation>Adaptive sharpness: sets Smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Artefakt</source>
+        <translation>Adaptive sharpness: sets Artefacts.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Rauschen</source>
+        <translation>Adaptive sharpness: sets Noise reduction.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Farbkorrektur</source>
+        <translation>Adaptive sharpness: sets Colour correction.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Verwacklung</source>
+        <translation>Reduce camera shake: sets Shake.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Typ</source>
+        <translation>Reduce camera shake: sets Type.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Stärke</source>
+        <translation>Reduce camera shake: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Feinheit</source>
+        <translation>Reduce camera shake: sets Fineness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Qualität</source>
+        <translation>Reduce camera shake: sets Quality.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Artefakt</source>
+        <translation>Reduce camera shake: sets Artefacts.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Rauschen</source>
+        <translation>Reduce camera shake: sets Noise reduction.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Reduce motion blur: sets Strength.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Reduce motion blur: sets Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Reduce motion blur: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
         <source>Entrauschen</source>
         <translation>Denoise</translation>
     </message>

@@ -4552,6 +4552,186 @@
         <translation>Netteté luminance (HD) : règle Qualité.</translation>
     </message>
     <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Débruitage (adoucir)</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Netteté HD gradient</translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Netteté adaptative</translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Réduire le flou de mouvement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Débruitage (adoucir) : lisse les zones planes et laisse les contours intacts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Netteté HD gradient : renforce le contraste local des contours et laisse les zones planes intactes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Netteté adaptative : accentue selon la structure locale, les bords plus que les zones planes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Réduire le flou de bougé : estime le flou d'un appareil bougé à partir de l'image et le réduit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Réduire le flou de mouvement : réduit le flou dans la direction de la ligne tracée.</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Correction des couleurs</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Bougé</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Radius</source>
+        <translation>Débruitage (adoucir) : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Konturen</source>
+        <translation>Débruitage (adoucir) : règle Contours.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Stärke</source>
+        <translation>Débruitage (adoucir) : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Qualität</source>
+        <translation>Débruitage (adoucir) : règle Qualité.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Maskierung</source>
+        <translation>Débruitage (adoucir) : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Radius</source>
+        <translation>Netteté HD gradient : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Konturen</source>
+        <translation>Netteté HD gradient : règle Contours.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Stärke</source>
+        <translation>Netteté HD gradient : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Qualität</source>
+        <translation>Netteté HD gradient : règle Qualité.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Maskierung</source>
+        <translation>Netteté HD gradient : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Radius</source>
+        <translation>Netteté adaptative : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Stärke</source>
+        <translation>Netteté adaptative : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Glättung</source>
+        <translation>Netteté adaptative : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Artefakt</source>
+        <translation>Netteté adaptative : règle Artefacts.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Rauschen</source>
+        <translation>Netteté adaptative : règle Réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Farbkorrektur</source>
+        <translation>Netteté adaptative : règle Correction des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Verwacklung</source>
+        <translation>Réduire le flou de bougé : règle Bougé.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Typ</source>
+        <translation>Réduire le flou de bougé : règle Type.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Stärke</source>
+        <translation>Réduire le flou de bougé : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Feinheit</source>
+        <translation>Réduire le flou de bougé : règle Finesse.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Qualität</source>
+        <translation>Réduire le flou de bougé : règle Qualité.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Artefakt</source>
+        <translation>Réduire le flou de bougé : règle Artefacts.</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Rauschen</source>
+        <translation>Réduire le flou de bougé : règle Réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Réduire le flou de mouvement : règle Force.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Réduire le flou de mouvement : règle Direction.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Réduire le flou de mouvement : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
         <source>Entrauschen</source>
         <translation>Débruitage</translation>
     </message>

@@ -1,5 +1,6 @@
 // The gradient tasks against a per-pixel double-precision reference of the edge strength: clipped
-// superquadric window, weights sign(k) r / (|k| + 1), both sums normalised to 5, the power table.
+// superquadric window, weights sign(k) r / (|k| + 1) up to r and 0 beyond, both sums normalised to
+// 5, the power table, the plain and the inverted map.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -18,8 +19,9 @@
 
 namespace {
 
-// The table index trunc(65535 D) (65535 above 1) of the pixel (x, y).
-int referenceIndex(const TestImages::Image16& src, const MP_Params& p, int r, int x, int y)
+// The table index of the pixel (x, y): trunc(65535 D) (65535 above 1), inverted trunc(65535 (1 - D))
+// (0 above 1).
+int referenceIndex(const TestImages::Image16& src, const MP_Params& p, int r, bool inverted, int x, int y)
 {
     const int W = src.width, H = src.height;
     const double unit = 1.0 / 65535.0;
@@ -28,7 +30,8 @@ int referenceIndex(const TestImages::Image16& src, const MP_Params& p, int r, in
                   wb = static_cast<int>(16384.0f * p.lumb);
         return ((wr * src.at(px, py, 0) + wg * src.at(px, py, 1) + wb * src.at(px, py, 2)) >> 14) * unit;
     };
-    auto w = [&](int k) { return k == 0 ? 0.0 : (k > 0 ? 1.0 : -1.0) * r / (std::abs(k) + 1.0); };
+    // An outline row wider than r: its outer columns weigh nothing in x.
+    auto w = [&](int k) { return k == 0 || std::abs(k) > r ? 0.0 : (k > 0 ? 1.0 : -1.0) * r / (std::abs(k) + 1.0); };
     const double C = (p.lumr * src.at(x, y, 0) + p.lumg * src.at(x, y, 1) + p.lumb * src.at(x, y, 2)) * unit;
     double gx = 0, gy = 0, nx = 0, ny = 0;
     for (int dy = std::max(-r, -y); dy <= std::min(r, H - 1 - y); ++dy) {
@@ -42,6 +45,7 @@ int referenceIndex(const TestImages::Image16& src, const MP_Params& p, int r, in
     if (nx > 0) gx *= 5.0 / nx;
     if (ny > 0) gy *= 5.0 / ny;
     const double D = std::abs(gx) + std::abs(gy);
+    if (inverted) return D > 1.0 ? 0 : static_cast<int>((1.0 - D) * 65535.0);
     return D > 1.0 ? 65535 : static_cast<int>(D * 65535.0);
 }
 
@@ -61,11 +65,13 @@ TEST(GradientTasks, EdgeMapFollowsTheWindowSums)
         const TestImages::Image16* picture;
         int radius, outline;
         float exponent;
+        bool inverted;
     } cases[] = {
-        {"radius 1, empty outline rows", &noise, 1, 0, 0.5f},
-        {"radius 3", &noise, 3, 3, 0.5f},
-        {"radius 2, outline one wider", &ramp, 2, 2, 1.0f},
-        {"radius above 50 is 50", &ramp, 80, 50, 1.0f},
+        {"radius 1, empty outline rows", &noise, 1, 0, 0.5f, false},
+        {"radius 3", &noise, 3, 3, 0.5f, false},
+        {"radius 2, outline one wider", &ramp, 2, 2, 1.0f, false},
+        {"radius 4, outline one wider, inverted", &noise, 4, 4, 2.251f, true},
+        {"radius above 50 is 50", &ramp, 80, 50, 1.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,13 +88,14 @@ TEST(GradientTasks, EdgeMapFollowsTheWindowSums)
         pass->plane = plane.data();
         pass->map = map.data();
         pass->params = p.get();
+        pass->inverted = c.inverted;
         MP_fillGradientWeights(*pass, c.radius);
         ASSERT_EQ(MP_runGradientTasks(*pass), MP_SUCCESS);
         const int r = std::min(c.radius, 50);
         long nonzero = 0;
         for (int y = 0; y < src.height; ++y)
             for (int x = 0; x < src.width; ++x) {
-                const int i = referenceIndex(src, *p, r, x, y);
+                const int i = referenceIndex(src, *p, r, c.inverted, x, y);
                 auto value = [&](int k) {
                     k = std::min(65535, std::max(0, k));
                     return 65535.0 * std::pow(k / 65535.0, static_cast<double>(c.exponent));
