@@ -18,6 +18,7 @@
 #include "MP_Settings.h"
 #include "MP_Stencil.h"
 #include "MP_Status.h"
+#include "StencilRecords.h"
 #include "StencilViewWindow.h"
 #include "WidgetEvents.h"
 
@@ -32,18 +33,6 @@ unsigned short stripes(int x, int y, int c)
 // The shadow colour everywhere: every drawn pixel is then 46 + coverage x (pen - 46) in each channel.
 constexpr int kGround = 0x2E;
 unsigned short ground(int, int, int) { return static_cast<unsigned short>(kGround * 257); }
-
-SStencilData stencil(double dx, double dy, float radius, bool search = false, double sx = 0.5, double sy = 0.5)
-{
-    SStencilData d;
-    d.dDstX = dx;
-    d.dDstY = dy;
-    d.fRadius = radius;
-    d.bFindBestMatch = search;
-    d.dSrcX = sx;
-    d.dSrcY = sy;
-    return d;
-}
 
 void moveTo(QWidget& w, const QPoint& p, Qt::MouseButtons held = Qt::NoButton)
 {

@@ -7,6 +7,7 @@
 #include "IStencilListOwner.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
+#include "StencilRecords.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ struct View : IStencilListOwner {
     bool ShowsAllSources() const override { return true; }
     SStencilData NewStencilTemplate() const override { return newStencil; }
 };
-
-SStencilData stencil(double dx, double dy, float radius, bool search = false, double sx = 0.5, double sy = 0.5)
-{
-    SStencilData d;
-    d.dDstX = dx;
-    d.dDstY = dy;
-    d.fRadius = radius;
-    d.bFindBestMatch = search;
-    d.dSrcX = sx;
-    d.dSrcY = sy;
-    return d;
-}
 
 class StencilList : public testing::Test {
 protected:
