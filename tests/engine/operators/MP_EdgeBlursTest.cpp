@@ -430,3 +430,219 @@ TEST_F(EdgeBlurs, BloomTakesTheColourMapInAdaptiveMode)
     MP_UI_SetAdaptiveLumPerPixelMode(0);
     EXPECT_NE(run(MP_calcPixelImageBloom, pic, recordOf(kImageBloom, 0.1f).get()).pixels, out.pixels);
 }
+
+namespace {
+
+// Two colours of one luminance in a checker on the left half (a flat window), noise on the right.
+Image16 flatAndNoisy(int width, int height)
+{
+    const Image16 noise = TestImages::Noise(width, height, 11);
+    return TestImages::Generated(width, height, [&](int x, int y) -> TestImages::Pixel {
+        if (x < width / 2)  // both of plane value 21847
+            return (x + y) % 2 ? TestImages::Pixel{30000, 20000, 10000} : TestImages::Pixel{20000, 20000, 36235};
+        return {noise.at(x, y, 0), noise.at(x, y, 1), noise.at(x, y, 2)};
+    });
+}
+
+int largestChange(const Image16& a, const Image16& b, int x0, int x1, int c0 = 0, int c1 = 3)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = c0; c < c1; ++c) worst = std::max(worst, std::abs(a.at(x, y, c) - b.at(x, y, c)));
+    return worst;
+}
+
+}  // namespace
+
+// What the smoothing must leave: a flat window averages (t = 0); "Schärfe" near 0 changes the flat
+// part fully and noise far less than "Schärfe" 1 does; a hard edge moves by a few percent of its step
+// where a plain blur would move it by half; a "Maskierung" at 0 and a channel share of 0 keep the
+// source.
+TEST_F(EdgeBlurs, SmoothingKeepsEdgesMasksAndShares)
+{
+    const Image16 pic = flatAndNoisy(40, 24);
+    const Image16 kept = TestSupport::Requantised(pic);
+
+    auto soft = recordOf(kImageSmooth, 0.02f);  // radius 5
+    TestSupport::SetFlatMask(*soft, 2, 1.0f);
+    soft->p[1][0] = 0.002f;  // q = 0.006, just above the idle point
+    const Image16 sharpest = run(MP_calcPixelImageSmooth, pic, soft.get());
+    const int mean[3] = {25000, 20000, 23117};  // the checker's two colours averaged
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(sharpest.at(8, 12, c), mean[c], 300) << c;
+    auto softest = recordOf(kImageSmooth, 0.02f);
+    TestSupport::SetFlatMask(*softest, 2, 1.0f);
+    softest->p[1][0] = 1.0f;
+    EXPECT_LT(largestChange(sharpest, kept, 26, 40),
+              0.25 * largestChange(run(MP_calcPixelImageSmooth, pic, softest.get()), kept, 26, 40));
+
+    const Image16 edge = TestImages::Generated(30, 20, [](int x, int) {
+        return x < 15 ? TestImages::Pixel{3000, 3000, 3000} : TestImages::Pixel{60000, 60000, 60000};
+    });
+    auto strong = recordOf(kImageSmooth, 0.04f);
+    TestSupport::SetFlatMask(*strong, 2, 1.0f);
+    strong->p[1][0] = 0.25f;
+    EXPECT_LE(largestChange(run(MP_calcPixelImageSmooth, edge, strong.get()), TestSupport::Requantised(edge), 0, 30),
+              0.06 * 57000);
+
+    TestSupport::SetFlatMask(*strong, 2, 0.0f);
+    EXPECT_EQ(run(MP_calcPixelImageSmooth, pic, strong.get()).pixels, kept.pixels);
+
+    auto shares = recordOf(kChannelSmooth, 0.04f);
+    shares->p[1][0] = 1.0f, shares->p[2][0] = 0.0f, shares->p[3][0] = 0.6f;
+    const Image16 channels = run(MP_calcPixelChannelSmooth, pic, shares.get());
+    EXPECT_EQ(largestChange(channels, kept, 0, 40, 1, 2), 0);  // green kept
+    EXPECT_GT(largestChange(channels, kept, 0, 40, 0, 1), 1000);
+}
+
+// The hue smoothing at white smooths a grey window and leaves a saturated one almost alone; black
+// has the direction of grey and gives the same picture.
+TEST_F(EdgeBlurs, HueSmoothingAtWhiteSmoothsGreyOnly)
+{
+    const Image16 noise = TestImages::Noise(40, 20, 5);
+    const Image16 pic = TestImages::Generated(40, 20, [&](int x, int y) -> TestImages::Pixel {
+        const unsigned short n = static_cast<unsigned short>(noise.at(x, y, 0) % 8000);
+        if (x < 20) return {static_cast<unsigned short>(30000 + n), static_cast<unsigned short>(30000 + n),
+                            static_cast<unsigned short>(30000 + n)};
+        return {static_cast<unsigned short>(50000 + n), 4000, 3000};
+    });
+    auto white = recordOf(kColorSmooth, 0.02f);
+    white->p[1][0] = 0.5f;
+    white->p[2][2] = white->p[2][3] = white->p[2][4] = 1.0f;
+    auto black = recordOf(kColorSmooth, 0.02f);
+    black->p[1][0] = 0.5f;
+    black->p[2][2] = black->p[2][3] = black->p[2][4] = 0.0f;
+    const Image16 kept = TestSupport::Requantised(pic);
+    const Image16 out = run(MP_calcPixelColorSmooth, pic, white.get());
+    EXPECT_GT(largestChange(out, kept, 6, 14), 1500);
+    EXPECT_LE(largestChange(out, kept, 26, 40), 0.1 * 8000);
+    EXPECT_EQ(run(MP_calcPixelColorSmooth, pic, black.get()).pixels, out.pixels);
+}
+
+// The focus keeps the centre pixel whatever the blur radius; tilt-shift's colour step at its left
+// end turns every pixel grey with its channel sum kept, a black pixel on the line stays black; equal
+// line points measure from P1.
+TEST_F(EdgeBlurs, FocusCentreAndTiltShiftColourStep)
+{
+    const Image16 pic = testPicture(41, 41, 8);
+    for (const float blur : {0.02f, 0.3f, 1.0f}) {
+        SCOPED_TRACE(blur);
+        auto p = recordOf(kFocus, blur);
+        p->p[2][0] = p->p[2][1] = 20.0f / 41.0f;
+        const Image16 out = run(MP_calcPixelFocus, pic, p.get());
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(out.at(20, 20, c), TestSupport::Requantised(pic.at(20, 20, c)));
+    }
+
+    Image16 withBlack = pic;
+    for (int c = 0; c < 3; ++c) withBlack.at(3, 3, c) = 0;
+    auto grey = recordOf(kTiltShift, 0.02f);
+    grey->p[2][0] = 0.0f;  // colour exponent 0
+    grey->p[3][0] = 0.0f, grey->p[3][2] = 1.0f;
+    grey->p[3][1] = grey->p[3][3] = 3.0f / 41.0f;  // the sharp line through the black pixel
+    const Image16 out = run(MP_calcPixelTiltShift, withBlack, grey.get());
+    const Scene sc{withBlack, *grey, false, {}, {}};
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            ASSERT_LE(std::max({out.at(x, y, 0), out.at(x, y, 1), out.at(x, y, 2)}) -
+                          std::min({out.at(x, y, 0), out.at(x, y, 1), out.at(x, y, 2)}),
+                      1);
+            double e[3];
+            tiltShiftReference(sc, x, y, e);
+            ASSERT_NEAR(out.at(x, y, 0) + out.at(x, y, 1) + out.at(x, y, 2), 65535 * (e[0] + e[1] + e[2]), 4);
+        }
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(out.at(3, 3, c), 0);
+
+    auto point = recordOf(kTiltShift, 0.04f);
+    point->p[3][2] = point->p[3][0] = 0.5f;
+    point->p[3][3] = point->p[3][1] = 0.5f;
+    EXPECT_LE(referenceDifference(kTiltShift, pic, *point, false, 1.0), 2);
+}
+
+// The bloom at "Stärke" 0 returns the picture exactly.
+TEST_F(EdgeBlurs, BloomAtNoStrengthReturnsTheSource)
+{
+    const Image16 pic = testPicture(30, 20, 2);
+    auto p = recordOf(kImageBloom, 0.1f);
+    p->p[1][0] = 0.0f;
+    EXPECT_EQ(run(MP_calcPixelImageBloom, pic, p.get()).pixels, pic.pixels);
+}
+
+// The split task (layer 0 at 100 %) and the full task (a shape area over the whole picture) agree,
+// and in place equals out of place.
+TEST_F(EdgeBlurs, SplitFullAndInPlaceAgree)
+{
+    const Image16 pic = testPicture(53, 37, 9);
+    for (const Operator* op : {&kImageSmooth, &kChannelSmooth, &kColorSmooth, &kFocus, &kTiltShift, &kImageBloom}) {
+        const MP_KernelEntry& row = MP_KernelRowOf(op->driver);
+        SCOPED_TRACE(row.name);
+        auto p = recordOf(*op, 0.1f);
+        MP_Params split = *p, full = *p, inPlace = *p;
+        const float everywhere[8] = {1.0f, 2.0f, 2.0f, 0.0f, 2.0f, 1.0f, 0.5f, 0.5f};  // opacity 1 everywhere
+        std::copy(everywhere, everywhere + 8, full.p[row.geometryRow]);
+        MP_CompleteKernelParams(&row, pic.width, pic.height, &full);
+        const Image16 a = run(op->driver, pic, &split), b = run(op->driver, pic, &full);
+        ASSERT_GT(full.geometry_needed, 0);
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) ASSERT_NEAR(a.pixels[i], b.pixels[i], 1) << i;
+        Image16 same = pic;
+        ASSERT_EQ(op->driver(pic.width, pic.height, same.data(), same.data(), 6, 6, &inPlace), MP_SUCCESS);
+        EXPECT_EQ(same.pixels, a.pixels);
+    }
+}
+
+// Failed memory (the plane, the in-place copy) leaves the destination as it was; bad arguments give
+// their statuses and write nothing; a radius from a file far above 1 is held to the largest window.
+TEST_F(EdgeBlurs, FailuresAndRadiiFromFiles)
+{
+    constexpr int W = 60, H = 40;
+    const Image16 pic = testPicture(W, H, 6);
+    for (const Operator* op : {&kImageSmooth, &kChannelSmooth, &kColorSmooth, &kFocus, &kTiltShift, &kImageBloom}) {
+        SCOPED_TRACE(MP_KernelRowOf(op->driver).name);
+        struct Failure {
+            const char* name;
+            bool inPlace;
+            std::size_t failFrom;
+        } failures[] = {{"plane", false, W * H * 2}, {"in place: the copy", true, W * H * 6}};
+        for (const Failure& f : failures) {
+            SCOPED_TRACE(f.name);
+            auto p = recordOf(*op, 0.1f);
+            Image16 in = pic, out = TestImages::Filled(W, H, {1, 2, 3});
+            const Image16 before = f.inPlace ? in : out;
+            {
+                const ScopedFailingAllocations fail(f.failFrom);
+                EXPECT_EQ(op->driver(W, H, in.data(), f.inPlace ? in.data() : out.data(), 6, 6, p.get()),
+                          MP_OUTOFMEMORY);
+            }
+            EXPECT_EQ((f.inPlace ? in : out).pixels, before.pixels);
+        }
+        struct Bad {
+            const char* name;
+            int width, height, srcBpp;
+            bool nullSource;
+            int status;
+        } bad[] = {
+            {"null source", W, H, 6, true, MP_ZEROPOINTER},
+            {"no columns", 0, H, 6, false, MP_NORESOLUTION},
+            {"odd bytes per pixel", W, H, 5, false, MP_NORESOLUTION},
+        };
+        for (const Bad& b : bad) {
+            SCOPED_TRACE(b.name);
+            auto p = recordOf(*op, 0.1f);
+            Image16 in = pic, out = TestImages::Filled(W, H, {1, 2, 3});
+            EXPECT_EQ(op->driver(b.width, b.height, b.nullSource ? nullptr : in.data(), out.data(), b.srcBpp, 6,
+                                 p.get()),
+                      b.status);
+            EXPECT_EQ(out.pixels, TestImages::Filled(W, H, {1, 2, 3}).pixels);
+        }
+        Image16 in = pic;
+        EXPECT_EQ(op->driver(W, H, in.data(), nullptr, 6, 6, recordOf(*op, 0.1f).get()), MP_ZEROPOINTER);
+        EXPECT_EQ(op->driver(W, H, in.data(), in.data(), 6, 6, nullptr), MP_ZEROPOINTER);
+        EXPECT_EQ(in.pixels, pic.pixels);
+
+        auto limit = recordOf(*op, 2.0f);  // 500 at quality 0.5
+        auto beyond = recordOf(*op, 1.0f);
+        beyond->p[0][0] = 9.0f;  // far beyond the largest window; the outline as the limit's
+        std::copy(std::begin(limit->lx), std::end(limit->lx), std::begin(beyond->lx));
+        beyond->lx_max = limit->lx_max;
+        EXPECT_EQ(run(op->driver, pic, beyond.get()).pixels, run(op->driver, pic, limit.get()).pixels);
+    }
+}
