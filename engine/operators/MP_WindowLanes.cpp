@@ -25,9 +25,8 @@ struct Centres {
 
 // Row y of the picture over the columns first .. first + count - 1 (first may lie left of the
 // picture, the last column right of it). A column outside the picture is wrapped in panorama mode;
-// otherwise its inside flag is 0 and, for the bilateral terms, its luminance +inf, so its luminance
-// weight 1 / (inf + floor) is 0 and it adds exactly nothing, as the walk that skips it.
-template <bool Range>
+// otherwise its values are 0 and its inside flag 0, which makes its weight exactly 0, so it adds
+// nothing, as the walk that skips it (inside, the flag 1 leaves the weight as it is).
 inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y, int first, int count, RowPlanes& row)
 {
     const MP_RadiusWindow& window = *q.window;
@@ -43,7 +42,7 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
             row.in[i] = 1.0f;
             for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(q.source[st * at + c]);
         } else {
-            row.L[i] = Range ? HUGE_VALF : 0.0f;
+            row.L[i] = 0.0f;
             row.in[i] = 0.0f;
             for (int c = 0; c < 3; ++c) row.c[c][i] = 0.0f;
         }
@@ -85,7 +84,7 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
         const float *l = row.L + at, *in = row.in + at, *r = row.c[0] + at, *gr = row.c[1] + at, *b = row.c[2] + at;
         for (int j = 0; j < kLanes; ++j) {
             const float d = std::fabs(l[j] - L0[j]);
-            const float wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) : sw * in[j];
+            const float wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) * in[j] : sw * in[j];
             W[j] += wt;
             if (T == MP_LaneTerms::Distances) {
                 S[0][j] += wt * (std::fabs(C[0][j] - r[j]) + std::fabs(C[1][j] - gr[j]) + std::fabs(C[2][j] - b[j]));
@@ -95,7 +94,7 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
                 S[0][j] += wt * r[j];
                 S[1][j] += wt * gr[j];
                 S[2][j] += wt * b[j];
-                if (T == MP_LaneTerms::ColourPower) S[3][j] += wt * power[static_cast<int>(d < 65535.0f ? d : 65535.0f)];
+                if (T == MP_LaneTerms::ColourPower) S[3][j] += wt * power[static_cast<int>(d)];
             }
         }
     }
@@ -124,7 +123,7 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
     window.rows(y, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += window.step) {
         const int h = window.half[dy + window.radius];
-        fillRow<Range>(q, y + dy, xa - h, padded + 2 * h, row);
+        fillRow(q, y + dy, xa - h, padded + 2 * h, row);
         const float* spatial = window.weightRow(dy);
         for (int g = 0; g < padded; g += kLanes) addRow<T, Range>(q, spatial, h, window.step, row, h, z, g);
     }
