@@ -280,7 +280,8 @@ int MP_calcPixelTiltShift(int width, int height, unsigned short* src, unsigned s
                 const float t = (qx * dx + qy * dy) / L;
                 const float ex = qx - t * dx, ey = qy - t * dy;
                 const float d2 = 2.0f * std::sqrt(ex * ex + ey * ey);
-                H[i] = bandCurve[d2 > 1.0f ? 65535 : static_cast<int>(d2 * 65535.0f)];
+                // A line from a file with NaN points counts as far away (full blur).
+                H[i] = bandCurve[!(d2 < 1.0f) ? 65535 : static_cast<int>(d2 * 65535.0f)];
                 blur = blur || (H[i] > 0.025f && (!s.opacity || s.opacity[i] > 0.0f));
             }
             MP_LaneSums z;

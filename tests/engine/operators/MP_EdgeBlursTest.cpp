@@ -568,7 +568,7 @@ TEST_F(EdgeBlurs, BloomAtNoStrengthReturnsTheSource)
 }
 
 // The split task (layer 0 at 100 %) and the full task (a shape area over the whole picture) agree,
-// and in place equals out of place.
+// in place equals out of place, and the outline stays as the caller filled it.
 TEST_F(EdgeBlurs, SplitFullAndInPlaceAgree)
 {
     const Image16 pic = testPicture(53, 37, 9);
@@ -586,6 +586,9 @@ TEST_F(EdgeBlurs, SplitFullAndInPlaceAgree)
         Image16 same = pic;
         ASSERT_EQ(op->driver(pic.width, pic.height, same.data(), same.data(), 6, 6, &inPlace), MP_SUCCESS);
         EXPECT_EQ(same.pixels, a.pixels);
+        // The caller's outline is read, never written (the photo styles fill it once for a chain).
+        EXPECT_TRUE(std::equal(std::begin(p->lx), std::end(p->lx), std::begin(inPlace.lx)));
+        EXPECT_EQ(inPlace.lx_max, p->lx_max);
     }
 }
 
