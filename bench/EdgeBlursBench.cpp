@@ -1,8 +1,9 @@
 // The edge-preserving and focus blurs on a 24-megapixel picture (6000 x 4000), in place as the pipeline
 // runs them: image, channel and hue smoothing, focus, tilt-shift and bloom at their definition
 // defaults (quality 0.5: image smoothing and bloom radius 120 at step 12, focus 187 at step 17), the
-// image smoothing's cost over the radius (10, 100 and 500 pixels at quality 1, every pixel sampled and
-// at the engine's step 1 + r / 11), and the three compared operators at radius 5 with every sample.
+// image smoothing's cost over the radius (10, 100 and 500 pixels at quality 1 at the engine's step
+// 1 + r / 11, 10 and 100 with every pixel sampled), and the image smoothing at radius 5 with every
+// sample.
 //
 // Besides the Google Benchmark runs, the program has the command-line modes of
 // bench/input/BenchOperatorRuns.h for bench/edge_blurs_vs_peers.sh and bench/edge_blurs_renders.sh:
@@ -73,26 +74,29 @@ const std::vector<Operator>& operators()
          MP_calcPixelImageSmooth,
          {windowed("defaults (Radius 0.5, Schärfe 0.25)", MP_calcPixelImageSmooth,
                    [](MP_Params& p) { smoothDefaults(p, 0.5f); }),
-          windowed("Radius 0.2, Schärfe 1", MP_calcPixelImageSmooth, [](MP_Params& p) {
-              smoothDefaults(p, 0.2f);
-              p.p[1][0] = 1.0f;
-          })}},
+          windowed("Radius 0.2, Schärfe 1", MP_calcPixelImageSmooth,
+                   [](MP_Params& p) {
+                       smoothDefaults(p, 0.2f);
+                       p.p[1][0] = 1.0f;
+                   })}},
         {"focus",
          MP_calcPixelFocus,
          {windowed("defaults (Weichzeichnung 0.75, Radius 0.5, centre)", MP_calcPixelFocus,
                    [](MP_Params& p) { focusDefaults(p, 0.75f); }),
-          windowed("Weichzeichnung 0.3, Radius 0.2, upper left", MP_calcPixelFocus, [](MP_Params& p) {
-              focusDefaults(p, 0.3f);
-              p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[2][1] = 0.35f;
-          })}},
+          windowed("Weichzeichnung 0.3, Radius 0.2, upper left", MP_calcPixelFocus,
+                   [](MP_Params& p) {
+                       focusDefaults(p, 0.3f);
+                       p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[2][1] = 0.35f;
+                   })}},
         {"bloom",
          MP_calcPixelImageBloom,
          {windowed("defaults (Radius 0.5, Stärke 0.5, 7000 K)", MP_calcPixelImageBloom,
                    [](MP_Params& p) { bloomDefaults(p, 0.5f); }),
-          windowed("Radius 0.2, Stärke 1, 3000 K", MP_calcPixelImageBloom, [](MP_Params& p) {
-              bloomDefaults(p, 0.2f);
-              p.p[1][0] = 1.0f, p.p[2][0] = 2000.0f / 15500.0f;
-          })}},
+          windowed("Radius 0.2, Stärke 1, 3000 K", MP_calcPixelImageBloom,
+                   [](MP_Params& p) {
+                       bloomDefaults(p, 0.2f);
+                       p.p[1][0] = 1.0f, p.p[2][0] = 2000.0f / 15500.0f;
+                   })}},
         {"imagesmooth5",
          MP_calcPixelImageSmooth,
          {windowed("radius 5, every sample", MP_calcPixelImageSmooth, [](MP_Params& p) { smoothDefaults(p, 0.02f); })}},
@@ -106,16 +110,16 @@ const std::vector<Operator>& operators()
          MP_calcPixelChannelSmooth,
          {windowed("defaults (Radius 0.5, every share 0.5)", MP_calcPixelChannelSmooth,
                    [](MP_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; }),
-          windowed("Radius 0.2, red 1, green 0, blue 1", MP_calcPixelChannelSmooth, [](MP_Params& p) {
-              p.p[0][0] = 0.2f, p.p[1][0] = 1.0f, p.p[2][0] = 0.0f, p.p[3][0] = 1.0f;
-          })}},
+          windowed("Radius 0.2, red 1, green 0, blue 1", MP_calcPixelChannelSmooth,
+                   [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 1.0f, p.p[2][0] = 0.0f, p.p[3][0] = 1.0f; })}},
         {"colorsmooth",
          MP_calcPixelColorSmooth,
          {windowed("defaults (Radius 0.5, Schärfe 0.5, white)", MP_calcPixelColorSmooth,
                    [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f, p.p[2][2] = p.p[2][3] = p.p[2][4] = 1.0f; }),
-          windowed("Radius 0.5, Schärfe 1, warm orange", MP_calcPixelColorSmooth, [](MP_Params& p) {
-              p.p[0][0] = 0.5f, p.p[1][0] = 1.0f, p.p[2][2] = 1.0f, p.p[2][3] = 0.6f, p.p[2][4] = 0.3f;
-          })}},
+          windowed("Radius 0.5, Schärfe 1, warm orange", MP_calcPixelColorSmooth,
+                   [](MP_Params& p) {
+                       p.p[0][0] = 0.5f, p.p[1][0] = 1.0f, p.p[2][2] = 1.0f, p.p[2][3] = 0.6f, p.p[2][4] = 0.3f;
+                   })}},
         {"tiltshift",
          MP_calcPixelTiltShift,
          {windowed("defaults (Radius 0.35, Breite 0.5, Farbe 0.5, line 0.1, 0.4 to 0.9, 0.6)", MP_calcPixelTiltShift,
@@ -151,6 +155,8 @@ void BM_Operator(benchmark::State& state, const char* name)
 
 // The image smoothing at a radius of range(0) pixels (quality 1), with every pixel sampled
 // (range(1) = 0: loop-step multiplier above 500) or at the engine's step 1 + r / 11 (range(1) = 1).
+// Radius 500 with every pixel sampled is left out: 785,000 samples a pixel take over an hour at 24 MP
+// (radius 100 takes about three minutes; the time grows with the window's area).
 void BM_ImageSmoothRadius(benchmark::State& state)
 {
     const int radius = static_cast<int>(state.range(0));
@@ -169,7 +175,6 @@ void BM_ImageSmoothRadius(benchmark::State& state)
 BENCHMARK(BM_ImageSmoothRadius)
     ->Args({10, 0})
     ->Args({100, 0})
-    ->Args({500, 0})
     ->Args({10, 1})
     ->Args({100, 1})
     ->Args({500, 1})

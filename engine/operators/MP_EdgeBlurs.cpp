@@ -13,7 +13,6 @@
 #include "MP_Maths.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
-#include "MP_Settings.h"
 #include "MP_WindowLanes.h"
 
 namespace {
@@ -161,8 +160,8 @@ int MP_calcPixelImageSmooth(int width, int height, unsigned short* src, unsigned
                        });
 }
 
-int MP_calcPixelChannelSmooth(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params)
+int MP_calcPixelChannelSmooth(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelChannelSmooth);
     WindowCall call;
@@ -188,20 +187,20 @@ int MP_calcPixelColorSmooth(int width, int height, unsigned short* src, unsigned
     if (const int status = prepareSmoothing(call, width, height, src, dst, srcBpp, dstBpp, params, true);
         status != MP_SUCCESS)
         return status;
-    const float3 hue = MP_normalize(float3{params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f});
-    return runWindowed(kRow, call, width, height, src, dst, srcBpp, dstBpp, params,
-                       [&](const MP_OperatorSpan& s, int i, const MP_LaneSums& z, int) {
-                           float e[3];
-                           smoothed(s, i, z, e);
-                           const float3 n = MP_normalize(float3{z.S[0][i] + 0.001f, z.S[1][i] + 0.001f,
-                                                                z.S[2][i] + 0.001f});
-                           const float dmean =
-                               (std::fabs(hue.r - n.r) + std::fabs(hue.g - n.g) + std::fabs(hue.b - n.b)) * 0.33333f;
-                           const float near = unitClamped(1.0f - dmean);
-                           const float n3 = near * near * near, n6 = n3 * n3, n12 = n6 * n6;
-                           const float v = n12 * n12;  // (1 - dmean)^24
-                           for (int c = 0; c < 3; ++c) s.e[3 * i + c] = s.o[3 * i + c] * (1.0f - v) + e[c] * v;
-                       });
+    const float3 hue =
+        MP_normalize(float3{params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f});
+    return runWindowed(
+        kRow, call, width, height, src, dst, srcBpp, dstBpp, params,
+        [&](const MP_OperatorSpan& s, int i, const MP_LaneSums& z, int) {
+            float e[3];
+            smoothed(s, i, z, e);
+            const float3 n = MP_normalize(float3{z.S[0][i] + 0.001f, z.S[1][i] + 0.001f, z.S[2][i] + 0.001f});
+            const float dmean = (std::fabs(hue.r - n.r) + std::fabs(hue.g - n.g) + std::fabs(hue.b - n.b)) * 0.33333f;
+            const float near = unitClamped(1.0f - dmean);
+            const float n3 = near * near * near, n6 = n3 * n3, n12 = n6 * n6;
+            const float v = n12 * n12;  // (1 - dmean)^24
+            for (int c = 0; c < 3; ++c) s.e[3 * i + c] = s.o[3 * i + c] * (1.0f - v) + e[c] * v;
+        });
 }
 
 int MP_calcPixelFocus(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

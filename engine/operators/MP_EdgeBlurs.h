@@ -36,8 +36,8 @@ int MP_calcPixelImageSmooth(int width, int height, unsigned short* src, unsigned
 // "Farbkanal Weichzeichnung". Controls: p[0][0] "Radius", p[1][0] "Rotanteil", p[2][0] "Grünanteil",
 // p[3][0] "Blauanteil" (shares k), row 4 layer, row 5 geometry.
 //   The bilateral average a of the image smoothing; each channel becomes c (1 - k) + a k.
-int MP_calcPixelChannelSmooth(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params);
+int MP_calcPixelChannelSmooth(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params);
 
 // "Farbton Weichzeichnung". Controls: p[0][0] "Radius", p[1][0] "Schärfe", row 2 colour "Farbton"
 // (p[2][2..4]), row 3 layer, row 4 geometry.

@@ -109,8 +109,8 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
 {
     const MP_RadiusWindow& window = *q.window;
     const std::size_t st = static_cast<std::size_t>(q.stride);
-    const std::size_t centre = static_cast<std::size_t>(y) * static_cast<std::size_t>(window.width) +
-                               static_cast<std::size_t>(xa);
+    const std::size_t centre =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(window.width) + static_cast<std::size_t>(xa);
     const int padded = (n + kLanes - 1) / kLanes * kLanes;
     for (int i = 0; i < padded; ++i) {
         const bool real = i < n;
@@ -139,12 +139,9 @@ void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
     case MP_LaneTerms::Colour:
         return range ? sumRun<MP_LaneTerms::Colour, true>(q, xa, n, y, z)
                      : sumRun<MP_LaneTerms::Colour, false>(q, xa, n, y, z);
-    case MP_LaneTerms::Distances:
-        return sumRun<MP_LaneTerms::Distances, true>(q, xa, n, y, z);
-    case MP_LaneTerms::ColourPower:
-        return sumRun<MP_LaneTerms::ColourPower, true>(q, xa, n, y, z);
-    case MP_LaneTerms::Luminance:
-        return sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
+    case MP_LaneTerms::Distances: return sumRun<MP_LaneTerms::Distances, true>(q, xa, n, y, z);
+    case MP_LaneTerms::ColourPower: return sumRun<MP_LaneTerms::ColourPower, true>(q, xa, n, y, z);
+    case MP_LaneTerms::Luminance: return sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
     }
 }
 

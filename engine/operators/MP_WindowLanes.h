@@ -26,9 +26,10 @@ struct MP_LaneQuery {
     const unsigned short* source = nullptr;  // the picture, stride 16-bit values a pixel
     int stride = 3;
     MP_LaneTerms terms = MP_LaneTerms::Colour;
-    float floor = 0.0f;  // luminance-difference weight 1 / (d + floor); 0: spatial weight alone (not for
-                         // Distances and ColourPower, which always weigh the difference)
-    const float* power = nullptr;   // ColourPower: 65,536 entries indexed by |Ln - L0|
+    // The luminance-difference weight 1 / (d + floor); 0: the spatial weight alone (Colour and Luminance
+    // only: Distances and ColourPower always weigh the difference).
+    float floor = 0.0f;
+    const float* power = nullptr;  // ColourPower: 65,536 entries indexed by |Ln - L0|
 };
 
 // The sums of the pixels x0 .. x0 + n - 1 of row y (n at most MP_OPERATOR_SPAN), index x - x0.

@@ -78,7 +78,8 @@ struct Window {
 };
 Window windowOf(const MP_Params& p)
 {
-    const int raw = std::min(500, static_cast<int>(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier));
+    const int raw =
+        std::min(500, static_cast<int>(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier));
     const int s = p.loopstep + raw / static_cast<int>(p.cpu_loopstep_mulitplier);
     return {std::max(1, raw - raw % s), s};
 }
@@ -159,7 +160,8 @@ void smoothedReference(const Scene& sc, int x, int y, double e[3])
     const double q = (sc.p.p[1][0] * 0.999 + 0.001) * 2;
     const Sums s = bilateral(sc, x, y, 0.05, q);
     const double t = s.W > 0 ? s.P / s.W : 1;
-    for (int c = 0; c < 3; ++c) e[c] = s.W > 0 ? s.S[c] / s.W / 65535 * (1 - t) + source(sc, x, y, c) * t : source(sc, x, y, c);
+    for (int c = 0; c < 3; ++c)
+        e[c] = s.W > 0 ? s.S[c] / s.W / 65535 * (1 - t) + source(sc, x, y, c) * t : source(sc, x, y, c);
 }
 
 void imageSmoothReference(const Scene& sc, int x, int y, double e[3])
@@ -334,15 +336,13 @@ const Operator kImageSmooth{MP_calcPixelImageSmooth, imageSmoothReference, [](MP
                                 p.p[1][0] = 0.3f;
                                 risingMask(p.p[2]);
                             }};
-const Operator kChannelSmooth{MP_calcPixelChannelSmooth, channelSmoothReference, [](MP_Params& p) {
-                                  p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f;
-                              }};
+const Operator kChannelSmooth{MP_calcPixelChannelSmooth, channelSmoothReference,
+                              [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f; }};
 const Operator kColorSmooth{MP_calcPixelColorSmooth, colorSmoothReference, [](MP_Params& p) {
                                 p.p[1][0] = 0.5f, p.p[2][2] = 0.9f, p.p[2][3] = 0.5f, p.p[2][4] = 0.3f;
                             }};
-const Operator kFocus{MP_calcPixelFocus, focusReference, [](MP_Params& p) {
-                          p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[2][1] = 0.6f;
-                      }};
+const Operator kFocus{MP_calcPixelFocus, focusReference,
+                      [](MP_Params& p) { p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[2][1] = 0.6f; }};
 const Operator kTiltShift{MP_calcPixelTiltShift, tiltShiftReference, [](MP_Params& p) {
                               p.p[1][0] = 0.4f, p.p[2][0] = 0.7f;
                               p.p[3][0] = 0.1f, p.p[3][1] = 0.3f, p.p[3][2] = 0.9f, p.p[3][3] = 0.5f;
@@ -397,8 +397,9 @@ TEST_F(EdgeBlurs, OperatorsFollowTheReference)
         {"radius 1 at loop step 3: empty windows", 0.0f, 100.0f, false, 3},
     };
     const std::pair<const char*, const Operator*> operators[] = {
-        {"image smoothing", &kImageSmooth}, {"channel smoothing", &kChannelSmooth}, {"hue smoothing", &kColorSmooth},
-        {"focus", &kFocus},                 {"tilt-shift", &kTiltShift},          {"bloom", &kImageBloom},
+        {"image smoothing", &kImageSmooth}, {"channel smoothing", &kChannelSmooth},
+        {"hue smoothing", &kColorSmooth},   {"focus", &kFocus},
+        {"tilt-shift", &kTiltShift},        {"bloom", &kImageBloom},
     };
     for (const auto& [name, op] : operators)
         for (const Setting& s : settings) {
@@ -502,8 +503,9 @@ TEST_F(EdgeBlurs, HueSmoothingAtWhiteSmoothsGreyOnly)
     const Image16 noise = TestImages::Noise(40, 20, 5);
     const Image16 pic = TestImages::Generated(40, 20, [&](int x, int y) -> TestImages::Pixel {
         const unsigned short n = static_cast<unsigned short>(noise.at(x, y, 0) % 8000);
-        if (x < 20) return {static_cast<unsigned short>(30000 + n), static_cast<unsigned short>(30000 + n),
-                            static_cast<unsigned short>(30000 + n)};
+        if (x < 20)
+            return {static_cast<unsigned short>(30000 + n), static_cast<unsigned short>(30000 + n),
+                    static_cast<unsigned short>(30000 + n)};
         return {static_cast<unsigned short>(50000 + n), 4000, 3000};
     });
     auto white = recordOf(kColorSmooth, 0.02f);
@@ -631,9 +633,9 @@ TEST_F(EdgeBlurs, FailuresAndRadiiFromFiles)
             SCOPED_TRACE(b.name);
             auto p = recordOf(*op, 0.1f);
             Image16 in = pic, out = TestImages::Filled(W, H, {1, 2, 3});
-            EXPECT_EQ(op->driver(b.width, b.height, b.nullSource ? nullptr : in.data(), out.data(), b.srcBpp, 6,
-                                 p.get()),
-                      b.status);
+            EXPECT_EQ(
+                op->driver(b.width, b.height, b.nullSource ? nullptr : in.data(), out.data(), b.srcBpp, 6, p.get()),
+                b.status);
             EXPECT_EQ(out.pixels, TestImages::Filled(W, H, {1, 2, 3}).pixels);
         }
         Image16 in = pic;
