@@ -45,11 +45,12 @@ protected:
     }
 };
 
-// Smooth ramps, hard edges and mild noise: neighbourhoods of every kind.
+// Smooth ramps, hard edges, mild noise and a few black pixels: neighbourhoods of every kind.
 Image16 testPicture(int width, int height, unsigned seed)
 {
     const Image16 noise = TestImages::Noise(width, height, seed);
     return TestImages::Generated(width, height, [&](int x, int y) -> TestImages::Pixel {
+        if (x % 11 == 5 && y % 7 == 3) return {0, 0, 0};
         const int n = noise.at(x, y, 0) % 5000;
         const bool edge = (x / 6 + y / 4) % 3 == 0;
         const int r = 9000 + x * 800 + n, g = edge ? 52000 - y * 600 : 11000 + n, b = edge ? 2000 + n : 41000 - x * 450;
@@ -521,7 +522,8 @@ TEST_F(EdgeBlurs, HueSmoothingAtWhiteSmoothsGreyOnly)
     EXPECT_EQ(run(MP_calcPixelColorSmooth, pic, black.get()).pixels, out.pixels);
 }
 
-// The focus keeps the centre pixel whatever the blur radius; tilt-shift's colour step at its left
+// The focus keeps the centre pixel whatever the blur radius and follows its definition at both ends
+// of "Radius"; tilt-shift's colour step at its left
 // end turns every pixel grey with its channel sum kept, a black pixel on the line stays black; equal
 // line points measure from P1.
 TEST_F(EdgeBlurs, FocusCentreAndTiltShiftColourStep)
@@ -553,6 +555,14 @@ TEST_F(EdgeBlurs, FocusCentreAndTiltShiftColourStep)
             ASSERT_NEAR(out.at(x, y, 0) + out.at(x, y, 1) + out.at(x, y, 2), 65535 * (e[0] + e[1] + e[2]), 4);
         }
     for (int c = 0; c < 3; ++c) EXPECT_EQ(out.at(3, 3, c), 0);
+
+    // "Radius" at its ends: s = 0.01 (all but the centre blurred) and s = 2.
+    for (const float sharpArea : {0.0f, 1.0f}) {
+        SCOPED_TRACE(sharpArea);
+        auto p = recordOf(kFocus, 0.1f);
+        p->p[1][0] = sharpArea;
+        EXPECT_LE(referenceDifference(kFocus, pic, *p, false, 1.0), 2);
+    }
 
     auto point = recordOf(kTiltShift, 0.04f);
     point->p[3][2] = point->p[3][0] = 0.5f;
