@@ -118,7 +118,7 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
         for (int c = 0; c < 3; ++c) z.C[c][i] = real ? static_cast<float>(q.source[st * (centre + i) + c]) : 0.0f;
         z.W[i] = z.S[0][i] = z.S[1][i] = z.S[2][i] = z.S[3][i] = 0.0f;
     }
-    static thread_local RowPlanes row;
+    RowPlanes row;
     int dy0, dy1;
     window.rows(y, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += window.step) {
@@ -149,7 +149,7 @@ void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
 
 void MP_windowLaneSums(const MP_LaneQuery& query, int x0, int n, int y, MP_LaneSums& z)
 {
-    static thread_local Centres centres;
+    Centres centres;
     laneSums(query, x0, n, y, centres);
     for (int i = 0; i < n; ++i) {
         z.W[i] = centres.W[i];
