@@ -42,6 +42,7 @@
 #include "MP_Doppler.h"
 #include "MP_DoubleExposureDust.h"
 #include "MP_DynamicLuminance.h"
+#include "MP_EdgeBlurs.h"
 #include "MP_EdgeEnhance.h"
 #include "MP_ErrorDiffusion.h"
 #include "MP_FlattenFog.h"
@@ -411,23 +412,23 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Airbag), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(BokehBlur), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
     {MP_UNBUILT(BokehLight), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
-    {MP_UNBUILT(ChannelSmooth), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
+    {MP_BUILT(ChannelSmooth), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
     {MP_BUILT(ChromaticMove), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ColorSmooth), .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
+    {MP_BUILT(ColorSmooth), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
     {MP_BUILT(DirBlur), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 34},
     {MP_BUILT(Dissolve), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FluidKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Focus), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(Focus), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 27},
     {MP_BUILT(GaussAura), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(GaussSmooth), .importance = 2, .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(GlasStruct), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(Horizon), .importance = 2, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(HorMirror), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(ImageBloom), .importance = 1, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(ImageBloom), .importance = 1, .layerRow = 4, .geometryRow = 5, .splineRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And4), .device = MP_DEVICE_DISABLED, .preludeLine = 23},
-    {MP_UNBUILT(ImageSmooth), .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(ImageSmooth), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And3), .device = MP_DEVICE_DISABLED, .preludeLine = 14},
     {MP_BUILT(Kaleidoskop), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
@@ -442,7 +443,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(SoftRGBContrast), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT,
      .idle = MP_Idle(kIdleSoftRGBContrast)},
-    {MP_UNBUILT(TiltShift), .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},
+    {MP_BUILT(TiltShift), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},
     {MP_BUILT(Trapez), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Twirl), .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(VerMirror), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "MP_Avx2.h"
 #include "MP_MappingFrame.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
+#include "MP_WindowLanes.h"
 
 namespace {
 
@@ -16,6 +16,7 @@ constexpr int kAberrationReach = 30;          // largest fringe radius (MP_MAX_C
 constexpr float kWhitebalanceFloor = 0.001f;  // luminance weight 1 / (|d| + floor)
 constexpr float kAberrationFloor = 0.05f;
 constexpr float kThirdOfUnit = 5.085832e-06f;  // 0.3333 / 65535
+constexpr int kLanes = 16;                     // pixels a group of the grouped sums
 
 // What the band pass of a bilateral call reads: the luminance plane of the source, the window and
 // the luminance weights, all complete before the first band and then only read.
@@ -54,137 +55,6 @@ struct WindowSums {
     float S[3] = {0.0f, 0.0f, 0.0f};
 };
 
-// A span of a 16-bit RGB source is summed a window row at a time, kLanes neighbouring pixels
-// together: each window row is first turned into float planes (luminance, red, green, blue) over the
-// columns the span reaches, once for the whole span, so that the lanes read contiguous values.
-// Every lane adds its samples in the order of MP_RadiusWindow::walk (rows, then columns) with the
-// luminance weight computed as MP_LuminanceWeights holds it, so it equals the pixel's own walk exactly.
-constexpr int kLanes = 16;
-constexpr int kRowColumns = MP_OPERATOR_SPAN + 2 * MP_MAX_KERNEL_HEIGHT;  // a span and the largest half-width
-
-// One window row over the columns first .. first + count - 1.
-struct RowPlanes {
-    float L[kRowColumns], c[3][kRowColumns];
-};
-
-// The centres and sums of the pixels of one span, index i = x - (the span's first column).
-struct SpanSums {
-    float L0[MP_OPERATOR_SPAN], C[3][MP_OPERATOR_SPAN];
-    float W[MP_OPERATOR_SPAN], S[3][MP_OPERATOR_SPAN];
-};
-
-// Row y of the picture over the columns first .. first + count - 1 (first may lie left of the
-// picture, the last column right of it). A column outside the picture is wrapped in panorama mode;
-// otherwise its luminance is +inf, so its luminance weight 1 / (inf + floor) is 0 and it adds
-// exactly nothing to the sums, as the walk that skips it.
-inline __attribute__((always_inline)) void fillRow(const MP_RadiusWindow& window, const unsigned short* plane,
-                                                   const unsigned short* src, int y, int first, int count,
-                                                   RowPlanes& row)
-{
-    const int width = window.width;
-    const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    const auto outside = [&](int i) {
-        if (window.panorama) {
-            int x = (first + i) % width;
-            if (x < 0) x += width;
-            const std::size_t at = rowStart + static_cast<std::size_t>(x);
-            row.L[i] = static_cast<float>(plane[at]);
-            for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(src[3 * at + c]);
-        } else {
-            row.L[i] = HUGE_VALF;
-            for (int c = 0; c < 3; ++c) row.c[c][i] = 0.0f;
-        }
-    };
-    int i = 0;
-    for (; i < count && first + i < 0; ++i) outside(i);
-    const int inside = width - first < count ? width - first : count;
-    if (i < inside) {
-        const std::size_t at = rowStart + static_cast<std::size_t>(first + i);
-        const unsigned short* pl = plane + at - i;
-        const unsigned short* px = src + 3 * (at - i);
-        for (; i < inside; ++i) {
-            row.L[i] = static_cast<float>(pl[i]);
-            for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(px[3 * i + c]);
-        }
-    }
-    for (; i < count; ++i) outside(i);
-}
-
-// Adds the samples dx = -h, -h + step ... h of one window row (planes and spatial weights indexed by
-// dx from the group's first pixel) to the lanes of one group.
-template <bool Distances>
-inline __attribute__((always_inline)) void addRow(const float* spatial, int h, int step, const float* L, const float* R,
-                                                  const float* G, const float* B, float floor, SpanSums& z, int g)
-{
-    float L0[kLanes], C[3][kLanes], W[kLanes], S[3][kLanes];
-    for (int j = 0; j < kLanes; ++j) {
-        L0[j] = z.L0[g + j];
-        W[j] = z.W[g + j];
-        for (int c = 0; c < 3; ++c) {
-            C[c][j] = z.C[c][g + j];
-            S[c][j] = z.S[c][g + j];
-        }
-    }
-    for (int dx = -h; dx <= h; dx += step) {
-        const float sw = spatial[dx];
-        const float *l = L + g + dx, *r = R + g + dx, *gr = G + g + dx, *b = B + g + dx;
-        for (int j = 0; j < kLanes; ++j) {
-            const float d = std::fabs(l[j] - L0[j]);
-            const float wt = sw * (1.0f / (d * MP_WINDOW_UNIT + floor));
-            W[j] += wt;
-            if (Distances) {
-                S[0][j] += wt * (std::fabs(C[0][j] - r[j]) + std::fabs(C[1][j] - gr[j]) + std::fabs(C[2][j] - b[j]));
-            } else {
-                S[0][j] += wt * r[j];
-                S[1][j] += wt * gr[j];
-                S[2][j] += wt * b[j];
-            }
-        }
-    }
-    for (int j = 0; j < kLanes; ++j) {
-        z.W[g + j] = W[j];
-        for (int c = 0; c < 3; ++c) z.S[c][g + j] = S[c][j];
-    }
-}
-
-// The sums of the pixels xa .. xa + n - 1 of row y (n a multiple of kLanes, at most a span).
-template <bool Distances>
-inline __attribute__((always_inline)) void sumSpan(const MP_RadiusWindow& window, const unsigned short* plane,
-                                                   const unsigned short* src, float floor, int xa, int n, int y,
-                                                   SpanSums& z)
-{
-    const std::size_t w = static_cast<std::size_t>(window.width);
-    const std::size_t centre = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(xa);
-    for (int i = 0; i < n; ++i) {
-        z.L0[i] = static_cast<float>(plane[centre + i]);
-        for (int c = 0; c < 3; ++c) z.C[c][i] = static_cast<float>(src[3 * (centre + i) + c]);
-        z.W[i] = z.S[0][i] = z.S[1][i] = z.S[2][i] = 0.0f;
-    }
-    RowPlanes row;
-    int dy0, dy1;
-    window.rows(y, dy0, dy1);
-    for (int dy = dy0; dy <= dy1; dy += window.step) {
-        const int h = window.half[dy + window.radius];
-        fillRow(window, plane, src, y + dy, xa - h, n + 2 * h, row);
-        const float* spatial = window.weightRow(dy);
-        for (int g = 0; g < n; g += kLanes)
-            addRow<Distances>(spatial, h, window.step, row.L + h, row.c[0] + h, row.c[1] + h, row.c[2] + h, floor, z,
-                              g);
-    }
-}
-
-#if MP_HAVE_AVX2_PATH
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void spanSums(bool distances, const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* src,
-              int xa, int n, int y, SpanSums& z)
-{
-    if (distances)
-        sumSpan<true>(window, plane, src, kAberrationFloor, xa, n, y, z);
-    else
-        sumSpan<false>(window, plane, src, kWhitebalanceFloor, xa, n, y, z);
-}
-
 // The sums of one pixel by its own walk (any zone, any source stride).
 template <bool Distances, bool Interior>
 WindowSums pixelSums(const BilateralCall& call, const MP_OperatorSpan& s, int x)
@@ -212,15 +82,21 @@ WindowSums pixelSums(const BilateralCall& call, const MP_OperatorSpan& s, int x)
 }
 
 // Calls finish(i, sums) for every pixel of the span the frame stores: a 16-bit RGB source in
-// groups of kLanes, the rest of the span (and any other source) pixel by pixel.
+// groups of kLanes (MP_windowLaneSums), the rest of the span (and any other source) pixel by pixel.
 template <bool Distances, class Finish>
 void forEachPixelSums(const BilateralCall& call, const MP_OperatorSpan& s, Finish&& finish)
 {
     int x = s.x0;
     if (s.sourceStride == 3 && s.count() >= kLanes) {
         const int n = s.count() / kLanes * kLanes;
-        SpanSums z;
-        spanSums(Distances, call.window, call.plane.get(), s.source, s.x0, n, s.y, z);
+        MP_LaneQuery query;
+        query.window = &call.window;
+        query.plane = call.plane.get();
+        query.source = s.source;
+        query.terms = Distances ? MP_LaneTerms::Distances : MP_LaneTerms::Colour;
+        query.floor = Distances ? kAberrationFloor : kWhitebalanceFloor;
+        MP_LaneSums z;
+        MP_windowLaneSums(query, s.x0, n, s.y, z);
         for (int i = 0; i < n; ++i)
             if (!s.opacity || s.opacity[i] > 0.0f) finish(i, WindowSums{z.W[i], {z.S[0][i], z.S[1][i], z.S[2][i]}});
         x += n;

@@ -34,9 +34,10 @@
 // every column of the window lies inside the picture, so the walk tests no column and wraps none.
 // A picture narrower than hmax is zone one alone. The split changes no result.
 //
-// The bilateral members (the local white balance and the fringe correction, MP_ColourFringes.cpp) give
-// each sample the spatial weight times a luminance-difference weight 1 / (|Ln - L0| / 65535 + floor)
-// from MP_LuminanceWeights, one table per call, and pass their own spatial scale to prepare.
+// The bilateral members (the local white balance and the fringe correction, MP_ColourFringes.cpp, and
+// the edge-preserving and focus blurs, MP_EdgeBlurs.cpp) give each sample the spatial weight times a
+// luminance-difference weight 1 / (|Ln - L0| / 65535 + floor), as MP_LuminanceWeights holds it, and
+// pass their own spatial scale to prepare; MP_WindowLanes.h sums their windows sixteen pixels at once.
 //
 // The internal operators of the tone-mapping rounds work on the 16-bit scale without the unit-range
 // round trip: MP_RunIntegerOperator is their band pass (see there).

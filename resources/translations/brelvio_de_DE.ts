@@ -6380,6 +6380,30 @@
         <translation>Farbton Weichzeichnung: Farbton auf dem Farbkreis oder mit der Pipette wählen.</translation>
     </message>
     <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Farbkanal Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Farbkanal Weichzeichnung: zeichnet jeden Farbkanal mit seinem Anteil kantenerhaltend weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Radius</source>
+        <translation>Farbkanal Weichzeichnung: stellt Radius ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Rotanteil</source>
+        <translation>Farbkanal Weichzeichnung: stellt Rotanteil ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Grünanteil</source>
+        <translation>Farbkanal Weichzeichnung: stellt Grünanteil ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Blauanteil</source>
+        <translation>Farbkanal Weichzeichnung: stellt Blauanteil ein.</translation>
+    </message>
+    <message>
         <source>Fokus</source>
         <translation>Fokus</translation>
     </message>

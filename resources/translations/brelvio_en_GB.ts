@@ -6380,6 +6380,30 @@
         <translation>Hue blur: choose Hue on the colour wheel or with the pipette.</translation>
     </message>
     <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Channel blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Channel blur: softens each colour channel by its share, keeping edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Radius</source>
+        <translation>Channel blur: sets Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Rotanteil</source>
+        <translation>Channel blur: sets Red share.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Grünanteil</source>
+        <translation>Channel blur: sets Green share.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Blauanteil</source>
+        <translation>Channel blur: sets Blue share.</translation>
+    </message>
+    <message>
         <source>Fokus</source>
         <translation>Focus</translation>
     </message>

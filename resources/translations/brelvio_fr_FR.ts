@@ -6380,6 +6380,30 @@
         <translation>Flou de teinte : choisir Teinte sur le cercle chromatique ou à la pipette.</translation>
     </message>
     <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Flou par canal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Flou par canal : adoucit chaque canal de couleur selon sa part en préservant les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Radius</source>
+        <translation>Flou par canal : règle Rayon.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Rotanteil</source>
+        <translation>Flou par canal : règle Part de rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Grünanteil</source>
+        <translation>Flou par canal : règle Part de vert.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FarbkanalWeichzeichnung Blauanteil</source>
+        <translation>Flou par canal : règle Part de bleu.</translation>
+    </message>
+    <message>
         <source>Fokus</source>
         <translation>Mise au point</translation>
     </message>

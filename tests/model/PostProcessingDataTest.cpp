@@ -740,3 +740,42 @@ TEST(PostProcessingDataTest, RegionPainterAndLightDrawingEntriesCarryTheirContro
     EXPECT_EQ(pano["MP_calcPixelPointilize"], "0");
     EXPECT_EQ(pano["MP_calcPixelLightPaint"], "0");
 }
+
+// The edge-preserving and focus blurs: names, ranges, ends and defaults as their drivers read them
+// (the first slider of each a radius of up to 500 pixels).
+TEST(PostProcessingDataTest, EdgeAndFocusBlurEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelImageSmooth", "kantenerhaltende Weichzeichnung", "smooth", "0",
+             {"slider|tooltip SM kantenerhaltendeWeichzeichnung Radius|0.5|gering|hoch|1|500",
+              "slider|tooltip SM kantenerhaltendeWeichzeichnung Schärfe|0.25|scharf|weich|0|100",
+              "spline|tooltip SM kantenerhaltendeWeichzeichnung Maskierung", layer, areas}},
+            {"MP_calcPixelChannelSmooth", "Farbkanal Weichzeichnung", "smooth", "14",
+             {"slider|tooltip SM FarbkanalWeichzeichnung Radius|0.5|gering|hoch|1|500",
+              "slider|tooltip SM FarbkanalWeichzeichnung Rotanteil|0.5|schwach|stark|0|100",
+              "slider|tooltip SM FarbkanalWeichzeichnung Grünanteil|0.5|schwach|stark|0|100",
+              "slider|tooltip SM FarbkanalWeichzeichnung Blauanteil|0.5|schwach|stark|0|100", layer, areas}},
+            {"MP_calcPixelColorSmooth", "Farbton Weichzeichnung", "smooth", "0",
+             {"slider|tooltip SM FarbtonWeichzeichnung Radius|0.5|gering|hoch|1|500",
+              "slider|tooltip SM FarbtonWeichzeichnung Schärfe|0.5|scharf|weich|0|100",
+              "color|tooltip SM FarbtonWeichzeichnung Farbton", layer, areas}},
+            {"MP_calcPixelFocus", "Fokus", "smooth", "0",
+             {"slider|tooltip SM Fokus Weichzeichnung|0.75|klein|groß|1|500",
+              "slider|tooltip SM Fokus Radius|0.50|klein|groß|0|100", "position|tooltip SM Fokus Zentrum", layer,
+              areas}},
+            {"MP_calcPixelTiltShift", "Tilt Shift", "artwork", "0",
+             {"slider|tooltip AR TiltShift Radius|0.35|klein|groß|1|500",
+              "slider|tooltip AR TiltShift Breite|0.5|klein|groß|1|100",
+              "slider|tooltip AR TiltShift Farbe|0.5|schwach|stark|-100|300", "line|tooltip AR TiltShift Schärfegrenze",
+              layer, areas}},
+            {"MP_calcPixelImageBloom", "Bildleuchten", "smooth", "0",
+             {"slider|tooltip SM Bildleuchten Radius|0.5|gering|hoch|0|500",
+              "slider|tooltip SM Bildleuchten Stärke|0.5|niedrig|hoch|0|100",
+              "slider|tooltip SM Bildleuchten Temperatur|0.387097|kalt|warm|1000|14500",
+              "spline|tooltip SM Bildleuchten Maskierung", layer, areas}},
+        },
+        true);
+}

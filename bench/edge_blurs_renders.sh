@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Renders of the edge-preserving and focus blurs (image, channel and hue smoothing, focus, tilt-shift,
+# bloom) at two settings each, on the 0 EV frame of a bracket made from the atrium radiance map.
+# Writes BUILD_DIR/renders/edge_blurs/atrium_<operator>.png, each the source and its settings side by
+# side, and prints which setting is which.
+#
+# Usage: bench/edge_blurs_renders.sh [BUILD_DIR]   (default build/release; needs ../shared)
+set -euo pipefail
+
+# shellcheck source=bench/render_frame.sh
+source "$(dirname "$0")/render_frame.sh"
+start_renders bench_EdgeBlursBench "${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}" edge_blurs
+"$BENCH" --render "$FRAME" "$OUT" atrium 2> >(grep -v "^TIFFFieldWithTag" >&2) | grep -v "^MP_\|^-\|^Align\|^$"
+echo "renders in $OUT"
