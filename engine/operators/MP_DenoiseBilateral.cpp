@@ -30,13 +30,6 @@ inline void keep(const MP_OperatorSpan& s, int i)
 
 inline float lumOf(const MP_Params* p, const float* c) { return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2]; }
 
-// trunc(65535 v) limited to 0..65535 (a table index).
-inline int indexOf(float v)
-{
-    const float x = v * 65535.0f;
-    return x > 0.0f ? (x < 65535.0f ? static_cast<int>(x) : 65535) : 0;
-}
-
 // The colour clouds and the banding: one walk, two finishes.
 int runCloudsOrBanding(const MP_KernelEntry& row, bool restore, float exponentPerStrength, int width, int height,
                        unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params)
@@ -62,17 +55,11 @@ int runCloudsOrBanding(const MP_KernelEntry& row, bool restore, float exponentPe
         const std::size_t stride = static_cast<std::size_t>(s.sourceStride);
         MP_forEachWindowPixel(window, s, [&](auto interior, int x, int i) {
             const float* o = s.o + 3 * i;
-            // The full task measures against the pixel's own luminance, the reduced one against its
-            // plane value.
-            float L0;
-            int i0;
-            if (s.full) {
-                L0 = lumOf(params, o);
-                i0 = indexOf(L0);
-            } else {
-                i0 = P[rowStart + static_cast<std::size_t>(x)];
-                L0 = static_cast<float>(i0) * MP_WINDOW_UNIT;
-            }
+            // Both tasks measure against the pixel's plane value, as its neighbours are measured: the
+            // float luminance of the pixel sits a few levels above its plane value (the 14-bit weights sum
+            // short of one), which would read as variation in a flat area.
+            const int i0 = P[rowStart + static_cast<std::size_t>(x)];
+            const float L0 = static_cast<float>(i0) * MP_WINDOW_UNIT;
             const float* rng = weights.against(i0);
             float W = 0.0f, D = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
             window.walk<decltype(interior)::value>(x, s.y, [&](std::size_t at, float spatial, int, int) {

@@ -28,8 +28,7 @@
 //   S = m (1 - q) + O q; restored to the pixel's luminance L0: S = min(1, S L0 / (lum(S) + 0.001 / 65535))
 //   (the guard is a thousandth of one 16-bit step, so a flat dark area keeps its value);
 //   effect O (1 - v) + S v with the mask v at i0.
-// The full task takes L0 = lumr r + lumg g + lumb b of the pixel and i0 = trunc(65535 L0), the reduced
-// one the pixel's plane value (they differ by a level at most).
+// i0 is the pixel's plane value and L0 = i0 / 65535 in both tasks.
 int MP_calcPixelColorClouds(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                             MP_Params* params);
 
