@@ -455,6 +455,27 @@ TEST_F(OpenCLWideDenoise, DeviceFollowsTheCpuAwayFromTheBordersOfASmoothPicture)
     }
 }
 
+// A flat dark grey keeps its value on the device too, at opacity 99 and under a shape area: the
+// restoration's guard is a thousandth of one 16-bit step (on the unit scale it would take a 1 % grey
+// down by about 59 levels).
+TEST_F(OpenCLWideDenoise, ColourCloudsKeepAFlatDarkGrey)
+{
+    for (const unsigned short grey : {655, 3277}) {
+        const std::vector<unsigned short> picture(static_cast<std::size_t>(64) * 600 * 3, grey);
+        for (const bool shape : {false, true}) {
+            SCOPED_TRACE(std::to_string(grey) + (shape ? " with a shape area" : " at opacity 99"));
+            MP_Params params = makeParams();
+            cloudsDefault(params);
+            params.p[3][1] = shape ? 100.0f : 99.0f;
+            if (shape) OpenCLManager::SetGeometryToParams(&params, 4, 0, 1.0f, 2.0f, 2.0f, 0.0f, 1.0f, 1.0f, 0.5f, 0.5f);
+            const KernelRun device = runKernel("MP_calcPixelColorClouds", 64, 600, picture, 6, params, Path::Whole);
+            ASSERT_EQ(device.status, 0);
+            ASSERT_NE(device.log.find("/OCL_CPU/komplett("), std::string::npos) << device.log;
+            EXPECT_LE(compare(device.pixels, picture).largest, 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLPerPixelKernels, testing::ValuesIn(kPerPixelCases),
                          [](const testing::TestParamInfo<KernelCase>& info) { return info.param.label; });
 
