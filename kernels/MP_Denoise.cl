@@ -302,7 +302,7 @@ __kernel void MP_calcPixelSkySmooth(const uint sizex, const uint sizey, __global
             const float3 c1 = MP_readRGB(source, row + (size_t)xx);
             const float v = fabs(lum0 - MP_luminance(c1, params));
             const float w = exp(-(float)(dx * dx + dy * dy) * spatial) / (v + 0.05f);
-            detail += pow(v, power) * w;
+            detail += powr(v, power) * w;  // v >= 0: powr, without pow's handling of negative bases
             sum += c1 * w;
             weights += w;
         }
