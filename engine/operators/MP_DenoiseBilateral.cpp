@@ -6,7 +6,12 @@
 #include <new>
 #include <type_traits>
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#include <immintrin.h>
+#endif
+
 #include "MP_Arguments.h"
+#include "MP_Avx2.h"
 #include "MP_BilateralMean.h"
 #include "MP_Maths.h"
 #include "MP_OperatorTail.h"
@@ -63,6 +68,66 @@ void forEachBlockOrPixel(const MP_RadiusWindow& window, const MP_OperatorSpan& s
     });
 }
 
+#if MP_HAVE_AVX2_PATH
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+inline __m256 floatsOf8(const unsigned short* p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+
+// blockSums (below) eight-wide: the same operations per lane in the same order, so the same sums.
+template <bool Signed, class Second>
+void blockSumsAvx2(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* rgb, int x, int y,
+                   const float* c, float floor, Second& second, WindowSums* sums)
+{
+    int dy0, dy1;
+    window.rows(y, dy0, dy1);
+    const __m256 unit = _mm256_set1_ps(MP_WINDOW_UNIT), lift = _mm256_set1_ps(floor), one = _mm256_set1_ps(1.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f), centre = _mm256_loadu_ps(c);
+    // Which pixel each of the 24 interleaved values belongs to.
+    const __m256i lay0 = _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2);
+    const __m256i lay1 = _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5);
+    const __m256i lay2 = _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7);
+    __m256 W = _mm256_setzero_ps(), D = W, S0 = W, S1 = W, S2 = W;
+    for (int dy = dy0; dy <= dy1; dy += window.step) {
+        const int h = window.half[dy + window.radius];
+        const float* wr = window.weightRow(dy);
+        const std::size_t rowStart = static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(window.width);
+        for (int dx = -h; dx <= h; dx += window.step) {
+            const std::size_t at = rowStart + static_cast<std::size_t>(x + dx);
+            const __m256 v = _mm256_sub_ps(floatsOf8(plane + at), centre);
+            __m256 k = _mm256_andnot_ps(sign, v);
+            if (Signed) k = _mm256_sub_ps(k, _mm256_and_ps(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_LT_OQ), one));
+            const __m256 w =
+                _mm256_mul_ps(_mm256_set1_ps(wr[dx]), _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(k, unit), lift)));
+            W = _mm256_add_ps(W, w);
+            if (Signed) {
+                const unsigned short* n = plane + at;
+                k = _mm256_setr_ps(second(0, n[0]), second(1, n[1]), second(2, n[2]), second(3, n[3]), second(4, n[4]),
+                                   second(5, n[5]), second(6, n[6]), second(7, n[7]));
+            }
+            D = _mm256_add_ps(D, _mm256_mul_ps(w, k));
+            const unsigned short* q = rgb + 3 * at;
+            S0 = _mm256_add_ps(S0, _mm256_mul_ps(_mm256_permutevar8x32_ps(w, lay0), floatsOf8(q)));
+            S1 = _mm256_add_ps(S1, _mm256_mul_ps(_mm256_permutevar8x32_ps(w, lay1), floatsOf8(q + 8)));
+            S2 = _mm256_add_ps(S2, _mm256_mul_ps(_mm256_permutevar8x32_ps(w, lay2), floatsOf8(q + 16)));
+        }
+    }
+    float w[kLanes], d[kLanes], rgbSums[3 * kLanes];
+    _mm256_storeu_ps(w, W);
+    _mm256_storeu_ps(d, D);
+    _mm256_storeu_ps(rgbSums, S0);
+    _mm256_storeu_ps(rgbSums + 8, S1);
+    _mm256_storeu_ps(rgbSums + 16, S2);
+    for (int l = 0; l < kLanes; ++l)
+        sums[l] = WindowSums{w[l], d[l], {rgbSums[3 * l], rgbSums[3 * l + 1], rgbSums[3 * l + 2]}};
+}
+
+#pragma GCC pop_options
+#endif
+
 // The window sums of the kLanes pixels x.. of row y in the middle zone, against the centre plane values
 // c of the lanes. Each sample of plane value n weighs g / (k / 65535 + floor), the luminance weight
 // computed as its table holds it: k = |n - c|, or for a signed table (the sky) n - c when n >= c and
@@ -72,6 +137,9 @@ template <bool Signed, class Second>
 void blockSums(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* rgb, int x, int y,
                const float* c, float floor, Second&& second, WindowSums* sums)
 {
+#if MP_HAVE_AVX2_PATH
+    if (MP_useAvx2()) return blockSumsAvx2<Signed>(window, plane, rgb, x, y, c, floor, second, sums);
+#endif
     int dy0, dy1;
     window.rows(y, dy0, dy1);
 #if MP_SIMD

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "KernelRecords.h"
+#include "MP_Avx2.h"
 #include "MP_DenoiseBilateral.h"
 #include "MP_Engine.h"
 #include "MP_KernelOutline.h"
@@ -438,5 +439,25 @@ TEST_F(DeNoiseBilateral, CancelledRunWritesNothing)
         EXPECT_EQ(driver(pic.width, pic.height, same.data(), same.data(), 6, 6, p.get()), MP_CANCELLED);
         MP_UI_SetIsCalculatingCancelRequest(0);
         EXPECT_EQ(same.pixels, pic.pixels);
+    }
+}
+
+// The middle zone is walked in blocks of pixels, eight-wide where the processor has AVX2 and four-wide
+// otherwise: both give the same picture, to the bit.
+TEST_F(DeNoiseBilateral, EightAndFourWideBlocksGiveOnePicture)
+{
+    const Image16 pic = colourNoise(97, 23, 12, 16);
+    for (const Driver driver : {MP_calcPixelColorClouds, MP_calcPixelDeNoiseBanding, MP_calcPixelSkySmooth}) {
+        SCOPED_TRACE(MP_KernelRowOf(driver).name);
+        auto wide = record(0.8f), narrow = record(0.8f);
+        skyColour(*wide, 0.4f, 0.4f, 0.3f);
+        skyColour(*narrow, 0.4f, 0.4f, 0.3f);
+        const bool had = MP_setUseAvx2(true);
+        const Image16 a = run(driver, pic, wide.get());
+        MP_setUseAvx2(false);
+        const Image16 b = run(driver, pic, narrow.get());
+        MP_setUseAvx2(had);
+        EXPECT_EQ(a.pixels, b.pixels);
+        EXPECT_GT(TestSupport::LargestDifference(a.pixels, pic.pixels), 100);
     }
 }
