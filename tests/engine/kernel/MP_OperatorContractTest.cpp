@@ -274,7 +274,9 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
                              "MP_calcPixelWaveDistort", "MP_calcPixelAirbag", "MP_calcPixelGlasStruct",
                              // the edge-aware radius denoisers
                              "MP_calcPixelDeNoiseVariance", "MP_calcPixelDeNoiseIterative", "MP_calcPixelDeNoiseColor",
-                             "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover"}) {
+                             "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover",
+                             // the wide bilateral denoisers
+                             "MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelSkySmooth"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
