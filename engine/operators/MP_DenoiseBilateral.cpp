@@ -47,16 +47,17 @@ struct WindowSums {
     float W = 0.0f, D = 0.0f, c[3] = {0.0f, 0.0f, 0.0f};
 };
 
-// Calls zone(xa, xb, interior) for the zones of a frame span and within the middle zone
-// block(x, first) for the blocks of kLanes pixels from x, first the index of x in the span; the rest of
-// each zone goes to pixel(interior, x, i) one by one, skipping the pixels the frame keeps.
+// Calls block(x, first, clip) for the blocks of kLanes pixels from x in each zone of a frame span, first
+// the index of x in the span and clip whether the zone's samples may lie outside the picture (the outer
+// zones; with columns wrapped in panorama mode those go pixel by pixel); the rest of each zone goes to
+// pixel(interior, x, i) one by one, skipping the pixels the frame keeps.
 template <class Block, class Pixel>
 void forEachBlockOrPixel(const MP_RadiusWindow& window, const MP_OperatorSpan& s, Block&& block, Pixel&& pixel)
 {
     MP_forEachRadiusZoneIn(window.width, window.hmax, s.x0, s.x1, [&](int xa, int xb, bool interior) {
         int x = xa;
-        if (interior)
-            for (; x + kLanes <= xb; x += kLanes) block(x, x - s.x0);
+        if (interior || !window.panorama)
+            for (; x + kLanes <= xb; x += kLanes) block(x, x - s.x0, !interior);
         for (; x < xb; ++x) {
             const int i = x - s.x0;
             if (s.opacity && !(s.opacity[i] > 0.0f)) continue;  // keeps its source
@@ -66,6 +67,43 @@ void forEachBlockOrPixel(const MP_RadiusWindow& window, const MP_OperatorSpan& s
                 pixel(std::false_type{}, x, i);
         }
     });
+}
+
+// The samples of one window offset for the kLanes pixels of a block: the lanes' plane values and their
+// 24 colour values, read in place when every lane's column lies inside the picture, else from a copy
+// with zeros for the lanes outside, whose weight the walk then sets to 0 (a sum plus 0 is the sum, so
+// the lanes get the sums of the scalar walk, which leaves those samples out).
+struct BlockSample {
+    const unsigned short* n = nullptr;
+    const unsigned short* q = nullptr;
+    unsigned inside = 0xFFu;  // bit l: lane l's column lies inside the picture
+    unsigned short nCopy[kLanes], qCopy[3 * kLanes];
+};
+
+// False when no lane's column column + l lies inside the picture (the offset is then left out).
+inline bool blockSample(BlockSample& b, const unsigned short* plane, const unsigned short* rgb, std::size_t rowStart,
+                        int column, int width, bool clip)
+{
+    if (!clip || (column >= 0 && column + kLanes <= width)) {
+        const std::size_t at = rowStart + static_cast<std::size_t>(column);
+        b.n = plane + at;
+        b.q = rgb + 3 * at;
+        b.inside = 0xFFu;
+        return true;
+    }
+    if (column + kLanes <= 0 || column >= width) return false;
+    b.inside = 0;
+    for (int l = 0; l < kLanes; ++l) {
+        const int xx = column + l;
+        const bool in = xx >= 0 && xx < width;
+        const std::size_t at = rowStart + static_cast<std::size_t>(in ? xx : 0);
+        b.nCopy[l] = in ? plane[at] : 0;
+        for (int ch = 0; ch < 3; ++ch) b.qCopy[3 * l + ch] = in ? rgb[3 * at + static_cast<std::size_t>(ch)] : 0;
+        if (in) b.inside |= 1u << l;
+    }
+    b.n = b.nCopy;
+    b.q = b.qCopy;
+    return true;
 }
 
 #if MP_HAVE_AVX2_PATH
@@ -78,7 +116,7 @@ inline __m256 floatsOf8(const unsigned short* p)
 }
 
 // blockSums (below) eight-wide: the same operations per lane in the same order, so the same sums.
-template <bool Signed, class Second>
+template <bool Signed, bool Clip, class Second>
 void blockSumsAvx2(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* rgb, int x, int y,
                    const float* c, float floor, Second& second, WindowSums* sums)
 {
@@ -90,26 +128,39 @@ void blockSumsAvx2(const MP_RadiusWindow& window, const unsigned short* plane, c
     const __m256i lay0 = _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2);
     const __m256i lay1 = _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5);
     const __m256i lay2 = _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7);
+    const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
     __m256 W = _mm256_setzero_ps(), D = W, S0 = W, S1 = W, S2 = W;
+    BlockSample b;
     for (int dy = dy0; dy <= dy1; dy += window.step) {
         const int h = window.half[dy + window.radius];
         const float* wr = window.weightRow(dy);
         const std::size_t rowStart = static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(window.width);
         for (int dx = -h; dx <= h; dx += window.step) {
-            const std::size_t at = rowStart + static_cast<std::size_t>(x + dx);
-            const __m256 v = _mm256_sub_ps(floatsOf8(plane + at), centre);
+            const unsigned short *n, *q;
+            if (Clip) {
+                if (!blockSample(b, plane, rgb, rowStart, x + dx, window.width, true)) continue;
+                n = b.n;
+                q = b.q;
+            } else {
+                const std::size_t at = rowStart + static_cast<std::size_t>(x + dx);
+                n = plane + at;
+                q = rgb + 3 * at;
+            }
+            const __m256 v = _mm256_sub_ps(floatsOf8(n), centre);
             __m256 k = _mm256_andnot_ps(sign, v);
             if (Signed) k = _mm256_sub_ps(k, _mm256_and_ps(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_LT_OQ), one));
-            const __m256 w =
+            __m256 w =
                 _mm256_mul_ps(_mm256_set1_ps(wr[dx]), _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(k, unit), lift)));
+            if (Clip && b.inside != 0xFFu) {
+                const __m256i inside = _mm256_set1_epi32(static_cast<int>(b.inside));
+                w = _mm256_and_ps(w, _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_and_si256(inside, bits), bits)));
+            }
             W = _mm256_add_ps(W, w);
             if (Signed) {
-                const unsigned short* n = plane + at;
                 k = _mm256_setr_ps(second(0, n[0]), second(1, n[1]), second(2, n[2]), second(3, n[3]), second(4, n[4]),
                                    second(5, n[5]), second(6, n[6]), second(7, n[7]));
             }
             D = _mm256_add_ps(D, _mm256_mul_ps(w, k));
-            const unsigned short* q = rgb + 3 * at;
             S0 = _mm256_add_ps(S0, _mm256_mul_ps(_mm256_permutevar8x32_ps(w, lay0), floatsOf8(q)));
             S1 = _mm256_add_ps(S1, _mm256_mul_ps(_mm256_permutevar8x32_ps(w, lay1), floatsOf8(q + 8)));
             S2 = _mm256_add_ps(S2, _mm256_mul_ps(_mm256_permutevar8x32_ps(w, lay2), floatsOf8(q + 16)));
@@ -128,18 +179,19 @@ void blockSumsAvx2(const MP_RadiusWindow& window, const unsigned short* plane, c
 #pragma GCC pop_options
 #endif
 
-// The window sums of the kLanes pixels x.. of row y in the middle zone, against the centre plane values
-// c of the lanes. Each sample of plane value n weighs g / (k / 65535 + floor), the luminance weight
+// The window sums of the kLanes pixels x.. of row y against the centre plane values c of the lanes; clip:
+// the block lies in an outer zone (columns clipped, not wrapped), where samples outside are left out. Each sample of plane value n weighs g / (k / 65535 + floor), the luminance weight
 // computed as its table holds it: k = |n - c|, or for a signed table (the sky) n - c when n >= c and
 // c - n - 1 below. The second sum takes k (colour clouds, banding) or second(lane, n) (the sky's detail
 // table). Every lane does the scalar walk's operations in its order, so both give the same sums.
-template <bool Signed, class Second>
-void blockSums(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* rgb, int x, int y,
-               const float* c, float floor, Second&& second, WindowSums* sums)
+template <bool Signed, bool Clip, class Second>
+void blockSumsOf(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* rgb, int x, int y,
+                 const float* c, float floor, Second& second, WindowSums* sums)
 {
 #if MP_HAVE_AVX2_PATH
-    if (MP_useAvx2()) return blockSumsAvx2<Signed>(window, plane, rgb, x, y, c, floor, second, sums);
+    if (MP_useAvx2()) return blockSumsAvx2<Signed, Clip>(window, plane, rgb, x, y, c, floor, second, sums);
 #endif
+    BlockSample b;
     int dy0, dy1;
     window.rows(y, dy0, dy1);
 #if MP_SIMD
@@ -163,22 +215,28 @@ void blockSums(const MP_RadiusWindow& window, const unsigned short* plane, const
         const float* wr = window.weightRow(dy);
         const std::size_t rowStart = static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(window.width);
         for (int dx = -h; dx <= h; dx += window.step) {
+            if (!blockSample(b, plane, rgb, rowStart, x + dx, window.width, Clip)) continue;
             const __m128 g = _mm_set1_ps(wr[dx]);
-            const std::size_t at = rowStart + static_cast<std::size_t>(x + dx);
             __m128 n0, n1, k0, k1;
-            toFloats(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + at)), n0, n1);
-            const __m128 w0 = weightOf(n0, c0, g, k0), w1 = weightOf(n1, c1, g, k1);
+            toFloats(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b.n)), n0, n1);
+            __m128 w0 = weightOf(n0, c0, g, k0), w1 = weightOf(n1, c1, g, k1);
+            if (Clip && b.inside != 0xFFu) {
+                const __m128i inside = _mm_set1_epi32(static_cast<int>(b.inside));
+                const __m128i low = _mm_setr_epi32(1, 2, 4, 8), high = _mm_setr_epi32(16, 32, 64, 128);
+                w0 = _mm_and_ps(w0, _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(inside, low), low)));
+                w1 = _mm_and_ps(w1, _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(inside, high), high)));
+            }
             W0 = _mm_add_ps(W0, w0);
             W1 = _mm_add_ps(W1, w1);
             if (Signed) {
-                const unsigned short* n = plane + at;
+                const unsigned short* n = b.n;
                 k0 = _mm_setr_ps(second(0, n[0]), second(1, n[1]), second(2, n[2]), second(3, n[3]));
                 k1 = _mm_setr_ps(second(4, n[4]), second(5, n[5]), second(6, n[6]), second(7, n[7]));
             }
             D0 = _mm_add_ps(D0, _mm_mul_ps(w0, k0));
             D1 = _mm_add_ps(D1, _mm_mul_ps(w1, k1));
             // The 24 values of the eight pixels and each one's weight in the same layout.
-            const __m128i* q = reinterpret_cast<const __m128i*>(rgb + 3 * at);
+            const __m128i* q = reinterpret_cast<const __m128i*>(b.q);
             __m128 v[6];
             toFloats(_mm_loadu_si128(q), v[0], v[1]);
             toFloats(_mm_loadu_si128(q + 1), v[2], v[3]);
@@ -205,13 +263,14 @@ void blockSums(const MP_RadiusWindow& window, const unsigned short* plane, const
         const float* wr = window.weightRow(dy);
         const std::size_t rowStart = static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(window.width);
         for (int dx = -h; dx <= h; dx += window.step) {
-            const std::size_t at = rowStart + static_cast<std::size_t>(x + dx);
+            if (!blockSample(b, plane, rgb, rowStart, x + dx, window.width, Clip)) continue;
             for (int l = 0; l < kLanes; ++l) {
-                const unsigned short n = plane[at + static_cast<std::size_t>(l)];
+                if (!(b.inside & (1u << l))) continue;
+                const unsigned short n = b.n[l];
                 const float v = static_cast<float>(n) - c[l];
                 const float k = Signed && v < 0.0f ? -v - 1.0f : std::fabs(v);
                 const float wl = wr[dx] * (1.0f / (k * MP_WINDOW_UNIT + floor));
-                const unsigned short* q = rgb + 3 * (at + static_cast<std::size_t>(l));
+                const unsigned short* q = b.q + 3 * l;
                 WindowSums& sum = sums[l];
                 sum.W += wl;
                 sum.D += wl * (Signed ? second(l, n) : k);
@@ -220,6 +279,16 @@ void blockSums(const MP_RadiusWindow& window, const unsigned short* plane, const
         }
     }
 #endif
+}
+
+template <bool Signed, class Second>
+void blockSums(const MP_RadiusWindow& window, const unsigned short* plane, const unsigned short* rgb, int x, int y,
+               bool clip, const float* c, float floor, Second&& second, WindowSums* sums)
+{
+    if (clip)
+        blockSumsOf<Signed, true>(window, plane, rgb, x, y, c, floor, second, sums);
+    else
+        blockSumsOf<Signed, false>(window, plane, rgb, x, y, c, floor, second, sums);
 }
 
 // The colour clouds and the banding: one walk, two finishes.
@@ -269,11 +338,11 @@ int runCloudsOrBanding(const MP_KernelEntry& row, bool restore, float exponentPe
         const std::size_t rowStart = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
         forEachBlockOrPixel(
             window, s,
-            [&](int x, int first) {
+            [&](int x, int first, bool clip) {
                 float c0[kLanes];
                 for (int l = 0; l < kLanes; ++l) c0[l] = static_cast<float>(P[rowStart + static_cast<std::size_t>(x + l)]);
                 WindowSums sums[kLanes];
-                blockSums<false>(window, P, s.source, x, s.y, c0, MP_BILATERAL_FLOOR,
+                blockSums<false>(window, P, s.source, x, s.y, clip, c0, MP_BILATERAL_FLOOR,
                                  [](int, unsigned short) { return 0.0f; }, sums);
                 for (int l = 0; l < kLanes; ++l) finish(s, first + l, static_cast<int>(c0[l]), sums[l]);
             },
@@ -353,7 +422,7 @@ int MP_calcPixelSkySmooth(int width, int height, unsigned short* src, unsigned s
         const std::size_t rowStart = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
         forEachBlockOrPixel(
             window, s,
-            [&](int x, int first) {
+            [&](int x, int first, bool clip) {
                 float c0[kLanes];
                 const float* det[kLanes];
                 for (int l = 0; l < kLanes; ++l) {
@@ -362,7 +431,7 @@ int MP_calcPixelSkySmooth(int width, int height, unsigned short* src, unsigned s
                     det[l] = detail.against(c);
                 }
                 WindowSums sums[kLanes];
-                blockSums<true>(window, P, s.source, x, s.y, c0, 0.05f,
+                blockSums<true>(window, P, s.source, x, s.y, clip, c0, 0.05f,
                                 [&](int l, unsigned short n) { return det[l][n]; }, sums);
                 for (int l = 0; l < kLanes; ++l) finish(s, first + l, sums[l]);
             },
