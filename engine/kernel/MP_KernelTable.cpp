@@ -32,6 +32,7 @@
 #include "MP_ColourLooks.h"
 #include "MP_Denoise.h"
 #include "MP_DenoiseAverage.h"
+#include "MP_DenoiseBilateral.h"
 #include "MP_DenoiseGapFill.h"
 #include "MP_DenoiseMinMax.h"
 #include "MP_DenoiseRescale.h"
@@ -225,12 +226,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_TONEMAPPING, .device = MP_DEVICE_DISABLED, .preludeLine = 42},
     // Denoise and sharpen (37)
     {MP_BUILT(ArtworkEnhance), .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 3},
-    {MP_UNBUILT(ColorClouds), .importance = 1, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(ColorClouds), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(ColorEnhance), .importance = 2, .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 2},
     {MP_BUILT(DeNoiseAverage), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 2},
      .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
-    {MP_UNBUILT(DeNoiseBanding), .importance = 1, .geometryRow = 4, .splineRow = 2,
+    {MP_BUILT(DeNoiseBanding), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(DeNoiseColor), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_THIRD_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 20},
@@ -277,7 +278,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(RemoveArtifacts), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(Sharpen), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_DISABLED, .preludeLine = 24, .speed = {MP_SPEED_HALF, 5, &forceCPU_MP_calcPixelSharpen}},
-    {MP_UNBUILT(SkySmooth), .importance = 1, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(SkySmooth), .importance = 1, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(SubDeNoiseAverage), .size = {MP_KSIZE_FIXED, 2}, .flags = MP_KFLAG_NOSCALING},
     {MP_BUILT(SubSharpen), .size = {MP_KSIZE_FIXED, 1}},

@@ -4420,7 +4420,7 @@
         <translation>Entrauschen Farbwolken: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <source>tooltip EH ColorClouds Radius</source>
         <translation>Entrauschen Farbwolken: stellt Radius ein.</translation>
     </message>
     <message>
@@ -4432,11 +4432,11 @@
         <translation>schwach</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <source>tooltip EH ColorClouds Stärke</source>
         <translation>Entrauschen Farbwolken: stellt Stärke ein.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Entrauschen Farbwolken: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
     </message>
     <message>
@@ -4448,15 +4448,15 @@
         <translation>Entrauschen (Banding): verbessert Schärfe und Rauschen des Ergebnisses.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Entrauschen (Banding): stellt Radius ein.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Entrauschen (Banding): stellt Intensität ein.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Entrauschen (Banding): die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
     </message>
     <message>
@@ -4776,11 +4776,11 @@
         <translation>Himmel entrauschen: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Radius</source>
+        <source>tooltip EH SkySmooth Radius</source>
         <translation>Himmel entrauschen: stellt Radius ein.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Himmel entrauschen: stellt Schärfe ein.</translation>
     </message>
     <message>
@@ -4788,7 +4788,7 @@
         <translation>Himmelfarbe</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <source>tooltip EH SkySmooth Color</source>
         <translation>Himmel entrauschen: Himmelfarbe auf dem Farbkreis oder mit der Pipette wählen.</translation>
     </message>
     <message>

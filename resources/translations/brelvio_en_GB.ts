@@ -4420,7 +4420,7 @@
         <translation>Denoise colour clouds: improves the sharpness and noise of the result.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <source>tooltip EH ColorClouds Radius</source>
         <translation>Denoise colour clouds: sets Radius.</translation>
     </message>
     <message>
@@ -4432,11 +4432,11 @@
         <translation>weak</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <source>tooltip EH ColorClouds Stärke</source>
         <translation>Denoise colour clouds: sets Strength.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Denoise colour clouds: the curve Masking weights the effect by brightness.</translation>
     </message>
     <message>
@@ -4448,15 +4448,15 @@
         <translation>Denoise (banding): improves the sharpness and noise of the result.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Denoise (banding): sets Radius.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Denoise (banding): sets Intensity.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Denoise (banding): the curve Masking weights the effect by brightness.</translation>
     </message>
     <message>
@@ -4776,11 +4776,11 @@
         <translation>Denoise sky: improves the sharpness and noise of the result.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Radius</source>
+        <source>tooltip EH SkySmooth Radius</source>
         <translation>Denoise sky: sets Radius.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Denoise sky: sets Sharpness.</translation>
     </message>
     <message>
@@ -4788,7 +4788,7 @@
         <translation>Sky colour</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <source>tooltip EH SkySmooth Color</source>
         <translation>Denoise sky: choose Sky colour on the colour wheel or with the pipette.</translation>
     </message>
     <message>

@@ -4420,7 +4420,7 @@
         <translation>Débruitage nuages de couleur : améliore la netteté et le bruit du résultat.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <source>tooltip EH ColorClouds Radius</source>
         <translation>Débruitage nuages de couleur : règle Rayon.</translation>
     </message>
     <message>
@@ -4432,11 +4432,11 @@
         <translation>faible</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <source>tooltip EH ColorClouds Stärke</source>
         <translation>Débruitage nuages de couleur : règle Force.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Débruitage nuages de couleur : la courbe Masquage pondère l'effet selon la luminosité.</translation>
     </message>
     <message>
@@ -4448,15 +4448,15 @@
         <translation>Débruitage (bandes) : améliore la netteté et le bruit du résultat.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Débruitage (bandes) : règle Rayon.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Débruitage (bandes) : règle Intensité.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Débruitage (bandes) : la courbe Masquage pondère l'effet selon la luminosité.</translation>
     </message>
     <message>
@@ -4776,11 +4776,11 @@
         <translation>Débruitage du ciel : améliore la netteté et le bruit du résultat.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Radius</source>
+        <source>tooltip EH SkySmooth Radius</source>
         <translation>Débruitage du ciel : règle Rayon.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Débruitage du ciel : règle Netteté.</translation>
     </message>
     <message>
@@ -4788,7 +4788,7 @@
         <translation>Couleur du ciel</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <source>tooltip EH SkySmooth Color</source>
         <translation>Débruitage du ciel : choisir Couleur du ciel sur le cercle chromatique ou à la pipette.</translation>
     </message>
     <message>

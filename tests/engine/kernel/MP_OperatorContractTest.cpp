@@ -277,7 +277,9 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
                              "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover",
                              // the structure-guided sharpeners
                              "MP_calcPixelGradientSoften", "MP_calcPixelGradientHDSharpen",
-                             "MP_calcPixelGradientSharpen", "MP_calcPixelKernelSharpen", "MP_calcPixelDirSharpen"}) {
+                             "MP_calcPixelGradientSharpen", "MP_calcPixelKernelSharpen", "MP_calcPixelDirSharpen",
+                             // the wide bilateral denoisers
+                             "MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelSkySmooth"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);
