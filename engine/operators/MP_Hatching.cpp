@@ -19,12 +19,10 @@
 namespace {
 
 constexpr int kChunk = 65536;
-constexpr int kPending = 65535;
 constexpr int kBands = 4;
 
-// What the stroke tasks read: the stroke tables of the chunk are the engine's work tables, filled on
-// the driver's thread before the tasks run. A stroke's pending flag is touched only by the task that
-// draws it (the task whose rows hold it whole, or the final task running alone).
+// What the stroke tasks read; the stroke tables of the chunk are filled on the driver's thread
+// before the tasks run.
 struct StrokeBlock {
     int width, height;
     int stride;  // 16-bit values per pixel of the picture drawn into
@@ -33,52 +31,59 @@ struct StrokeBlock {
     unsigned short* picture;
 };
 
+// (p (16384 - w) + c w) >> 14: a weight of 0 keeps the pixel exactly.
 inline unsigned short mixed(int p, int c, int w) { return static_cast<unsigned short>((p * (16384 - w) + c * w) >> 14); }
 
 void strokeTask(TaskFuncParams t)
 {
     const StrokeBlock& b = *static_cast<const StrokeBlock*>(t.vparams);
+    MP_drawHatchingStrokes(b.picture, b.width, b.height, b.stride, b.slant, b.count, t.y_start, t.y_end);
+}
+
+}  // namespace
+
+void MP_drawHatchingStrokes(unsigned short* picture, int width, int height, int stride, float slant, int count,
+                            int firstRow, int endRow)
+{
     const float* xs = MP_temp_table;
     const float* ys = MP_temp2_table;
     const float* strengths = MP_temp3_table;
     const float* halves = MP_temp4_table;
     int* pending = MP_itemp_table;
-    const int W = b.width, H = b.height;
-    const std::size_t stride = static_cast<std::size_t>(b.stride);
-    for (int i = 0; i < b.count; ++i) {
+    const int W = width, H = height;
+    const std::size_t values = static_cast<std::size_t>(stride);
+    for (int i = 0; i < count; ++i) {
         const int y0 = static_cast<int>(ys[i]);
-        if (y0 < t.y_start) continue;
+        if (y0 < firstRow) continue;
         const float length = 2.0f * halves[i];
         const int y1 = y0 + static_cast<int>(length);
-        if (y1 >= t.y_end || pending[i] != kPending) continue;
+        if (y1 >= endRow || pending[i] != MP_HATCHING_PENDING) continue;  // only the drawing task touches the flag
         pending[i] = 0;
         if (y0 >= H || y1 < 0) continue;
-        const int cx = std::clamp(static_cast<int>(b.slant * length * 0.5f + xs[i]), 0, W - 1);
+        const int cx = std::clamp(static_cast<int>(slant * length * 0.5f + xs[i]), 0, W - 1);
         const int cy = std::clamp(static_cast<int>(length * 0.5f + ys[i]), 0, H - 1);
-        const unsigned short* cp = b.picture + (static_cast<std::size_t>(cy) * W + static_cast<std::size_t>(cx)) * stride;
+        const unsigned short* cp = picture + (static_cast<std::size_t>(cy) * W + static_cast<std::size_t>(cx)) * values;
         const int c[3] = {cp[0], cp[1], cp[2]};
         const float strength = strengths[i];
         const float step = 1.0f / length;
         float x = xs[i];
         const int last = std::min(y1, H - 1);
-        for (int y = y0; y < last; ++y, x += b.slant) {
+        for (int y = y0; y < last; ++y, x += slant) {
             const int xi = static_cast<int>(x);
             if (y < 0 || xi < 0 || xi >= W) continue;
             float taper = static_cast<float>(y - y0) * step;
             taper = taper < 0.8f ? taper * 1.25f : (taper - 0.8f) * -5.0f + 1.0f;
             const float D = (1.0f - (x - static_cast<float>(xi))) * strength * taper;
-            unsigned short* p = b.picture + (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(xi)) * stride;
+            unsigned short* p = picture + (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(xi)) * values;
             const int w1 = static_cast<int>(D * 16383.0f);
             for (int ch = 0; ch < 3; ++ch) p[ch] = mixed(p[ch], c[ch], w1);
             if (xi + 1 < W) {
                 const int w2 = static_cast<int>((1.0f - D) * strength * taper * 16383.0f);
-                for (int ch = 0; ch < 3; ++ch) p[stride + ch] = mixed(p[stride + ch], c[ch], w2);
+                for (int ch = 0; ch < 3; ++ch) p[values + ch] = mixed(p[values + ch], c[ch], w2);
             }
         }
     }
 }
-
-}  // namespace
 
 int MP_calcPixelHatching(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                          MP_Params* params)
@@ -120,7 +125,7 @@ int MP_calcPixelHatching(int width, int height, unsigned short* src, unsigned sh
             MP_temp2_table[j] = (static_cast<float>(j) / t * 1.4f - 0.2f) * static_cast<float>(height);
             MP_temp3_table[j] = static_cast<float>(r2) / 32768.0f * 0.4f * intensity;
             MP_temp4_table[j] = std::max(1.0f, base * (static_cast<float>(r3) / 32768.0f * 0.5f + 0.5f));
-            MP_itemp_table[j] = kPending;
+            MP_itemp_table[j] = MP_HATCHING_PENDING;
         }
         b.count = c1 - c0;
         if (const int status = MP_RunBands(strokeTask, record, height, kBands); status != MP_SUCCESS) return status;

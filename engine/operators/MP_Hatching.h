@@ -30,3 +30,12 @@
 // MP_OUTOFMEMORY when the copy cannot be had (destination untouched); MP_CANCELLED.
 int MP_calcPixelHatching(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                          MP_Params* params);
+
+// The stroke task: draws, in index order, every stroke i < count of the engine's stroke tables
+// (MP_temp_table start column, MP_temp2_table start row, MP_temp3_table strength, MP_temp4_table half
+// length L, MP_itemp_table pending flag) that is still pending and whose rows y0 .. y1 lie within
+// [firstRow, endRow), into picture (width x height pixels of stride 16-bit values), as above; it sets
+// the flag of each stroke it takes to 0, and draws it only when y0 < height and y1 >= 0.
+inline constexpr int MP_HATCHING_PENDING = 65535;
+void MP_drawHatchingStrokes(unsigned short* picture, int width, int height, int stride, float slant, int count,
+                            int firstRow, int endRow);
