@@ -41,8 +41,9 @@ struct StampBlock {
 // The mask of the stamp pixel (x, y) of a stamp whose corner is (left, top).
 inline int maskAt(const StampBlock& b, int left, int top, int x, int y, float inv)
 {
-    const int ty = static_cast<int>(static_cast<float>(y - top) * inv * static_cast<float>(b.th));
-    const int tx = static_cast<int>(static_cast<float>(x - left) * static_cast<float>(b.tw) * inv);
+    // Single-precision rounding may reach the texture's size on large stamps: kept on its last texel.
+    const int ty = std::min(b.th - 1, static_cast<int>(static_cast<float>(y - top) * inv * static_cast<float>(b.th)));
+    const int tx = std::min(b.tw - 1, static_cast<int>(static_cast<float>(x - left) * static_cast<float>(b.tw) * inv));
     return b.brush[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(b.tw) + static_cast<std::size_t>(tx)) * 3 + 1] >> 8;
 }
 

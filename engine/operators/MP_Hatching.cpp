@@ -110,9 +110,13 @@ int MP_calcPixelHatching(int width, int height, unsigned short* src, unsigned sh
         return status;
 
     MP_UI_SetRandomSeed(305419896);
-    const int N = static_cast<int>(static_cast<float>(height + width) * 250.0f * (0.01f + 0.99f * density));
-    const float base = std::sqrt(params->previewscalingfactor) * std::pow(static_cast<float>(height), 0.6f) *
-                       (0.01f + 0.99f * length);
+    // Sizes bounded whatever the record holds: at most 2^30 strokes, half lengths of at most 10^6 rows.
+    const float strokes = (static_cast<float>(height) + static_cast<float>(width)) * 250.0f * (0.01f + 0.99f * density);
+    const int N = strokes < 1073741824.0f ? static_cast<int>(strokes) : 1073741824;
+    float base = std::sqrt(params->previewscalingfactor) * std::pow(static_cast<float>(height), 0.6f) *
+                 (0.01f + 0.99f * length);
+    if (!(base >= 1.0f)) base = 1.0f;  // NaN or a non-positive preview scale
+    if (base > 1.0e6f) base = 1.0e6f;
     StrokeBlock b{width, height, dstStride, slant, 0, dst};
     const TaskFuncParams record = MP_PassRecord(b, nullptr, nullptr, params);
     for (int c0 = 0; c0 < N; c0 += kChunk) {

@@ -11,6 +11,7 @@
 //   p[2][0] "Richtung": slant s = (v - 0.5) 4 columns per row (0.5 vertical, 0 and 1: -2 and +2);
 //   p[3][0] "Intensität": strength r2 / 32768 0.4 v of each stroke;
 //   row 4 layer (mode, opacity %), row 5 selective areas.
+// Whatever the record holds, N is at most 2^30 and Lb is kept within 1 .. 10^6 rows.
 // Strokes, seed 305419896, in chunks of at most 65,536 (three draws r1, r2, r3 per stroke): start
 // column (r1 / 32768 1.2 - 0.1) width, start row (j / (n + 1) 1.4 - 0.2) height for stroke j of a
 // chunk of n. A stroke covers the rows y0 = trunc(start row) .. y1 = y0 + trunc(2L), its colour c is
