@@ -3,7 +3,9 @@
 # best of $RUNS (default 1) whole program runs on both sides:
 #   Hatching at "Dichte" 100 % (2.5 million strokes)   vs -sketch 0x20+120
 #   ChalkPaint at its defaults (paper 1)              vs -charcoal 2
-#   Paintbrush at its defaults (brush 1, 52 layers)   vs -paint 4
+#   Paintbrush at its defaults (brush 1, 52 layers)   vs -paint 16
+# -paint 16 paints over neighbourhoods of the size of our smallest stamps: at the defaults the 52
+# layers' stamps shrink from a half size of 76 pixels to one of 16 (first and last layer).
 # Both sides read and write the raw picture; the operator's own time is ours measured around the
 # call (median of $REPEAT in-place runs, default 1) and ImageMagick's estimated as its run minus a run
 # that only reads and writes the picture, timed just before it. ImageMagick runs under a policy of its
@@ -47,7 +49,7 @@ pair() {
 }
 pair hatching -sketch 0x20+120
 pair chalk -charcoal 2
-pair brushstrokes -paint 4
+pair brushstrokes -paint 16
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "*_s: whole program runs in seconds, reading and writing the raw picture included; ours_op_ms: the"

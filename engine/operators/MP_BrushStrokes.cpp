@@ -38,14 +38,16 @@ struct StampBlock {
     const int* offset;  // 65,536 jitter offsets
 };
 
-// The mask of the stamp pixel (x, y) of a stamp whose corner is (left, top).
-inline int maskAt(const StampBlock& b, int left, int top, int x, int y, float inv)
+// Texel index of each stamp offset 0 .. 2B - 1 along a side of n texels: trunc(k n / 2B) (for rows
+// trunc(k / 2B n)), kept below n where single-precision rounding reaches it on large stamps.
+inline int texelOf(int k, float inv, int n, bool rows)
 {
-    // Single-precision rounding may reach the texture's size on large stamps: kept on its last texel.
-    const int ty = std::min(b.th - 1, static_cast<int>(static_cast<float>(y - top) * inv * static_cast<float>(b.th)));
-    const int tx = std::min(b.tw - 1, static_cast<int>(static_cast<float>(x - left) * static_cast<float>(b.tw) * inv));
-    return b.brush[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(b.tw) + static_cast<std::size_t>(tx)) * 3 + 1] >> 8;
+    const float t = rows ? static_cast<float>(k) * inv * static_cast<float>(n) : static_cast<float>(k) * static_cast<float>(n) * inv;
+    const int i = static_cast<int>(t);
+    return i < n ? i : n - 1;
 }
+
+constexpr int kTexelTable = 4096;  // stamp sides up to this use tables of texel offsets
 
 void stampTask(TaskFuncParams t)
 {
@@ -53,6 +55,19 @@ void stampTask(TaskFuncParams t)
     const int W = b.width, H = b.height, B = b.B;
     const float inv = 1.0f / static_cast<float>(2 * B);
     const std::size_t ss = static_cast<std::size_t>(b.sourceStride), cs = static_cast<std::size_t>(b.canvasStride);
+    // Offsets of the green value of each stamp column within a texture row, and of each stamp row's
+    // texture row; the same for every stamp of the layer.
+    const bool tables = 2 * B <= kTexelTable;
+    int columnOffset[kTexelTable], rowOffset[kTexelTable];
+    if (tables)
+        for (int k = 0; k < 2 * B; ++k) {
+            columnOffset[k] = 3 * texelOf(k, inv, b.tw, false) + 1;
+            rowOffset[k] = 3 * b.tw * texelOf(k, inv, b.th, true);
+        }
+    auto maskRow = [&](int k) { return b.brush + (tables ? rowOffset[k] : 3 * b.tw * texelOf(k, inv, b.th, true)); };
+    auto maskAt = [&](const unsigned short* row, int k) {
+        return row[tables ? columnOffset[k] : 3 * texelOf(k, inv, b.tw, false) + 1] >> 8;
+    };
     for (int gy = -B; gy < H + B; gy += 2 * B)
         for (int gx = -B; gx < W + B; gx += 2 * B) {
             const int n = static_cast<int>(static_cast<float>(gx) * 0.1415926f * 17.0f +
@@ -65,9 +80,10 @@ void stampTask(TaskFuncParams t)
             if (p0 >= p1 || x0 >= x1) continue;
             std::int64_t sum[3] = {0, 0, 0}, count = 0;
             for (int y = y0; y < y1; ++y) {
+                const unsigned short* mask = maskRow(y - top);
                 const unsigned short* s = b.source + (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x0)) * ss;
                 for (int x = x0; x < x1; ++x, s += ss)
-                    if (maskAt(b, left, top, x, y, inv) > 3) {
+                    if (maskAt(mask, x - left) > 3) {
                         for (int c = 0; c < 3; ++c) sum[c] += s[c] >> 3;
                         ++count;
                     }
@@ -75,13 +91,15 @@ void stampTask(TaskFuncParams t)
             if (count == 0) continue;  // no texel of the brush is inside: nothing to paint
             int m[3];
             for (int c = 0; c < 3; ++c) m[c] = static_cast<int>(sum[c] / count) * 8;
+            const int keep = 16384 - b.k;
             for (int y = p0; y < p1; ++y) {
+                const unsigned short* mask = maskRow(y - top);
                 unsigned short* w = b.canvas + (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x0)) * cs;
                 for (int x = x0; x < x1; ++x, w += cs) {
-                    const int a = maskAt(b, left, top, x, y, inv);
+                    const int a = maskAt(mask, x - left);
                     if (a <= 3) continue;
                     for (int c = 0; c < 3; ++c) {
-                        const int v = ((16384 - b.k) * w[c] + m[c] * b.k) >> 14;
+                        const int v = (keep * w[c] + m[c] * b.k) >> 14;
                         w[c] = static_cast<unsigned short>((v * a + w[c] * (256 - a)) >> 8);
                     }
                 }
