@@ -417,7 +417,8 @@ DRAW = {
     "wave": wave, "puzzle": puzzle, "vignette": vignette, "obscura": obscura, "frame": frame, "motif": motif,
     "flag": flag, "tone": tone, "grain": grain, "dust": dust, "light": light, "glow": glow,
     "lightborder": lightborder, "leak": leak, "firework": firework, "spot": spot, "scene": scene,
-    "structure": structure, "brushstamp": brushstamp, "chalkpaper": chalkpaper,
+    "structure": structure,
+    "brushstamp": brushstamp, "chalkpaper": chalkpaper,
 }
 
 
