@@ -39,6 +39,8 @@ TEXTURES = [
     ("2d_puzzle%d.dat", 1, 7, 33, PUZZLE_SIZES, 8, "puzzle"),
     ("2d_linen%02d.dat", 1, 7, 46, (512, 512), 8, "linen"),
     ("2d_wave%02d.dat", 1, 4, 400, (1024, 1024), 8, "wave"),
+    ("2d_pbrush%02d.dat", 1, 32, 440, (64, 64), 16, "brushstamp"),
+    ("2d_chalk%02d.dat", 1, 4, 510, (512, 512), 8, "chalkpaper"),
     # group "Addon/textures_an", loaded after the 2d group
     ("an_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
     ("an_Staub%02d.dat", 1, 7, 61, (512, 512), 16, "dust"),
@@ -383,12 +385,40 @@ def scene(rng, w, h, k):  # a second exposure: sky, hills and a sun
     return tuple(np.where(sun, 1.0, np.where(hill, gc, sc)) for sc, gc in zip(sky, ground))
 
 
+def brushstamp(rng, w, h, k):  # green: the mask of one brush stamp, bristles in a soft irregular outline
+    x, y = grid(w, h)
+    u, v = (x + 0.5) / w * 2.0 - 1.0, (y + 0.5) / h * 2.0 - 1.0
+    angle = np.pi * (k % 8) / 8.0 + rng.uniform(-0.2, 0.2)
+    along = u * np.cos(angle) + v * np.sin(angle)
+    across = -u * np.sin(angle) + v * np.cos(angle)
+    stretch = [1.0, 1.4, 1.8, 2.4][(k // 8) % 4]  # round dabs first, long flat strokes last
+    radius = np.hypot(along / 0.95, across * stretch / 0.95)
+    theta = np.arctan2(across, along)
+    edge = 0.78 + sum(rng.uniform(0.02, 0.08) * np.cos(n * theta + rng.uniform(0, 2 * np.pi)) for n in range(2, 7))
+    outline = np.clip((edge - radius) / 0.22, 0.0, 1.0)
+    outline = outline * outline * (3.0 - 2.0 * outline)
+    line = np.clip(((across + 1.0) * 0.5 * (w - 1)).astype(int), 0, w - 1)
+    bristles = rng.uniform(0.35, 1.0, w)[line] * (0.85 + 0.15 * np.cos(along * np.pi * rng.uniform(2, 6)))
+    return grey(np.clip(outline * bristles, 0.0, 1.0))
+
+
+def chalkpaper(rng, w, h, k):  # green: the grain of a chalk paper, bright tops with dark pits
+    fine = periodic_noise(rng, w, h, [140, 90, 60, 200][k % 4])
+    coarse = periodic_noise(rng, w, h, [30, 18, 12, 40][k % 4])
+    tooth = normalised(0.6 * fine + 0.4 * coarse)
+    if k % 4 == 2:  # laid paper: fine ribs across the sheet
+        _, y = grid(w, h)
+        tooth = normalised(tooth + 0.35 * np.sin(2 * np.pi * y / 8.0))
+    return grey(np.clip(0.15 + 0.85 * tooth ** 0.6, 0.0, 1.0))
+
+
 DRAW = {
     "fabric": fabric, "crack": crack, "linen": linen, "stone": stone, "paper": paper, "metal": metal,
     "wave": wave, "puzzle": puzzle, "vignette": vignette, "obscura": obscura, "frame": frame, "motif": motif,
     "flag": flag, "tone": tone, "grain": grain, "dust": dust, "light": light, "glow": glow,
     "lightborder": lightborder, "leak": leak, "firework": firework, "spot": spot, "scene": scene,
     "structure": structure,
+    "brushstamp": brushstamp, "chalkpaper": chalkpaper,
 }
 
 

@@ -19,7 +19,9 @@
 #include "MP_BlackWhitePoint.h"
 #include "MP_BlendBack.h"
 #include "MP_Border.h"
+#include "MP_BrushStrokes.h"
 #include "MP_BubbleTea.h"
+#include "MP_ChalkDrawing.h"
 #include "MP_ChrominanceHD.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorGradation.h"
@@ -49,6 +51,7 @@
 #include "MP_FlattenFog.h"
 #include "MP_FocusStack.h"
 #include "MP_GaussSmooth.h"
+#include "MP_Hatching.h"
 #include "MP_Glows.h"
 #include "MP_GradientGuided.h"
 #include "MP_Grain.h"
@@ -455,7 +458,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(AddReflector), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
     {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
-    {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(ChalkPaint), .layerRow = 6, .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
     {MP_BUILT(ComicPaint), .importance = 2, .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
     {MP_UNBUILT(Cubify), .geometryRow = 5},
@@ -463,7 +466,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Halftone), .layerRow = 3, .geometryRow = 4},
-    {MP_UNBUILT(Hatching), .geometryRow = 5},
+    {MP_BUILT(Hatching), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
@@ -473,7 +476,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Oelbild), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Oilpaint), .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
-    {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Paintbrush), .layerRow = 7, .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Painting), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(PencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},

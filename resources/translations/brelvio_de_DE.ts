@@ -6512,6 +6512,98 @@
         <translation>Wachsbild: Position im Bild; klicken oder ziehen.</translation>
     </message>
     <message>
+        <source>Kreidezeichnung</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Kreidezeichnung: zeichnet das Bild mit Kreide auf eine farbige Tafel; starke Kanten werden zu weichen Kreidestrichen auf Papierstruktur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Kreidezeichnung: Papierstruktur unter der Kreide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Kreidezeichnung: wie viele feine Unterschiede zu Kreidestrichen werden; höher zeichnet mehr Details.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Kreidezeichnung: Größe der Kreidestriche und des Papierkorns; höher zeichnet feiner.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Kreidezeichnung: von den Farben des Bildes bis zu weißer Kreide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Kreidezeichnung: Anteil des Bildes im Hintergrund; ganz links nur die Tafelfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Kreidezeichnung: Farbe der Tafel.</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Pinselstriche: malt das Bild in Schichten von Pinseltupfern in den Farben darunter neu, mit einem Relief der Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Pinselstriche: Form des Pinsels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Pinselstriche: Anzahl der Farbschichten; mehr Schichten decken feiner.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Pinselstriche: Größe der Pinseltupfer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Pinselstriche: wie stark jeder Tupfer die Farbe darunter deckt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Pinselstriche: wählt eine andere zufällige Anordnung der Tupfer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Pinselstriche: Stärke des Farbreliefs; ganz links kein Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Pinselstriche: Richtung des Lichts auf dem Relief; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Schraffur: bedeckt das Bild mit kurzen schrägen Bleistiftstrichen in den Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Schraffur: Anzahl der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Schraffur: Länge der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Schraffur: Neigung der Striche; in der Mitte senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Schraffur: Deckkraft der Striche; ganz links bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>Weiches Relief</source>
         <translation>Weiches Relief</translation>
     </message>

@@ -6512,6 +6512,98 @@
         <translation>Wax painting: Position in the picture; click or drag.</translation>
     </message>
     <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Chalk drawing: draws the picture in chalk on a coloured board; strong edges become soft chalk strokes on a paper grain.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Chalk drawing: the paper grain under the chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Chalk drawing: how many fine differences become chalk strokes; higher draws more detail.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Chalk drawing: size of the strokes and of the paper grain; higher draws finer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Chalk drawing: from the picture's own colours to white chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Chalk drawing: share of the picture in the background; fully left only the board colour.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Chalk drawing: colour of the board.</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Brush strokes: repaints the picture in layers of brush dabs in the colours beneath them, with a relief of the paint.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Brush strokes: shape of the brush.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Brush strokes: number of paint layers; more layers cover more finely.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Brush strokes: size of the dabs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Brush strokes: how strongly each dab covers the paint beneath.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Brush strokes: picks another random arrangement of the dabs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Brush strokes: strength of the paint's relief; fully left none.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Brush strokes: where the light on the relief comes from; click or drag.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hatching: covers the picture with short slanted pencil strokes in the picture's colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Hatching: number of strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Hatching: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Hatching: slant of the strokes; upright in the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Hatching: opacity of the strokes; fully left leaves the picture unchanged.</translation>
+    </message>
+    <message>
         <source>Weiches Relief</source>
         <translation>Soft relief</translation>
     </message>

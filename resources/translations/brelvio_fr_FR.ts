@@ -6512,6 +6512,98 @@
         <translation>Peinture à la cire : Position dans l'image ; cliquer ou glisser.</translation>
     </message>
     <message>
+        <source>Kreidezeichnung</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Dessin à la craie : dessine l'image à la craie sur un tableau coloré ; les contours marqués deviennent des traits de craie doux sur le grain du papier.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Dessin à la craie : grain du papier sous la craie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Dessin à la craie : combien de fines différences deviennent des traits ; plus haut dessine plus de détails.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Dessin à la craie : taille des traits et du grain du papier ; plus haut dessine plus fin.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Dessin à la craie : des couleurs de l'image jusqu'à la craie blanche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Dessin à la craie : part de l'image dans le fond ; tout à gauche, la seule couleur du tableau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Dessin à la craie : couleur du tableau.</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Coups de pinceau : repeint l'image en couches de touches de pinceau aux couleurs qu'elles recouvrent, avec un relief de la peinture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Coups de pinceau : forme du pinceau.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Coups de pinceau : nombre de couches de peinture ; plus de couches couvrent plus finement.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Coups de pinceau : taille des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Coups de pinceau : force avec laquelle chaque touche couvre la peinture en dessous.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Coups de pinceau : choisit une autre disposition aléatoire des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Coups de pinceau : force du relief de la peinture ; tout à gauche, aucun.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Coups de pinceau : d'où vient la lumière sur le relief ; cliquer ou faire glisser.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hachures : couvre l'image de courts traits de crayon obliques aux couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Hachures : nombre de traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Hachures : longueur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Hachures : inclinaison des traits ; verticaux au milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Hachures : opacité des traits ; tout à gauche, l'image reste inchangée.</translation>
+    </message>
+    <message>
         <source>Weiches Relief</source>
         <translation>Relief doux</translation>
     </message>

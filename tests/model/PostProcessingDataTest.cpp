@@ -789,3 +789,46 @@ TEST(PostProcessingDataTest, EdgeAndFocusBlurEntriesCarryTheirControls)
         },
         true);
 }
+
+// The texture drawings: names, versions, slider ranges and defaults as their drivers read them, the
+// texture choosers marked as such over their slot ranges, and none offered for panoramas.
+TEST(PostProcessingDataTest, ChalkBrushStrokeAndHatchingEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelChalkPaint", "Kreidezeichnung", "artwork", "14",
+             {"slider|tooltip AR ChalkPaint Typ|0.00|idx1|idx7|510|513",
+              "slider|tooltip AR ChalkPaint Details|0.75|gering|hoch|1|100",
+              "slider|tooltip AR ChalkPaint Feinheit|0.50|gering|hoch|1|100",
+              "slider|tooltip AR ChalkPaint Bleichen|1.00|farbig|weiß|0|100",
+              "slider|tooltip AR ChalkPaint Blenden|0.00|gering|hoch|0|100", "color|tooltip CO ChalkPaint Color", layer,
+              areas}},
+            {"MP_calcPixelPaintbrush", "Pinselstriche", "artwork", "4",
+             {"slider|tooltip AR Paintbrush Typ|0.00|idx1|idx7|440|471",
+              "slider|tooltip AR Paintbrush Farbschichten|0.50|gering|hoch|1|100",
+              "slider|tooltip AR Paintbrush Größe|0.40|klein|groß|0|100",
+              "slider|tooltip AR Paintbrush Deckkraft|0.60|gering|hoch|0|100",
+              "slider|tooltip AR Paintbrush Zufall|0.50|-|+|0|1000",
+              "slider|tooltip AR Paintbrush Relief|0.50|schwach|stark|0|100", "position|tooltip AR Paintbrush Position",
+              layer, areas}},
+            {"MP_calcPixelHatching", "Schraffur", "artwork", "4",
+             {"slider|tooltip AR Hatching Dichte|0.495|gering|hoch|1|100",
+              "slider|tooltip AR Hatching Länge|0.70|kurz|lang|1|100",
+              "slider|tooltip AR Hatching Richtung|0.28|links|rechts|-65|65",
+              "slider|tooltip AR Hatching Intensity|0.50|gering|hoch|0|100", layer, areas}},
+        },
+        true);
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement op = operators.at(i).toElement();
+        const QString kernel = op.attribute("kernel");
+        if (kernel != "MP_calcPixelChalkPaint" && kernel != "MP_calcPixelPaintbrush" && kernel != "MP_calcPixelHatching")
+            continue;
+        SCOPED_TRACE(kernel.toStdString());
+        EXPECT_EQ(op.attribute("pano"), "0");
+        const QDomElement first = op.firstChildElement("slider");
+        EXPECT_EQ(first.attribute("hastexture"), kernel == "MP_calcPixelHatching" ? "0" : "1");
+    }
+}
