@@ -75,11 +75,10 @@ void fillColumnTerms(const MP_StreakPass& pass, const float* prefix, int dy0, in
     }
 }
 
-void atomicAdd(std::uint64_t& cell, float value)
+// One deposit in fixed point (truncated); nothing for a value that is not positive.
+std::uint64_t fixedGlow(float value)
 {
-    if (!(value > 0.0f)) return;
-    const auto v = static_cast<std::uint64_t>(static_cast<double>(value) * MP_STREAK_GLOW_ONE);
-    std::atomic_ref<std::uint64_t>(cell).fetch_add(v, std::memory_order_relaxed);
+    return value > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(value) * MP_STREAK_GLOW_ONE) : 0;
 }
 
 }  // namespace
@@ -247,10 +246,24 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
             float I = p.I0;
             float dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
             float dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
+            // Deposits into one cell in a row are summed here and added at once when the walk moves on:
+            // each is still converted on its own, so the sums stay exact.
+            std::uint64_t* pending = nullptr;
+            std::uint64_t sum[3] = {0, 0, 0};
+            const auto flush = [&] {
+                if (pending)
+                    for (int c = 0; c < 3; ++c)
+                        if (sum[c]) std::atomic_ref<std::uint64_t>(pending[c]).fetch_add(sum[c], std::memory_order_relaxed);
+                sum[0] = sum[1] = sum[2] = 0;
+            };
             const auto deposit = [&](int X, int Y) {
                 std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
+                if (cell != pending) {
+                    flush();
+                    pending = cell;
+                }
                 for (int c = 0; c < 3; ++c) {
-                    atomicAdd(cell[c], K[c] * I);
+                    sum[c] += fixedGlow(K[c] * I);
                     K[c] += step[c];
                 }
                 I *= p.q;
@@ -280,6 +293,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
                     deposit(X, Y);
                 }
             }
+            flush();
         }
 }
 
