@@ -10,11 +10,11 @@
 #                                                           (normalised: convolve:scale=!)
 # Ours: the operator call alone (median of 3 in-place runs of bench_StreakBlursBench --run-raw; the
 # Kirlian glow once, for its memory), with the growth of the resident size while it ran: the flow
-# blurs stay within their plane, gradient data, accumulation and (fluid) transposed copies, 22 and
-# 34 bytes a pixel, the glow within about 1 GiB (base image, gradient data, one shared fixed-point
-# glow layer and the random field), each plus 64 MiB. Peers: their whole run minus a run that only
-# reads and writes the picture. Prints both times per pair; the last line is "ratio: N.NNx", the
-# peers' summed time over ours.
+# blurs stay within their plane, gradient data, accumulation and walk records (source and gradient
+# in one place), 32 bytes a pixel, the glow within about 1 GiB (base image, gradient data, one shared
+# fixed-point glow layer and the random field), each plus 64 MiB. Peers: their whole run minus a run
+# that only reads and writes the picture. Prints both times per pair; the last line is "ratio:
+# N.NNx", the peers' summed time over ours.
 #
 # Usage: bench/streak_blurs_vs_peers.sh [BUILD_DIR | path/to/bench_StreakBlursBench]
 #   default: ${BUILD_DIR:-build/release}. Needs gmic and ImageMagick.
@@ -65,9 +65,9 @@ pair() {
   OURS_SUM=$(awk -v a="$OURS_SUM" -v b="$OURS" 'BEGIN { print a + b }')
   PEER_SUM=$(awk -v a="$PEER_SUM" -v b="$peer" 'BEGIN { print a + b }')
 }
-pair softkirlian 22 "$GMIC_IO" "gmic -smooth 50" \
+pair softkirlian 32 "$GMIC_IO" "gmic -smooth 50" \
   gmic -v -1 "$WORK/in.tif" -smooth 50,0.7,0.3,0.6,1.1,0.8,30,2,0,1 -o "$WORK/s.tif,ushort"
-pair fluidkirlian 34 "$GMIC_IO" "gmic -smooth 75" \
+pair fluidkirlian 32 "$GMIC_IO" "gmic -smooth 75" \
   gmic -v -1 "$WORK/in.tif" -smooth 75,0.7,0.3,0.6,1.1,0.8,30,2,0,1 -o "$WORK/f.tif,ushort"
 pair bokehblur 8 "$IM_IO" "convert -morphology Convolve Disk:20" \
   "$CONVERT" "${RAW[@]}" "rgb:$WORK/in.raw" -define 'convolve:scale=!' -morphology Convolve Disk:20 \

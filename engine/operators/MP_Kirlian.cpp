@@ -217,15 +217,16 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
 
 namespace {
 
-// One flow walk: the images walked (the source or its transposed copy and the gradient data
-// alike), the gains of the two steps and the accumulation (three floats a pixel of the walked
-// layout).
+// One flow walk: the images walked (the source and the gradient data, or their transposed copy
+// with both in one record a pixel, so that a step reads one place), the gains of the two steps and
+// the accumulation (three floats a pixel of the walked layout).
 struct FlowWalk {
     int width = 0, height = 0;  // of the walked images
     const unsigned short* source = nullptr;
     int sourceStride = 3;
     const unsigned short* gradient = nullptr;
-    int firstChannel = 0, secondChannel = 2;  // gradient channel of the x step and of the y step
+    int gradientStride = 3;
+    int firstChannel = 0, secondChannel = 2;  // gradient value of the x step and of the y step
     float firstGain = 0.0f, secondGain = 0.0f, firstDrift = 0.0f;
     int samples = 1;  // t
     int geometryRow = 4;
@@ -235,41 +236,68 @@ struct FlowWalk {
     float* accumulation = nullptr;
 };
 
+// The walkers of eight neighbouring pixels advance together, one step each in turn: every step
+// waits for the gradient value its position points at, and independent walkers fill that wait.
 void walkRows(TaskFuncParams t)
 {
     const FlowWalk& w = *static_cast<const FlowWalk*>(t.vparams);
-    const std::size_t W = static_cast<std::size_t>(w.width), ss = static_cast<std::size_t>(w.sourceStride);
+    const std::size_t W = static_cast<std::size_t>(w.width), ss = static_cast<std::size_t>(w.sourceStride),
+                      gs = static_cast<std::size_t>(w.gradientStride);
+    constexpr int kLanes = 8;
+    struct Walker {
+        float px, py, vx, vy, sum[3];
+        int taken, samples;
+    };
     for (int y = t.y_start; y < t.y_end; ++y)
-        for (int x = 0; x < w.width; ++x) {
-            int m = w.samples;
-            if (w.geometry) {
-                const float o = w.transposed ? MP_calcGeometryMethodOpacity(y, x, w.height, w.width, w.geometryRow, w.params)
-                                             : MP_calcGeometryMethodOpacity(x, y, w.width, w.height, w.geometryRow,
-                                                                            w.params);
-                m = std::max(1, static_cast<int>(o * static_cast<float>(w.samples)));
+        for (int x0 = 0; x0 < w.width; x0 += kLanes) {
+            const int lanes = std::min(kLanes, w.width - x0);
+            Walker walkers[kLanes];
+            bool live[kLanes] = {};
+            for (int l = 0; l < lanes; ++l) {
+                const int x = x0 + l;
+                int m = w.samples;
+                if (w.geometry) {
+                    const float o = w.transposed
+                                        ? MP_calcGeometryMethodOpacity(y, x, w.height, w.width, w.geometryRow, w.params)
+                                        : MP_calcGeometryMethodOpacity(x, y, w.width, w.height, w.geometryRow, w.params);
+                    m = std::max(1, static_cast<int>(o * static_cast<float>(w.samples)));
+                }
+                walkers[l] = {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f, 0.0f, {0, 0, 0}, 0, m};
+                live[l] = true;
             }
-            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f, vx = 0.0f, vy = 0.0f;
-            float sum[3] = {0.0f, 0.0f, 0.0f};
-            int taken = 0;
-            for (;;) {
-                const std::size_t at = static_cast<std::size_t>(static_cast<int>(py)) * W +
-                                       static_cast<std::size_t>(static_cast<int>(px));
-                const unsigned short* s = w.source + at * ss;
-                sum[0] += s[0];
-                sum[1] += s[1];
-                sum[2] += s[2];
-                if (++taken >= m) break;
-                const unsigned short* g = w.gradient + 3 * at;
-                vx += w.firstGain * (static_cast<float>(g[w.firstChannel]) - 32767.0f) * kToUnit + w.firstDrift;
-                px += vx;
-                if (static_cast<int>(px) < 0 || static_cast<int>(px) > w.width - 1) break;
-                vy += w.secondGain * (static_cast<float>(g[w.secondChannel]) - 32767.0f) * kToUnit;
-                py += vy;
-                if (static_cast<int>(py) < 0 || static_cast<int>(py) > w.height - 1) break;
+            for (int alive = lanes; alive > 0;)
+                for (int l = 0; l < lanes; ++l) {
+                    if (!live[l]) continue;
+                    Walker& k = walkers[l];
+                    const std::size_t at = static_cast<std::size_t>(static_cast<int>(k.py)) * W +
+                                           static_cast<std::size_t>(static_cast<int>(k.px));
+                    const unsigned short* s = w.source + at * ss;
+                    k.sum[0] += s[0];
+                    k.sum[1] += s[1];
+                    k.sum[2] += s[2];
+                    bool done = ++k.taken >= k.samples;
+                    if (!done) {
+                        const unsigned short* g = w.gradient + gs * at;
+                        k.vx += w.firstGain * (static_cast<float>(g[w.firstChannel]) - 32767.0f) * kToUnit + w.firstDrift;
+                        k.px += k.vx;
+                        done = static_cast<int>(k.px) < 0 || static_cast<int>(k.px) > w.width - 1;
+                        if (!done) {
+                            k.vy += w.secondGain * (static_cast<float>(g[w.secondChannel]) - 32767.0f) * kToUnit;
+                            k.py += k.vy;
+                            done = static_cast<int>(k.py) < 0 || static_cast<int>(k.py) > w.height - 1;
+                        }
+                    }
+                    if (done) {
+                        live[l] = false;
+                        --alive;
+                    }
+                }
+            for (int l = 0; l < lanes; ++l) {
+                const Walker& k = walkers[l];
+                float* a = w.accumulation + 3 * (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x0 + l));
+                const float inv = 1.0f / static_cast<float>(k.taken);
+                for (int c = 0; c < 3; ++c) a[c] = k.sum[c] * inv;
             }
-            float* a = w.accumulation + 3 * (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x));
-            const float inv = 1.0f / static_cast<float>(taken);
-            for (int c = 0; c < 3; ++c) a[c] = sum[c] * inv;
         }
 }
 
@@ -322,18 +350,37 @@ void mergeFlowRows(TaskFuncParams t)
         }
 }
 
-// Element (x, y) of the rows [y0, y1) of a width-wide picture to index x * height + y.
-void transposeRows(const unsigned short* from, int stride, unsigned short* to, int width, int height, int y0, int y1)
+constexpr int kRecord = 5;  // walk record: source R, G, B, gradient red, blue
+
+void packRecord(const unsigned short* source, const unsigned short* gradient, std::size_t i, unsigned short* d)
 {
-    for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned short* s =
-                from + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * static_cast<std::size_t>(stride);
-            unsigned short* d = to + 3 * (static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + y);
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
-        }
+    d[0] = source[3 * i];
+    d[1] = source[3 * i + 1];
+    d[2] = source[3 * i + 2];
+    d[3] = gradient[3 * i];
+    d[4] = gradient[3 * i + 2];
+}
+
+// The walk records of the rows [y0, y1): pixel (x, y) at record y * width + x, or transposed at
+// x * height + y (in tiles of 64 x 64, so that both sides stay in the cache).
+void packRows(const unsigned short* source, const unsigned short* gradient, unsigned short* to, bool transposed,
+              int width, int height, int y0, int y1)
+{
+    if (!transposed) {
+        const std::size_t end = static_cast<std::size_t>(y1) * static_cast<std::size_t>(width);
+        for (std::size_t i = static_cast<std::size_t>(y0) * static_cast<std::size_t>(width); i < end; ++i)
+            packRecord(source, gradient, i, to + kRecord * i);
+        return;
+    }
+    constexpr int kTile = 64;
+    for (int ty = y0; ty < y1; ty += kTile)
+        for (int tx = 0; tx < width; tx += kTile)
+            for (int x = tx; x < std::min(width, tx + kTile); ++x)
+                for (int y = ty; y < std::min(y1, ty + kTile); ++y) {
+                    const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
+                    packRecord(source, gradient, i,
+                               to + kRecord * (static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + y));
+                }
 }
 
 int flowBlur(const MP_KernelEntry& row, bool fluid, int width, int height, unsigned short* src, unsigned short* dst,
@@ -354,15 +401,10 @@ int flowBlur(const MP_KernelEntry& row, bool fluid, int width, int height, unsig
     const auto plane = allocate<float>(pixels);
     const auto gradient = allocate<unsigned short>(3 * pixels);
     const auto accumulation = allocate<float>(3 * pixels);
-    std::unique_ptr<unsigned short[]> packed, turnedSource, turnedGradient;
+    const auto records = allocate<unsigned short>(kRecord * pixels);
+    std::unique_ptr<unsigned short[]> packed;
     if (stride != 3) packed = allocate<unsigned short>(3 * pixels);  // the machinery reads 3 values a pixel
-    if (fluid) {
-        turnedSource = allocate<unsigned short>(3 * pixels);
-        turnedGradient = allocate<unsigned short>(3 * pixels);
-    }
-    if (!plane || !gradient || !accumulation || (stride != 3 && !packed) ||
-        (fluid && (!turnedSource || !turnedGradient)))
-        return MP_OUTOFMEMORY;
+    if (!plane || !gradient || !accumulation || !records || (stride != 3 && !packed)) return MP_OUTOFMEMORY;
     if (const int status = MP_calcPrepareGeometry(width, height, row.geometryRow, params); status != MP_SUCCESS)
         return status;
     if (packed) {
@@ -393,32 +435,33 @@ int flowBlur(const MP_KernelEntry& row, bool fluid, int width, int height, unsig
     walk.geometryRow = row.geometryRow;
     walk.params = params;
     walk.accumulation = accumulation.get();
+    if (!fluid) stamp = MP_UI_GetActualTime();
+    const unsigned short* base = pass.base;
+    if (const int status = MP_ForEachBand(height,
+                                          [&](int y0, int y1, int) {
+                                              packRows(base, gradient.get(), records.get(), fluid, width, height, y0,
+                                                       y1);
+                                          });
+        status != MP_SUCCESS)
+        return status;
+    walk.source = records.get();
+    walk.sourceStride = kRecord;
+    walk.gradient = records.get() + 3;
+    walk.gradientStride = kRecord;
     if (fluid) {
-        const unsigned short* base = pass.base;
-        if (const int status = MP_ForEachBand(height,
-                                              [&](int y0, int y1, int) {
-                                                  transposeRows(base, 3, turnedSource.get(), width, height, y0, y1);
-                                                  transposeRows(gradient.get(), 3, turnedGradient.get(), width,
-                                                                height, y0, y1);
-                                              });
-            status != MP_SUCCESS)
-            return status;
         walk.width = height;
         walk.height = width;
-        walk.source = turnedSource.get();
-        walk.gradient = turnedGradient.get();
-        walk.firstChannel = 2;
+        walk.firstChannel = 1;  // blue
         walk.firstGain = e;
         walk.firstDrift = -0.15f;
-        walk.secondChannel = 0;
+        walk.secondChannel = 0;  // red
         walk.secondGain = 2.0f * e;
         walk.transposed = true;
     } else {
-        stamp = MP_UI_GetActualTime();
         walk.width = width;
         walk.height = height;
-        walk.source = pass.base;
-        walk.gradient = gradient.get();
+        walk.firstChannel = 0;
+        walk.secondChannel = 1;
         walk.firstGain = walk.secondGain = e;
     }
     if (const int status = MP_runStreakWalk(walkRows, &walk, walk.height, fluid ? 32 : 8); status != MP_SUCCESS)

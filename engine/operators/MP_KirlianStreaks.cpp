@@ -428,13 +428,17 @@ int MP_runStreakWalk(MP_TaskFunc task, void* record, int rows, int rowsPerTask)
     const int batches = std::max(1, rows / (threads * std::max(1, rowsPerTask)));
     TaskFuncParams base{};
     base.vparams = record;
-    return MP_RunBandsInBatches(
-        task, base, rows, batches,
-        [](int, int end, void* context) {
-            const int n = *static_cast<const int*>(context);
-            if (n > 0) MP_ReportProgress(static_cast<float>(end) / static_cast<float>(n));
-        },
-        &rows);
+    // Walks differ in length from row to row: four bands a thread keep every thread busy to a batch's end.
+    int start = 0;
+    for (int i = 1; i <= batches; ++i) {
+        const int end = i == batches ? rows : static_cast<int>(static_cast<double>(i) / batches * rows);
+        if (end <= start) continue;
+        if (const int status = MP_RunBands(task, base, end - start, 4 * threads, start); status != MP_SUCCESS)
+            return status;
+        MP_ReportProgress(static_cast<float>(end) / static_cast<float>(rows));
+        start = end;
+    }
+    return MP_SUCCESS;
 }
 
 int MP_streakGlowMaximum(const MP_StreakPass& pass, std::uint64_t* maximum)

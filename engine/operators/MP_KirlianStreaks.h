@@ -122,8 +122,8 @@ int MP_runStreakRows(MP_TaskFunc task, MP_StreakPass& pass);
 // The gradient data in batched bands without progress. Allocates its work slots (one per thread);
 // MP_OUTOFMEMORY when they cannot be had (nothing written).
 int MP_runStreakData(MP_StreakPass& pass);
-// A walk task (streaks, or a driver's own) in max(1, trunc(rows / (threads * rowsPerTask))) batches,
-// reporting progress rows done / rows after each.
+// A walk task (streaks, or a driver's own) in max(1, trunc(rows / (threads * rowsPerTask))) batches of
+// four bands a thread, reporting progress rows done / rows after each.
 int MP_runStreakWalk(MP_TaskFunc task, void* record, int rows, int rowsPerTask);
 // The largest value of the fixed-point glow layer into *maximum, in one batch of row bands.
 int MP_streakGlowMaximum(const MP_StreakPass& pass, std::uint64_t* maximum);
