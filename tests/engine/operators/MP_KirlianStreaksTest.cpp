@@ -133,11 +133,13 @@ TEST_F(StreakMachinery, GradientDataFollowsItsDefinitionOnEveryPixel)
                                                                                static_cast<unsigned short>(300 * y)};
                                                                        }),
          1},
+        {"radius 80, held at 50", TestImages::Noise(21, 17, 8), 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Machinery m(c.picture);
         ASSERT_EQ(m.computeGradient(c.radius), MP_SUCCESS);
+        EXPECT_EQ(m.pass.radius, std::min(c.radius, 50));
         int worst[3] = {0, 0, 0};
         for (int y = 0; y < c.picture.height; ++y)
             for (int x = 0; x < c.picture.width; ++x) {

@@ -13,6 +13,7 @@
 #include "MP_KernelOutline.h"
 #include "MP_LocalContrast.h"
 #include "MP_Params.h"
+#include "MP_Random.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "OperatorRuns.h"
@@ -183,7 +184,10 @@ TEST_F(Kirlian, UnrestCurvesTheStreaksTheSameWayOnEveryRun)
     auto controls = kirlianDefaults();
     const Outcome straight = run(MP_calcPixelKirlian, disc(48, 40), *controls);
     controls->p[6][0] = 0.05f;
+    MP_UI_SetRandomSeed(77);
     const Outcome first = run(MP_calcPixelKirlian, disc(48, 40), *controls);
+    EXPECT_EQ(MP_UI_GetRandomSeed(), 77);  // the random field has a generator of its own
+    MP_UI_SetRandomSeed(1234);
     const Outcome second = run(MP_calcPixelKirlian, disc(48, 40), *controls);
     EXPECT_EQ(first.out.pixels, second.out.pixels);
     EXPECT_NE(first.out.pixels, straight.out.pixels);
