@@ -50,7 +50,9 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
 // Soft merge: layer blend of source and mean (a pixel outside every additive set keeps its source
 // value exactly); it prints "create tables", "create gradient data", "smooth gradient data", "calc
 // streaks" and "merge". Fluid merge: geometry opacity (<= 0 keeps the source), layer blend, geometry
-// blend; it prints nothing.
+// blend; it prints nothing. Memory over the picture: the plane (4 bytes a pixel), the gradient data
+// (6), the walk records (10: source and gradient of a pixel in one place, transposed for the fluid
+// variant) and the accumulation (12), all allocated before any work.
 int MP_calcPixelSoftKirlian(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                             MP_Params* params);
 int MP_calcPixelFluidKirlian(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

@@ -255,3 +255,33 @@ TEST_F(Bokeh, BrightPointsSpreadIntoTheApertureShape)
     EXPECT_NEAR(maxX - minX, 57.0, 5.0);
     EXPECT_NEAR(lit, 3.14159 * 28.5 * 28.5, 0.2 * 3.14159 * 28.5 * 28.5);
 }
+
+TEST_F(Bokeh, AperturesWiderThan255TexelsKeepTheirWholeRows)
+{
+    // A ring 300 texels wide (turning keeps a ring a ring): its mask rows reach column 298, so a
+    // row extent held in one byte would lose the ring's far side and the light would lean to one side.
+    slots.Fill(68, 300, 300, 6, [](int x, int y, unsigned rgb[3]) {
+        const double r = std::hypot(x - 149.5, y - 149.5);
+        rgb[0] = rgb[2] = 0;
+        rgb[1] = r > 120.0 && r < 148.0 ? 0xFF80 : 0;
+    });
+    const Image16 point = TestImages::Generated(240, 240, [](int x, int y) {
+        const unsigned short v = std::abs(x - 120) <= 1 && std::abs(y - 120) <= 1 ? 65535 : 0;
+        return TestImages::Pixel{v, v, v};
+    });
+    Image16 out;
+    // L = trunc(300 * 0.1 * 5 * 0.4) = 60 working pixels: a ring of about 24 to 30 working pixels radius.
+    ASSERT_EQ(run(false, point, *defaults(0.1f, 1.0f, 0.5f, 0.5f), out), MP_SUCCESS);
+    int minX = 240, maxX = 0, minY = 240, maxY = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x)
+            if (out.at(x, y, 1) > 0) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    EXPECT_NEAR((minX + maxX) / 2.0, 120.0, 4.0);
+    EXPECT_NEAR((minY + maxY) / 2.0, 120.0, 4.0);
+    EXPECT_NEAR(maxX - minX, maxY - minY, 6.0);
+    EXPECT_GT(maxX - minX, 120);
+    EXPECT_EQ(out.at(135, 120, 1), 0);  // within the ring's hole, away from the point itself
+}
