@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kToUnit = 1.5259022e-5f;
 constexpr int kTable = 65536;
-constexpr int kMaskThreshold = 9;  // mask bytes from here on bound a mask row's extent
+constexpr int kMaskThreshold = 9;    // mask bytes from here on bound a mask row's extent
 constexpr int kLargestStamp = 8192;  // stamps beyond this many working pixels would only cost time
 
 template <class T>
@@ -89,7 +89,8 @@ void stampRows(TaskFuncParams t)
     const int w = b.w, h = b.h, tw = m.width, th = m.height;
     for (int y = t.y_start; y < t.y_end; ++y)
         for (int x = 0; x < w; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
             const unsigned short* own = b.working + 3 * at;
             const float E = b.geometry ? MP_calcGeometryMethodOpacity(x, y, w, h, b.geometryRow, b.params) : 1.0f;
             int L = static_cast<int>(static_cast<float>(tw) * E * E * b.rf);
@@ -115,8 +116,9 @@ void stampRows(TaskFuncParams t)
                     if (re < startColumn) continue;
                     i1 = std::min<std::int64_t>(i1, iFirst + ((re - startColumn) * 65536 + 65535) / step + 1);
                     const unsigned char* maskRow = m.bytes + static_cast<std::size_t>(r) * static_cast<std::size_t>(tw);
-                    const float* row = b.weighted + 4 * (static_cast<std::size_t>(y - J + j) * static_cast<std::size_t>(w) +
-                                                         static_cast<std::size_t>(x - J));
+                    const float* row =
+                        b.weighted + 4 * (static_cast<std::size_t>(y - J + j) * static_cast<std::size_t>(w) +
+                                          static_cast<std::size_t>(x - J));
                     std::int64_t column = startColumn * 65536 + static_cast<std::int64_t>(i0 - iFirst) * step;
                     for (int i = i0; i < i1; ++i, column += step) {
                         const float* n = row + 4 * i;
@@ -149,8 +151,8 @@ void composeRows(TaskFuncParams t)
     for (int y = t.y_start; y < t.y_end; ++y)
         for (int x0 = 0; x0 < b.width; x0 += MP_OPERATOR_SPAN) {
             const int n = std::min(MP_OPERATOR_SPAN, b.width - x0);
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) +
-                                  static_cast<std::size_t>(x0);
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) + static_cast<std::size_t>(x0);
             const unsigned short* s = b.source + i * static_cast<std::size_t>(b.sourceStride);
             unsigned short* d = b.destination + i * static_cast<std::size_t>(b.destinationStride);
             int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
@@ -174,7 +176,8 @@ void composeRows(TaskFuncParams t)
                     float effect = p;
                     if (b.light) {
                         const float lit = b.lightTable[static_cast<int>(65535.0f * src)];
-                        effect = std::min(1.0f, src * (1.0f - b.lightShare) + (p + (1.0f - p) * src + p * lit) * b.lightShare);
+                        effect = std::min(
+                            1.0f, src * (1.0f - b.lightShare) + (p + (1.0f - p) * src + p * lit) * b.lightShare);
                     }
                     e[3 * k + c] = effect;
                 }
@@ -296,8 +299,8 @@ int bokeh(const MP_KernelEntry& row, bool light, int width, int height, unsigned
     pass.params = params;
     pass.layer = MP_readLayerRow(params, row.layerRow);
     pass.geometry = params->geometry_needed > 0;
-    if (const int status = MP_WithinProgress(
-            0.0f, 0.5f, [&] { return MP_RunBandsBatched(stampRows, MP_PassRecord(pass), h, true); });
+    if (const int status =
+            MP_WithinProgress(0.0f, 0.5f, [&] { return MP_RunBandsBatched(stampRows, MP_PassRecord(pass), h, true); });
         status != MP_SUCCESS)
         return status;
 

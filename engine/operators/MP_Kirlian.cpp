@@ -133,9 +133,8 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
         std::fill(std::begin(lc->p[4]), std::end(lc->p[4]), 0.0f);
         MP_setKernelSuperquadricTable(
             static_cast<int>(500.0f * 0.2f * params->previewscalingfactor * params->unit_kernel_multiplier), lc.get());
-        const int status = MP_WithinProgress(0.0f, 0.3f, [&] {
-            return MP_calcPixelLocalContrast(width, height, src, base.get(), srcBpp, 6, lc.get());
-        });
+        const int status = MP_WithinProgress(
+            0.0f, 0.3f, [&] { return MP_calcPixelLocalContrast(width, height, src, base.get(), srcBpp, 6, lc.get()); });
         MP_PrintStageTime(stamp, "reduce LocalContrast");
         if (status != MP_SUCCESS) return status;  // no base image to draw from
     }
@@ -257,9 +256,9 @@ void walkRows(TaskFuncParams t)
                 const int x = x0 + l;
                 int m = w.samples;
                 if (w.geometry) {
-                    const float o = w.transposed
-                                        ? MP_calcGeometryMethodOpacity(y, x, w.height, w.width, w.geometryRow, w.params)
-                                        : MP_calcGeometryMethodOpacity(x, y, w.width, w.height, w.geometryRow, w.params);
+                    const float o =
+                        w.transposed ? MP_calcGeometryMethodOpacity(y, x, w.height, w.width, w.geometryRow, w.params)
+                                     : MP_calcGeometryMethodOpacity(x, y, w.width, w.height, w.geometryRow, w.params);
                     m = std::max(1, static_cast<int>(o * static_cast<float>(w.samples)));
                 }
                 walkers[l] = {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f, 0.0f, {0, 0, 0}, 0, m};
@@ -278,7 +277,8 @@ void walkRows(TaskFuncParams t)
                     bool done = ++k.taken >= k.samples;
                     if (!done) {
                         const unsigned short* g = w.gradient + gs * at;
-                        k.vx += w.firstGain * (static_cast<float>(g[w.firstChannel]) - 32767.0f) * kToUnit + w.firstDrift;
+                        k.vx +=
+                            w.firstGain * (static_cast<float>(g[w.firstChannel]) - 32767.0f) * kToUnit + w.firstDrift;
                         k.px += k.vx;
                         done = static_cast<int>(k.px) < 0 || static_cast<int>(k.px) > w.width - 1;
                         if (!done) {
@@ -323,8 +323,8 @@ void mergeFlowRows(TaskFuncParams t)
     for (int y = t.y_start; y < t.y_end; ++y)
         for (int x0 = 0; x0 < m.width; x0 += MP_OPERATOR_SPAN) {
             const int n = std::min(MP_OPERATOR_SPAN, m.width - x0);
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(m.width) +
-                                  static_cast<std::size_t>(x0);
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(m.width) + static_cast<std::size_t>(x0);
             const unsigned short* s = m.source + i * static_cast<std::size_t>(m.sourceStride);
             unsigned short* d = m.destination + i * static_cast<std::size_t>(m.destinationStride);
             int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
@@ -340,9 +340,10 @@ void mergeFlowRows(TaskFuncParams t)
             MP_loadSpan(s, m.sourceStride, n, o);
             for (int k = 0; k < n; ++k) {
                 const int x = x0 + k;
-                const float* a = m.accumulation +
-                                 3 * (m.transposed ? static_cast<std::size_t>(x) * static_cast<std::size_t>(m.height) + y
-                                                   : i + static_cast<std::size_t>(k));
+                const float* a =
+                    m.accumulation + 3 * (m.transposed
+                                              ? static_cast<std::size_t>(x) * static_cast<std::size_t>(m.height) + y
+                                              : i + static_cast<std::size_t>(k));
                 for (int c = 0; c < 3; ++c) e[3 * k + c] = a[c] * kToUnit;
             }
             MP_storeSpanFull(s, m.sourceStride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, n, m.layer, d,
@@ -437,11 +438,9 @@ int flowBlur(const MP_KernelEntry& row, bool fluid, int width, int height, unsig
     walk.accumulation = accumulation.get();
     if (!fluid) stamp = MP_UI_GetActualTime();
     const unsigned short* base = pass.base;
-    if (const int status = MP_ForEachBand(height,
-                                          [&](int y0, int y1, int) {
-                                              packRows(base, gradient.get(), records.get(), fluid, width, height, y0,
-                                                       y1);
-                                          });
+    if (const int status = MP_ForEachBand(
+            height,
+            [&](int y0, int y1, int) { packRows(base, gradient.get(), records.get(), fluid, width, height, y0, y1); });
         status != MP_SUCCESS)
         return status;
     walk.source = records.get();

@@ -34,8 +34,7 @@ unsigned short toSample(float v)
 int hMaxOf(const MP_StreakPass& pass)
 {
     int h = 0;
-    for (int dy = -pass.radius; dy <= pass.radius; ++dy)
-        h = std::max(h, pass.halfWidth[dy + MP_STREAK_MAX_RADIUS]);
+    for (int dy = -pass.radius; dy <= pass.radius; ++dy) h = std::max(h, pass.halfWidth[dy + MP_STREAK_MAX_RADIUS]);
     return h;
 }
 
@@ -124,11 +123,11 @@ void MP_Task_calcPixelKirlianData(TaskFuncParams t)
     const int y0 = t.y_start, y1 = t.y_end, ringRows = 2 * R + 1;
     const std::size_t Ws = static_cast<std::size_t>(W);
     float* work = p.work + static_cast<std::size_t>(t.task_index % std::max(1, p.workSlots)) * MP_streakWorkFloats(p);
-    float* cRows = work;                                          // C_h(x): sum of plane w(dx), |dx| <= h
-    float* bRows = cRows + Ws * (MP_STREAK_MAX_HALFWIDTH + 1);    // B_h(x): sum of plane, |dx| <= h
-    float* ringC = bRows + Ws * (MP_STREAK_MAX_HALFWIDTH + 1);    // per output row: sum of C_h(dy)
-    float* ringBw = ringC + Ws * ringRows;                        // sum of B_h(dy) w(dy)
-    float* ringB = ringBw + Ws * ringRows;                        // sum of B_h(dy)
+    float* cRows = work;                                        // C_h(x): sum of plane w(dx), |dx| <= h
+    float* bRows = cRows + Ws * (MP_STREAK_MAX_HALFWIDTH + 1);  // B_h(x): sum of plane, |dx| <= h
+    float* ringC = bRows + Ws * (MP_STREAK_MAX_HALFWIDTH + 1);  // per output row: sum of C_h(dy)
+    float* ringBw = ringC + Ws * ringRows;                      // sum of B_h(dy) w(dy)
+    float* ringB = ringBw + Ws * ringRows;                      // sum of B_h(dy)
     float* terms = ringB + Ws * ringRows;
     const ColumnTerms full{terms, terms + Ws, terms + 2 * Ws, terms + 3 * Ws, terms + 4 * Ws};
     const ColumnTerms edge{terms + 5 * Ws, terms + 6 * Ws, terms + 7 * Ws, terms + 8 * Ws, terms + 9 * Ws};
@@ -253,7 +252,8 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
             const auto flush = [&] {
                 if (pending)
                     for (int c = 0; c < 3; ++c)
-                        if (sum[c]) std::atomic_ref<std::uint64_t>(pending[c]).fetch_add(sum[c], std::memory_order_relaxed);
+                        if (sum[c])
+                            std::atomic_ref<std::uint64_t>(pending[c]).fetch_add(sum[c], std::memory_order_relaxed);
                 sum[0] = sum[1] = sum[2] = 0;
             };
             const auto deposit = [&](int X, int Y) {
@@ -279,8 +279,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
                     dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
                     px += dx;
                     if (static_cast<int>(px) < 0 || static_cast<int>(px) > W - 1) break;
-                    dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit +
-                          p.random[2 * at + 1] * p.u * kToUnit;
+                    dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
                     py += dy;
                     if (static_cast<int>(py) < 0 || static_cast<int>(py) > H - 1) break;
                 }
@@ -374,8 +373,7 @@ void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams t)
 void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams t)
 {
     const MP_StreakPass& p = passOf(t);
-    mergeRows(t, true, false,
-              [&p](int x0, int y, const float* o, float* e, int n) { alphaEffect(p, x0, y, o, e, n); });
+    mergeRows(t, true, false, [&p](int x0, int y, const float* o, float* e, int n) { alphaEffect(p, x0, y, o, e, n); });
 }
 
 void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams t)

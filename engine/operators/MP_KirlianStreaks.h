@@ -62,9 +62,9 @@
 
 struct MP_Params;
 
-inline constexpr int MP_STREAK_MAX_RADIUS = 50;                  // largest table radius Rk
+inline constexpr int MP_STREAK_MAX_RADIUS = 50;                           // largest table radius Rk
 inline constexpr int MP_STREAK_MAX_HALFWIDTH = MP_STREAK_MAX_RADIUS + 1;  // odd half-widths reach Rk + 1
-inline constexpr double MP_STREAK_GLOW_ONE = 4294967296.0;       // fixed-point glow of one unit
+inline constexpr double MP_STREAK_GLOW_ONE = 4294967296.0;                // fixed-point glow of one unit
 
 struct MP_StreakPass {
     int width = 0, height = 0;
@@ -75,10 +75,10 @@ struct MP_StreakPass {
     unsigned short* gradient = nullptr;    // gradient data, three values a pixel
 
     // Window of the gradient data (MP_setStreakWindow).
-    int radius = 1;                                          // Rk, 1 .. MP_STREAK_MAX_RADIUS
-    int halfWidth[2 * MP_STREAK_MAX_RADIUS + 1] = {};        // h(dy) at dy + MP_STREAK_MAX_RADIUS
-    float weight[2 * MP_STREAK_MAX_HALFWIDTH + 1] = {};      // w(j) at j + MP_STREAK_MAX_HALFWIDTH
-    float* work = nullptr;      // work slots of the gradient-data bands (MP_streakWorkFloats each)
+    int radius = 1;                                      // Rk, 1 .. MP_STREAK_MAX_RADIUS
+    int halfWidth[2 * MP_STREAK_MAX_RADIUS + 1] = {};    // h(dy) at dy + MP_STREAK_MAX_RADIUS
+    float weight[2 * MP_STREAK_MAX_HALFWIDTH + 1] = {};  // w(j) at j + MP_STREAK_MAX_HALFWIDTH
+    float* work = nullptr;  // work slots of the gradient-data bands (MP_streakWorkFloats each)
     int workSlots = 0;
 
     // Glow streaks.
@@ -91,12 +91,12 @@ struct MP_StreakPass {
     const unsigned short* source = nullptr;
     unsigned short* destination = nullptr;
     int sourceStride = 3, destinationStride = 3;
-    float f = 1.0f;            // share of the base (additive) or of the glow (alpha)
-    float glowScale = 0.0f;    // additive merges: unit glow of one fixed-point step
+    float f = 1.0f;          // share of the base (additive) or of the glow (alpha)
+    float glowScale = 0.0f;  // additive merges: unit glow of one fixed-point step
     MP_OperatorLayer layer;
-    bool geometry = false;     // additive merge: geometry sets in use, read from params
-    const MP_Params* params = nullptr;  // with its geometry row prepared
-    const float* columnGlow = nullptr;  // alpha merges: three floats a pixel; darken merge: one
+    bool geometry = false;                 // additive merge: geometry sets in use, read from params
+    const MP_Params* params = nullptr;     // with its geometry row prepared
+    const float* columnGlow = nullptr;     // alpha merges: three floats a pixel; darken merge: one
     float colour[3] = {0.0f, 0.0f, 0.0f};  // darken merge colour
 };
 

@@ -60,7 +60,7 @@ int run(bool light, const Image16& source, const MP_Params& controls, Image16& o
     out = TestImages::Filled(source.width, source.height, {1, 2, 3});
     Image16 input = source;
     const int rc = (light ? MP_calcPixelBokehLight : MP_calcPixelBokehBlur)(source.width, source.height, input.data(),
-                                                                              out.data(), 6, 6, p.get());
+                                                                            out.data(), 6, 6, p.get());
     EXPECT_EQ(input.pixels, source.pixels);
     return rc;
 }
@@ -163,7 +163,8 @@ TEST_F(Bokeh, WithoutGlowEveryPixelIsTheApertureShapedMean)
                 for (int col = 0; col < kTexture; ++col)
                     if (mask(col, row) >= 9) first = std::min(first, col), last = col;
                 for (int i = 0; i < L; ++i) {
-                    const int xx = x - J + i, yy = y - J + j, col = static_cast<int>(i * static_cast<float>(kTexture) / L);
+                    const int xx = x - J + i, yy = y - J + j,
+                              col = static_cast<int>(i * static_cast<float>(kTexture) / L);
                     if (xx < 0 || yy < 0 || xx >= up.w || yy >= up.h || col < first || col > last) continue;
                     const double a = mask(col, row);
                     A += a;
@@ -227,7 +228,8 @@ TEST_F(Bokeh, AnEmptySlotLeavesTheDestination)
 TEST_F(Bokeh, EveryFailedAllocationLeavesTheDestination)
 {
     for (auto driver : {MP_calcPixelBokehBlur, MP_calcPixelBokehLight}) {
-        TestSupport::ExpectEveryFailedAllocationLeavesTheDestination(driver, picture, *defaults(0.5f, 0.5f, 0.5f, 0.5f), 5);
+        TestSupport::ExpectEveryFailedAllocationLeavesTheDestination(driver, picture, *defaults(0.5f, 0.5f, 0.5f, 0.5f),
+                                                                     5);
     }
 }
 

@@ -25,12 +25,13 @@ std::array<double, 3> referenceGradient(const Image16& base, const MP_StreakPass
     const auto plane = [&](int xx, int yy) {
         const int wr = static_cast<int>(pass.lumr * 16384.0f), wg = static_cast<int>(pass.lumg * 16384.0f),
                   wb = static_cast<int>(pass.lumb * 16384.0f);
-        return static_cast<double>((wg * base.at(xx, yy, 1) + wr * base.at(xx, yy, 0) + wb * base.at(xx, yy, 2)) >> 14) /
+        return static_cast<double>((wg * base.at(xx, yy, 1) + wr * base.at(xx, yy, 0) + wb * base.at(xx, yy, 2)) >>
+                                   14) /
                65535.0;
     };
     const auto w = [&](int j) { return j == 0 ? 0.0 : (j > 0 ? 1.0 : -1.0) * pass.radius / (std::abs(j) + 1.0); };
-    const double D = (pass.lumr * base.at(x, y, 0) + pass.lumg * base.at(x, y, 1) + pass.lumb * base.at(x, y, 2)) /
-                     65535.0;
+    const double D =
+        (pass.lumr * base.at(x, y, 0) + pass.lumg * base.at(x, y, 1) + pass.lumb * base.at(x, y, 2)) / 65535.0;
     double gx = 0, ax = 0, gy = 0, ay = 0, S = 0, N = 0;
     for (int dy = std::max(-pass.radius, -y); dy <= std::min(pass.radius, base.height - 1 - y); ++dy) {
         const int h = pass.halfWidth[dy + MP_STREAK_MAX_RADIUS];
@@ -119,19 +120,20 @@ TEST_F(StreakMachinery, GradientDataFollowsItsDefinitionOnEveryPixel)
     };
     const Case cases[] = {
         {"noise, radius 4", TestImages::Noise(23, 19, 5), 4},
-        {"one bright pixel, radius 3", TestImages::Generated(15, 13,
-                                                             [](int x, int y) {
-                                                                 const unsigned short v = x == 7 && y == 6 ? 60000 : 4000;
-                                                                 return TestImages::Pixel{v, v, v};
-                                                             }),
+        {"one bright pixel, radius 3",
+         TestImages::Generated(15, 13,
+                               [](int x, int y) {
+                                   const unsigned short v = x == 7 && y == 6 ? 60000 : 4000;
+                                   return TestImages::Pixel{v, v, v};
+                               }),
          3},
-        {"ramp wider than the window, radius 1", TestImages::Generated(40, 6,
-                                                                       [](int x, int y) {
-                                                                           return TestImages::Pixel{
-                                                                               static_cast<unsigned short>(1500 * x),
-                                                                               static_cast<unsigned short>(900 * x + 50 * y),
-                                                                               static_cast<unsigned short>(300 * y)};
-                                                                       }),
+        {"ramp wider than the window, radius 1",
+         TestImages::Generated(40, 6,
+                               [](int x, int y) {
+                                   return TestImages::Pixel{static_cast<unsigned short>(1500 * x),
+                                                            static_cast<unsigned short>(900 * x + 50 * y),
+                                                            static_cast<unsigned short>(300 * y)};
+                               }),
          1},
         {"radius 80, held at 50", TestImages::Noise(21, 17, 8), 80},
     };
@@ -184,7 +186,8 @@ TEST_F(StreakMachinery, ContrastNearNeutralSendsNoStreak)
         double green;
         bool streak;
     };
-    for (const Case& c : {Case{0.5, false}, Case{0.5024, false}, Case{0.4976, false}, Case{0.51, true}, Case{0.49, true}}) {
+    for (const Case& c :
+         {Case{0.5, false}, Case{0.5024, false}, Case{0.4976, false}, Case{0.51, true}, Case{0.49, true}}) {
         SCOPED_TRACE(c.green);
         Machinery m(TestImages::Filled(31, 17, {30000, 30000, 30000}));
         m.pass.I0 = 0.01f;
