@@ -236,7 +236,9 @@ TEST_F(StreakMachinery, AStraightStreakIsALineOfFadingDepositsThatStopsAtTheEdge
             ASSERT_TRUE(got.count(at)) << at.first << ", " << at.second;
             EXPECT_NEAR(static_cast<double>(got.at(at)), v, 1e-5 * v);
         }
-        if (c.x == 24) EXPECT_LT(want.size(), 21u);  // stopped at the right edge
+        if (c.x == 24) {
+            EXPECT_LT(want.size(), 21u);  // stopped at the right edge
+        }
     }
 }
 

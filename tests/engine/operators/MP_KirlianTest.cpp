@@ -270,7 +270,9 @@ TEST_F(Kirlian, APixelOutsideEveryAdditiveShapeKeepsItsSource)
             for (int x = 0; x < picture.width; ++x) {
                 const bool far = x >= 24;  // beyond the disc's reach (centre 10, radius 8)
                 for (int k = 0; k < 3; ++k) {
-                    if (far) ASSERT_EQ(r.out.at(x, y, k), picture.at(x, y, k)) << x << ", " << y;
+                    if (far) {
+                        ASSERT_EQ(r.out.at(x, y, k), picture.at(x, y, k)) << x << ", " << y;
+                    }
                     if (std::abs(x - 10) < 3 && std::abs(y - 15) < 3 && r.out.at(x, y, k) != picture.at(x, y, k))
                         ++changedInside;
                 }
