@@ -63,6 +63,9 @@ TEXTURES = [
     ("li_lierr%02d.dat", 1, 10, 680, (1024, 1024), 8, "leak"),
     ("li_firework%02d.dat", 1, 18, 720, (512, 512), 8, "firework"),
     ("li_spot%02d.dat", 1, 8, 760, (600, 600), 8, "spot"),
+    # lens apertures of the bokeh blurs
+    ("bo_aperture%02d.dat", 1, 32, 68, (64, 64), 16, "aperture"),
+    ("li_aperture%02d.dat", 1, 18, 660, (64, 64), 16, "aperture"),
     # always loaded
     ("gr_grain%02d.dat", 1, 18, 900, (64, 64), 16, "grain"),
 ]
@@ -412,12 +415,36 @@ def chalkpaper(rng, w, h, k):  # green: the grain of a chalk paper, bright tops 
     return grey(np.clip(0.15 + 0.85 * tooth ** 0.6, 0.0, 1.0))
 
 
+def aperture(rng, w, h, k):  # green: a lens opening on black, round, bladed, ring or star, edges soft or hard
+    x, y = grid(w, h)
+    u, v = x - (w - 1) / 2, y - (h - 1) / 2
+    r = np.hypot(u, v)
+    ang = np.arctan2(v, u) + rng.uniform(0, 2 * np.pi)
+    R = 0.45 * min(w, h)
+    shape = k % 8
+    if shape == 0 or shape == 6:  # round; the ring is a round opening with a dark middle
+        edge = np.full((h, w), R, np.float32)
+    elif shape == 7:  # a star of five points
+        edge = R * (0.55 + 0.45 * np.abs(np.cos(2.5 * ang)) ** 2)
+    else:  # a polygon of 5 to 9 blades
+        n = 4 + shape
+        sector = np.mod(ang, 2 * np.pi / n) - np.pi / n
+        edge = R * np.cos(np.pi / n) / np.cos(sector)
+    soft = [0.8, 2.5, 5.0, 1.5][(k // 8) % 4]  # edge width in texels
+    g = np.clip((edge - r) / soft + 0.5, 0.0, 1.0)
+    if shape == 6:
+        g *= np.clip((r - 0.6 * R) / soft + 0.5, 0.0, 1.0)
+    if (k // 8) % 2 == 1:  # a brighter rim, as many lenses draw their highlights
+        g *= 0.75 + 0.25 * np.clip(r / R, 0.0, 1.0) ** 4
+    return grey(g)
+
+
 DRAW = {
     "fabric": fabric, "crack": crack, "linen": linen, "stone": stone, "paper": paper, "metal": metal,
     "wave": wave, "puzzle": puzzle, "vignette": vignette, "obscura": obscura, "frame": frame, "motif": motif,
     "flag": flag, "tone": tone, "grain": grain, "dust": dust, "light": light, "glow": glow,
     "lightborder": lightborder, "leak": leak, "firework": firework, "spot": spot, "scene": scene,
-    "structure": structure,
+    "structure": structure, "aperture": aperture,
     "brushstamp": brushstamp, "chalkpaper": chalkpaper,
 }
 

@@ -18,6 +18,7 @@
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
 #include "MP_BlendBack.h"
+#include "MP_Bokeh.h"
 #include "MP_Border.h"
 #include "MP_BrushStrokes.h"
 #include "MP_BubbleTea.h"
@@ -60,6 +61,7 @@
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_HueSaturation.h"
+#include "MP_Kirlian.h"
 #include "MP_LensCorrection.h"
 #include "MP_LensFlare.h"
 #include "MP_LightDrawing.h"
@@ -414,15 +416,15 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     // Smoothing and geometry (35)
     {MP_BUILT(AddFrame), .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Airbag), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(BokehBlur), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
-    {MP_UNBUILT(BokehLight), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
+    {MP_BUILT(BokehBlur), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
+    {MP_BUILT(BokehLight), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
     {MP_BUILT(ChannelSmooth), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
     {MP_BUILT(ChromaticMove), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorSmooth), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
     {MP_BUILT(DirBlur), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 34},
     {MP_BUILT(Dissolve), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(FluidKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(FluidKirlian), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Focus), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 27},
     {MP_BUILT(GaussAura), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
@@ -435,7 +437,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ImageSmooth), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And3), .device = MP_DEVICE_DISABLED, .preludeLine = 14},
     {MP_BUILT(Kaleidoskop), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Kirlian), .layerRow = 8, .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(LensCorrection), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Magnet), .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(NeonLight), .layerRow = 4, .geometryRow = 5},
@@ -444,7 +446,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur), .device = MP_DEVICE_DISABLED, .preludeLine = 36},
     {MP_BUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Rotate), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 33},
-    {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(SoftKirlian), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(SoftRGBContrast), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT,
      .idle = MP_Idle(kIdleSoftRGBContrast)},
     {MP_BUILT(TiltShift), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},

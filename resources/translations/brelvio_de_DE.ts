@@ -6460,6 +6460,174 @@
         <translation>Warp: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
     </message>
     <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian Leuchten: umgibt die Strukturen des Bildes mit leuchtenden Schlieren.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>wenig</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>viel</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Kirlian Leuchten: glättet die Richtungen der Schlieren.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Kirlian Leuchten: stellt die Länge der Schlieren ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten: stellt die Helligkeit der Schlieren ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Kirlian Leuchten: Anteil des Bildes unter den Schlieren.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Kirlian Leuchten: Schlieren zu dunkleren oder zu helleren Nachbarn.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Kirlian Leuchten: wie stark die Schlieren den Strukturen folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Kirlian Leuchten: lässt die Schlieren zufällig schwanken.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Kirlian Leuchten: Farbe, zu der die Schlieren verlaufen.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Kirlian Weichzeichnung: verwischt das Bild entlang seiner Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Kirlian Weichzeichnung: glättet die Fließrichtungen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Kirlian Weichzeichnung: stellt die Länge der Wege ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Kirlian Weichzeichnung: wie stark die Wege den Strukturen folgen; in der Mitte bleibt das Bild.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Verflüssigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Verflüssigen: lässt das Bild zerfließen und aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Verflüssigen: glättet die Fließrichtungen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Verflüssigen: stellt die Länge der Wege ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Verflüssigen: wie stark die Wege den Strukturen folgen.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Bokeh: Unschärfe eines Objektivs, helle Punkte nehmen die Form der Blende an.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Licht-Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Licht-Bokeh: legt das unscharfe Licht der Blendenformen über das Bild.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation>Bokeh: Form der Blende.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation>Bokeh: Größe der Unschärfe.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation>Bokeh: dreht die Blende.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation>Bokeh: wie stark helle Punkte leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation>Bokeh: Farbsättigung der Unschärfe.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation>Bokeh: Genauigkeit der Berechnung.</translation>
+    </message>
+    <message>
         <source>Spiegelung</source>
         <translation>Spiegelung</translation>
     </message>

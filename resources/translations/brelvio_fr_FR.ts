@@ -6460,6 +6460,174 @@
         <translation>Distorsion : la courbe Masquage pondère l'effet selon la luminosité.</translation>
     </message>
     <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Lueur Kirlian : entoure les structures de l'image de traînées lumineuses.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohésion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Agitation</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Lueur Kirlian : lisse les directions des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Lueur Kirlian : règle la longueur des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Lueur Kirlian : règle la luminosité des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Lueur Kirlian : part de l'image sous les traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Lueur Kirlian : traînées vers les voisins plus sombres ou plus clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Lueur Kirlian : à quel point les traînées suivent les structures.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Lueur Kirlian : fait vaciller les traînées au hasard.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Lueur Kirlian : couleur vers laquelle les traînées s'estompent.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Flou Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Flou Kirlian : étale l'image le long de ses structures.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Flou Kirlian : lisse les directions d'écoulement.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Flou Kirlian : règle la longueur des trajets.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Flou Kirlian : à quel point les trajets suivent les structures ; au milieu l'image reste.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquéfier</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Liquéfier : fait fondre l'image et la fait monter.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Liquéfier : lisse les directions d'écoulement.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Liquéfier : règle la longueur des trajets.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Liquéfier : à quel point les trajets suivent les structures.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Bokeh : le flou d'un objectif dont les points clairs prennent la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Bokeh lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Bokeh lumineux : pose la lumière floue des formes du diaphragme sur l'image.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation>Bokeh : forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation>Bokeh : taille du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation>Bokeh : fait tourner le diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation>Bokeh : intensité des points clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation>Bokeh : saturation des couleurs du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation>Bokeh : précision du calcul.</translation>
+    </message>
+    <message>
         <source>Spiegelung</source>
         <translation>Reflet</translation>
     </message>

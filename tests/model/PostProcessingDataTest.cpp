@@ -832,3 +832,46 @@ TEST(PostProcessingDataTest, ChalkBrushStrokeAndHatchingEntriesCarryTheirControl
         EXPECT_EQ(first.attribute("hastexture"), kernel == "MP_calcPixelHatching" ? "0" : "1");
     }
 }
+
+TEST(PostProcessingDataTest, StreakAndApertureBlurEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    const auto bokeh = [&](const char* type, const char* glow) {
+        return std::vector<const char*>{type,
+                                        "slider|tooltip SM Bokeh Unschärfe|0.50|gering|hoch|0|100",
+                                        "slider|tooltip SM Bokeh Winkel|0.50|links|rechts|-180|180",
+                                        glow,
+                                        "slider|tooltip SM Bokeh Sättigung|0.5|niedrig|hoch|-100|100",
+                                        "slider|tooltip SM Bokeh Präzision|0.50|gering|hoch|0|100",
+                                        layer,
+                                        areas};
+    };
+    expectEntries(
+        {
+            {"MP_calcPixelKirlian", "Kirlian Leuchten", "smooth", "14",
+             {"slider|tooltip SM Kirlian Glättung|0.40|gering|hoch|0|25",
+              "slider|tooltip SM Kirlian Länge|0.50|kurz|lang|1|100",
+              "slider|tooltip SM Kirlian Leuchten|0.35|schwach|stark|1|100",
+              "slider|tooltip SM Kirlian Original|1.00|wenig|viel|0|100",
+              "slider|tooltip SM Kirlian Basis|1.00|dunkel|hell|0|1",
+              "slider|tooltip SM Kirlian Kohäsion|0.50|gering|hoch|-100|100",
+              "slider|tooltip SM Kirlian Unruhe|0.00|gering|hoch|0|100", "color|tooltip SM Kirlian Farbton", layer,
+              areas}},
+            {"MP_calcPixelSoftKirlian", "Kirlian Weichzeichnung", "smooth", "14",
+             {"slider|tooltip SM SoftKirlian Glättung|0.40|gering|hoch|0|25",
+              "slider|tooltip SM SoftKirlian Länge|0.495|kurz|lang|1|100",
+              "slider|tooltip SM SoftKirlian Kohäsion|0.25|gering|hoch|-100|100", layer, areas}},
+            {"MP_calcPixelFluidKirlian", "Verflüssigen", "smooth", "14",
+             {"slider|tooltip SM FluidKirlian Glättung|0.35|gering|hoch|0|25",
+              "slider|tooltip SM FluidKirlian Länge|0.748|kurz|lang|1|100",
+              "slider|tooltip SM FluidKirlian Kohäsion|0.95|gering|hoch|-100|100", layer, areas}},
+            {"MP_calcPixelBokehBlur", "Bokeh", "smooth", "14",
+             bokeh("slider|tooltip SM Bokeh Typ|0.00|idx1|idx7|68|99",
+                   "slider|tooltip SM Bokeh Leuchten|0.25|schwach|stark|0|200")},
+            {"MP_calcPixelBokehLight", "Licht-Bokeh", "smooth", "3",
+             bokeh("slider|tooltip SM Bokeh Typ|0.00|idx1|idx7|660|677",
+                   "slider|tooltip SM Bokeh Leuchten|0.625|schwach|stark|0|200")},
+        },
+        true);
+}
