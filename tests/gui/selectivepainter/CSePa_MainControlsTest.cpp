@@ -5,13 +5,17 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <vector>
 
 #include "COpacitySlider.h"
 #include "CSePa_Image.h"
 #include "CSePa_MainControls.h"
+#include "CSePa_MaskDisplayControls.h"
 #include "CSePa_PageControls.h"
+#include "CSePa_PaintControls.h"
 #include "CSePa_Radar.h"
+#include "CPushButton.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
 #include "GuiTestMain.h"
@@ -111,6 +115,43 @@ TEST(CSePa_PageControls, CloseButtonAcceptsTheWindow)
     EXPECT_EQ(owner.accepted, 0);
     page.CloseButton()->click();
     EXPECT_EQ(owner.accepted, 1);
+}
+
+// The panels' texts in each shipped language, tool tips framed as everywhere in the program.
+TEST(CSePa_PageControls, PanelTextsInEveryLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* close;
+        const char* pick;      // the pick tool's tip
+        const char* oneToOne;  // the 1:1 button's tip
+        const char* colour;    // a colour button's tip
+    };
+    const Case cases[] = {
+        {"de_DE", "Schließen", "Maske aus dem Bild wählen: Klick auf eine Farbe oder Helligkeit",
+         "Bild in Originalgröße zeigen (1:1)", "Farbe, in der die gewählte Maske gezeigt wird"},
+        {"en_GB", "Close", "Pick a mask from the picture: click a colour or brightness",
+         "Show the picture at its actual size (1:1)", "Colour in which the selected mask is shown"},
+        {"fr_FR", "Fermer", "Choisir un masque dans l'image : cliquer sur une couleur ou une luminosité",
+         "Afficher l'image à sa taille réelle (1:1)", "Couleur dans laquelle le masque choisi est affiché"},
+    };
+    const auto framed = [](const char* text) { return "<H4><p>" + QString::fromUtf8(text) + "</p></H4><p></p>"; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(BRELVIO_DATA_DIR "/translations/brelvio_%1.qm").arg(c.locale)));
+        QCoreApplication::installTranslator(&translator);
+        FakeViewOwner owner(8, 8);
+        CSePa_PageControls page(&owner);
+        CSePa_PaintControls paint(&owner);
+        CSePa_MainControls main(&owner);
+        CSePa_MaskDisplayControls display(&owner);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(page.CloseButton()->text(), QString::fromUtf8(c.close));
+        EXPECT_EQ(paint.ToolButton(CSePa_PaintControls::ePICK)->toolTip(), framed(c.pick));
+        EXPECT_EQ(main.ZoomButton()->toolTip(), framed(c.oneToOne));
+        EXPECT_EQ(display.ColourButton(3)->toolTip(), framed(c.colour));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSet>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "CHideCapsule.h"
 #include "COpacitySlider.h"
 #include "CPushButton.h"
+#include "CSePa_MaskDisplayControls.h"
 #include "CSePa_PaintControls.h"
 #include "CShortcutHelper.h"
 #include "CSlider.h"
@@ -310,6 +312,28 @@ TEST(CSePa_PaintControls, ShortcutsOnlyWhereTheyHaveKeys)
     const int opacity = p.panel.OpacitySlider()->GetValue();
     emit opacityMinus->activated();
     EXPECT_EQ(p.panel.OpacitySlider()->GetValue(), opacity - p.panel.OpacitySlider()->GetSingleStep());
+}
+
+TEST(CSePa_PaintControls, InstalledShortcutsOfTheBrushAndMaskDisplayPanels)
+{
+    // The program's shortcut file gives every name of the two panels a key of its own.
+    CShortcutHelper helper(BRELVIO_DATA_DIR "/settings/shortcuts.ini");
+    helper.SetCategory("SelectivePainter");
+    Panel p;
+    CSePa_MaskDisplayControls display(&p.owner);
+    p.panel.CreateShortcuts(&helper);
+    display.CreateShortcuts(&helper);
+    // Seven tools, two brush modes, four size and six slider steps; the overwrite plain and with Shift.
+    const QList<QShortcut*> brush = p.panel.findChildren<QShortcut*>();
+    const QList<QShortcut*> mask = display.findChildren<QShortcut*>();
+    EXPECT_EQ(brush.size(), 19);
+    EXPECT_EQ(mask.size(), 2);
+    QSet<QString> keys;
+    for (QShortcut* sc : brush + mask) {
+        EXPECT_FALSE(sc->key().isEmpty());
+        keys.insert(sc->key().toString());
+    }
+    EXPECT_EQ(keys.size(), 21);
 }
 
 }  // namespace
