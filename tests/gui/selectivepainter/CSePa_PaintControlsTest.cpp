@@ -170,6 +170,21 @@ TEST(CSePa_PaintControls, ToolsNeedASelectedMaskAndThePaintingView)
     }
 }
 
+// A double click where the slider itself places its handle (under the groove style the handle is
+// narrower than the plain style's).
+void doubleClickHandle(GUI::CSlider* s)
+{
+    QApplication::processEvents();
+    GUI::COpacitySlider* slider = s->Slider();
+    const int y = slider->height() / 2;
+    for (int x = 0; x < slider->width(); ++x)
+        if (slider->IsOnHandle(QPoint(x, y))) {
+            QTest::mouseDClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            return;
+        }
+    ADD_FAILURE() << "no handle";
+}
+
 TEST(CSePa_PaintControls, SlidersResetSetAndSendTwenty)
 {
     struct Case {
@@ -202,9 +217,9 @@ TEST(CSePa_PaintControls, SlidersResetSetAndSendTwenty)
         EXPECT_NE(out.find(std::string("CSePa_PaintControls::") + c.line), std::string::npos);
         EXPECT_NEAR((p.panel.GetPaintParam().*c.setting)(), (80.0f - c.low) / (100.0f - c.low), 1e-6f);
         EXPECT_EQ(p.flags, Flags{20});
-        // A double click on the handle restores the value after Clear (the kit's slider does it).
-        EXPECT_EQ(s->Slider()->GetResetValue(), 50);
-        s->SetValue(s->Slider()->GetResetValue(), false);
+        // A double click on the handle restores the value after Clear.
+        doubleClickHandle(s);
+        EXPECT_EQ(s->GetValue(), 50);
         EXPECT_NEAR((p.panel.GetPaintParam().*c.setting)(), (50.0f - c.low) / (100.0f - c.low), 1e-6f);
         EXPECT_EQ(p.flags, (Flags{20, 20}));
         // Clear brings back the defaults, which the next Update shows.
