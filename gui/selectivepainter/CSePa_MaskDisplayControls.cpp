@@ -26,8 +26,8 @@ struct SColourRow {
 };
 // Qt's predefined white, red, yellow, green, cyan and blue; "orange" and "purple" are SVG keywords.
 constexpr SColourRow kColours[CSePa_MaskDisplayControls::kColourCount] = {
-    {"Farbfilter_weiss", 0xFFFFFF}, {"Farbfilter_rot", 0xFF0000},  {"Farbfilter_orange", 0xFFA500},
-    {"Farbfilter_gelb", 0xFFFF00},  {"Farbfilter_grun", 0x00FF00}, {"Farbfilter_cyan", 0x00FFFF},
+    {"Farbfilter_weiss", 0xFFFFFF}, {"Farbfilter_rot", 0xFF0000},     {"Farbfilter_orange", 0xFFA500},
+    {"Farbfilter_gelb", 0xFFFF00},  {"Farbfilter_grun", 0x00FF00},    {"Farbfilter_cyan", 0x00FFFF},
     {"Farbfilter_blau", 0x0000FF},  {"Farbfilter_violett", 0x800080},
 };
 

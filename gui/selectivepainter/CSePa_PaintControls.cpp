@@ -138,8 +138,7 @@ void CSePa_PaintControls::CreateModeButtons(QBoxLayout* layout)
 GUI::CSlider* CSePa_PaintControls::createSlider(const char* label, int minimum, int maximum, float reset,
                                                 const char* toolTip)
 {
-    auto* s = new GUI::CSlider(this, QCoreApplication::translate(kContext, label), "-", "+", "%", minimum, maximum,
-                               -1);
+    auto* s = new GUI::CSlider(this, QCoreApplication::translate(kContext, label), "-", "+", "%", minimum, maximum, -1);
     s->SetStyleSheet(SePa::kSliderColours);
     s->SetResetValueFloat(reset);
     s->setToolTip(SePa::ToolTip(kContext, toolTip));

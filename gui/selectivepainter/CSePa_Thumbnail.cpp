@@ -15,11 +15,12 @@ namespace {
 
 constexpr int kMinimumSide = 20;
 constexpr int kIconInset = 10;    // the icon is this much narrower and lower than the button
-constexpr int kMinimumIcon = 10; // smaller icons are not drawn
+constexpr int kMinimumIcon = 10;  // smaller icons are not drawn
 
 }  // namespace
 
-CSePa_Thumbnail::CSePa_Thumbnail(bool checkerboard, QWidget* parent) : QPushButton(parent), m_bCheckerboard(checkerboard)
+CSePa_Thumbnail::CSePa_Thumbnail(bool checkerboard, QWidget* parent)
+    : QPushButton(parent), m_bCheckerboard(checkerboard)
 {
     SetFixedSize(Helper::CSize(kMinimumSide, kMinimumSide));
 }

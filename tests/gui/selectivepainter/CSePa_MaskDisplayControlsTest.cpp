@@ -52,8 +52,8 @@ TEST(CSePa_MaskDisplayControls, ColoursAndTheirGrooves)
         const char* grooveEnd;  // each channel x 0.75, truncated
     };
     const Case cases[] = {
-        {0, QColor(255, 255, 255), "bfbfbf"}, {1, QColor(255, 0, 0), "bf0000"}, {2, QColor(255, 165, 0), "bf7b00"},
-        {3, QColor(255, 255, 0), "bfbf00"},   {4, QColor(0, 255, 0), "00bf00"}, {5, QColor(0, 255, 255), "00bfbf"},
+        {0, QColor(255, 255, 255), "bfbfbf"}, {1, QColor(255, 0, 0), "bf0000"},   {2, QColor(255, 165, 0), "bf7b00"},
+        {3, QColor(255, 255, 0), "bfbf00"},   {4, QColor(0, 255, 0), "00bf00"},   {5, QColor(0, 255, 255), "00bfbf"},
         {6, QColor(0, 0, 255), "0000bf"},     {7, QColor(128, 0, 128), "600060"},
     };
     Panel p;

@@ -66,9 +66,12 @@ TEST(CSePa_PaintControls, EachToolShowsItsControls)
         int modes, size, opacity, edge, softness;
     };
     const Case cases[] = {
-        {"add", 0, 1, 4, 1, 1, 1, 1, 1},        {"add-clip", 1, 2, 4, 1, 1, 1, 1, 1},
-        {"subtract", 2, 3, 4, 1, 1, 1, 1, 1},   {"subtract-clip", 3, 4, 4, 1, 1, 1, 1, 1},
-        {"smooth", 4, 5, 4, 1, 1, 1, 1, 1},     {"pick: Toleranz only", 5, 6, 8, 2, 2, 0, 0, 0},
+        {"add", 0, 1, 4, 1, 1, 1, 1, 1},
+        {"add-clip", 1, 2, 4, 1, 1, 1, 1, 1},
+        {"subtract", 2, 3, 4, 1, 1, 1, 1, 1},
+        {"subtract-clip", 3, 4, 4, 1, 1, 1, 1, 1},
+        {"smooth", 4, 5, 4, 1, 1, 1, 1, 1},
+        {"pick: Toleranz only", 5, 6, 8, 2, 2, 0, 0, 0},
         {"fill: Opacity only", 6, 7, 0, 0, 0, 1, 0, 0},
     };
     Panel none;
@@ -199,8 +202,8 @@ TEST(CSePa_PaintControls, SlidersResetSetAndSendTwenty)
         {"Size", &CSePa_PaintControls::SizeSlider, &CSePa_PaintParam::GetBrushSizeRel, "OnBrushSize()", 1, 0},
         {"Toleranz", &CSePa_PaintControls::ToleranceSlider, &CSePa_PaintParam::GetToleranceRel, "OnTolerance()", 0, 5},
         {"Opacity", &CSePa_PaintControls::OpacitySlider, &CSePa_PaintParam::GetOpacityRel, "OnOpacity()", 0, 0},
-        {"Edgedetect", &CSePa_PaintControls::EdgeDetectSlider, &CSePa_PaintParam::GetEdgeDetectRel,
-         "OnEdgeDetect()", 0, 0},
+        {"Edgedetect", &CSePa_PaintControls::EdgeDetectSlider, &CSePa_PaintParam::GetEdgeDetectRel, "OnEdgeDetect()", 0,
+         0},
         {"Softness", &CSePa_PaintControls::SoftnessSlider, &CSePa_PaintParam::GetSoftnessRel, "OnSoftness()", 0, 0},
     };
     for (const Case& c : cases) {
@@ -296,8 +299,9 @@ TEST(CSePa_PaintControls, ShortcutsOnlyWhereTheyHaveKeys)
     const QString path = QString::fromStdString(dir.file("shortcuts.ini").string());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[SelectivePainter]\npaintModeAdd=A\npaintModePick=P\nbrushModeRaycast=W\nbrushSizePlusA=Qt::Key_Plus\n"
-            "brushSizePlusB=]\nbrushOpacityMinus=Shift+O\nbrushSoftnessPlus=\n");
+    f.write(
+        "[SelectivePainter]\npaintModeAdd=A\npaintModePick=P\nbrushModeRaycast=W\nbrushSizePlusA=Qt::Key_Plus\n"
+        "brushSizePlusB=]\nbrushOpacityMinus=Shift+O\nbrushSoftnessPlus=\n");
     f.close();
     CShortcutHelper helper(path);
     helper.SetCategory("SelectivePainter");

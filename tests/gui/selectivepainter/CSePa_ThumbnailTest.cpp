@@ -167,7 +167,8 @@ TEST(CSePa_Thumbnail, TextureSlotsAndTheHighlightFrame)
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {
             const int ring = std::min(std::min(x, y), std::min(29 - x, 29 - y));
-            const QRgb want = ring < 2 ? 0xFFFF0000u : (ring == 2 ? 0xFF2E2E2Eu : (reference[y * 30 + x] | 0xFF000000u));
+            const QRgb want =
+                ring < 2 ? 0xFFFF0000u : (ring == 2 ? 0xFF2E2E2Eu : (reference[y * 30 + x] | 0xFF000000u));
             ASSERT_EQ(shown.pixel(x, y), want) << x << "," << y;
         }
 
