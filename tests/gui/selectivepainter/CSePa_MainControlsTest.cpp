@@ -56,7 +56,9 @@ TEST(CSePa_MainControls, OneToOneButtonAndZoomSlider)
     EXPECT_EQ(s.main.ZoomSlider()->GetValue(), 0);
     EXPECT_EQ(s.main.ZoomSlider()->Slider()->GetResetValue(), 0);
     EXPECT_TRUE(s.main.ZoomButton()->isEnabled());
-    EXPECT_EQ(s.main.Radar()->size(), QSize(CSePa_Radar::kWidth, CSePa_Radar::kHeight));
+    EXPECT_EQ(s.main.Radar()->size(), QSize(226, 169));
+    EXPECT_EQ(s.main.ZoomButton()->size(), QSize(26, 26));
+    EXPECT_EQ(s.main.ZoomSlider()->width(), 184);
 
     emit s.main.ZoomButton()->pressed();
     EXPECT_TRUE(s.view.Is1To1Zoom());

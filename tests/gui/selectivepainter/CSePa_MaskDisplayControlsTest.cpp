@@ -63,6 +63,8 @@ TEST(CSePa_MaskDisplayControls, ColoursAndTheirGrooves)
     EXPECT_EQ(CSePa_MaskDisplayControls::MaskColor(-1), QColor(Qt::white));
     EXPECT_EQ(p.panel.GetMaskColor(), QColor(Qt::white));
     EXPECT_TRUE(p.panel.ColourButton(0)->isChecked());
+    EXPECT_EQ(p.panel.ColourButton(7)->size(), QSize(16, 16));
+    EXPECT_EQ(p.panel.OpacitySlider()->width(), 226);
     EXPECT_TRUE(p.groove().contains("stop:1 #bfbfbf")) << p.groove().toStdString();
     // From the last colour back to the first, so that each click is a change.
     for (int k = 7; k >= 0; --k) {

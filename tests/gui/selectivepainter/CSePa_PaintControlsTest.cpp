@@ -333,6 +333,33 @@ TEST(CSePa_PaintControls, ShortcutsOnlyWhereTheyHaveKeys)
     EXPECT_EQ(p.panel.OpacitySlider()->GetValue(), opacity - p.panel.OpacitySlider()->GetSingleStep());
 }
 
+TEST(CSePa_PaintControls, ButtonSizesAndNarrowWindowGaps)
+{
+    // The gaps between the slider places (10 pixels narrower below a window width of 1500) and
+    // between the tool row and the mode row (30 wide; 10 narrow in this build's sizes).
+    const auto gaps = [](int windowWidth) {
+        FakeViewOwner owner(64, 48);
+        owner.OpenMasks();
+        owner.windowWidth = windowWidth;
+        owner.fake.mode = FakeViewPainter::eDRAW;  // every place shown
+        CSePa_PaintControls panel(&owner);
+        panel.Update();
+        panel.resize(1400, 60);
+        panel.show();
+        QApplication::processEvents();
+        const QWidget* a = panel.SliderCapsule(CSePa_PaintControls::eSIZE_PLACE);
+        const QWidget* b = panel.SliderCapsule(CSePa_PaintControls::eOPACITY_PLACE);
+        const QWidget* tool = panel.ToolButton(CSePa_PaintControls::eFILL);
+        const QWidget* mode = panel.ModeCapsule(0);
+        EXPECT_EQ(tool->size(), QSize(26, 26));
+        EXPECT_EQ(panel.BrushModeButton(1)->size(), QSize(26, 26));
+        return std::pair<int, int>(b->x() - (a->x() + a->width()), mode->x() - (tool->x() + tool->width()));
+    };
+    const auto wide = gaps(1728), narrow = gaps(1400);
+    EXPECT_EQ(wide.first - narrow.first, 10);
+    EXPECT_EQ(wide.second - narrow.second, 20);
+}
+
 TEST(CSePa_PaintControls, InstalledShortcutsOfTheBrushAndMaskDisplayPanels)
 {
     // The program's shortcut file gives every name of the two panels a key of its own.
