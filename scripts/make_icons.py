@@ -1068,6 +1068,88 @@ ICONS["InfoArea_Default"] = lambda d: g_reset(d, BLUE)
 ICONS["InfoArea_Clear"] = lambda d: g_cross(d, RED)
 
 
+# The selective painter's tools and modes: the brush over a badge that adds or removes (with a
+# clip edge for the tools that keep the stroke inside the mask's edges), the pipette that picks a
+# mask, the bucket that fills it, and the two brush and pick modes.
+def g_sp_badge(d, sign, c):
+    circle(d, 4.5, 4.5, 3.5, c)
+    line(d, [(2.6, 4.5), (6.4, 4.5)], (255, 255, 255, 255), W)
+    if sign == "+":
+        line(d, [(4.5, 2.6), (4.5, 6.4)], (255, 255, 255, 255), W)
+
+
+def g_sp_paint(d, sign, clip):
+    c = GREEN if sign == "+" else RED
+    if clip:
+        for y in (1, 5, 9, 13):
+            line(d, [(14.5, y), (14.5, y + 2)], INK, W)
+    poly(d, [(12, 2), (14, 4), (8, 10), (6, 8)], (180, 130, 80, 255))
+    poly(d, [(6, 8), (8, 10), (6, 14), (1.5, 15), (2.5, 11)], c)
+    g_sp_badge(d, sign, c)
+
+
+def g_sp_smooth(d):
+    d.ellipse([1 * S, 7 * S, 11 * S, 15 * S], fill=(150, 190, 235, 140))
+    d.ellipse([3 * S, 9 * S, 9 * S, 13 * S], fill=(110, 160, 220, 200))
+    poly(d, [(13, 1), (15, 3), (9, 9), (7, 7)], (180, 130, 80, 255))
+    poly(d, [(7, 7), (9, 9), (7, 12), (4, 12), (4, 9)], BLUE)
+
+
+def g_sp_pipette(d, c):
+    poly(d, [(11, 1.5), (14.5, 5), (12.5, 7), (9, 3.5)], INK)
+    poly(d, [(10, 5), (11, 6), (4, 13), (2, 14), (3, 12)], c)
+
+
+def g_sp_bucket(d, c):
+    poly(d, [(2, 7), (8, 1), (14, 7), (8, 13)], PAPER)
+    poly(d, [(3.5, 8.5), (12.5, 8.5), (8, 13)], c)
+    poly(d, [(13, 9), (14.5, 12), (13, 14), (11.5, 12)], c)
+
+
+def g_sp_brushmode(d, rays):
+    if rays:
+        for a in range(8):
+            t = a * math.pi / 4
+            line(d, [(8 + 2.5 * math.cos(t), 8 + 2.5 * math.sin(t)), (8 + 6.5 * math.cos(t), 8 + 6.5 * math.sin(t))],
+                 ORANGE, W)
+        circle(d, 8, 8, 2, YELLOW)
+    else:
+        circle(d, 8, 8, 6.5, ORANGE)
+
+
+def g_sp_pickmode(d, luminance):
+    if luminance:
+        for i, g in enumerate((40, 100, 160, 220)):
+            d.rectangle([(1 + 3.5 * i) * S, 10 * S, (4.5 + 3.5 * i) * S - 1, 15 * S - 1], fill=(g, g, g, 255))
+    else:
+        for i, c in enumerate((RED, GREEN, BLUE, YELLOW)):
+            d.rectangle([(1 + 3.5 * i) * S, 10 * S, (4.5 + 3.5 * i) * S - 1, 15 * S - 1], fill=c)
+    d.rectangle([1 * S, 10 * S, 15 * S - 1, 15 * S - 1], outline=INK, width=W)
+    poly(d, [(12, 0.5), (15, 3.5), (13.5, 5), (10.5, 2)], INK)
+    poly(d, [(11, 3.5), (12, 4.5), (7, 9.5), (5.5, 10), (6, 8.5)], PAPER)
+
+
+def g_sp_1to1(d):
+    box(d, 0.5, 2, 15.5, 14, PAPER, 2)
+    text(d, "1:1", 8, 8.3, 7)
+
+
+ICONS.update({
+    "SP_paint_add": lambda d: g_sp_paint(d, "+", False),
+    "SP_paint_add_clip": lambda d: g_sp_paint(d, "+", True),
+    "SP_paint_sub": lambda d: g_sp_paint(d, "-", False),
+    "SP_paint_sub_clip": lambda d: g_sp_paint(d, "-", True),
+    "SP_paint_smooth": g_sp_smooth,
+    "SP_create_mask": lambda d: g_sp_pipette(d, PAPER),
+    "SP_fill_mask": lambda d: g_sp_bucket(d, BLUE),
+    "SP_mode_fill": lambda d: g_sp_brushmode(d, False),
+    "SP_mode_raycast": lambda d: g_sp_brushmode(d, True),
+    "SP_create_fromcolor": lambda d: g_sp_pickmode(d, False),
+    "SP_create_fromluminance": lambda d: g_sp_pickmode(d, True),
+    "SP_1zu1": g_sp_1to1,
+})
+
+
 # The gradient presets of the geometry masks, drawn as their masks at 64 x 64 ("Gradient01" ..
 # "Gradient56"): direction (1 adds, 2 removes), radius x, radius y, softness, shape exponent,
 # strength, centre x, centre y. The post-processing dock applies the same table.
