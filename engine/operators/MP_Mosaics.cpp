@@ -117,17 +117,37 @@ std::int64_t costOf(const MP_MosaicMatch& m, const Block& b, int k, std::int64_t
     return cost;
 }
 
+// The block's channel sums per row, for the lower bound (whole-width blocks only).
+struct BlockSums {
+    bool used = false;
+    std::int64_t row[3 * 1024];
+};
+
+// True when tile k's cost surely reaches limit, from the row sums alone.
+inline bool cannotWin(const MP_MosaicMatch& m, const BlockSums& sums, int rows, int k, std::int64_t limit)
+{
+    const std::int64_t* t = m.rowSums + static_cast<std::size_t>(k) * static_cast<std::size_t>(m.th) * 3;
+    std::int64_t bound = 0;
+    for (int r = 0; r < 3 * rows; r += 3) {
+        const std::int64_t d = std::abs(sums.row[r] - t[r]) + std::abs(sums.row[r + 1] - t[r + 1]) +
+                               std::abs(sums.row[r + 2] - t[r + 2]);
+        bound += d >> 8;
+    }
+    return bound >= limit;
+}
+
 // The first tile of lowest cost. The search starts from the tile start (the left neighbour's), whose
 // full cost is the first bound: a tile below the current best's index wins on an equal cost, one
 // above it only on a lower cost, so the answer is the lowest index of the lowest cost, as a search
 // from tile 0 gives.
-int chooseTile(const MP_MosaicMatch& m, const Block& b, int start)
+int chooseTile(const MP_MosaicMatch& m, const Block& b, int start, const BlockSums& sums)
 {
     int bestK = start;
     std::int64_t best = costOf(m, b, start, std::numeric_limits<std::int64_t>::max());
     for (int k = 0; k < m.N; ++k) {
         if (k == start) continue;
         const std::int64_t limit = k < bestK ? best + 1 : best;
+        if (sums.used && cannotWin(m, sums, b.rows, k, limit)) continue;
         const std::int64_t c = costOf(m, b, k, limit);
         if (c < limit) {
             best = c;
@@ -179,6 +199,10 @@ inline int tileSide(int side, float f)
 int matchAndStore(const MP_KernelEntry& row, MP_MosaicMatch& m, unsigned short* dst, int srcBpp, int dstBpp,
                   MP_Params* params)
 {
+    std::unique_ptr<std::int64_t[]> rowSums(new (std::nothrow) std::int64_t[MP_mosaicRowSumCount(m)]);
+    if (!rowSums) return MP_OUTOFMEMORY;
+    MP_mosaicRowSums(m, rowSums.get());
+    m.rowSums = rowSums.get();
     const int tileRows = (m.height + m.th - 1) / m.th;
     if (const int status = MP_ForEachBandBatched(tileRows, true,
                                                  [&m](int r0, int r1, int) {
@@ -239,11 +263,40 @@ void MP_Task_calcPixelFotoMosaik(const MP_MosaicMatch& m, int y0)
     if (y0 < 0 || y0 >= m.height || m.N <= 0) return;
     const int rows = (y0 + m.th < m.height ? y0 + m.th : m.height) - y0;
     int previous = 0;
+    BlockSums sums;
     for (int x0 = 0; x0 < m.width; x0 += m.tw) {
         const Block b{x0, y0, (x0 + m.tw < m.width ? x0 + m.tw : m.width) - x0, rows};
-        previous = chooseTile(m, b, previous);
+        // The bound needs the tile's whole row: whole-width blocks only.
+        sums.used = m.rowSums && b.columns == m.tw && rows <= 1024;
+        if (sums.used)
+            for (int r = 0; r < rows; ++r) {
+                std::int64_t* d = sums.row + 3 * r;
+                d[0] = d[1] = d[2] = 0;
+                const unsigned short* p = sourceAt(m, x0, y0 + r);
+                for (int x = 0; x < b.columns; ++x)
+                    for (int c = 0; c < 3; ++c) d[c] += p[static_cast<std::size_t>(x) * m.srcStride + c];
+            }
+        previous = chooseTile(m, b, previous, sums);
         paintBlock(m, b, previous);
     }
+}
+
+std::size_t MP_mosaicRowSumCount(const MP_MosaicMatch& m)
+{
+    return static_cast<std::size_t>(m.N) * static_cast<std::size_t>(m.th) * 3;
+}
+
+void MP_mosaicRowSums(const MP_MosaicMatch& m, std::int64_t* sums)
+{
+    for (int k = 0; k < m.N; ++k)
+        for (int r = 0; r < m.th; ++r) {
+            const unsigned short* t = m.tiles + static_cast<std::size_t>(k) * m.S +
+                                      static_cast<std::size_t>(r) * static_cast<std::size_t>(m.tw) * 3;
+            std::int64_t* d = sums + (static_cast<std::size_t>(k) * static_cast<std::size_t>(m.th) + r) * 3;
+            d[0] = d[1] = d[2] = 0;
+            for (int x = 0; x < m.tw; ++x)
+                for (int c = 0; c < 3; ++c) d[c] += t[3 * x + c];
+        }
 }
 
 MP_MosaicTiles MP_fotoMosaikTiles(const MP_Params* params, int width, int height)

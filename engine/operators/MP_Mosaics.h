@@ -3,6 +3,7 @@
 // a theme picture of the texture library, each block of the picture painted with the tile that
 // matches it best, toned towards the block's mean colour.
 #include <cstddef>
+#include <cstdint>
 
 #include "MP_Params.h"
 
@@ -38,7 +39,18 @@ struct MP_MosaicMatch {
     int srcStride = 3;
     const unsigned short* tiles = nullptr;  // the tile store
     unsigned short* mosaic = nullptr;       // out: width x height x 3
+    // Optional (null: not used): the channel sums of every tile row (MP_mosaicRowSums), with which
+    // the search passes over tiles that cannot win before reading their pixels.
+    const std::int64_t* rowSums = nullptr;
 };
+
+// Values of the row sums of a store: N th 3.
+std::size_t MP_mosaicRowSumCount(const MP_MosaicMatch& m);
+// sums[(k th + r) 3 + c]: the sum of channel c over row r of tile k. Whole-width blocks then get the
+// lower bound sum over rows of (sum over c of |block row sum - tile row sum|) >> 8 of a tile's cost
+// (the absolute value of a sum is at most the sum of the absolute values), so a tile whose bound
+// already reaches the best cost is passed over: the choice stays the same, only faster.
+void MP_mosaicRowSums(const MP_MosaicMatch& m, std::int64_t* sums);
 
 // The tile row whose first picture row is y0: the blocks x0 = 0, tw, 2 tw, ... cover the columns
 // x0 .. min(width, x0 + tw) - 1 and the rows y0 .. min(height, y0 + th) - 1.

@@ -92,7 +92,9 @@ Image16 referenceMosaic(const Image16& picture, const std::vector<unsigned short
     return out;
 }
 
-Image16 searchMosaic(const Image16& picture, const std::vector<unsigned short>& tiles, int N, int tw, int th, float T)
+// The search over every tile row, with or without the row sums' lower bound.
+Image16 searchMosaic(const Image16& picture, const std::vector<unsigned short>& tiles, int N, int tw, int th, float T,
+                     bool bound = true)
 {
     Image16 out = TestImages::Filled(picture.width, picture.height, {1, 2, 3});
     MP_MosaicMatch m;
@@ -106,6 +108,9 @@ Image16 searchMosaic(const Image16& picture, const std::vector<unsigned short>& 
     m.src = picture.data();
     m.tiles = tiles.data();
     m.mosaic = out.data();
+    std::vector<std::int64_t> sums(MP_mosaicRowSumCount(m));
+    MP_mosaicRowSums(m, sums.data());
+    if (bound) m.rowSums = sums.data();
     for (int y0 = 0; y0 < picture.height; y0 += th) MP_Task_calcPixelFotoMosaik(m, y0);
     return out;
 }
@@ -200,12 +205,13 @@ TEST(Mosaics, SearchMatchesAFullSearchWithPartialEdgeBlocksAndTies)
         for (int y = 0; y < th; ++y)
             for (int x = 0; x < tw; ++x)
                 for (int c = 0; c < 3; ++c) picture.at(bx * tw + x, y, c) = tiles[9 * S + (y * tw + x) * 3 + c];
-    for (const float T : {0.0f, 0.37f, 1.0f}) {
-        SCOPED_TRACE(T);
-        const Image16 got = searchMosaic(picture, tiles, N, tw, th, T);
-        const Image16 want = referenceMosaic(picture, tiles, N, tw, th, T);
-        EXPECT_LE(TestSupport::LargestDifference(got.pixels, want.pixels), 1);
-    }
+    for (const bool bound : {false, true})
+        for (const float T : {0.0f, 0.37f, 1.0f}) {
+            SCOPED_TRACE(std::string(bound ? "with" : "without") + " the bound, T " + std::to_string(T));
+            const Image16 got = searchMosaic(picture, tiles, N, tw, th, T, bound);
+            const Image16 want = referenceMosaic(picture, tiles, N, tw, th, T);
+            EXPECT_LE(TestSupport::LargestDifference(got.pixels, want.pixels), 1);
+        }
     // At T = 0 the tied blocks show tile 3's pixels, which are tile 9's.
     const Image16 plain = searchMosaic(picture, tiles, N, tw, th, 0.0f);
     for (int x = 0; x < tw; ++x) EXPECT_EQ(plain.at(x, 0, 0), tiles[3 * S + x * 3]);
