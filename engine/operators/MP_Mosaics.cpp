@@ -117,16 +117,25 @@ std::int64_t costOf(const MP_MosaicMatch& m, const Block& b, int k, std::int64_t
     return cost;
 }
 
-// The block's channel sums per row, for the lower bound (whole-width blocks only).
+// The block's channel sums per row and in all, for the lower bounds (whole-width blocks only).
 struct BlockSums {
     bool used = false;
+    std::int64_t total[3];
     std::int64_t row[3 * 1024];
 };
 
-// True when tile k's cost surely reaches limit, from the row sums alone.
+// True when tile k's cost surely reaches limit, from its sums alone: first the bound of the whole
+// block's sums (the sum of each row's share >> 8 is at least the whole share / 256 - rows), then the
+// bound of the row sums.
 inline bool cannotWin(const MP_MosaicMatch& m, const BlockSums& sums, int rows, int k, std::int64_t limit)
 {
-    const std::int64_t* t = m.rowSums + static_cast<std::size_t>(k) * static_cast<std::size_t>(m.th) * 3;
+    const std::int64_t* t = m.rowSums + static_cast<std::size_t>(k) * (static_cast<std::size_t>(m.th) + 1) * 3;
+    if (rows == m.th) {
+        const std::int64_t* all = t + 3 * static_cast<std::size_t>(m.th);
+        const std::int64_t d = std::abs(sums.total[0] - all[0]) + std::abs(sums.total[1] - all[1]) +
+                               std::abs(sums.total[2] - all[2]);
+        if (d / 256 - rows >= limit) return true;
+    }
     std::int64_t bound = 0;
     for (int r = 0; r < 3 * rows; r += 3) {
         const std::int64_t d = std::abs(sums.row[r] - t[r]) + std::abs(sums.row[r + 1] - t[r + 1]) +
@@ -268,14 +277,17 @@ void MP_Task_calcPixelFotoMosaik(const MP_MosaicMatch& m, int y0)
         const Block b{x0, y0, (x0 + m.tw < m.width ? x0 + m.tw : m.width) - x0, rows};
         // The bound needs the tile's whole row: whole-width blocks only.
         sums.used = m.rowSums && b.columns == m.tw && rows <= 1024;
-        if (sums.used)
+        if (sums.used) {
+            sums.total[0] = sums.total[1] = sums.total[2] = 0;
             for (int r = 0; r < rows; ++r) {
                 std::int64_t* d = sums.row + 3 * r;
                 d[0] = d[1] = d[2] = 0;
                 const unsigned short* p = sourceAt(m, x0, y0 + r);
                 for (int x = 0; x < b.columns; ++x)
                     for (int c = 0; c < 3; ++c) d[c] += p[static_cast<std::size_t>(x) * m.srcStride + c];
+                for (int c = 0; c < 3; ++c) sums.total[c] += d[c];
             }
+        }
         previous = chooseTile(m, b, previous, sums);
         paintBlock(m, b, previous);
     }
@@ -283,20 +295,25 @@ void MP_Task_calcPixelFotoMosaik(const MP_MosaicMatch& m, int y0)
 
 std::size_t MP_mosaicRowSumCount(const MP_MosaicMatch& m)
 {
-    return static_cast<std::size_t>(m.N) * static_cast<std::size_t>(m.th) * 3;
+    return static_cast<std::size_t>(m.N) * (static_cast<std::size_t>(m.th) + 1) * 3;
 }
 
 void MP_mosaicRowSums(const MP_MosaicMatch& m, std::int64_t* sums)
 {
-    for (int k = 0; k < m.N; ++k)
+    for (int k = 0; k < m.N; ++k) {
+        std::int64_t* tile = sums + static_cast<std::size_t>(k) * (static_cast<std::size_t>(m.th) + 1) * 3;
+        std::int64_t* all = tile + 3 * static_cast<std::size_t>(m.th);
+        all[0] = all[1] = all[2] = 0;
         for (int r = 0; r < m.th; ++r) {
             const unsigned short* t = m.tiles + static_cast<std::size_t>(k) * m.S +
                                       static_cast<std::size_t>(r) * static_cast<std::size_t>(m.tw) * 3;
-            std::int64_t* d = sums + (static_cast<std::size_t>(k) * static_cast<std::size_t>(m.th) + r) * 3;
+            std::int64_t* d = tile + 3 * static_cast<std::size_t>(r);
             d[0] = d[1] = d[2] = 0;
             for (int x = 0; x < m.tw; ++x)
                 for (int c = 0; c < 3; ++c) d[c] += t[3 * x + c];
+            for (int c = 0; c < 3; ++c) all[c] += d[c];
         }
+    }
 }
 
 MP_MosaicTiles MP_fotoMosaikTiles(const MP_Params* params, int width, int height)

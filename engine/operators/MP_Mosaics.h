@@ -44,12 +44,13 @@ struct MP_MosaicMatch {
     const std::int64_t* rowSums = nullptr;
 };
 
-// Values of the row sums of a store: N th 3.
+// Values of the row sums of a store: N (th + 1) 3.
 std::size_t MP_mosaicRowSumCount(const MP_MosaicMatch& m);
-// sums[(k th + r) 3 + c]: the sum of channel c over row r of tile k. Whole-width blocks then get the
-// lower bound sum over rows of (sum over c of |block row sum - tile row sum|) >> 8 of a tile's cost
-// (the absolute value of a sum is at most the sum of the absolute values), so a tile whose bound
-// already reaches the best cost is passed over: the choice stays the same, only faster.
+// sums[(k (th + 1) + r) 3 + c]: the sum of channel c over row r of tile k, row th the whole tile's.
+// Whole-width blocks then get lower bounds of a tile's cost (the absolute value of a sum is at most
+// the sum of the absolute values): the whole tile's sum over c of |block sum - tile sum| / 256 minus
+// the rows, and the sum over rows of (sum over c of |block row sum - tile row sum|) >> 8. A tile whose
+// bound already reaches the best cost is passed over: the choice stays the same, only faster.
 void MP_mosaicRowSums(const MP_MosaicMatch& m, std::int64_t* sums);
 
 // The tile row whose first picture row is y0: the blocks x0 = 0, tw, 2 tw, ... cover the columns

@@ -212,6 +212,23 @@ TEST(Mosaics, SearchMatchesAFullSearchWithPartialEdgeBlocksAndTies)
             const Image16 want = referenceMosaic(picture, tiles, N, tw, th, T);
             EXPECT_LE(TestSupport::LargestDifference(got.pixels, want.pixels), 1);
         }
+    // Tiles and blocks of distinct brightness, where the bounds of the sums rule most tiles out.
+    std::vector<unsigned short> levels = TestImages::NoiseValues(S * N, 23);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = static_cast<unsigned short>(2000 + 5000 * (i / S) + levels[i] % 1500);
+    Image16 steps = TestImages::Noise(23, 13, 29);
+    for (int y = 0; y < steps.height; ++y)
+        for (int x = 0; x < steps.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                steps.at(x, y, c) = static_cast<unsigned short>(1000 + 4300 * ((x / tw + 3 * (y / th)) % 13) +
+                                                                steps.at(x, y, c) % 2500);
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(std::string(bound ? "with" : "without") + " the bound, levels");
+        EXPECT_LE(TestSupport::LargestDifference(searchMosaic(steps, levels, N, tw, th, 0.5f, bound).pixels,
+                                                 referenceMosaic(steps, levels, N, tw, th, 0.5).pixels),
+                  1);
+    }
+
     // At T = 0 the tied blocks show tile 3's pixels, which are tile 9's.
     const Image16 plain = searchMosaic(picture, tiles, N, tw, th, 0.0f);
     for (int x = 0; x < tw; ++x) EXPECT_EQ(plain.at(x, 0, 0), tiles[3 * S + x * 3]);
