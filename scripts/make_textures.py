@@ -427,7 +427,7 @@ def theme(rng, w, h, k):  # 6 x 6 small pictures: leaves (k 0), stones (k 1), fa
             veins = (np.abs(q) < 0.015) | (np.abs(np.sin(40 * (p - 0.8 * np.abs(q)))) < 0.12)
             lh = [0.28, 0.22, 0.12, 0.06, 0.02][cell % 5] + 0.03 * (hue - 0.5)
             lc = hsv(lh, 0.75, light * (0.85 + 0.15 * noise) * np.where(veins, 0.8, 1.0))
-            gc = hsv(0.1 + 0.05 * hue, 0.5, (0.3 + 0.3 * noise) * light)
+            gc = hsv(0.1 + 0.05 * hue, 0.4, (0.55 + 0.35 * noise) * light)
             rgb = [np.where(leaf, lc[c], gc[c]) for c in range(3)]
         elif k == 1:  # a rounded stone on gravel, lit from the top left
             e = 2.5 + 2.0 * rng.uniform()

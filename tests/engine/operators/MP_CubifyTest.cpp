@@ -11,8 +11,10 @@
 #include "MP_Cubify.h"
 #include "MP_Params.h"
 #include "MP_Status.h"
+#include "MP_Textures.h"
 #include "OperatorRuns.h"
 #include "TestImages.h"
+#include "TestSupport.h"
 #include "TextureSlots.h"
 
 namespace {
@@ -199,4 +201,33 @@ TEST(Cubify, EveryFailedAllocationLeavesTheDestination)
     fillCubes(slots);
     TestSupport::ExpectEveryFailedAllocationLeavesTheDestination(MP_calcPixelCubify, TestImages::Noise(40, 30, 8),
                                                                  *cubeRecord(0.43f, 0.2f, 0.125f, 0.7f), 1);
+}
+
+// The cube strip scripts/make_textures.py draws: 512 x 512 16-bit texels, and at "Rand" 0 the cubes of
+// every size close up, so a bright picture keeps no gap; with a border they leave gaps.
+TEST(Cubify, DrawnCubeStripTilesWithoutGaps)
+{
+    TestSupport::TempDir folder;
+    TextureSlots::ScopedTextureSlots slots;
+    const std::string why = slots.LoadFromFile(3, folder.path().string());
+    if (why.find("numpy") != std::string::npos) GTEST_SKIP() << "the texture script needs python3-numpy: " << why;
+    ASSERT_EQ(why, "");
+    ASSERT_EQ(MP_UI_GetTextureSizeX(3), 512);
+    ASSERT_EQ(MP_UI_GetTextureSizeY(3), 512);
+    ASSERT_EQ(MP_UI_GetTextureItemsize(3), 6);
+    const auto* texels = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(3));
+    const std::vector<unsigned short> strip(texels, texels + 512 * 512 * 3);
+    const Image16 bright = TestImages::Filled(97, 83, {40000, 40000, 40000});
+    for (int s = 1; s <= 8; ++s)
+        for (const float border : {0.0f, 0.5f}) {
+            SCOPED_TRACE("size " + std::to_string(s) + ", border " + std::to_string(border));
+            const MP_CubeSize size = MP_cubeSizeOf((static_cast<float>(s) - 0.5f) / 7.0f, border);
+            ASSERT_EQ(size.s, s);
+            const std::vector<unsigned short> effect = cubesOf(bright, size, 0.0f, strip, 512);
+            const auto gaps = std::count(effect.begin(), effect.end(), 0);
+            if (border == 0.0f)
+                EXPECT_EQ(gaps, 0);
+            else
+                EXPECT_GT(gaps, 0);
+        }
 }

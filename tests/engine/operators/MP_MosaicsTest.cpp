@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "MP_Mosaics.h"
 #include "MP_Params.h"
 #include "MP_Status.h"
+#include "MP_Textures.h"
 #include "OperatorRuns.h"
 #include "TestImages.h"
+#include "TestSupport.h"
 #include "TextureSlots.h"
 
 namespace {
@@ -379,4 +382,38 @@ TEST(Mosaics, EveryFailedAllocationLeavesTheDestination)
     slots.FillGenerated(540, 542, 36, 36, 6, 4);
     TestSupport::ExpectEveryFailedAllocationLeavesTheDestination(MP_calcPixelThemeMosaik, picture,
                                                                  *mosaicRecord(0.5f, 0.5f, 0.5f), 4);
+}
+
+// The theme pictures scripts/make_textures.py draws: 384 x 384 16-bit texels in slots 540 to 542,
+// 36 cells of 64 x 64 that differ from each other in their mean colour and range from dark to light.
+TEST(Mosaics, DrawnThemePicturesHoldThirtySixDistinctCells)
+{
+    TestSupport::TempDir folder;
+    TextureSlots::ScopedTextureSlots slots;
+    for (int slot = 540; slot <= 542; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string why = slots.LoadFromFile(slot, folder.path().string());
+        if (why.find("numpy") != std::string::npos) GTEST_SKIP() << "the texture script needs python3-numpy: " << why;
+        ASSERT_EQ(why, "");
+        ASSERT_EQ(MP_UI_GetTextureSizeX(slot), 384);
+        ASSERT_EQ(MP_UI_GetTextureSizeY(slot), 384);
+        ASSERT_EQ(MP_UI_GetTextureItemsize(slot), 6);
+        const auto* texels = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(slot));
+        std::set<std::array<int, 3>> means;
+        double darkest = 1e9, lightest = 0;
+        for (int cell = 0; cell < 36; ++cell) {
+            double sum[3] = {0, 0, 0};
+            for (int y = 64 * (cell / 6); y < 64 * (cell / 6 + 1); ++y)
+                for (int x = 64 * (cell % 6); x < 64 * (cell % 6 + 1); ++x)
+                    for (int c = 0; c < 3; ++c) sum[c] += texels[(static_cast<std::size_t>(y) * 384 + x) * 3 + c];
+            means.insert({static_cast<int>(sum[0] / 4096 / 1024), static_cast<int>(sum[1] / 4096 / 1024),
+                          static_cast<int>(sum[2] / 4096 / 1024)});
+            const double brightness = (sum[0] + sum[1] + sum[2]) / (3.0 * 4096);
+            darkest = std::min(darkest, brightness);
+            lightest = std::max(lightest, brightness);
+        }
+        EXPECT_GE(means.size(), 30u);
+        EXPECT_LT(darkest, 20000);
+        EXPECT_GT(lightest, 30000);
+    }
 }
