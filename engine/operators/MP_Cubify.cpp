@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "MP_Arguments.h"
 #include "MP_KernelTable.h"
@@ -17,46 +18,68 @@ namespace {
 
 constexpr int kCubeSlot = 3;
 
-struct Cell {
-    int x0, x1, y0, y1;  // clipped pixel span
-    int left, top;       // unclipped corner
+// The cells of one run: cube row r spans the rows top(r) .. top(r) + 2t - 1, its cell k the columns
+// left(r, k) .. left(r, k) + 2t - 1; rows * cells cells in all.
+struct CubeGrid {
+    int width, height, t, s, pitch, firstRow, rows, cells;
+    const unsigned short* src;
+    int srcStride;
+    const unsigned short* texels;
+    int texWidth;
+    int top(int r) const { return -3 * t + r * pitch; }
+    int left(int r, int k) const { return -3 * t + (r % 2) * t + 2 * t * k; }
+    const unsigned short* texel(int r, int k, int x, int y) const
+    {
+        return texels + (static_cast<std::size_t>(firstRow + y - top(r)) * static_cast<std::size_t>(texWidth) +
+                         static_cast<std::size_t>(x - left(r, k))) *
+                            3;
+    }
+    const unsigned short* pixel(int x, int y) const
+    {
+        return src + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                         static_cast<std::size_t>(srcStride);
+    }
 };
 
-void drawCell(int width, const unsigned short* src, int srcStride, unsigned short* effect,
-              const unsigned short* texels, int texWidth, int firstRow, float T, const Cell& c)
+// The cell's integer mean over its pixels inside the cube; mean[3] = -1 for a cell without any.
+void cellMean(const CubeGrid& g, int r, int k, float* mean)
 {
-    auto texel = [&](int x, int y) {
-        return texels + (static_cast<std::size_t>(firstRow + y - c.top) * static_cast<std::size_t>(texWidth) +
-                         static_cast<std::size_t>(x - c.left)) *
-                            3;
-    };
-    auto pixel = [&](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-    };
+    const int y0 = MP_imax(0, g.top(r)), y1 = MP_imin(g.height, g.top(r) + 2 * g.t);
+    const int x0 = MP_imax(0, g.left(r, k)), x1 = MP_imin(g.width, g.left(r, k) + 2 * g.t);
     std::uint64_t sum[3] = {0, 0, 0}, count = 0;
-    for (int y = c.y0; y < c.y1; ++y)
-        for (int x = c.x0; x < c.x1; ++x) {
-            if (texel(x, y)[0] == 0) continue;
-            const unsigned short* s = src + pixel(x, y) * srcStride;
-            for (int k = 0; k < 3; ++k) sum[k] += s[k];
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (g.texel(r, k, x, y)[0] == 0) continue;
+            const unsigned short* p = g.pixel(x, y);
+            for (int c = 0; c < 3; ++c) sum[c] += p[c];
             ++count;
         }
-    if (count == 0) return;
-    float mean[3];
-    for (int k = 0; k < 3; ++k) mean[k] = static_cast<float>(sum[k] / count);
+    for (int c = 0; c < 3; ++c) mean[c] = count ? static_cast<float>(sum[c] / count) : 0.0f;
+    mean[3] = count ? 0.0f : -1.0f;
+}
+
+// The picture rows [y0, y1) of cube row r, every cell of it.
+void paintRow(const CubeGrid& g, const float* means, int r, int y0, int y1, float T, unsigned short* effect)
+{
     const float keep = 1.0f - T;
-    for (int y = c.y0; y < c.y1; ++y)
-        for (int x = c.x0; x < c.x1; ++x) {
-            const unsigned short* tx = texel(x, y);
-            if (tx[0] == 0) continue;
-            const unsigned short* s = src + pixel(x, y) * srcStride;
-            unsigned short* e = effect + pixel(x, y) * 3;
-            for (int k = 0; k < 3; ++k) {
-                const float v = (static_cast<float>(s[k]) * T + keep * mean[k]) * static_cast<float>(tx[k]) * 1.5f /
-                                65535.0f;
-                e[k] = v > 65535.0f ? 65535 : static_cast<unsigned short>(v);
+    for (int k = 0; k < g.cells; ++k) {
+        const float* mean = means + (static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cells) + k) * 4;
+        if (mean[3] < 0.0f) continue;
+        const int x0 = MP_imax(0, g.left(r, k)), x1 = MP_imin(g.width, g.left(r, k) + 2 * g.t);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const unsigned short* tx = g.texel(r, k, x, y);
+                if (tx[0] == 0) continue;
+                const unsigned short* p = g.pixel(x, y);
+                unsigned short* e =
+                    effect + (static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + x) * 3;
+                for (int c = 0; c < 3; ++c) {
+                    const float v = (static_cast<float>(p[c]) * T + keep * mean[c]) * static_cast<float>(tx[c]) *
+                                    1.5f / 65535.0f;
+                    e[c] = v > 65535.0f ? 65535 : static_cast<unsigned short>(v);
+                }
             }
-        }
+    }
 }
 
 }  // namespace
@@ -73,22 +96,34 @@ MP_CubeSize MP_cubeSizeOf(float size, float border)
 int MP_drawCubes(int width, int height, const unsigned short* src, int srcStride, unsigned short* effect,
                  const unsigned short* texels, int texWidth, const MP_CubeSize& size, float T)
 {
-    const int t = size.t, s = size.s, pitch = 2 * t - s;
-    const int firstRow = 64 * (s - 1);
-    for (int r = 0;; ++r) {
-        if (MP_UI_GetIsCalculatingCancelRequest() != 0) return MP_CANCELLED;
-        const int top = -3 * t + r * pitch;
-        const int y0 = MP_imax(0, top), y1 = MP_imin(height, top + 2 * t);
-        if (y0 < y1)
-            for (int k = 0;; ++k) {
-                const int left = -3 * t + (r % 2) * t + 2 * t * k;
-                const Cell c{MP_imax(0, left), MP_imin(width, left + 2 * t), y0, y1, left, top};
-                if (c.x0 < c.x1) drawCell(width, src, srcStride, effect, texels, texWidth, firstRow, T, c);
-                if (!(2 * t * k < width + 2 * t)) break;
-            }
-        if (!((r + 1) * pitch < height + 4 * t)) break;
-    }
-    return MP_SUCCESS;
+    CubeGrid g{width, height, size.t, size.s, 2 * size.t - size.s, 64 * (size.s - 1), 0, 0,
+               src, srcStride, texels, texWidth};
+    g.rows = 1;
+    while (g.rows * g.pitch < height + 4 * g.t) ++g.rows;  // rows go on while (r + 1) pitch < height + 4t
+    g.cells = 1;
+    while (2 * g.t * (g.cells - 1) < width + 2 * g.t) ++g.cells;  // cells while 2t k < width + 2t
+    std::unique_ptr<float[]> means(
+        new (std::nothrow) float[static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.cells) * 4]);
+    if (!means) return MP_OUTOFMEMORY;
+    // The means first, cube row by cube row; then the cells painted in bands of picture rows, each band
+    // going through the cube rows over it in order, so later cells overwrite earlier ones as they would
+    // one after another.
+    if (const int status = MP_ForEachBand(g.rows,
+                                          [&](int r0, int r1, int) {
+                                              for (int r = r0; r < r1; ++r)
+                                                  for (int k = 0; k < g.cells; ++k)
+                                                      cellMean(g, r, k,
+                                                               means.get() + (static_cast<std::size_t>(r) * g.cells + k) * 4);
+                                          });
+        status != MP_SUCCESS)
+        return status;
+    return MP_ForEachBandBatched(height, false, [&](int y0, int y1, int) {
+        const int first = MP_imax(0, (y0 + g.t) / g.pitch - 1);  // top(r) + 2t > y0 for no earlier row
+        for (int r = first; r < g.rows && g.top(r) < y1; ++r) {
+            const int a = MP_imax(y0, g.top(r)), b = MP_imin(y1, g.top(r) + 2 * g.t);
+            if (a < b) paintRow(g, means.get(), r, a, b, T, effect);
+        }
+    });
 }
 
 int MP_calcPixelCubify(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

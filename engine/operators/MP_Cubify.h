@@ -20,8 +20,10 @@ MP_CubeSize MP_cubeSizeOf(float size, float border);
 // the cell's mean (integer means of the source channels) and not written. Inside, each channel is
 // (source T + mean (1 - T)) texel 1.5 / 65535, at most 65535, T = "Transparenz". Cells continue
 // while 2t k < width + 2t, rows while (r + 1) (2t - s) < height + 4t, so the right and bottom edges
-// are covered. Runs on the calling thread and checks the cancel request once per cube row:
-// MP_SUCCESS or MP_CANCELLED. The cube picture must hold 2t columns and 64 (s - 1) + 2t rows.
+// are covered. The cell means (one table of 4 floats a cell) and then the painting, in bands of
+// picture rows that each go through their cube rows in order, run on the band runners: MP_SUCCESS,
+// MP_OUTOFMEMORY (the table) or MP_CANCELLED. The cube picture must hold 2t columns and
+// 64 (s - 1) + 2t rows.
 int MP_drawCubes(int width, int height, const unsigned short* src, int srcStride, unsigned short* effect,
                  const unsigned short* texels, int texWidth, const MP_CubeSize& size, float T);
 
@@ -32,7 +34,7 @@ int MP_drawCubes(int width, int height, const unsigned short* src, int srcStride
 // blend of row 4 and the selective geometry of row 5. Gaps between the cubes are 0 in the cube
 // image, so they darken the source by the mask value. Texture slot 3: the cube picture, 16-bit RGB,
 // the picture of size s from texel row 64 (s - 1), red 0 outside the cube, 65535 meaning 1.5.
-// Memory: the scratch buffer as the cube image and the mask table. Bytes per pixel 6 or more; in
+// Memory: the scratch buffer as the cube image, the mask table and the cell means. Bytes per pixel 6 or more; in
 // place allowed. MP_SUCCESS, the argument statuses, MP_OUTOFMEMORY (-1) for an empty slot, a cube
 // picture smaller than 2t x (64 (s - 1) + 2t) texels or failed memory, MP_NORESOLUTION for a slot of
 // 8-bit texels, MP_CANCELLED; the destination is untouched on every failure.
