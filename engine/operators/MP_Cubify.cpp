@@ -71,11 +71,10 @@ void paintRow(const CubeGrid& g, const float* means, int r, int y0, int y1, floa
                 const unsigned short* tx = g.texel(r, k, x, y);
                 if (tx[0] == 0) continue;
                 const unsigned short* p = g.pixel(x, y);
-                unsigned short* e =
-                    effect + (static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + x) * 3;
+                unsigned short* e = effect + (static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + x) * 3;
                 for (int c = 0; c < 3; ++c) {
-                    const float v = (static_cast<float>(p[c]) * T + keep * mean[c]) * static_cast<float>(tx[c]) *
-                                    1.5f / 65535.0f;
+                    const float v =
+                        (static_cast<float>(p[c]) * T + keep * mean[c]) * static_cast<float>(tx[c]) * 1.5f / 65535.0f;
                     e[c] = v > 65535.0f ? 65535 : static_cast<unsigned short>(v);
                 }
             }
@@ -96,8 +95,8 @@ MP_CubeSize MP_cubeSizeOf(float size, float border)
 int MP_drawCubes(int width, int height, const unsigned short* src, int srcStride, unsigned short* effect,
                  const unsigned short* texels, int texWidth, const MP_CubeSize& size, float T)
 {
-    CubeGrid g{width, height, size.t, size.s, 2 * size.t - size.s, 64 * (size.s - 1), 0, 0,
-               src, srcStride, texels, texWidth};
+    CubeGrid g{width, height,    size.t, size.s,  2 * size.t - size.s, 64 * (size.s - 1), 0, 0,
+               src,   srcStride, texels, texWidth};
     g.rows = 1;
     while (g.rows * g.pitch < height + 4 * g.t) ++g.rows;  // rows go on while (r + 1) pitch < height + 4t
     g.cells = 1;
@@ -108,13 +107,13 @@ int MP_drawCubes(int width, int height, const unsigned short* src, int srcStride
     // The means first, cube row by cube row; then the cells painted in bands of picture rows, each band
     // going through the cube rows over it in order, so later cells overwrite earlier ones as they would
     // one after another.
-    if (const int status = MP_ForEachBand(g.rows,
-                                          [&](int r0, int r1, int) {
-                                              for (int r = r0; r < r1; ++r)
-                                                  for (int k = 0; k < g.cells; ++k)
-                                                      cellMean(g, r, k,
-                                                               means.get() + (static_cast<std::size_t>(r) * g.cells + k) * 4);
-                                          });
+    if (const int status =
+            MP_ForEachBand(g.rows,
+                           [&](int r0, int r1, int) {
+                               for (int r = r0; r < r1; ++r)
+                                   for (int k = 0; k < g.cells; ++k)
+                                       cellMean(g, r, k, means.get() + (static_cast<std::size_t>(r) * g.cells + k) * 4);
+                           });
         status != MP_SUCCESS)
         return status;
     return MP_ForEachBandBatched(height, false, [&](int y0, int y1, int) {

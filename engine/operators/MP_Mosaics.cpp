@@ -132,14 +132,14 @@ inline bool cannotWin(const MP_MosaicMatch& m, const BlockSums& sums, int rows, 
     const std::int64_t* t = m.rowSums + static_cast<std::size_t>(k) * (static_cast<std::size_t>(m.th) + 1) * 3;
     if (rows == m.th) {
         const std::int64_t* all = t + 3 * static_cast<std::size_t>(m.th);
-        const std::int64_t d = std::abs(sums.total[0] - all[0]) + std::abs(sums.total[1] - all[1]) +
-                               std::abs(sums.total[2] - all[2]);
+        const std::int64_t d =
+            std::abs(sums.total[0] - all[0]) + std::abs(sums.total[1] - all[1]) + std::abs(sums.total[2] - all[2]);
         if (d / 256 - rows >= limit) return true;
     }
     std::int64_t bound = 0;
     for (int r = 0; r < 3 * rows; r += 3) {
-        const std::int64_t d = std::abs(sums.row[r] - t[r]) + std::abs(sums.row[r + 1] - t[r + 1]) +
-                               std::abs(sums.row[r + 2] - t[r + 2]);
+        const std::int64_t d =
+            std::abs(sums.row[r] - t[r]) + std::abs(sums.row[r + 1] - t[r + 1]) + std::abs(sums.row[r + 2] - t[r + 2]);
         bound += d >> 8;
     }
     return bound >= limit;
@@ -249,8 +249,7 @@ int mosaic_createblock(int first, int tw, int th, int W, int H, std::size_t S, f
 {
     const float fw = static_cast<float>(W), fh = static_cast<float>(H);
     if (const int status = MP_MT_zoomPreviewPicture(src, tile, static_cast<float>(tw), static_cast<float>(th),
-                                                    static_cast<float>(tw), fw, fh, x0 * fw, y0 * fh, x1 * fw,
-                                                    y1 * fh);
+                                                    static_cast<float>(tw), fw, fh, x0 * fw, y0 * fh, x1 * fw, y1 * fh);
         status != MP_SUCCESS)
         return status;
     const ToneTables& tables = toneTables();
@@ -377,7 +376,8 @@ int MP_calcPixelThemeMosaik(int width, int height, unsigned short* src, unsigned
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelThemeMosaik);
     MP_TextureView theme;
-    if (const int status = MP_BeginTextureOperator(width, height, src, dst, srcBpp, dstBpp, params, 540, 542, 6, &theme);
+    if (const int status =
+            MP_BeginTextureOperator(width, height, src, dst, srcBpp, dstBpp, params, 540, 542, 6, &theme);
         status != MP_SUCCESS)
         return status;
     const int cw = theme.width / kThemeGrid, ch = theme.height / kThemeGrid;

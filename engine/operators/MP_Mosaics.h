@@ -30,11 +30,11 @@ int mosaic_createblock(int first, int tw, int th, int W, int H, std::size_t S, f
 
 // What the tile search reads: set up by the drivers, read-only while the tasks run.
 struct MP_MosaicMatch {
-    int width = 0, height = 0;         // picture size
-    int tw = 0, th = 0;                // tile size, at least 5 x 5
-    std::size_t S = 0;                 // tile stride, 3 tw th values
-    int N = 0;                         // tiles in the store
-    float tone = 0.0f;                 // "Tonung" T, 0..1
+    int width = 0, height = 0;            // picture size
+    int tw = 0, th = 0;                   // tile size, at least 5 x 5
+    std::size_t S = 0;                    // tile stride, 3 tw th values
+    int N = 0;                            // tiles in the store
+    float tone = 0.0f;                    // "Tonung" T, 0..1
     const unsigned short* src = nullptr;  // the picture, srcStride values a pixel
     int srcStride = 3;
     const unsigned short* tiles = nullptr;  // the tile store

@@ -45,9 +45,9 @@ std::vector<unsigned short> cubesOf(const Image16& source, const MP_CubeSize& si
                                     const std::vector<unsigned short>& texels, int texWidth)
 {
     std::vector<unsigned short> effect(source.pixels.size(), 0);
-    EXPECT_EQ(MP_drawCubes(source.width, source.height, source.data(), 3, effect.data(), texels.data(), texWidth, size,
-                           T),
-              MP_SUCCESS);
+    EXPECT_EQ(
+        MP_drawCubes(source.width, source.height, source.data(), 3, effect.data(), texels.data(), texWidth, size, T),
+        MP_SUCCESS);
     return effect;
 }
 

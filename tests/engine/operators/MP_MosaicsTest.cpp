@@ -258,8 +258,11 @@ TEST(Mosaics, ToningByTheBlockMean)
         const char* name;
         unsigned short block;
         float T;
-    } cases[] = {{"black, T 0", 0, 0.0f}, {"black, T 0.5", 0, 0.5f}, {"black, T 1", 0, 1.0f},
-                 {"grey, T 0", 30000, 0.0f}, {"grey, T 1", 30000, 1.0f}};
+    } cases[] = {{"black, T 0", 0, 0.0f},
+                 {"black, T 0.5", 0, 0.5f},
+                 {"black, T 1", 0, 1.0f},
+                 {"grey, T 0", 30000, 0.0f},
+                 {"grey, T 1", 30000, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Image16 block = TestImages::Filled(tw, th, {c.block, c.block, c.block});
