@@ -33,6 +33,7 @@
 #include "MP_ColourFringes.h"
 #include "MP_ColourKey.h"
 #include "MP_ColourLooks.h"
+#include "MP_Cubify.h"
 #include "MP_Denoise.h"
 #include "MP_DenoiseAverage.h"
 #include "MP_DenoiseBilateral.h"
@@ -75,6 +76,7 @@
 #include "MP_MaskedLuminanceHD.h"
 #include "MP_Mirrors.h"
 #include "MP_Morphology.h"
+#include "MP_Mosaics.h"
 #include "MP_MotionBlur.h"
 #include "MP_MotionDeblur.h"
 #include "MP_Ornament.h"
@@ -463,10 +465,10 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ChalkPaint), .layerRow = 6, .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
     {MP_BUILT(ComicPaint), .importance = 2, .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
-    {MP_UNBUILT(Cubify), .geometryRow = 5},
+    {MP_BUILT(Cubify), .layerRow = 4, .geometryRow = 5, .splineRow = 3},
     {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(FotoMosaik), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Halftone), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(Hatching), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
@@ -498,7 +500,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(SoapBubbles), .geometryRow = 6},
     {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(Stars), .geometryRow = 6},
-    {MP_UNBUILT(ThemeMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(ThemeMosaik), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(TiltFog), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(UnderWater), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(WaxPaint), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 30},

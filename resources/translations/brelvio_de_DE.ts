@@ -6660,6 +6660,102 @@
         <translation>Spiegelung: Horizont im Bild; klicken oder ziehen.</translation>
     </message>
     <message>
+        <source>Würfel</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Würfel: baut das Bild aus isometrischen Würfeln auf, jeder in der Farbe darunter und Fläche für Fläche schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Größe</source>
+        <translation>Würfel: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Würfel: stellt Transparenz ein.</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Würfel: stellt Rand ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Maskierung</source>
+        <translation>Würfel: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Foto Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Foto Mosaik: baut das Bild aus kleinen Kacheln auf, die aus dem Bild selbst geschnitten sind.</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Foto Mosaik: stellt Feinheit ein.</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Ausschnitte</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Foto Mosaik: stellt Ausschnitte ein.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Tonung</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Foto Mosaik: stellt Tonung ein.</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Foto Themen-Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Foto Themen-Mosaik: baut das Bild aus kleinen Themenbildern von Blättern, Steinen oder Stoffen auf.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Foto Themen-Mosaik: stellt Typ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Foto Themen-Mosaik: stellt Feinheit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Foto Themen-Mosaik: stellt Tonung ein.</translation>
+    </message>
+    <message>
         <source>Wachsbild</source>
         <translation>Wachsbild</translation>
     </message>

@@ -6660,6 +6660,102 @@
         <translation>Reflection: Horizon in the picture; click or drag.</translation>
     </message>
     <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes: rebuilds the picture from isometric cubes, each filled with the colour beneath it and shaded face by face.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Größe</source>
+        <translation>Cubes: sets Size.</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Cubes: sets Transparency.</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Cubes: sets Border.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Maskierung</source>
+        <translation>Cubes: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Photo mosaic: rebuilds the picture from small tiles cut from the picture itself.</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Photo mosaic: sets Fineness.</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Cut-outs</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Photo mosaic: sets Cut-outs.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloured</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Photo mosaic: sets Toning.</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Theme photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Theme photo mosaic: rebuilds the picture from small theme pictures of leaves, stones or fabrics.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Theme photo mosaic: sets Type.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Theme photo mosaic: sets Fineness.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Theme photo mosaic: sets Toning.</translation>
+    </message>
+    <message>
         <source>Wachsbild</source>
         <translation>Wax painting</translation>
     </message>

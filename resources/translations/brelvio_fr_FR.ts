@@ -6660,6 +6660,102 @@
         <translation>Reflet : Horizon dans l'image ; cliquer ou glisser.</translation>
     </message>
     <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes : reconstruit l'image en cubes isométriques, chacun de la couleur sous-jacente et ombré face par face.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Größe</source>
+        <translation>Cubes : règle Taille.</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Cubes : règle Transparence.</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Cubes : règle Bordure.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Maskierung</source>
+        <translation>Cubes : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Mosaïque photo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Mosaïque photo : reconstruit l'image en petites vignettes découpées dans l'image elle-même.</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Mosaïque photo : règle Finesse.</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Découpes</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Mosaïque photo : règle Découpes.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Virage</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Mosaïque photo : règle Virage.</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Mosaïque photo à thème</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Mosaïque photo à thème : reconstruit l'image en petites images à thème de feuilles, de pierres ou de tissus.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Mosaïque photo à thème : règle Type.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Mosaïque photo à thème : règle Finesse.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Mosaïque photo à thème : règle Virage.</translation>
+    </message>
+    <message>
         <source>Wachsbild</source>
         <translation>Peinture à la cire</translation>
     </message>
