@@ -237,6 +237,22 @@ TEST(CStencilPainter, BelowTheEditThresholdTheStencilGroupFadesAndOnlyViewContro
     EXPECT_FALSE(left.enable || left.move || left.moveShift || left.select || left.size);
 }
 
+TEST(CStencilPainter, ShippedKeysGiveAll21ShortcutsWithoutTwoOnOneKey)
+{
+    QTemporaryDir dir;
+    CDocumentSession session(dir.path() + "/");
+    ScriptedPrompt prompt;
+    CStencilPainter window(session, prompt, nullptr, QSize(1000, 700));
+    CShortcutHelper helper(QStringLiteral(BRELVIO_DATA_DIR "/settings/shortcuts.ini"));
+    window.CreateShortcuts(&helper);
+    ASSERT_EQ(window.ShortcutCount(), 21);
+    QStringList keys;
+    for (QShortcut* s : window.findChildren<QShortcut*>()) keys << s->key().toString();
+    const int all = static_cast<int>(keys.size());
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), all) << keys.join(' ').toStdString();
+}
+
 TEST(CStencilPainter, ShortcutsMoveTheSelectedStencilByOneFiveAndTenPixels)
 {
     Fixture f;
