@@ -22,6 +22,9 @@
 #include "CDocumentSession.h"
 #include "COpacityWidgets.h"
 #include "COptionsStore.h"
+#include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
+#include "CSeriesWindowsLink.h"
 #include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "CStencilLabel.h"
@@ -30,6 +33,7 @@
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRSlider.h"
+#include "MP_Settings.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -463,6 +467,45 @@ TEST(CStencilPainter, StencilsApplyInPlaceAndTravelThroughProjectKeys)
     std::vector<unsigned short> reopened = f.picture;
     f.window.ApplyStencils(reopened.data(), kW, kH);
     EXPECT_EQ(reopened, image);
+}
+
+TEST(CStencilPainter, TheFullRunEndsWithTheStencilsAndAReopenedProjectGivesTheSameResult)
+{
+    Fixture f;
+    f.window.SetStencilData(0, stencil(0.25, 0.5, 0.75, 0.5, 0.02f));
+    f.window.SetStencilData(1, stencil(0.6, 0.2, 0.4, 0.8, 0.04f));
+    CSeriesWindowsLink::SHooks hooks;
+    hooks.stencils = [&] { return f.window.GetStencilRawData(); };
+    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    const int mode = MP_UI_GetPPStencilCopyMode();
+    const auto fullRun = [&](int copyMode) {
+        MP_UI_SetPPStencilCopyMode(copyMode);
+        CPostProcessingBuffers buffers;
+        CPostProcessing stack;
+        std::vector<unsigned short> result;
+        if (buffers.Init(f.picture.data(), QSize(kW, kH), QSize(kW, kH), false) &&
+            stack.Process(buffers, kW, kH, false))
+            result.assign(buffers.Buffer(false), buffers.Buffer(false) + f.picture.size());
+        return result;
+    };
+    const std::vector<unsigned short> plain = fullRun(0), retouched = fullRun(1);
+    ASSERT_EQ(plain.size(), f.picture.size());
+    ASSERT_EQ(retouched.size(), f.picture.size());
+    const auto px = [&](const std::vector<unsigned short>& p, double x, double y) {
+        return p[(std::size_t(y * kH) * kW + std::size_t(x * kW)) * 3 + 1];
+    };
+    EXPECT_NE(retouched, plain);
+    EXPECT_EQ(px(retouched, 0.25, 0.5), px(plain, 0.75, 0.5));
+    EXPECT_EQ(px(retouched, 0.6, 0.2), px(plain, 0.4, 0.8));
+    EXPECT_EQ(px(retouched, 0.05, 0.9), px(plain, 0.05, 0.9));
+
+    QSettings project(f.dir.filePath("project.ini"), QSettings::IniFormat);
+    f.window.SaveStencils(project);
+    f.window.Clear();
+    EXPECT_EQ(fullRun(1), plain) << "a new project has no stencils";
+    f.window.LoadStencils(project);
+    EXPECT_EQ(fullRun(1), retouched);
+    MP_UI_SetPPStencilCopyMode(mode);
 }
 
 BRELVIO_GUI_TEST_MAIN()
