@@ -1038,6 +1038,23 @@ for _i, _c in enumerate(TONES):
     ICONS["Farbtonung%d" % (_i + 1)] = lambda d, c=_c: g_toning(d, (40, 40, 40), c)
 
 
+def g_stencil(d, dst, src=None):
+    """A clone stencil: the dashed source circle top left, the line joining the rims, the destination."""
+    r = 3.4
+    for a in range(-11, 349, 45):
+        d.arc([(5 - r) * S, (5 - r) * S, (5 + r) * S, (5 + r) * S], a, a + 22, fill=src or INK, width=W + 1)
+    line(d, [(7.5, 7.5), (8.6, 8.6)])
+    circle(d, 11, 11, r, dst)
+
+
+def g_specks(d):
+    """The variation picture: dark ground, bright specks and a scratch."""
+    box(d, 1, 2, 15, 14, (70, 70, 76, 255), 1)
+    for x, y in ((4.5, 5.5), (11, 4.5), (7, 11)):
+        circle(d, x, y, 1.0, PAPER, PAPER)
+    line(d, [(9, 12.5), (13.5, 8)], fill=PAPER, w=W - 1)
+
+
 STRUCTURE_TYPES = ["01_Wiese:landscape", "02_Altstadt:architecture", "03_Strand:beach", "04_Blume:botany",
                    "05_Wald:forest", "06_Wuste:desert", "07_Schneeberg:snow", "08_Sharpness:sharpness",
                    "09_Luminanz:luminance", "10_Saturation:saturation"]
@@ -1066,6 +1083,16 @@ ICONS["InfoArea_Grain"] = lambda d: g_grain(d, PAPER, 17)
 ICONS["InfoArea_GrainFraktal"] = lambda d: g_grain(d, (170, 200, 236, 255), 911)
 ICONS["InfoArea_Default"] = lambda d: g_reset(d, BLUE)
 ICONS["InfoArea_Clear"] = lambda d: g_cross(d, RED)
+ICONS["StencilShowVariation"] = g_specks
+ICONS["StencilActive"] = lambda d: g_stencil(d, GREEN)
+ICONS["StencilShowSources"] = lambda d: g_stencil(d, PAPER, BLUE)
+ICONS["StencilRecalcAll"] = lambda d: (g_stencil(d, PAPER), g_reset(d, TEAL))
+ICONS["StencilDeleteAll"] = lambda d: (g_stencil(d, GREY), g_cross(d, RED))
+ICONS["StencilNew"] = lambda d: (g_stencil(d, PAPER), line(d, [(11, 8.8), (11, 13.2)], GREEN, W + 1),
+                                 line(d, [(8.8, 11), (13.2, 11)], GREEN, W + 1))
+ICONS["StencilBestMatch"] = lambda d: (g_stencil(d, PAPER, ORANGE), circle(d, 5, 5, 1.2, ORANGE))
+ICONS["StencilDelete"] = lambda d: (g_stencil(d, PAPER), line(d, [(9.4, 9.4), (12.6, 12.6)], RED, W + 1),
+                                    line(d, [(12.6, 9.4), (9.4, 12.6)], RED, W + 1))
 
 
 # The selective painter's tools and modes: the brush over a badge that adds or removes (with a
