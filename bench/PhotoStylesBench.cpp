@@ -29,8 +29,8 @@ BenchOperatorFamily::Setting defaults(std::vector<float> sliders, float window, 
     return {"defaults", [sliders, window, more](MP_Params& p) {
                 for (std::size_t r = 0; r < sliders.size(); ++r) p.p[r][0] = sliders[r];
                 if (more) more(p);
-                MP_setKernelSuperquadricTable(static_cast<int>(window * p.previewscalingfactor * p.unit_kernel_multiplier),
-                                              &p);
+                MP_setKernelSuperquadricTable(
+                    static_cast<int>(window * p.previewscalingfactor * p.unit_kernel_multiplier), &p);
             }};
 }
 void centre(MP_Params& p) { p.p[3][0] = p.p[3][1] = 0.5f; }

@@ -78,13 +78,13 @@ int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short* src, un
 // LocalContrast W 50 (0.1, 0.25 - 0.25 I, flat); DynamicLuminance (B, 0); ColorFilter (0, 0.5 I, 0);
 // ColorFilter (0.291, 0.95 I, 1); ImageBloom W 50 (0.1, 0.3 I, 0.348148, bloom curve); AddGrain (K,
 // 0.1, hump).
-int MP_calcPixelStyleInfrared(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                              int dstBpp, MP_Params* params);
+int MP_calcPixelStyleInfrared(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                              MP_Params* params);
 
 // "Fotostil: Lith-Print". p[0] I "Intensität", p[1] B "Helligkeit", p[2] K "Körnung", p[3][2..4]
 // colour "Farbton"; L = 4. Chain: GradationLagrange (0.2 - 0.18 I, 0.4 - 0.12 I, 0.6 + 0.05 I,
 // 0.8 + 0.1 I); LocalContrast W 50 (0.1, 0.25 - 0.25 I, hump); LocalContrast W 500 (1, 0.25 + 0.5 I,
 // hump); Sepia (flat, the colour); ImageBloom W 75 (0.15, I, 0.35385185, curve 0, 0.04, 0.1, 0.6,
 // 0.8, 1); DynamicLuminance (B, 0); AddGrain (K, 0.1, hump).
-int MP_calcPixelStyleLithPrint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
-                               int dstBpp, MP_Params* params);
+int MP_calcPixelStyleLithPrint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                               MP_Params* params);

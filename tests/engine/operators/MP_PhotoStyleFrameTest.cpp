@@ -31,8 +31,8 @@ struct CancelRequest {
 
 // Lomo's drivers in their order.
 const std::vector<MP_StyleDriver> kLomoChain = {
-    MP_StyleDriver::CenterLight,       MP_StyleDriver::BasicTools,       MP_StyleDriver::Focus,
-    MP_StyleDriver::GammaColor,        MP_StyleDriver::GradationLagrange, MP_StyleDriver::DynamicLuminance,
+    MP_StyleDriver::CenterLight, MP_StyleDriver::BasicTools,        MP_StyleDriver::Focus,
+    MP_StyleDriver::GammaColor,  MP_StyleDriver::GradationLagrange, MP_StyleDriver::DynamicLuminance,
     MP_StyleDriver::AddGrain};
 
 std::unique_ptr<MP_Params> lomoRecord()

@@ -23,8 +23,8 @@ namespace {
 using D = MP_StyleDriver;
 constexpr int kW = 17, kH = 10;
 
-const std::vector<D> kChain = {D::LocalContrast, D::SoftContrast, D::LightShadow, D::ColorLightShadow,
-                               D::GradationLagrange, D::automaticbwpoint};
+const std::vector<D> kChain = {D::LocalContrast,    D::SoftContrast,      D::LightShadow,
+                               D::ColorLightShadow, D::GradationLagrange, D::automaticbwpoint};
 
 std::unique_ptr<MP_Params> record(float details, float lights, float colour)
 {
@@ -99,7 +99,8 @@ TEST(Polfilter, RecordedChain)
             EXPECT_FLOAT_EQ(grad.p[0][2 * k], 0.2f * k);
             EXPECT_NEAR(grad.p[0][2 * k + 1], k == 5 ? 1.0 : 0.2 * k * (1 - 0.4 * c.l), 1e-6) << k;
         }
-        const auto [lo, hi] = luminanceRange(PhotoStyleSpies::Marked(picture.pixels, {kChain.begin(), kChain.end() - 1}));
+        const auto [lo, hi] =
+            luminanceRange(PhotoStyleSpies::Marked(picture.pixels, {kChain.begin(), kChain.end() - 1}));
         const auto [slo, shi] = luminanceRange(picture.pixels);
         EXPECT_NEAR(calls[5].record->lummin, lo, 1e-5);
         EXPECT_NEAR(calls[5].record->lummax, hi, 1e-5);
