@@ -91,8 +91,12 @@ TEST(PhotoStyleFrame, CompositeThroughTheStyleLayerRow)
         EXPECT_EQ(spies.calls().size(), kLomoChain.size());
         ASSERT_EQ(MP_calcPixelStyleLomo(kW, kH, source.data(), source.data(), 6, 6, &inPlace), MP_SUCCESS);
         EXPECT_EQ(source, out);
-        if (c.opacity == 0.0f) EXPECT_EQ(out, TestSupport::Requantised(picture).pixels);
-        if (c.opacity == 100.0f) EXPECT_EQ(out, work);
+        if (c.opacity == 0.0f) {
+            EXPECT_EQ(out, TestSupport::Requantised(picture).pixels);
+        }
+        if (c.opacity == 100.0f) {
+            EXPECT_EQ(out, work);
+        }
         const double o = c.opacity / 100.0;
         for (std::size_t i = 0; i < out.size(); ++i)
             ASSERT_NEAR(out[i], (1 - o) * picture.pixels[i] + o * work[i], 1.0) << i;
@@ -132,7 +136,9 @@ TEST(PhotoStyleFrame, ProgressSpanDividedAmongTheSteps)
     for (std::size_t i = 0; i < m.size(); ++i) {
         EXPECT_GE(m[i].second, 0.25f - 1e-6f) << i;
         EXPECT_LE(m[i].second, 0.75f + 1e-6f) << i;
-        if (i > 0) EXPECT_GE(m[i].second, m[i - 1].second - 1e-6f) << i;
+        if (i > 0) {
+            EXPECT_GE(m[i].second, m[i - 1].second - 1e-6f) << i;
+        }
     }
     _category = -1;
     _progressstart = 0.0f;
