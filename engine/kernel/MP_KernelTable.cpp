@@ -84,7 +84,9 @@
 #include "MP_PaintLooks.h"
 #include "MP_PatchPainting.h"
 #include "MP_PencilDrawing.h"
+#include "MP_PhotoStyles.h"
 #include "MP_PolarLightRainbow.h"
+#include "MP_Polfilter.h"
 #include "MP_Polygonize.h"
 #include "MP_PositionExposure.h"
 #include "MP_RGBTransform.h"
@@ -395,22 +397,22 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Negative), .importance = 2, .layerRow = 0, .geometryRow = 1},
     {MP_BUILT(OriginalBlend), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1,
      .flags = MP_KFLAG_ORIGINALBLEND | MP_KFLAG_DESTINATIONINPUT},
-    {MP_UNBUILT(Polfilter), .importance = 2, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
+    {MP_BUILT(Polfilter), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}},
     {MP_BUILT(RedEyes), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleRows0And1)},
     {MP_BUILT(RGBTransform), .importance = 1, .layerRow = 9, .geometryRow = 10},
     {MP_BUILT(Sepia), .importance = 1, .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(SigmoidColor), .layerRow = 6, .geometryRow = 7},
-    {MP_UNBUILT(StyleButtercream), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
-    {MP_UNBUILT(StyleCross), .geometryRow = 7, .size = {MP_KSIZE_SCALED, 500}},
-    {MP_UNBUILT(StyleDragan), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
-    {MP_UNBUILT(StyleHighKey), .geometryRow = 6, .size = {MP_KSIZE_SCALED, 500}},
-    {MP_UNBUILT(StyleHolga), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 80}},
-    {MP_UNBUILT(StyleIndianSummer), .geometryRow = 6, .size = {MP_KSIZE_SCALED, 500}},
-    {MP_UNBUILT(StyleInfrared), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 500}},
-    {MP_UNBUILT(StyleLithPrint), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
-    {MP_UNBUILT(StyleLomo), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 100}},
-    {MP_UNBUILT(StyleLowKey), .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
-    {MP_UNBUILT(StyleOrton), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
+    {MP_BUILT(StyleButtercream), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SCALED, 50}},
+    {MP_BUILT(StyleCross), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_BUILT(StyleDragan), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_BUILT(StyleHighKey), .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_BUILT(StyleHolga), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SCALED, 80}},
+    {MP_BUILT(StyleIndianSummer), .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_BUILT(StyleInfrared), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_BUILT(StyleLithPrint), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_BUILT(StyleLomo), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SCALED, 100}},
+    {MP_BUILT(StyleLowKey), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SCALED, 500}},
+    {MP_BUILT(StyleOrton), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SCALED, 100}},
     {MP_BUILT(TiltColor), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(WeighedRGB), .importance = 2, .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(Whitebalance), .importance = 2, .layerRow = 1, .geometryRow = 2, .idle = MP_Idle(kIdleGreyColour)},

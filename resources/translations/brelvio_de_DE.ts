@@ -6399,6 +6399,286 @@
         <translation>Polfilter: stellt Farbe ein.</translation>
     </message>
     <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation>Fotostil: Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Fotostil: Lomo: gibt den Eindruck einer Spielzeugkamera: heller Mittelpunkt, weiche Ränder, kräftige Farben und Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Fotostil: Lomo: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Fotostil: Lomo: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Fotostil: Lomo: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Fotostil: Lomo: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation>Fotostil: Low-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Fotostil: Low-Key: dunkelt die Mitteltöne ab und arbeitet die Details in den Schatten heraus.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Intensität</source>
+        <translation>Fotostil: Low-Key: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Details</source>
+        <translation>Fotostil: Low-Key: stellt Details ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Farbe</source>
+        <translation>Fotostil: Low-Key: stellt Farbe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Glättung</source>
+        <translation>Fotostil: Low-Key: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation>Fotostil: High-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Fotostil: High-Key: hellt die Mitteltöne auf und arbeitet die Details in den hellen Tönen heraus.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Intensität</source>
+        <translation>Fotostil: High-Key: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Details</source>
+        <translation>Fotostil: High-Key: stellt Details ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Farbe</source>
+        <translation>Fotostil: High-Key: stellt Farbe ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Glättung</source>
+        <translation>Fotostil: High-Key: stellt Glättung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Bleichen</source>
+        <translation>Fotostil: High-Key: stellt Bleichen ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation>Fotostil: Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Fotostil: Dragan: nimmt Farbe heraus und fügt kräftige Details und lokalen Kontrast hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Intensität</source>
+        <translation>Fotostil: Dragan: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Helligkeit</source>
+        <translation>Fotostil: Dragan: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Detail</source>
+        <translation>Fotostil: Dragan: stellt Detail ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Farbe</source>
+        <translation>Fotostil: Dragan: stellt Farbe ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation>Fotostil: Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Fotostil: Holga: gibt Farbsäume, weichen Fokus und einen hellen Mittelpunkt um einen gewählten Punkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Fotostil: Holga: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Fotostil: Holga: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Fotostil: Holga: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Fotostil: Holga: stellt Zentrum ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation>Fotostil: Cross-Entwicklung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Fotostil: Cross-Entwicklung: gibt jedem Farbkanal eine eigene Gradationskurve, mit Korn und einer Randvignette.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Fotostil: Cross-Entwicklung: stellt Rot ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Fotostil: Cross-Entwicklung: stellt Grün ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Fotostil: Cross-Entwicklung: stellt Blau ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Fotostil: Cross-Entwicklung: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Fotostil: Cross-Entwicklung: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Fotostil: Cross-Entwicklung: stellt Vignette ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation>Fotostil: Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Fotostil: Orton: legt ein weiches Leuchten über ein detailreiches Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Fotostil: Orton: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Fotostil: Orton: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Fotostil: Orton: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Buttercream</source>
+        <translation>Fotostil: Buttercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Fotostil: Buttercream: mildert die Töne, tönt das Bild und färbt die Schatten blauviolett.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Fotostil: Buttercream: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Fotostil: Buttercream: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Fotostil: Buttercream: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Fotostil: Buttercream: stellt Farbton ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation>Fotostil: Indian Summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Fotostil: Indian Summer: färbt gelbes und grünes Laub rot, wahlweise mit Leuchten und Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Intensität</source>
+        <translation>Fotostil: Indian Summer: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Helligkeit</source>
+        <translation>Fotostil: Indian Summer: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Sättigung</source>
+        <translation>Fotostil: Indian Summer: stellt Sättigung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Körnung</source>
+        <translation>Fotostil: Indian Summer: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Leuchten</source>
+        <translation>Fotostil: Indian Summer: stellt Leuchten ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation>Fotostil: Infrarot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Fotostil: Infrarot: ahmt Infrarotfilm nach: gefilterte Farben herausgenommen, dann ein Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Intensität</source>
+        <translation>Fotostil: Infrarot: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Helligkeit</source>
+        <translation>Fotostil: Infrarot: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Körnung</source>
+        <translation>Fotostil: Infrarot: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation>Fotostil: Lith-Print</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Fotostil: Lith-Print: dunkelt die Schatten ab, hebt die hellen Töne, tönt das Bild und fügt ein Leuchten der Lichter hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Intensität</source>
+        <translation>Fotostil: Lith-Print: stellt Intensität ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Helligkeit</source>
+        <translation>Fotostil: Lith-Print: stellt Helligkeit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Körnung</source>
+        <translation>Fotostil: Lith-Print: stellt Körnung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Farbton</source>
+        <translation>Fotostil: Lith-Print: stellt Farbton ein.</translation>
+    </message>
+    <message>
         <source>Bildleuchten</source>
         <translation>Bildleuchten</translation>
     </message>

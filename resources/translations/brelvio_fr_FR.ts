@@ -6399,6 +6399,286 @@
         <translation>Filtre polarisant : règle Couleur.</translation>
     </message>
     <message>
+        <source>Bleichen</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation>Style photo : Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Style photo : Lomo : donne l&apos;aspect d&apos;un appareil jouet : centre clair, bords doux, couleurs vives et grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Style photo : Lomo : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Style photo : Lomo : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Style photo : Lomo : règle Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Style photo : Lomo : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation>Style photo : Low-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Style photo : Low-Key : assombrit les tons moyens et fait ressortir les détails des ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Intensität</source>
+        <translation>Style photo : Low-Key : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Details</source>
+        <translation>Style photo : Low-Key : règle Détails.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Farbe</source>
+        <translation>Style photo : Low-Key : règle Couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Glättung</source>
+        <translation>Style photo : Low-Key : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation>Style photo : High-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Style photo : High-Key : éclaircit les tons moyens et fait ressortir les détails des tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Intensität</source>
+        <translation>Style photo : High-Key : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Details</source>
+        <translation>Style photo : High-Key : règle Détails.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Farbe</source>
+        <translation>Style photo : High-Key : règle Couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Glättung</source>
+        <translation>Style photo : High-Key : règle Lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Bleichen</source>
+        <translation>Style photo : High-Key : règle Blanchiment.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation>Style photo : Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Style photo : Dragan : retire de la couleur et ajoute des détails marqués et du contraste local.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Intensität</source>
+        <translation>Style photo : Dragan : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Helligkeit</source>
+        <translation>Style photo : Dragan : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Detail</source>
+        <translation>Style photo : Dragan : règle Détail.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Farbe</source>
+        <translation>Style photo : Dragan : règle Couleur.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation>Style photo : Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Style photo : Holga : donne des franges colorées, un flou doux et un centre clair autour d&apos;un point choisi.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Style photo : Holga : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Style photo : Holga : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Style photo : Holga : règle Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Style photo : Holga : règle Centre.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation>Style photo : traitement croisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Style photo : traitement croisé : donne à chaque canal sa propre courbe de tons, avec du grain et un vignetage des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Style photo : traitement croisé : règle Rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Style photo : traitement croisé : règle Vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Style photo : traitement croisé : règle Bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Style photo : traitement croisé : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Style photo : traitement croisé : règle Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Style photo : traitement croisé : règle Vignette.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation>Style photo : Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Style photo : Orton : pose une lueur douce sur une image détaillée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Style photo : Orton : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Style photo : Orton : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Style photo : Orton : règle Grain.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Buttercream</source>
+        <translation>Style photo : Buttercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Style photo : Buttercream : adoucit les tons, teinte l&apos;image et vire les ombres au bleu-violet.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Style photo : Buttercream : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Style photo : Buttercream : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Style photo : Buttercream : règle Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Style photo : Buttercream : règle Teinte.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation>Style photo : été indien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Style photo : été indien : fait virer le feuillage jaune et vert au rouge, avec lueur et grain au choix.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Intensität</source>
+        <translation>Style photo : été indien : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Helligkeit</source>
+        <translation>Style photo : été indien : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Sättigung</source>
+        <translation>Style photo : été indien : règle Saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Körnung</source>
+        <translation>Style photo : été indien : règle Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Leuchten</source>
+        <translation>Style photo : été indien : règle Lueur.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation>Style photo : infrarouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Style photo : infrarouge : imite le film infrarouge : couleurs filtrées retirées, puis une lueur.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Intensität</source>
+        <translation>Style photo : infrarouge : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Helligkeit</source>
+        <translation>Style photo : infrarouge : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Körnung</source>
+        <translation>Style photo : infrarouge : règle Grain.</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation>Style photo : tirage lith</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Style photo : tirage lith : assombrit les ombres, relève les tons clairs, vire l&apos;image et ajoute une lueur des hautes lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Intensität</source>
+        <translation>Style photo : tirage lith : règle Intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Helligkeit</source>
+        <translation>Style photo : tirage lith : règle Luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Körnung</source>
+        <translation>Style photo : tirage lith : règle Grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Farbton</source>
+        <translation>Style photo : tirage lith : règle Teinte.</translation>
+    </message>
+    <message>
         <source>Bildleuchten</source>
         <translation>Lueur de l'image</translation>
     </message>

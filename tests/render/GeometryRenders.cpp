@@ -22,13 +22,13 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_Textures.h"
+#include "RenderPictures.h"
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned short> rgb;
-};
+using RenderPictures::Picture;
+using RenderPictures::readTiff16;
+using RenderPictures::writePng8;
 
 bool readPpm16(const std::string& path, Picture& out)
 {
@@ -45,47 +45,6 @@ bool readPpm16(const std::string& path, Picture& out)
     for (std::size_t i = 0; i < out.rgb.size(); ++i)
         out.rgb[i] = static_cast<unsigned short>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
     return true;
-}
-
-bool readTiff16(const std::string& path, Picture& out)
-{
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, path.c_str(), 0);
-    if (!b) return false;
-    const bool ok = FreeImage_GetImageType(b) == FIT_RGB16;
-    if (ok) {
-        out.width = static_cast<int>(FreeImage_GetWidth(b));
-        out.height = static_cast<int>(FreeImage_GetHeight(b));
-        out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
-        for (int y = 0; y < out.height; ++y) {
-            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, out.height - 1 - y));
-            for (int x = 0; x < out.width; ++x) {
-                unsigned short* p = &out.rgb[(static_cast<std::size_t>(y) * out.width + x) * 3];
-                p[0] = row[x].red;
-                p[1] = row[x].green;
-                p[2] = row[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(b);
-    return ok;
-}
-
-bool writePng8(const std::string& path, const Picture& pic)
-{
-    FIBITMAP* b = FreeImage_Allocate(pic.width, pic.height, 24);
-    if (!b) return false;
-    for (int y = 0; y < pic.height; ++y) {
-        BYTE* row = FreeImage_GetScanLine(b, pic.height - 1 - y);
-        for (int x = 0; x < pic.width; ++x) {
-            const unsigned short* p = &pic.rgb[(static_cast<std::size_t>(y) * pic.width + x) * 3];
-            row[3 * x + FI_RGBA_RED] = static_cast<BYTE>(p[0] >> 8);
-            row[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(p[1] >> 8);
-            row[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(p[2] >> 8);
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_PNG, b, path.c_str(), PNG_DEFAULT) != 0;
-    FreeImage_Unload(b);
-    return ok;
 }
 
 // One render: a kernel, a name for the setting and the rows that differ from the record's base.
