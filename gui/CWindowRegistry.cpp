@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include "CCompareDockWidget.h"
 #include "CCropWindow.h"
@@ -290,6 +291,33 @@ void CWindowRegistry::PlaceDock(EWindow id)
     if (!d) return;
     d->setFloating(Entry(id).floating);
     m_window.addDockWidget(Entry(id).area, d);
+}
+
+namespace {
+
+bool hiddenInFullscreen(const CWindowRegistry::SEntry& e) { return e.dock && !e.defaultVisible; }
+
+}  // namespace
+
+void CWindowRegistry::HideDocksForFullscreen()
+{
+    for (const SEntry& e : Table()) {
+        QWidget* w = m_apWindows[e.id];
+        if (!w || !hiddenInFullscreen(e)) continue;
+        m_abVisibleBeforeFullscreen[e.id] = w->isVisible();
+        const QSignalBlocker quiet(w);
+        w->hide();
+    }
+}
+
+void CWindowRegistry::RestoreDocksAfterFullscreen()
+{
+    for (const SEntry& e : Table()) {
+        QWidget* w = m_apWindows[e.id];
+        if (!w || !hiddenInFullscreen(e)) continue;
+        const QSignalBlocker quiet(w);
+        w->setVisible(m_abVisibleBeforeFullscreen[e.id]);
+    }
 }
 
 void CWindowRegistry::windowClosed()

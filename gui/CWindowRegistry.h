@@ -109,6 +109,12 @@ public:
     void RestoreActionStates(const QSettings& settings);
     // Puts a dock into its default area with its default floating state.
     void PlaceDock(EWindow id);
+    // Full screen hides every built dock of the table but those shown from the start (the start page):
+    // HideDocksForFullscreen remembers which of them were visible and hides them, RestoreDocksAfterFullscreen
+    // gives each its remembered visibility again. Neither reports a visibility change, so the dock pair
+    // shown and its highlight stay what they were.
+    void HideDocksForFullscreen();
+    void RestoreDocksAfterFullscreen();
 
 private slots:
     void windowClosed();
@@ -119,4 +125,5 @@ private:
     QMainWindow& m_window;
     std::array<QWidget*, eWindowCount> m_apWindows{};
     std::array<QAction*, eWindowCount> m_apActions{};
+    std::array<bool, eWindowCount> m_abVisibleBeforeFullscreen{};
 };

@@ -437,6 +437,8 @@ public:
     void updateLargeHistogram();
     void showHistogramIcon(const QPixmap& icon);
     void UpdateHDRForced(bool show);
+    // The central view and the result actions after a change of the series; the exposure dock follows
+    // the session by itself, so refreshOnly is not read.
     void updateExposureDisplay(bool keepExposure, bool redraw, bool refreshOnly);
     // Refreshes the compare view; from another thread the refresh is queued to the GUI thread.
     void UpdateCompareWindow();

@@ -2,7 +2,6 @@
 // commands of the merge-operator dock. What they do to the document is the session's CWeightPainting.
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <iostream>
 
 #include "CEngineState.h"
 #include "CExposureSeries.h"
@@ -37,7 +36,7 @@ void HDRMainWindow::editWeightMaps(bool on)
         d->toolBarPaint->setVisible(d->editWeightMapsAct->isChecked());
     }
     if (!d->toolBarPaint->isVisible()) {
-        d->m_pSession->WeightColorExposures().fill(nullptr);
+        CWeightPainting(*d->m_pSession).ClearColours();
         if (d->m_pImagePreview)
             d->m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);  // painting stops
     }
@@ -47,7 +46,6 @@ void HDRMainWindow::editWeightMaps(bool on)
             d->m_pExposureSeriesDock->raise();
             d->m_pExposureSeriesDock->show();
         }
-        UpdateCompareWindow();
     }
 }
 
@@ -67,7 +65,6 @@ void HDRMainWindow::weightColorSelected(bool openView)
 void HDRMainWindow::AutoSelectWeightColors()
 {
     CWeightPainting(*d->m_pSession).AutoSelectColours();
-    if (d->m_pExposureSeriesDock) d->m_pExposureSeriesDock->UpdateDisplay(false);
 }
 
 int HDRMainWindow::selectedWeightExposure() const
@@ -88,7 +85,6 @@ void HDRMainWindow::remergeDocument()
 
 void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity)
 {
-    std::cout << "Size: " << diameter << " - Opacity: " << opacity << std::endl;
     CWeightStroke::SStroke stroke;
     if (!d->m_pPaintTools->Stroke(&stroke)) return;
     stroke.points = QVector<QPoint>(points.begin(), points.end());

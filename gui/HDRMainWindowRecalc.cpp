@@ -107,9 +107,8 @@ void HDRMainWindow::setResultActionsEnabled(bool on)
         if (a) a->setEnabled(on);
 }
 
-void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool refreshOnly)
+void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
 {
-    if (d->m_pExposureSeriesDock) d->m_pExposureSeriesDock->UpdateDisplay(refreshOnly);
     if (!seriesHasExposures(series())) {
         if (d->m_pImagePreview) d->m_pImagePreview->Clear();
         ClearAllSelectedExposureDockStates();
@@ -213,7 +212,6 @@ void HDRMainWindow::previewModeToggled(bool on)
         if (toneMapping) {
             openPostProcessingProgress();
             runFullPostProcessing(d->m_pSession->ShownPreset());
-            UpdateCompareWindow();
         }
     }
     if (toneMapping)
@@ -294,7 +292,6 @@ void HDRMainWindow::editExposureLatitude()
     if (d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isHidden()) showResultImage();
     d->m_pSession->SetShownPreset(nullptr);
     updateDockWidgets(eEXPOSURE_DOCK);
-    UpdateCompareWindow();
 }
 
 void HDRMainWindow::UpdateCompareWindow()

@@ -147,6 +147,9 @@ public:
     const std::array<CExposure*, 3>& WeightColorExposures() const { return m_apWeightColorExposures; }
     // An exposure leaves the series: nothing the windows show may point to it any more.
     void ForgetExposure(const CExposure* exposure);
+    // The edits of the series' exposures tell this after each change (added, removed, switched on or
+    // off, a new master, other weight colours): emits exposuresChanged.
+    void AnnounceExposuresChanged() { emit exposuresChanged(); }
 
     // ----- Stores beside the document -------------------------------------------------------------
     const QString& SettingsPath() const { return m_sSettingsPath; }
@@ -180,6 +183,9 @@ signals:
     // What the windows show changed: a merge or full-size post-processing run finished, or the stage,
     // the shown exposure or the shown preset changed. Cheap: listeners read what they need.
     void viewChanged();
+    // The open series' exposures or their weight colours changed without the document changing:
+    // lists of the exposures are to be built again.
+    void exposuresChanged();
     // CreateHistoryEntry added an entry of a project (isProject) or of images.
     void historyEntryCreated(bool isProject);
 

@@ -9,7 +9,9 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QSettings>
+#include <QTest>
 #include <QTemporaryDir>
+#include <array>
 #include <set>
 #include <string>
 
@@ -114,6 +116,41 @@ TEST_F(WindowRegistry, ActionStatesGoToWindowIniUnderTheRowsKeys)
     EXPECT_FALSE(exif.isChecked());
     EXPECT_TRUE(timeline.isChecked());
     EXPECT_TRUE(compare.isChecked());
+}
+
+// Full screen hides every dock of the table but the start page and brings back exactly the ones
+// that were shown, without a visibility report a dock pair's switch would take for a user's choice.
+TEST_F(WindowRegistry, FullScreenHidesTheTablesDocksAndRestoresTheShownOnes)
+{
+    const std::array<R::EWindow, 4> docks = {R::eExposureSeriesDock, R::eHistogramDock, R::eCompareDock,
+                                             R::eInfoDockStart};
+    for (R::EWindow id : docks) {
+        ASSERT_NE(m_registry->Build(id), nullptr);
+        m_registry->PlaceDock(id);
+    }
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    m_registry->Dock(R::eExposureSeriesDock)->show();
+    m_registry->Dock(R::eHistogramDock)->hide();
+    m_registry->Dock(R::eCompareDock)->show();
+    m_registry->Dock(R::eInfoDockStart)->show();
+    int reports = 0;
+    QObject listening;  // goes before reports: the window's end hides its docks once more
+    for (R::EWindow id : docks)
+        QObject::connect(m_registry->Dock(id), &QDockWidget::visibilityChanged, &listening, [&reports] { ++reports; });
+
+    m_registry->HideDocksForFullscreen();
+    EXPECT_FALSE(m_registry->Dock(R::eExposureSeriesDock)->isVisible());
+    EXPECT_FALSE(m_registry->Dock(R::eCompareDock)->isVisible());
+    EXPECT_TRUE(m_registry->Dock(R::eInfoDockStart)->isVisible());  // shown from the start: stays
+
+    m_registry->Dock(R::eHistogramDock)->hide();
+    m_registry->RestoreDocksAfterFullscreen();
+    EXPECT_TRUE(m_registry->Dock(R::eExposureSeriesDock)->isVisible());
+    EXPECT_FALSE(m_registry->Dock(R::eHistogramDock)->isVisible());
+    EXPECT_TRUE(m_registry->Dock(R::eCompareDock)->isVisible());
+    EXPECT_TRUE(m_registry->Dock(R::eInfoDockStart)->isVisible());
+    EXPECT_EQ(reports, 0);
 }
 
 TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
