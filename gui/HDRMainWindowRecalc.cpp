@@ -33,12 +33,7 @@ bool seriesHasExposures(const CExposureSeries* series) { return series && series
 void HDRMainWindow::copyMergeOperatorToSeries()
 {
     HDROperatorDockWidget* dock = d->m_pHDROperatorDock;
-    if (!dock || dock->GetHDRAlgorithmAmount() == 0) return;
-    std::vector<float> block(HDROperatorDockWidget::kBlockFloats);
-    dock->GetParameterValues(block.data());
-    d->m_pSession->SetMergeOperator(dock->GetKernelName(), block.data());
-    if (d->m_pSeriesLink) d->m_pSeriesLink->SetMergeDockState(dock->MergeState());
-    if (series()) d->m_pSession->TakeMergeOperator(*series());
+    if (dock && dock->CopyToSession() && d->m_pSeriesLink) d->m_pSeriesLink->SetMergeDockState(dock->MergeState());
 }
 
 void HDRMainWindow::connectOperatorDock()
