@@ -34,7 +34,6 @@ namespace GUI {
 class CComboBox;
 }
 class CExposureSeries;
-class CInfoDock;
 class CPlaceholderDock;
 class CWindowRegistry;
 class HDRImagePreview;
@@ -569,5 +568,3 @@ private:
 
 // The main window, set first thing by its constructor.
 extern HDRMainWindow* g_pHDRMainWindow;
-// The information dock that shows the help text of the current dock or window.
-extern CInfoDock* g_pInfoDockWidget;

@@ -112,6 +112,7 @@ void HDRMainWindow::highlightPresetsDockWidget()
 void HDRMainWindow::hideAllSubWindows()
 {
     d->toolBarPaint->hide();
+    d->m_pSession->SetWeightView(false);
     d->m_pExposureSeriesDock->raise();
     d->m_pExposureSeriesDock->hide();
     d->m_pHDROperatorDock->hide();

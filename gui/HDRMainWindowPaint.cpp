@@ -18,6 +18,8 @@ void HDRMainWindow::editWeightMaps(bool on)
     const bool fromBar = sender() == d->toolBarPaint;
     const bool fromAction = sender() == d->editWeightMapsAct;
     if (fromBar && d->toolBarPaint->isVisible() != on) return;
+    // The session's weight view is the bar's: the user may have closed it by its own control.
+    d->m_pSession->SetWeightView(!d->toolBarPaint->isHidden());
     if (!fromBar && on != d->toolBarPaint->isVisible()) {
         if (CWeightPainting(*d->m_pSession).RestorePointOnOpen()) setUndo();
         countUsage("m_iHDRPainterOpened");
@@ -35,6 +37,7 @@ void HDRMainWindow::editWeightMaps(bool on)
         const QSignalBlocker block(d->toolBarPaint);
         d->toolBarPaint->setVisible(d->editWeightMapsAct->isChecked());
     }
+    d->m_pSession->SetWeightView(!d->toolBarPaint->isHidden());
     if (!d->toolBarPaint->isVisible()) {
         CWeightPainting(*d->m_pSession).ClearColours();
         if (d->m_pImagePreview)

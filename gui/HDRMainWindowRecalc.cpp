@@ -109,6 +109,7 @@ void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
         ClearAllSelectedExposureDockStates();
         setResultActionsEnabled(false);
         if (d->toolBarPaint) d->toolBarPaint->hide();
+        d->m_pSession->SetWeightView(false);
         d->showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
         return;
     }

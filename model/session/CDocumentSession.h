@@ -139,6 +139,10 @@ public:
     // shown exposure's or else the merged picture's, in the tone-mapping view the shown preset's
     // result. Null without a series, and in the tone-mapping view before a preset was applied.
     CDisplayPicture ShownHistogram(int width, int height, const std::array<bool, 5>& switches) const;
+    // The weight view: while weight maps are painted the merge view shows the weight colours'
+    // exposures blended into the merged picture. Off for a new document.
+    bool WeightView() const { return m_bWeightView; }
+    void SetWeightView(bool on);
     CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
     bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
     void SetDisplayedExposure(CExposure* exposure, bool colour);
@@ -201,6 +205,7 @@ private:
     CExposure* m_pDisplayedExposure = nullptr;
     bool m_bDisplayedExposureColour = false;
     bool m_bMergeView = true;
+    bool m_bWeightView = false;
     std::array<CExposure*, 3> m_apWeightColorExposures{};
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     QVector<float> m_vMergeParameters;  // empty until the dock provides them
