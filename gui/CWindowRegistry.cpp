@@ -249,6 +249,14 @@ void CWindowRegistry::BuildAll(const std::function<void(EWindow)>& before)
     }
 }
 
+void CWindowRegistry::DestroyAll()
+{
+    for (QWidget*& w : m_apWindows) {
+        delete w;
+        w = nullptr;
+    }
+}
+
 QDockWidget* CWindowRegistry::Dock(EWindow id) const { return qobject_cast<QDockWidget*>(m_apWindows[id]); }
 
 QDialog* CWindowRegistry::Dialog(EWindow id) const { return qobject_cast<QDialog*>(m_apWindows[id]); }

@@ -91,6 +91,9 @@ public:
     // Builds every window not yet built, in table order; before(id) runs before each one is built.
     void BuildAll(const std::function<void(EWindow)>& before = {});
     QWidget* Window(EWindow id) const { return m_apWindows[id]; }
+    // Deletes every built window in table order. The windows hold the session: its owner calls this
+    // while the session still lives.
+    void DestroyAll();
     QDockWidget* Dock(EWindow id) const;
     QDialog* Dialog(EWindow id) const;
     // The row of a built window; null for a widget that is none of them.

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include "CCompareDockWidget.h"
 #include "CDocumentSession.h"
+#include "CExposureSeries.h"
 #include "CPlaceholderDialog.h"
 #include "CWindowRegistry.h"
 #include "GuiTestMain.h"
@@ -151,6 +153,23 @@ TEST_F(WindowRegistry, FullScreenHidesTheTablesDocksAndRestoresTheShownOnes)
     EXPECT_TRUE(m_registry->Dock(R::eCompareDock)->isVisible());
     EXPECT_TRUE(m_registry->Dock(R::eInfoDockStart)->isVisible());
     EXPECT_EQ(reports, 0);
+}
+
+// The windows hold the session: the registry deletes them while it lives, and a later change of the
+// document reaches none of them.
+TEST_F(WindowRegistry, DestroyAllDeletesTheBuiltWindowsBeforeTheSessionGoes)
+{
+    QPointer<QWidget> exposures = m_registry->Build(R::eExposureSeriesDock);
+    QPointer<QWidget> compare = m_registry->Build(R::eCompareDock);
+    ASSERT_TRUE(exposures && compare);
+    m_session.TakeSeries(new CExposureSeries(false));
+    m_registry->DestroyAll();
+    EXPECT_TRUE(exposures.isNull());
+    EXPECT_TRUE(compare.isNull());
+    EXPECT_EQ(m_registry->Window(R::eExposureSeriesDock), nullptr);
+    EXPECT_EQ(m_registry->Dock(R::eCompareDock), nullptr);
+    m_session.Close();
+    m_session.SetMergeView(false);
 }
 
 TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
