@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include "CCompareDockWidget.h"
 #include "CCropWindow.h"
@@ -252,6 +253,14 @@ void CWindowRegistry::BuildAll(const std::function<void(EWindow)>& before)
     }
 }
 
+void CWindowRegistry::DestroyAll()
+{
+    for (QWidget*& w : m_apWindows) {
+        delete w;
+        w = nullptr;
+    }
+}
+
 QDockWidget* CWindowRegistry::Dock(EWindow id) const { return qobject_cast<QDockWidget*>(m_apWindows[id]); }
 
 QDialog* CWindowRegistry::Dialog(EWindow id) const { return qobject_cast<QDialog*>(m_apWindows[id]); }
@@ -294,6 +303,33 @@ void CWindowRegistry::PlaceDock(EWindow id)
     if (!d) return;
     d->setFloating(Entry(id).floating);
     m_window.addDockWidget(Entry(id).area, d);
+}
+
+namespace {
+
+bool hiddenInFullscreen(const CWindowRegistry::SEntry& e) { return e.dock && !e.defaultVisible; }
+
+}  // namespace
+
+void CWindowRegistry::HideDocksForFullscreen()
+{
+    for (const SEntry& e : Table()) {
+        QWidget* w = m_apWindows[e.id];
+        if (!w || !hiddenInFullscreen(e)) continue;
+        m_abVisibleBeforeFullscreen[e.id] = w->isVisible();
+        const QSignalBlocker quiet(w);
+        w->hide();
+    }
+}
+
+void CWindowRegistry::RestoreDocksAfterFullscreen()
+{
+    for (const SEntry& e : Table()) {
+        QWidget* w = m_apWindows[e.id];
+        if (!w || !hiddenInFullscreen(e)) continue;
+        const QSignalBlocker quiet(w);
+        w->setVisible(m_abVisibleBeforeFullscreen[e.id]);
+    }
 }
 
 void CWindowRegistry::windowClosed()

@@ -91,6 +91,9 @@ public:
     // Builds every window not yet built, in table order; before(id) runs before each one is built.
     void BuildAll(const std::function<void(EWindow)>& before = {});
     QWidget* Window(EWindow id) const { return m_apWindows[id]; }
+    // Deletes every built window in table order. The windows hold the session: its owner calls this
+    // while the session still lives.
+    void DestroyAll();
     QDockWidget* Dock(EWindow id) const;
     QDialog* Dialog(EWindow id) const;
     // The row of a built window; null for a widget that is none of them.
@@ -109,6 +112,12 @@ public:
     void RestoreActionStates(const QSettings& settings);
     // Puts a dock into its default area with its default floating state.
     void PlaceDock(EWindow id);
+    // Full screen hides every built dock of the table but those shown from the start (the start page):
+    // HideDocksForFullscreen remembers which of them were visible and hides them, RestoreDocksAfterFullscreen
+    // gives each its remembered visibility again. Neither reports a visibility change, so the dock pair
+    // shown and its highlight stay what they were.
+    void HideDocksForFullscreen();
+    void RestoreDocksAfterFullscreen();
 
 private slots:
     void windowClosed();
@@ -119,4 +128,5 @@ private:
     QMainWindow& m_window;
     std::array<QWidget*, eWindowCount> m_apWindows{};
     std::array<QAction*, eWindowCount> m_apActions{};
+    std::array<bool, eWindowCount> m_abVisibleBeforeFullscreen{};
 };

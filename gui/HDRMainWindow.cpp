@@ -194,6 +194,9 @@ HDRMainWindow::~HDRMainWindow()
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+    // The docks and tool windows go while the session they were built on lives: the base class
+    // would delete the session, its first child, before them.
+    d->m_pWindows->DestroyAll();
     d->m_pSession->Close();
     if (g_pInfoDockWidget == d->m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;

@@ -34,7 +34,6 @@ namespace GUI {
 class CComboBox;
 }
 class CExposureSeries;
-class CInfoDock;
 class CPlaceholderDock;
 class CWindowRegistry;
 class HDRImagePreview;
@@ -437,6 +436,8 @@ public:
     void updateLargeHistogram();
     void showHistogramIcon(const QPixmap& icon);
     void UpdateHDRForced(bool show);
+    // The central view and the result actions after a change of the series; the exposure dock follows
+    // the session by itself, so refreshOnly is not read.
     void updateExposureDisplay(bool keepExposure, bool redraw, bool refreshOnly);
     // Refreshes the compare view; from another thread the refresh is queued to the GUI thread.
     void UpdateCompareWindow();
@@ -567,5 +568,3 @@ private:
 
 // The main window, set first thing by its constructor.
 extern HDRMainWindow* g_pHDRMainWindow;
-// The information dock that shows the help text of the current dock or window.
-extern CInfoDock* g_pInfoDockWidget;

@@ -58,6 +58,9 @@ void HDRMainWindow::connectSeriesDocks()
 void HDRMainWindow::updateDockWidgets(EDockWidget which)
 {
     if (which != eNO_DOCK) d->m_pSession->SetMergeView(which == eEXPOSURE_DOCK || which == eOPERATOR_DOCK);
+    // In full screen every dock stays hidden (a value changed by key or wheel reaches here too); leaving
+    // it brings back the docks shown before.
+    if (IsFullscreen()) return;
     QDockWidget* docks[] = {d->m_pExposureSeriesDock, d->m_pHDROperatorDock, d->m_pPresetsDockWidget,
                             d->m_pPostProcessingDockWidget};
     for (QDockWidget* d : docks)
@@ -109,6 +112,7 @@ void HDRMainWindow::highlightPresetsDockWidget()
 void HDRMainWindow::hideAllSubWindows()
 {
     d->toolBarPaint->hide();
+    d->m_pSession->SetWeightView(false);
     d->m_pExposureSeriesDock->raise();
     d->m_pExposureSeriesDock->hide();
     d->m_pHDROperatorDock->hide();
@@ -189,23 +193,10 @@ void HDRMainWindow::frameColorClicked(bool checked)
     d->frameColorAct->setText(checked ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
 }
 
-namespace {
-constexpr int kFullscreenWidgets = 11;
-}
-
 void HDRMainWindow::showFullscreenClicked()
 {
-    QWidget* widgets[kFullscreenWidgets] = {d->m_pExposureSeriesDock,
-                                            d->m_pHDROperatorDock,
-                                            d->m_pPresetsDockWidget,
-                                            d->m_pPostProcessingDockWidget,
-                                            d->m_pHistogramDock,
-                                            d->m_pExifDock,
-                                            d->m_pInfoDockWidget,
-                                            d->toolBarPaint,
-                                            d->toolBar,
-                                            d->m_pCompareDock,
-                                            d->m_pTimelineDock};
+    // The registry hides and restores the docks; the window its two tool bars.
+    QToolBar* bars[] = {d->toolBarPaint, d->toolBar};
     QAction* actions[] = {d->editExposureLatitudeAct,
                           d->editWeightMapsAct,
                           d->postProcessingAct,
@@ -214,16 +205,16 @@ void HDRMainWindow::showFullscreenClicked()
                           d->showHistogramAct,
                           d->showHistogramMenuAct,
                           d->restoreDefaultWindowStateAct};
-    if (d->showFullscreenAct->isChecked()) {
+    const bool on = d->showFullscreenAct->isChecked();
+    if (on) {
         d->m_rNormalGeometry = geometry();
         d->m_bWasMaximized = isMaximized();
         showFullScreen();
         if (d->m_pImagePreview && !d->m_pImagePreview->FitButton()->isChecked())
             d->m_pImagePreview->FitButton()->toggle();
-        for (int i = 0; i < kFullscreenWidgets; ++i) d->m_abVisibleBeforeFullscreen[i] = widgets[i]->isVisible();
-        for (QWidget* w : widgets) w->hide();
-        for (QAction* a : actions)
-            if (a) a->setEnabled(false);
+        d->m_pWindows->HideDocksForFullscreen();
+        for (std::size_t i = 0; i < std::size(bars); ++i) d->m_abBarsVisibleBeforeFullscreen[i] = bars[i]->isVisible();
+        for (QToolBar* b : bars) b->hide();
     } else {
         setGeometry(d->m_rNormalGeometry);
         if (d->m_bWasMaximized)
@@ -231,10 +222,12 @@ void HDRMainWindow::showFullscreenClicked()
         else
             showNormal();
         if (d->m_pImagePreview) d->m_pImagePreview->ActualSizeButton()->click();
-        for (int i = 0; i < kFullscreenWidgets; ++i) widgets[i]->setVisible(d->m_abVisibleBeforeFullscreen[i]);
-        for (QAction* a : actions)
-            if (a) a->setEnabled(true);
+        d->m_pWindows->RestoreDocksAfterFullscreen();
+        for (std::size_t i = 0; i < std::size(bars); ++i) bars[i]->setVisible(d->m_abBarsVisibleBeforeFullscreen[i]);
+        CDockLayoutCheck::KeepCentralRoom(this);
     }
+    for (QAction* a : actions)
+        if (a) a->setEnabled(!on);
 }
 
 bool HDRMainWindow::IsFullscreen() const { return d->showFullscreenAct && d->showFullscreenAct->isChecked(); }

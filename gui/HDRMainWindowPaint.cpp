@@ -2,7 +2,6 @@
 // commands of the merge-operator dock. What they do to the document is the session's CWeightPainting.
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <iostream>
 
 #include "CEngineState.h"
 #include "CExposureSeries.h"
@@ -19,6 +18,8 @@ void HDRMainWindow::editWeightMaps(bool on)
     const bool fromBar = sender() == d->toolBarPaint;
     const bool fromAction = sender() == d->editWeightMapsAct;
     if (fromBar && d->toolBarPaint->isVisible() != on) return;
+    // The session's weight view is the bar's: the user may have closed it by its own control.
+    d->m_pSession->SetWeightView(!d->toolBarPaint->isHidden());
     if (!fromBar && on != d->toolBarPaint->isVisible()) {
         if (CWeightPainting(*d->m_pSession).RestorePointOnOpen()) setUndo();
         countUsage("m_iHDRPainterOpened");
@@ -36,8 +37,9 @@ void HDRMainWindow::editWeightMaps(bool on)
         const QSignalBlocker block(d->toolBarPaint);
         d->toolBarPaint->setVisible(d->editWeightMapsAct->isChecked());
     }
+    d->m_pSession->SetWeightView(!d->toolBarPaint->isHidden());
     if (!d->toolBarPaint->isVisible()) {
-        d->m_pSession->WeightColorExposures().fill(nullptr);
+        CWeightPainting(*d->m_pSession).ClearColours();
         if (d->m_pImagePreview)
             d->m_pImagePreview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);  // painting stops
     }
@@ -47,7 +49,6 @@ void HDRMainWindow::editWeightMaps(bool on)
             d->m_pExposureSeriesDock->raise();
             d->m_pExposureSeriesDock->show();
         }
-        UpdateCompareWindow();
     }
 }
 
@@ -67,7 +68,6 @@ void HDRMainWindow::weightColorSelected(bool openView)
 void HDRMainWindow::AutoSelectWeightColors()
 {
     CWeightPainting(*d->m_pSession).AutoSelectColours();
-    if (d->m_pExposureSeriesDock) d->m_pExposureSeriesDock->UpdateDisplay(false);
 }
 
 int HDRMainWindow::selectedWeightExposure() const
@@ -88,7 +88,6 @@ void HDRMainWindow::remergeDocument()
 
 void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, float diameter, float opacity)
 {
-    std::cout << "Size: " << diameter << " - Opacity: " << opacity << std::endl;
     CWeightStroke::SStroke stroke;
     if (!d->m_pPaintTools->Stroke(&stroke)) return;
     stroke.points = QVector<QPoint>(points.begin(), points.end());

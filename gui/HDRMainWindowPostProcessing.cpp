@@ -67,7 +67,6 @@ void HDRMainWindow::recalcShownPreset(bool now)
         runFullPostProcessing(preset);
         showPostProcessingResult(preset, false);
     }
-    UpdateCompareWindow();
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     preset->m_bDisplayUpdatePending = false;
 }
@@ -79,7 +78,6 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
         const auto run = preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize;
         if (d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()))
             showPostProcessingResult(preset, preview);
-        UpdateCompareWindow();
         if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
         if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
             QPixmap pixmap;
@@ -156,7 +154,6 @@ void HDRMainWindow::postProcessing()
     openPostProcessingProgress();
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(ePRESETS_DOCK);
-    UpdateCompareWindow();
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     d->m_pPresetsDockWidget->CreateAllPreviews(true);  // the tiles show the new result
 }

@@ -197,7 +197,7 @@ struct HDRMainWindowPrivate {
     QStringList m_slQuillonSeries;  // installed sibling programs, for send-to
     QRect m_rNormalGeometry;
     bool m_bWasMaximized = false;
-    std::array<bool, 11> m_abVisibleBeforeFullscreen{};
+    std::array<bool, 2> m_abBarsVisibleBeforeFullscreen{};  // the paint and the main tool bar
     bool m_bWelcomeShown = false;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;  // the usage counters, from start-up to the end
     double m_dInitDoneTime = 0;

@@ -36,12 +36,7 @@ bool seriesHasExposures(const CExposureSeries* series) { return series && series
 void HDRMainWindow::copyMergeOperatorToSeries()
 {
     HDROperatorDockWidget* dock = d->m_pHDROperatorDock;
-    if (!dock || dock->GetHDRAlgorithmAmount() == 0) return;
-    std::vector<float> block(HDROperatorDockWidget::kBlockFloats);
-    dock->GetParameterValues(block.data());
-    d->m_pSession->SetMergeOperator(dock->GetKernelName(), block.data());
-    if (d->m_pSeriesLink) d->m_pSeriesLink->SetMergeDockState(dock->MergeState());
-    if (series()) d->m_pSession->TakeMergeOperator(*series());
+    if (dock && dock->CopyToSession() && d->m_pSeriesLink) d->m_pSeriesLink->SetMergeDockState(dock->MergeState());
 }
 
 void HDRMainWindow::connectOperatorDock()
@@ -132,14 +127,14 @@ void HDRMainWindow::setResultActionsEnabled(bool on)
         if (a) a->setEnabled(on);
 }
 
-void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool refreshOnly)
+void HDRMainWindow::updateExposureDisplay(bool keepExposure, bool redraw, bool)
 {
-    if (d->m_pExposureSeriesDock) d->m_pExposureSeriesDock->UpdateDisplay(refreshOnly);
     if (!seriesHasExposures(series())) {
         if (d->m_pImagePreview) d->m_pImagePreview->Clear();
         ClearAllSelectedExposureDockStates();
         setResultActionsEnabled(false);
         if (d->toolBarPaint) d->toolBarPaint->hide();
+        d->m_pSession->SetWeightView(false);
         d->showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
         return;
     }
@@ -238,7 +233,6 @@ void HDRMainWindow::previewModeToggled(bool on)
         if (toneMapping) {
             openPostProcessingProgress();
             runFullPostProcessing(d->m_pSession->ShownPreset());
-            UpdateCompareWindow();
         }
     }
     if (toneMapping)
@@ -319,7 +313,6 @@ void HDRMainWindow::editExposureLatitude()
     if (d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isHidden()) showResultImage();
     d->m_pSession->SetShownPreset(nullptr);
     updateDockWidgets(eEXPOSURE_DOCK);
-    UpdateCompareWindow();
 }
 
 void HDRMainWindow::UpdateCompareWindow()

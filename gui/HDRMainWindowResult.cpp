@@ -59,8 +59,8 @@ QPixmap HDRMainWindow::GetResultImage() const
         return pixmap;
     }
     if (d->m_pSession->DisplayedExposure()) return HDRPixmapCreator::FromPicture(d->m_pSession->ShownExposurePicture());
-    if (!series() || !d->m_pExposureSeriesDock || !d->toolBarPaint || !d->m_pImagePreview) return pixmap;
-    if (!d->toolBarPaint->isHidden())
+    if (!series() || !d->m_pExposureSeriesDock || !d->m_pImagePreview) return pixmap;
+    if (d->m_pSession->WeightView())
         return HDRPixmapCreator::FromPicture(
             d->m_pSession->MergeViewPicture(true, d->m_pImagePreview->GetWeightSliderValue()));
     CreatePixmap(pixmap, GetActualHDRBuffer(&w, &h), w, h);
@@ -70,9 +70,8 @@ QPixmap HDRMainWindow::GetResultImage() const
 void HDRMainWindow::showWeightedOrResult()
 {
     if (!series() || !d->m_pImagePreview) return;
-    const bool weighted = d->toolBarPaint && !d->toolBarPaint->isHidden();
     d->m_pImagePreview->SetPixmap(HDRPixmapCreator::FromPicture(
-        d->m_pSession->MergeViewPicture(weighted, d->m_pImagePreview->GetWeightSliderValue())));
+        d->m_pSession->MergeViewPicture(d->m_pSession->WeightView(), d->m_pImagePreview->GetWeightSliderValue())));
 }
 
 void HDRMainWindow::showResultImage()

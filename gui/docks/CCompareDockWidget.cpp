@@ -72,6 +72,8 @@ CompareSource sessionSource(CDocumentSession& session)
 CCompareDockWidget::CCompareDockWidget(CDocumentSession& session, IPrompt&, QWidget* parent)
     : CCompareDockWidget(sessionSource(session), parent)
 {
+    // Every merge, full-size run and change of the stage shown reaches the pictures compared.
+    connect(&session, &CDocumentSession::viewChanged, this, [this] { Refresh(); });
 }
 
 CCompareDockWidget::CCompareDockWidget(CompareSource source, QWidget* parent)

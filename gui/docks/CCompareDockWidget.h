@@ -19,7 +19,7 @@ class QVBoxLayout;
 class CCompareDockWidget : public QDockWidget {
     Q_OBJECT
 public:
-    // Pictures from the session; gamma flags from the options.
+    // Pictures from the session, refreshed whenever what it shows changes; gamma flags from the options.
     CCompareDockWidget(CDocumentSession& session, IPrompt& prompt, QWidget* parent);
     // Pictures from source (tests and other hosts).
     CCompareDockWidget(CompareSource source, QWidget* parent);

@@ -85,7 +85,26 @@ CExposureDock::CExposureDock(CDocumentSession& session, IPrompt&, const QString&
     spacer->setStyleSheet("QWidget { background: transparent; }");
     layout->addWidget(spacer);
     stepLine(timer, "spacerItem");
+
+    connect(&m_session, &CDocumentSession::documentChanged, this, &CExposureDock::Follow);
+    connect(&m_session, &CDocumentSession::exposuresChanged, this, &CExposureDock::Follow);
+    connect(&m_session, &CDocumentSession::viewChanged, this, &CExposureDock::Follow);
 }
+
+QVector<CExposureDock::SShown> CExposureDock::seriesState() const
+{
+    QVector<SShown> state;
+    const CExposureSeries* series = m_session.Series();
+    if (!series) return state;
+    const CWeightColors colors(m_session.WeightColorExposures());
+    for (int i = 0; i < std::min(series->Count(), kBoxes); ++i) {
+        const CExposure* e = series->At(i);
+        state.append({e, e->m_bActive, e->m_bMaster, e->m_bSynthetic, int(colors.Of(e))});
+    }
+    return state;
+}
+
+void CExposureDock::Follow() { UpdateDisplay(seriesState() == m_shown); }
 
 int CExposureDock::exposureCount() const
 {
@@ -101,6 +120,7 @@ void CExposureDock::UpdateDisplay(bool refreshOnly)
         for (int i = 0; i < std::min(n, kBoxes); ++i) Box(i)->SetExposure(series->At(i), true);
         return;
     }
+    m_shown = seriesState();
     if (n == 0) {
         for (CExposureGroupBox* box : m_apBoxes) box->SetExposure(nullptr, false);
         m_sTitle = tr("Belichtungsreihe");
@@ -130,6 +150,7 @@ void CExposureDock::showWeightColors()
 {
     const CWeightColors colors(m_session.WeightColorExposures());
     for (CExposureGroupBox* box : m_apBoxes) box->SetWeightColor(colors.Of(box->Exposure()));
+    m_shown = seriesState();
 }
 
 CExposure* CExposureDock::GetExposureByWeightColor(EWeightColor::EWeightColor color) const

@@ -4,7 +4,9 @@
 // distributes the merge's global weights, and the three weight colours that choose the exposures
 // whose weight maps are painted. The colours are kept per exposure in the session (CWeightColors), so
 // they stay with their exposures when the series is re-sorted. The chosen preset is saved with
-// project files ("ExposureDock/Preset").
+// project files ("ExposureDock/Preset"). The dock follows the session by itself: a new document, other
+// exposures or weight colours rebuild the boxes, any other change of what is shown (a merge) redraws
+// only their thumbnails.
 #include <QVector>
 #include <array>
 
@@ -33,6 +35,10 @@ public:
 
     // Rebuilds the boxes from the open series; refreshOnly redraws only the thumbnails.
     void UpdateDisplay(bool refreshOnly);
+    // What the session changed decides: the boxes are rebuilt when the series' exposures (in order,
+    // with their switch, master and synthetic marks and weight colours) differ from the ones shown,
+    // else only the thumbnails are redrawn.
+    void Follow();
     CExposure* GetExposureByWeightColor(EWeightColor::EWeightColor color) const;
     void ClearAllWeightColors();
     void AutoSelectWeightColors();
@@ -73,10 +79,20 @@ private:
     // Every box shows its exposure's colour.
     void showWeightColors();
     int exposureCount() const;
+    // The exposures of the series as the boxes show them: each with its switch, master and
+    // synthetic marks and its weight colour.
+    struct SShown {
+        const CExposure* exposure;
+        bool active, master, synthetic;
+        int colour;
+        bool operator==(const SShown&) const = default;
+    };
+    QVector<SShown> seriesState() const;
 
     CDocumentSession& m_session;
     std::array<CExposureGroupBox*, kBoxes> m_apBoxes{};
     GUI::CComboBox* m_pPresetCombo;
     QGroupBox* m_pPresetBox;
     int m_iShownCount = 0;
+    QVector<SShown> m_shown;  // what the boxes were built from
 };

@@ -52,3 +52,7 @@ private:
     bool m_bFixedSize = false;
     bool m_bTitleScreen = false;
 };
+
+// The information dock that shows the help text of the current dock or window; the main window sets
+// it when it builds that dock and clears it when the dock goes.
+extern CInfoDock* g_pInfoDockWidget;

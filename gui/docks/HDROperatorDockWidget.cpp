@@ -18,6 +18,8 @@
 #include <cstdio>
 
 #include "CComboBox.h"
+#include "CDocumentSession.h"
+#include "CExposureSeries.h"
 #include "CExportToHostPanel.h"
 #include "CMergeDynamics.h"
 #include "CMergePresets.h"
@@ -315,6 +317,16 @@ QString HDROperatorDockWidget::GetHDRAlgorithmText(int row) const { return GetOp
 int HDROperatorDockWidget::GetCurrentHDRAlgorithmIndex() const { return std::max(0, m_pOperatorList->currentRow()); }
 
 int HDROperatorDockWidget::GetHDRAlgorithmAmount() const { return m_pOperatorList->count(); }
+
+bool HDROperatorDockWidget::CopyToSession() const
+{
+    if (GetHDRAlgorithmAmount() == 0) return false;
+    std::vector<float> block(kBlockFloats);
+    GetParameterValues(block.data());
+    m_session.SetMergeOperator(GetKernelName(), block.data());
+    if (CExposureSeries* series = m_session.Series()) m_session.TakeMergeOperator(*series);
+    return true;
+}
 
 SMergeDockState HDROperatorDockWidget::MergeState() const
 {

@@ -62,6 +62,9 @@ public:
     int GetCurrentHDRAlgorithmIndex() const;
     int GetHDRAlgorithmAmount() const;
     SMergeDockState MergeState() const;
+    // Hands the chosen operator's kernel name and parameter rows to the session, which gives them to
+    // the open series and to every document loaded later. False (nothing handed) without operators.
+    bool CopyToSession() const;
     // All merge settings as profiles and projects keep them.
     SOperatorDockSettings Settings() const;
 

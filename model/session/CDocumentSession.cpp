@@ -98,6 +98,7 @@ void CDocumentSession::Close()
     delete ReleaseSeries();
     m_pShownPreset = nullptr;
     m_bDisplayedExposureColour = false;
+    m_bWeightView = false;
     emit documentChanged();
 }
 
@@ -353,6 +354,13 @@ void CDocumentSession::SetShownPreset(CPostProcessing* preset)
 {
     if (preset == m_pShownPreset) return;
     m_pShownPreset = preset;
+    emit viewChanged();
+}
+
+void CDocumentSession::SetWeightView(bool on)
+{
+    if (on == m_bWeightView) return;
+    m_bWeightView = on;
     emit viewChanged();
 }
 

@@ -139,6 +139,10 @@ public:
     // shown exposure's or else the merged picture's, in the tone-mapping view the shown preset's
     // result. Null without a series, and in the tone-mapping view before a preset was applied.
     CDisplayPicture ShownHistogram(int width, int height, const std::array<bool, 5>& switches) const;
+    // The weight view: while weight maps are painted the merge view shows the weight colours'
+    // exposures blended into the merged picture. Off for a new document.
+    bool WeightView() const { return m_bWeightView; }
+    void SetWeightView(bool on);
     CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
     bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
     void SetDisplayedExposure(CExposure* exposure, bool colour);
@@ -147,6 +151,9 @@ public:
     const std::array<CExposure*, 3>& WeightColorExposures() const { return m_apWeightColorExposures; }
     // An exposure leaves the series: nothing the windows show may point to it any more.
     void ForgetExposure(const CExposure* exposure);
+    // The edits of the series' exposures tell this after each change (added, removed, switched on or
+    // off, a new master, other weight colours): emits exposuresChanged.
+    void AnnounceExposuresChanged() { emit exposuresChanged(); }
 
     // ----- Stores beside the document -------------------------------------------------------------
     const QString& SettingsPath() const { return m_sSettingsPath; }
@@ -180,6 +187,9 @@ signals:
     // What the windows show changed: a merge or full-size post-processing run finished, or the stage,
     // the shown exposure or the shown preset changed. Cheap: listeners read what they need.
     void viewChanged();
+    // The open series' exposures or their weight colours changed without the document changing:
+    // lists of the exposures are to be built again.
+    void exposuresChanged();
     // CreateHistoryEntry added an entry of a project (isProject) or of images.
     void historyEntryCreated(bool isProject);
 
@@ -195,6 +205,7 @@ private:
     CExposure* m_pDisplayedExposure = nullptr;
     bool m_bDisplayedExposureColour = false;
     bool m_bMergeView = true;
+    bool m_bWeightView = false;
     std::array<CExposure*, 3> m_apWeightColorExposures{};
     QString m_sMergeKernelName = QStringLiteral("MP_calcPixelHDRaverage");
     QVector<float> m_vMergeParameters;  // empty until the dock provides them

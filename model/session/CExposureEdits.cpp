@@ -46,6 +46,7 @@ bool CExposureEdits::SetActive(CExposure* exposure, bool active)
     if (!inSeries(exposure)) return false;
     m_session.Series()->RememberState();
     exposure->m_bActive = active;
+    m_session.AnnounceExposuresChanged();
     return true;
 }
 
@@ -55,6 +56,7 @@ bool CExposureEdits::Delete(CExposure* exposure)
     m_session.WeightColorExposures().fill(nullptr);
     m_session.ForgetExposure(exposure);
     m_session.Series()->Remove(exposure, true, false);
+    m_session.AnnounceExposuresChanged();
     return true;
 }
 
@@ -84,5 +86,6 @@ CExposureEdits::SSynthetic CExposureEdits::AddSynthetic(CExposure* source)
     }
     if (result.weightsCleared) m_session.WeightColorExposures().fill(nullptr);
     result.countChanged = series->Count() != count;
+    m_session.AnnounceExposuresChanged();
     return result;
 }

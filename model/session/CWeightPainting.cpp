@@ -39,6 +39,13 @@ void CWeightPainting::AutoSelectColours()
 {
     const CExposureSeries* series = m_session.Series();
     CWeightColors(m_session.WeightColorExposures()).AutoSelect(series ? series->m_vExposures : QVector<CExposure*>());
+    m_session.AnnounceExposuresChanged();
+}
+
+void CWeightPainting::ClearColours()
+{
+    m_session.WeightColorExposures().fill(nullptr);
+    m_session.AnnounceExposuresChanged();
 }
 
 int CWeightPainting::ExposureIndex(const std::array<bool, 3>& checked) const

@@ -23,6 +23,8 @@ public:
     // from the master on, red the nearest active one before it, blue the nearest active one after it;
     // without a master red paints the last active exposure.
     void AutoSelectColours();
+    // No colour paints any exposure (painting ended).
+    void ClearColours();
     // The series index of the exposure the checked colour paints (blue before green before red);
     // -1 when no colour is checked or its exposure is not in the series.
     int ExposureIndex(const std::array<bool, 3>& checked) const;

@@ -274,6 +274,39 @@ TEST(CompareDock, SessionPicturesFollowTheView)
     EXPECT_FALSE(dock->CompareLabel()->GetRightShowGamma());
 }
 
+// The dock follows the session by itself: a merge and a change of the stage render a shown dock
+// again; a hidden one renders nothing until it is shown.
+TEST(CompareDock, RefreshesItselfWhenTheSessionsViewChanges)
+{
+    ModelTest::LoadedSession loaded;
+    ASSERT_TRUE(loaded.Loaded());
+    CDocumentSession& session = loaded.Session();
+    ScriptedPrompt prompt;
+    QMainWindow window;
+    auto* dock = new CCompareDockWidget(session, prompt, &window);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.show();
+    dock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    session.SetMergeView(true);
+    ASSERT_TRUE(session.Merge(true));
+    const int requests = dock->RefreshRequests();
+    ASSERT_FALSE(dock->CompareLabel()->pixmap().isNull());
+    qint64 key = dock->CompareLabel()->pixmap().cacheKey();
+
+    ASSERT_TRUE(session.Merge(true));
+    EXPECT_EQ(dock->RefreshRequests(), requests + 1);
+    EXPECT_NE(dock->CompareLabel()->pixmap().cacheKey(), key);
+    key = dock->CompareLabel()->pixmap().cacheKey();
+
+    dock->hide();
+    ASSERT_TRUE(session.Merge(true));
+    EXPECT_EQ(dock->RefreshRequests(), requests + 2);
+    EXPECT_EQ(dock->CompareLabel()->pixmap().cacheKey(), key);
+    dock->show();
+    EXPECT_NE(dock->CompareLabel()->pixmap().cacheKey(), key);
+}
+
 }  // namespace
 
 BRELVIO_GUI_TEST_MAIN()

@@ -15,9 +15,11 @@
 #include "CDocumentSession.h"
 #include "CExposure.h"
 #include "CExposureDock.h"
+#include "CExposureEdits.h"
 #include "CExposureGroupBox.h"
 #include "CExposureLabel.h"
 #include "CExposureSeries.h"
+#include "CWeightPainting.h"
 #include "GuiTestMain.h"
 #include "HDRSlider.h"
 #include "ScriptedPrompt.h"
@@ -194,6 +196,48 @@ TEST_F(ExposureDock, ThePresetGoesWithTheProjectAndChangesNoWeight)
     settings.remove("ExposureDock/Preset");
     dock.LoadProject(settings, QString());
     EXPECT_EQ(dock.PresetCombo()->currentIndex(), 0);
+}
+
+// The dock follows the session by itself: a new document, an exposure switched off or deleted and
+// other weight colours rebuild the boxes; any other change of the view (a merge, the stage) redraws
+// only the thumbnails and leaves the boxes as they were built.
+TEST_F(ExposureDock, FollowsTheSessionAndRebuildsOnlyForOtherExposures)
+{
+    auto* series = new CExposureSeries(false);
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new CExposure;
+        e->SetFilePath(QString::asprintf("/photos/IMG_%04d.jpg", i + 1));
+        e->m_fGlobalWeight = 0.2f;
+        series->m_vExposures.append(e);
+    }
+    session.TakeSeries(series);
+    EXPECT_EQ(dock.TitleText(), "Belichtungsreihe mit 3 Bild(ern)");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(dock.Box(i)->Exposure(), series->At(i)) << i;
+    EXPECT_TRUE(dock.Box(1)->isChecked());
+
+    // Only the view changed: the box keeps the weight it was built with.
+    series->At(1)->m_fGlobalWeight = 0.9f;
+    session.SetMergeView(false);
+    EXPECT_NEAR(dock.Box(1)->WeightSlider()->GetValueF(), 0.2f, 0.01f);
+
+    // Switched off through the edits: rebuilt from the exposure.
+    ASSERT_TRUE(CExposureEdits(session).SetActive(series->At(1), false));
+    EXPECT_FALSE(dock.Box(1)->isChecked());
+    EXPECT_NEAR(dock.Box(1)->WeightSlider()->GetValueF(), 0.9f, 0.01f);
+
+    // Weight colours chosen and cleared by the painting: the swatches follow.
+    CWeightPainting(session).AutoSelectColours();
+    EXPECT_EQ(swatchColour(2), "red");  // no master: red paints the last active exposure
+    CWeightPainting(session).ClearColours();
+    EXPECT_EQ(swatchColour(2), "");
+
+    ASSERT_TRUE(CExposureEdits(session).Delete(series->At(2)));
+    EXPECT_EQ(dock.TitleText(), "Belichtungsreihe mit 2 Bild(ern)");
+    EXPECT_TRUE(dock.Box(2)->IsSyntheticSlot());
+
+    session.Close();
+    EXPECT_EQ(dock.TitleText(), "Belichtungsreihe");
+    EXPECT_TRUE(dock.Box(0)->isHidden());
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -8,13 +8,17 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
+#include <QTest>
 #include <QTemporaryDir>
+#include <array>
 #include <set>
 #include <string>
 
 #include "CCompareDockWidget.h"
 #include "CDocumentSession.h"
+#include "CExposureSeries.h"
 #include "CPlaceholderDialog.h"
 #include "CWindowRegistry.h"
 #include "GuiTestMain.h"
@@ -114,6 +118,58 @@ TEST_F(WindowRegistry, ActionStatesGoToWindowIniUnderTheRowsKeys)
     EXPECT_FALSE(exif.isChecked());
     EXPECT_TRUE(timeline.isChecked());
     EXPECT_TRUE(compare.isChecked());
+}
+
+// Full screen hides every dock of the table but the start page and brings back exactly the ones
+// that were shown, without a visibility report a dock pair's switch would take for a user's choice.
+TEST_F(WindowRegistry, FullScreenHidesTheTablesDocksAndRestoresTheShownOnes)
+{
+    const std::array<R::EWindow, 4> docks = {R::eExposureSeriesDock, R::eHistogramDock, R::eCompareDock,
+                                             R::eInfoDockStart};
+    for (R::EWindow id : docks) {
+        ASSERT_NE(m_registry->Build(id), nullptr);
+        m_registry->PlaceDock(id);
+    }
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    m_registry->Dock(R::eExposureSeriesDock)->show();
+    m_registry->Dock(R::eHistogramDock)->hide();
+    m_registry->Dock(R::eCompareDock)->show();
+    m_registry->Dock(R::eInfoDockStart)->show();
+    int reports = 0;
+    QObject listening;  // goes before reports: the window's end hides its docks once more
+    for (R::EWindow id : docks)
+        QObject::connect(m_registry->Dock(id), &QDockWidget::visibilityChanged, &listening, [&reports] { ++reports; });
+
+    m_registry->HideDocksForFullscreen();
+    EXPECT_FALSE(m_registry->Dock(R::eExposureSeriesDock)->isVisible());
+    EXPECT_FALSE(m_registry->Dock(R::eCompareDock)->isVisible());
+    EXPECT_TRUE(m_registry->Dock(R::eInfoDockStart)->isVisible());  // shown from the start: stays
+
+    m_registry->Dock(R::eHistogramDock)->hide();
+    m_registry->RestoreDocksAfterFullscreen();
+    EXPECT_TRUE(m_registry->Dock(R::eExposureSeriesDock)->isVisible());
+    EXPECT_FALSE(m_registry->Dock(R::eHistogramDock)->isVisible());
+    EXPECT_TRUE(m_registry->Dock(R::eCompareDock)->isVisible());
+    EXPECT_TRUE(m_registry->Dock(R::eInfoDockStart)->isVisible());
+    EXPECT_EQ(reports, 0);
+}
+
+// The windows hold the session: the registry deletes them while it lives, and a later change of the
+// document reaches none of them.
+TEST_F(WindowRegistry, DestroyAllDeletesTheBuiltWindowsBeforeTheSessionGoes)
+{
+    QPointer<QWidget> exposures = m_registry->Build(R::eExposureSeriesDock);
+    QPointer<QWidget> compare = m_registry->Build(R::eCompareDock);
+    ASSERT_TRUE(exposures && compare);
+    m_session.TakeSeries(new CExposureSeries(false));
+    m_registry->DestroyAll();
+    EXPECT_TRUE(exposures.isNull());
+    EXPECT_TRUE(compare.isNull());
+    EXPECT_EQ(m_registry->Window(R::eExposureSeriesDock), nullptr);
+    EXPECT_EQ(m_registry->Dock(R::eCompareDock), nullptr);
+    m_session.Close();
+    m_session.SetMergeView(false);
 }
 
 TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)

@@ -28,7 +28,9 @@
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "GuiTestMain.h"
+#include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDRPixmapCreator.h"
 #include "LoadOptionsFile.h"
 #include "ICropDialog.h"
 #include "IWindowSettings.h"
@@ -289,6 +291,12 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     Part(window, "editWeightMapsAct")->setEnabled(true);
     Part(window, "editWeightMapsAct")->trigger();
     EXPECT_TRUE(Part<QToolBar>(window, "toolBarPaint")->isVisible());
+    // The session's weight view is on: the central view shows the weight colours blended in.
+    EXPECT_TRUE(window->Session().WeightView());
+    EXPECT_EQ(Part<HDRImagePreview>(window, "m_pImagePreview")->Pixmap().toImage(),
+              HDRPixmapCreator::FromPicture(window->Session().MergeViewPicture(
+                                                true, Part<HDRImagePreview>(window, "m_pImagePreview")->GetWeightSliderValue()))
+                  .toImage());
     // Green on the master (first active at or after it), red and blue on its active neighbours.
     const int master = int(document->m_vExposures.indexOf(document->Master()));
     ASSERT_GE(master, 0);
@@ -329,6 +337,9 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     QApplication::processEvents();
     EXPECT_FALSE(Part(window, "editWeightMapsAct")->isChecked());
     EXPECT_EQ(window->Session().WeightColorExposures(), (std::array<CExposure*, 3>{}));
+    EXPECT_FALSE(window->Session().WeightView());
+    EXPECT_EQ(Part<HDRImagePreview>(window, "m_pImagePreview")->Pixmap().toImage(),
+              HDRPixmapCreator::FromPicture(window->Session().MergeViewPicture(false, 0.0f)).toImage());
 }
 
 TEST_F(DocumentTest, FirstImageAfterLoadingIsTheOneTheOptionsNameAtThatMoment)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -224,6 +225,28 @@ TEST_F(Recalc, RefreshInFullScreenMergesTheMergeView)
     EXPECT_NE(ResultSum(), before);
     EXPECT_FALSE(m_preview->GetRefreshButtonEnabled());
     m_window->SetFullscreenTo(false);
+}
+
+TEST_F(Recalc, ChangesInFullScreenMergeAndLeaveTheDocksHidden)
+{
+    // Keys and the wheel still reach the merge operator and the exposures in full screen: their changes
+    // merge, and the docks come back only when full screen ends.
+    auto* exposures = Registered<QDockWidget>(m_window, CWindowRegistry::eExposureSeriesDock);
+    auto* mergeOperator = Registered<QDockWidget>(m_window, CWindowRegistry::eHDROperatorDock);
+    ASSERT_FALSE(mergeOperator->isHidden());
+    m_window->SetFullscreenTo(true);
+    ASSERT_TRUE(exposures->isHidden());
+    const auto before = ResultSum();
+    m_window->dockParameter = 0.9f;
+    m_window->operatorUpdated();
+    EXPECT_NE(ResultSum(), before);
+    m_window->globalWeightChanged(m_series->At(0), 0.3f);
+    m_window->activateExposure(m_series->At(1), false);
+    EXPECT_TRUE(exposures->isHidden());
+    EXPECT_TRUE(mergeOperator->isHidden());
+    m_window->SetFullscreenTo(false);
+    EXPECT_FALSE(exposures->isHidden());
+    EXPECT_FALSE(mergeOperator->isHidden());
 }
 
 TEST_F(Recalc, RealTimeChangeMergesAndShowsResultAndHistogram)

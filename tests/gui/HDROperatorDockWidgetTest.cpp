@@ -24,6 +24,7 @@
 #include "CEngineState.h"
 #include "GuiTestMain.h"
 #include "HDROperatorDockWidget.h"
+#include "CExposureSeries.h"
 #include "HDRSlider.h"
 #include "IDeGhostMirror.h"
 #include "IFusionMirror.h"
@@ -211,6 +212,40 @@ TEST(HDROperatorDockWidget, PresetsListAndSlidersReportChanges)
     EXPECT_EQ(forced.count(), 0);
     f.child<QCheckBox>("bwCheckBox")->click();
     EXPECT_EQ(forced.count(), 1);
+}
+
+// The dock hands its choice to the session: the open series and a document loaded later merge with
+// the chosen kernel and the sliders' fractions at the head of their rows, every other float 0.
+TEST(HDROperatorDockWidget, TheChoiceGoesToTheSessionAndItsSeries)
+{
+    Fixture f;
+    auto* series = new CExposureSeries(false);
+    std::fill(&series->m_afParameters[0][0], &series->m_afParameters[0][0] + 11 * 256, 7.0f);
+    f.session.TakeSeries(series);
+    f.child<QListWidget>("operatorList")->setCurrentRow(3);  // "Farbmix"
+    Fixture::drag(f.slider(3, 4), 40);
+    ASSERT_TRUE(f.dock.CopyToSession());
+    EXPECT_EQ(f.session.MergeKernelName(), f.dock.GetKernelName());
+    const std::vector<float> block = f.block();
+    const auto expectRows = [&block](const CExposureSeries& s) {
+        for (int i = 0; i < 11 * 256; ++i)
+            ASSERT_EQ((&s.m_afParameters[0][0])[i], block[std::size_t(i)]) << "float " << i;
+    };
+    EXPECT_EQ(series->m_sKernelName, f.dock.GetKernelName());
+    EXPECT_NEAR(series->m_afParameters[4][0], 0.4f, 0.01f);
+    expectRows(*series);
+    f.session.Close();
+    CExposureSeries& next = f.session.PrepareSeries();
+    EXPECT_EQ(next.m_sKernelName, f.dock.GetKernelName());
+    expectRows(next);
+
+    // Without operators nothing is handed on.
+    QTemporaryDir dir;
+    CDocumentSession empty(dir.path() + "/");
+    ScriptedPrompt prompt;
+    HDROperatorDockWidget none(empty, prompt, nullptr, {});
+    EXPECT_FALSE(none.CopyToSession());
+    EXPECT_EQ(empty.MergeKernelName(), "MP_calcPixelHDRaverage");
 }
 
 TEST(HDROperatorDockWidget, SkippedPresetEntriesKeepTheirTableRows)
