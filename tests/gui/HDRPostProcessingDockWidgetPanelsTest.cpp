@@ -81,6 +81,9 @@ public:
         log << "grey";
     }
     void SetAllFilmTypes(int index) override { log << QString("film %1").arg(index); }
+    void PrepareMerge() override { log << "prepare"; }
+    void DeGhost(bool full) override { log << (full ? "deghost full" : "deghost erase"); }
+    void RerunMerge() override { log << "merge"; }
     bool PointerOverPicture() const override { return pointerOver; }
     bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
