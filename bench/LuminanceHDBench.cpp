@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchDeviceRuns.h"
 #include "BenchPicture.h"
 #include "MP_Engine.h"
 #include "MP_KernelDispatcher.h"
@@ -163,27 +164,11 @@ int runOne(const char* label, const char* in, bool device, const char* out)
         std::fprintf(stderr, "unknown setting %s\n", label);
         return 2;
     }
-    if (device && !g_deviceReady) {
-        std::fprintf(stderr, "no OpenCL CPU device\n");
-        return 1;
-    }
-    Picture16 picture;
-    if (std::string error; !BenchInput::LoadRGB16(in, picture, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    // The peak of the run alone: measured from when the picture is loaded.
-    bool onDevice = false;
-    const int status = BenchInput::TimedRun(picture, [&] {
-        return runSetting(*s, picture.width, picture.height, picture.rgb.data(), device, &onDevice);
-    });
-    if (status != MP_SUCCESS) {
-        std::fprintf(stderr, "%s failed: %d\n", label, status);
-        return 1;
-    }
-    std::printf("where %s\n", onDevice ? "device" : "CPU");
-    if (out != nullptr && !BenchInput::SaveRGB16(out, FIF_TIFF, picture)) return 1;
-    return 0;
+    return BenchDeviceRuns::RunOnPicture(label, in, device, g_deviceReady, out,
+                                         [s](unsigned short* rgb, int width, int height, bool onTheDevice,
+                                             bool* onDevice) {
+                                             return runSetting(*s, width, height, rgb, onTheDevice, onDevice);
+                                         });
 }
 
 int render(const char* in, const std::string& dir, const std::string& prefix)
@@ -211,9 +196,7 @@ int main(int argc, char** argv)
 {
     Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()));
-    OpenCLManager* cl = OpenCLManager::getInstance();
-    if (cl->LoadOpenCL_DLL() && cl->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0)
-        g_deviceReady = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0 && cl->init(MP_CALCMODE_OPENCL_CPU) == 0;
+    g_deviceReady = BenchDeviceRuns::StartCpuDevice();
     MP_UI_SetShowExecuteKernelOutput(0);
     int rc = 0;
     if (argc >= 4 && std::strcmp(argv[1], "--run") == 0) {

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "CFilmTypes.h"
+#include "CStencilPictures.h"
 
 CSeriesWindowsLink::CSeriesWindowsLink(SHooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
 {
@@ -88,4 +89,10 @@ IPostProcessingEnvironment::GrainState CSeriesWindowsLink::grainState() const
 bool CSeriesWindowsLink::isKernelInCatalogue(const QString& kernel) const
 {
     return !m_hooks.kernelInCatalogue || m_hooks.kernelInCatalogue(kernel);
+}
+
+bool CSeriesWindowsLink::applyStencils(unsigned short* image, QSize size)
+{
+    if (QThread::currentThread() == thread() && m_hooks.stencils) m_lastStencils = m_hooks.stencils();
+    return CStencilPictures::ApplyAll(m_lastStencils, image, size.width(), size.height());
 }

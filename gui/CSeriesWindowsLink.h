@@ -11,6 +11,7 @@
 
 #include "IPostProcessingEnvironment.h"
 #include "ISeriesWindows.h"
+#include "SStencilData.h"
 
 class CFilmTypes;
 
@@ -42,6 +43,8 @@ public:
         // offers a kernel; a preset's operators outside it are left out.
         std::function<bool()> hasCatalogue;
         std::function<bool(const QString&)> kernelInCatalogue;
+        // The retouch window's clone stencils, packed (a run on another thread gets those read last here).
+        std::function<SStencilRawData()> stencils;
     };
 
     CSeriesWindowsLink(SHooks hooks, QObject* parent);
@@ -67,6 +70,7 @@ public:
     GrainState grainState() const override;
     bool hasOperatorCatalogue() const override { return m_hooks.hasCatalogue && m_hooks.hasCatalogue(); }
     bool isKernelInCatalogue(const QString& kernel) const override;
+    bool applyStencils(unsigned short* image, QSize size) override;
 
 private:
     // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.
@@ -81,5 +85,6 @@ private:
     mutable SFilmLook m_lastFilmLook;
     mutable const CFilmTypes* m_pFilmTypes = nullptr;
     mutable GrainState m_lastGrain;
+    SStencilRawData m_lastStencils;
     ISeriesWindows* m_pPrevious = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "CRawModule.h"
+#include "CStencilPainter.h"
 #include "CTextureSelector.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
@@ -173,7 +174,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CGeometryPainter(s, p, parent, primaryScreenSize());
                }),
-        dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow"),
+        dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CStencilPainter(s, p, parent, primaryScreenSize());
+               }),
         dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
         {E::eCompareDock, true, "compare_window", nullptr,
          kLeft, true, false, "compareWindowAct", nullptr, "comparewindowact/checked", "createCompareDock",

@@ -10,6 +10,7 @@
 #include "CComboBox.h"
 #include "CCropWindow.h"
 #include "CGeometryPainter.h"
+#include "CStencilPainter.h"
 #include "CRawModule.h"
 #include "CShortcutHelper.h"
 #include "HDRShortcutWindow.h"
@@ -444,6 +445,7 @@ void HDRMainWindow::createShortcuts()
     for (QDialog* w : {d->m_pCropWindow, d->m_pCropWindowSeries})
         if (auto* crop = qobject_cast<CCropWindow*>(w)) crop->CreateShortcuts(&file);
     if (auto* editor = qobject_cast<CGeometryPainter*>(d->m_pGeometryPainter)) editor->CreateShortcuts(&file);
+    if (auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter)) stencils->CreateShortcuts(&file);
     if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->CreateShortcuts(&file);
     if (d->m_pHistoryView) d->m_pHistoryView->CreateShortcuts(&file);
 

@@ -20,6 +20,7 @@
 #include "CGrainPanel.h"
 #include "COptimizerPanel.h"
 #include "CSeriesWindowsLink.h"
+#include "CStencilPainter.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
@@ -110,6 +111,10 @@ void HDRMainWindow::installSeriesLink()
     hooks.hasCatalogue = [this] { return d->m_pPostProcessingDockWidget != nullptr; };
     hooks.kernelInCatalogue = [this](const QString& kernel) {
         return d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->IsKernelInWidgetList(kernel);
+    };
+    hooks.stencils = [this] {
+        auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter);
+        return stencils ? stencils->GetStencilRawData() : SStencilRawData();
     };
     d->m_pSeriesLink = new CSeriesWindowsLink(std::move(hooks), this);
 }

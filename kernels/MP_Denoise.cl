@@ -1,4 +1,5 @@
-// Denoise operators: the device twins of engine/operators/MP_Denoise.cpp.
+// Denoise operators: the device twins of engine/operators/MP_Denoise.cpp, MP_LuminanceHD.cpp and
+// MP_DenoiseBilateral.cpp.
 
 // The median of nine values by the 19-exchange network: each exchange (a, b) leaves the smaller
 // value in a and the larger in b; the median ends in place 4.
@@ -164,5 +165,158 @@ __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __glo
     const float3 e = MP_nlmLuminanceEffect((int)x, (int)y, (int)sizex, (int)sizey, source, params, c0, 1);
     MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, e, MP_LAYER_ROW(HDLumSharpen),
                     MP_GEOMETRY_ROW(HDLumSharpen), params);
+}
+#endif
+
+// ---------------------------------------------------------------------------------------------
+// Wide bilateral denoisers: the device twins of engine/operators/MP_DenoiseBilateral.cpp. The same
+// radius, step and outline as the CPU drivers (raw radius trunc(500 p[0][0] previewscalingfactor
+// unit_kernel_multiplier) limited to 0..500, step MP_calcLoopstep with the device multiplier, the
+// radius lowered to a multiple of the step, at least 1), computed per sample where the CPU looks up:
+// - spatial weight exp(-(dx^2 + dy^2) / K^2) (the CPU's Gaussian is exp(-(dx^2 + dy^2) / (2 r^2)));
+// - luminance the float dot product of each sample's colour (the CPU's 14-bit plane);
+// - range weights, protection, detail and match powers computed (the CPU's 16-bit tables);
+// - rows from -K raised by the step while above the buffer, in panorama mode too (the CPU starts at
+//   the top row there); columns clipped, or in panorama mode taken modulo the width;
+// - the "Maskierung" from the spline coefficients at lum0; the operator tail (layer row, shape areas
+//   on the picture's rows through y_offset) on every pixel.
+// A pixel whose window takes no sample keeps its colour, as on the CPU.
+#if !defined(CL_DISABLE_PixelColorClouds) || !defined(CL_DISABLE_PixelDeNoiseBanding) || \
+    !defined(CL_DISABLE_PixelSkySmooth)
+
+// (radius K, step) of the wide window.
+int2 MP_wideRadiusStep(__global const struct Params* params)
+{
+    float size = 500.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
+    size = size > 0.0f ? fmin(size, 500.0f) : 0.0f;  // NaN counts as 0
+    int k = (int)size;
+    const int step = max(MP_calcLoopstep(params->loopstep, k, params->gpu_loopstep_mulitplier), 1);
+    k -= k % step;
+    return (int2)(max(k, 1), step);
+}
+
+// The sample column of x + dx, or -1 when it lies outside the picture (outside panorama mode).
+int MP_wideColumn(int x, int dx, int width, int panorama)
+{
+    int xx = x + dx;
+    if (panorama) {
+        xx %= width;
+        return xx < 0 ? xx + width : xx;
+    }
+    return xx >= 0 && xx < width ? xx : -1;
+}
+
+// The colour clouds (restore 1) or the banding (restore 0) of the pixel (x, y): the edge-aware mean
+// m of the window, the protection q = (clamp(32 mean |L0 - Ln|, 0, 1))^(0.05 + f s) (squared for the
+// colour clouds), S = m (1 - q) + c0 q, for the colour clouds restored to the pixel's luminance
+// (S L0 / (lum(S) + 0.001 / 65535), limited to 1), faded in by the "Maskierung" curve.
+float3 MP_wideClouds(int x, int y, int width, int height, __global const ushort* source,
+                     __global const struct Params* params, float3 c0, int restore, float exponentPerStrength)
+{
+    const int2 ks = MP_wideRadiusStep(params);
+    const int K = ks.x, step = ks.y;
+    const float lum0 = MP_luminance(c0, params);
+    const float spatial = 1.0f / (float)(K * K);
+    int first = -K;
+    while (y + first < 0) first += step;
+    const int last = min(K, height - 1 - y);
+    float3 sum = (float3)(0.0f);
+    float weights = 0.0f, spread = 0.0f;
+    for (int dy = first; dy <= last; dy += step) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const size_t row = (size_t)(y + dy) * width;
+        for (int dx = -h; dx <= h; dx += step) {
+            const int xx = MP_wideColumn(x, dx, width, params->panoramamode);
+            if (xx < 0) continue;
+            const float3 c1 = MP_readRGB(source, row + (size_t)xx);
+            const float d = fabs(lum0 - MP_luminance(c1, params));
+            const float w = exp(-(float)(dx * dx + dy * dy) * spatial) / (d + 0.01f);
+            sum += c1 * w;
+            spread += d * w;
+            weights += w;
+        }
+    }
+    if (!(weights > 0.0f)) return c0;
+    float q = pow(clamp(32.0f * spread / weights, 0.0f, 1.0f), 0.05f + exponentPerStrength * params->p[1][0]);
+    if (restore) q *= q;
+    float3 e = sum / weights * (1.0f - q) + c0 * q;
+    if (restore) e = fmin(e * (lum0 / (MP_luminance(e, params) + MP_EPSILON * MP_SAMPLE_SCALE)), 1.0f);
+    return mix(c0, e, MP_cubicSplineFromCoefficients(lum0, params));
+}
+
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __global const ushort* source,
+                                      __global ushort* dest, __global const struct Params* params)
+{
+    MP_KERNEL_PROLOGUE
+    const size_t pixel = (size_t)y * sizex + x;
+    const float3 c0 = MP_readRGB(source, pixel);
+    const float3 e = MP_wideClouds((int)x, (int)y, (int)sizex, (int)sizey, source, params, c0, 1, 1.95f);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, e, MP_LAYER_ROW(ColorClouds),
+                    MP_GEOMETRY_ROW(ColorClouds), params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global const ushort* source,
+                                         __global ushort* dest, __global const struct Params* params)
+{
+    MP_KERNEL_PROLOGUE
+    const size_t pixel = (size_t)y * sizex + x;
+    const float3 c0 = MP_readRGB(source, pixel);
+    const float3 e = MP_wideClouds((int)x, (int)y, (int)sizex, (int)sizey, source, params, c0, 0, 1.45f);
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, e, MP_LAYER_ROW(DeNoiseBanding),
+                    MP_GEOMETRY_ROW(DeNoiseBanding), params);
+}
+#endif
+
+// "Himmel entrauschen": the edge-aware mean of the window (weights spatial / (|L0 - Ln| + 0.05)) mixed
+// with the pixel by the detail share J = mean |L0 - Ln|^p, p = (0.999 p[1][0] + 0.001) 2, then applied
+// by the match (1 - D / 3)^24 of the window's colour direction with the sky colour p[2][2..4]
+// (D the summed channel difference of the two normalised directions, each plus 0.001).
+#ifndef CL_DISABLE_PixelSkySmooth
+__kernel void MP_calcPixelSkySmooth(const uint sizex, const uint sizey, __global const ushort* source,
+                                    __global ushort* dest, __global const struct Params* params)
+{
+    MP_KERNEL_PROLOGUE
+    const size_t pixel = (size_t)y * sizex + x;
+    const float3 c0 = MP_readRGB(source, pixel);
+    const int2 ks = MP_wideRadiusStep(params);
+    const int K = ks.x, step = ks.y;
+    const float power = (params->p[1][0] * (1.0f - 0.001f) + 0.001f) * 2.0f;
+    const float lum0 = MP_luminance(c0, params);
+    const float spatial = 1.0f / (float)(K * K);
+    int first = -K;
+    while ((int)y + first < 0) first += step;
+    const int last = min(K, (int)sizey - 1 - (int)y);
+    float3 sum = (float3)(0.0f);
+    float weights = 0.0f, detail = 0.0f;
+    for (int dy = first; dy <= last; dy += step) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const size_t row = (size_t)((int)y + dy) * sizex;
+        for (int dx = -h; dx <= h; dx += step) {
+            const int xx = MP_wideColumn((int)x, dx, (int)sizex, params->panoramamode);
+            if (xx < 0) continue;
+            const float3 c1 = MP_readRGB(source, row + (size_t)xx);
+            const float v = fabs(lum0 - MP_luminance(c1, params));
+            const float w = exp(-(float)(dx * dx + dy * dy) * spatial) / (v + 0.05f);
+            detail += powr(v, power) * w;  // v >= 0: powr, without pow's handling of negative bases
+            sum += c1 * w;
+            weights += w;
+        }
+    }
+    float3 e = c0;
+    if (weights > 0.0f) {
+        const float J = detail / weights;
+        e = sum / weights * (1.0f - J) + c0 * J;
+        const float3 sky = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f;
+        const float3 diff = fabs(fast_normalize(sky) - fast_normalize(sum + 0.001f));
+        const float match = pow(1.0f - (diff.x + diff.y + diff.z) * 0.33333f, 24.0f);
+        e = c0 * (1.0f - match) + e * match;
+    }
+    MP_operatorTail(source, dest, pixel, (int)x, (int)y, c0, e, MP_LAYER_ROW(SkySmooth), MP_GEOMETRY_ROW(SkySmooth),
+                    params);
 }
 #endif

@@ -11,7 +11,8 @@ run_pkgs=()
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
            python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth qt6-l10n-tools
            python3-pil imagemagick xdotool tesseract-ocr tesseract-ocr-eng fonts-liberation poppler-utils)
-bench_pkgs=(enfuse gmic hugin-tools imagemagick hyperfine luminance-hdr pigz pfstools pfstmo libvips-tools rawtherapee zstd)
+bench_pkgs=(enfuse gmic hugin-tools imagemagick hyperfine luminance-hdr metapixel pigz pfstools pfstmo libvips-tools rawtherapee
+            zstd)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
 wanted=("${build_pkgs[@]}")

@@ -1038,6 +1038,23 @@ for _i, _c in enumerate(TONES):
     ICONS["Farbtonung%d" % (_i + 1)] = lambda d, c=_c: g_toning(d, (40, 40, 40), c)
 
 
+def g_stencil(d, dst, src=None):
+    """A clone stencil: the dashed source circle top left, the line joining the rims, the destination."""
+    r = 3.4
+    for a in range(-11, 349, 45):
+        d.arc([(5 - r) * S, (5 - r) * S, (5 + r) * S, (5 + r) * S], a, a + 22, fill=src or INK, width=W + 1)
+    line(d, [(7.5, 7.5), (8.6, 8.6)])
+    circle(d, 11, 11, r, dst)
+
+
+def g_specks(d):
+    """The variation picture: dark ground, bright specks and a scratch."""
+    box(d, 1, 2, 15, 14, (70, 70, 76, 255), 1)
+    for x, y in ((4.5, 5.5), (11, 4.5), (7, 11)):
+        circle(d, x, y, 1.0, PAPER, PAPER)
+    line(d, [(9, 12.5), (13.5, 8)], fill=PAPER, w=W - 1)
+
+
 STRUCTURE_TYPES = ["01_Wiese:landscape", "02_Altstadt:architecture", "03_Strand:beach", "04_Blume:botany",
                    "05_Wald:forest", "06_Wuste:desert", "07_Schneeberg:snow", "08_Sharpness:sharpness",
                    "09_Luminanz:luminance", "10_Saturation:saturation"]
@@ -1066,6 +1083,98 @@ ICONS["InfoArea_Grain"] = lambda d: g_grain(d, PAPER, 17)
 ICONS["InfoArea_GrainFraktal"] = lambda d: g_grain(d, (170, 200, 236, 255), 911)
 ICONS["InfoArea_Default"] = lambda d: g_reset(d, BLUE)
 ICONS["InfoArea_Clear"] = lambda d: g_cross(d, RED)
+ICONS["StencilShowVariation"] = g_specks
+ICONS["StencilActive"] = lambda d: g_stencil(d, GREEN)
+ICONS["StencilShowSources"] = lambda d: g_stencil(d, PAPER, BLUE)
+ICONS["StencilRecalcAll"] = lambda d: (g_stencil(d, PAPER), g_reset(d, TEAL))
+ICONS["StencilDeleteAll"] = lambda d: (g_stencil(d, GREY), g_cross(d, RED))
+ICONS["StencilNew"] = lambda d: (g_stencil(d, PAPER), line(d, [(11, 8.8), (11, 13.2)], GREEN, W + 1),
+                                 line(d, [(8.8, 11), (13.2, 11)], GREEN, W + 1))
+ICONS["StencilBestMatch"] = lambda d: (g_stencil(d, PAPER, ORANGE), circle(d, 5, 5, 1.2, ORANGE))
+ICONS["StencilDelete"] = lambda d: (g_stencil(d, PAPER), line(d, [(9.4, 9.4), (12.6, 12.6)], RED, W + 1),
+                                    line(d, [(12.6, 9.4), (9.4, 12.6)], RED, W + 1))
+
+
+# The selective painter's tools and modes: the brush over a badge that adds or removes (with a
+# clip edge for the tools that keep the stroke inside the mask's edges), the pipette that picks a
+# mask, the bucket that fills it, and the two brush and pick modes.
+def g_sp_badge(d, sign, c):
+    circle(d, 4.5, 4.5, 3.5, c)
+    line(d, [(2.6, 4.5), (6.4, 4.5)], (255, 255, 255, 255), W)
+    if sign == "+":
+        line(d, [(4.5, 2.6), (4.5, 6.4)], (255, 255, 255, 255), W)
+
+
+def g_sp_paint(d, sign, clip):
+    c = GREEN if sign == "+" else RED
+    if clip:
+        for y in (1, 5, 9, 13):
+            line(d, [(14.5, y), (14.5, y + 2)], INK, W)
+    poly(d, [(12, 2), (14, 4), (8, 10), (6, 8)], (180, 130, 80, 255))
+    poly(d, [(6, 8), (8, 10), (6, 14), (1.5, 15), (2.5, 11)], c)
+    g_sp_badge(d, sign, c)
+
+
+def g_sp_smooth(d):
+    d.ellipse([1 * S, 7 * S, 11 * S, 15 * S], fill=(150, 190, 235, 140))
+    d.ellipse([3 * S, 9 * S, 9 * S, 13 * S], fill=(110, 160, 220, 200))
+    poly(d, [(13, 1), (15, 3), (9, 9), (7, 7)], (180, 130, 80, 255))
+    poly(d, [(7, 7), (9, 9), (7, 12), (4, 12), (4, 9)], BLUE)
+
+
+def g_sp_pipette(d, c):
+    poly(d, [(11, 1.5), (14.5, 5), (12.5, 7), (9, 3.5)], INK)
+    poly(d, [(10, 5), (11, 6), (4, 13), (2, 14), (3, 12)], c)
+
+
+def g_sp_bucket(d, c):
+    poly(d, [(2, 7), (8, 1), (14, 7), (8, 13)], PAPER)
+    poly(d, [(3.5, 8.5), (12.5, 8.5), (8, 13)], c)
+    poly(d, [(13, 9), (14.5, 12), (13, 14), (11.5, 12)], c)
+
+
+def g_sp_brushmode(d, rays):
+    if rays:
+        for a in range(8):
+            t = a * math.pi / 4
+            line(d, [(8 + 2.5 * math.cos(t), 8 + 2.5 * math.sin(t)), (8 + 6.5 * math.cos(t), 8 + 6.5 * math.sin(t))],
+                 ORANGE, W)
+        circle(d, 8, 8, 2, YELLOW)
+    else:
+        circle(d, 8, 8, 6.5, ORANGE)
+
+
+def g_sp_pickmode(d, luminance):
+    if luminance:
+        for i, g in enumerate((40, 100, 160, 220)):
+            d.rectangle([(1 + 3.5 * i) * S, 10 * S, (4.5 + 3.5 * i) * S - 1, 15 * S - 1], fill=(g, g, g, 255))
+    else:
+        for i, c in enumerate((RED, GREEN, BLUE, YELLOW)):
+            d.rectangle([(1 + 3.5 * i) * S, 10 * S, (4.5 + 3.5 * i) * S - 1, 15 * S - 1], fill=c)
+    d.rectangle([1 * S, 10 * S, 15 * S - 1, 15 * S - 1], outline=INK, width=W)
+    poly(d, [(12, 0.5), (15, 3.5), (13.5, 5), (10.5, 2)], INK)
+    poly(d, [(11, 3.5), (12, 4.5), (7, 9.5), (5.5, 10), (6, 8.5)], PAPER)
+
+
+def g_sp_1to1(d):
+    box(d, 0.5, 2, 15.5, 14, PAPER, 2)
+    text(d, "1:1", 8, 8.3, 7)
+
+
+ICONS.update({
+    "SP_paint_add": lambda d: g_sp_paint(d, "+", False),
+    "SP_paint_add_clip": lambda d: g_sp_paint(d, "+", True),
+    "SP_paint_sub": lambda d: g_sp_paint(d, "-", False),
+    "SP_paint_sub_clip": lambda d: g_sp_paint(d, "-", True),
+    "SP_paint_smooth": g_sp_smooth,
+    "SP_create_mask": lambda d: g_sp_pipette(d, PAPER),
+    "SP_fill_mask": lambda d: g_sp_bucket(d, BLUE),
+    "SP_mode_fill": lambda d: g_sp_brushmode(d, False),
+    "SP_mode_raycast": lambda d: g_sp_brushmode(d, True),
+    "SP_create_fromcolor": lambda d: g_sp_pickmode(d, False),
+    "SP_create_fromluminance": lambda d: g_sp_pickmode(d, True),
+    "SP_1zu1": g_sp_1to1,
+})
 
 
 # The gradient presets of the geometry masks, drawn as their masks at 64 x 64 ("Gradient01" ..

@@ -32,6 +32,7 @@ PUZZLE_SIZES = [(1024, 768), (768, 1024), (512, 512), (1024, 1024), (1024, 768),
 TEXTURES = [
     # group "Addon/textures_2d"; the glass pane's structure, one file, is also drawn at build time
     ("2d_structure.dat", 1, 1, 2, (993, 993), 16, "structure"),
+    ("2d_cubes.dat", 1, 1, 3, (512, 512), 16, "cubes"),
     ("2d_Fabric%02d.dat", 1, 7, 4, (512, 512), 8, "fabric"),
     ("2d_crack%02d.dat", 1, 7, 11, (512, 512), 8, "crack"),
     ("2d_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
@@ -39,6 +40,9 @@ TEXTURES = [
     ("2d_puzzle%d.dat", 1, 7, 33, PUZZLE_SIZES, 8, "puzzle"),
     ("2d_linen%02d.dat", 1, 7, 46, (512, 512), 8, "linen"),
     ("2d_wave%02d.dat", 1, 4, 400, (1024, 1024), 8, "wave"),
+    ("2d_pbrush%02d.dat", 1, 32, 440, (64, 64), 16, "brushstamp"),
+    ("2d_chalk%02d.dat", 1, 4, 510, (512, 512), 8, "chalkpaper"),
+    ("2d_theme%02d.dat", 1, 3, 540, (384, 384), 16, "theme"),
     # group "Addon/textures_an", loaded after the 2d group
     ("an_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
     ("an_Staub%02d.dat", 1, 7, 61, (512, 512), 16, "dust"),
@@ -61,6 +65,9 @@ TEXTURES = [
     ("li_lierr%02d.dat", 1, 10, 680, (1024, 1024), 8, "leak"),
     ("li_firework%02d.dat", 1, 18, 720, (512, 512), 8, "firework"),
     ("li_spot%02d.dat", 1, 8, 760, (600, 600), 8, "spot"),
+    # lens apertures of the bokeh blurs
+    ("bo_aperture%02d.dat", 1, 32, 68, (64, 64), 16, "aperture"),
+    ("li_aperture%02d.dat", 1, 18, 660, (64, 64), 16, "aperture"),
     # always loaded
     ("gr_grain%02d.dat", 1, 18, 900, (64, 64), 16, "grain"),
 ]
@@ -383,12 +390,137 @@ def scene(rng, w, h, k):  # a second exposure: sky, hills and a sun
     return tuple(np.where(sun, 1.0, np.where(hill, gc, sc)) for sc, gc in zip(sky, ground))
 
 
+def brushstamp(rng, w, h, k):  # green: the mask of one brush stamp, bristles in a soft irregular outline
+    x, y = grid(w, h)
+    u, v = (x + 0.5) / w * 2.0 - 1.0, (y + 0.5) / h * 2.0 - 1.0
+    angle = np.pi * (k % 8) / 8.0 + rng.uniform(-0.2, 0.2)
+    along = u * np.cos(angle) + v * np.sin(angle)
+    across = -u * np.sin(angle) + v * np.cos(angle)
+    stretch = [1.0, 1.4, 1.8, 2.4][(k // 8) % 4]  # round dabs first, long flat strokes last
+    radius = np.hypot(along / 0.95, across * stretch / 0.95)
+    theta = np.arctan2(across, along)
+    edge = 0.78 + sum(rng.uniform(0.02, 0.08) * np.cos(n * theta + rng.uniform(0, 2 * np.pi)) for n in range(2, 7))
+    outline = np.clip((edge - radius) / 0.22, 0.0, 1.0)
+    outline = outline * outline * (3.0 - 2.0 * outline)
+    line = np.clip(((across + 1.0) * 0.5 * (w - 1)).astype(int), 0, w - 1)
+    bristles = rng.uniform(0.35, 1.0, w)[line] * (0.85 + 0.15 * np.cos(along * np.pi * rng.uniform(2, 6)))
+    return grey(np.clip(outline * bristles, 0.0, 1.0))
+
+
+def chalkpaper(rng, w, h, k):  # green: the grain of a chalk paper, bright tops with dark pits
+    fine = periodic_noise(rng, w, h, [140, 90, 60, 200][k % 4])
+    coarse = periodic_noise(rng, w, h, [30, 18, 12, 40][k % 4])
+    tooth = normalised(0.6 * fine + 0.4 * coarse)
+    if k % 4 == 2:  # laid paper: fine ribs across the sheet
+        _, y = grid(w, h)
+        tooth = normalised(tooth + 0.35 * np.sin(2 * np.pi * y / 8.0))
+    return grey(np.clip(0.15 + 0.85 * tooth ** 0.6, 0.0, 1.0))
+
+
+def aperture(rng, w, h, k):  # green: a lens opening on black, round, bladed, ring or star, edges soft or hard
+    x, y = grid(w, h)
+    u, v = x - (w - 1) / 2, y - (h - 1) / 2
+    r = np.hypot(u, v)
+    ang = np.arctan2(v, u) + rng.uniform(0, 2 * np.pi)
+    R = 0.45 * min(w, h)
+    shape = k % 8
+    if shape == 0 or shape == 6:  # round; the ring is a round opening with a dark middle
+        edge = np.full((h, w), R, np.float32)
+    elif shape == 7:  # a star of five points
+        edge = R * (0.55 + 0.45 * np.abs(np.cos(2.5 * ang)) ** 2)
+    else:  # a polygon of 5 to 9 blades
+        n = 4 + shape
+        sector = np.mod(ang, 2 * np.pi / n) - np.pi / n
+        edge = R * np.cos(np.pi / n) / np.cos(sector)
+    soft = [0.8, 2.5, 5.0, 1.5][(k // 8) % 4]  # edge width in texels
+    g = np.clip((edge - r) / soft + 0.5, 0.0, 1.0)
+    if shape == 6:
+        g *= np.clip((r - 0.6 * R) / soft + 0.5, 0.0, 1.0)
+    if (k // 8) % 2 == 1:  # a brighter rim, as many lenses draw their highlights
+        g *= 0.75 + 0.25 * np.clip(r / R, 0.0, 1.0) ** 4
+    return grey(g)
+
+
+def cubes(rng, w, h, k):  # eight isometric cubes down the strip; red 0 outside, 65535 shading 1.5
+    """The cube of size s (1..8) fills the hexagon of a cell of half-width t = 2 s + 1 from texel row
+    64 (s - 1): its corners (t, 0), (2t, s), (2t, 2t - s), (t, 2t), (0, 2t - s), (0, s), so the cubes
+    of the shifted rows, 2t - s apart, close up. Top face light, left face plain, right face dark."""
+    out = [np.zeros((h, w), np.float32) for _ in range(3)]
+    for s in range(1, 9):
+        t = 2 * s + 1
+        top = 64 * (s - 1)
+        y, x = np.mgrid[0:2 * t, 0:2 * t].astype(np.float32) + 0.5
+        slope = s / t
+        upper = np.where(x < t, s - slope * x, slope * (x - t))  # the top edges
+        lower = np.where(x < t, 2 * t - s + slope * x, 2 * t - slope * (x - t))  # the bottom edges
+        inside = (y >= upper) & (y <= lower)
+        centre = np.where(x < t, s + slope * x, 2 * s - slope * (x - t))  # the top face's lower edges
+        face_top = inside & (y < centre)
+        face_left = inside & ~face_top & (x < t)
+        face_right = inside & ~face_top & (x >= t)
+        shade = (np.where(face_top, 1.3, 0.0) + np.where(face_left, 1.0, 0.0) + np.where(face_right, 0.65, 0.0))
+        shade = shade * (1.0 - 0.08 * y / (2 * t))  # a little darker towards the bottom
+        tint = (1.0, 0.98, 0.95)
+        for c in range(3):
+            out[c][top:top + 2 * t, 0:2 * t] = np.where(inside, np.maximum(shade * tint[c] / 1.5, 1.0 / 65535), 0.0)
+    return tuple(out)
+
+
+def theme(rng, w, h, k):  # 6 x 6 small pictures: leaves (k 0), stones (k 1), fabrics (k 2)
+    n = 6
+    cw, ch = w // n, h // n
+    y, x = np.mgrid[0:ch, 0:cw].astype(np.float32)
+    u, v = (x + 0.5) / cw - 0.5, (y + 0.5) / ch - 0.5
+    out = [np.zeros((h, w), np.float32) for _ in range(3)]
+    for cell in range(n * n):
+        hue = rng.uniform(0, 1)
+        light = 0.25 + 0.7 * (cell % 9) / 8.0  # every brightness several times
+        noise = periodic_noise(rng, cw, ch, 6)
+        if k == 0:  # a leaf on ground: ellipse turned by a random angle, midrib and veins
+            a = rng.uniform(0, np.pi)
+            p, q = u * np.cos(a) + v * np.sin(a), -u * np.sin(a) + v * np.cos(a)
+            leaf = (p / 0.45) ** 2 + (q / (0.2 + 0.1 * rng.uniform())) ** 2 < 1.0
+            veins = (np.abs(q) < 0.015) | (np.abs(np.sin(40 * (p - 0.8 * np.abs(q)))) < 0.12)
+            lh = [0.28, 0.22, 0.12, 0.06, 0.02][cell % 5] + 0.03 * (hue - 0.5)
+            lc = hsv(lh, 0.75, light * (0.85 + 0.15 * noise) * np.where(veins, 0.8, 1.0))
+            gc = hsv(0.1 + 0.05 * hue, 0.4, (0.55 + 0.35 * noise) * light)
+            rgb = [np.where(leaf, lc[c], gc[c]) for c in range(3)]
+        elif k == 1:  # a rounded stone on gravel, lit from the top left
+            e = 2.5 + 2.0 * rng.uniform()
+            rx, ry = 0.3 + 0.15 * rng.uniform(), 0.25 + 0.15 * rng.uniform()
+            d = (np.abs(u / rx) ** e + np.abs(v / ry) ** e) ** (1.0 / e)
+            stone = d < 1.0
+            dome = np.sqrt(np.clip(1.0 - d * d, 0.0, 1.0))
+            lit = np.clip(0.45 + 0.55 * dome - 0.6 * (u + v), 0.1, 1.2)
+            sc = hsv(0.05 + 0.1 * hue, 0.15 + 0.3 * rng.uniform(), np.clip(light * lit * (0.8 + 0.2 * noise), 0, 1))
+            gc = grey(np.clip((0.2 + 0.5 * periodic_noise(rng, cw, ch, 16)) * light, 0, 1))
+            rgb = [np.where(stone, sc[c], gc[c]) for c in range(3)]
+        else:  # woven cloth: stripes, checks or a tartan of two colours
+            period = [4, 6, 8, 12][cell % 4]
+            kind = cell % 3
+            a = hsv(hue, 0.7, light)
+            b = hsv(hue + 0.35, 0.5, light * 0.6)
+            if kind == 0:
+                m = (x // period) % 2 == 0
+            elif kind == 1:
+                m = ((x // period) + (y // period)) % 2 == 0
+            else:
+                m = ((x // period) % 3 == 0) | ((y // (period + 2)) % 3 == 0)
+            thread = 0.85 + 0.15 * np.sin(np.pi * (x + y) / 2.0) ** 2
+            rgb = [np.where(m, a[c], b[c]) * thread for c in range(3)]
+        r0, c0 = (cell // n) * ch, (cell % n) * cw
+        for c in range(3):
+            out[c][r0:r0 + ch, c0:c0 + cw] = np.clip(np.broadcast_to(rgb[c], (ch, cw)), 0.0, 1.0)
+    return tuple(out)
+
+
 DRAW = {
     "fabric": fabric, "crack": crack, "linen": linen, "stone": stone, "paper": paper, "metal": metal,
     "wave": wave, "puzzle": puzzle, "vignette": vignette, "obscura": obscura, "frame": frame, "motif": motif,
     "flag": flag, "tone": tone, "grain": grain, "dust": dust, "light": light, "glow": glow,
     "lightborder": lightborder, "leak": leak, "firework": firework, "spot": spot, "scene": scene,
-    "structure": structure,
+    "structure": structure, "aperture": aperture, "cubes": cubes, "theme": theme,
+    "brushstamp": brushstamp, "chalkpaper": chalkpaper,
 }
 
 

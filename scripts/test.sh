@@ -47,15 +47,16 @@ if [ "$mode" = tsan ]; then
   #   engine/alignment/MP_Alignment.cpp  run-time dispatch through target_clones: the dispatch
   #       resolver runs while the program is loaded, before the detector's run time is up, and an
   #       instrumented resolver crashes every program at start.
-  #   engine/operators/MP_ColourFringes.cpp, MP_LocalContour.cpp, MP_Morphology.cpp and
+  #   engine/operators/MP_ColorVibrance.cpp, MP_LocalContour.cpp, MP_Morphology.cpp, MP_WindowLanes.cpp and
   #       engine/painter/MP_MaskTools.cpp  the same (target_clones); every suite that links the kernel
   #       table links them.
-  export BRELVIO_TSAN_UNINSTRUMENTED="engine/alignment/MP_Alignment.cpp;engine/operators/MP_ColourFringes.cpp;engine/operators/MP_LocalContour.cpp;engine/operators/MP_Morphology.cpp;engine/painter/MP_MaskTools.cpp"
+  export BRELVIO_TSAN_UNINSTRUMENTED="engine/alignment/MP_Alignment.cpp;engine/operators/MP_ColorVibrance.cpp;engine/operators/MP_LocalContour.cpp;engine/operators/MP_Morphology.cpp;engine/operators/MP_WindowLanes.cpp;engine/painter/MP_MaskTools.cpp"
   suites=(MP_TaskTest MP_BlurTest MP_HDRWeightsTest MP_HDRNormalizeTest MP_HDRNeighbourhoodTest MP_DetailMergeTest
           MP_StackingTest MP_FocusStackTest MP_HDRMergeEndToEndTest MP_HDRFusionTest MP_AlignmentTest
           MP_ThresholdBitmapTest MP_DeGhostTest MP_StructureDetectionTest MP_OptimizeEstimatesTest MP_FlipRotateTest
           MP_DetailMaskTest MP_DenoiseTest MP_PaintingTest OpenCLManagerTest MP_MaskToolsTest MP_StencilTest
-          HDRStatisticTest MP_SPBrushTest CSePa_PainterTest CRawModuleCalcRunnerTest)
+          HDRStatisticTest MP_SPBrushTest CSePa_PainterTest CRawModuleCalcRunnerTest MP_ChalkDrawingTest
+          MP_HatchingTest MP_BrushStrokesTest MP_MoonOverlaysTest)
   # OpenCLCheck: the manager suite also runs the OpenCL checker program.
   "$root/scripts/build.sh" tsan "${suites[@]/#/test_}" OpenCLCheck >/dev/null
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"

@@ -212,3 +212,8 @@ void MP_PrintTiming(double milliseconds, const char* text)
 {
     if (MP_UI_GetShowExecuteKernelOutput() == 1) std::printf("%11.4f ms %s\n", milliseconds, text);
 }
+
+void MP_PrintStageTime(double stamp, const char* stage)
+{
+    std::printf("%8.2f ms %s\r\n", static_cast<float>(MP_UI_CalcTimeDifference(stamp)), stage);
+}

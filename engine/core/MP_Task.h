@@ -146,3 +146,6 @@ double MP_UI_GetActualTime();
 double MP_UI_CalcTimeDifference(double stamp);
 // Prints "%11.4f ms <text>" when kernel output is on.
 void MP_PrintTiming(double milliseconds, const char* text);
+// The stage lines of the drivers that report every stage on every call: "%8.2f ms <stage>\r\n" on
+// standard output, the milliseconds since stamp (MP_UI_GetActualTime) as a float.
+void MP_PrintStageTime(double stamp, const char* stage);

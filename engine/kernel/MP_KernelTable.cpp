@@ -18,8 +18,11 @@
 #include "MP_BlackWhite.h"
 #include "MP_BlackWhitePoint.h"
 #include "MP_BlendBack.h"
+#include "MP_Bokeh.h"
 #include "MP_Border.h"
+#include "MP_BrushStrokes.h"
 #include "MP_BubbleTea.h"
+#include "MP_ChalkDrawing.h"
 #include "MP_ChrominanceHD.h"
 #include "MP_ColorBalance.h"
 #include "MP_ColorGradation.h"
@@ -30,8 +33,10 @@
 #include "MP_ColourFringes.h"
 #include "MP_ColourKey.h"
 #include "MP_ColourLooks.h"
+#include "MP_Cubify.h"
 #include "MP_Denoise.h"
 #include "MP_DenoiseAverage.h"
+#include "MP_DenoiseBilateral.h"
 #include "MP_DenoiseGapFill.h"
 #include "MP_DenoiseMinMax.h"
 #include "MP_DenoiseRescale.h"
@@ -48,6 +53,7 @@
 #include "MP_FlattenFog.h"
 #include "MP_FocusStack.h"
 #include "MP_GaussSmooth.h"
+#include "MP_Hatching.h"
 #include "MP_Glows.h"
 #include "MP_GradientGuided.h"
 #include "MP_Grain.h"
@@ -56,6 +62,7 @@
 #include "MP_HDRNeighbourhood.h"
 #include "MP_HDRWeights.h"
 #include "MP_HueSaturation.h"
+#include "MP_Kirlian.h"
 #include "MP_LensCorrection.h"
 #include "MP_LensFlare.h"
 #include "MP_LightDrawing.h"
@@ -69,6 +76,7 @@
 #include "MP_MaskedLuminanceHD.h"
 #include "MP_Mirrors.h"
 #include "MP_Morphology.h"
+#include "MP_Mosaics.h"
 #include "MP_MotionBlur.h"
 #include "MP_MotionDeblur.h"
 #include "MP_Ornament.h"
@@ -225,12 +233,12 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_TONEMAPPING, .device = MP_DEVICE_DISABLED, .preludeLine = 42},
     // Denoise and sharpen (37)
     {MP_BUILT(ArtworkEnhance), .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 3},
-    {MP_UNBUILT(ColorClouds), .importance = 1, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(ColorClouds), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(ColorEnhance), .importance = 2, .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 2},
     {MP_BUILT(DeNoiseAverage), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 2},
      .flags = MP_KFLAG_NOSCALING, .idle = MP_Idle(kIdleRows0And2)},
-    {MP_UNBUILT(DeNoiseBanding), .importance = 1, .geometryRow = 4, .splineRow = 2,
+    {MP_BUILT(DeNoiseBanding), .importance = 1, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_SCALED, 500}, .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(DeNoiseColor), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2,
      .size = {MP_KSIZE_SLIDER_THIRD_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 20},
@@ -277,7 +285,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(RemoveArtifacts), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_DESTINATIONINPUT},
     {MP_BUILT(Sharpen), .importance = 2, .layerRow = 2, .geometryRow = 3, .splineRow = 1, .size = {MP_KSIZE_FIXED, 1},
      .idle = MP_Idle(kIdleRows0And2), .device = MP_DEVICE_DISABLED, .preludeLine = 24, .speed = {MP_SPEED_HALF, 5, &forceCPU_MP_calcPixelSharpen}},
-    {MP_UNBUILT(SkySmooth), .importance = 1, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
+    {MP_BUILT(SkySmooth), .importance = 1, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
     {MP_BUILT(SubDeNoiseAverage), .size = {MP_KSIZE_FIXED, 2}, .flags = MP_KFLAG_NOSCALING},
     {MP_BUILT(SubSharpen), .size = {MP_KSIZE_FIXED, 1}},
@@ -410,15 +418,15 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     // Smoothing and geometry (35)
     {MP_BUILT(AddFrame), .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Airbag), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(BokehBlur), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
-    {MP_UNBUILT(BokehLight), .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
+    {MP_BUILT(BokehBlur), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
+    {MP_BUILT(BokehLight), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_FIXED, 256}},
     {MP_BUILT(ChannelSmooth), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 13},
     {MP_BUILT(ChromaticMove), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorSmooth), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 22},
     {MP_BUILT(DirBlur), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 500},
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 34},
     {MP_BUILT(Dissolve), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(FluidKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(FluidKirlian), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Focus), .importance = 2, .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 27},
     {MP_BUILT(GaussAura), .importance = 1, .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
@@ -431,7 +439,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ImageSmooth), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500},
      .idle = MP_Idle(kIdleRows1And3), .device = MP_DEVICE_DISABLED, .preludeLine = 14},
     {MP_BUILT(Kaleidoskop), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Kirlian), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Kirlian), .layerRow = 8, .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(LensCorrection), .importance = 2, .layerRow = 2, .geometryRow = 3, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Magnet), .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(NeonLight), .layerRow = 4, .geometryRow = 5},
@@ -440,7 +448,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
      .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .idle = MP_Idle(kIdleRadialBlur), .device = MP_DEVICE_DISABLED, .preludeLine = 36},
     {MP_BUILT(RAWGeometry), .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE},
     {MP_BUILT(Rotate), .importance = 2, .layerRow = 4, .geometryRow = 5, .flags = MP_KFLAG_NOSCALING | MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 33},
-    {MP_UNBUILT(SoftKirlian), .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(SoftKirlian), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(SoftRGBContrast), .layerRow = 3, .geometryRow = 4, .splineRow = 2, .flags = MP_KFLAG_DESTINATIONINPUT,
      .idle = MP_Idle(kIdleSoftRGBContrast)},
     {MP_BUILT(TiltShift), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .flags = MP_KFLAG_FULLSIZE, .device = MP_DEVICE_DISABLED, .preludeLine = 28},
@@ -454,15 +462,15 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(AddReflector), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
     {MP_UNBUILT(AirBubbles), .geometryRow = 6},
     {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
-    {MP_UNBUILT(ChalkPaint), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(ChalkPaint), .layerRow = 6, .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
     {MP_BUILT(ComicPaint), .importance = 2, .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
-    {MP_UNBUILT(Cubify), .geometryRow = 5},
+    {MP_BUILT(Cubify), .layerRow = 4, .geometryRow = 5, .splineRow = 3},
     {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(FotoMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(FotoMosaik), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Halftone), .layerRow = 3, .geometryRow = 4},
-    {MP_UNBUILT(Hatching), .geometryRow = 5},
+    {MP_BUILT(Hatching), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(InvSinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_BUILT(LensFlare), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
@@ -472,7 +480,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Oelbild), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Oilpaint), .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
-    {MP_UNBUILT(Paintbrush), .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Paintbrush), .layerRow = 7, .geometryRow = 8, .size = {MP_KSIZE_SCALED, 5}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Painting), .layerRow = 2, .geometryRow = 3},
     {MP_BUILT(PencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25},
      .cpu = MP_CPU_NEVER, .device = MP_DEVICE_BUILT},
@@ -492,7 +500,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_UNBUILT(SoapBubbles), .geometryRow = 6},
     {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_UNBUILT(Stars), .geometryRow = 6},
-    {MP_UNBUILT(ThemeMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(ThemeMosaik), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(TiltFog), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(UnderWater), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(WaxPaint), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 30},

@@ -1,8 +1,8 @@
 #pragma once
 // The bilateral neighbourhood mean of the contrast family: one walk over the radius window whose
 // samples weigh the spatial Gaussian times 1 / (|Ln - L0| / 65535 + 0.01), summing either the
-// neighbours' luminance or their three channels. Internal to MP_LocalContrast.cpp and
-// MP_LocalContour.cpp.
+// neighbours' luminance or their three channels. Internal to MP_LocalContrast.cpp,
+// MP_LocalContour.cpp and MP_DenoiseBilateral.cpp.
 //
 // Window: MP_RadiusWindow with the Gaussian scale 65535 / (r * 2r) (32767.5 at r = 1), so the
 // spatial weight is exp(-(dx^2 + dy^2) / (2 r^2)) on the 1/65535 grid; rows and columns as its walk

@@ -2,7 +2,9 @@
 // Small passes shared by the generated-light operators. Internal to MP_LightningFlash.cpp,
 // MP_Ornament.cpp, MP_PolarLightRainbow.cpp and MP_BubbleTea.cpp; the region painters
 // (MP_Polygonize.cpp, MP_PatchPainting.cpp, MP_AbstractPainting.cpp, MP_LightDrawing.cpp) limit
-// their sliders with MP_unitSlider.
+// their sliders with MP_unitSlider, and so do the texture drawings (MP_ChalkDrawing.cpp,
+// MP_BrushStrokes.cpp, MP_Hatching.cpp, MP_MoonOverlays.cpp), of which the brush strokes and the
+// hatching copy their pictures with MP_copyPictureBands.
 #include <cmath>
 #include <cstddef>
 

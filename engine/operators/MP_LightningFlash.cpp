@@ -1,7 +1,6 @@
 #include "MP_LightningFlash.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -19,12 +18,6 @@ constexpr float kFar = 1.0e8f;   // stamp centres are limited to +-kFar pixels (
 // The recursion state: the walk runs in the driver's thread, one driver call at a time.
 int _flashes = 0;
 int deepest = 0;
-
-// Milliseconds since a stamp, as the timing lines print them.
-void printStage(double since, const char* stage)
-{
-    std::printf("%8.2f ms %s\r\n", static_cast<float>(MP_UI_CalcTimeDifference(since)), stage);
-}
 
 // value = source / 65535 + k * plane per channel; above 1 gives 65535, else trunc(value * 65535); a
 // value without light keeps the source exactly.
@@ -156,7 +149,7 @@ int MP_calcPixelFlash(int width, int height, unsigned short* src, unsigned short
         });
         status != MP_SUCCESS)
         return status;
-    printStage(since, "Clear Buffer");
+    MP_PrintStageTime(since, "Clear Buffer");
 
     since = MP_UI_GetActualTime();
     MP_UI_SetRandomSeed(305419896);
@@ -172,7 +165,7 @@ int MP_calcPixelFlash(int width, int height, unsigned short* src, unsigned short
                                   0.70710677f * (X2 - X1) / L, 0.70710677f * (Y2 - Y1) / L, colour[0], colour[1],
                                   colour[2]))
         return MP_CANCELLED;
-    printStage(since, "Calc Streaks");
+    MP_PrintStageTime(since, "Calc Streaks");
     MP_ReportProgress(0.1f);
 
     // src may be the destination: only the effect picture is written until the last pass.
@@ -188,19 +181,19 @@ int MP_calcPixelFlash(int width, int height, unsigned short* src, unsigned short
     }
     since = MP_UI_GetActualTime();
     if (const int status = addGlow(source, image, plane, 1.0f, width, height); status != MP_SUCCESS) return status;
-    printStage(since, "Add Streaks to Image");
+    MP_PrintStageTime(since, "Add Streaks to Image");
     MP_ReportProgress(0.2f);
 
     since = MP_UI_GetActualTime();
     if (const int status = MP_MT_BlurFloat3BufferKernelSize(ra, 8, width, height, plane, plane, 12, 12);
         status != MP_SUCCESS)
         return status;
-    printStage(since, "gauss-soften Aura");
+    MP_PrintStageTime(since, "gauss-soften Aura");
 
     since = MP_UI_GetActualTime();
     if (const int status = addGlow(image, image, plane, 13.0f * aura, width, height); status != MP_SUCCESS)
         return status;
-    printStage(since, "Add Aura to Image");
+    MP_PrintStageTime(since, "Add Aura to Image");
     MP_ReportProgress(0.9f);
 
     const MP_OperatorLayer layer = MP_readLayerRow(params, kRow.layerRow);

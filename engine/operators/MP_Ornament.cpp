@@ -1,6 +1,5 @@
 #include "MP_Ornament.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "MP_LightPasses.h"
 #include "MP_Random.h"
 #include "MP_Settings.h"
+#include "MP_StampMax.h"
 
 namespace {
 
@@ -28,20 +28,6 @@ struct OrnamentBlock {
     unsigned short* plane;
 };
 
-// plane[i] = max(plane[i], v), safe against concurrent stamps.
-inline unsigned short entryOf(unsigned short* plane, std::size_t i)
-{
-    return std::atomic_ref<unsigned short>(plane[i]).load(std::memory_order_relaxed);
-}
-
-inline void stampMax(unsigned short* plane, std::size_t i, unsigned short v)
-{
-    std::atomic_ref<unsigned short> entry(plane[i]);
-    unsigned short current = entry.load(std::memory_order_relaxed);
-    while (v > current && !entry.compare_exchange_weak(current, v, std::memory_order_relaxed)) {
-    }
-}
-
 void stampDot(const OrnamentBlock& b, float X, float Y, float rho)
 {
     const int W = b.width, H = b.height;
@@ -57,17 +43,17 @@ void stampDot(const OrnamentBlock& b, float X, float Y, float rho)
             const float d2 = ex * ex + ey * ey;
             if (!(d2 < rho * rho)) continue;
             const unsigned short v = static_cast<unsigned short>(MP_itemp_table[static_cast<int>(d2 * invRho2)]);
-            if (x < W && y < H && v > entryOf(b.plane, at(x, y))) {
-                stampMax(b.plane, at(x, y), v);
-                stampMax(b.plane, at(W - 1 - x, y), v);
-                stampMax(b.plane, at(x, H - 1 - y), v);
-                stampMax(b.plane, at(W - 1 - x, H - 1 - y), v);
+            if (x < W && y < H && v > MP_stampedValue(b.plane, at(x, y))) {
+                MP_stampMax(b.plane, at(x, y), v);
+                MP_stampMax(b.plane, at(W - 1 - x, y), v);
+                MP_stampMax(b.plane, at(x, H - 1 - y), v);
+                MP_stampMax(b.plane, at(W - 1 - x, H - 1 - y), v);
             }
-            if (x < H && y < W && v > entryOf(b.plane, at(y, x))) {
-                stampMax(b.plane, at(y, x), v);
-                stampMax(b.plane, at(W - 1 - y, x), v);
-                stampMax(b.plane, at(y, H - 1 - x), v);
-                stampMax(b.plane, at(W - 1 - y, H - 1 - x), v);
+            if (x < H && y < W && v > MP_stampedValue(b.plane, at(y, x))) {
+                MP_stampMax(b.plane, at(y, x), v);
+                MP_stampMax(b.plane, at(W - 1 - y, x), v);
+                MP_stampMax(b.plane, at(y, H - 1 - x), v);
+                MP_stampMax(b.plane, at(W - 1 - y, H - 1 - x), v);
             }
         }
     }

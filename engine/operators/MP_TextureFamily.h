@@ -3,7 +3,7 @@
 // the slot's buffer, and the run into the engine's scratch buffer that is copied to the destination
 // only when it is complete. Internal to MP_TextureRelief.cpp, MP_TexturePictures.cpp,
 // MP_StructureTone.cpp, MP_Border.cpp, MP_Grain.cpp, MP_LightOverlays.cpp, MP_StructureLight.cpp and
-// MP_DoubleExposure.cpp.
+// MP_DoubleExposure.cpp; MP_DenoiseBilateral.cpp takes its copy of a finished result and its power table.
 #include <cstddef>
 #include <cstring>
 #include <memory>

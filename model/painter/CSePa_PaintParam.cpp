@@ -5,6 +5,7 @@
 
 #include "HelperLog.h"
 #include "HelperMath.h"
+#include "MP_SPBrush.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ void CSePa_PaintParam::Init(float value)
 {
     m_iMaxBrushSize = std::clamp(Helper::MathRound(value * 1024.0f), 2, 1024);
     Helper::WriteLine(QString("CSePa_BrushParam::Init() -> Brush size: %1 - %2").arg(m_iMinBrushSize).arg(m_iMaxBrushSize));
+}
+
+void CSePa_PaintParam::InitForPicture(int width, int height)
+{
+    if (width < 1 || height < 1) {
+        Init(0.5f);
+        return;
+    }
+    Init(MP_UI_MatchSPBrushSizeToReferenceSize(width, height, 1.0f));
 }
 
 void CSePa_PaintParam::SetBrushSizeRel(float v)

@@ -24,6 +24,10 @@ public:
     void Reset();
     // The largest size: clamp(round(value * 1024), 2, 1024); prints the two sizes.
     void Init(float value);
+    // Init with the largest size for a picture of width x height: the whole range from 24,000,000
+    // pixels up, below that the range scaled by the square root of the pixel count over 24,000,000;
+    // Init(0.5) for an empty picture.
+    void InitForPicture(int width, int height);
     void SetBrushSizeRel(float v);
     void SetOpacityRel(float v);
     void SetEdgeDetectRel(float v);
@@ -31,6 +35,14 @@ public:
     void SetToleranceRel(float v);
     void EnableRayCast(bool on) { m_bRayCast = on; }
     void EnablePickLuminance(bool on) { m_bPickLuminance = on; }
+
+    float GetBrushSizeRel() const { return m_fBrushSizeRel; }
+    float GetOpacityRel() const { return m_fOpacityRel; }
+    float GetEdgeDetectRel() const { return m_fEdgeDetectRel; }
+    float GetSoftnessRel() const { return m_fSoftnessRel; }
+    float GetToleranceRel() const { return m_fToleranceRel; }
+    bool IsRayCast() const { return m_bRayCast; }
+    bool IsPickLuminance() const { return m_bPickLuminance; }
 
     int GetMinBrushSize() const { return m_iMinBrushSize; }
     int GetMaxBrushSize() const { return m_iMaxBrushSize; }

@@ -581,6 +581,109 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Staub- und Kratzerretusche</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selektierter Bereich</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Besten Quellbereich automatisch suchen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Ausgewählte Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Neue Korrektur: der nächste Klick ins Bild setzt sie</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Quellbereiche aller Korrekturen neu suchen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Alle Quellbereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Variationsbild anzeigen: macht Staub und Kratzer sichtbar</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Korrekturen im Bild anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke des Variationsbildes</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößerung der Bildansicht</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
@@ -2420,6 +2523,10 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
     </message>
 </context>
 <context>
@@ -4420,7 +4527,7 @@
         <translation>Entrauschen Farbwolken: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <source>tooltip EH ColorClouds Radius</source>
         <translation>Entrauschen Farbwolken: stellt Radius ein.</translation>
     </message>
     <message>
@@ -4432,11 +4539,11 @@
         <translation>schwach</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <source>tooltip EH ColorClouds Stärke</source>
         <translation>Entrauschen Farbwolken: stellt Stärke ein.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Entrauschen Farbwolken: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
     </message>
     <message>
@@ -4448,15 +4555,15 @@
         <translation>Entrauschen (Banding): verbessert Schärfe und Rauschen des Ergebnisses.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Entrauschen (Banding): stellt Radius ein.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Entrauschen (Banding): stellt Intensität ein.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Entrauschen (Banding): die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
     </message>
     <message>
@@ -4776,11 +4883,11 @@
         <translation>Himmel entrauschen: verbessert Schärfe und Rauschen des Ergebnisses.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Radius</source>
+        <source>tooltip EH SkySmooth Radius</source>
         <translation>Himmel entrauschen: stellt Radius ein.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Himmel entrauschen: stellt Schärfe ein.</translation>
     </message>
     <message>
@@ -4788,7 +4895,7 @@
         <translation>Himmelfarbe</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <source>tooltip EH SkySmooth Color</source>
         <translation>Himmel entrauschen: Himmelfarbe auf dem Farbkreis oder mit der Pipette wählen.</translation>
     </message>
     <message>
@@ -6460,6 +6567,174 @@
         <translation>Warp: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
     </message>
     <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian Leuchten: umgibt die Strukturen des Bildes mit leuchtenden Schlieren.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>wenig</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>viel</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Kirlian Leuchten: glättet die Richtungen der Schlieren.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Kirlian Leuchten: stellt die Länge der Schlieren ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten: stellt die Helligkeit der Schlieren ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Kirlian Leuchten: Anteil des Bildes unter den Schlieren.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Kirlian Leuchten: Schlieren zu dunkleren oder zu helleren Nachbarn.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Kirlian Leuchten: wie stark die Schlieren den Strukturen folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Kirlian Leuchten: lässt die Schlieren zufällig schwanken.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Kirlian Leuchten: Farbe, zu der die Schlieren verlaufen.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Kirlian Weichzeichnung: verwischt das Bild entlang seiner Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Kirlian Weichzeichnung: glättet die Fließrichtungen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Kirlian Weichzeichnung: stellt die Länge der Wege ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Kirlian Weichzeichnung: wie stark die Wege den Strukturen folgen; in der Mitte bleibt das Bild.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Verflüssigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Verflüssigen: lässt das Bild zerfließen und aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Verflüssigen: glättet die Fließrichtungen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Verflüssigen: stellt die Länge der Wege ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Verflüssigen: wie stark die Wege den Strukturen folgen.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Bokeh: Unschärfe eines Objektivs, helle Punkte nehmen die Form der Blende an.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Licht-Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Licht-Bokeh: legt das unscharfe Licht der Blendenformen über das Bild.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation>Bokeh: Form der Blende.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation>Bokeh: Größe der Unschärfe.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation>Bokeh: dreht die Blende.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation>Bokeh: wie stark helle Punkte leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation>Bokeh: Farbsättigung der Unschärfe.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation>Bokeh: Genauigkeit der Berechnung.</translation>
+    </message>
+    <message>
         <source>Spiegelung</source>
         <translation>Spiegelung</translation>
     </message>
@@ -6492,6 +6767,102 @@
         <translation>Spiegelung: Horizont im Bild; klicken oder ziehen.</translation>
     </message>
     <message>
+        <source>Würfel</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Würfel: baut das Bild aus isometrischen Würfeln auf, jeder in der Farbe darunter und Fläche für Fläche schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Größe</source>
+        <translation>Würfel: stellt Größe ein.</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Würfel: stellt Transparenz ein.</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Würfel: stellt Rand ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Maskierung</source>
+        <translation>Würfel: die Kurve Maskierung gewichtet den Effekt nach Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Foto Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Foto Mosaik: baut das Bild aus kleinen Kacheln auf, die aus dem Bild selbst geschnitten sind.</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Foto Mosaik: stellt Feinheit ein.</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Ausschnitte</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Foto Mosaik: stellt Ausschnitte ein.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Tonung</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Foto Mosaik: stellt Tonung ein.</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Foto Themen-Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Foto Themen-Mosaik: baut das Bild aus kleinen Themenbildern von Blättern, Steinen oder Stoffen auf.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Foto Themen-Mosaik: stellt Typ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Foto Themen-Mosaik: stellt Feinheit ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Foto Themen-Mosaik: stellt Tonung ein.</translation>
+    </message>
+    <message>
         <source>Wachsbild</source>
         <translation>Wachsbild</translation>
     </message>
@@ -6510,6 +6881,98 @@
     <message>
         <source>tooltip AR waxpaint position</source>
         <translation>Wachsbild: Position im Bild; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Kreidezeichnung: zeichnet das Bild mit Kreide auf eine farbige Tafel; starke Kanten werden zu weichen Kreidestrichen auf Papierstruktur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Kreidezeichnung: Papierstruktur unter der Kreide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Kreidezeichnung: wie viele feine Unterschiede zu Kreidestrichen werden; höher zeichnet mehr Details.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Kreidezeichnung: Größe der Kreidestriche und des Papierkorns; höher zeichnet feiner.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Kreidezeichnung: von den Farben des Bildes bis zu weißer Kreide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Kreidezeichnung: Anteil des Bildes im Hintergrund; ganz links nur die Tafelfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Kreidezeichnung: Farbe der Tafel.</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Pinselstriche: malt das Bild in Schichten von Pinseltupfern in den Farben darunter neu, mit einem Relief der Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Pinselstriche: Form des Pinsels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Pinselstriche: Anzahl der Farbschichten; mehr Schichten decken feiner.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Pinselstriche: Größe der Pinseltupfer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Pinselstriche: wie stark jeder Tupfer die Farbe darunter deckt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Pinselstriche: wählt eine andere zufällige Anordnung der Tupfer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Pinselstriche: Stärke des Farbreliefs; ganz links kein Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Pinselstriche: Richtung des Lichts auf dem Relief; klicken oder ziehen.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Schraffur: bedeckt das Bild mit kurzen schrägen Bleistiftstrichen in den Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Schraffur: Anzahl der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Schraffur: Länge der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Schraffur: Neigung der Striche; in der Mitte senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Schraffur: Deckkraft der Striche; ganz links bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -10824,6 +11287,134 @@
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Untere und obere Helligkeitsschwelle ziehen; Doppelklick setzt einen Griff zurück</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Maske malen: fügt der gewählten Maske hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Maske malen bis zu den Kanten: fügt hinzu, ohne über Bildkanten zu laufen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Maske radieren: nimmt von der gewählten Maske weg</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Radieren bis zu den Kanten: nimmt weg, ohne über Bildkanten zu laufen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Maske glätten: weicht die Übergänge unter dem Pinsel auf</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Maske aus dem Bild wählen: Klick auf eine Farbe oder Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Maske füllen: füllt die ganze gewählte Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinsel mit Flächenfüllung: folgt zusammenhängenden Bereichen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinsel mit Strahlen: stoppt an Kanten in jeder Richtung vom Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Nach Farbe wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Nach Helligkeit wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Toleranz der Auswahl: wie weit Farbe oder Helligkeit abweichen dürfen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Kantenerkennung: wie stark der Pinsel an Bildkanten hält</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrands</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Bild in Originalgröße zeigen (1:1)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Vergrößerung: links das ganze Bild, rechts die stärkste Vergrößerung</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Deckkraft, mit der die gewählte Maske über dem Bild gezeigt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Farbe, in der die gewählte Maske gezeigt wird</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Fenster schließen und die Masken übernehmen</translation>
     </message>
 </context>
 </TS>

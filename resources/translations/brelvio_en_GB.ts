@@ -581,6 +581,109 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Dust and scratch retouch</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Delete correction</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selected area</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected correction?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all corrections?</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Search the best source area automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Delete the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>New correction: the next click on the picture places it</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of new corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Search the source areas of all corrections again</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Show all source areas</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Show the variation picture: makes dust and scratches visible</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Apply the corrections to the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensity of the variation picture</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Magnification of the picture view</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
@@ -2420,6 +2523,10 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculation</translation>
     </message>
 </context>
 <context>
@@ -4420,7 +4527,7 @@
         <translation>Denoise colour clouds: improves the sharpness and noise of the result.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <source>tooltip EH ColorClouds Radius</source>
         <translation>Denoise colour clouds: sets Radius.</translation>
     </message>
     <message>
@@ -4432,11 +4539,11 @@
         <translation>weak</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <source>tooltip EH ColorClouds Stärke</source>
         <translation>Denoise colour clouds: sets Strength.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Denoise colour clouds: the curve Masking weights the effect by brightness.</translation>
     </message>
     <message>
@@ -4448,15 +4555,15 @@
         <translation>Denoise (banding): improves the sharpness and noise of the result.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Denoise (banding): sets Radius.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Denoise (banding): sets Intensity.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Denoise (banding): the curve Masking weights the effect by brightness.</translation>
     </message>
     <message>
@@ -4776,11 +4883,11 @@
         <translation>Denoise sky: improves the sharpness and noise of the result.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Radius</source>
+        <source>tooltip EH SkySmooth Radius</source>
         <translation>Denoise sky: sets Radius.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Denoise sky: sets Sharpness.</translation>
     </message>
     <message>
@@ -4788,7 +4895,7 @@
         <translation>Sky colour</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <source>tooltip EH SkySmooth Color</source>
         <translation>Denoise sky: choose Sky colour on the colour wheel or with the pipette.</translation>
     </message>
     <message>
@@ -6460,6 +6567,174 @@
         <translation>Warp: the curve Masking weights the effect by brightness.</translation>
     </message>
     <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian glow: surrounds the picture's structures with glowing streaks.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohesion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unrest</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>little</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>much</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Kirlian glow: smooths the directions of the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Kirlian glow: sets the length of the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Kirlian glow: sets the brightness of the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Kirlian glow: share of the picture beneath the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Kirlian glow: streaks towards darker or towards brighter neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Kirlian glow: how closely the streaks follow the structures.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Kirlian glow: lets the streaks waver at random.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Kirlian glow: colour the streaks fade into.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Kirlian blur: smears the picture along its structures.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Kirlian blur: smooths the directions of flow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Kirlian blur: sets the length of the paths.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Kirlian blur: how strongly the paths follow the structures; in the middle the picture stays.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquefy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Liquefy: lets the picture melt and rise.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Liquefy: smooths the directions of flow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Liquefy: sets the length of the paths.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Liquefy: how strongly the paths follow the structures.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Bokeh: the blur of a lens whose bright points take the shape of its aperture.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Light bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Light bokeh: lays the blurred light of the aperture shapes over the picture.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation>Bokeh: shape of the aperture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation>Bokeh: size of the blur.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation>Bokeh: turns the aperture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation>Bokeh: how strongly bright points shine.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation>Bokeh: colour saturation of the blur.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation>Bokeh: accuracy of the calculation.</translation>
+    </message>
+    <message>
         <source>Spiegelung</source>
         <translation>Reflection</translation>
     </message>
@@ -6492,6 +6767,102 @@
         <translation>Reflection: Horizon in the picture; click or drag.</translation>
     </message>
     <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes: rebuilds the picture from isometric cubes, each filled with the colour beneath it and shaded face by face.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Größe</source>
+        <translation>Cubes: sets Size.</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Cubes: sets Transparency.</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Cubes: sets Border.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Maskierung</source>
+        <translation>Cubes: the curve Masking weights the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Photo mosaic: rebuilds the picture from small tiles cut from the picture itself.</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Photo mosaic: sets Fineness.</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Cut-outs</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Photo mosaic: sets Cut-outs.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloured</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Photo mosaic: sets Toning.</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Theme photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Theme photo mosaic: rebuilds the picture from small theme pictures of leaves, stones or fabrics.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Theme photo mosaic: sets Type.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Theme photo mosaic: sets Fineness.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Theme photo mosaic: sets Toning.</translation>
+    </message>
+    <message>
         <source>Wachsbild</source>
         <translation>Wax painting</translation>
     </message>
@@ -6510,6 +6881,98 @@
     <message>
         <source>tooltip AR waxpaint position</source>
         <translation>Wax painting: Position in the picture; click or drag.</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Chalk drawing: draws the picture in chalk on a coloured board; strong edges become soft chalk strokes on a paper grain.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Chalk drawing: the paper grain under the chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Chalk drawing: how many fine differences become chalk strokes; higher draws more detail.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Chalk drawing: size of the strokes and of the paper grain; higher draws finer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Chalk drawing: from the picture's own colours to white chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Chalk drawing: share of the picture in the background; fully left only the board colour.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Chalk drawing: colour of the board.</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Brush strokes: repaints the picture in layers of brush dabs in the colours beneath them, with a relief of the paint.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Brush strokes: shape of the brush.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Brush strokes: number of paint layers; more layers cover more finely.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Brush strokes: size of the dabs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Brush strokes: how strongly each dab covers the paint beneath.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Brush strokes: picks another random arrangement of the dabs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Brush strokes: strength of the paint's relief; fully left none.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Brush strokes: where the light on the relief comes from; click or drag.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hatching: covers the picture with short slanted pencil strokes in the picture's colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Hatching: number of strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Hatching: length of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Hatching: slant of the strokes; upright in the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Hatching: opacity of the strokes; fully left leaves the picture unchanged.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -10824,6 +11287,134 @@
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Drag the lower and upper brightness threshold; double-click resets a handle</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Paint the mask: adds to the selected mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Paint up to the edges: adds without running over edges in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Erase the mask: removes from the selected mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Erase up to the edges: removes without running over edges in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Smooth the mask: softens the transitions under the brush</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Pick a mask from the picture: click a colour or brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Fill the mask: fills the whole selected mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Region-growing brush: follows connected areas</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Ray-cast brush: stops at edges in every direction from its centre</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick by colour</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Pick tolerance: how far colour or brightness may differ</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Brush opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Edge detection: how firmly the brush stops at edges</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Show the picture at its actual size (1:1)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Magnification: left the whole picture, right the largest zoom</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacity with which the selected mask is shown over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Colour in which the selected mask is shown</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Close the window and keep the masks</translation>
     </message>
 </context>
 </TS>

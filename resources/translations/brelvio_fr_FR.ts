@@ -581,6 +581,109 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Retouche des poussières et rayures</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Zone sélectionnée</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Rechercher automatiquement la meilleure zone source</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprimer la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Nouvelle correction : le prochain clic sur l'image la place</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille des nouvelles corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Rechercher à nouveau les zones source de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Afficher toutes les zones source</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Afficher l'image de variation : rend visibles poussières et rayures</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Appliquer les corrections à l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de l'image de variation</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Agrandissement de la vue de l'image</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
@@ -2420,6 +2523,10 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalcul</translation>
     </message>
 </context>
 <context>
@@ -4420,7 +4527,7 @@
         <translation>Débruitage nuages de couleur : améliore la netteté et le bruit du résultat.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Radius</source>
+        <source>tooltip EH ColorClouds Radius</source>
         <translation>Débruitage nuages de couleur : règle Rayon.</translation>
     </message>
     <message>
@@ -4432,11 +4539,11 @@
         <translation>faible</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Stärke</source>
+        <source>tooltip EH ColorClouds Stärke</source>
         <translation>Débruitage nuages de couleur : règle Force.</translation>
     </message>
     <message>
-        <source>tooltip EH EntrauschenFarbwolken Maskierung</source>
+        <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Débruitage nuages de couleur : la courbe Masquage pondère l'effet selon la luminosité.</translation>
     </message>
     <message>
@@ -4448,15 +4555,15 @@
         <translation>Débruitage (bandes) : améliore la netteté et le bruit du résultat.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Débruitage (bandes) : règle Rayon.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Débruitage (bandes) : règle Intensité.</translation>
     </message>
     <message>
-        <source>tooltip EH Entrauschen(Banding) Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Débruitage (bandes) : la courbe Masquage pondère l'effet selon la luminosité.</translation>
     </message>
     <message>
@@ -4776,11 +4883,11 @@
         <translation>Débruitage du ciel : améliore la netteté et le bruit du résultat.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Radius</source>
+        <source>tooltip EH SkySmooth Radius</source>
         <translation>Débruitage du ciel : règle Rayon.</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Schärfe</source>
+        <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Débruitage du ciel : règle Netteté.</translation>
     </message>
     <message>
@@ -4788,7 +4895,7 @@
         <translation>Couleur du ciel</translation>
     </message>
     <message>
-        <source>tooltip EH Himmelentrauschen Himmelfarbe</source>
+        <source>tooltip EH SkySmooth Color</source>
         <translation>Débruitage du ciel : choisir Couleur du ciel sur le cercle chromatique ou à la pipette.</translation>
     </message>
     <message>
@@ -6460,6 +6567,174 @@
         <translation>Distorsion : la courbe Masquage pondère l'effet selon la luminosité.</translation>
     </message>
     <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Lueur Kirlian : entoure les structures de l'image de traînées lumineuses.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohésion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Agitation</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Lueur Kirlian : lisse les directions des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Lueur Kirlian : règle la longueur des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Lueur Kirlian : règle la luminosité des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Lueur Kirlian : part de l'image sous les traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Lueur Kirlian : traînées vers les voisins plus sombres ou plus clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Lueur Kirlian : à quel point les traînées suivent les structures.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Lueur Kirlian : fait vaciller les traînées au hasard.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Lueur Kirlian : couleur vers laquelle les traînées s'estompent.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Flou Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Flou Kirlian : étale l'image le long de ses structures.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Flou Kirlian : lisse les directions d'écoulement.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Flou Kirlian : règle la longueur des trajets.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Flou Kirlian : à quel point les trajets suivent les structures ; au milieu l'image reste.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquéfier</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Liquéfier : fait fondre l'image et la fait monter.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Liquéfier : lisse les directions d'écoulement.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Liquéfier : règle la longueur des trajets.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Liquéfier : à quel point les trajets suivent les structures.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Bokeh : le flou d'un objectif dont les points clairs prennent la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Bokeh lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Bokeh lumineux : pose la lumière floue des formes du diaphragme sur l'image.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation>Bokeh : forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation>Bokeh : taille du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation>Bokeh : fait tourner le diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation>Bokeh : intensité des points clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation>Bokeh : saturation des couleurs du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation>Bokeh : précision du calcul.</translation>
+    </message>
+    <message>
         <source>Spiegelung</source>
         <translation>Reflet</translation>
     </message>
@@ -6492,6 +6767,102 @@
         <translation>Reflet : Horizon dans l'image ; cliquer ou glisser.</translation>
     </message>
     <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes : reconstruit l'image en cubes isométriques, chacun de la couleur sous-jacente et ombré face par face.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Größe</source>
+        <translation>Cubes : règle Taille.</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Cubes : règle Transparence.</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Cubes : règle Bordure.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Maskierung</source>
+        <translation>Cubes : la courbe Masquage pondère l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Mosaïque photo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Mosaïque photo : reconstruit l'image en petites vignettes découpées dans l'image elle-même.</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Mosaïque photo : règle Finesse.</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Découpes</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Mosaïque photo : règle Découpes.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Virage</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Mosaïque photo : règle Virage.</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Mosaïque photo à thème</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Mosaïque photo à thème : reconstruit l'image en petites images à thème de feuilles, de pierres ou de tissus.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Mosaïque photo à thème : règle Type.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Mosaïque photo à thème : règle Finesse.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Mosaïque photo à thème : règle Virage.</translation>
+    </message>
+    <message>
         <source>Wachsbild</source>
         <translation>Peinture à la cire</translation>
     </message>
@@ -6510,6 +6881,98 @@
     <message>
         <source>tooltip AR waxpaint position</source>
         <translation>Peinture à la cire : Position dans l'image ; cliquer ou glisser.</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Dessin à la craie : dessine l'image à la craie sur un tableau coloré ; les contours marqués deviennent des traits de craie doux sur le grain du papier.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Dessin à la craie : grain du papier sous la craie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Dessin à la craie : combien de fines différences deviennent des traits ; plus haut dessine plus de détails.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Dessin à la craie : taille des traits et du grain du papier ; plus haut dessine plus fin.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Dessin à la craie : des couleurs de l'image jusqu'à la craie blanche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Dessin à la craie : part de l'image dans le fond ; tout à gauche, la seule couleur du tableau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Dessin à la craie : couleur du tableau.</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Coups de pinceau : repeint l'image en couches de touches de pinceau aux couleurs qu'elles recouvrent, avec un relief de la peinture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Coups de pinceau : forme du pinceau.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Coups de pinceau : nombre de couches de peinture ; plus de couches couvrent plus finement.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Coups de pinceau : taille des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Coups de pinceau : force avec laquelle chaque touche couvre la peinture en dessous.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Coups de pinceau : choisit une autre disposition aléatoire des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Coups de pinceau : force du relief de la peinture ; tout à gauche, aucun.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Coups de pinceau : d'où vient la lumière sur le relief ; cliquer ou faire glisser.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hachures : couvre l'image de courts traits de crayon obliques aux couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Hachures : nombre de traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Hachures : longueur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Hachures : inclinaison des traits ; verticaux au milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Hachures : opacité des traits ; tout à gauche, l'image reste inchangée.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -10824,6 +11287,134 @@
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Faire glisser le seuil bas et le seuil haut ; un double-clic réinitialise une poignée</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Peindre le masque : ajoute au masque choisi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Peindre jusqu&apos;aux bords : ajoute sans déborder les bords de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Gommer le masque : retire du masque choisi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Gommer jusqu&apos;aux bords : retire sans déborder les bords de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Lisser le masque : adoucit les transitions sous le pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Choisir un masque dans l&apos;image : cliquer sur une couleur ou une luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Remplir le masque : remplit tout le masque choisi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinceau par croissance de région : suit les zones contiguës</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinceau à rayons : s&apos;arrête aux bords dans chaque direction depuis son centre</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Choisir par couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Choisir par luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Tolérance du choix : écart admis de couleur ou de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Détection des bords : fermeté avec laquelle le pinceau s&apos;arrête aux bords</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Douceur du bord du pinceau</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Afficher l&apos;image à sa taille réelle (1:1)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Agrandissement : à gauche l&apos;image entière, à droite l&apos;agrandissement maximal</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacité avec laquelle le masque choisi est affiché sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Couleur dans laquelle le masque choisi est affiché</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Fermer la fenêtre et conserver les masques</translation>
     </message>
 </context>
 </TS>

@@ -131,9 +131,10 @@ TEST(SeriesWindowsLink, TheFilmTypeAndGrainPanelsAreReadOnTheGuiThread)
 {
     CFilmTypes table;
     std::ostringstream out;
-    table.Parse("<f><operator visible=\"1\" name=\"Kein\"/>"
-                "<operator visible=\"1\" name=\"Warm\" temperature=\"0.45\"/></f>",
-                out);
+    table.Parse(
+        "<f><operator visible=\"1\" name=\"Kein\"/>"
+        "<operator visible=\"1\" name=\"Warm\" temperature=\"0.45\"/></f>",
+        out);
     CSeriesWindowsLink::SFilmLook look{1, 0.75f, 0.3f};
     IPostProcessingEnvironment::GrainState grain;
     grain.analogOn = true;
@@ -167,6 +168,44 @@ TEST(SeriesWindowsLink, TheFilmTypeAndGrainPanelsAreReadOnTheGuiThread)
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(on);
     EXPECT_TRUE(found);
+}
+
+TEST(SeriesWindowsLink, StencilsAreAppliedInPlaceFromTheRetouchWindowsRecord)
+{
+    // A 64 x 32 ramp; one stencil copies the disc around (48, 16) over the one around (16, 16).
+    const int w = 64, h = 32;
+    std::vector<unsigned short> ramp(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<unsigned short>((i / 3 % w) * 1000);
+    SStencilRawData record;
+    record.uiCount = 1;
+    record.afDstX[0] = 16.5f / w;
+    record.afDstY[0] = record.afSrcY[0] = 16.5f / h;
+    record.afSrcX[0] = 48.5f / w;
+    record.afRadius[0] = 0.2f;  // beyond the largest radius: applied as 0.05, 1.6 pixels
+    bool windowHasStencils = true;
+    CSeriesWindowsLink::SHooks hooks;
+    hooks.stencils = [&] { return windowHasStencils ? record : SStencilRawData(); };
+    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+
+    std::vector<unsigned short> image = ramp;
+    ASSERT_TRUE(env.applyStencils(image.data(), QSize(w, h)));
+    const auto at = [&](const std::vector<unsigned short>& p, int x, int y) { return p[(std::size_t(y) * w + x) * 3]; };
+    EXPECT_EQ(at(image, 16, 16), at(ramp, 48, 16));
+    EXPECT_EQ(at(image, 14, 16), at(ramp, 14, 16)) << "outside the clamped radius nothing changes";
+    EXPECT_EQ(at(image, 48, 16), at(ramp, 48, 16));
+
+    // A run on a worker uses the stencils read last on the GUI thread.
+    windowHasStencils = false;
+    std::vector<unsigned short> workerImage = ramp;
+    bool workerApplied = false;
+    std::thread worker([&] { workerApplied = env.applyStencils(workerImage.data(), QSize(w, h)); });
+    worker.join();
+    EXPECT_TRUE(workerApplied);
+    EXPECT_EQ(workerImage, image);
+    std::vector<unsigned short> none = ramp;
+    EXPECT_FALSE(env.applyStencils(none.data(), QSize(w, h))) << "the window has no stencils now";
+    EXPECT_EQ(none, ramp);
 }
 
 TEST(SeriesWindowsLink, PresetsAreCheckedAgainstTheDocksCatalogueOnceThereIsOne)

@@ -29,6 +29,7 @@
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
 #include "CRestorePoints.h"
+#include "CStencilPainter.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
@@ -157,7 +158,12 @@ TEST_F(MainWindowProject, SavedProjectOpensWithTheSamePixels)
     EXPECT_FALSE(ini.value("IsActualProjectUndo").toBool());
     EXPECT_EQ(ini.value("ExposureSeries/Size").toInt(), 3);
 
+    // The retouch window's stencils belong to the project: a new project has none.
+    auto* stencils = Part<CStencilPainter>(w, "stencil_painter_window");
+    EXPECT_EQ(stencils->ShortcutCount(), 21) << "its shortcuts are registered at start";
+    stencils->SetStencilData(0, SStencilData());
     w->newProject();
+    EXPECT_EQ(stencils->GetNumStencils(), 0u);
     ASSERT_EQ(w->ExposureSeries(), nullptr);
     w->setProjectPath(Project());
     ASSERT_TRUE(w->openProjectFile());

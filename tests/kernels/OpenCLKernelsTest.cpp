@@ -141,6 +141,46 @@ void fringesLayerAndShape(MP_Params& p)
     OpenCLManager::SetGeometryToParams(&p, 3, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
 }
 
+// The wide bilateral denoisers: "Radius" 0.1 (raw radius 25 at quality 0.5: step 3, radius 24), the
+// strength or "Schärfe" s, a flat "Maskierung" at 1 (the sky's row 2 is its colour), normal 100 %.
+void wideRows(MP_Params& p, float s)
+{
+    p.p[0][0] = 0.1f;
+    p.p[1][0] = s;
+    for (int k = 0; k < 6; ++k) {
+        p.p[2][2 * k] = 0.2f * static_cast<float>(k);
+        p.p[2][2 * k + 1] = 1.0f;
+    }
+    p.p[3][1] = 100.0f;
+}
+void wideLayerAndShape(MP_Params& p)
+{
+    p.p[3][0] = 3.0f;  // multiply
+    p.p[3][1] = 70.0f;
+    OpenCLManager::SetGeometryToParams(&p, 4, 0, 1.0f, 0.4f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f);
+}
+void cloudsDefault(MP_Params& p) { wideRows(p, 0.5f); }
+void cloudsLayerAndShape(MP_Params& p)
+{
+    wideRows(p, 0.5f);
+    wideLayerAndShape(p);
+}
+void skyRows(MP_Params& p, float s)
+{
+    wideRows(p, s);
+    p.p[2][0] = p.p[2][1] = 0.0f;
+    p.p[2][2] = 0.39f;  // the default sky colour
+    p.p[2][3] = 0.50f;
+    p.p[2][4] = 0.74f;
+}
+void skyDefault(MP_Params& p) { skyRows(p, 0.5f); }
+void skySoft(MP_Params& p) { skyRows(p, 1.0f); }
+void skyLayerAndShape(MP_Params& p)
+{
+    skyRows(p, 0.5f);
+    wideLayerAndShape(p);
+}
+
 void mergeWeightsCross(MP_Params& p)
 {
     mergeWeights(p);
@@ -245,6 +285,28 @@ const KernelCase kNeighbourhoodCases[] = {
     {"ChromaticAberration", "MP_calcPixelChromaticAberration", 48, 6, 1024, fringes},
     {"ChromaticAberrationPanorama", "MP_calcPixelChromaticAberration", 48, 6, 1024, fringesPanorama},
     {"ChromaticAberrationLayerAndShape", "MP_calcPixelChromaticAberration", 48, 6, 512, fringesLayerAndShape},
+    // The wide bilateral denoisers (kernels/MP_Denoise.cl lists how the device differs). The device's
+    // spatial weight exp(-d^2 / K^2) is narrower than the CPU's exp(-d^2 / (2 r^2)): on this picture,
+    // a ramp across the whole range in 48 columns with noise of +-2048 to +-6144, the window's mean
+    // colour and its measured variation move with the width (measured 3762 for the colour clouds, 1588
+    // for the banding, 1657 and 2278 for the sky at "Schärfe" 0.5 and 1; with the CPU's Gaussian on the
+    // device the same runs differ by 11, 30 and 5). The shape cases add the opacity of the geometry
+    // tables against pow, as for the median, and the multiply layer shrinks the rest (measured 1664,
+    // 708 and 189; 74 to 76 with the CPU's Gaussian). In panorama mode the CPU's first row near the top
+    // is the picture's top row and the device's stays on the lattice, and the wrap joins the ramp's
+    // black and white ends: the top 24 rows part most (measured 12336, 5284 and 4624; 63, 25 and 4 with
+    // the CPU's Gaussian and first row). OpenCLWideDenoise below holds them to a close tolerance where
+    // neither matters.
+    {"ColorClouds", "MP_calcPixelColorClouds", 48, 6, 4096, cloudsDefault},
+    {"ColorCloudsPanorama", "MP_calcPixelColorClouds", 48, 6, 13312, cloudsDefault, true},
+    {"ColorCloudsLayerAndShape", "MP_calcPixelColorClouds", 48, 6, 2048, cloudsLayerAndShape},
+    {"DeNoiseBanding", "MP_calcPixelDeNoiseBanding", 48, 6, 2048, cloudsDefault},
+    {"DeNoiseBandingPanorama", "MP_calcPixelDeNoiseBanding", 48, 6, 6144, cloudsDefault, true},
+    {"DeNoiseBandingLayerAndShape", "MP_calcPixelDeNoiseBanding", 48, 6, 1024, cloudsLayerAndShape},
+    {"SkySmooth", "MP_calcPixelSkySmooth", 48, 6, 2048, skyDefault},
+    {"SkySmoothSoft", "MP_calcPixelSkySmooth", 48, 6, 2560, skySoft},
+    {"SkySmoothPanorama", "MP_calcPixelSkySmooth", 48, 6, 5120, skyDefault, true},
+    {"SkySmoothLayerAndShape", "MP_calcPixelSkySmooth", 48, 6, 256, skyLayerAndShape},
 };
 
 void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.label; }
@@ -328,6 +390,90 @@ TEST_F(OpenCLMergeWalk, DeviceWalksTheCpuGeometryBeyondTheLargestKernel)
     const Difference d = compare(cpu.pixels, device.pixels);
     EXPECT_LE(d.largest, 4) << d.count << " weights differ; largest at " << d.where << ": CPU " << cpu.pixels[d.where]
                             << ", device " << device.pixels[d.where];
+}
+
+// The wide bilateral denoisers where the two spatial weights cannot part much: a gentle planar ramp of
+// colour under noise of +-256, away from the borders (and so from the first rows the two start
+// differently in panorama mode). The window of a plane is symmetric about its centre whatever its
+// width, so what remains is the noise averaged under the narrower device Gaussian, the protection it
+// measures and the float luminances. The effect itself moves the pixels several times further.
+class OpenCLWideDenoise : public OpenCLKernels {};
+TEST_F(OpenCLWideDenoise, DeviceFollowsTheCpuAwayFromTheBordersOfASmoothPicture)
+{
+    constexpr int kW = 96;
+    std::vector<unsigned short> picture(static_cast<std::size_t>(kW) * kHeight * 3);
+    std::uint32_t state = 99;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c) {
+                state = state * 1664525u + 1013904223u;
+                const int noise = static_cast<int>((state >> 16) % 513) - 256;
+                picture[(static_cast<std::size_t>(y) * kW + x) * 3 + c] =
+                    static_cast<unsigned short>(12000 + 5000 * c + 20 * x + 3 * y + noise);
+            }
+    struct Case {
+        const char* name;
+        void (*setup)(MP_Params&);
+        int tolerance;
+    } cases[] = {
+        // Measured 9, 8 and 7 against a mean effect of about 100, 108 and 83.
+        {"MP_calcPixelColorClouds", cloudsDefault, 16},
+        {"MP_calcPixelDeNoiseBanding", cloudsDefault, 16},
+        {"MP_calcPixelSkySmooth", skySoft, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_Params params = makeParams();
+        c.setup(params);
+        if (std::string(c.name) == "MP_calcPixelSkySmooth") {
+            params.p[2][2] = 0.35f;  // the ramp's own hue, so that the sky match smooths it
+            params.p[2][3] = 0.5f;
+            params.p[2][4] = 0.65f;
+        }
+        const KernelRun cpu = runKernel(c.name, kW, kHeight, picture, 6, params, Path::CPU);
+        const KernelRun device = runKernel(c.name, kW, kHeight, picture, 6, params, Path::Bands);
+        ASSERT_EQ(cpu.status, 0);
+        ASSERT_EQ(device.status, 0);
+        ASSERT_NE(device.log.find("/OCL_CPU/zerlegt("), std::string::npos) << device.log;
+        constexpr int kMargin = 30;  // beyond the radius 24 and the outline's 25 columns
+        int largest = 0;
+        double effect = 0.0;
+        std::size_t n = 0;
+        for (int y = kMargin; y < kHeight - kMargin; ++y)
+            for (int x = kMargin; x < kW - kMargin; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    const std::size_t i = (static_cast<std::size_t>(y) * kW + x) * 3 + ch;
+                    largest = std::max(largest, std::abs(cpu.pixels[i] - device.pixels[i]));
+                    effect += std::abs(cpu.pixels[i] - picture[i]);
+                    ++n;
+                }
+        effect /= static_cast<double>(n);
+        std::printf("%s: device vs CPU twin inside: largest difference %d; mean effect %.1f\n", c.name, largest,
+                    effect);
+        EXPECT_LE(largest, c.tolerance);
+        EXPECT_GT(effect, 2.0 * c.tolerance);
+    }
+}
+
+// A flat dark grey keeps its value on the device too, at opacity 99 and under a shape area: the
+// restoration's guard is a thousandth of one 16-bit step (on the unit scale it would take a 1 % grey
+// down by about 59 levels).
+TEST_F(OpenCLWideDenoise, ColourCloudsKeepAFlatDarkGrey)
+{
+    for (const unsigned short grey : {655, 3277}) {
+        const std::vector<unsigned short> picture(static_cast<std::size_t>(64) * 600 * 3, grey);
+        for (const bool shape : {false, true}) {
+            SCOPED_TRACE(std::to_string(grey) + (shape ? " with a shape area" : " at opacity 99"));
+            MP_Params params = makeParams();
+            cloudsDefault(params);
+            params.p[3][1] = shape ? 100.0f : 99.0f;
+            if (shape) OpenCLManager::SetGeometryToParams(&params, 4, 0, 1.0f, 2.0f, 2.0f, 0.0f, 1.0f, 1.0f, 0.5f, 0.5f);
+            const KernelRun device = runKernel("MP_calcPixelColorClouds", 64, 600, picture, 6, params, Path::Whole);
+            ASSERT_EQ(device.status, 0);
+            ASSERT_NE(device.log.find("/OCL_CPU/komplett("), std::string::npos) << device.log;
+            EXPECT_LE(compare(device.pixels, picture).largest, 1);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLPerPixelKernels, testing::ValuesIn(kPerPixelCases),
@@ -546,6 +692,9 @@ TEST(OpenCLProgram, HoldsTheBuiltKernelsAndNoOthers)
         "MP_calcPixelPencilPaint",
         "MP_calcPixelChromaticAberration",
         "MP_calcPixelWarp",
+        "MP_calcPixelColorClouds",
+        "MP_calcPixelDeNoiseBanding",
+        "MP_calcPixelSkySmooth",
     };
     for (const char* name : present) {
         cl_int err = CL_SUCCESS;

@@ -273,6 +273,60 @@ TEST_F(RAWAdjust, PaletteStepRunsInTheEngine)
     EXPECT_TRUE(std::equal(picture.begin() + 3 * (kW * kH / 2), picture.end(), before.begin() + 3 * (kW * kH / 2)));
 }
 
+// The colour-cloud step (3) takes the blotches of colour out of an evenly bright picture and the
+// banding step (4) flattens bands of brightness, both in the engine (a picture large enough for their
+// wide sparse windows: radius 120 on a step of 12 and radius 230 on a step of 23 at full size).
+TEST_F(RAWAdjust, ColourCloudAndBandingStepsRunInTheEngine)
+{
+    CExposureSeries::s_pfnRAWAdjustKernel = recorder.m_previous;  // the engine's runner (the recorder restores it)
+    constexpr int w = 240, h = 180;
+    struct LargeSeries : CExposureSeries {
+        LargeSeries() : CExposureSeries(false)
+        {
+            m_uiWidth = m_uiPreviewWidth = w;
+            m_uiHeight = m_uiPreviewHeight = h;
+        }
+    } series;
+    // Blotches of 8 x 6 pixels of red against blue at one luminance (green keeps it), and bands of 5
+    // rows one step of 100 apart.
+    std::vector<unsigned short> blotches(std::size_t(w) * h * 3), bands(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = (std::size_t(y) * w + x) * 3;
+            const int a = ((x / 8 + y / 6) % 2) ? 3000 : -3000;
+            blotches[i] = static_cast<unsigned short>(20000 + a);
+            blotches[i + 1] = static_cast<unsigned short>(20000 - (a * 4898 - a * 1867) / 9617);
+            blotches[i + 2] = static_cast<unsigned short>(20000 - a);
+            for (int c = 0; c < 3; ++c) bands[i + c] = static_cast<unsigned short>(20000 + 100 * ((y / 5) % 2));
+        }
+    // Mean distance of a channel from its mean over the picture, the largest of the three.
+    const auto spread = [](const std::vector<unsigned short>& p) {
+        double worst = 0;
+        const std::size_t n = p.size() / 3;
+        for (int c = 0; c < 3; ++c) {
+            double mean = 0, dev = 0;
+            for (std::size_t i = c; i < p.size(); i += 3) mean += p[i];
+            mean /= static_cast<double>(n);
+            for (std::size_t i = c; i < p.size(); i += 3) dev += std::fabs(p[i] - mean);
+            worst = std::max(worst, dev / static_cast<double>(n));
+        }
+        return worst;
+    };
+    struct Case {
+        const char* name;
+        V::EValueFloat value;
+        std::vector<unsigned short>& picture;
+    } cases[] = {{"colour clouds", V::eDENOISE_COLORCLOUDS, blotches}, {"banding", V::eDENOISE_BANDING, bands}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_RAWADJUST_DATA d = V::Neutral();
+        V::Set(d, c.value, 1.0f);
+        const double before = spread(c.picture);
+        series.CalcRAWAdjustOnBuffer(d, w, h, c.picture.data(), c.picture.data(), -1, 0.0f, 1.0f, 1.0f);
+        EXPECT_LT(spread(c.picture), before / 4);
+    }
+}
+
 TEST_F(RAWAdjust, EachValueSwitchesOnItsStepWithItsRows)
 {
     struct Row {

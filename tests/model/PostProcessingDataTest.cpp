@@ -150,6 +150,16 @@ TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
         {"MP_calcPixelDeNoiseMedian", "Entrauschen (Median)", "enhance", "0",
          {"slider|tooltip CO DeNoise Schärfe|0.5|scharf|weich", "spline|tooltip CO DeNoise Maskierung",
           "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelColorClouds", "Entrauschen Farbwolken", "enhance", "0",
+         {"slider|tooltip EH ColorClouds Radius|0.5|gering|hoch", "slider|tooltip EH ColorClouds Stärke|0.5|schwach|stark",
+          "spline|tooltip EH ColorClouds Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelDeNoiseBanding", "Entrauschen (Banding)", "enhance", "0",
+         {"slider|tooltip CO DeNoiseBanding Radius|1.0|gering|hoch",
+          "slider|tooltip CO DeNoiseBanding Intensität|0.5|schwach|stark", "spline|tooltip CO DeNoiseBanding Maskierung",
+          "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+        {"MP_calcPixelSkySmooth", "Himmel entrauschen", "enhance", "0",
+         {"slider|tooltip EH SkySmooth Radius|0.25|gering|hoch", "slider|tooltip EH SkySmooth Schärfe|0.5|scharf|weich",
+          "color|tooltip EH SkySmooth Color", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
         {"MP_calcPixelDeNoiseGapfill", "Entrauschen (Gap Fill)", "enhance", "14",
          {"slider|tooltip EH DeNoiseGapFill Grenze|0.25|gering|hoch",
           "slider|tooltip EH DeNoiseGapFill Iteration|0.30|1|10", "slider|tooltip EH DeNoiseGapFill Soften|0.00|gering|hoch",
@@ -776,6 +786,92 @@ TEST(PostProcessingDataTest, EdgeAndFocusBlurEntriesCarryTheirControls)
               "slider|tooltip SM Bildleuchten Stärke|0.5|niedrig|hoch|0|100",
               "slider|tooltip SM Bildleuchten Temperatur|0.387097|kalt|warm|1000|14500",
               "spline|tooltip SM Bildleuchten Maskierung", layer, areas}},
+        },
+        true);
+}
+
+// The texture drawings: names, versions, slider ranges and defaults as their drivers read them, the
+// texture choosers marked as such over their slot ranges, and none offered for panoramas.
+TEST(PostProcessingDataTest, ChalkBrushStrokeAndHatchingEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelChalkPaint", "Kreidezeichnung", "artwork", "14",
+             {"slider|tooltip AR ChalkPaint Typ|0.00|idx1|idx7|510|513",
+              "slider|tooltip AR ChalkPaint Details|0.75|gering|hoch|1|100",
+              "slider|tooltip AR ChalkPaint Feinheit|0.50|gering|hoch|1|100",
+              "slider|tooltip AR ChalkPaint Bleichen|1.00|farbig|weiß|0|100",
+              "slider|tooltip AR ChalkPaint Blenden|0.00|gering|hoch|0|100", "color|tooltip CO ChalkPaint Color", layer,
+              areas}},
+            {"MP_calcPixelPaintbrush", "Pinselstriche", "artwork", "4",
+             {"slider|tooltip AR Paintbrush Typ|0.00|idx1|idx7|440|471",
+              "slider|tooltip AR Paintbrush Farbschichten|0.50|gering|hoch|1|100",
+              "slider|tooltip AR Paintbrush Größe|0.40|klein|groß|0|100",
+              "slider|tooltip AR Paintbrush Deckkraft|0.60|gering|hoch|0|100",
+              "slider|tooltip AR Paintbrush Zufall|0.50|-|+|0|1000",
+              "slider|tooltip AR Paintbrush Relief|0.50|schwach|stark|0|100", "position|tooltip AR Paintbrush Position",
+              layer, areas}},
+            {"MP_calcPixelHatching", "Schraffur", "artwork", "4",
+             {"slider|tooltip AR Hatching Dichte|0.495|gering|hoch|1|100",
+              "slider|tooltip AR Hatching Länge|0.70|kurz|lang|1|100",
+              "slider|tooltip AR Hatching Richtung|0.28|links|rechts|-65|65",
+              "slider|tooltip AR Hatching Intensity|0.50|gering|hoch|0|100", layer, areas}},
+        },
+        true);
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement op = operators.at(i).toElement();
+        const QString kernel = op.attribute("kernel");
+        if (kernel != "MP_calcPixelChalkPaint" && kernel != "MP_calcPixelPaintbrush" && kernel != "MP_calcPixelHatching")
+            continue;
+        SCOPED_TRACE(kernel.toStdString());
+        EXPECT_EQ(op.attribute("pano"), "0");
+        const QDomElement first = op.firstChildElement("slider");
+        EXPECT_EQ(first.attribute("hastexture"), kernel == "MP_calcPixelHatching" ? "0" : "1");
+    }
+}
+
+TEST(PostProcessingDataTest, StreakAndApertureBlurEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    const auto bokeh = [&](const char* type, const char* glow) {
+        return std::vector<const char*>{type,
+                                        "slider|tooltip SM Bokeh Unschärfe|0.50|gering|hoch|0|100",
+                                        "slider|tooltip SM Bokeh Winkel|0.50|links|rechts|-180|180",
+                                        glow,
+                                        "slider|tooltip SM Bokeh Sättigung|0.5|niedrig|hoch|-100|100",
+                                        "slider|tooltip SM Bokeh Präzision|0.50|gering|hoch|0|100",
+                                        layer,
+                                        areas};
+    };
+    expectEntries(
+        {
+            {"MP_calcPixelKirlian", "Kirlian Leuchten", "smooth", "14",
+             {"slider|tooltip SM Kirlian Glättung|0.40|gering|hoch|0|25",
+              "slider|tooltip SM Kirlian Länge|0.50|kurz|lang|1|100",
+              "slider|tooltip SM Kirlian Leuchten|0.35|schwach|stark|1|100",
+              "slider|tooltip SM Kirlian Original|1.00|wenig|viel|0|100",
+              "slider|tooltip SM Kirlian Basis|1.00|dunkel|hell|0|1",
+              "slider|tooltip SM Kirlian Kohäsion|0.50|gering|hoch|-100|100",
+              "slider|tooltip SM Kirlian Unruhe|0.00|gering|hoch|0|100", "color|tooltip SM Kirlian Farbton", layer,
+              areas}},
+            {"MP_calcPixelSoftKirlian", "Kirlian Weichzeichnung", "smooth", "14",
+             {"slider|tooltip SM SoftKirlian Glättung|0.40|gering|hoch|0|25",
+              "slider|tooltip SM SoftKirlian Länge|0.495|kurz|lang|1|100",
+              "slider|tooltip SM SoftKirlian Kohäsion|0.25|gering|hoch|-100|100", layer, areas}},
+            {"MP_calcPixelFluidKirlian", "Verflüssigen", "smooth", "14",
+             {"slider|tooltip SM FluidKirlian Glättung|0.35|gering|hoch|0|25",
+              "slider|tooltip SM FluidKirlian Länge|0.748|kurz|lang|1|100",
+              "slider|tooltip SM FluidKirlian Kohäsion|0.95|gering|hoch|-100|100", layer, areas}},
+            {"MP_calcPixelBokehBlur", "Bokeh", "smooth", "14",
+             bokeh("slider|tooltip SM Bokeh Typ|0.00|idx1|idx7|68|99",
+                   "slider|tooltip SM Bokeh Leuchten|0.25|schwach|stark|0|200")},
+            {"MP_calcPixelBokehLight", "Licht-Bokeh", "smooth", "3",
+             bokeh("slider|tooltip SM Bokeh Typ|0.00|idx1|idx7|660|677",
+                   "slider|tooltip SM Bokeh Leuchten|0.625|schwach|stark|0|200")},
         },
         true);
 }

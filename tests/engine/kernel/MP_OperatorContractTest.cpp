@@ -38,7 +38,8 @@ constexpr SlotRange kTextureSlots[] = {
     {480, 497, 3}, {420, 429, 3}, {360, 391, 3},
     {900, 917, 6}, {680, 689, 3}, {630, 639, 3}, {600, 611, 3}, {720, 737, 3}, {110, 139, 6},
     {760, 767, 3}, {280, 291, 3}, {61, 67, 6, 512, 512},
-    {2, 2, 6},
+    {2, 2, 6},     {440, 471, 6}, {510, 513, 3}, {68, 99, 6},   {660, 677, 6},
+    {3, 3, 6, 64, 512}, {540, 542, 6, 36, 36},
 };
 class TextureSlotsEnvironment : public testing::Environment {
 public:
@@ -277,7 +278,9 @@ TEST(OperatorRows, SmallWindowFiltersRefuseImpossibleSizes)
                              "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover",
                              // the structure-guided sharpeners
                              "MP_calcPixelGradientSoften", "MP_calcPixelGradientHDSharpen",
-                             "MP_calcPixelGradientSharpen", "MP_calcPixelKernelSharpen", "MP_calcPixelDirSharpen"}) {
+                             "MP_calcPixelGradientSharpen", "MP_calcPixelKernelSharpen", "MP_calcPixelDirSharpen",
+                             // the wide bilateral denoisers
+                             "MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelSkySmooth"}) {
         const MP_KernelEntry* row = MP_FindKernel(name);
         ASSERT_NE(row, nullptr);
         std::vector<unsigned short> src = picture(6, 9), dst = picture(6, 10);

@@ -57,6 +57,7 @@ TEST_F(RadiusWindow, RadiusAndStepFollowTheSliderPreviewAndQuality)
     } cases[] = {
         {"raw 25: step 3, radius 24", 0.1f, 1.0f, 1, 25, 3, 24},
         {"raw 175: step 16, radius 160", 0.7f, 1.0f, 1, 175, 16, 160},
+        {"raw 125 (the colour clouds' default): step 12, radius 120", 0.5f, 1.0f, 1, 125, 12, 120},
         {"slider 0 gives radius 1", 0.0f, 1.0f, 1, 0, 1, 1},
         {"a small preview makes the radius 0, then 1", 0.5f, 0.001f, 1, 0, 1, 1},
         {"loop step 3 at radius 0 keeps step 3", 0.0f, 1.0f, 3, 0, 3, 1},

@@ -1,13 +1,19 @@
 // Shows the selective painter's painting view and overview radar on a merged bracket for a look under
-// Xvfb: brelvio_paintingview_demo <fit|1to1|max> <seconds> <picture> [<picture> ...]
+// Xvfb: brelvio_paintingview_demo <fit|1to1|max|panels> <seconds> <picture> [<picture> ...]
 // The pictures are loaded and merged by the document model; the merged picture is both the source and
 // the starting result of the real painter. A stroke is painted into the exposure mask with the add tool
 // (shown as the red overlay at half opacity), the view zooms to the mode's factor around the stroke (with
 // a small brush at the largest zoom) and the pointer rests over the picture so that the brush cursor
 // shows. Writes the window's picture to
 // $DEMO_GRAB when set.
+// "panels" shows the window's panels around the view instead (brush panel, central area, radar and
+// zoom, mask display, close button) with the state the environment asks for: DEMO_TOOL 0..6 the tool
+// (none without), DEMO_COLOUR 0..7 the overlay colour, DEMO_OVERWRITE "min" or "max" the opacity
+// overwrite, DEMO_SELECTOR a texture slot to open the texture selector with (slots 800..863 are filled
+// with generated gradients), DEMO_NARROW set: the gaps of a window narrower than 1500 pixels.
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,17 +26,25 @@
 #include "CEngineMessages.h"
 #include "CEngineSession.h"
 #include "CKernelThreads.h"
+#include "CPushButton.h"
+#include "CSePa_CentralControls.h"
 #include "CSePa_Image.h"
 #include "CSePa_ImageContainer.h"
+#include "CSePa_MainControls.h"
 #include "CSePa_MaskContainer.h"
+#include "CSePa_MaskDisplayControls.h"
+#include "CSePa_PageControls.h"
+#include "CSePa_PaintControls.h"
 #include "CSePa_PaintParam.h"
 #include "CSePa_Painter.h"
 #include "CSePa_Radar.h"
 #include "FakeContainerOwner.h"
 #include "HDRCursor.h"
 #include "ISePa_PainterOwner.h"
+#include "ISePa_PanelOwner.h"
 #include "ISePa_ViewOwner.h"
 #include "ResourcesInit.h"
+#include "TextureSlots.h"
 
 namespace {
 
@@ -104,6 +118,164 @@ private:
     CSePa_Radar m_radar;
 };
 
+void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held);
+
+// The selective painter window's panels around the real painter, wired as the window wires them.
+class PanelWindow : public QWidget, public ISePa_PainterOwner, public ISePa_PanelOwner {
+public:
+    // The mask colour the containers draw with is the mask display panel's.
+    struct ContainerOwner : FakeContainerOwner {
+        const CSePa_MaskDisplayControls* display = nullptr;
+        QColor MaskColor() const override { return display ? display->GetMaskColor() : QColor(Qt::white); }
+    };
+
+    PanelWindow(std::vector<unsigned short> merged, int w, int h, int width)
+        : m_merged(std::move(merged)), m_size(w, h), m_width(width)
+    {
+        setFixedSize(m_width, 900);
+        m_paint = new CSePa_PaintControls(this, this);
+        m_central = new CSePa_CentralControls(this, this);
+        m_main = new CSePa_MainControls(this, this);
+        m_display = new CSePa_MaskDisplayControls(this, this);
+        m_page = new CSePa_PageControls(this, this);
+        m_containerOwner.display = m_display;
+        auto* layout = new QHBoxLayout(this);
+        auto* left = new QVBoxLayout();
+        left->addWidget(m_paint);
+        left->addWidget(m_central, 1);
+        auto* right = new QVBoxLayout();
+        right->addWidget(m_main);
+        right->addWidget(m_display);
+        right->addStretch(1);
+        right->addWidget(m_page);
+        layout->addLayout(left, 1);
+        layout->addLayout(right);
+
+        CSePa_Image* view = m_central->View();
+        connect(m_paint, &CSePa_PaintControls::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(m_central, &CSePa_CentralControls::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(view, &CSePa_Image::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(m_display, &CSePa_MaskDisplayControls::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(&m_painter, &CSePa_Painter::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(&m_masks, &CSePa_MaskContainer::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(m_central, &CSePa_CentralControls::SigStopPainting, m_paint, &CSePa_PaintControls::OnStopPainting);
+        connect(view, &CSePa_Image::SigSetZoomAera, m_main->Radar(), &CSePa_Radar::OnSetZoomAera);
+        connect(m_main->Radar(), &CSePa_Radar::SigSetZoomCenter, view, &CSePa_Image::OnSetZoomCenter);
+        connect(m_main->Radar(), &CSePa_Radar::SigWheel, view, &CSePa_Image::OnWheel);
+
+        m_masks.tCreateMasks(m_size);
+        m_images.tCreateImages(m_size);
+        m_masks.tInit();
+        m_masks.OnSelectMask(Desc(Desc::eSTANDARD, Desc::eEXPOSE_POS));
+        m_masks.GetSelectedMaskParam().bActive = true;
+        m_painter.tInit();
+        m_paint->Init();
+        m_central->Init();
+        m_main->Init();
+    }
+    void OnUpdate(quint32 flags)
+    {
+        m_paint->Update();
+        m_central->Update(flags);
+        m_main->Update(flags);
+        m_display->Update(flags);
+        m_page->Update();
+    }
+    CSePa_PaintControls& Paint() { return *m_paint; }
+    CSePa_CentralControls& Central() { return *m_central; }
+    CSePa_MaskDisplayControls& Display() { return *m_display; }
+
+    Helper::SImageMetric HDRImage() const override { return metric(); }
+    Helper::SImageMetric SourceImage() const override { return metric(); }
+    CSePa_MaskContainer& MaskContainer() override { return m_masks; }
+    CSePa_ImageContainer& ImageContainer() override { return m_images; }
+    const CSePa_PaintParam& PaintParam() const override { return m_paint->GetPaintParam(); }
+    QColor MaskColor() const override { return m_display->GetMaskColor(); }
+    SSePa_Data& GetData() override { return m_data; }
+    ISePa_ViewPainter& ViewPainter() override { return m_painter; }
+    float MaskOpacity() const override { return m_display->GetMaskOpacity(); }
+    void SetPaintMode(int mode) override { m_painter.SetActive(CSePa_Painter::EMode(mode)); }
+    bool IsImageActive() const override { return m_central->IsImageActive(); }
+    CSePa_Image* PaintingView() override { return m_central ? m_central->View() : nullptr; }
+    int WindowWidth() const override { return m_width; }
+    void AcceptWindow() override { std::cout << "PanelWindow: accepted" << std::endl; }
+
+private:
+    Helper::SImageMetric metric() const
+    {
+        return Helper::SImageMetric(const_cast<unsigned short*>(m_merged.data()), m_size);
+    }
+
+    std::vector<unsigned short> m_merged;
+    Helper::CSize m_size;
+    int m_width;
+    ContainerOwner m_containerOwner;
+    CSePa_MaskContainer m_masks{&m_containerOwner};
+    CSePa_ImageContainer m_images{&m_containerOwner};
+    SSePa_Data m_data;
+    CSePa_Painter m_painter{this};
+    CSePa_PaintControls* m_paint = nullptr;
+    CSePa_CentralControls* m_central = nullptr;
+    CSePa_MainControls* m_main = nullptr;
+    CSePa_MaskDisplayControls* m_display = nullptr;
+    CSePa_PageControls* m_page = nullptr;
+};
+
+// Slots 800..863: 32 x 32 gradients, each slot its own hue.
+void fillSelectorSlots()
+{
+    for (int slot = 800; slot <= 863; ++slot) {
+        const QColor base = QColor::fromHsv((slot - 800) * 360 / 64, 200, 230);
+        TextureSlots::Fill(slot, 32, 32, 6, [base](int x, int y, unsigned rgb[3]) {
+            const double t = 0.35 + 0.65 * (x + y) / 62.0;
+            rgb[0] = unsigned(base.red() * 257 * t);
+            rgb[1] = unsigned(base.green() * 257 * t);
+            rgb[2] = unsigned(base.blue() * 257 * t);
+        });
+    }
+}
+
+int runPanels(std::vector<unsigned short> merged, int w, int h, int seconds)
+{
+    auto* window = new PanelWindow(std::move(merged), w, h, qEnvironmentVariableIsSet("DEMO_NARROW") ? 1400 : 1728);
+    window->show();
+    QTimer::singleShot(300, window, [window] {
+        window->OnUpdate(3);
+        CSePa_Image& view = *window->Central().View();
+        // A stroke with the add tool, so that the overlay shows in the chosen colour.
+        window->Paint().ToolButton(CSePa_PaintControls::eADD)->click();
+        const QRect r = view.Geometry().ImageRect();
+        const auto at = [&r](double fx, double fy) {
+            return QPoint(r.left() + int(fx * r.width()), r.top() + int(fy * r.height()));
+        };
+        sendMouse(&view, QEvent::MouseMove, at(0.25, 0.6), Qt::NoButton, Qt::NoButton);
+        sendMouse(&view, QEvent::MouseButtonPress, at(0.25, 0.6), Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 30; ++i)
+            sendMouse(&view, QEvent::MouseMove, at(0.25 + 0.4 * i / 30.0, 0.6 - 0.2 * i / 30.0), Qt::NoButton,
+                      Qt::LeftButton);
+        sendMouse(&view, QEvent::MouseButtonRelease, at(0.65, 0.4), Qt::LeftButton, Qt::NoButton);
+        window->Paint().ToolButton(CSePa_PaintControls::eADD)->click();  // released again
+        const QByteArray colour = qgetenv("DEMO_COLOUR");
+        if (!colour.isEmpty()) window->Display().ColourButton(colour.toInt())->click();
+        const QByteArray overwrite = qgetenv("DEMO_OVERWRITE");
+        if (overwrite == "min") window->Display().OnOpacityOverwriteMin();
+        if (overwrite == "max") window->Display().OnOpacityOverwriteMax();
+        const QByteArray tool = qgetenv("DEMO_TOOL");
+        if (!tool.isEmpty()) window->Paint().ToolButton(tool.toInt())->click();
+        const QByteArray selector = qgetenv("DEMO_SELECTOR");
+        if (!selector.isEmpty()) window->Central().OnOpenSelector(selector.toInt());
+        window->OnUpdate(0);
+    });
+    QTimer::singleShot(seconds * 1000 - 300, window, [window] {
+        const QByteArray grab = qgetenv("DEMO_GRAB");
+        if (!grab.isEmpty()) window->grab().save(QString::fromLocal8Bit(grab));
+    });
+    QTimer::singleShot(seconds * 1000, qApp, &QApplication::quit);
+    const int rc = qApp->exec();
+    delete window;
+    return rc;
+}
+
 void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
@@ -137,6 +309,13 @@ int main(int argc, char** argv)
         const unsigned short* p = session.MergedBuffer(&w, &h);
         if (!p) return 3;
         merged.assign(p, p + std::size_t(w) * h * 3);
+    }
+    if (mode == "panels") {
+        QIcon::setThemeName(QStringLiteral("silk"));
+        fillSelectorSlots();
+        const int rc = runPanels(std::move(merged), w, h, seconds);
+        CEngineSession::Release();
+        return rc;
     }
     auto* window = new DemoWindow(std::move(merged), w, h);
     window->show();

@@ -1,8 +1,9 @@
 #pragma once
-// The selective painter's painting view and radar over a fake window: a painter that records every
-// call the view makes (with positions) and keeps the mode and the open block as the real one does,
-// a real mask container, a source picture and a result picture of one size, and the mask opacity.
-// Header-only: the widget suites and the bench use it.
+// The selective painter's painting view, radar and panels over a fake window: a painter that records
+// every call the view makes (with positions) and keeps the mode and the open block as the real one
+// does, a real mask container, a source picture and a result picture of one size, the mask opacity,
+// and what the panels ask of the window (the tool set, whether the painting view shows, the view,
+// the window's width, accepted closes). Header-only: the widget suites and the bench use it.
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -12,7 +13,7 @@
 
 #include "CSePa_MaskContainer.h"
 #include "FakeContainerOwner.h"
-#include "ISePa_ViewOwner.h"
+#include "ISePa_PanelOwner.h"
 #include "ISePa_ViewPainter.h"
 
 class FakeViewPainter : public ISePa_ViewPainter {
@@ -83,7 +84,7 @@ private:
     }
 };
 
-class FakeViewOwner : public ISePa_ViewOwner {
+class FakeViewOwner : public ISePa_PanelOwner {
 public:
     // Source and result pictures of width x height, each of one colour (16-bit RGB).
     FakeViewOwner(int width, int height, QColor sourceColour = QColor(64, 64, 64),
@@ -101,6 +102,19 @@ public:
     {
         return Helper::SImageMetric(const_cast<unsigned short*>(source.data()), size);
     }
+    // Records the tool; 1..5 are the draw modes, 6 pick, 7 fill, anything else none.
+    void SetPaintMode(int mode) override
+    {
+        paintModes.push_back(mode);
+        fake.mode = mode >= 1 && mode <= 5 ? FakeViewPainter::eDRAW
+                    : mode == 6            ? FakeViewPainter::ePICK
+                    : mode == 7            ? FakeViewPainter::eFILL
+                                           : FakeViewPainter::eNONE;
+    }
+    bool IsImageActive() const override { return imageActive; }
+    CSePa_Image* PaintingView() override { return view; }
+    int WindowWidth() const override { return windowWidth; }
+    void AcceptWindow() override { ++accepted; }
 
     // Masks at the picture's size, open, with standard mask 0 selected.
     void OpenMasks()
@@ -126,4 +140,9 @@ public:
     FakeContainerOwner containerOwner;
     CSePa_MaskContainer masks{&containerOwner};
     float opacity = 0.5f;
+    std::vector<int> paintModes;
+    bool imageActive = true;
+    CSePa_Image* view = nullptr;
+    int windowWidth = 1728;  // 0.9 of a 1920 screen
+    int accepted = 0;
 };

@@ -1,0 +1,458 @@
+#include "MP_KirlianStreaks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
+
+#include "MP_KernelOutline.h"
+#include "MP_Params.h"
+#include "MP_Settings.h"
+
+namespace {
+
+constexpr float kToUnit = 1.5259022e-5f;  // 1 / 65535
+constexpr float kWeightOne = 16384.0f;
+constexpr int kMaxBands = 256;  // result slots of the glow maximum
+
+const MP_StreakPass& passOf(const TaskFuncParams& t) { return *static_cast<const MP_StreakPass*>(t.vparams); }
+
+std::size_t pixelIndex(int x, int y, int width)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
+unsigned short toSample(float v)
+{
+    if (!(v > 0.0f)) return 0;
+    if (v > 1.0f) return 65535;
+    return static_cast<unsigned short>(static_cast<int>(65535.0f * v));
+}
+
+int hMaxOf(const MP_StreakPass& pass)
+{
+    int h = 0;
+    for (int dy = -pass.radius; dy <= pass.radius; ++dy) h = std::max(h, pass.halfWidth[dy + MP_STREAK_MAX_RADIUS]);
+    return h;
+}
+
+float weightOf(const MP_StreakPass& pass, int j) { return pass.weight[j + MP_STREAK_MAX_HALFWIDTH]; }
+
+// Row-independent sums over the window rows dy0..dy1 of the column x: the weights and absolute
+// weights of the clipped columns, and the clipped sample counts (plain and weighted by w(dy)).
+struct ColumnTerms {
+    float* sumW;     // sum of w(dx)
+    float* sumAbsW;  // sum of |w(dx)|
+    float* countW;   // sum of count(dy) w(dy)
+    float* countAbsW;
+    float* count;
+};
+
+void fillColumnTerms(const MP_StreakPass& pass, const float* prefix, int dy0, int dy1, const ColumnTerms& out)
+{
+    const int W = pass.width;
+    for (int x = 0; x < W; ++x) {
+        float sw = 0.0f, sa = 0.0f, cw = 0.0f, ca = 0.0f, n = 0.0f;
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            const int h = pass.halfWidth[dy + MP_STREAK_MAX_RADIUS];
+            const int l = std::min(h, x), r = std::min(h, W - 1 - x);
+            sw += prefix[r] - prefix[l];
+            sa += prefix[r] + prefix[l];
+            const float cnt = static_cast<float>(l + r + 1);
+            const float wy = weightOf(pass, dy);
+            cw += cnt * wy;
+            ca += cnt * std::fabs(wy);
+            n += cnt;
+        }
+        out.sumW[x] = sw;
+        out.sumAbsW[x] = sa;
+        out.countW[x] = cw;
+        out.countAbsW[x] = ca;
+        out.count[x] = n;
+    }
+}
+
+// One deposit in fixed point (truncated); nothing for a value that is not positive.
+std::uint64_t fixedGlow(float value)
+{
+    return value > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(value) * MP_STREAK_GLOW_ONE) : 0;
+}
+
+}  // namespace
+
+void MP_setStreakWindow(MP_StreakPass& pass, int radius, const MP_Params* params)
+{
+    const int R = std::clamp(radius, 1, MP_STREAK_MAX_RADIUS);  // the tables hold offsets up to 51
+    pass.radius = R;
+    MP_Params window = *params;  // the caller's window stays as the kernel call filled it
+    MP_setKernelSuperquadricTable(R, &window);
+    for (int dy = -MP_STREAK_MAX_RADIUS; dy <= MP_STREAK_MAX_RADIUS; ++dy)
+        pass.halfWidth[dy + MP_STREAK_MAX_RADIUS] =
+            std::abs(dy) > R ? 0 : std::clamp<int>(window.lx[MP_MAX_KERNEL_HEIGHT + dy], 0, R + 1);
+    for (int j = -MP_STREAK_MAX_HALFWIDTH; j <= MP_STREAK_MAX_HALFWIDTH; ++j)
+        pass.weight[j + MP_STREAK_MAX_HALFWIDTH] =
+            j == 0 ? 0.0f : (j > 0 ? 1.0f : -1.0f) * static_cast<float>(R) / static_cast<float>(std::abs(j) + 1);
+}
+
+std::uint64_t MP_streakWorkFloats(const MP_StreakPass& pass)
+{
+    const std::uint64_t W = static_cast<std::uint64_t>(std::max(pass.width, 0));
+    const std::uint64_t hRows = static_cast<std::uint64_t>(MP_STREAK_MAX_HALFWIDTH + 1);
+    const std::uint64_t ring = static_cast<std::uint64_t>(2 * pass.radius + 1);
+    return W * (2 * hRows + 3 * ring + 10);
+}
+
+void MP_TaskPre2_calcPixelKirlian(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    const int wr = static_cast<int>(p.lumr * kWeightOne), wg = static_cast<int>(p.lumg * kWeightOne),
+              wb = static_cast<int>(p.lumb * kWeightOne);
+    const std::size_t first = pixelIndex(0, t.y_start, p.width), end = pixelIndex(0, t.y_end, p.width);
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned short* b = p.base + 3 * i;
+        p.plane[i] = static_cast<float>((wg * b[1] + wr * b[0] + wb * b[2]) >> 14) * kToUnit;
+    }
+}
+
+void MP_Task_calcPixelKirlianData(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    const int W = p.width, H = p.height, R = p.radius, hMax = hMaxOf(p);
+    const int y0 = t.y_start, y1 = t.y_end, ringRows = 2 * R + 1;
+    const std::size_t Ws = static_cast<std::size_t>(W);
+    float* work = p.work + static_cast<std::size_t>(t.task_index % std::max(1, p.workSlots)) * MP_streakWorkFloats(p);
+    float* cRows = work;                                        // C_h(x): sum of plane w(dx), |dx| <= h
+    float* bRows = cRows + Ws * (MP_STREAK_MAX_HALFWIDTH + 1);  // B_h(x): sum of plane, |dx| <= h
+    float* ringC = bRows + Ws * (MP_STREAK_MAX_HALFWIDTH + 1);  // per output row: sum of C_h(dy)
+    float* ringBw = ringC + Ws * ringRows;                      // sum of B_h(dy) w(dy)
+    float* ringB = ringBw + Ws * ringRows;                      // sum of B_h(dy)
+    float* terms = ringB + Ws * ringRows;
+    const ColumnTerms full{terms, terms + Ws, terms + 2 * Ws, terms + 3 * Ws, terms + 4 * Ws};
+    const ColumnTerms edge{terms + 5 * Ws, terms + 6 * Ws, terms + 7 * Ws, terms + 8 * Ws, terms + 9 * Ws};
+    float prefix[MP_STREAK_MAX_HALFWIDTH + 1];
+    prefix[0] = 0.0f;
+    for (int j = 1; j <= MP_STREAK_MAX_HALFWIDTH; ++j) prefix[j] = prefix[j - 1] + weightOf(p, j);
+    bool fullFilled = false;
+
+    const auto finishRow = [&](int y) {
+        const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);
+        const ColumnTerms* ct = &full;
+        if (dy0 == -R && dy1 == R) {
+            if (!fullFilled) fillColumnTerms(p, prefix, dy0, dy1, full);
+            fullFilled = true;
+        } else {
+            fillColumnTerms(p, prefix, dy0, dy1, edge);
+            ct = &edge;
+        }
+        const std::size_t ring = Ws * static_cast<std::size_t>(y % ringRows);
+        const unsigned short* b = p.base + 3 * pixelIndex(0, y, W);
+        unsigned short* g = p.gradient + 3 * pixelIndex(0, y, W);
+        for (int x = 0; x < W; ++x, b += 3, g += 3) {
+            const float D = p.lumr * (b[0] * kToUnit) + p.lumg * (b[1] * kToUnit) + p.lumb * (b[2] * kToUnit);
+            const float gx = D * ct->sumW[x] - ringC[ring + x];
+            const float gy = D * ct->countW[x] - ringBw[ring + x];
+            const float S = D * ct->count[x] - ringB[ring + x];
+            const float ax = ct->sumAbsW[x], ay = ct->countAbsW[x], n = ct->count[x];
+            const float red = ax > 0.0f ? 10.0f * gx / ax + 0.5f : gx + 0.5f;
+            const float blue = ay > 0.0f ? 10.0f * gy / ay + 0.5f : gy + 0.5f;
+            const float green = n > 0.0f ? S / (D + 0.001f) * (1.0f / n) * 0.5f + 0.5f : 0.5f;
+            g[0] = toSample(red);
+            g[1] = toSample(green);
+            g[2] = toSample(blue);
+        }
+    };
+
+    const int first = std::max(0, y0 - R), last = std::min(H - 1, y1 - 1 + R);
+    for (int yy = first; yy <= last; ++yy) {
+        const float* P = p.plane + pixelIndex(0, yy, W);
+        for (int x = 0; x < W; ++x) {
+            cRows[x] = 0.0f;
+            bRows[x] = P[x];
+        }
+        for (int h = 1; h <= hMax; ++h) {
+            const float wr = weightOf(p, h), wl = weightOf(p, -h);
+            const float* cPrev = cRows + Ws * static_cast<std::size_t>(h - 1);
+            const float* bPrev = bRows + Ws * static_cast<std::size_t>(h - 1);
+            float* c = cRows + Ws * static_cast<std::size_t>(h);
+            float* bb = bRows + Ws * static_cast<std::size_t>(h);
+            for (int x = 0; x < W; ++x) {
+                float cv = cPrev[x], bv = bPrev[x];
+                if (x + h < W) {
+                    cv += P[x + h] * wr;
+                    bv += P[x + h];
+                }
+                if (x - h >= 0) {
+                    cv += P[x - h] * wl;
+                    bv += P[x - h];
+                }
+                c[x] = cv;
+                bb[x] = bv;
+            }
+        }
+        for (int dy = -R; dy <= R; ++dy) {
+            const int y = yy - dy;
+            if (y < y0 || y >= y1) continue;
+            const int h = p.halfWidth[dy + MP_STREAK_MAX_RADIUS];
+            const float wy = weightOf(p, dy);
+            const std::size_t ring = Ws * static_cast<std::size_t>(y % ringRows);
+            const float* c = cRows + Ws * static_cast<std::size_t>(h);
+            const float* bb = bRows + Ws * static_cast<std::size_t>(h);
+            if (yy == std::max(0, y - R)) {  // the row's first window row: its sums start here
+                for (int x = 0; x < W; ++x) {
+                    ringC[ring + x] = c[x];
+                    ringBw[ring + x] = bb[x] * wy;
+                    ringB[ring + x] = bb[x];
+                }
+            } else {
+                for (int x = 0; x < W; ++x) {
+                    ringC[ring + x] += c[x];
+                    ringBw[ring + x] += bb[x] * wy;
+                    ringB[ring + x] += bb[x];
+                }
+            }
+        }
+        if (yy < H - 1) {
+            if (yy - R >= y0 && yy - R < y1) finishRow(yy - R);
+        } else {
+            for (int y = std::max(y0, H - 1 - R); y < y1; ++y) finishRow(y);
+        }
+    }
+}
+
+void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    const int W = p.width, H = p.height;
+    int M = 0;
+    if (p.I0 >= 0.0001f)
+        for (float v = p.I0; v >= 0.0001f && M < 5000; v *= p.q) ++M;
+    if (M == 0) return;
+    const float spread = std::pow(static_cast<float>(W) * static_cast<float>(H), 0.25f) * 0.5f * 5000.0f;
+    const bool curved = std::fabs(p.c) >= 0.001f || p.u >= 0.001f;
+    for (int y = t.y_start; y < t.y_end; ++y)
+        for (int x = 0; x < W; ++x) {
+            const std::size_t i = pixelIndex(x, y, W);
+            const unsigned short* g = p.gradient + 3 * i;
+            const float L = (2.0f * std::fabs(g[1] * kToUnit - 0.5f) - 0.005f) * spread;
+            if (L < 1.0f) continue;
+            const float steps = std::min(L, static_cast<float>(M));
+            const int n = static_cast<int>(steps);
+            const unsigned short* b = p.base + 3 * i;
+            float K[3] = {b[0] * kToUnit, b[1] * kToUnit, b[2] * kToUnit};
+            const float step[3] = {(p.tint[0] - K[0]) / steps, (p.tint[1] - K[1]) / steps, (p.tint[2] - K[2]) / steps};
+            float I = p.I0;
+            float dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
+            float dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
+            // Deposits into one cell in a row are summed here and added at once when the walk moves on:
+            // each is still converted on its own, so the sums stay exact.
+            std::uint64_t* pending = nullptr;
+            std::uint64_t sum[3] = {0, 0, 0};
+            const auto flush = [&] {
+                if (pending)
+                    for (int c = 0; c < 3; ++c)
+                        if (sum[c])
+                            std::atomic_ref<std::uint64_t>(pending[c]).fetch_add(sum[c], std::memory_order_relaxed);
+                sum[0] = sum[1] = sum[2] = 0;
+            };
+            const auto deposit = [&](int X, int Y) {
+                std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
+                if (cell != pending) {
+                    flush();
+                    pending = cell;
+                }
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] += fixedGlow(K[c] * I);
+                    K[c] += step[c];
+                }
+                I *= p.q;
+            };
+            if (curved) {
+                float px = static_cast<float>(x), py = static_cast<float>(y);
+                for (int k = 0;;) {
+                    const int X = static_cast<int>(px), Y = static_cast<int>(py);
+                    deposit(X, Y);
+                    if (++k >= n) break;
+                    const std::size_t at = pixelIndex(X, Y, W);
+                    const unsigned short* gp = p.gradient + 3 * at;
+                    dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
+                    px += dx;
+                    if (static_cast<int>(px) < 0 || static_cast<int>(px) > W - 1) break;
+                    dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
+                    py += dy;
+                    if (static_cast<int>(py) < 0 || static_cast<int>(py) > H - 1) break;
+                }
+            } else {
+                for (int k = 0; k < n; ++k) {
+                    const int X = static_cast<int>(static_cast<float>(x) + static_cast<float>(k) * dx);
+                    if (X < 0 || X > W - 1) break;
+                    const int Y = static_cast<int>(static_cast<float>(y) + static_cast<float>(k) * dy);
+                    if (Y < 0 || Y > H - 1) break;
+                    deposit(X, Y);
+                }
+            }
+            flush();
+        }
+}
+
+namespace {
+
+// The rows of a merge: per span the source in the unit range, the effect from effect(x, y, o, e, n)
+// and the store (full: layer blend with the geometry opacity when in use; reduced: clamped).
+template <class Effect>
+void mergeRows(const TaskFuncParams& t, bool full, bool withGeometry, Effect&& effect)
+{
+    const MP_StreakPass& p = passOf(t);
+    alignas(64) float o[3 * MP_OPERATOR_SPAN];
+    alignas(64) float e[3 * MP_OPERATOR_SPAN];
+    alignas(64) float g[MP_OPERATOR_SPAN];
+    const std::size_t ss = static_cast<std::size_t>(p.sourceStride), ds = static_cast<std::size_t>(p.destinationStride);
+    for (int y = t.y_start; y < t.y_end; ++y)
+        for (int x0 = 0; x0 < p.width; x0 += MP_OPERATOR_SPAN) {
+            const int n = std::min(MP_OPERATOR_SPAN, p.width - x0);
+            const std::size_t i = pixelIndex(x0, y, p.width);
+            const unsigned short* s = p.source + i * ss;
+            unsigned short* d = p.destination + i * ds;
+            int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
+            if (withGeometry) {
+                cover = MP_calcGeometryRowOpacity(y, x0, x0 + n, p.params, g);
+                if (!(cover & MP_GEO_COVER_SOME)) {
+                    MP_copySpanSource(s, p.sourceStride, d, p.destinationStride, n);
+                    continue;
+                }
+            }
+            MP_loadSpan(s, p.sourceStride, n, o);
+            effect(x0, y, o, e, n);
+            if (full)
+                MP_storeSpanFull(s, p.sourceStride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, n, p.layer, d,
+                                 p.destinationStride);
+            else
+                MP_storeSpanReduced(e, n, d, p.destinationStride);
+        }
+}
+
+template <bool Clamp>
+void additiveEffect(const MP_StreakPass& p, int x0, int y, float* e, int n)
+{
+    const std::size_t i = pixelIndex(x0, y, p.width);
+    const unsigned short* b = p.base + 3 * i;
+    const std::uint64_t* glow = p.glow + 3 * i;
+    for (int k = 0; k < 3 * n; ++k) {
+        const float v = p.f * (b[k] * kToUnit) + static_cast<float>(glow[k]) * p.glowScale;
+        e[k] = Clamp ? std::min(1.0f, v) : v;
+    }
+}
+
+void alphaEffect(const MP_StreakPass& p, int x0, int y, const float* o, float* e, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const float* g = p.columnGlow + 3 * pixelIndex(y, x0 + k, p.height);
+        const float* S = o + 3 * k;
+        const float a = (p.f * (g[0] + g[1] + g[2]) + 1.0f) / (S[0] + S[1] + S[2] + 1.0f);
+        for (int c = 0; c < 3; ++c) e[3 * k + c] = S[c] + p.f * g[c] * a;
+    }
+}
+
+}  // namespace
+
+void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    mergeRows(t, true, p.geometry,
+              [&p](int x0, int y, const float*, float* e, int n) { additiveEffect<true>(p, x0, y, e, n); });
+}
+
+void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    mergeRows(t, false, false,
+              [&p](int x0, int y, const float*, float* e, int n) { additiveEffect<false>(p, x0, y, e, n); });
+}
+
+void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    mergeRows(t, true, false, [&p](int x0, int y, const float* o, float* e, int n) { alphaEffect(p, x0, y, o, e, n); });
+}
+
+void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    mergeRows(t, false, false,
+              [&p](int x0, int y, const float* o, float* e, int n) { alphaEffect(p, x0, y, o, e, n); });
+}
+
+void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams t)
+{
+    const MP_StreakPass& p = passOf(t);
+    mergeRows(t, true, false, [&p](int x0, int y, const float* o, float* e, int n) {
+        for (int k = 0; k < n; ++k) {
+            const float a = p.columnGlow[pixelIndex(y, x0 + k, p.height)];
+            float keep = 1.0f - std::sqrt(3.0f * a);
+            float w = 1.0f - keep;
+            if (!(keep >= 0.0f)) {  // dense smoke (or a negative density's NaN) shows the colour alone
+                keep = 0.0f;
+                w = 1.0f;
+            }
+            for (int c = 0; c < 3; ++c) e[3 * k + c] = o[3 * k + c] * keep + p.colour[c] * w;
+        }
+    });
+}
+
+int MP_runStreakRows(MP_TaskFunc task, MP_StreakPass& pass)
+{
+    return MP_RunBandsOneBatch(task, MP_PassRecord(pass), pass.height);
+}
+
+int MP_runStreakData(MP_StreakPass& pass)
+{
+    const int slots = std::max(1, MP_UI_GetIdealThreadCount());
+    const std::uint64_t floats = MP_streakWorkFloats(pass) * static_cast<std::uint64_t>(slots);
+    const std::unique_ptr<float[]> work(new (std::nothrow) float[floats]);
+    if (!work) return MP_OUTOFMEMORY;
+    pass.work = work.get();
+    pass.workSlots = slots;
+    const int status = MP_RunBandsInBatches(MP_Task_calcPixelKirlianData, MP_PassRecord(pass), pass.height,
+                                            MP_BatchCount(pass.height, slots), nullptr, nullptr);
+    pass.work = nullptr;
+    pass.workSlots = 0;
+    return status;
+}
+
+int MP_runStreakWalk(MP_TaskFunc task, void* record, int rows, int rowsPerTask)
+{
+    const int threads = std::max(1, MP_UI_GetIdealThreadCount());
+    const int batches = std::max(1, rows / (threads * std::max(1, rowsPerTask)));
+    TaskFuncParams base{};
+    base.vparams = record;
+    // Walks differ in length from row to row: four bands a thread keep every thread busy to a batch's end.
+    int start = 0;
+    for (int i = 1; i <= batches; ++i) {
+        const int end = i == batches ? rows : static_cast<int>(static_cast<double>(i) / batches * rows);
+        if (end <= start) continue;
+        if (const int status = MP_RunBands(task, base, end - start, 4 * threads, start); status != MP_SUCCESS)
+            return status;
+        MP_ReportProgress(static_cast<float>(end) / static_cast<float>(rows));
+        start = end;
+    }
+    return MP_SUCCESS;
+}
+
+int MP_streakGlowMaximum(const MP_StreakPass& pass, std::uint64_t* maximum)
+{
+    std::uint64_t largest[kMaxBands] = {};
+    const int bands = std::clamp(MP_UI_GetIdealThreadCount(), 1, kMaxBands);
+    const TaskFuncParams base = MP_PassRecord(const_cast<MP_StreakPass&>(pass), largest);
+    const int status = MP_RunBands(
+        [](TaskFuncParams t) {
+            const MP_StreakPass& p = passOf(t);
+            std::uint64_t m = 0;
+            const std::size_t end = 3 * pixelIndex(0, t.y_end, p.width);
+            for (std::size_t i = 3 * pixelIndex(0, t.y_start, p.width); i < end; ++i) m = std::max(m, p.glow[i]);
+            static_cast<std::uint64_t*>(t.src)[t.task_index] = m;
+        },
+        base, pass.height, bands);
+    *maximum = *std::max_element(largest, largest + bands);
+    return status;
+}
