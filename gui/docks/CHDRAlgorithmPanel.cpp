@@ -97,7 +97,8 @@ void CHDRAlgorithmPanel::Attach(HDROperatorDockWidget* dock)
     }
     const QSignalBlocker block(m_pHDRAlgorithmComboBox);
     m_pHDRAlgorithmComboBox->clear();
-    for (int i = 0; i < dock->GetHDRAlgorithmAmount(); ++i) m_pHDRAlgorithmComboBox->addItem(dock->GetHDRAlgorithmText(i));
+    for (int i = 0; i < dock->GetHDRAlgorithmAmount(); ++i)
+        m_pHDRAlgorithmComboBox->addItem(dock->GetHDRAlgorithmText(i));
     m_pHDRAlgorithmComboBox->setMaxVisibleItems(dock->GetHDRAlgorithmAmount() + 1);
 }
 
