@@ -82,6 +82,21 @@ void CPostProcessingDockHost::SetAllFilmTypes(int index)
     if (m_parts.filmTypes) m_parts.filmTypes(index);
 }
 
+void CPostProcessingDockHost::PrepareMerge()
+{
+    if (m_parts.prepareMerge) m_parts.prepareMerge();
+}
+
+void CPostProcessingDockHost::DeGhost(bool full)
+{
+    if (m_parts.deGhost) m_parts.deGhost(full);
+}
+
+void CPostProcessingDockHost::RerunMerge()
+{
+    if (m_parts.rerunMerge) m_parts.rerunMerge();
+}
+
 bool CPostProcessingDockHost::PointerOverPicture() const
 {
     const HDRImagePreview* view = m_parts.preview ? m_parts.preview() : nullptr;

@@ -28,6 +28,9 @@ public:
         std::function<void(const SStructureHandOver&)> structure;  // the presets dock's SetAllStructureData
         std::function<void(float, float)> greyScale;               // the presets dock's SetAllGreyScale
         std::function<void(int)> filmTypes;                        // the presets dock's SetAllFilmTypes
+        std::function<void()> prepareMerge;                        // snapshot, then the operator into the series
+        std::function<void(bool)> deGhost;                         // DeGhostFull / DeGhostErase without a merge
+        std::function<void()> rerunMerge;                          // UpdateHDRForced(false)
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -47,6 +50,9 @@ public:
     void SetAllStructureData(const SStructureHandOver& data) override;
     void SetAllGreyScale(float hue, float intensity) override;
     void SetAllFilmTypes(int index) override;
+    void PrepareMerge() override;
+    void DeGhost(bool full) override;
+    void RerunMerge() override;
     bool PointerOverPicture() const override;
     bool PostProcessedViewShown() const override;
     void SendToImportApplication() override;

@@ -339,7 +339,20 @@ void HDRMainWindow::takeRegisteredWindows()
         },
         [this](int index) {
             if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->SetAllFilmTypes(index);
-        }});
+        },
+        [this] {
+            if (!series()) return;
+            series()->RememberState();
+            copyMergeOperatorToSeries();
+        },
+        [this](bool full) {
+            if (full)
+                DeGhostFull(false);
+            else
+                DeGhostErase(false);
+        },
+        [this] { UpdateHDRForced(false); }});
+    d->m_pPostProcessingDockWidget->SetMergeOperatorDock(d->m_pHDROperatorDock);
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetHostHandBack(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetButtonStyler([this](QPushButton* b, bool green) {

@@ -88,6 +88,7 @@ bool HDRMainWindow::newProject()
         d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
         d->m_pPostProcessingDockWidget->ResetRadarLabel();
         d->m_pPostProcessingDockWidget->ClearRadarLabel();
+        d->m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
     }
     updateDockWidgets(eNO_DOCK);
     d->m_pInfoDockWidget->EnableFixedSize(false);

@@ -52,6 +52,12 @@ public:
     virtual void SetAllStructureData(const SStructureHandOver& data) = 0;
     virtual void SetAllGreyScale(float hue, float intensity) = 0;
     virtual void SetAllFilmTypes(int index) = 0;
+    // A change of the merge from the post-processing dock: the series' change snapshot and the merge-operator
+    // dock's operator and settings taken into the series (nothing without a series); the manual weight maps
+    // recomputed (full) or erased without a merge; the merge run again (nothing without a series).
+    virtual void PrepareMerge() = 0;
+    virtual void DeGhost(bool full) = 0;
+    virtual void RerunMerge() = 0;
     // True while the mouse pointer is over the image view's picture.
     virtual bool PointerOverPicture() const = 0;
     // True while the post-processed result is on screen (the window's "Tonemapping/Post-Processing" view).

@@ -95,11 +95,25 @@ public:
     // Writes the profile; false (reported to the user) when it could not be written.
     bool SaveProfile(const QString& path);
     // Loads a profile silently (no signal, no merge); returns the operator row. A missing or unreadable
-    // file is reported and changes nothing.
+    // file is reported, changes nothing and returns -1.
     int LoadProfile(const QString& path);
     int IsProfileCompatible(const QString& path) const;
     void FillFusionProfileComboBox();
     QString ProfilesFolder() const;
+    // What the post-processing dock's copy of the fusion choices shows: the two mode buttons' tool tips, the
+    // metric label's text, the metric entries and their tool tip, every profile entry (0 "Profil auswählen", 1 the
+    // separator, then the names), and whether de-ghosting is on.
+    QString FusionButtonToolTip(bool integral) const;
+    QString MetricLabelText() const;
+    QStringList MetricEntries() const;
+    QString MetricToolTip() const;
+    QStringList ProfileEntries() const;
+    bool DeGhostOn() const;
+    // The fusion combo (0 discrete, 1 integral), the metric and the profile entry, set without this dock's
+    // signals.
+    void SetFusionIndexSilently(int index);
+    void SetMetricIndexSilently(int index);
+    void SetProfileIndexSilently(int index);
 
     // ----- Projects and the export area -----
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;

@@ -238,8 +238,52 @@ int HDROperatorDockWidget::LoadProfile(const QString& path)
         applySettings(s, false);
     } else {
         inform(tr("Profil laden"), tr("Das Profil '%1' kann nicht gelesen werden.").arg(path), kSmallButtons);
+        return -1;
     }
     return m_pOperatorList->currentRow();
+}
+
+QString HDROperatorDockWidget::FusionButtonToolTip(bool integral) const
+{
+    return (integral ? m_pHDR64Button : m_pHDR32Button)->toolTip();
+}
+
+QString HDROperatorDockWidget::MetricLabelText() const { return m_pScenarioLabel->text(); }
+
+QStringList HDROperatorDockWidget::MetricEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_pMetricComboBox->count(); ++i) entries << m_pMetricComboBox->itemText(i);
+    return entries;
+}
+
+QString HDROperatorDockWidget::MetricToolTip() const { return m_pMetricComboBox->toolTip(); }
+
+QStringList HDROperatorDockWidget::ProfileEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_pFusionProfileComboBox->count(); ++i) entries << m_pFusionProfileComboBox->itemText(i);
+    return entries;
+}
+
+bool HDROperatorDockWidget::DeGhostOn() const { return m_pDeGhostGroupBox->isChecked(); }
+
+void HDROperatorDockWidget::SetFusionIndexSilently(int index)
+{
+    const QSignalBlocker block(m_pFusionComboBox);
+    m_pFusionComboBox->setCurrentIndex(index);
+}
+
+void HDROperatorDockWidget::SetMetricIndexSilently(int index)
+{
+    const QSignalBlocker block(m_pMetricComboBox);
+    m_pMetricComboBox->setCurrentIndex(index);
+}
+
+void HDROperatorDockWidget::SetProfileIndexSilently(int index)
+{
+    const QSignalBlocker block(m_pFusionProfileComboBox);
+    m_pFusionProfileComboBox->setCurrentIndex(index);
 }
 
 bool HDROperatorDockWidget::SaveProfile(const QString& path)

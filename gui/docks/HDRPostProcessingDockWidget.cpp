@@ -22,6 +22,7 @@
 #include "CExpertInfoPanel.h"
 #include "CFilmTypePanel.h"
 #include "CGrainPanel.h"
+#include "CHDRAlgorithmPanel.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
@@ -110,13 +111,16 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     // The sections of panels that other classes fill in stand in the column from the start, so that the modes
     // show and hide them in their places.
     step("InitializeFusionProfileArea", [this] {
-        m_pFusionProfileSection =
-            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "HDR-Fusions Profile"),
-                            "tooltip HDR-Fusions Profile", true, false);
+        m_pFusionProfileSection = new CFusionProfilePanel(Content());
+        ContentLayout()->addWidget(m_pFusionProfileSection);
+        connectMergeChanges(m_pFusionProfileSection);
     });
     step("InitializeHDRAlgorithmArea", [this] {
-        m_pHDRAlgorithmSection = addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "HDR Algorithmen"),
-                                                 "tooltip HDR Algorithmen", true, true);
+        m_pHDRAlgorithmSection = new CHDRAlgorithmPanel(Content());
+        ContentLayout()->addWidget(m_pHDRAlgorithmSection);
+        connectMergeChanges(m_pHDRAlgorithmSection);
+        connect(m_pFusionProfileSection, &CFusionProfilePanel::profileOperatorChosen, m_pHDRAlgorithmSection,
+                &CHDRAlgorithmPanel::SetAlgorithmIndexSilently);
     });
     step("InitializeExpertInfoArea", [this] {
         m_pExpertInfoSection = new CExpertInfoPanel(Content());

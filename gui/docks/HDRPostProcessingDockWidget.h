@@ -28,6 +28,7 @@
 #include "COperatorStack.h"
 #include "CSliderAnimation.h"
 #include "HDRDockWidget.h"
+#include "IFusionMirror.h"
 
 class CColourSpacePanel;
 class CColourTonesPanel;
@@ -35,6 +36,9 @@ class CDocumentSession;
 class CExpertInfoPanel;
 class CExportToHostPanel;
 class CFilmTypePanel;
+class CFusionProfilePanel;
+class CHDRAlgorithmPanel;
+class HDROperatorDockWidget;
 class CGrainPanel;
 class CGreyConversionPanel;
 class CLightEffectPanel;
@@ -70,7 +74,7 @@ class CDoubleSpinBox;
 class QLineEditExt;
 }  // namespace GUI
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, private COperatorCatalogue::IBuilder {
+class HDRPostProcessingDockWidget : public HDRDockWidget, private COperatorCatalogue::IBuilder, public IFusionMirror {
     Q_OBJECT
 public:
     // The widgets of one page; element k of an array belongs to the k-th control of its kind in document order.
@@ -133,6 +137,18 @@ public:
     CFilmTypePanel* FilmTypePanel() const { return m_pFilmTypeSection; }
     CGrainPanel* GrainPanel() const { return m_pGrainSection; }
     CExpertInfoPanel* ExpertInfoPanel() const { return m_pExpertInfoSection; }
+    CHDRAlgorithmPanel* HDRAlgorithmPanel() const { return m_pHDRAlgorithmSection; }
+    CFusionProfilePanel* FusionProfilePanel() const { return m_pFusionProfileSection; }
+    // The merge-operator dock whose fusion choices the two merge panels copy and write back into (null: none);
+    // the dock becomes its fusion mirror.
+    void SetMergeOperatorDock(HDROperatorDockWidget* dock);
+    // A new project: the profile choice back to "Profil auswählen".
+    void FusionProfileComboBoxSetToIndexZero();
+    // The merge-operator dock's fusion choices, mirrored into the merge panels without their signals.
+    void SetFusionState(bool integral) override;
+    void SetMetricIndex(int index) override;
+    void SetProfileIndex(int index) override;
+    void FillProfiles() override;
     // The information panel's rows from the state of the panels it watches.
     void RecalcExpertInfoArea();
     // The structure state for the batch window and project loading: none of these hands anything over or
@@ -214,6 +230,10 @@ public:
     void UpdatePostProcessing(bool recalculate, bool panelChange);
     void Resize();
 
+protected:
+    // Each time the dock shows, the algorithm combo follows the merge-operator dock's current row silently.
+    void showEvent(QShowEvent* event) override;
+
 signals:
     // The window recalculates the current preset (its updateCurrentPostProcessing).
     void postProcessingRequested();
@@ -268,6 +288,7 @@ private:
     void greyScaleChanged(float hue, float intensity);
     void filmTypeChosen(int index);
     void watchSpecialFunctions();
+    void connectMergeChanges(QObject* panel);
     // A collapsible section of the content, 285 wide at most.
     HDRCollapsible* addSection(const QString& header, const char* toolTipKey);
     void InitializeTonemappingPostprocessList(QWidget* parent);
@@ -305,8 +326,8 @@ private:
     QPushButton* m_pExpertModeButton = nullptr;
     CExportToHostPanel* m_pExportPanel = nullptr;
     CRadarMagnifierPanel* m_pRadarPanel = nullptr;
-    CPanelSection* m_pFusionProfileSection = nullptr;
-    CPanelSection* m_pHDRAlgorithmSection = nullptr;
+    CFusionProfilePanel* m_pFusionProfileSection = nullptr;
+    CHDRAlgorithmPanel* m_pHDRAlgorithmSection = nullptr;
     CExpertInfoPanel* m_pExpertInfoSection = nullptr;
     CColourSpacePanel* m_pColourSpacePanel = nullptr;
     CGreyConversionPanel* m_pGreyConversionSection = nullptr;

@@ -13,6 +13,8 @@
 #include "CExportToHostPanel.h"
 #include "CFilmTypePanel.h"
 #include "CGrainPanel.h"
+#include "CHDRAlgorithmPanel.h"
+#include "HDROperatorDockWidget.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
@@ -240,6 +242,47 @@ void HDRPostProcessingDockWidget::watchSpecialFunctions()
     m_pExpertInfoSection->Watch(
         I::eFractalGrain, [grain] { return grain->FraktalResetButton()->isEnabled(); },
         [grain] { grain->FraktalResetButton()->click(); });
+}
+
+void HDRPostProcessingDockWidget::connectMergeChanges(QObject* panel)
+{
+    auto* p = static_cast<CMergeChangeRequests*>(panel);
+    connect(p, &CMergeChangeRequests::previewsStopRequested, this, [this] { host().StopAllPreviews(); });
+    connect(p, &CMergeChangeRequests::mergePreparationRequested, this, [this] { host().PrepareMerge(); });
+    connect(p, &CMergeChangeRequests::deGhostRequested, this, [this](bool full) { host().DeGhost(full); });
+    connect(p, &CMergeChangeRequests::mergeRerunRequested, this, [this] {
+        host().RerunMerge();
+        UpdatePostProcessing(true, true);
+        host().CreateAllPreviews();
+    });
+}
+
+void HDRPostProcessingDockWidget::SetMergeOperatorDock(HDROperatorDockWidget* dock)
+{
+    m_pHDRAlgorithmSection->Attach(dock);
+    m_pFusionProfileSection->Attach(dock);
+    if (!dock) return;
+    dock->SetFusionMirror(this);
+    dock->SetHdrFusionButtonState();  // mirrors the fusion kind into the panel
+}
+
+void HDRPostProcessingDockWidget::FusionProfileComboBoxSetToIndexZero()
+{
+    m_pFusionProfileSection->FusionProfileComboBoxSetToIndexZero();
+}
+
+void HDRPostProcessingDockWidget::SetFusionState(bool integral) { m_pHDRAlgorithmSection->SetFusionState(integral); }
+
+void HDRPostProcessingDockWidget::SetMetricIndex(int index) { m_pHDRAlgorithmSection->SetMetricIndex(index); }
+
+void HDRPostProcessingDockWidget::SetProfileIndex(int index) { m_pFusionProfileSection->SetProfileIndex(index); }
+
+void HDRPostProcessingDockWidget::FillProfiles() { m_pFusionProfileSection->FillFusionProfileComboBox(); }
+
+void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
+{
+    HDRDockWidget::showEvent(event);
+    m_pHDRAlgorithmSection->ShowCurrentOperator();
 }
 
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() { m_pExpertInfoSection->RecalcExpertInfoArea(); }

@@ -42,6 +42,9 @@ public:
     void SetAllStructureData(const SStructureHandOver&) override {}
     void SetAllGreyScale(float, float) override {}
     void SetAllFilmTypes(int) override {}
+    void PrepareMerge() override {}
+    void DeGhost(bool) override {}
+    void RerunMerge() override {}
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
 };

@@ -4002,6 +4002,34 @@
         <source>keine Sonderfunktionen aktiv</source>
         <translation>keine Sonderfunktionen aktiv</translation>
     </message>
+    <message>
+        <source>Algorithmus</source>
+        <translation>Algorithmus</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Alle Metriken im Vergleich zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR-Algorithmen Browser Button</source>
+        <translation>Alle HDR-Algorithmen im Vergleich zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>Der Algorithmus, mit dem die Belichtungen zusammengefügt werden</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Alle Fusions-Profile im Vergleich zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Ein gespeichertes Fusions-Profil laden</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

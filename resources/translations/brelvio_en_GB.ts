@@ -4002,6 +4002,34 @@
         <source>keine Sonderfunktionen aktiv</source>
         <translation>no special functions on</translation>
     </message>
+    <message>
+        <source>Algorithmus</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Choose a profile</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Show every metric side by side</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR-Algorithmen Browser Button</source>
+        <translation>Show every HDR algorithm side by side</translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>The algorithm that merges the exposures</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Show every fusion profile side by side</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Load a saved fusion profile</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

@@ -4002,6 +4002,34 @@
         <source>keine Sonderfunktionen aktiv</source>
         <translation>aucune fonction spéciale active</translation>
     </message>
+    <message>
+        <source>Algorithmus</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Comparer toutes les métriques</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR-Algorithmen Browser Button</source>
+        <translation>Comparer tous les algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>L&apos;algorithme qui fusionne les expositions</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Comparer tous les profils de fusion</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Charger un profil de fusion enregistré</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
@@ -22,6 +23,7 @@
 #include "CExportToHostPanel.h"
 #include "CFilmTypePanel.h"
 #include "CGrainPanel.h"
+#include "CHDRAlgorithmPanel.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
@@ -31,6 +33,7 @@
 #include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
+#include "HDROperatorDockWidget.h"
 #include "HDRSlider.h"
 #include "IHostHandBack.h"
 #include "ILuminanceAutoMode.h"
@@ -81,6 +84,9 @@ public:
         log << "grey";
     }
     void SetAllFilmTypes(int index) override { log << QString("film %1").arg(index); }
+    void PrepareMerge() override { log << "prepare"; }
+    void DeGhost(bool full) override { log << (full ? "deghost full" : "deghost erase"); }
+    void RerunMerge() override { log << "merge"; }
     bool PointerOverPicture() const override { return pointerOver; }
     bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
@@ -451,6 +457,99 @@ TEST_F(PostProcessingPanels, APresetMadeCurrentTakesTheGreyFilterAndTheFilmType)
     EXPECT_FLOAT_EQ(other.m_fGreyScaleSaturation, 100.0f / 300.0f);
     EXPECT_EQ(other.m_iFilmTyp, film);
     d.dock->SetCurrentPostProcessing(&d.preset);
+}
+
+TEST_F(PostProcessingPanels, TheMergePanelsChangeTheMergeThroughTheOperatorDock)
+{
+    Dock d;
+    HDROperatorDockWidget op(d.session, d.prompt, nullptr);
+    auto* deGhost = op.findChild<QGroupBox*>(QStringLiteral("deGhostGroup"));
+    ASSERT_NE(deGhost, nullptr);
+    d.dock->SetMergeOperatorDock(&op);
+    CHDRAlgorithmPanel* a = d.dock->HDRAlgorithmPanel();
+    CFusionProfilePanel* f = d.dock->FusionProfilePanel();
+    // Copied from the operator dock: the seven metrics, every operator.
+    ASSERT_EQ(a->MetricComboBox()->count(), 7);
+    EXPECT_EQ(a->MetricComboBox()->itemText(0), op.MetricEntries()[0]);
+    EXPECT_EQ(a->MetricComboBox()->itemText(6), op.MetricEntries()[6]);
+    ASSERT_EQ(a->AlgorithmComboBox()->count(), op.GetHDRAlgorithmAmount());
+    ASSERT_GE(op.GetHDRAlgorithmAmount(), 3);
+    EXPECT_TRUE(a->IntegralButton()->isChecked());
+    EXPECT_FALSE(a->DiscreteButton()->isChecked());
+    // No profile: "Profil auswählen" and the separator only, the group hidden.
+    EXPECT_EQ(f->ProfileComboBox()->count(), 2);
+    EXPECT_FALSE(d.shown(f));
+    ASSERT_TRUE(QDir().mkpath(op.ProfilesFolder()));
+    deGhost->setChecked(false);
+    ASSERT_TRUE(op.SaveProfile(op.ProfilesFolder() + "Abend.pfp"));  // de-ghosting off
+    ASSERT_TRUE(op.SaveProfile(op.ProfilesFolder() + "Weg.pfp"));    // removed below, after it was listed
+    op.FillFusionProfileComboBox();
+    d.dock->FillProfiles();  // as the operator dock does after saving or importing
+    ASSERT_EQ(f->ProfileComboBox()->count(), 4);
+    EXPECT_TRUE(d.shown(f));
+    op.SetOperatorByIndex(0);
+
+    // A profile: loaded, the algorithm follows silently, the series prepared, de-ghosting on before and off in
+    // the profile erases the painted weights, then the merge and the post-processing again.
+    deGhost->setChecked(true);
+    d.window.log.clear();
+    a->SetAlgorithmIndexSilently(0);
+    f->ProfileComboBox()->setCurrentIndex(2);
+    EXPECT_EQ(d.window.log, (QStringList{"prepare", "deghost erase", "stop", "merge", "recalc", "create"}));
+    const int row = op.GetCurrentHDRAlgorithmIndex();
+    EXPECT_EQ(a->AlgorithmComboBox()->currentIndex(), row);
+    EXPECT_FALSE(op.DeGhostOn());
+    // "Profil auswählen": nothing loaded, nothing recalculated, the operator dock's combo follows.
+    d.window.log.clear();
+    f->ProfileComboBox()->setCurrentIndex(0);
+    EXPECT_TRUE(d.window.log.isEmpty());
+    EXPECT_EQ(op.Settings().op, row);
+    // A profile that cannot be read: reported by the operator dock, the merge kept, the choice back where it was.
+    ASSERT_TRUE(QFile::remove(op.ProfilesFolder() + "Weg.pfp"));
+    d.prompt.Script({0});
+    f->ProfileComboBox()->setCurrentIndex(3);
+    EXPECT_TRUE(d.window.log.isEmpty()) << d.window.log.join(", ").toStdString();
+    EXPECT_EQ(f->ProfileComboBox()->currentIndex(), 0);
+    EXPECT_EQ(op.Settings().op, row);
+
+    // The algorithm: the previews stop before the merge is prepared.
+    d.window.log.clear();
+    a->AlgorithmComboBox()->setCurrentIndex(row == 1 ? 2 : 1);
+    EXPECT_EQ(d.window.log, (QStringList{"stop", "prepare", "merge", "recalc", "create"}));
+    EXPECT_EQ(op.GetCurrentHDRAlgorithmIndex(), row == 1 ? 2 : 1);
+    // The metric: the operator dock first, then the previews stop; no preparation.
+    d.window.log.clear();
+    ASSERT_NE(a->MetricComboBox()->currentIndex(), 4);
+    a->MetricComboBox()->setCurrentIndex(4);
+    EXPECT_EQ(op.Settings().metric, 4);
+    EXPECT_EQ(d.window.log, (QStringList{"stop", "merge", "recalc", "create"}));
+    // The checked fusion button changes nothing; the discrete one hides the metric controls, the integral one
+    // shows label and combo but not the browser button.
+    d.window.log.clear();
+    a->IntegralButton()->click();
+    EXPECT_TRUE(a->IntegralButton()->isChecked());
+    EXPECT_EQ(op.Settings().fusion, 1);
+    EXPECT_TRUE(d.window.log.isEmpty());
+    a->DiscreteButton()->click();
+    EXPECT_EQ(op.Settings().fusion, 0);
+    EXPECT_FALSE(a->IntegralButton()->isChecked());
+    EXPECT_FALSE(d.shown(a->MetricLabel()));
+    EXPECT_FALSE(d.shown(a->MetricComboBox()));
+    EXPECT_EQ(d.window.log, (QStringList{"stop", "merge", "recalc", "create"}));
+    a->IntegralButton()->click();
+    EXPECT_TRUE(d.shown(a->MetricLabel()));
+    EXPECT_TRUE(d.shown(a->MetricComboBox()));
+    EXPECT_FALSE(d.shown(a->MetricBrowserButton()));
+    // The operator dock's own changes come back without a recalculation.
+    d.window.log.clear();
+    d.dock->SetMetricIndex(6);
+    EXPECT_EQ(a->MetricComboBox()->currentIndex(), 6);
+    op.SetOperatorByIndex(0);
+    d.dock->show();  // showing the dock takes the operator dock's row
+    EXPECT_EQ(a->AlgorithmComboBox()->currentIndex(), 0);
+    EXPECT_TRUE(d.window.log.isEmpty());
+    d.dock->SetMergeOperatorDock(nullptr);  // the operator dock goes first
+    op.SetFusionMirror(nullptr);
 }
 
 TEST_F(PostProcessingPanels, ColourSpaceChoicesSetTheEngineAndTheOptions)

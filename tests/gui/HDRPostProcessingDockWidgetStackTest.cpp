@@ -68,6 +68,9 @@ struct RecordingHost : IPostProcessingDockHost {
     void SetAllStructureData(const SStructureHandOver&) override {}
     void SetAllGreyScale(float, float) override {}
     void SetAllFilmTypes(int) override {}
+    void PrepareMerge() override {}
+    void DeGhost(bool) override {}
+    void RerunMerge() override {}
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
 };
