@@ -114,3 +114,12 @@ void CPostProcessingDockHost::SendToImportApplication()
 }
 
 bool CPostProcessingDockHost::CloseMainWindow() { return m_parts.closeWindow && m_parts.closeWindow(); }
+
+void CPostProcessingDockHost::StoreUndoPoint()
+{
+    if (m_parts.undoPoint) m_parts.undoPoint();
+}
+
+bool CPostProcessingDockHost::PresetsShown() const { return m_parts.presetsShown && m_parts.presetsShown(); }
+
+bool CPostProcessingDockHost::RunStencilWindow() { return m_parts.stencilWindow && m_parts.stencilWindow(); }

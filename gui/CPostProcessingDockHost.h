@@ -31,6 +31,9 @@ public:
         std::function<void()> prepareMerge;                        // snapshot, then the operator into the series
         std::function<void(bool)> deGhost;                         // DeGhostFull / DeGhostErase without a merge
         std::function<void()> rerunMerge;                          // UpdateHDRForced(false)
+        std::function<void()> undoPoint;                           // the window's SetUndo
+        std::function<bool()> presetsShown;                        // the presets dock exists and is visible
+        std::function<bool()> stencilWindow;                       // CStencilPainter::Show on the result buffer
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -53,6 +56,9 @@ public:
     void PrepareMerge() override;
     void DeGhost(bool full) override;
     void RerunMerge() override;
+    void StoreUndoPoint() override;
+    bool PresetsShown() const override;
+    bool RunStencilWindow() override;
     bool PointerOverPicture() const override;
     bool PostProcessedViewShown() const override;
     void SendToImportApplication() override;

@@ -96,3 +96,10 @@ bool CSeriesWindowsLink::applyStencils(unsigned short* image, QSize size)
     if (QThread::currentThread() == thread() && m_hooks.stencils) m_lastStencils = m_hooks.stencils();
     return CStencilPictures::ApplyAll(m_lastStencils, image, size.width(), size.height());
 }
+
+bool CSeriesWindowsLink::selectivePainterOptimizerOn() const
+{
+    if (QThread::currentThread() == thread() && m_hooks.painterOptimizer)
+        m_bLastPainterOptimizer = m_hooks.painterOptimizer();
+    return m_bLastPainterOptimizer;
+}

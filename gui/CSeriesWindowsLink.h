@@ -41,6 +41,8 @@ public:
         std::function<GrainState()> grainState;
         // The dock's operator catalogue (fixed once the dock is built): whether there is one, and whether it
         // offers a kernel; a preset's operators outside it are left out.
+        // The selective painter's optimizer switch: the painting before the optimizer's final pass.
+        std::function<bool()> painterOptimizer;
         std::function<bool()> hasCatalogue;
         std::function<bool(const QString&)> kernelInCatalogue;
         // The retouch window's clone stencils, packed (a run on another thread gets those read last here).
@@ -68,6 +70,7 @@ public:
     float filmTypeGraining() const override { return filmLook().graining; }
     bool filmType(int index, float values[25]) const override;
     GrainState grainState() const override;
+    bool selectivePainterOptimizerOn() const override;
     bool hasOperatorCatalogue() const override { return m_hooks.hasCatalogue && m_hooks.hasCatalogue(); }
     bool isKernelInCatalogue(const QString& kernel) const override;
     bool applyStencils(unsigned short* image, QSize size) override;
@@ -85,6 +88,7 @@ private:
     mutable SFilmLook m_lastFilmLook;
     mutable const CFilmTypes* m_pFilmTypes = nullptr;
     mutable GrainState m_lastGrain;
+    mutable bool m_bLastPainterOptimizer = false;
     SStencilRawData m_lastStencils;
     ISeriesWindows* m_pPrevious = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CRestorePoints.h"
+#include "CStencilPainter.h"
 #include "CStyleSheetCodes.h"
 #include "CWindowRegistry.h"
 #include "HDRCursor.h"
@@ -351,7 +352,15 @@ void HDRMainWindow::takeRegisteredWindows()
             else
                 DeGhostErase(false);
         },
-        [this] { UpdateHDRForced(false); }});
+        [this] { UpdateHDRForced(false); },
+        [this] { setUndo(); },
+        [this] { return d->m_pPresetsDockWidget && d->m_pPresetsDockWidget->isVisible(); },
+        [this] {
+            auto* window = qobject_cast<CStencilPainter*>(d->m_pStencilPainter);
+            int w = 0, h = 0;
+            unsigned short* buffer = GetActualPPBuffer(&w, &h);
+            return window && buffer && window->Show(buffer, static_cast<unsigned>(w), static_cast<unsigned>(h));
+        }});
     d->m_pPostProcessingDockWidget->SetMergeOperatorDock(d->m_pHDROperatorDock);
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetHostHandBack(d->m_pPostProcessingDockHost.get());

@@ -89,6 +89,7 @@ bool HDRMainWindow::newProject()
         d->m_pPostProcessingDockWidget->ResetRadarLabel();
         d->m_pPostProcessingDockWidget->ClearRadarLabel();
         d->m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
+        d->m_pPostProcessingDockWidget->ResetSelectivePainterArea();
     }
     updateDockWidgets(eNO_DOCK);
     d->m_pInfoDockWidget->EnableFixedSize(false);

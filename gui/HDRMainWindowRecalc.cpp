@@ -103,6 +103,9 @@ void HDRMainWindow::installSeriesLink()
         const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
         return dock && dock->GrainPanel() ? dock->GrainPanel()->State() : IPostProcessingEnvironment::GrainState();
     };
+    hooks.painterOptimizer = [this] {
+        return d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->SelectivePainterOptimizerOn();
+    };
     hooks.hasCatalogue = [this] { return d->m_pPostProcessingDockWidget != nullptr; };
     hooks.kernelInCatalogue = [this](const QString& kernel) {
         return d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->IsKernelInWidgetList(kernel);

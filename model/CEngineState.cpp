@@ -111,3 +111,11 @@ void CEngineState::SetFilmTypeAfterMode(int mode) { MP_UI_SetFilmTypeAfterPPMode
 void CEngineState::SetRandomSeed(int seed) { MP_UI_SetRandomSeed(seed); }
 
 int CEngineState::Rand() { return MP_rand(); }
+
+int CEngineState::SelectiveCalcMode() { return MP_UI_GetPPSelectiveCalcMode(); }
+
+void CEngineState::SetSelectiveCalcMode(int mode) { MP_UI_SetPPSelectiveCalcMode(mode); }
+
+int CEngineState::StencilCopyMode() { return MP_UI_GetPPStencilCopyMode(); }
+
+void CEngineState::SetStencilCopyMode(int mode) { MP_UI_SetPPStencilCopyMode(mode); }

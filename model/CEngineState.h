@@ -85,5 +85,10 @@ public:
     static void SetFilmTypeAfterMode(int mode);
     // The engine's one random generator: its seed, and one draw (0..32767) that advances it.
     static void SetRandomSeed(int seed);
+    // Whether post-processing applies the selective painting / the clone stencils (1) or not (0).
+    static int SelectiveCalcMode();
+    static void SetSelectiveCalcMode(int mode);
+    static int StencilCopyMode();
+    static void SetStencilCopyMode(int mode);
     static int Rand();
 };

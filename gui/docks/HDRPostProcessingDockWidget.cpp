@@ -23,6 +23,7 @@
 #include "CFilmTypePanel.h"
 #include "CGrainPanel.h"
 #include "CHDRAlgorithmPanel.h"
+#include "CRetouchPanels.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
@@ -182,14 +183,24 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
         connect(m_pGrainSection, &CGrainPanel::recalculationRequested, this, &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeSelectivePainter", [this] {
-        m_pSelectivePainterSection =
-            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "lokale Anpassungen"),
-                            "tooltip SelectivePainter", false, true);
+        m_pSelectivePainterSection = new CSelectivePainterPanel(Content());
+        ContentLayout()->addWidget(m_pSelectivePainterSection);
+        connect(m_pSelectivePainterSection->ActiveButton(), &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked);
+        connect(m_pSelectivePainterSection->OptimizerButton(), &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked);
+        // The painter window itself is not in the program yet: its open button waits for it.
+        m_pSelectivePainterSection->OpenButton()->setEnabled(false);
+        ResetSelectivePainterArea();
+        SetSelectiveCalcModefromButton();
     });
     step("InitializeStencilPainter", [this] {
-        m_pStencilSection =
-            addPanelSection(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Kratzer/Sensorverunreinigungen"),
-                            "tooltip Kratzer & Sensorfehler", false, true);
+        m_pStencilSection = new CStencilPanel(Content());
+        ContentLayout()->addWidget(m_pStencilSection);
+        connect(m_pStencilSection->ActiveButton(), &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::stencilActiveButtonClicked);
+        connect(m_pStencilSection->OpenButton(), &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::stencilOpenButtonClicked);
     });
     step("InitializeWebAnimArea", [this] {
         m_pWebAnimationPanel = new CWebAnimationPanel(Content());

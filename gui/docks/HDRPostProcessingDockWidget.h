@@ -38,6 +38,8 @@ class CExportToHostPanel;
 class CFilmTypePanel;
 class CFusionProfilePanel;
 class CHDRAlgorithmPanel;
+class CSelectivePainterPanel;
+class CStencilPanel;
 class HDROperatorDockWidget;
 class CGrainPanel;
 class CGreyConversionPanel;
@@ -139,6 +141,15 @@ public:
     CExpertInfoPanel* ExpertInfoPanel() const { return m_pExpertInfoSection; }
     CHDRAlgorithmPanel* HDRAlgorithmPanel() const { return m_pHDRAlgorithmSection; }
     CFusionProfilePanel* FusionProfilePanel() const { return m_pFusionProfileSection; }
+    CSelectivePainterPanel* SelectivePainterPanel() const { return m_pSelectivePainterSection; }
+    CStencilPanel* StencilPanel() const { return m_pStencilSection; }
+    // The selective painter's switches: optimizer off and painting on (a new project; the engine mode is not
+    // touched); the engine's selective calculation and stencil copy modes from the switches.
+    void ResetSelectivePainterArea();
+    void SetSelectiveCalcModefromButton();
+    void SetStencilActiveModefromButton();
+    // Whether the pipeline applies the selective painting before the optimizer's final pass.
+    bool SelectivePainterOptimizerOn() const;
     // The merge-operator dock whose fusion choices the two merge panels copy and write back into (null: none);
     // the dock becomes its fusion mirror.
     void SetMergeOperatorDock(HDROperatorDockWidget* dock);
@@ -272,6 +283,10 @@ public slots:
     void sliderButtonPressed();
     void updateAllLayerIcons();
     void geometryButtonPressed();
+    void selectivePainterActiveButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void stencilActiveButtonClicked();
+    void stencilOpenButtonClicked();
 
 private:
     void BeginEntry(int index, const COperatorCatalogue::SEntry& entry) override;
@@ -339,8 +354,8 @@ private:
     COptimizerAssistant m_optimizer;
     CColourTonesPanel* m_pColourTonesPanel = nullptr;
     CGrainPanel* m_pGrainSection = nullptr;
-    CPanelSection* m_pSelectivePainterSection = nullptr;
-    CPanelSection* m_pStencilSection = nullptr;
+    CSelectivePainterPanel* m_pSelectivePainterSection = nullptr;
+    CStencilPanel* m_pStencilSection = nullptr;
     CWebAnimationPanel* m_pWebAnimationPanel = nullptr;
 
     // Lists, filters and search.

@@ -14,6 +14,10 @@
 #include "CFilmTypePanel.h"
 #include "CGrainPanel.h"
 #include "CHDRAlgorithmPanel.h"
+#include "CDocumentSession.h"
+#include "CEngineState.h"
+#include "COptionsStore.h"
+#include "CRetouchPanels.h"
 #include "HDROperatorDockWidget.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
@@ -283,6 +287,80 @@ void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
 {
     HDRDockWidget::showEvent(event);
     m_pHDRAlgorithmSection->ShowCurrentOperator();
+}
+
+void HDRPostProcessingDockWidget::ResetSelectivePainterArea()
+{
+    m_pSelectivePainterSection->OptimizerButton()->setChecked(false);
+    m_pSelectivePainterSection->ActiveButton()->setChecked(true);
+}
+
+void HDRPostProcessingDockWidget::SetSelectiveCalcModefromButton()
+{
+    CEngineState::SetSelectiveCalcMode(m_pSelectivePainterSection->ActiveButton()->isChecked() ? 1 : 0);
+}
+
+void HDRPostProcessingDockWidget::SetStencilActiveModefromButton()
+{
+    CEngineState::SetStencilCopyMode(m_pStencilSection->ActiveButton()->isChecked() ? 1 : 0);
+}
+
+bool HDRPostProcessingDockWidget::SelectivePainterOptimizerOn() const
+{
+    return m_pSelectivePainterSection->OptimizerButton()->isChecked();
+}
+
+void HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked()
+{
+    SetSelectiveCalcModefromButton();
+    UpdatePostProcessing(true, true);
+}
+
+void HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked()
+{
+    m_pSelectivePainterSection->ActiveButton()->setChecked(true);
+    SetSelectiveCalcModefromButton();
+    UpdatePostProcessing(true, true);
+}
+
+void HDRPostProcessingDockWidget::stencilActiveButtonClicked()
+{
+    SetStencilActiveModefromButton();
+    UpdatePostProcessing(true, true);
+}
+
+void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
+{
+    IPostProcessingDockHost& h = host();
+    if (m_session.Options().m_bAutoUndoStencil) h.StoreUndoPoint();
+    h.CountUsage(QStringLiteral("m_iStencilWindowOpened"));
+    // The window works on the preview-size result without stencils.
+    const int stencilMode = CEngineState::StencilCopyMode();
+    CEngineState::SetStencilCopyMode(0);
+    const bool preview = h.PreviewMode();
+    if (preview)
+        UpdatePostProcessing(true, true);
+    else
+        h.TogglePreviewMode();
+    h.ProcessEvents();
+    const bool presets = h.PresetsShown();
+    if (presets) h.StopAllPreviews();
+    CEngineState::SetStencilCopyMode(stencilMode);
+    const bool confirmed = h.RunStencilWindow();
+    m_pStencilSection->ActiveButton()->setChecked(true);
+    SetStencilActiveModefromButton();
+    // Also without a confirmation the buffer size goes back and the result is computed with the stencils again:
+    // the view would otherwise keep the result the window was shown on.
+    CPostProcessing* preset = CurrentPostProcessing();
+    if (confirmed && preset) {
+        preset->m_bRecalcRequested = true;
+        preset->m_bParametersChanged = true;
+    }
+    if (h.PreviewMode() == preview)
+        UpdatePostProcessing(false, false);
+    else
+        h.TogglePreviewMode();
+    if (presets) h.CreateAllPreviews();
 }
 
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() { m_pExpertInfoSection->RecalcExpertInfoArea(); }

@@ -4030,6 +4030,34 @@
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Ein gespeichertes Fusions-Profil laden</translation>
     </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Masken malen, die Anpassungen auf Bildbereiche beschränken</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Lokale Anpassungen anwenden oder nicht</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Lokale Anpassungen vor der letzten Optimierung anwenden</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster Öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Kratzer und Sensorflecken mit Stempeln entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Die Stempelkorrekturen anwenden oder nicht</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

@@ -4030,6 +4030,34 @@
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Load a saved fusion profile</translation>
     </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Paint masks that limit adjustments to parts of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Apply the local adjustments or not</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Apply the local adjustments before the optimizer&apos;s last pass</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open the retouch window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Remove scratches and sensor dust with clone stencils</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Apply the clone stencils or not</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

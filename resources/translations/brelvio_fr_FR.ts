@@ -4030,6 +4030,34 @@
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Charger un profil de fusion enregistré</translation>
     </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Ouvrir les retouches locales</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Peindre des masques qui limitent les retouches à des zones de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Appliquer ou non les retouches locales</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Appliquer les retouches locales avant la dernière optimisation</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de retouche</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Supprimer rayures et poussières avec des tampons</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Appliquer ou non les tampons de correction</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

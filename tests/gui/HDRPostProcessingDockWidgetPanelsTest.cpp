@@ -27,9 +27,11 @@
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
+#include "COptionsStore.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CRadarMagnifierPanel.h"
+#include "CRetouchPanels.h"
 #include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
 #include "GuiTestMain.h"
@@ -53,6 +55,9 @@ class RecordingWindow : public IPostProcessingDockHost, public IHostHandBack, pu
 public:
     QStringList log;
     bool pointerOver = false;
+    bool preview = false;
+    bool presetsShown = true;
+    bool confirmStencils = true;
     bool postProcessedView = true;
     int sends = 0, closes = 0;
     bool closeAccepted = true;
@@ -60,9 +65,7 @@ public:
     QList<SStructureHandOver> structure;
     QList<std::pair<float, float>> grey;
 
-    bool PreviewMode() const override { return false; }
-    void TogglePreviewMode() override {}
-    void CountUsage(const QString&) override {}
+    void CountUsage(const QString& key) override { log << key; }
     void MarkDocumentChanged() override {}
     void SetPreviewText(const QString&) override {}
     void RepaintPreview() override {}
@@ -87,6 +90,20 @@ public:
     void PrepareMerge() override { log << "prepare"; }
     void DeGhost(bool full) override { log << (full ? "deghost full" : "deghost erase"); }
     void RerunMerge() override { log << "merge"; }
+    void StoreUndoPoint() override { log << "undo"; }
+    bool PresetsShown() const override { return presetsShown; }
+    bool RunStencilWindow() override
+    {
+        log << QString("stencil window at %1, stencils %2").arg(preview ? "preview" : "full").arg(
+                   CEngineState::StencilCopyMode());
+        return confirmStencils;
+    }
+    bool PreviewMode() const override { return preview; }
+    void TogglePreviewMode() override
+    {
+        preview = !preview;
+        log << (preview ? "preview on" : "preview off");
+    }
     bool PointerOverPicture() const override { return pointerOver; }
     bool PostProcessedViewShown() const override { return postProcessedView; }
     void SendToImportApplication() override { ++sends; }
@@ -550,6 +567,72 @@ TEST_F(PostProcessingPanels, TheMergePanelsChangeTheMergeThroughTheOperatorDock)
     EXPECT_TRUE(d.window.log.isEmpty());
     d.dock->SetMergeOperatorDock(nullptr);  // the operator dock goes first
     op.SetFusionMirror(nullptr);
+}
+
+TEST_F(PostProcessingPanels, RetouchSwitchesAndTheStencilWindowsRoundTrip)
+{
+    const int selective = CEngineState::SelectiveCalcMode(), stencils = CEngineState::StencilCopyMode();
+    CEngineState::SetStencilCopyMode(1);
+    Dock d;
+    CSelectivePainterPanel* painter = d.dock->SelectivePainterPanel();
+    CStencilPanel* stencil = d.dock->StencilPanel();
+    // After construction: painting on, its optimizer off, stencils on.
+    EXPECT_TRUE(painter->ActiveButton()->isChecked());
+    EXPECT_FALSE(painter->OptimizerButton()->isChecked());
+    EXPECT_EQ(CEngineState::SelectiveCalcMode(), 1);
+    EXPECT_TRUE(stencil->ActiveButton()->isChecked());
+    EXPECT_EQ(CEngineState::StencilCopyMode(), 1);
+    // The optimizer button while painting is off switches painting on.
+    painter->ActiveButton()->click();
+    EXPECT_EQ(CEngineState::SelectiveCalcMode(), 0);
+    d.window.log.clear();
+    painter->OptimizerButton()->click();
+    EXPECT_TRUE(painter->ActiveButton()->isChecked());
+    EXPECT_EQ(CEngineState::SelectiveCalcMode(), 1);
+    EXPECT_TRUE(d.dock->SelectivePainterOptimizerOn());
+    EXPECT_EQ(d.window.log, QStringList{"recalc"});
+    stencil->ActiveButton()->click();
+    EXPECT_EQ(CEngineState::StencilCopyMode(), 0);
+
+    struct Case {
+        const char* name;
+        bool preview, confirm, autoUndo, presets;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"full size, confirmed: preview size for the window and back", false, true, false, true,
+         {"m_iStencilWindowOpened", "preview on", "stop", "stencil window at preview, stencils 0", "preview off",
+          "create"}},
+        {"preview size: kept, recalculated", true, true, false, true,
+         {"m_iStencilWindowOpened", "recalc", "stop", "stencil window at preview, stencils 0", "recalc", "create"}},
+        {"not confirmed: back to full size all the same", false, false, false, true,
+         {"m_iStencilWindowOpened", "preview on", "stop", "stencil window at preview, stencils 0", "preview off",
+          "create"}},
+        {"undo point first; a hidden presets dock is left alone", true, false, true, false,
+         {"undo", "m_iStencilWindowOpened", "recalc", "stencil window at preview, stencils 0", "recalc"}},
+    };
+    const bool undo = d.session.Options().m_bAutoUndoStencil;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.window.preview = c.preview;
+        d.window.confirmStencils = c.confirm;
+        d.window.presetsShown = c.presets;
+        d.session.Options().m_bAutoUndoStencil = c.autoUndo;
+        stencil->ActiveButton()->setChecked(false);
+        CEngineState::SetStencilCopyMode(0);
+        d.window.log.clear();
+        stencil->OpenButton()->click();
+        EXPECT_EQ(d.window.log, c.log);
+        EXPECT_EQ(d.window.preview, c.preview);
+        // Opening the window leaves the stencils switched on, confirmed or not.
+        EXPECT_TRUE(stencil->ActiveButton()->isChecked());
+        EXPECT_EQ(CEngineState::StencilCopyMode(), 1);
+        EXPECT_EQ(d.preset.m_bParametersChanged, c.confirm || c.preview);  // the preview-size recalculation marks it too
+        d.preset.m_bParametersChanged = false;
+    }
+    d.session.Options().m_bAutoUndoStencil = undo;
+    CEngineState::SetSelectiveCalcMode(selective);
+    CEngineState::SetStencilCopyMode(stencils);
 }
 
 TEST_F(PostProcessingPanels, ColourSpaceChoicesSetTheEngineAndTheOptions)

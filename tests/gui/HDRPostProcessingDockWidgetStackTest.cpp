@@ -71,6 +71,9 @@ struct RecordingHost : IPostProcessingDockHost {
     void PrepareMerge() override {}
     void DeGhost(bool) override {}
     void RerunMerge() override {}
+    void StoreUndoPoint() override {}
+    bool PresetsShown() const override { return false; }
+    bool RunStencilWindow() override { return false; }
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
 };
