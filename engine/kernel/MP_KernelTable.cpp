@@ -88,11 +88,14 @@
 #include "MP_RGBTransform.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
+#include "MP_Rain.h"
+#include "MP_Reflection.h"
 #include "MP_Relief.h"
 #include "MP_Retinex.h"
 #include "MP_ShakeReduction.h"
 #include "MP_Sharpen.h"
 #include "MP_SoftContrast.h"
+#include "MP_Stars.h"
 #include "MP_Straighten.h"
 #include "MP_StructureLight.h"
 #include "MP_StructureTone.h"
@@ -489,15 +492,15 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Popart), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Posterize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(Psycho), .layerRow = 4, .geometryRow = 5, .splineRow = 3},
-    {MP_UNBUILT(Rain), .geometryRow = 5},
-    {MP_UNBUILT(Reflection), .geometryRow = 5},
+    {MP_BUILT(Rain), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(Reflection), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(SinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(Snow), .geometryRow = 4},
     {MP_UNBUILT(SoapBubbles), .geometryRow = 6},
     {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(Stars), .geometryRow = 6},
+    {MP_BUILT(Stars), .layerRow = 5, .geometryRow = 6},
     {MP_UNBUILT(ThemeMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_UNBUILT(TiltFog), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(UnderWater), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
