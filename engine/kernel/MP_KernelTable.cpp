@@ -22,6 +22,7 @@
 #include "MP_Border.h"
 #include "MP_BrushStrokes.h"
 #include "MP_BubbleTea.h"
+#include "MP_Bubbles.h"
 #include "MP_ChalkDrawing.h"
 #include "MP_ChrominanceHD.h"
 #include "MP_ColorBalance.h"
@@ -94,6 +95,7 @@
 #include "MP_Retinex.h"
 #include "MP_ShakeReduction.h"
 #include "MP_Sharpen.h"
+#include "MP_Snow.h"
 #include "MP_SoftContrast.h"
 #include "MP_Stars.h"
 #include "MP_Straighten.h"
@@ -461,7 +463,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(WaveDistort), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
     // Painting and light effects (44)
     {MP_BUILT(AddReflector), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
-    {MP_UNBUILT(AirBubbles), .geometryRow = 6},
+    {MP_BUILT(AirBubbles), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(ChalkPaint), .layerRow = 6, .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
@@ -497,8 +499,8 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(SinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Snow), .geometryRow = 4},
-    {MP_UNBUILT(SoapBubbles), .geometryRow = 6},
+    {MP_BUILT(Snow), .layerRow = 3, .geometryRow = 4},
+    {MP_BUILT(SoapBubbles), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(Stars), .layerRow = 5, .geometryRow = 6},
     {MP_UNBUILT(ThemeMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
