@@ -103,6 +103,7 @@
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
+#include "MP_TiltFog.h"
 #include "MP_TimeLooks.h"
 #include "MP_ToneCalibration.h"
 #include "MP_ToneMapFattal.h"
@@ -504,7 +505,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
     {MP_BUILT(Stars), .layerRow = 5, .geometryRow = 6},
     {MP_UNBUILT(ThemeMosaik), .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(TiltFog), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(TiltFog), .layerRow = 6, .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(UnderWater), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(WaxPaint), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 30},
 };
