@@ -75,6 +75,7 @@
 #include "MP_Mandelbrot.h"
 #include "MP_MaskedLuminanceHD.h"
 #include "MP_Mirrors.h"
+#include "MP_Moon.h"
 #include "MP_Morphology.h"
 #include "MP_MotionBlur.h"
 #include "MP_MotionDeblur.h"
@@ -480,7 +481,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LightPaint), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Moon), .geometryRow = 7},
+    {MP_BUILT(Moon), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(Oelbild), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Oilpaint), .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
