@@ -453,7 +453,7 @@ def bubble(rng, w, h, k):  # a soap bubble on black: iridescent thin-film rings,
     hue = np.mod(film, 1.0)
     rim = np.clip((r - 0.6) / 0.37, 0.0, 1.0) ** 3
     light = np.clip(1.0 - np.hypot(u + 0.35, v + 0.4) / 0.22, 0.0, 1.0) ** 2
-    val = np.clip(0.12 + 0.75 * rim + light, 0.0, 1.0) * inside
+    val = np.clip(0.03 + 0.8 * rim + light, 0.0, 1.0) * inside  # a thin film: dark inside, bright at the rim
     red, green, blue = hsv(hue, 0.65 * (1.0 - light), val)
     return tuple(np.clip(c + light * inside, 0.0, 1.0) for c in (red, green, blue))
 
@@ -468,7 +468,7 @@ def snow(rng, w, h, k):  # green: 8 flake shapes x 10 depth levels in 64 x 64 ce
         half = (cell - 2 * o) / 2.0  # the window [o, 64 - o) the flake covers at level d
         blur = 1.0 + 0.35 * (9 - d)  # near flakes (level 0) are soft, far ones small and crisp
         for a in range(8):
-            rr = np.hypot(cx, cy) / max(half, 1.0)
+            rr = np.hypot(cx, cy) / max(0.45 * half, 1.0)  # a flake takes the middle of its window
             ang = np.arctan2(cy, cx) + a * 0.4
             arms = 0.55 + 0.45 * np.abs(np.cos(3.0 * ang)) ** (2 + a % 3)
             disc = 0.3 + 0.1 * (a - 4)  # shapes 4 .. 7: round flakes of growing size
@@ -476,7 +476,7 @@ def snow(rng, w, h, k):  # green: 8 flake shapes x 10 depth levels in 64 x 64 ce
             out[d * cell:(d + 1) * cell, a * cell:(a + 1) * cell] = g
         mask = periodic_noise(rng, cell, cell, 4)
         fade = np.clip(1.0 - np.hypot(cx, cy) / 31.5, 0.0, 1.0)
-        out[d * cell:(d + 1) * cell, 8 * cell:9 * cell] = np.clip(0.3 + 0.7 * mask, 0.0, 1.0) * fade
+        out[d * cell:(d + 1) * cell, 8 * cell:9 * cell] = np.clip((mask - 0.35) / 0.65, 0.0, 1.0) * fade  # sparse soft spots
     return grey(out)
 
 
