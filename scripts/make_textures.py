@@ -43,6 +43,7 @@ TEXTURES = [
     ("2d_pbrush%02d.dat", 1, 32, 440, (64, 64), 16, "brushstamp"),
     ("2d_chalk%02d.dat", 1, 4, 510, (512, 512), 8, "chalkpaper"),
     ("2d_theme%02d.dat", 1, 3, 540, (384, 384), 16, "theme"),
+    ("2d_bubble%d.dat", 1, 6, 40, (128, 128), 16, "bubble"),
     # group "Addon/textures_an", loaded after the 2d group
     ("an_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
     ("an_Staub%02d.dat", 1, 7, 61, (512, 512), 16, "dust"),
@@ -68,6 +69,10 @@ TEXTURES = [
     # lens apertures of the bokeh blurs
     ("bo_aperture%02d.dat", 1, 32, 68, (64, 64), 16, "aperture"),
     ("li_aperture%02d.dat", 1, 18, 660, (64, 64), 16, "aperture"),
+    # weather and sky: the snow flake atlas, the moon, the fog structures
+    ("nat_snow.dat", 1, 1, 32, (576, 640), 16, "snow"),
+    ("nat_moon.dat", 1, 1, 1, (1000, 1000), 8, "moon"),
+    ("nat_fog%02d.dat", 1, 8, 520, (512, 512), 8, "fog"),
     # always loaded
     ("gr_grain%02d.dat", 1, 18, 900, (64, 64), 16, "grain"),
 ]
@@ -514,6 +519,59 @@ def theme(rng, w, h, k):  # 6 x 6 small pictures: leaves (k 0), stones (k 1), fa
     return tuple(out)
 
 
+def bubble(rng, w, h, k):  # a soap bubble on black: iridescent thin-film rings, a bright rim and a highlight
+    x, y = grid(w, h)
+    u, v = (x + 0.5) / w * 2.0 - 1.0, (y + 0.5) / h * 2.0 - 1.0
+    r = np.hypot(u, v)
+    inside = np.clip((0.97 - r) / 0.03, 0.0, 1.0)
+    film = r * r * (3.0 + k) + 0.4 * periodic_noise(rng, w, h, 3) + 0.15 * k
+    hue = np.mod(film, 1.0)
+    rim = np.clip((r - 0.6) / 0.37, 0.0, 1.0) ** 3
+    light = np.clip(1.0 - np.hypot(u + 0.35, v + 0.4) / 0.22, 0.0, 1.0) ** 2
+    val = np.clip(0.03 + 0.8 * rim + light, 0.0, 1.0) * inside  # a thin film: dark inside, bright at the rim
+    red, green, blue = hsv(hue, 0.65 * (1.0 - light), val)
+    return tuple(np.clip(c + light * inside, 0.0, 1.0) for c in (red, green, blue))
+
+
+def snow(rng, w, h, k):  # green: 8 flake shapes x 10 depth levels in 64 x 64 cells, then a column of 10 masks
+    cell = 64
+    out = np.zeros((h, w), np.float32)
+    cx, cy = grid(cell, cell)
+    cx, cy = cx - 31.5, cy - 31.5
+    for d in range(10):
+        o = 3 * d
+        half = (cell - 2 * o) / 2.0  # the window [o, 64 - o) the flake covers at level d
+        blur = 1.0 + 0.35 * (9 - d)  # near flakes (level 0) are soft, far ones small and crisp
+        for a in range(8):
+            rr = np.hypot(cx, cy) / max(0.45 * half, 1.0)  # a flake takes the middle of its window
+            ang = np.arctan2(cy, cx) + a * 0.4
+            arms = 0.55 + 0.45 * np.abs(np.cos(3.0 * ang)) ** (2 + a % 3)
+            disc = 0.3 + 0.1 * (a - 4)  # shapes 4 .. 7: round flakes of growing size
+            g = np.clip((np.where(a < 4, arms, disc) - rr) * half / blur, 0.0, 1.0)
+            out[d * cell:(d + 1) * cell, a * cell:(a + 1) * cell] = g
+        mask = periodic_noise(rng, cell, cell, 4)
+        fade = np.clip(1.0 - np.hypot(cx, cy) / 31.5, 0.0, 1.0)
+        out[d * cell:(d + 1) * cell, 8 * cell:9 * cell] = np.clip((mask - 0.35) / 0.65, 0.0, 1.0) * fade  # sparse soft spots
+    return grey(out)
+
+
+def moon(rng, w, h, k):  # the moon's face: grey plains, darker seas and craters with bright rims
+    x, y = grid(w, h)
+    ground = 0.55 + 0.2 * periodic_noise(rng, w, h, 6) - 0.25 * (periodic_noise(rng, w, h, 2) > 0.62)
+    shade = np.zeros((h, w), np.float32)
+    for _ in range(90):
+        px, py, r = rng.uniform(0, w), rng.uniform(0, h), rng.uniform(0.004, 0.06) * w
+        d = np.hypot(x - px, y - py) / r
+        shade += np.where(d < 1.0, -0.18 * (1.0 - d * d), 0.0) + np.where(np.abs(d - 1.0) < 0.12, 0.15, 0.0)
+    return grey(np.clip(ground + shade + 0.05 * periodic_noise(rng, w, h, 60), 0.05, 1.0))
+
+
+def fog(rng, w, h, k):  # green: the structure of a fog bank, soft billows repeating across the tile
+    coarse = periodic_noise(rng, w, h, [3, 4, 6, 2, 5, 8, 3, 4][k % 8])
+    fine = periodic_noise(rng, w, h, [12, 16, 24, 10, 20, 30, 8, 40][k % 8])
+    return grey(np.clip(0.2 + 0.8 * normalised(0.7 * coarse + 0.3 * fine), 0.0, 1.0))
+
+
 DRAW = {
     "fabric": fabric, "crack": crack, "linen": linen, "stone": stone, "paper": paper, "metal": metal,
     "wave": wave, "puzzle": puzzle, "vignette": vignette, "obscura": obscura, "frame": frame, "motif": motif,
@@ -521,6 +579,7 @@ DRAW = {
     "lightborder": lightborder, "leak": leak, "firework": firework, "spot": spot, "scene": scene,
     "structure": structure, "aperture": aperture, "cubes": cubes, "theme": theme,
     "brushstamp": brushstamp, "chalkpaper": chalkpaper,
+    "bubble": bubble, "snow": snow, "moon": moon, "fog": fog,
 }
 
 

@@ -22,6 +22,7 @@
 #include "MP_Border.h"
 #include "MP_BrushStrokes.h"
 #include "MP_BubbleTea.h"
+#include "MP_Bubbles.h"
 #include "MP_ChalkDrawing.h"
 #include "MP_ChrominanceHD.h"
 #include "MP_ColorBalance.h"
@@ -75,6 +76,7 @@
 #include "MP_Mandelbrot.h"
 #include "MP_MaskedLuminanceHD.h"
 #include "MP_Mirrors.h"
+#include "MP_Moon.h"
 #include "MP_Morphology.h"
 #include "MP_Mosaics.h"
 #include "MP_MotionBlur.h"
@@ -92,16 +94,21 @@
 #include "MP_RGBTransform.h"
 #include "MP_Prepare.h"
 #include "MP_RAWGeometry.h"
+#include "MP_Rain.h"
+#include "MP_Reflection.h"
 #include "MP_Relief.h"
 #include "MP_Retinex.h"
 #include "MP_ShakeReduction.h"
 #include "MP_Sharpen.h"
+#include "MP_Snow.h"
 #include "MP_SoftContrast.h"
+#include "MP_Stars.h"
 #include "MP_Straighten.h"
 #include "MP_StructureLight.h"
 #include "MP_StructureTone.h"
 #include "MP_TexturePictures.h"
 #include "MP_TextureRelief.h"
+#include "MP_TiltFog.h"
 #include "MP_TimeLooks.h"
 #include "MP_ToneCalibration.h"
 #include "MP_ToneMapFattal.h"
@@ -462,7 +469,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(WaveDistort), .layerRow = 6, .geometryRow = 7, .splineRow = 5, .flags = MP_KFLAG_FULLSIZE},
     // Painting and light effects (44)
     {MP_BUILT(AddReflector), .importance = 2, .layerRow = 2, .geometryRow = 3, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 32},
-    {MP_UNBUILT(AirBubbles), .geometryRow = 6},
+    {MP_BUILT(AirBubbles), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(Bubble), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(ChalkPaint), .layerRow = 6, .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
@@ -478,7 +485,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(LensGlow), .layerRow = 7, .geometryRow = 8},
     {MP_BUILT(LightPaint), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Mandelbrot), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Moon), .geometryRow = 7},
+    {MP_BUILT(Moon), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(Oelbild), .layerRow = 4, .geometryRow = 5, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Oilpaint), .layerRow = 1, .geometryRow = 2, .size = {MP_KSIZE_SLIDER_SCALED, 500}, .device = MP_DEVICE_DISABLED, .preludeLine = 4},
     {MP_BUILT(Ornament), .layerRow = 8, .geometryRow = 9},
@@ -493,17 +500,17 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Popart), .layerRow = 5, .geometryRow = 6, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Posterize), .layerRow = 1, .geometryRow = 2},
     {MP_BUILT(Psycho), .layerRow = 4, .geometryRow = 5, .splineRow = 3},
-    {MP_UNBUILT(Rain), .geometryRow = 5},
-    {MP_UNBUILT(Reflection), .geometryRow = 5},
+    {MP_BUILT(Rain), .layerRow = 4, .geometryRow = 5},
+    {MP_BUILT(Reflection), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(SinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
     {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(Snow), .geometryRow = 4},
-    {MP_UNBUILT(SoapBubbles), .geometryRow = 6},
+    {MP_BUILT(Snow), .layerRow = 3, .geometryRow = 4},
+    {MP_BUILT(SoapBubbles), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},
-    {MP_UNBUILT(Stars), .geometryRow = 6},
+    {MP_BUILT(Stars), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(ThemeMosaik), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
-    {MP_UNBUILT(TiltFog), .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(TiltFog), .layerRow = 6, .geometryRow = 7, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(UnderWater), .layerRow = 1, .geometryRow = 2, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(WaxPaint), .layerRow = 3, .geometryRow = 4, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 30},
 };

@@ -40,6 +40,7 @@ constexpr SlotRange kTextureSlots[] = {
     {760, 767, 3}, {280, 291, 3}, {61, 67, 6, 512, 512},
     {2, 2, 6},     {440, 471, 6}, {510, 513, 3}, {68, 99, 6},   {660, 677, 6},
     {3, 3, 6, 64, 512}, {540, 542, 6, 36, 36},
+    {40, 45, 6},   {32, 32, 6, 576, 640}, {1, 1, 3},  {520, 527, 3},
 };
 class TextureSlotsEnvironment : public testing::Environment {
 public:
