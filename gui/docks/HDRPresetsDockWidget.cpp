@@ -131,6 +131,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& p
          [&] { paths = CPresetFolders::List(userFolder, QString::fromLatin1(CPresetFolders::kUserPrefix)); });
     step("User CreatePresetGroupBoxes", [&] { createTiles(paths, true); });
     step("Connect", [&] { connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview); });
+    connect(&m_session, &CDocumentSession::documentChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
+    connect(&m_session, &CDocumentSession::resultChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
+    updateDocumentButtons();
     step("FillFilterTagComboBoxFromPresets", [&] { FillFilterTagComboBoxFromPresets(); });
     step("resetLabelHighlights", [&] { resetLabelHighlights(); });
     step("EnableFilterButtons", [&] { EnableFilterButtons(); });
@@ -787,6 +790,15 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
         if (highlighted) SelectFirstVisiblePreset();
     }
     FillFilterTagComboBoxFromPresets();
+}
+
+void HDRPresetsDockWidget::updateDocumentButtons()
+{
+    // Both render the presets on the merged picture: without one there is nothing to show.
+    int width = 0, height = 0;
+    const bool merged = m_session.Series() && m_session.MergedBuffer(&width, &height);
+    m_pGalleryButton->setEnabled(merged);
+    m_pCombineButton->setEnabled(merged);
 }
 
 void HDRPresetsDockWidget::combineButtonClicked()

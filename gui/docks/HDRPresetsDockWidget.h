@@ -142,6 +142,8 @@ public slots:
     QString createNewPresetFilePath();
     void createNewPresetFromFilePath(const QString& path);
     void combineButtonClicked();
+    // The gallery and combine buttons are enabled while a merged picture is open.
+    void updateDocumentButtons();
     void shopButtonClicked();
     // Writes the selected preset to a file the user names; a preset of another category goes out as
     // an own preset stamped now. Nothing without a selected tile or when the dialog is cancelled.
