@@ -19,6 +19,7 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CJpegImageWriter.h"
 #include "CPostProcessing.h"
 #include "COptionsStore.h"
 #include "CPresetCategories.h"
@@ -188,6 +189,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
         button("PresetCombiner", QString(),
                QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "tooltip Votreinstellungen kombinieren"), allWidth, 26);
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
+    connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
     row->addWidget(m_pGalleryButton);
     row->addWidget(m_pCombineButton);
 
@@ -808,6 +810,12 @@ void HDRPresetsDockWidget::combineButtonClicked()
     // shared preview buffer: the tiles' previews wait until it is closed.
     HDRPresetTimerStopHelper pause(&m_PreviewTimer);
     emit combineClicked();
+}
+
+void HDRPresetsDockWidget::galleryButtonClicked()
+{
+    CJpegImageWriter jpeg(m_session.Options(), m_prompt);
+    CPresetGallery(m_session, m_prompt, *this, m_pImageWriter ? *m_pImageWriter : jpeg, m_galleryHooks).Run();
 }
 
 void HDRPresetsDockWidget::shopButtonClicked() { emit shopClicked(); }
