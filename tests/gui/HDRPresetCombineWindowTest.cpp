@@ -11,18 +11,23 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "CComboBox.h"
 #include "CExposureLabel.h"
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
 #include "GuiTestMain.h"
+#include "HDRMainWindow.h"
 #include "HDRPresetCombineWindow.h"
+#include "HDRStartupFiles.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
 #include "LoadedSession.h"
+#include "MainWindowParts.h"
 #include "PresetTestFiles.h"
+#include "ScopedMainWindow.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -263,6 +268,31 @@ TEST(HDRPresetCombineWindow, TheDockOffersCombiningOnlyOnAMergedPicture)
     EXPECT_TRUE(dock.GalleryButton()->isEnabled());
     session.Close();
     EXPECT_FALSE(dock.CombineButton()->isEnabled());
+}
+
+// The main window builds the window from its registry on its presets dock and shows it modally while
+// the tiles' previews wait.
+TEST(HDRPresetCombineWindow, TheMainWindowOpensItWithThePreviewsPaused)
+{
+    ScopedMainWindow<HDRMainWindow> w;
+    auto* window = Registered<HDRPresetCombineWindow>(w.get(), CWindowRegistry::ePresetCombineWindow);
+    auto* dock = Registered<HDRPresetsDockWidget>(w.get(), CWindowRegistry::ePresetsDock);
+    EXPECT_EQ(window->objectName(), "preset_combine_window");
+    dock->PreviewTimer().start(HDRPresetsDockWidget::kPreviewInterval);
+    bool shown = false, paused = false;
+    int offered = 0;
+    QTimer::singleShot(0, window, [&] {
+        shown = window->isVisible();
+        paused = !dock->PreviewTimer().isActive();
+        offered = window->PresetAComboBox()->count();
+        window->CancelButton()->click();
+    });
+    w->presetCombineClicked();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(paused);
+    EXPECT_GT(offered, 0) << "the dock's presets are offered";
+    EXPECT_TRUE(dock->PreviewTimer().isActive());
+    EXPECT_TRUE(QDir(HDRStartupFiles::UserFolder()).entryList({"pp_vu_*.ini", "_temp*.ini"}, QDir::Files).isEmpty());
 }
 
 BRELVIO_GUI_TEST_MAIN()
