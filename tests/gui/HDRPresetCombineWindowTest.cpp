@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -110,6 +111,13 @@ TEST(HDRPresetCombineWindow, OffersCompletePresetsAndCombinesAThenB)
     c.open();
     EXPECT_EQ(c.window.objectName(), QString()) << "the registry names it";
     EXPECT_EQ(c.window.windowTitle(), "Voreinstellungen kombinieren");
+    {
+        const QString theme = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("silk"));
+        const HDRPresetCombineWindow themed(c.session, c.prompt, nullptr, &c.dock, c.folders.User());
+        EXPECT_FALSE(themed.windowIcon().isNull());
+        QIcon::setThemeName(theme);
+    }
 
     // The incomplete preset is left out; every entry still names its own dock tile.
     const QStringList expected = {c.dock.Tiles()[0]->title() + "=0", c.dock.Tiles()[2]->title() + "=2",
