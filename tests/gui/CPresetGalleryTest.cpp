@@ -184,6 +184,9 @@ TEST(CPresetGallery, HiddenPresetsGetNoNumberAndNoneShownLeavesTheHDRPicture)
     g.writer.saved.clear();
     g.prompt.files = {{g.out}};
     const QString page = g.run();
+    // Under "Alle" the page and the image folder take its caption.
+    EXPECT_EQ(page, g.out + "/" + kFolder + "/Alle.html");
+    EXPECT_EQ(QFileInfo(g.writer.saved[0].path).absolutePath(), g.out + "/" + kFolder + "/images/Alle");
     EXPECT_EQ(g.writer.names(), QStringList({"000_HDR Ergebnis.jpg"}));
     EXPECT_EQ(g.read(page).count("<img "), 1);
     EXPECT_EQ(g.read(page).count("<table "), 1);
