@@ -34,6 +34,7 @@
 #include "HDRStatisticWindow.h"
 #include "HDRWelcomeWindow.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetCombineWindow.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
@@ -206,7 +207,13 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                    return cropWindow(s, p, parent, CCropWindow::eMODE_EXPOSURE_SERIES);
                }),
         dialog(E::eBatchWindow, "batch_window", "createBatchWindow"),
-        dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow"),
+        dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   // The presets dock is built before it, as a child of the same window.
+                   return new HDRPresetCombineWindow(s, p, parent,
+                                                     parent ? parent->findChild<HDRPresetsDockWidget*>() : nullptr,
+                                                     HDRStartupFiles::UserFolder());
+               }),
     }};
     // clang-format on
     return kTable;

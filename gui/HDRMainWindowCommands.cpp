@@ -15,6 +15,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetCombineWindow.h"
 #include "HDRPresetsDockWidget.h"
 #include "IWindowSettings.h"
 #include "Platform.h"
@@ -41,6 +42,8 @@ bool HDRMainWindow::newProject()
             dialog->CloseControlled();
         else if (w == d->m_pHistoryView)
             d->m_pHistoryView->CloseControlled();
+        else if (auto* combine = qobject_cast<HDRPresetCombineWindow*>(w))
+            combine->CloseControlled();
         else
             w->close();
     }

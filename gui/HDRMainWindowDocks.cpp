@@ -21,6 +21,7 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
+#include "HDRPresetTimerStopHelper.h"
 #include "HDRDockWidget.h"
 #include "HDRProgressThread.h"
 #include "Platform.h"
@@ -382,7 +383,12 @@ void HDRMainWindow::properties()
     resumePreviews();
 }
 
-void HDRMainWindow::presetCombineClicked() { d->m_pPresetCombineWindow->exec(); }
+void HDRMainWindow::presetCombineClicked()
+{
+    // The window's previews use the shared preview buffer: the tiles wait until it is closed.
+    HDRPresetTimerStopHelper pause(d->m_pPresetsDockWidget ? &d->m_pPresetsDockWidget->PreviewTimer() : nullptr);
+    d->m_pPresetCombineWindow->exec();
+}
 
 void HDRMainWindow::showWelcomeWindow()
 {

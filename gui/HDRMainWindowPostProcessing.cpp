@@ -127,6 +127,12 @@ void HDRMainWindow::connectPresetsDock()
             });
     connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     dock->SetRememberedFolderSource([this] { return pathfromFolderSettings(QStringLiteral("lastDialogPath")); });
+    CPresetGallery::SHooks gallery;
+    gallery.togglePreviewMode = [this] {
+        if (d->m_pImagePreview) d->m_pImagePreview->TogglePreviewMode();
+    };
+    gallery.rememberedFolder = [this] { return pathfromFolderSettings(QStringLiteral("lastDialogPath")); };
+    dock->SetGalleryHooks(std::move(gallery));
     connect(dock, &HDRPresetsDockWidget::shopClicked, this, &HDRMainWindow::homepage);
 }
 

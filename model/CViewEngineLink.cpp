@@ -30,6 +30,16 @@ float CViewEngineLink::PreviewGenerationProgress() { return MP_UI_GetPreviewGene
 
 float CViewEngineLink::PreviewGenerationProgressTime() { return MP_UI_GetPreviewGenerationProgressTime(); }
 
+void CViewEngineLink::SetShowPreviewGenerationMode(int mode) { MP_UI_SetShowPreviewGenerationMode(mode); }
+
+void CViewEngineLink::SetPreviewGenerationProgress(float progress) { MP_UI_SetPreviewGenerationProgress(progress); }
+
+void CViewEngineLink::SetPreviewGenerationProgressTime(float ms) { MP_UI_SetPreviewGenerationProgressTime(ms); }
+
+int CViewEngineLink::KeyPressedMode() { return MP_UI_GetKeyPressedMode(); }
+
+void CViewEngineLink::SetKeyPressedMode(int mode) { MP_UI_SetKeyPressedMode(mode); }
+
 int CViewEngineLink::ImageSizeMode() { return MP_UI_GetImageSizeMode(); }
 
 int CViewEngineLink::PainterPanoramaMode() { return MP_UI_GetPainterPanoramaMode(); }

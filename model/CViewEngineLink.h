@@ -28,6 +28,12 @@ public:
     static int ShowPreviewGenerationMode();
     static float PreviewGenerationProgress();
     static float PreviewGenerationProgressTime();
+    static void SetShowPreviewGenerationMode(int mode);
+    static void SetPreviewGenerationProgress(float progress);
+    static void SetPreviewGenerationProgressTime(float ms);
+    // Set (not 0) when Escape was pressed while user input is blocked; cleared with 0.
+    static int KeyPressedMode();
+    static void SetKeyPressedMode(int mode);
     // Integer factor (1, 2, 4 ...) by which the loaded picture was reduced.
     static int ImageSizeMode();
     // 1 while painted strokes wrap around the left and right edges of a panorama.

@@ -594,6 +594,19 @@ def g_combine(d, c1, c2):
     circle(d, 10.5, 8, 4.5, c2)
 
 
+def g_plus(d, c):
+    # The sum of two presets: a bold plus in a round button.
+    circle(d, 8, 8, 7, c)
+    line(d, [(4, 8), (12, 8)], (255, 255, 255, 255), W + 2)
+    line(d, [(8, 4), (8, 12)], (255, 255, 255, 255), W + 2)
+
+
+def g_combine_window(d, c1, c2):
+    # Two overlapping preset cards, the second in front.
+    box(d, 1, 2, 10, 10, c1, 2)
+    box(d, 6, 6, 15, 14, c2, 2)
+
+
 def g_bag(d, c):
     d.arc([5 * S, 1 * S, 11 * S, 8 * S], start=180, end=360, fill=INK, width=W)
     box(d, 2, 5, 14, 15, c, 2)
@@ -1008,6 +1021,8 @@ ICONS = {
     "AddonItemPart": lambda d: g_tagpart(d, GREEN),
     "Gallery": lambda d: g_gallery(d, GREEN),
     "PresetCombiner": lambda d: g_combine(d, BLUE, ORANGE),
+    "PresetCombine": lambda d: g_combine_window(d, BLUE, ORANGE),
+    "PresetCombineAdd": lambda d: g_plus(d, GREEN),
     "ShopPage": lambda d: g_bag(d, PURPLE),
     "PluginSendTo": lambda d: g_send(d, GREEN),
     "PluginCancel": lambda d: g_cross(d, RED),

@@ -19,6 +19,7 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "CJpegImageWriter.h"
 #include "CPostProcessing.h"
 #include "COptionsStore.h"
 #include "CPresetCategories.h"
@@ -131,6 +132,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& p
          [&] { paths = CPresetFolders::List(userFolder, QString::fromLatin1(CPresetFolders::kUserPrefix)); });
     step("User CreatePresetGroupBoxes", [&] { createTiles(paths, true); });
     step("Connect", [&] { connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview); });
+    connect(&m_session, &CDocumentSession::documentChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
+    connect(&m_session, &CDocumentSession::resultChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
+    updateDocumentButtons();
     step("FillFilterTagComboBoxFromPresets", [&] { FillFilterTagComboBoxFromPresets(); });
     step("resetLabelHighlights", [&] { resetLabelHighlights(); });
     step("EnableFilterButtons", [&] { EnableFilterButtons(); });
@@ -185,6 +189,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
         button("PresetCombiner", QString(),
                QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "tooltip Votreinstellungen kombinieren"), allWidth, 26);
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
+    connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
     row->addWidget(m_pGalleryButton);
     row->addWidget(m_pCombineButton);
 
@@ -789,6 +794,15 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
     FillFilterTagComboBoxFromPresets();
 }
 
+void HDRPresetsDockWidget::updateDocumentButtons()
+{
+    // Both render the presets on the merged picture: without one there is nothing to show.
+    int width = 0, height = 0;
+    const bool merged = m_session.Series() && m_session.MergedBuffer(&width, &height);
+    m_pGalleryButton->setEnabled(merged);
+    m_pCombineButton->setEnabled(merged);
+}
+
 void HDRPresetsDockWidget::combineButtonClicked()
 {
     ISeriesWindows::Get().RecordStatistic(QStringLiteral("m_iPresetCombinerOpened"), 1);
@@ -796,6 +810,12 @@ void HDRPresetsDockWidget::combineButtonClicked()
     // shared preview buffer: the tiles' previews wait until it is closed.
     HDRPresetTimerStopHelper pause(&m_PreviewTimer);
     emit combineClicked();
+}
+
+void HDRPresetsDockWidget::galleryButtonClicked()
+{
+    CJpegImageWriter jpeg(m_session.Options(), m_prompt);
+    CPresetGallery(m_session, m_prompt, *this, m_pImageWriter ? *m_pImageWriter : jpeg, m_galleryHooks).Run();
 }
 
 void HDRPresetsDockWidget::shopButtonClicked() { emit shopClicked(); }

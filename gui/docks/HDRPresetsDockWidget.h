@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "CPresetFavourites.h"
+#include "CPresetGallery.h"
 #include "CPresetFilter.h"
 #include "CPresetTagList.h"
 #include "CUserPresetFiles.h"
@@ -29,6 +30,7 @@ class CDocumentSession;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class IAddonPresets;
+class IImageWriter;
 class IPrompt;
 class QGridLayout;
 class QPushButton;
@@ -62,6 +64,10 @@ public:
     // without one the import and export dialogs start in the options' presets folder or their own
     // default.
     void SetRememberedFolderSource(std::function<QString()> source) { m_rememberedFolder = std::move(source); }
+    // The gallery's links to the main window (preview mode, clock, browser), and the writer of its
+    // pictures (not owned; null: JPEG through Qt with the options' quality).
+    void SetGalleryHooks(CPresetGallery::SHooks hooks) { m_galleryHooks = std::move(hooks); }
+    void SetImageWriter(IImageWriter* writer) { m_pImageWriter = writer; }
 
     // ----- Previews: computed a few per timer step, the checked category first, only while shown.
     // Restarts preview generation: the current tile (or the first shown one, or tile 0) is previewed
@@ -142,6 +148,10 @@ public slots:
     QString createNewPresetFilePath();
     void createNewPresetFromFilePath(const QString& path);
     void combineButtonClicked();
+    // Publishes the current picture under every shown preset (CPresetGallery).
+    void galleryButtonClicked();
+    // The gallery and combine buttons are enabled while a merged picture is open.
+    void updateDocumentButtons();
     void shopButtonClicked();
     // Writes the selected preset to a file the user names; a preset of another category goes out as
     // an own preset stamped now. Nothing without a selected tile or when the dialog is cancelled.
@@ -191,6 +201,8 @@ private:
     QString m_sSystemFolder;
     QString m_sUserFolder;
     std::function<QString()> m_rememberedFolder;
+    CPresetGallery::SHooks m_galleryHooks;
+    IImageWriter* m_pImageWriter = nullptr;
     QWidget* m_pTitleWidget = nullptr;
     QVector<_QPushButton*> m_apCategoryButtons;
     QStringList m_slCategoryNames;

@@ -9029,6 +9029,54 @@
         <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
         <translation>Le fichier « %1 » n'a pas pu être supprimé.</translation>
     </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Créer la galerie à la taille de l'aperçu ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier d'enregistrement</translation>
+    </message>
+    <message>
+        <source>HDR Ergebnis</source>
+        <translation>Résultat HDR</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Arrêter le calcul ?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créé avec</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -9123,6 +9171,80 @@
     <message>
         <source>Die Voreinstellung &quot;%1&quot; konnte nicht in die Datei &quot;%2&quot; geschrieben werden.</source>
         <translation>Le préréglage « %1 » n'a pas pu être écrit dans le fichier « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage A : ses filtres s'appliquent d'abord</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage B : ses filtres s'appliquent après ceux de A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Aperçu du préréglage A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Aperçu du préréglage B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Aperçu de la combinaison de A et B</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Créer le préréglage combiné</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans combiner</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br&gt;Choisissez deux préréglages A et B. Le nouveau préréglage applique d'abord tous les filtres de A, puis tous ceux de B ; l'aperçu ci-dessous montre le résultat sur l'image actuelle. &lt;i&gt;Combiner&lt;/i&gt; demande un nom et l'enregistre comme préréglage personnel.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CJpegImageWriter</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Le fichier « %1 » n'a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
+#include "LoadedSession.h"
 #include "PresetTestFiles.h"
 #include "ScriptedPrompt.h"
 #include "_QPushButton.h"
@@ -413,6 +414,11 @@ TEST(HDRPresetsDockWidgetOwnPresets, ExportWithoutASelectionAsksNothing)
 TEST(HDRPresetsDockWidgetOwnPresets, CombineButtonCountsAndPausesThePreviewsWhileTheWindowIsOpen)
 {
     OwnPresets o;
+    // The button waits for a merged picture.
+    ModelTest::LoadedSession loaded;
+    ASSERT_GT(o.session.LoadFiles(loaded.Files()), 0);
+    ASSERT_TRUE(o.session.Merge(true));
+    o.counters.keys.clear();  // what loading counted
     o.dock.PreviewTimer().start(HDRPresetsDockWidget::kPreviewInterval);
     bool pausedWhileOpen = false;
     int opened = 0;
