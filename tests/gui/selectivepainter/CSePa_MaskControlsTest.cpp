@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -504,6 +505,49 @@ TEST(CSePa_MaskControls, PageGradientContinuesTheGroupBoxBlend)
     page->setStyleSheet("");
     static_cast<MC::CTypeControlStack::CTypeControl*>(page)->SetBackground();
     EXPECT_TRUE(page->styleSheet().isEmpty());
+}
+
+TEST(CSePa_MaskControls, TextsInEachLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* darker;  // sub-type 1, which darkens
+        const char* brighter;
+        const char* layer;   // the third composite mask
+        const char* undo;    // the undo button's tip
+        const char* question;
+    };
+    const Case cases[] = {
+        {"de_DE", "Dunkler", "Heller", "Ebenenbild 3", "Letzte Änderung der Maske rückgängig machen",
+         "Soll die Maske inklusive aller Einstellungen gelöscht werden?"},
+        {"en_GB", "Darker", "Brighter", "Layer image 3", "Undo the last change of the mask",
+         "Delete the mask together with all of its settings?"},
+        {"fr_FR", "Plus sombre", "Plus clair", "Image de calque 3", "Annuler la dernière modification du masque",
+         "Supprimer le masque avec tous ses réglages ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(BRELVIO_DATA_DIR "/translations/brelvio_%1.qm").arg(c.locale)));
+        QCoreApplication::installTranslator(&translator);
+        Panel p;
+        p.owner.safetyQuestions = true;
+        p.param().bActive = true;
+        p.panel.Update();
+        QTest::mouseClick(p.panel.RemoveButton(), Qt::LeftButton);
+        const QString items[] = {p.panel.SubTypeSelector()->itemText(1), p.panel.SubTypeSelector()->itemText(2)};
+        p.chooseKind(1);
+        const QString layer = p.panel.SubTypeSelector()->itemText(2);
+        const QString texture = MC::SubTypeName(2, 4);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(items[0], QString::fromUtf8(c.darker));
+        EXPECT_EQ(items[1], QString::fromUtf8(c.brighter));
+        EXPECT_EQ(layer, QString::fromUtf8(c.layer));
+        EXPECT_TRUE(texture.endsWith(" 5")) << texture.toStdString();
+        EXPECT_EQ(p.panel.UndoButton()->toolTip(), "<H4><p>" + QString::fromUtf8(c.undo) + "</p></H4><p></p>");
+        ASSERT_EQ(p.owner.containerOwner.prompt.asked.size(), 1u);
+        EXPECT_EQ(p.owner.containerOwner.prompt.asked[0].text, QString::fromUtf8(c.question));
+    }
 }
 
 }  // namespace
