@@ -154,11 +154,11 @@ void CSePa_MaskControls::CTypeControlStack::CTypeControl::SetBackground()
             .darker(115);
     };
     const QColor top = blend(t0), bottom = blend(t1);
-    setStyleSheet(QString("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                          "#ColorStart, stop: 1 #ColorEnd); }")
-                      .replace("ColorStart", GUI::CTheme::RGBToHexString(top.red(), top.green(), top.blue(), 1.0f))
-                      .replace("ColorEnd",
-                               GUI::CTheme::RGBToHexString(bottom.red(), bottom.green(), bottom.blue(), 1.0f)));
+    setStyleSheet(
+        QString("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+                "#ColorStart, stop: 1 #ColorEnd); }")
+            .replace("ColorStart", GUI::CTheme::RGBToHexString(top.red(), top.green(), top.blue(), 1.0f))
+            .replace("ColorEnd", GUI::CTheme::RGBToHexString(bottom.red(), bottom.green(), bottom.blue(), 1.0f)));
 }
 
 void CSePa_MaskControls::CTypeControlStack::CTypeControl::resizeEvent(QResizeEvent* event)
@@ -187,7 +187,8 @@ void CSePa_MaskControls::CTypeControlStack::ShowCurrentIndex(bool show)
     if (wanted == currentIndex() || wanted < 0 || wanted >= count()) return;
     setCurrentIndex(wanted);
     for (int i = 0; i < count(); ++i)
-        widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding, i == wanted ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+        widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding,
+                                 i == wanted ? QSizePolicy::Maximum : QSizePolicy::Ignored);
     adjustSize();
 }
 
@@ -770,9 +771,8 @@ bool CSePa_MaskControls::LoadImage()
     int width = 0, height = 0;
     const int status =
         m_pOwner->LoadImageToRGB48Buffer(path, image.Width(), image.Height(), image.Data(), &width, &height);
-    const QString what = status == MP_SUCCESS
-                             ? QString("Size: %1 / %2   File: %3").arg(width).arg(height).arg(path)
-                             : QString(statusName(status));
+    const QString what = status == MP_SUCCESS ? QString("Size: %1 / %2   File: %3").arg(width).arg(height).arg(path)
+                                              : QString(statusName(status));
     Helper::WriteLine("CSePa_MaskControls::LoadImage() -> " + what);
     if (status != MP_SUCCESS) return false;
     // Only a picture that was read names the slot's file, so a failed read changes nothing.

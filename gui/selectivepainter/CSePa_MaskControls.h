@@ -62,11 +62,36 @@ public:
 
     static constexpr int kTypes = 3;
     static const CSePa_MaskDescription::EType s_pType[kTypes];
-    enum EOperationButton { eERODE_LIGHT, eERODE_STRONG, eDILATE_LIGHT, eDILATE_STRONG, eSMOOTH_LIGHT, eSMOOTH_STRONG,
-                            eINVERT, eCLEAR, eCOPY, ePASTE, eSAVE, eLOAD, eOPERATION_COUNT };
-    enum ESlider { eCOM_ZOOM, eCOM_SCROLL_H, eCOM_SCROLL_V, eCOM_LUMINANCE, eCOM_ASPECT, eTXT_SCALE,
-                   eTXT_SPECULARITY, eTXT_LUMINANCE, eTXT_IMAGE_STRUCTURE, eTXT_DISTORT_H, eTXT_DISTORT_V,
-                   eTXT_COLOR_SOURCE, eSLIDER_COUNT };
+    enum EOperationButton {
+        eERODE_LIGHT,
+        eERODE_STRONG,
+        eDILATE_LIGHT,
+        eDILATE_STRONG,
+        eSMOOTH_LIGHT,
+        eSMOOTH_STRONG,
+        eINVERT,
+        eCLEAR,
+        eCOPY,
+        ePASTE,
+        eSAVE,
+        eLOAD,
+        eOPERATION_COUNT
+    };
+    enum ESlider {
+        eCOM_ZOOM,
+        eCOM_SCROLL_H,
+        eCOM_SCROLL_V,
+        eCOM_LUMINANCE,
+        eCOM_ASPECT,
+        eTXT_SCALE,
+        eTXT_SPECULARITY,
+        eTXT_LUMINANCE,
+        eTXT_IMAGE_STRUCTURE,
+        eTXT_DISTORT_H,
+        eTXT_DISTORT_V,
+        eTXT_COLOR_SOURCE,
+        eSLIDER_COUNT
+    };
 
     explicit CSePa_MaskControls(ISePa_PanelOwner* owner, QWidget* parent = nullptr);
 

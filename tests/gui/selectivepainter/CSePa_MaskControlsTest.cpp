@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QShortcut>
 #include <QTest>
 #include <QTranslator>
 #include <string>
@@ -22,9 +23,11 @@
 #include "CPushButton.h"
 #include "CSePa_MaskControls.h"
 #include "CSePa_Thumbnail.h"
+#include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
 #include "GuiTestMain.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -105,7 +108,7 @@ TEST(CSePa_MaskControls, OpensOnStandardAndListsTheOfferedEffects)
     EXPECT_EQ(panel.TypeButton(0)->size(), QSize(26, 26));
     EXPECT_EQ(panel.width(), 250);
 
-    const QStringList standard = {"originalblend", "expose_pos", "expose_neg", "colorize_pos", "colorize_neg",
+    const QStringList standard = {"originalblend", "expose_pos",  "expose_neg",   "colorize_pos", "colorize_neg",
                                   "details_pos",   "details_neg", "contrast_pos", "contrast_neg", "sharpen"};
     const std::vector<int> slotIdx = {0, 1, 2, 3, 4, 8, 9, 10, 11, 6};
     GUI::CComboBox* combo = panel.SubTypeSelector();
@@ -140,8 +143,7 @@ TEST(CSePa_MaskControls, OpensOnStandardAndListsTheOfferedEffects)
     EXPECT_EQ(panel.MapToSubTypeIdx(0, 12), -1);
     EXPECT_EQ(panel.MapToSubTypeIdx(1, 3), 3);
     EXPECT_EQ(panel.MapToSubTypeIdx(-1, 0), -1);
-    EXPECT_EQ(panel.RemoveButton()->toolTip(),
-              "<H4><p>tooltip Selective Painter Window Remove Mask</p></H4><p></p>");
+    EXPECT_EQ(panel.RemoveButton()->toolTip(), "<H4><p>tooltip Selective Painter Window Remove Mask</p></H4><p></p>");
 }
 
 TEST(CSePa_MaskControls, EnablesByMaskStateClipboardAndUndo)
@@ -320,8 +322,8 @@ TEST(CSePa_MaskControls, CompositePageEnablesWithItsLayerPicture)
     p.owner.imageFile = p.picture("wide.png", 8, 4, QColor(255, 0, 0));
     p.flags.clear();
     const std::string out = captured([&] { QTest::mouseClick(thumb, Qt::LeftButton); });
-    EXPECT_TRUE(contains(out, ("CSePa_MaskControls::LoadImage() -> Size: 8 / 4   File: " +
-                               p.owner.imageFile.toStdString()).c_str()))
+    EXPECT_TRUE(contains(
+        out, ("CSePa_MaskControls::LoadImage() -> Size: 8 / 4   File: " + p.owner.imageFile.toStdString()).c_str()))
         << out;
     EXPECT_EQ(p.flags, Flags{1});
     EXPECT_EQ(p.param().strCOM_ImagePath, p.owner.imageFile);
@@ -513,8 +515,8 @@ TEST(CSePa_MaskControls, TextsInEachLanguage)
         const char* locale;
         const char* darker;  // sub-type 1, which darkens
         const char* brighter;
-        const char* layer;   // the third composite mask
-        const char* undo;    // the undo button's tip
+        const char* layer;  // the third composite mask
+        const char* undo;   // the undo button's tip
         const char* question;
     };
     const Case cases[] = {
@@ -548,6 +550,32 @@ TEST(CSePa_MaskControls, TextsInEachLanguage)
         ASSERT_EQ(p.owner.containerOwner.prompt.asked.size(), 1u);
         EXPECT_EQ(p.owner.containerOwner.prompt.asked[0].text, QString::fromUtf8(c.question));
     }
+}
+
+TEST(CSePa_MaskControls, UndoShortcutClicksUndo)
+{
+    TestSupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("shortcuts.ini").string());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[SelectivePainter]\nundo=Ctrl+Z\n");
+    f.close();
+    CShortcutHelper helper(path);
+    helper.SetCategory("SelectivePainter");
+    Panel p;
+    p.panel.CreateShortcuts(nullptr);
+    EXPECT_TRUE(p.panel.findChildren<QShortcut*>().isEmpty());
+    p.panel.CreateShortcuts(&helper);
+    const QList<QShortcut*> shortcuts = p.panel.findChildren<QShortcut*>();
+    ASSERT_EQ(shortcuts.size(), 1);
+    EXPECT_EQ(shortcuts[0]->key(), QKeySequence("Ctrl+Z"));
+    // An inverted mask comes back.
+    p.param().bActive = true;
+    p.panel.Update();
+    QTest::mouseClick(p.panel.OperationButton(MC::eINVERT), Qt::LeftButton);
+    ASSERT_EQ(p.mask().Data()[3], 65535);
+    emit shortcuts[0]->activated();
+    EXPECT_EQ(p.mask().Data()[3], 0);
 }
 
 }  // namespace
