@@ -422,6 +422,20 @@ TEST(CSePa_MaskControls, FailedLayerLoadsChangeNothing)
         EXPECT_TRUE(std::equal(before.begin(), before.end(), p.layer(1).Data()));
         EXPECT_EQ(p.panel.CompositeThumbnail()->DrawCount(), drawn);
     }
+    // The status of a failed read is named in the log.
+    const std::pair<int, const char*> statuses[] = {{-8, "MP_NOPATH"},
+                                                    {-7, "MP_NORESOLUTION"},
+                                                    {-2, "MP_ZEROPOINTER"},
+                                                    {-1, "MP_OUTOFMEMORY"},
+                                                    {-5, "___UNKNOWN___"}};
+    p.owner.imageFile = first;
+    for (const auto& [status, name] : statuses) {
+        p.owner.imageStatus = status;
+        const std::string out = captured([&] { QTest::mouseClick(p.panel.CompositeThumbnail(), Qt::LeftButton); });
+        EXPECT_TRUE(contains(out, (std::string("CSePa_MaskControls::LoadImage() -> ") + name + "\n").c_str())) << out;
+    }
+    EXPECT_EQ(p.param().iCOM_OriginalWidth, 6);
+    p.owner.imageStatus = 0;
     // A standard mask has no layer picture to load.
     p.chooseKind(0);
     p.owner.imageFile = first;

@@ -128,6 +128,7 @@ public:
                                int* fileHeight) override
     {
         loadedImages << path;
+        if (imageStatus != 0) return imageStatus;
         return CRGB48ImageFile::Load(path, width, height, buffer, fileWidth, fileHeight);
     }
     // The two box colour codes only, as the theme of the options gives them.
@@ -177,5 +178,6 @@ public:
     bool safetyQuestions = true;
     QString imageFile;
     QStringList loadedImages;
+    int imageStatus = 0;  // when not 0, what reading a picture returns, without reading
     QString boxColourTop = "6a6a6a", boxColour = "404040";
 };
