@@ -1192,6 +1192,116 @@ ICONS.update({
 })
 
 
+# The selective painter's mask panel: the three mask kinds, the mask's switch (a lamp), undo and the
+# operations on the whole mask, drawn on a mask square (white area on black), and the page buttons.
+def g_sp_mask(d, x0=1.5, y0=1.5, x1=14.5, y1=14.5, blob=4.0):
+    box(d, x0, y0, x1, y1, (30, 30, 34, 255), 1)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    d.ellipse([(cx - blob) * S, (cy - blob) * S, (cx + blob) * S, (cy + blob) * S], fill=(246, 246, 246, 255))
+
+
+def g_sp_mask_op(d, blob, arrows):
+    g_sp_mask(d, blob=blob)
+    for a in range(4):
+        t = a * math.pi / 2 + math.pi / 4
+        r0, r1 = (6.5, 4.5) if arrows == "in" else (4.5, 6.5)
+        line(d, [(8 + r0 * math.cos(t), 8 + r0 * math.sin(t)), (8 + r1 * math.cos(t), 8 + r1 * math.sin(t))], ORANGE, W)
+
+
+def g_sp_smooth_mask(d, strong):
+    box(d, 1.5, 1.5, 14.5, 14.5, (30, 30, 34, 255), 1)
+    steps = 6 if strong else 3
+    for i in range(steps, 0, -1):
+        g = int(246 * (steps - i + 1) / steps)
+        r = 2.5 + 3.5 * i / steps
+        d.ellipse([(8 - r) * S, (8 - r) * S, (8 + r) * S, (8 + r) * S], fill=(g, g, g, 255))
+
+
+def g_sp_kind(d, kind):
+    if kind == "effects":
+        g_sp_mask(d, blob=4.5)
+        circle(d, 11.5, 4.5, 3, YELLOW)
+    elif kind == "composite":
+        box(d, 0.5, 0.5, 10.5, 10.5, BLUE, 1)
+        box(d, 5.5, 5.5, 15.5, 15.5, GREEN, 1)
+    else:
+        for y in range(4):
+            for x in range(4):
+                c = ORANGE if (x + y) % 2 == 0 else (180, 110, 50, 255)
+                d.rectangle([(0.5 + 3.75 * x) * S, (0.5 + 3.75 * y) * S, (4.25 + 3.75 * x) * S - 1,
+                             (4.25 + 3.75 * y) * S - 1], fill=c)
+        d.rectangle([0.5 * S, 0.5 * S, 15.5 * S - 1, 15.5 * S - 1], outline=INK, width=W)
+
+
+def g_sp_lamp(d, on):
+    c = (90, 220, 90, 255) if on else (120, 120, 126, 255)
+    circle(d, 8, 6.5, 5.5, c)
+    box(d, 5.5, 12, 10.5, 15, GREY, 1)
+
+
+def g_sp_undo(d):
+    d.arc([3 * S, 3 * S, 14 * S, 14 * S], 180, 90, fill=INK, width=W + 1)
+    poly(d, [(0.5, 8.5), (6, 8.5), (3.2, 4.5)], BLUE)
+
+
+def g_sp_clipboard(d, paste):
+    box(d, 2.5, 2, 12.5, 15, (200, 160, 110, 255), 1)
+    box(d, 5, 0.5, 10, 3.5, GREY, 1)
+    if paste:
+        g_sp_mask(d, 6.5, 6.5, 15.5, 15.5, 2.5)
+    else:
+        box(d, 4.5, 5.5, 10.5, 13, PAPER, 1)
+
+
+def g_sp_arrow_file(d, load):
+    g_sp_mask(d, 1, 1, 11, 11, 3)
+    if load:
+        line(d, [(13, 3), (13, 14)], BLUE, W + 1)
+        poly(d, [(9.5, 10), (15.5, 10), (12.5, 15)], BLUE)
+    else:
+        box(d, 8.5, 8.5, 15.5, 15.5, BLUE, 1)
+        box(d, 10, 9, 14, 11.5, PAPER, 0)
+
+
+def g_sp_tiling(d):
+    for y in range(2):
+        for x in range(2):
+            box(d, 1 + 7 * x, 1 + 7 * y, 7 + 7 * x, 7 + 7 * y, BLUE if (x + y) % 2 == 0 else TEAL, 1)
+
+
+def g_sp_aspect_lock(d):
+    box(d, 0.5, 3, 11, 13, PAPER, 1)
+    box(d, 9, 9, 15.5, 15.5, YELLOW, 1)
+    d.arc([10 * S, 5.5 * S, 14.5 * S, 11 * S], 180, 360, fill=INK, width=W)
+
+
+ICONS.update({
+    "SP_ModeEffects": lambda d: g_sp_kind(d, "effects"),
+    "SP_ModeComposite": lambda d: g_sp_kind(d, "composite"),
+    "SP_ModeTexture": lambda d: g_sp_kind(d, "texture"),
+    "SP_RemoveMask": lambda d: (g_sp_mask(d, blob=3.5), g_cross(d, RED)),
+    "SP_MaskActive": lambda d: g_sp_lamp(d, True),
+    "SP_MaskInActive": lambda d: g_sp_lamp(d, False),
+    "SP_Undo": g_sp_undo,
+    "SP_MaskInvert": lambda d: (box(d, 1.5, 1.5, 14.5, 14.5, (246, 246, 246, 255), 1),
+                                circle(d, 8, 8, 4, (30, 30, 34, 255))),
+    "SP_MaskClear": lambda d: box(d, 1.5, 1.5, 14.5, 14.5, (30, 30, 34, 255), 1),
+    "SP_ErodeSmall": lambda d: g_sp_mask_op(d, 3.5, "in"),
+    "SP_ErodeLarge": lambda d: g_sp_mask_op(d, 2.0, "in"),
+    "SP_DilateSmall": lambda d: g_sp_mask_op(d, 4.5, "out"),
+    "SP_DilateLarge": lambda d: g_sp_mask_op(d, 6.0, "out"),
+    "SP_SmoothLight": lambda d: g_sp_smooth_mask(d, False),
+    "SP_SmoothStrong": lambda d: g_sp_smooth_mask(d, True),
+    "SP_MaskCopy": lambda d: g_sp_clipboard(d, False),
+    "SP_MaskPaste": lambda d: g_sp_clipboard(d, True),
+    "SP_save_mask": lambda d: g_sp_arrow_file(d, False),
+    "SP_load_mask": lambda d: g_sp_arrow_file(d, True),
+    "SP_Tiling": g_sp_tiling,
+    "SP_AspectLock": g_sp_aspect_lock,
+    "SP_ToDefault": lambda d: g_reset(d, BLUE),
+})
+
+
 # The gradient presets of the geometry masks, drawn as their masks at 64 x 64 ("Gradient01" ..
 # "Gradient56"): direction (1 adds, 2 removes), radius x, radius y, softness, shape exponent,
 # strength, centre x, centre y. The post-processing dock applies the same table.

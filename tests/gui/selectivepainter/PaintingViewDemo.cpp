@@ -10,7 +10,10 @@
 // zoom, mask display, close button) with the state the environment asks for: DEMO_TOOL 0..6 the tool
 // (none without), DEMO_COLOUR 0..7 the overlay colour, DEMO_OVERWRITE "min" or "max" the opacity
 // overwrite, DEMO_SELECTOR a texture slot to open the texture selector with (slots 800..863 are filled
-// with generated gradients), DEMO_NARROW set: the gaps of a window narrower than 1500 pixels.
+// with generated gradients), DEMO_NARROW set: the gaps of a window narrower than 1500 pixels. The mask
+// panel shows the exposure mask switched on, or with DEMO_MASK "off" switched off, "composite" the
+// first composite mask switched on with the picture DEMO_LAYER as its layer picture when given (and
+// DEMO_AUTOASPECT set: automatic aspect), "texture" the texture page with slot DEMO_TEXTURE.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -31,6 +34,7 @@
 #include "CSePa_Image.h"
 #include "CSePa_ImageContainer.h"
 #include "CSePa_MainControls.h"
+#include "CSePa_MaskControls.h"
 #include "CSePa_MaskContainer.h"
 #include "CSePa_MaskDisplayControls.h"
 #include "CSePa_PageControls.h"
@@ -38,6 +42,9 @@
 #include "CSePa_PaintParam.h"
 #include "CSePa_Painter.h"
 #include "CSePa_Radar.h"
+#include "CSePa_Selector.h"
+#include "CSePa_Thumbnail.h"
+#include "CRGB48ImageFile.h"
 #include "FakeContainerOwner.h"
 #include "HDRCursor.h"
 #include "ISePa_PainterOwner.h"
@@ -138,6 +145,7 @@ public:
         m_main = new CSePa_MainControls(this, this);
         m_display = new CSePa_MaskDisplayControls(this, this);
         m_page = new CSePa_PageControls(this, this);
+        m_mask = new CSePa_MaskControls(this, this);
         m_containerOwner.display = m_display;
         auto* layout = new QHBoxLayout(this);
         auto* left = new QVBoxLayout();
@@ -146,7 +154,7 @@ public:
         auto* right = new QVBoxLayout();
         right->addWidget(m_main);
         right->addWidget(m_display);
-        right->addStretch(1);
+        right->addWidget(m_mask, 1);
         right->addWidget(m_page);
         layout->addLayout(left, 1);
         layout->addLayout(right);
@@ -158,6 +166,12 @@ public:
         connect(m_display, &CSePa_MaskDisplayControls::SigUpdate, this, &PanelWindow::OnUpdate);
         connect(&m_painter, &CSePa_Painter::SigUpdate, this, &PanelWindow::OnUpdate);
         connect(&m_masks, &CSePa_MaskContainer::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(m_mask, &CSePa_MaskControls::SigUpdate, this, &PanelWindow::OnUpdate);
+        connect(m_mask, &CSePa_MaskControls::SigSelected, &m_masks, &CSePa_MaskContainer::OnSelectMask);
+        connect(m_mask, &CSePa_MaskControls::SigStopPainting, m_paint, &CSePa_PaintControls::OnStopPainting);
+        connect(m_mask, &CSePa_MaskControls::SigSelectTexture, m_central, &CSePa_CentralControls::OnOpenSelector);
+        connect(m_central->Selector(), &CSePa_Selector::SigTextureSelected, m_mask,
+                &CSePa_MaskControls::OnTextureSelected);
         connect(m_central, &CSePa_CentralControls::SigStopPainting, m_paint, &CSePa_PaintControls::OnStopPainting);
         connect(view, &CSePa_Image::SigSetZoomAera, m_main->Radar(), &CSePa_Radar::OnSetZoomAera);
         connect(m_main->Radar(), &CSePa_Radar::SigSetZoomCenter, view, &CSePa_Image::OnSetZoomCenter);
@@ -180,10 +194,13 @@ public:
         m_main->Update(flags);
         m_display->Update(flags);
         m_page->Update();
+        m_mask->Update();
     }
     CSePa_PaintControls& Paint() { return *m_paint; }
     CSePa_CentralControls& Central() { return *m_central; }
     CSePa_MaskDisplayControls& Display() { return *m_display; }
+    CSePa_MaskControls& Mask() { return *m_mask; }
+    QString layerPicture;
 
     Helper::SImageMetric HDRImage() const override { return metric(); }
     Helper::SImageMetric SourceImage() const override { return metric(); }
@@ -199,6 +216,20 @@ public:
     CSePa_Image* PaintingView() override { return m_central ? m_central->View() : nullptr; }
     int WindowWidth() const override { return m_width; }
     void AcceptWindow() override { std::cout << "PanelWindow: accepted" << std::endl; }
+    void RecalculateResult() override { m_painter.CalcResult(SSePa_Brush()); }
+    bool SafetyQuestions() const override { return true; }
+    IPrompt& Prompt() override { return m_containerOwner.prompt; }
+    QString ImageFileDialog() override { return layerPicture; }
+    int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* buffer, int* fileWidth,
+                               int* fileHeight) override
+    {
+        return CRGB48ImageFile::Load(path, width, height, buffer, fileWidth, fileHeight);
+    }
+    // The box colours of the default dark theme.
+    QString ReplaceStyleSheetCodes(const QString& styleSheet) const override
+    {
+        return QString(styleSheet).replace("STYLE_BOXCOLOR+1", "5a5a5a").replace("STYLE_BOXCOLOR", "404040");
+    }
 
 private:
     Helper::SImageMetric metric() const
@@ -219,6 +250,7 @@ private:
     CSePa_MainControls* m_main = nullptr;
     CSePa_MaskDisplayControls* m_display = nullptr;
     CSePa_PageControls* m_page = nullptr;
+    CSePa_MaskControls* m_mask = nullptr;
 };
 
 // Slots 800..863: 32 x 32 gradients, each slot its own hue.
@@ -264,6 +296,20 @@ int runPanels(std::vector<unsigned short> merged, int w, int h, int seconds)
         if (!tool.isEmpty()) window->Paint().ToolButton(tool.toInt())->click();
         const QByteArray selector = qgetenv("DEMO_SELECTOR");
         if (!selector.isEmpty()) window->Central().OnOpenSelector(selector.toInt());
+        CSePa_MaskControls& mask = window->Mask();
+        const QByteArray maskState = qgetenv("DEMO_MASK");
+        if (maskState == "off") mask.ActivateButton()->click();
+        if (maskState == "composite") {
+            mask.TypeButton(1)->click();
+            mask.ActivateButton()->click();
+            if (qEnvironmentVariableIsSet("DEMO_AUTOASPECT")) mask.AutoAspectButton()->click();
+            window->layerPicture = qEnvironmentVariable("DEMO_LAYER");
+            if (!window->layerPicture.isEmpty()) mask.CompositeThumbnail()->click();
+        }
+        if (maskState == "texture") {
+            mask.OnTypeSelected(2);
+            mask.OnTextureSelected(qEnvironmentVariableIntValue("DEMO_TEXTURE"));
+        }
         window->OnUpdate(0);
     });
     QTimer::singleShot(seconds * 1000 - 300, window, [window] {

@@ -3,7 +3,9 @@
 // every call the view makes (with positions) and keeps the mode and the open block as the real one
 // does, a real mask container, a source picture and a result picture of one size, the mask opacity,
 // and what the panels ask of the window (the tool set, whether the painting view shows, the view,
-// the window's width, accepted closes). Header-only: the widget suites and the bench use it.
+// the window's width, accepted closes), and for the mask panel the layer images, counted
+// recalculations, the safety switch, a scripted prompt and image file, a real picture reader with
+// its calls recorded, and the theme's box colours. Header-only: the widget suites and the bench use it.
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +13,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "CRGB48ImageFile.h"
+#include "CSePa_ImageContainer.h"
 #include "CSePa_MaskContainer.h"
 #include "FakeContainerOwner.h"
 #include "ISePa_PanelOwner.h"
@@ -115,6 +119,30 @@ public:
     CSePa_Image* PaintingView() override { return view; }
     int WindowWidth() const override { return windowWidth; }
     void AcceptWindow() override { ++accepted; }
+    CSePa_ImageContainer& ImageContainer() override { return images; }
+    void RecalculateResult() override { ++recalculations; }
+    bool SafetyQuestions() const override { return safetyQuestions; }
+    IPrompt& Prompt() override { return containerOwner.prompt; }
+    QString ImageFileDialog() override { return imageFile; }
+    int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* buffer, int* fileWidth,
+                               int* fileHeight) override
+    {
+        loadedImages << path;
+        if (imageStatus != 0) return imageStatus;
+        return CRGB48ImageFile::Load(path, width, height, buffer, fileWidth, fileHeight);
+    }
+    // The two box colour codes only, as the theme of the options gives them.
+    QString ReplaceStyleSheetCodes(const QString& styleSheet) const override
+    {
+        return QString(styleSheet).replace("STYLE_BOXCOLOR+1", boxColourTop).replace("STYLE_BOXCOLOR", boxColour);
+    }
+
+    // Layer images at the picture's size, checkerboards.
+    void OpenImages()
+    {
+        images.tCreateImages(size);
+        images.tInit();
+    }
 
     // Masks at the picture's size, open, with standard mask 0 selected.
     void OpenMasks()
@@ -145,4 +173,11 @@ public:
     CSePa_Image* view = nullptr;
     int windowWidth = 1728;  // 0.9 of a 1920 screen
     int accepted = 0;
+    CSePa_ImageContainer images{&containerOwner};
+    int recalculations = 0;
+    bool safetyQuestions = true;
+    QString imageFile;
+    QStringList loadedImages;
+    int imageStatus = 0;  // when not 0, what reading a picture returns, without reading
+    QString boxColourTop = "6a6a6a", boxColour = "404040";
 };
