@@ -1098,6 +1098,10 @@ ICONS["InfoArea_Grain"] = lambda d: g_grain(d, PAPER, 17)
 ICONS["InfoArea_GrainFraktal"] = lambda d: g_grain(d, (170, 200, 236, 255), 911)
 ICONS["InfoArea_Default"] = lambda d: g_reset(d, BLUE)
 ICONS["InfoArea_Clear"] = lambda d: g_cross(d, RED)
+# The selective painter's switches in the post-processing dock: the brush with the optimizer's spark (paint
+# before the optimizer's last pass), and the brush over an open window (open the painter).
+ICONS["SP_optimize"] = lambda d: (g_brush(d, GREEN), g_spark(d))
+ICONS["SP_open"] = lambda d: (g_window(d, BLUE), g_brush(d, GREEN))
 ICONS["StencilShowVariation"] = g_specks
 ICONS["StencilActive"] = lambda d: g_stencil(d, GREEN)
 ICONS["StencilShowSources"] = lambda d: g_stencil(d, PAPER, BLUE)
