@@ -126,9 +126,8 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
                 return ++k < n;
             };
             if (p.fixedPoint) {
-                std::int64_t P = static_cast<std::int64_t>(static_cast<float>(D) * 32767.0f);
-                std::int64_t Q = static_cast<std::int64_t>(static_cast<float>(j) * 32767.0f);
-                if ((P >> 15) < 0 || (P >> 15) >= Wt || (Q >> 15) < 0 || (Q >> 15) >= Ht) continue;
+                // From the seed pixel itself, as the float walk does: 32768 units a pixel.
+                std::int64_t P = static_cast<std::int64_t>(D) << 15, Q = static_cast<std::int64_t>(j) << 15;
                 std::int64_t vc = -26213, vr = static_cast<std::int64_t>(O * 32767.0f);
                 for (;;) {
                     const std::size_t at = cellOf(static_cast<int>(P >> 15), static_cast<int>(Q >> 15), Wt);
@@ -146,15 +145,16 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
                 float N = static_cast<float>(D), U = static_cast<float>(j);
                 float vc = -0.8f, vr = O;
                 const float gain = p.scale * kToUnit;
-                while (static_cast<int>(N) >= 0 && static_cast<int>(N) < Wt && static_cast<int>(U) >= 0 &&
-                       static_cast<int>(U) < Ht) {
+                // A position above or left of the picture has left it, however little.
+                const auto inside = [&](float at, int side) { return at >= 0.0f && static_cast<int>(at) < side; };
+                while (inside(N, Wt) && inside(U, Ht)) {
                     const std::size_t at = cellOf(static_cast<int>(N), static_cast<int>(U), Wt);
                     const unsigned short* a = p.gradient + 3 * at;
                     const float ar = static_cast<float>(a[0]) - 32767.0f, ab = static_cast<float>(a[2]) - 32767.0f;
                     if (!deposit(at)) break;
                     vc += ab * gain;
                     N += vc;
-                    if (static_cast<int>(N) < 0 || static_cast<int>(N) >= Wt) break;
+                    if (!inside(N, Wt)) break;
                     vr += ar * gain;
                     U += vr;
                 }

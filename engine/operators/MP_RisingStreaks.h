@@ -24,10 +24,11 @@
 //     velocity O = r / 65535 - 0.5 + wind, column velocity -0.8.
 //     Fixed-point walk (fixedPoint: both sides at most MP_RISING_FIXED_LIMIT; the driver has stored
 //     the accelerations (v - 32767) kappa / 65535 * 32767 + 32767 in red and blue): positions in
-//     units of 1 / 32768 pixel from trunc(column 32767), trunc(row 32767), velocities -26213 and
+//     units of 1 / 32768 pixel from the seed pixel (column << 15, row << 15), velocities -26213 and
 //     trunc(O 32767); per step deposit, then column velocity += blue - 32767 and move, row velocity
-//     += red - 32767 and move, each stopping when the pixel leaves the task image.
-//     Float walk otherwise: from (column, row), the accelerations (v - 32767) scale / 65535.
+//     += red - 32767 and move, each stopping when the pixel (position >> 15) leaves the task image.
+//     Float walk otherwise: from (column, row), the accelerations (v - 32767) scale / 65535, the
+//     same steps, stopping at a position below 0 or at trunc(position) >= the side.
 // Deposits are fixed point (MP_fixedStreakGlow) with atomic adds: streaks of different tasks may
 // reach one cell at once, none is lost, and the sums do not depend on the order or thread count.
 #include <cstdint>
