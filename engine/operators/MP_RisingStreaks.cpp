@@ -59,7 +59,8 @@ void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
     if (m == 0) return;
     const float u = sizeRoot(p);
     const int c0 = 2 * t.task_index, cs = 2 * std::max(1, t.task_count);
-    for (int j = t.y_start; j < t.y_end; j += 2)
+    // Even rows of the whole task image, wherever a pass starts: the same seeds for any pass split.
+    for (int j = t.y_start + (t.y_start & 1); j < t.y_end; j += 2)
         for (int B = c0; B < Wt; B += cs) {
             const float v = opacityAt(p, B, j);
             const unsigned short* g = p.gradient + 3 * cellOf(B, j, Wt);

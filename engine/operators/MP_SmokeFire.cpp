@@ -387,6 +387,21 @@ int MP_calcPixelFire(int width, int height, unsigned short* src, unsigned short*
     c.stamp = MP_UI_GetActualTime();
 
     const int glowRadius = static_cast<int>(static_cast<float>(width + height) * 0.2f * c.root);
+    // The soft glow is blurred before the first merge: a blur that fails leaves the destination.
+    std::unique_ptr<float[]> soft;
+    double softMs = 0.0;
+    if (glowRadius > 0) {
+        const double softStamp = MP_UI_GetActualTime();
+        soft = allocate<float>(3 * pixels);
+        if (!soft) return MP_OUTOFMEMORY;
+        std::copy(light.get(), light.get() + 3 * pixels, soft.get());
+        if (const int status =
+                MP_MT_BlurFloat3BufferKernelSize(glowRadius, 5, height, width, soft.get(), soft.get(), 12, 12);
+            status != MP_SUCCESS)
+            return status;
+        softMs = MP_UI_CalcTimeDifference(softStamp);
+        c.stamp = MP_UI_GetActualTime();
+    }
     MP_StreakPass merge = mergeRecord(c, src, srcBpp, dst, dstBpp, light.get(), params, kRow.layerRow);
     merge.f = 1.0f - 0.5f * aura;
     if (const int status = MP_runStreakRows(
@@ -394,17 +409,13 @@ int MP_calcPixelFire(int width, int height, unsigned short* src, unsigned short*
         status != MP_SUCCESS)
         return status;
     MP_PrintStageTime(c.stamp, "merge base");
-    c.stamp = MP_UI_GetActualTime();
     if (glowRadius <= 0) return MP_SUCCESS;
 
-    if (const int status =
-            MP_MT_BlurFloat3BufferKernelSize(glowRadius, 5, height, width, light.get(), light.get(), 12, 12);
-        status != MP_SUCCESS)
-        return status;
-    MP_PrintStageTime(c.stamp, "soften");
+    std::printf("%8.2f ms soften\r\n", static_cast<float>(softMs));  // the blur's time, in the stage order
     c.stamp = MP_UI_GetActualTime();
     merge.source = dst;
     merge.sourceStride = dstBpp / 2;
+    merge.columnGlow = soft.get();
     merge.f = 2.0f * aura;
     const int status = MP_runStreakRows(MP_Task_calcPixelKirlianMergeAlpha, merge);
     MP_PrintStageTime(c.stamp, "merge");
