@@ -9,10 +9,10 @@
 //
 // Per task: step limit m = the number of multiplications of g0 by lambda until the value drops
 // below 0.0001 or the count reaches Ht (0 when g0 < 0.0001); size root u = (Wt Ht)^(1/4). Of a
-// task's rows [y_start, y_end) and its seed columns c0, c0 + cs, ... below Wt (smoke: c0 = 2
-// task_index, cs = 2 task_count, every second row from y_start; fire: c0 = task_index, cs =
-// task_count, every row), each seed with gradient data (r, g, b) and shape opacity v of the
-// geometry row (picture position (task row, task column), 1 without shape areas):
+// task's rows [y_start, y_end) and its seed columns (the k-th of K interleaved sets, k = x_start and
+// K = x_end, 0 counting as 1; smoke: columns 2k, 2k + 2K, ... of the even rows, fire: k, k + K, ... of
+// every row), each seed with gradient data (r, g, b) and shape opacity v of the geometry row (picture
+// position (task row, task column), 1 without shape areas):
 //   smoke: E = (2 |g / 65535 - 0.5| - 0.001) u Ht v, nothing below 1, n = trunc(min(m, E)) steps.
 //     From G = column + 0.5, K = row + 0.5 with I = -0.8, H = r / 65535 - 0.5 + wind, age J = 0,
 //     weight L = g0, per step: deposit J L at (trunc G, trunc K); read the field (a0..a3) there;
@@ -29,7 +29,8 @@
 //     += red - 32767 and move, each stopping when the pixel (position >> 15) leaves the task image.
 //     Float walk otherwise: from (column, row), the accelerations (v - 32767) scale / 65535, the
 //     same steps, stopping at a position below 0 or at trunc(position) >= the side.
-// Deposits are fixed point (MP_fixedStreakGlow) with atomic adds: streaks of different tasks may
+// Deposits are fixed point (MP_fixedStreakGlow): near the task's rows into a private strip that is
+// added into the layer when the task ends, elsewhere with atomic adds. Streaks of different tasks may
 // reach one cell at once, none is lost, and the sums do not depend on the order or thread count.
 #include <cstdint>
 
@@ -60,7 +61,7 @@ int MP_risingStepLimit(float g0, float lambda, int height);
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t);
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t);
 
-// A streak pass as the drivers run it: max(1, trunc(Ht / (8 threads))) passes over the task rows,
-// each queuing one task a thread over the pass's rows with interleaved seed columns, waiting and
-// reporting rows done / Ht. The band runner's status (MP_CANCELLED when a cancel dropped tasks).
+// A streak pass as the drivers run it: every seed of the task image in row bands (MP_runStreakWalk,
+// 32 rows a task), reporting progress rows done / Ht. The band runner's status (MP_CANCELLED when a
+// cancel dropped bands).
 int MP_runRisingStreaks(MP_TaskFunc task, MP_RisingStreaks& pass);

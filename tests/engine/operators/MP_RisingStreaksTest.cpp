@@ -56,8 +56,8 @@ struct Field {
             TaskFuncParams t = MP_PassRecord(pass);
             t.y_start = 0;
             t.y_end = height;
-            t.task_index = k;
-            t.task_count = tasks;
+            t.x_start = k;
+            t.x_end = tasks;
             task(t);
         }
     }
@@ -249,21 +249,26 @@ TEST(RisingStreaks, ConcurrentTasksLoseNoDepositAndSumAlike)
         SCOPED_TRACE(fire ? "fire" : "smoke");
         const MP_TaskFunc task = fire ? MP_Task_calcPixelFireStreaks : MP_Task_calcPixelSmokeStreaks;
         auto serial = busy(fire);
-        serial->run(task, 4);
-        auto parallel = busy(fire);
-        std::vector<std::thread> threads;
-        for (int k = 0; k < 4; ++k)
-            threads.emplace_back([&, k] {
-                TaskFuncParams t = MP_PassRecord(parallel->pass);
-                t.y_start = 0;
-                t.y_end = parallel->height;
-                t.task_index = k;
-                t.task_count = 4;
-                task(t);
-            });
-        for (std::thread& t : threads) t.join();
+        serial->run(task);
         ASSERT_GT(serial->total(), 0.0);
-        EXPECT_EQ(serial->glow, parallel->glow);
+        // Eight threads at once: on the same rows with interleaved seed columns, and on bands of 5
+        // rows whose streaks wander past their private strips.
+        for (const bool bands : {false, true}) {
+            SCOPED_TRACE(bands ? "row bands" : "interleaved columns");
+            auto parallel = busy(fire);
+            std::vector<std::thread> threads;
+            for (int k = 0; k < 8; ++k)
+                threads.emplace_back([&, k] {
+                    TaskFuncParams t = MP_PassRecord(parallel->pass);
+                    t.y_start = bands ? 5 * k : 0;
+                    t.y_end = bands ? 5 * k + 5 : parallel->height;
+                    t.x_start = bands ? 0 : k;
+                    t.x_end = bands ? 1 : 8;
+                    task(t);
+                });
+            for (std::thread& t : threads) t.join();
+            EXPECT_EQ(serial->glow, parallel->glow);
+        }
     }
 }
 
