@@ -100,6 +100,7 @@
 #include "MP_Retinex.h"
 #include "MP_ShakeReduction.h"
 #include "MP_Sharpen.h"
+#include "MP_SmokeFire.h"
 #include "MP_Snow.h"
 #include "MP_SoftContrast.h"
 #include "MP_Stars.h"
@@ -475,7 +476,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(ColorPencilPaint), .importance = 2, .layerRow = 3, .geometryRow = 4, .splineRow = 2, .size = {MP_KSIZE_SCALED, 25}, .device = MP_DEVICE_DISABLED, .preludeLine = 12},
     {MP_BUILT(ComicPaint), .importance = 2, .layerRow = 5, .geometryRow = 6, .size = {MP_KSIZE_SLIDER_SCALED, 50}, .device = MP_DEVICE_DISABLED, .preludeLine = 11},
     {MP_BUILT(Cubify), .layerRow = 4, .geometryRow = 5, .splineRow = 3},
-    {MP_UNBUILT(Fire), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Fire), .layerRow = 8, .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Flash), .layerRow = 8, .geometryRow = 9, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(FotoMosaik), .layerRow = 3, .geometryRow = 4, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Halftone), .layerRow = 3, .geometryRow = 4},
@@ -504,7 +505,7 @@ constinit const MP_KernelEntry MP_kernelTable[] = {
     {MP_BUILT(Reflection), .layerRow = 4, .geometryRow = 5},
     {MP_BUILT(Regenbogen), .layerRow = 6, .geometryRow = 7},
     {MP_BUILT(SinCity), .layerRow = 2, .geometryRow = 3, .splineRow = 0},
-    {MP_UNBUILT(Smoke), .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
+    {MP_BUILT(Smoke), .layerRow = 8, .geometryRow = 9, .size = {MP_KSIZE_SCALED, 25}, .flags = MP_KFLAG_FULLSIZE},
     {MP_BUILT(Snow), .layerRow = 3, .geometryRow = 4},
     {MP_BUILT(SoapBubbles), .layerRow = 5, .geometryRow = 6},
     {MP_BUILT(SoftRelief), .layerRow = 6, .geometryRow = 7, .size = {MP_KSIZE_SLIDER_SCALED, 50}},

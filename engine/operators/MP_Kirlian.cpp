@@ -14,7 +14,6 @@
 #include "MP_KernelOutline.h"
 #include "MP_KernelTable.h"
 #include "MP_KirlianStreaks.h"
-#include "MP_LocalContrast.h"
 #include "MP_Maths.h"
 #include "MP_OperatorTail.h"
 #include "MP_ProgressSpan.h"
@@ -39,32 +38,6 @@ std::uint64_t pixelsOf(int width, int height)
 // The superquadric window's radius of the gradient data; a preview scale of 0 would leave the
 // square roots of the controls below without meaning, so it counts as the smallest scale.
 float previewScale(const MP_Params* params) { return std::max(params->previewscalingfactor, 0.001f); }
-
-int tableRadius(const MP_Params* params)
-{
-    return std::clamp(static_cast<int>(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier), 1,
-                      MP_STREAK_MAX_RADIUS);
-}
-
-// The luminance plane, the window and the gradient data of pass.base, smoothed when k > 0; the
-// stage lines when print.
-int gradientData(MP_StreakPass& pass, const MP_Params* params, int k, bool print, double& stamp)
-{
-    if (const int status = MP_runStreakRows(MP_TaskPre2_calcPixelKirlian, pass); status != MP_SUCCESS) return status;
-    MP_setStreakWindow(pass, tableRadius(params), params);
-    if (print) MP_PrintStageTime(stamp, "create tables");
-    stamp = MP_UI_GetActualTime();
-    if (const int status = MP_runStreakData(pass); status != MP_SUCCESS) return status;
-    if (print) MP_PrintStageTime(stamp, "create gradient data");
-    stamp = MP_UI_GetActualTime();
-    if (k > 0)
-        if (const int status = MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * k, 5, pass.width, pass.height,
-                                                                          pass.gradient, pass.gradient, 6, 6);
-            status != MP_SUCCESS)
-            return status;
-    if (print) MP_PrintStageTime(stamp, "smooth gradient data");
-    return MP_SUCCESS;
-}
 
 // The engine's generator (state * 214013 + 2531011) on call-local state: the state after n steps
 // from state is a n-step multiplier and increment applied once, so bands start where a serial
@@ -120,21 +93,8 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
     const auto base = allocate<unsigned short>(3 * pixels);
     if (!base) return MP_OUTOFMEMORY;
     {
-        const std::unique_ptr<MP_Params> lc(new (std::nothrow) MP_Params(*params));
-        if (!lc) return MP_OUTOFMEMORY;
-        lc->p[0][0] = 0.2f;
-        lc->p[1][0] = 0.0f;
-        for (int i = 0; i < 6; ++i) {
-            lc->p[2][2 * i] = 0.2f * static_cast<float>(i);
-            lc->p[2][2 * i + 1] = 1.0f;
-        }
-        lc->p[3][0] = 0.0f;
-        lc->p[3][1] = 100.0f;
-        std::fill(std::begin(lc->p[4]), std::end(lc->p[4]), 0.0f);
-        MP_setKernelSuperquadricTable(
-            static_cast<int>(500.0f * 0.2f * params->previewscalingfactor * params->unit_kernel_multiplier), lc.get());
         const int status = MP_WithinProgress(
-            0.0f, 0.3f, [&] { return MP_calcPixelLocalContrast(width, height, src, base.get(), srcBpp, 6, lc.get()); });
+            0.0f, 0.3f, [&] { return MP_reduceStreakContrast(width, height, src, srcBpp, base.get(), params); });
         MP_PrintStageTime(stamp, "reduce LocalContrast");
         if (status != MP_SUCCESS) return status;  // no base image to draw from
     }
@@ -155,7 +115,7 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
     pass.plane = reinterpret_cast<float*>(scratch.get());
     if (const int status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params); status != MP_SUCCESS)
         return status;
-    if (const int status = gradientData(pass, params, k, true, stamp); status != MP_SUCCESS) return status;
+    if (const int status = MP_runStreakGradient(pass, params, k, true, stamp); status != MP_SUCCESS) return status;
 
     // The glow layer once the gradient pass's work slots are gone.
     const auto glow = allocate<std::uint64_t>(3 * pixels);
@@ -428,7 +388,7 @@ int flowBlur(const MP_KernelEntry& row, bool fluid, int width, int height, unsig
     pass.base = packed ? packed.get() : src;
     pass.plane = plane.get();
     pass.gradient = gradient.get();
-    if (const int status = gradientData(pass, params, k, !fluid, stamp); status != MP_SUCCESS) return status;
+    if (const int status = MP_runStreakGradient(pass, params, k, !fluid, stamp); status != MP_SUCCESS) return status;
 
     FlowWalk walk;
     walk.samples = samples;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <new>
 
+#include "MP_Blur.h"
 #include "MP_KernelOutline.h"
+#include "MP_LocalContrast.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 
@@ -72,12 +74,6 @@ void fillColumnTerms(const MP_StreakPass& pass, const float* prefix, int dy0, in
         out.countAbsW[x] = ca;
         out.count[x] = n;
     }
-}
-
-// One deposit in fixed point (truncated); nothing for a value that is not positive.
-std::uint64_t fixedGlow(float value)
-{
-    return value > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(value) * MP_STREAK_GLOW_ONE) : 0;
 }
 
 }  // namespace
@@ -263,7 +259,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
                     pending = cell;
                 }
                 for (int c = 0; c < 3; ++c) {
-                    sum[c] += fixedGlow(K[c] * I);
+                    sum[c] += MP_fixedStreakGlow(K[c] * I);
                     K[c] += step[c];
                 }
                 I *= p.q;
@@ -455,4 +451,42 @@ int MP_streakGlowMaximum(const MP_StreakPass& pass, std::uint64_t* maximum)
         base, pass.height, bands);
     *maximum = *std::max_element(largest, largest + bands);
     return status;
+}
+
+int MP_reduceStreakContrast(int width, int height, const unsigned short* src, int srcBpp, unsigned short* base,
+                            const MP_Params* params)
+{
+    const std::unique_ptr<MP_Params> lc(new (std::nothrow) MP_Params(*params));
+    if (!lc) return MP_OUTOFMEMORY;
+    lc->p[0][0] = 0.2f;
+    lc->p[1][0] = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        lc->p[2][2 * i] = 0.2f * static_cast<float>(i);
+        lc->p[2][2 * i + 1] = 1.0f;
+    }
+    lc->p[3][0] = 0.0f;
+    lc->p[3][1] = 100.0f;
+    std::fill(std::begin(lc->p[4]), std::end(lc->p[4]), 0.0f);
+    MP_setKernelSuperquadricTable(
+        static_cast<int>(500.0f * 0.2f * params->previewscalingfactor * params->unit_kernel_multiplier), lc.get());
+    return MP_calcPixelLocalContrast(width, height, const_cast<unsigned short*>(src), base, srcBpp, 6, lc.get());
+}
+
+int MP_runStreakGradient(MP_StreakPass& pass, const MP_Params* params, int k, bool print, double& stamp)
+{
+    if (const int status = MP_runStreakRows(MP_TaskPre2_calcPixelKirlian, pass); status != MP_SUCCESS) return status;
+    const int radius = static_cast<int>(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    MP_setStreakWindow(pass, std::clamp(radius, 1, MP_STREAK_MAX_RADIUS), params);
+    if (print) MP_PrintStageTime(stamp, "create tables");
+    stamp = MP_UI_GetActualTime();
+    if (const int status = MP_runStreakData(pass); status != MP_SUCCESS) return status;
+    if (print) MP_PrintStageTime(stamp, "create gradient data");
+    stamp = MP_UI_GetActualTime();
+    if (k > 0)
+        if (const int status = MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * k, 5, pass.width, pass.height,
+                                                                          pass.gradient, pass.gradient, 6, 6);
+            status != MP_SUCCESS)
+            return status;
+    if (print) MP_PrintStageTime(stamp, "smooth gradient data");
+    return MP_SUCCESS;
 }

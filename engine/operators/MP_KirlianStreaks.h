@@ -127,3 +127,20 @@ int MP_runStreakData(MP_StreakPass& pass);
 int MP_runStreakWalk(MP_TaskFunc task, void* record, int rows, int rowsPerTask);
 // The largest value of the fixed-point glow layer into *maximum, in one batch of row bands.
 int MP_streakGlowMaximum(const MP_StreakPass& pass, std::uint64_t* maximum);
+
+// The drivers' shared first steps.
+// The base image of the streak operators: MP_calcPixelLocalContrast of src (srcBpp bytes a pixel)
+// into base (three values a pixel) with "Radius" 0.2, "Stärke" 0, a flat mask at 1, no layer and
+// no geometry, on a copy of params. Its status; MP_OUTOFMEMORY without the copy.
+int MP_reduceStreakContrast(int width, int height, const unsigned short* src, int srcBpp, unsigned short* base,
+                            const MP_Params* params);
+// The luminance plane of pass.base, the window (Rk = clamp(trunc(25 psf unit_kernel_multiplier), 1,
+// 50)) and the gradient data, whose red and blue get MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 k,
+// 5 passes) in place when k > 0. When print, the stage lines "create tables", "create gradient
+// data" and "smooth gradient data", each timed from stamp, which is left at the last line.
+int MP_runStreakGradient(MP_StreakPass& pass, const MP_Params* params, int k, bool print, double& stamp);
+// One fixed-point deposit (MP_STREAK_GLOW_ONE a unit, truncated); 0 for a value that is not positive.
+inline std::uint64_t MP_fixedStreakGlow(float value)
+{
+    return value > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(value) * MP_STREAK_GLOW_ONE) : 0;
+}

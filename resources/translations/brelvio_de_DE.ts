@@ -6955,6 +6955,102 @@
         <translation>Kirlian Leuchten: glättet die Richtungen der Schlieren.</translation>
     </message>
     <message>
+        <source>Rauch</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Rauch: lässt Rauch von den Kanten und Lichtpunkten des Bildes aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Glättung</source>
+        <translation>Rauch: glättet die Bahnen und den Rauch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Dichte</source>
+        <translation>Rauch: Stärke, mit der eine Rauchfahne beginnt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wind</source>
+        <translation>Rauch: treibt den Rauch nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Kohäsion</source>
+        <translation>Rauch: wie stark die Bildstrukturen den Rauch lenken.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wirbel</source>
+        <translation>Rauch: Stärke und Größe der Verwirbelung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Variation</source>
+        <translation>Rauch: wählt ein anderes Wirbelmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Farbton</source>
+        <translation>Rauch: Farbe des Rauchs.</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feuer: lässt Flammen von den Kanten und Lichtpunkten des Bildes aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Flammen</source>
+        <translation>Feuer: glättet die Bahnen der Flammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Hitze</source>
+        <translation>Feuer: Stärke und Helligkeit der Flammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Aura</source>
+        <translation>Feuer: Anteil des Glühens gegenüber den Flammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Wind</source>
+        <translation>Feuer: treibt die Flammen nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Kohäsion</source>
+        <translation>Feuer: wie stark die Bildstrukturen die Flammen lenken.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Farbton</source>
+        <translation>Feuer: Farbe, in die die Flammen übergehen.</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flammen</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Hitze</translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation>heiß</translation>
+    </message>
+    <message>
         <source>tooltip SM Kirlian Länge</source>
         <translation>Kirlian Leuchten: stellt die Länge der Schlieren ein.</translation>
     </message>

@@ -6955,6 +6955,102 @@
         <translation>Lueur Kirlian : lisse les directions des traînées.</translation>
     </message>
     <message>
+        <source>Rauch</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Fumée : fait monter de la fumée des contours et des points lumineux de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Glättung</source>
+        <translation>Fumée : lisse les trajectoires et la fumée.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Dichte</source>
+        <translation>Fumée : densité au départ d'un panache.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wind</source>
+        <translation>Fumée : pousse la fumée vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Kohäsion</source>
+        <translation>Fumée : force avec laquelle les structures de l'image guident la fumée.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wirbel</source>
+        <translation>Fumée : force et taille des tourbillons.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Variation</source>
+        <translation>Fumée : choisit un autre motif de tourbillons.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Farbton</source>
+        <translation>Fumée : couleur de la fumée.</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feu : fait monter des flammes des contours et des points lumineux de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Flammen</source>
+        <translation>Feu : lisse les trajectoires des flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Hitze</source>
+        <translation>Feu : force et luminosité des flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Aura</source>
+        <translation>Feu : part de la lueur par rapport aux flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Wind</source>
+        <translation>Feu : pousse les flammes vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Kohäsion</source>
+        <translation>Feu : force avec laquelle les structures de l'image guident les flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Farbton</source>
+        <translation>Feu : couleur vers laquelle passent les flammes.</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flammes</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Chaleur</translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
         <source>tooltip SM Kirlian Länge</source>
         <translation>Lueur Kirlian : règle la longueur des traînées.</translation>
     </message>

@@ -875,3 +875,42 @@ TEST(PostProcessingDataTest, StreakAndApertureBlurEntriesCarryTheirControls)
         },
         true);
 }
+
+TEST(PostProcessingDataTest, SmokeAndFireEntriesCarryTheirControls)
+{
+    const char* const layer = "combo|tooltip LayerEffekt Combo";
+    const char* const areas = "geometry|tooltip Geometry";
+    expectEntries(
+        {
+            {"MP_calcPixelSmoke", "Rauch", "artwork", "14",
+             {"slider|tooltip AR Smoke Glättung|0.25|hart|weich|0|25", "slider|tooltip AR Smoke LEER|0.00|-|+|0|100",
+              "slider|tooltip AR Smoke Dichte|0.75|gering|hoch|1|100",
+              "slider|tooltip AR Smoke Wind|0.50|links|rechts|-100|100",
+              "slider|tooltip AR Smoke Kohäsion|0.40|-|+|1|100",
+              "slider|tooltip AR Smoke Wirbel|0.70|gering|stark|1|100",
+              "slider|tooltip AR Smoke Variation|0.00|gering|hoch|0|100", "color|tooltip AR Smoke Farbton", layer,
+              areas}},
+            {"MP_calcPixelFire", "Feuer", "artwork", "14",
+             {"slider|tooltip AR Fire Flammen|0.25|klein|groß|0|25", "slider|tooltip AR Fire Länge|0.50|kurz|lang|1|100",
+              "slider|tooltip AR Fire Hitze|0.40|warm|heiß|1|100", "slider|tooltip AR Fire Aura|0.50|gering|hoch|0|100",
+              "slider|tooltip AR Fire Wind|0.50|links|rechts|-100|100",
+              "slider|tooltip AR Fire Kohäsion|0.50|-|+|1|100", "slider|tooltip AR Fire LEER|0.00|-|+|0|100",
+              "color|tooltip AR Fire Farbton", layer, areas}},
+        },
+        true);
+    // Not offered for panoramas; the unused row of each and the fire's length stay hidden.
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement op = operators.at(i).toElement();
+        const QString kernel = op.attribute("kernel");
+        if (kernel != "MP_calcPixelSmoke" && kernel != "MP_calcPixelFire") continue;
+        SCOPED_TRACE(kernel.toStdString());
+        EXPECT_EQ(op.attribute("pano"), "0");
+        EXPECT_EQ(op.attribute("visible"), "1");
+        QStringList hidden;
+        for (QDomElement c = op.firstChildElement("slider"); !c.isNull(); c = c.nextSiblingElement("slider"))
+            if (c.attribute("visible") == "0") hidden << c.attribute("name");
+        const QStringList want = kernel == "MP_calcPixelSmoke" ? QStringList{"LEER"} : QStringList{"Länge", "LEER"};
+        EXPECT_EQ(hidden, want);
+    }
+}
