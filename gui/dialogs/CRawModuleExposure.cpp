@@ -24,6 +24,9 @@ CRawModuleExposure::CRawModuleExposure(CRawModule& dialog, QWidget* strip) : QGr
     m_pMasterLabel = new QLabel(tr("Masterbild"));
     layout->addWidget(m_pMasterLabel, 0, Qt::AlignLeft);
     if (!Platform::kWindowsSizes) setStyleSheet(QStringLiteral("QGroupBox { margin-top: 8px; }"));
+    // As wide as the picture needs: a long file name is shortened to this width, it never widens the box.
+    const QMargins m = layout->contentsMargins();
+    setFixedWidth(m_pLabel->width() + m.left() + m.right() + 2);
     Init();
 }
 
