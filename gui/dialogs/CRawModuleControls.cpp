@@ -83,8 +83,7 @@ CRawModuleControls::CRawModuleControls(CRawModule& dialog, QWidget* parent) : QS
 
 QString CRawModuleControls::ToolTip(const QString& key) const
 {
-    const QString text = tr(key.toUtf8().constData());
-    return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
+    return GUI::ToolTipHeading(tr(key.toUtf8().constData()));
 }
 
 void CRawModuleControls::AddSpacer(CRawModuleGroup* group, int width, int height)

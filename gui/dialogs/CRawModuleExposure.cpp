@@ -52,7 +52,7 @@ void CRawModuleExposure::UpdateTitle()
     if (!series || m_uiSourceIdx >= static_cast<unsigned int>(series->m_vExposures.size()) || !series->m_vExposures[m_uiSourceIdx]) return;
     const QString name = CExposure::ExtractFileName(series->m_vExposures[m_uiSourceIdx]->m_sFileName);
     setTitle(GUI::TruncateString(name, QStringLiteral("..."), font(), width()));
-    setToolTip(Platform::kWindowsToolTips ? "<H4><p>" + name + "</p></H4><p></p>" : "<H3><p>" + name + "</p></H3><p></p>");
+    setToolTip(GUI::ToolTipHeading(name));
 }
 
 void CRawModuleExposure::mousePressEvent(QMouseEvent* event)

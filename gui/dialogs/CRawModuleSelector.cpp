@@ -9,6 +9,7 @@
 #include "CRawModuleControls.h"
 #include "CRawModuleGroupButton.h"
 #include "CRawModuleValueContainer.h"
+#include "GuiDrawing.h"
 #include "MP_Settings.h"
 #include "Platform.h"
 
@@ -32,11 +33,6 @@ constexpr SCategory kCategories[] = {
     {8, "Raw_Cat10_FX"},            {9, "Raw_Cat09_General"},
 };
 
-QString wrapToolTip(const QString& text)
-{
-    return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
-}
-
 }  // namespace
 
 CRawModuleSelector::CRawModuleSelector(CRawModule& dialog, const CRawModuleControls* controls, QWidget* parent)
@@ -59,7 +55,7 @@ CRawModuleSelector::CRawModuleSelector(CRawModule& dialog, const CRawModuleContr
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(c.icon)));
         button->setCheckable(true);
         button->SetModifiedColor(modified);
-        button->setToolTip(wrapToolTip(
+        button->setToolTip(GUI::ToolTipHeading(
             c.group == -1 ? tr("tooltip Raw Adjust Window Category Selector All")
                           : tr("tooltip Raw Adjust Window Category Selector %1")
                                 .arg(CRawModuleValueContainer::sGetGroupName(c.group))));
