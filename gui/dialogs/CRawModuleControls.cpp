@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "CDocumentSession.h"
+#include "CEngineState.h"
 #include "COptionsStore.h"
 #include "CRawModule.h"
 #include "CRawModuleGroup.h"
@@ -17,7 +18,6 @@
 #include "GuiDrawing.h"
 #include "HelperMath.h"
 #include "IPrompt.h"
-#include "MP_Settings.h"
 #include "Platform.h"
 
 namespace {
@@ -38,7 +38,7 @@ int spacerHeight(int group) { return group == 0 ? 0 : (group == 9 ? 16 : 6); }
 
 bool isGroupId(int group) { return group >= 0 && group < CRawModuleValueContainer::kGroupCount; }
 
-QColor modifiedColor() { return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetSliderIsChangedColor())); }
+QColor modifiedColor() { return QColor::fromRgb(static_cast<QRgb>(CEngineState::SliderIsChangedColor())); }
 
 QWidget* fixedSpacer(int width, int height)
 {

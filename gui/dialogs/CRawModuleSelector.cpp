@@ -5,12 +5,12 @@
 #include <QIcon>
 #include <iostream>
 
+#include "CEngineState.h"
 #include "CRawModule.h"
 #include "CRawModuleControls.h"
 #include "CRawModuleGroupButton.h"
 #include "CRawModuleValueContainer.h"
 #include "GuiDrawing.h"
-#include "MP_Settings.h"
 #include "Platform.h"
 
 namespace {
@@ -47,7 +47,7 @@ CRawModuleSelector::CRawModuleSelector(CRawModule& dialog, const CRawModuleContr
     auto* buttons = new QButtonGroup(this);
     buttons->setExclusive(true);
     connect(buttons, &QButtonGroup::idPressed, this, &CRawModuleSelector::OnSelection);
-    const QColor modified = QColor::fromRgb(static_cast<QRgb>(MP_UI_GetSliderIsChangedColor()));
+    const QColor modified = QColor::fromRgb(static_cast<QRgb>(CEngineState::SliderIsChangedColor()));
     for (const SCategory& c : kCategories) {
         if (c.group != -1 && !CRawModuleValueContainer::sIsGroupAvailable(c.group)) continue;
         auto* button = new CRawModuleGroupButton;
