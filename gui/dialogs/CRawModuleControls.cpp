@@ -206,13 +206,16 @@ void CRawModuleControls::CreateColorPicker()
     auto* label = new QLabel(tr("Farbe"));
     row->addWidget(label, 1, Qt::AlignLeft);
     colorGroup->AddWidgetToHideList(label);
-    m_pPipetteButton = flatButton(22, 22, "Pipette", ToolTip(QStringLiteral("tooltip Raw Adjust Window Weißabgleich Farbe Pipette")));
+    m_pPipetteButton =
+        flatButton(22, 22, "Pipette", ToolTip(QStringLiteral("tooltip Raw Adjust Window Weißabgleich Farbe Pipette")));
     m_pPipetteButton->setCheckable(true);
     m_pPipetteButton->setChecked(false);
-    m_pResetColorButton = flatButton(22, 22, "Reset", ToolTip(QStringLiteral("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen")));
+    m_pResetColorButton = flatButton(
+        22, 22, "Reset", ToolTip(QStringLiteral("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen")));
     QWidget* gap1 = fixedSpacer(22, 0);
     QWidget* gap2 = fixedSpacer(10, 0);
-    for (QWidget* w : {static_cast<QWidget*>(m_pPipetteButton), gap1, static_cast<QWidget*>(m_pResetColorButton), gap2}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pPipetteButton), gap1, static_cast<QWidget*>(m_pResetColorButton), gap2}) {
         row->addWidget(w, 0, Qt::AlignRight);
         colorGroup->AddWidgetToHideList(w);
     }

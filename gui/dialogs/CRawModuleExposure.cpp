@@ -49,7 +49,9 @@ void CRawModuleExposure::Update(bool recalc, const SRawModuleData& data) { m_pLa
 void CRawModuleExposure::UpdateTitle()
 {
     const CExposureSeries* series = m_Dialog.Session().Series();
-    if (!series || m_uiSourceIdx >= static_cast<unsigned int>(series->m_vExposures.size()) || !series->m_vExposures[m_uiSourceIdx]) return;
+    if (!series || m_uiSourceIdx >= static_cast<unsigned int>(series->m_vExposures.size()) ||
+        !series->m_vExposures[m_uiSourceIdx])
+        return;
     const QString name = CExposure::ExtractFileName(series->m_vExposures[m_uiSourceIdx]->m_sFileName);
     setTitle(GUI::TruncateString(name, QStringLiteral("..."), font(), width()));
     setToolTip(GUI::ToolTipHeading(name));

@@ -45,7 +45,8 @@ void CRawModuleExposureSeries::Init()
         }
         for (int k = 0; k < m_vExposures.size(); ++k) {
             const int index = k;
-            connect(m_vExposures[k], &CRawModuleExposure::SigClicked, this, [this, index] { OnExposureClicked(index); });
+            connect(m_vExposures[k], &CRawModuleExposure::SigClicked, this,
+                    [this, index] { OnExposureClicked(index); });
         }
         // Without a master box the first one is previewed, so the large preview never stays empty.
         SelectExposure(master < 0 ? 0 : master);

@@ -27,10 +27,10 @@ struct SCategory {
 
 // In button order; the numbers of the last two icon names do not follow the group ids.
 constexpr SCategory kCategories[] = {
-    {-1, "Raw_Cat00_All"},          {0, "Raw_Cat01_WhiteBalance"}, {1, "Raw_Cat02_DeNoise"},
-    {2, "Raw_Cat03_ColorBalance"},  {3, "Raw_Cat04_Luminance"},    {4, "Raw_Cat05_Detail"},
-    {5, "Raw_Cat06_Color"},         {6, "Raw_Cat07_Palette"},      {7, "Raw_Cat08_Verzeichnung"},
-    {8, "Raw_Cat10_FX"},            {9, "Raw_Cat09_General"},
+    {-1, "Raw_Cat00_All"},         {0, "Raw_Cat01_WhiteBalance"}, {1, "Raw_Cat02_DeNoise"},
+    {2, "Raw_Cat03_ColorBalance"}, {3, "Raw_Cat04_Luminance"},    {4, "Raw_Cat05_Detail"},
+    {5, "Raw_Cat06_Color"},        {6, "Raw_Cat07_Palette"},      {7, "Raw_Cat08_Verzeichnung"},
+    {8, "Raw_Cat10_FX"},           {9, "Raw_Cat09_General"},
 };
 
 }  // namespace
@@ -55,10 +55,10 @@ CRawModuleSelector::CRawModuleSelector(CRawModule& dialog, const CRawModuleContr
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(c.icon)));
         button->setCheckable(true);
         button->SetModifiedColor(modified);
-        button->setToolTip(GUI::ToolTipHeading(
-            c.group == -1 ? tr("tooltip Raw Adjust Window Category Selector All")
-                          : tr("tooltip Raw Adjust Window Category Selector %1")
-                                .arg(CRawModuleValueContainer::sGetGroupName(c.group))));
+        button->setToolTip(GUI::ToolTipHeading(c.group == -1
+                                                   ? tr("tooltip Raw Adjust Window Category Selector All")
+                                                   : tr("tooltip Raw Adjust Window Category Selector %1")
+                                                         .arg(CRawModuleValueContainer::sGetGroupName(c.group))));
         button->m_iGroupId = c.group;
         m_vButtons.append(button);
         buttons->addButton(button, c.group);  // -1 asks for an automatic id: the all-groups button gets -2
@@ -96,7 +96,8 @@ void CRawModuleSelector::Update()
 {
     for (CRawModuleGroupButton* b : m_vButtons) {
         const int g = b->m_iGroupId;
-        b->SetModified(m_pControls && g >= 0 && g < CRawModuleValueContainer::kGroupCount && m_pControls->IsGroupModified(g));
+        b->SetModified(m_pControls && g >= 0 && g < CRawModuleValueContainer::kGroupCount &&
+                       m_pControls->IsGroupModified(g));
     }
 }
 

@@ -234,8 +234,8 @@ TEST_F(RawModuleControls, GroupDefaultsAskFirst)
 {
     const Data defaults = dialog.ValueContainer()->DefaultData();
     dialog.m_Data.SetValue(Data::eDENOISE_SHARPEN, 0.3f);
-    dialog.m_Data.SetValue(Data::eDENOISE_BANDING, 0.4f);          // inactive, reset all the same
-    dialog.m_Data.SetValue(Data::eCOLORBALANCE_CR, 0.9f);          // another group
+    dialog.m_Data.SetValue(Data::eDENOISE_BANDING, 0.4f);  // inactive, reset all the same
+    dialog.m_Data.SetValue(Data::eCOLORBALANCE_CR, 0.9f);  // another group
     panel.Update(true);
     const Data before = dialog.m_Data;
     const int resetBefore = ResetPosition(Slider(Data::eDENOISE_SHARPEN));
@@ -246,7 +246,8 @@ TEST_F(RawModuleControls, GroupDefaultsAskFirst)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "CRawModuleControls::OnGroupDefaults: 1\n");
     ASSERT_EQ(Prompt().asked.size(), 1u);
     EXPECT_EQ(Prompt().asked[0].title, "Bereich zurücksetzen");
-    EXPECT_EQ(Prompt().asked[0].text, "Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?");
+    EXPECT_EQ(Prompt().asked[0].text,
+              "Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?");
     EXPECT_EQ(Prompt().asked[0].buttons, (QStringList{"Ja", "Nein"}));
     EXPECT_EQ(Prompt().asked[0].defaultButton, 1);
     EXPECT_TRUE(dialog.m_Data.AreSettingsEqual(before));
@@ -260,7 +261,8 @@ TEST_F(RawModuleControls, GroupDefaultsAskFirst)
     EXPECT_EQ(dialog.m_Data.GetValue(Data::eDENOISE_BANDING), defaults.GetValue(Data::eDENOISE_BANDING));
     EXPECT_FLOAT_EQ(dialog.m_Data.GetValue(Data::eCOLORBALANCE_CR), 0.9f);
     panel.Update(true);
-    for (CRawModuleSlider* s : panel.m_Sliders) EXPECT_EQ(ResetPosition(s), s->GetValue()) << s->m_Desc.m_ValueDesc.m_eValue;
+    for (CRawModuleSlider* s : panel.m_Sliders)
+        EXPECT_EQ(ResetPosition(s), s->GetValue()) << s->m_Desc.m_ValueDesc.m_eValue;
     EXPECT_FALSE(panel.GroupDefaultButton(1)->isEnabled());
     EXPECT_TRUE(panel.GroupDefaultButton(2)->isEnabled());
 
@@ -352,7 +354,8 @@ TEST(RawModuleControlsGrid, GridFollowsTheViewAndTheDistortionGroup)
     panel->Group(3)->Collapse(true);
     panel->Group(3)->Collapse(false);
     panel->Group(7)->Collapse(false);
-    EXPECT_EQ(countLines(testing::internal::GetCapturedStdout(), "CRawModuleControls::OnCollapseGroup -> Redraw grid."), 1);
+    EXPECT_EQ(countLines(testing::internal::GetCapturedStdout(), "CRawModuleControls::OnCollapseGroup -> Redraw grid."),
+              1);
     EXPECT_EQ(flags(updates), QList<quint32>{0});
     EXPECT_FALSE(panel->IsGridEnabled());
 

@@ -129,7 +129,8 @@ TEST(CRawModuleExposureSeries, OnlyVisibleThumbnailsCalculate)
     ASSERT_LE(visible.size(), 5u);
 
     strip.Update(true, dialog.m_Data);
-    ASSERT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy() && strip.GetNumNeedsCalc() == 8 - int(visible.size()); }));
+    ASSERT_TRUE(
+        waitFor([&] { return !dialog.Runner().IsBusy() && strip.GetNumNeedsCalc() == 8 - int(visible.size()); }));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(strip.Exposure(i)->NeedsCalc(), visible.count(i) == 0) << i;
 
     // Scrolling pending boxes into view starts them; with none pending scrolling says nothing.
@@ -164,8 +165,9 @@ TEST(CRawModuleExposureSeries, TitlesAndSelectionFrame)
 
     // The selected box without a picture: the 4-pixel frame inside its contents.
     // The selected box without a picture, in a dark theme: the 4-pixel frame inside its contents.
-    const auto previous = GUI::CStyleSheetCodes::SetReplacer(
-        [](const QString& text) { return GUI::CTheme::ReplaceFromColor(text, 40, 40, 40, false, GUI::CTheme::eSelectColor); });
+    const auto previous = GUI::CStyleSheetCodes::SetReplacer([](const QString& text) {
+        return GUI::CTheme::ReplaceFromColor(text, 40, 40, 40, false, GUI::CTheme::eSelectColor);
+    });
     const QImage shot = box->m_pLabel->grab().toImage();
     const QRgb select = qRgb(0x57, 0xaf, 0x57);
     const QRgb dark = qRgb(46, 46, 46);
@@ -205,7 +207,8 @@ TEST(CRawModuleSelector, IdsHidingAndModifiedFrames)
     for (int opening = 0; opening < 2; ++opening) {
         testing::internal::CaptureStdout();
         selector.Init();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "CRawModuleSelector::EnableSelectors() -> Disable selector: 4\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "CRawModuleSelector::EnableSelectors() -> Disable selector: 4\n");
     }
     EXPECT_EQ(selected.count(), 2);
     EXPECT_EQ(selected.at(0).at(0).toInt(), -1);
