@@ -8,6 +8,9 @@
 //   bench_RawPreviewBench --run IN OUT [N [W H]]   adjusts IN, the preview picture of a W x H series
 //                                                  (default: IN's own size), into OUT (TIFF) and
 //                                                  makes N thumbnails of it (default 19)
+//   bench_RawPreviewBench --thumbnails IN OUT [N [W H]]   only the N thumbnails, one at a time as
+//                                                  the exposure strip makes them; OUT is the last
+//                                                  (serves bench/rawstrip_vs_vips.sh)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,14 +70,17 @@ struct Series : CExposureSeries {
     }
 };
 
-// The large preview from preview into target, then the thumbnails, each in place on its own
-// scaled copy (the dialog's shared thumbnail buffer).
+// The large preview from preview into target (unless largePreview is false), then the
+// thumbnails, each in place on its own scaled copy (the dialog's shared thumbnail buffer).
 void calculate(Series& series, const SRawModuleData& d, const unsigned short* preview, int pw, int ph,
-               std::vector<unsigned short>& target, std::vector<unsigned short>& thumbnail, int thumbnails)
+               std::vector<unsigned short>& target, std::vector<unsigned short>& thumbnail, int thumbnails,
+               bool largePreview = true)
 {
-    target.resize(std::size_t(pw) * ph * 3);
-    series.CalcRAWAdjustOnBuffer(d.m_Values, static_cast<unsigned>(pw), static_cast<unsigned>(ph),
-                                 const_cast<unsigned short*>(preview), target.data(), -1, 0.0f, 1.0f, 1.0f);
+    if (largePreview) {
+        target.resize(std::size_t(pw) * ph * 3);
+        series.CalcRAWAdjustOnBuffer(d.m_Values, static_cast<unsigned>(pw), static_cast<unsigned>(ph),
+                                     const_cast<unsigned short*>(preview), target.data(), -1, 0.0f, 1.0f, 1.0f);
+    }
     unsigned tw = 0, th = 0;
     CExposureSeries::CalcRAWAdjustMinimumSize(static_cast<unsigned>(pw), static_cast<unsigned>(ph), &tw, &th);
     thumbnail.resize(std::size_t(tw) * th * 3);
@@ -126,9 +132,19 @@ int runMode(int argc, char** argv)
     out.width = in.width;
     out.height = in.height;
     std::vector<unsigned short> thumbnail;
+    const bool thumbnailsOnly = std::strcmp(argv[1], "--thumbnails") == 0;
     const double t0 = MP_UI_GetActualTime();
-    calculate(series, benchValues(), in.rgb.data(), in.width, in.height, out.rgb, thumbnail, thumbnails);
+    calculate(series, benchValues(), in.rgb.data(), in.width, in.height, out.rgb, thumbnail, thumbnails,
+              !thumbnailsOnly);
     std::printf("preview_ms %.1f\n", MP_UI_CalcTimeDifference(t0));
+    if (thumbnailsOnly) {
+        unsigned tw = 0, th = 0;
+        CExposureSeries::CalcRAWAdjustMinimumSize(static_cast<unsigned>(in.width), static_cast<unsigned>(in.height),
+                                                  &tw, &th);
+        out.width = static_cast<int>(tw);
+        out.height = static_cast<int>(th);
+        out.rgb = thumbnail;
+    }
     if (!BenchInput::SaveRGB16(argv[3], FIF_TIFF, out)) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return 1;
@@ -152,7 +168,8 @@ int main(int argc, char** argv)
         std::printf("%d %d\n", p.width(), p.height());
         return 0;
     }
-    if (argc >= 4 && std::strcmp(argv[1], "--run") == 0) return runMode(argc, argv);
+    if (argc >= 4 && (std::strcmp(argv[1], "--run") == 0 || std::strcmp(argv[1], "--thumbnails") == 0))
+        return runMode(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

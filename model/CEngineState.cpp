@@ -51,6 +51,8 @@ SEngineDisplayColors CEngineState::DisplayColors()
     return c;
 }
 
+int CEngineState::SliderIsChangedColor() { return MP_UI_GetSliderIsChangedColor(); }
+
 int CEngineState::CreateHistoryMode() { return MP_UI_GetCreateHistoryMode(); }
 
 void CEngineState::SetCreateHistoryMode(int mode) { MP_UI_SetCreateHistoryMode(mode); }

@@ -36,6 +36,8 @@ public:
     static bool TimingOutput();
     static void SetDisplayColors(const SEngineDisplayColors& colors);
     static SEngineDisplayColors DisplayColors();
+    // The frame colour of a control away from its neutral value (0xRRGGBB), mixed into the background.
+    static int SliderIsChangedColor();
     // Whether loading and saving add entries to the history store (1 on, 0 off).
     static int CreateHistoryMode();
     static void SetCreateHistoryMode(int mode);

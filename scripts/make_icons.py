@@ -842,6 +842,64 @@ def g_dice(d, c):
 
 
 # key -> drawing (the keys are the icon names the windows ask for)
+def g_raw_grid(d):
+    """The alignment grid over a picture."""
+    box(d, 1, 1, 15, 15, PAPER, 2)
+    for v in (5.5, 10.5):
+        line(d, [(v, 2), (v, 14)], BLUE, W - 1)
+        line(d, [(2, v), (14, v)], BLUE, W - 1)
+
+
+def g_raw_category(d, key):
+    """The category buttons of the RAW adjust dialog."""
+    if key == "all":
+        for x, y in ((1, 1), (9, 1), (1, 9), (9, 9)):
+            box(d, x, y, x + 6, y + 6, GREY, 2)
+    elif key == "whitebalance":
+        circle(d, 8, 8, 6.5, PAPER)
+        d.pieslice([1.5 * S, 1.5 * S, 14.5 * S, 14.5 * S], 90, 270, fill=BLUE, outline=INK, width=W)
+        d.pieslice([1.5 * S, 1.5 * S, 14.5 * S, 14.5 * S], 270, 90, fill=ORANGE, outline=INK, width=W)
+    elif key == "denoise":
+        box(d, 1, 1, 15, 15, PAPER, 2)
+        for x, y in ((4, 4), (9, 3), (12, 7), (5, 9), (10, 11), (4, 13), (7, 6)):
+            circle(d, x, y, 1, GREY, GREY)
+    elif key == "colorbalance":
+        circle(d, 8, 5.5, 4, RED)
+        circle(d, 5, 10.5, 4, GREEN)
+        circle(d, 11, 10.5, 4, BLUE)
+    elif key == "luminance":
+        for a in range(0, 360, 45):
+            r = math.radians(a)
+            line(d, [(8 + 4.5 * math.cos(r), 8 + 4.5 * math.sin(r)), (8 + 7 * math.cos(r), 8 + 7 * math.sin(r))], INK, W)
+        circle(d, 8, 8, 3.5, YELLOW)
+    elif key == "detail":
+        line(d, [(10, 10), (14.5, 14.5)], INK, W + 3)
+        circle(d, 6.5, 6.5, 5, PAPER)
+        line(d, [(4, 6.5), (9, 6.5)], INK, W - 1)
+        line(d, [(6.5, 4), (6.5, 9)], INK, W - 1)
+    elif key == "color":
+        for i, c in enumerate((RED, YELLOW, GREEN, BLUE)):
+            box(d, 1 + 3.5 * i, 2, 4.5 + 3.5 * i, 14, c, 1)
+    elif key == "palette":
+        circle(d, 8, 8, 7, PAPER)
+        for (x, y), c in zip(((5, 5), (9, 4), (12, 8), (5, 10)), (RED, GREEN, BLUE, YELLOW)):
+            circle(d, x, y, 1.6, c)
+        circle(d, 10, 12, 1.6, (0, 0, 0, 0))
+    elif key == "distortion":
+        box(d, 1, 1, 15, 15, PAPER, 2)
+        # Grid lines bowed outwards, as a barrel distortion shows them.
+        for v in (4.5, 8, 11.5):
+            bow = (v - 8) * 0.8
+            pts = [(v + bow * (1 - ((t - 8) / 6) ** 2), t) for t in range(2, 15)]
+            line(d, pts, BLUE, W - 1)
+            line(d, [(y, x) for x, y in pts], BLUE, W - 1)
+    elif key == "fx":
+        box(d, 1, 1, 15, 15, PURPLE, 3)
+        text(d, "FX", 8, 8.3, 7, (255, 255, 255, 255))
+    elif key == "general":
+        g_sliders(d, GREEN)
+
+
 ICONS = {
     "Vardalen": lambda d: g_logo(d, BLUE, False),
     "VardalenNews": lambda d: g_logo(d, BLUE, True),
@@ -1048,6 +1106,20 @@ ICONS = {
     "CompareLuminanceSelect1": lambda d: g_luminance_marks(d, 1),
     "CompareLuminanceSelect2": lambda d: g_luminance_marks(d, 2),
     "CompareLuminanceSelect3": lambda d: g_luminance_marks(d, 3),
+    "RAWadjust_grid": lambda d: g_raw_grid(d),
+    "RAWToDefault": lambda d: (g_sliders(d, GREY), g_reset(d, GREEN)),
+    "Reset": lambda d: g_reset(d, ORANGE),
+    "Raw_Cat00_All": lambda d: g_raw_category(d, "all"),
+    "Raw_Cat01_WhiteBalance": lambda d: g_raw_category(d, "whitebalance"),
+    "Raw_Cat02_DeNoise": lambda d: g_raw_category(d, "denoise"),
+    "Raw_Cat03_ColorBalance": lambda d: g_raw_category(d, "colorbalance"),
+    "Raw_Cat04_Luminance": lambda d: g_raw_category(d, "luminance"),
+    "Raw_Cat05_Detail": lambda d: g_raw_category(d, "detail"),
+    "Raw_Cat06_Color": lambda d: g_raw_category(d, "color"),
+    "Raw_Cat07_Palette": lambda d: g_raw_category(d, "palette"),
+    "Raw_Cat08_Verzeichnung": lambda d: g_raw_category(d, "distortion"),
+    "Raw_Cat09_General": lambda d: g_raw_category(d, "general"),
+    "Raw_Cat10_FX": lambda d: g_raw_category(d, "fx"),
 }
 for _i, _c in enumerate(TONES):
     ICONS["Farbtonung%d" % (_i + 1)] = lambda d, c=_c: g_toning(d, (40, 40, 40), c)

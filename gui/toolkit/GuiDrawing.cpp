@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "HelperMath.h"
+#include "Platform.h"
 
 namespace GUI {
 
@@ -144,6 +145,11 @@ QString SplitString(const QString& text, const QString& middle, int n)
     if (n >= text.length()) return text;
     if (n <= 1) return QString();
     return text.left(n / 2) + middle + text.right(n - n / 2);
+}
+
+QString ToolTipHeading(const QString& text)
+{
+    return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
 }
 
 QString TruncateString(const QString& text, const QString& middle, const QFont& font, int width)

@@ -59,5 +59,8 @@ QString SplitString(const QString& text, const QString& middle, int n);
 QString TruncateString(const QString& text, const QString& middle, const QFont& font, int width);
 // "1.5 GB", "999.9 MB": megabytes below 1000, else gigabytes, one decimal.
 QString CreateMemorySizeString(unsigned long bytes);
+// A tool tip's text in the heading of the build: "<H4><p>" text "</p></H4><p></p>" on Windows and
+// Linux, "<H3><p>" ... "</p></H3><p></p>" on macOS.
+QString ToolTipHeading(const QString& text);
 
 }  // namespace GUI

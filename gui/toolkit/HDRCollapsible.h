@@ -37,6 +37,7 @@ public:
     void Collapse(bool open);
     bool IsOpened() const { return m_bOpened; }
     void SetModified(bool modified);
+    bool IsModified() const { return m_bModified; }
     void EnableCollapse(bool enable);
 
     QLabel* ArrowLabel() const { return m_pArrow; }
