@@ -7316,10 +7316,6 @@
         <translation>Foto Mosaik: baut das Bild aus kleinen Kacheln auf, die aus dem Bild selbst geschnitten sind.</translation>
     </message>
     <message>
-        <source>Feinheit</source>
-        <translation>Feinheit</translation>
-    </message>
-    <message>
         <source>tooltip AR FotoMosaik Feinheit</source>
         <translation>Foto Mosaik: stellt Feinheit ein.</translation>
     </message>

@@ -7316,10 +7316,6 @@
         <translation>Photo mosaic: rebuilds the picture from small tiles cut from the picture itself.</translation>
     </message>
     <message>
-        <source>Feinheit</source>
-        <translation>Fineness</translation>
-    </message>
-    <message>
         <source>tooltip AR FotoMosaik Feinheit</source>
         <translation>Photo mosaic: sets Fineness.</translation>
     </message>

@@ -7316,10 +7316,6 @@
         <translation>Mosaïque photo : reconstruit l'image en petites vignettes découpées dans l'image elle-même.</translation>
     </message>
     <message>
-        <source>Feinheit</source>
-        <translation>Finesse</translation>
-    </message>
-    <message>
         <source>tooltip AR FotoMosaik Feinheit</source>
         <translation>Mosaïque photo : règle Finesse.</translation>
     </message>
