@@ -77,6 +77,19 @@ struct Common {
     double stamp = 0.0;
 };
 
+// The record both operators start from; the clock starts here for the stage lines.
+Common commonOf(int width, int height, const MP_Params* params)
+{
+    Common c;
+    c.width = width;
+    c.height = height;
+    c.psf = std::max(params->previewscalingfactor, 0.001f);  // a scale of 0 would divide by its root below
+    c.root = std::sqrt(c.psf);
+    c.smoothing = static_cast<int>(slider(params, 0) * c.root * 25.0f);
+    c.stamp = MP_UI_GetActualTime();
+    return c;
+}
+
 // Everything both operators do before their streaks: the base image, the luminance plane and the
 // gradient data (in gradient, which the caller allocated with three values a pixel).
 int prepare(Common& c, unsigned short* src, int srcBpp, MP_Params* params, int geometryRow, unsigned short* gradient)
@@ -150,13 +163,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* src, unsigned short
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
-    Common c;
-    c.width = width;
-    c.height = height;
-    c.psf = std::max(params->previewscalingfactor, 0.001f);
-    c.root = std::sqrt(c.psf);
-    c.smoothing = static_cast<int>(slider(params, 0) * c.root * 25.0f);
-    c.stamp = MP_UI_GetActualTime();
+    Common c = commonOf(width, height, params);
     const float density = 1.2f * std::max(slider(params, 2), 0.01f);
     const float wind = 1.5f * (2.0f * slider(params, 3) - 1.0f);
     const float kappa = 0.2f * (std::max(slider(params, 4), 0.01f) + 0.1f);
@@ -277,13 +284,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* src, unsigned short*
     if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
-    Common c;
-    c.width = width;
-    c.height = height;
-    c.psf = std::max(params->previewscalingfactor, 0.001f);
-    c.root = std::sqrt(c.psf);
-    c.smoothing = static_cast<int>(slider(params, 0) * c.root * 25.0f);
-    c.stamp = MP_UI_GetActualTime();
+    Common c = commonOf(width, height, params);
     const float length = std::max(slider(params, 1), 0.01f);
     const float heat = std::max(slider(params, 2), 0.01f);
     const float aura = slider(params, 3);
