@@ -132,18 +132,10 @@ int runSetting(const Setting& s, int width, int height, unsigned short* rgb, boo
 void BM_Setting(benchmark::State& state, const char* label, bool device)
 {
     const Setting* s = find(label);
-    if (device && !g_deviceReady) {
-        state.SkipWithError("no OpenCL CPU device");
-        return;
-    }
-    auto picture = BenchInput::SyntheticRGB16(kWidth, kHeight);
-    for (auto _ : state) {
-        bool onDevice = false;
-        if (runSetting(*s, kWidth, kHeight, picture.data(), device, &onDevice) != MP_SUCCESS)
-            state.SkipWithError("operator failed");
-        if (device && !onDevice) state.SkipWithError("the run fell back to the CPU code");
-        benchmark::ClobberMemory();
-    }
+    BenchDeviceRuns::TimeSetting(state, device, g_deviceReady, kWidth, kHeight,
+                                 [s](unsigned short* rgb, int width, int height, bool onTheDevice, bool* onDevice) {
+                                     return runSetting(*s, width, height, rgb, onTheDevice, onDevice);
+                                 });
 }
 BENCHMARK_CAPTURE(BM_Setting, HD2_CPU, "HD2", false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Setting, HD9_CPU, "HD9", false)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "BenchPicture.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
@@ -51,6 +53,24 @@ inline int RunOnPicture(const char* label, const char* in, bool device, bool dev
     std::printf("where %s\n", onDevice ? "device" : "CPU");
     if (out != nullptr && !BenchInput::SaveRGB16(out, FIF_TIFF, picture)) return 1;
     return 0;
+}
+
+// One Google Benchmark timing of a setting on a synthetic width x height picture, in place; skipped with a
+// message without the device, when the run fails, or when a device run fell back to the CPU code.
+inline void TimeSetting(benchmark::State& state, bool device, bool deviceReady, int width, int height,
+                        const SettingRun& run)
+{
+    if (device && !deviceReady) {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    auto picture = BenchInput::SyntheticRGB16(width, height);
+    for (auto _ : state) {
+        bool onDevice = false;
+        if (run(picture.data(), width, height, device, &onDevice) != MP_SUCCESS) state.SkipWithError("operator failed");
+        if (device && !onDevice) state.SkipWithError("the run fell back to the CPU code");
+        benchmark::ClobberMemory();
+    }
 }
 
 }  // namespace BenchDeviceRuns
