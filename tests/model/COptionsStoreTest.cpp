@@ -151,13 +151,20 @@ TEST_F(OptionsStoreTest, FirstStartWritesEveryKeyAtItsDefaultInGroupOrder)
         const char* safetyMem;
     };
     const Case cases[] = {{"500 GB", 500, "50"}, {"95.9 GB", 95.9, "9"}};
+    const int forced = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(0);  // no forced mode: the OpenCL switch is open and on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(m_dir.file("Brelvio 5/options.ini"));
         Started(c.volumeGB);
         EXPECT_EQ(FileKeys(), kFileKeys);
+        // Every key but the JPEG quality (below), as its text in the file.
         const std::pair<const char*, const char*> defaults[] = {
             {"paths/projects", ""},
+            {"paths/series", ""},
+            {"paths/single", ""},
+            {"paths/results", ""},
+            {"paths/presets", ""},
             {"external/useoriginalpath", "true"},
             {"external/saveformat", "2"},
             {"external/editor", ""},
@@ -165,20 +172,35 @@ TEST_F(OptionsStoreTest, FirstStartWritesEveryKeyAtItsDefaultInGroupOrder)
             {"external/editor_lr4", ""},
             {"external/editor_ele11", ""},
             {"external/index", "0"},
+            {"external/exportprefix", ""},
             {"external/exportsuffix", "Brelvio"},
             {"gamma/value", "2.2"},
             {"gamma/view", "false"},
+            {"OpenCL/activated", "2"},
+            {"compression/undosave", "true"},
             {"compression/undoamountindex", "5"},
             {"compression/undosafetymem", c.safetyMem},
             {"previewsize/value", "1"},
             {"previewsize/mode", "0"},
             {"ToolTips/enabled", "2"},
+            {"fileformat/m_pFFjpgProgressiveCheckBox", "false"},
+            {"fileformat/m_pFFjpgOptimizeCheckBox", "false"},
             {"fileformat/m_pFFtifCompressionComboBox", "3"},
             {"fileformat/m_pFFpngCompressionComboBox", "2"},
+            {"fileformat/m_pFFpngInterlaceCheckBox", "false"},
             {"automatics/m_pAutoFirstImageComboBox", "1"},
+            {"automatics/m_pResetHDRAlgorithmCheckBox", "true"},
+            {"automatics/m_pResetGrainEngineCheckBox", "true"},
+            {"automatics/m_pAutoSafeBoxCheckBox", "true"},
+            {"automatics/m_pAutoUndoRAWCheckBox", "false"},
+            {"automatics/m_pAutoUndoHDRpaintCheckBox", "false"},
+            {"automatics/m_pAutoUndoStencilCheckBox", "false"},
+            {"automatics/m_pAutoUndoSelectivePaintCheckBox", "false"},
             {"automatics/m_pAutoRawDevOnImportCheckBox", "true"},
             {"automatics/m_pBatchRecsursiveCheckBox", "false"},
+            {"automatics/m_pBatchAutoLoadCheckBox", "false"},
         };
+        ASSERT_EQ(std::size(defaults) + 1, std::size_t(kFileKeys.size()));
         for (const auto& [key, text] : defaults) EXPECT_EQ(ValueText(key), QString(text)) << key;
         // The JPEG quality 95 as the single-precision float 85 / 90 in its variant form.
         EXPECT_TRUE(ValueText("fileformat/m_pFFjpgQualitySlider").startsWith("@Variant("));
@@ -187,6 +209,7 @@ TEST_F(OptionsStoreTest, FirstStartWritesEveryKeyAtItsDefaultInGroupOrder)
         EXPECT_EQ(quality.typeId(), QMetaType::Float);
         EXPECT_NEAR(quality.toFloat(), 0.944444f, 1e-6f);
     }
+    MP_UI_SetCalcForceMode(forced);
 }
 
 TEST_F(OptionsStoreTest, EveryJpegQualityComesBackAfterARestart)
