@@ -548,6 +548,25 @@ TEST_F(OptionsStoreTest, DefaultFoldersAndEditors)
     EXPECT_EQ(store->m_abExternalChecked, (std::array<bool, 4>{false, false, true, false}));
 }
 
+TEST_F(OptionsStoreTest, TheLanguageFollowsTheRunningLocaleOnlyWhenListed)
+{
+    COptionsStore store(Folder());
+    store.m_slLanguages = {"de_DE", "fr_FR"};
+    store.m_sLanguage = "de_DE";
+    struct Case {
+        const char* locale;
+        const char* chosen;
+    };
+    const Case cases[] = {{"fr_FR", "fr_FR"}, {"es_ES", "fr_FR"}, {"de_DE", "de_DE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        COptions::getInstance()->SetLocale(c.locale);
+        ASSERT_EQ(COptions::getInstance()->GetLocale(), c.locale);
+        store.FromLocale();
+        EXPECT_EQ(store.m_sLanguage, c.chosen);
+    }
+}
+
 TEST_F(OptionsStoreTest, LuminanceWeightsReachTheEngineInWholeSliderSteps)
 {
     COptionsStore store(Folder());
