@@ -8,7 +8,9 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "CGrainPanel.h"
 #include "COptions.h"
+#include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CProjectQuestions.h"
 #include "CStencilPainter.h"
@@ -63,6 +65,21 @@ bool HDRMainWindow::newProject()
     d->m_sImportPath.clear();
     d->m_sExportPath.clear();
     SetImportApplication(QStringLiteral("none"), QString());
+    // The automatic resets of the options, read now: an edited box counts without an apply.
+    const bool resetOperators = isResetOperatorsOptionOn();
+    if (resetOperators) {
+        d->m_pHDROperatorDock->ResetHDRWeighedBW();
+        d->m_pHDROperatorDock->FusionProfileComboBoxSetToIndexZero();
+        if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
+    }
+    if (d->m_pPostProcessingDockWidget) {
+        CGrainPanel* grain = d->m_pPostProcessingDockWidget->GrainPanel();
+        if (d->m_pSession->Options().m_bResetGrainEngine) {
+            grain->GrainAnalogReset();
+            grain->GrainFraktalReset();
+        }
+        grain->GrainAreaUpdate();
+    }
     ClearAllSelectedExposureDockStates();
 
     if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->NewProject();
@@ -91,8 +108,11 @@ bool HDRMainWindow::newProject()
         d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
         d->m_pPostProcessingDockWidget->ResetRadarLabel();
         d->m_pPostProcessingDockWidget->ClearRadarLabel();
-        d->m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
         d->m_pPostProcessingDockWidget->ResetSelectivePainterArea();
+    }
+    if (resetOperators) {
+        d->m_pHDROperatorDock->ResetPreset();
+        d->m_pExposureSeriesDock->ResetPresetToIndex(1);
     }
     updateDockWidgets(eNO_DOCK);
     d->m_pInfoDockWidget->EnableFixedSize(false);

@@ -3,6 +3,7 @@
 #include "CExposure.h"
 #include "COptions.h"
 #include "IExposure.h"
+#include "IWindowSettings.h"
 #include "MP_DisplayPreview.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Settings.h"
@@ -29,6 +30,13 @@ CDisplayPicture allocate(int width, int height)
 
 bool previewPictures() { return COptions::getInstance()->m_bPreviewBuffer; }
 
+// The HDR display gamma: the engine's display mode is HDR and the options show HDR pictures through
+// the gamma ("HDR-Gamma in der Bildanzeige"), read at each rendering.
+bool hdrDisplayGamma()
+{
+    return MP_UI_GetDisplayGammaHDRMode() != 0 && IWindowSettings::Get().OptionsWindow().hdrGammaDisplay;
+}
+
 }  // namespace
 
 const unsigned short* CDisplayPicture::ActualBuffer(const IExposure& image, int* width, int* height)
@@ -48,7 +56,7 @@ CDisplayPicture CDisplayPicture::Colour(const unsigned short* buffer, int width,
 {
     if (!buffer || !targetSize(width, height, targetWidth, targetHeight)) return {};
     CDisplayPicture p = allocate(targetWidth, targetHeight);
-    MP_UI_previewColor(buffer, p.m_vPixels.data(), MP_UI_GetDisplayGammaHDRMode() != 0, float(targetWidth),
+    MP_UI_previewColor(buffer, p.m_vPixels.data(), hdrDisplayGamma(), float(targetWidth),
                        float(targetHeight), float(targetWidth), float(width), float(height), 0.0f, 0.0f, float(width),
                        float(height));
     return p;
@@ -91,7 +99,7 @@ CDisplayPicture CDisplayPicture::Weighted(const IExposure& series, int targetWid
     CDisplayPicture p = allocate(targetWidth, targetHeight);
     MP_UI_previewWeightmapFusion(targetWidth, targetHeight, targetWidth, w, h, buffer, 0.0f, 0.0f, float(w), float(h),
                                  blend, weights(red), weights(green), weights(blue), manual(red), manual(green),
-                                 manual(blue), p.m_vPixels.data(), MP_UI_GetDisplayGammaHDRMode() != 0);
+                                 manual(blue), p.m_vPixels.data(), hdrDisplayGamma());
     return p;
 }
 

@@ -25,15 +25,16 @@ public:
     static const unsigned short* ActualBuffer(const IExposure& image, int* width, int* height);
 
     // An interleaved 16-bit RGB picture of width x height fitted into the target size, through the
-    // HDR display gamma while the engine's display gamma mode is HDR. Null for a null buffer or
-    // a size that is not positive.
+    // HDR display gamma while the engine's display gamma mode is HDR and the options window's
+    // "HDR-Gamma in der Bildanzeige" is checked. Null for a null buffer or a size that is not positive.
     static CDisplayPicture Colour(const unsigned short* buffer, int width, int height, int targetWidth,
                                   int targetHeight);
     static CDisplayPicture Colour(const IExposure& image, int targetWidth, int targetHeight);
     // The exposure's automatic weights changed by its manual weights, as grey.
     static CDisplayPicture Weightmap(const CExposure& exposure, int targetWidth, int targetHeight);
     // The weight-colour view: the series' result tinted by the weights of up to three exposures
-    // (red, green, blue; null for none) at the blend strength 0..1.
+    // (red, green, blue; null for none) at the blend strength 0..1, through the HDR display gamma as
+    // Colour.
     static CDisplayPicture Weighted(const IExposure& series, int targetWidth, int targetHeight, float blend,
                                     const CExposure* red, const CExposure* green, const CExposure* blue);
     // The histogram of a picture drawn at the target size (-1 x -1: the picture's own size) with

@@ -1,6 +1,7 @@
 // The main window's document commands on the offscreen platform with scripted answers: the file
 // dialogs and their remembered folder, the crop command with a scripted crop window, the history
-// entries of the document and re-opening one, and a weight stroke through the window.
+// entries of the document and re-opening one, a weight stroke through the window, and the automatics
+// of the options (resets of a new project, the restore point before the RAW module) read as they act.
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -9,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -22,15 +25,22 @@
 #include <cmath>
 #include <memory>
 
+#include "CComboBox.h"
 #include "CEngineState.h"
+#include "CExposureDock.h"
 #include "CExposureSeries.h"
+#include "CGrainPanel.h"
 #include "CHistoryView.h"
 #include "COptions.h"
 #include "COptionsStore.h"
+#include "CWindowRegistry.h"
 #include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
+#include "HDROperatorDockWidget.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRPixmapCreator.h"
+#include "HDRSlider.h"
 #include "LoadOptionsFile.h"
 #include "ICropDialog.h"
 #include "IWindowSettings.h"
@@ -352,6 +362,82 @@ TEST_F(DocumentTest, FirstImageAfterLoadingIsTheOneTheOptionsNameAtThatMoment)
         EXPECT_EQ(Part<QDockWidget>(window, "m_pExposureSeriesDock")->isHidden(), choice == 1);
         EXPECT_EQ(CEngineState::DisplayGammaHDRMode(), choice == 0);
     }
+}
+
+TEST_F(DocumentTest, ANewProjectResetsMergeAndGrainSettingsAsTheOptionsSayAtThatMoment)
+{
+    auto* merge = Registered<HDROperatorDockWidget>(window, CWindowRegistry::eHDROperatorDock);
+    auto* exposures = Registered<CExposureDock>(window, CWindowRegistry::eExposureSeriesDock);
+    auto* post = Registered<HDRPostProcessingDockWidget>(window, CWindowRegistry::ePostProcessingDock);
+    auto* bw = Part<QCheckBox>(merge, "bwCheckBox");
+    auto* strength = Part<HDRSlider>(merge, "slider1_4");
+    auto* preset = Part<QComboBox>(merge, "presetCombo");
+    const int startValue = strength->GetValueInt();
+    const QString startPreset = preset->currentText();
+    const int startExposurePreset = exposures->PresetCombo()->currentIndex();
+    ASSERT_TRUE(bw->isChecked());
+    ASSERT_GT(exposures->PresetCombo()->count(), 2);
+
+    struct Case {
+        const char* name;
+        bool resetOperators, resetGrain;
+    };
+    const Case cases[] = {{"nothing reset", false, false}, {"merge only", true, false}, {"grain only", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadDocument(64, 48);
+        bw->setChecked(false);
+        strength->setValue(strength->minimum() == startValue ? strength->maximum() : strength->minimum());
+        const int edited = strength->GetValueInt();
+        const QString editedPreset = preset->currentText();
+        exposures->PresetCombo()->setCurrentIndex(2);
+        post->GrainPanel()->AnalogButton()->setChecked(true);
+        post->GrainPanel()->FraktalButton()->setChecked(true);
+        // Edited in the options, not applied.
+        window->Session().Options().m_bResetHDRAlgorithm = c.resetOperators;
+        window->Session().Options().m_bResetGrainEngine = c.resetGrain;
+
+        ASSERT_TRUE(window->newProject());
+        EXPECT_EQ(bw->isChecked(), c.resetOperators);
+        EXPECT_EQ(strength->GetValueInt(), c.resetOperators ? startValue : edited);
+        EXPECT_EQ(preset->currentText(), c.resetOperators ? startPreset : editedPreset);
+        EXPECT_EQ(exposures->PresetCombo()->currentIndex(), c.resetOperators ? 1 : 2);
+        EXPECT_EQ(post->GrainPanel()->State().analogOn, !c.resetGrain);
+        EXPECT_EQ(post->GrainPanel()->State().fractalOn, !c.resetGrain);
+        // Leave everything at its start for the next case.
+        bw->setChecked(true);
+        strength->setValue(startValue);
+        exposures->PresetCombo()->setCurrentIndex(startExposurePreset);
+        post->GrainPanel()->GrainAnalogReset();
+        post->GrainPanel()->GrainFraktalReset();
+    }
+    EXPECT_EQ(startExposurePreset, 1);
+}
+
+TEST_F(DocumentTest, TheRawModuleTakesARestorePointFirstOnlyWhileTheOptionsSaySo)
+{
+    LoadDocument(64, 48);
+    window->Session().Options().m_dUndoSafetyMemGB = 0;  // no clean-up question in between
+    for (const bool before : {false, true, false}) {
+        SCOPED_TRACE(before);
+        window->Session().Options().m_bAutoUndoRAW = before;  // edited in the options, not applied
+        const int level = window->UndoLevel();
+        // The module runs modally: it is closed as soon as it is up.
+        bool shown = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                shown = true;
+                w->close();
+            }
+        });
+        closer.start(10);
+        window->rawModule();
+        closer.stop();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(window->UndoLevel(), before ? level + 1 : level);
+    }
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)

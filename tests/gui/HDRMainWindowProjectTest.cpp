@@ -1,6 +1,7 @@
 // The main window's project files and restore points with a real document: a project saved and
 // opened again gives the same pixels, refused projects say why, a failed save keeps the changes,
-// restore points are written, taken back, carried in a project and swept at the end.
+// restore points are written, taken back, carried in a project and swept at the end, and an apply in the
+// options window trims them to its limit.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -31,6 +32,7 @@
 #include "CRestorePoints.h"
 #include "CStencilPainter.h"
 #include "GuiTestMain.h"
+#include "HDROptionsWindow.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
@@ -315,6 +317,47 @@ TEST_F(MainWindowProject, RestorePointsAreWrittenTakenBackCarriedAndSwept)
     w->clearUndo();
     EXPECT_TRUE(QDir(Settings()).entryList({"temp*"}, QDir::Dirs).isEmpty());
     EXPECT_EQ(w->RestorePoints().EntryAmount(), 0);
+}
+
+TEST_F(MainWindowProject, AnApplyInTheOptionsWindowTrimsTheRestorePointsAndCancelAloneDoesNot)
+{
+    COptionsStore& options = w->Session().Options();
+    options.m_dUndoSafetyMemGB = 0;
+    w->setUndo();
+    w->setUndo();
+    ASSERT_EQ(w->UndoLevel(), 1);
+    // A limit of one point is stored, but the two points stay until an apply in the window.
+    options.m_iUndoMaxAmount = 0;
+    ASSERT_TRUE(options.applyClicked());
+
+    struct Case {
+        const char* name;
+        std::function<void(HDROptionsWindow&)> close;
+        int level;
+    };
+    const Case cases[] = {
+        {"Cancel", [](HDROptionsWindow& d) { d.CancelButton()->click(); }, 1},
+        {"closed without a button", [](HDROptionsWindow& d) { d.reject(); }, 1},
+        {"OK", [](HDROptionsWindow& d) { d.ConfirmButton()->click(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool shown = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<HDROptionsWindow*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            EXPECT_FALSE(options.m_bApplied);  // cleared when shown
+            c.close(*dialog);
+        });
+        closer.start(10);
+        w->properties();
+        closer.stop();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(w->UndoLevel(), c.level);
+    }
+    EXPECT_TRUE(m_prompt.asked.empty());  // the clean-up after an apply asks nothing
 }
 
 TEST_F(MainWindowProject, LevelRisesOnlyForAWrittenPointAndTheOldestGoAtTheLimit)

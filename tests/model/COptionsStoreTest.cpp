@@ -151,13 +151,20 @@ TEST_F(OptionsStoreTest, FirstStartWritesEveryKeyAtItsDefaultInGroupOrder)
         const char* safetyMem;
     };
     const Case cases[] = {{"500 GB", 500, "50"}, {"95.9 GB", 95.9, "9"}};
+    const int forced = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(0);  // no forced mode: the OpenCL switch is open and on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(m_dir.file("Brelvio 5/options.ini"));
         Started(c.volumeGB);
         EXPECT_EQ(FileKeys(), kFileKeys);
+        // Every key but the JPEG quality (below), as its text in the file.
         const std::pair<const char*, const char*> defaults[] = {
             {"paths/projects", ""},
+            {"paths/series", ""},
+            {"paths/single", ""},
+            {"paths/results", ""},
+            {"paths/presets", ""},
             {"external/useoriginalpath", "true"},
             {"external/saveformat", "2"},
             {"external/editor", ""},
@@ -165,20 +172,35 @@ TEST_F(OptionsStoreTest, FirstStartWritesEveryKeyAtItsDefaultInGroupOrder)
             {"external/editor_lr4", ""},
             {"external/editor_ele11", ""},
             {"external/index", "0"},
+            {"external/exportprefix", ""},
             {"external/exportsuffix", "Brelvio"},
             {"gamma/value", "2.2"},
             {"gamma/view", "false"},
+            {"OpenCL/activated", "2"},
+            {"compression/undosave", "true"},
             {"compression/undoamountindex", "5"},
             {"compression/undosafetymem", c.safetyMem},
             {"previewsize/value", "1"},
             {"previewsize/mode", "0"},
             {"ToolTips/enabled", "2"},
+            {"fileformat/m_pFFjpgProgressiveCheckBox", "false"},
+            {"fileformat/m_pFFjpgOptimizeCheckBox", "false"},
             {"fileformat/m_pFFtifCompressionComboBox", "3"},
             {"fileformat/m_pFFpngCompressionComboBox", "2"},
+            {"fileformat/m_pFFpngInterlaceCheckBox", "false"},
             {"automatics/m_pAutoFirstImageComboBox", "1"},
+            {"automatics/m_pResetHDRAlgorithmCheckBox", "true"},
+            {"automatics/m_pResetGrainEngineCheckBox", "true"},
+            {"automatics/m_pAutoSafeBoxCheckBox", "true"},
+            {"automatics/m_pAutoUndoRAWCheckBox", "false"},
+            {"automatics/m_pAutoUndoHDRpaintCheckBox", "false"},
+            {"automatics/m_pAutoUndoStencilCheckBox", "false"},
+            {"automatics/m_pAutoUndoSelectivePaintCheckBox", "false"},
             {"automatics/m_pAutoRawDevOnImportCheckBox", "true"},
             {"automatics/m_pBatchRecsursiveCheckBox", "false"},
+            {"automatics/m_pBatchAutoLoadCheckBox", "false"},
         };
+        ASSERT_EQ(std::size(defaults) + 1, std::size_t(kFileKeys.size()));
         for (const auto& [key, text] : defaults) EXPECT_EQ(ValueText(key), QString(text)) << key;
         // The JPEG quality 95 as the single-precision float 85 / 90 in its variant form.
         EXPECT_TRUE(ValueText("fileformat/m_pFFjpgQualitySlider").startsWith("@Variant("));
@@ -187,6 +209,93 @@ TEST_F(OptionsStoreTest, FirstStartWritesEveryKeyAtItsDefaultInGroupOrder)
         EXPECT_EQ(quality.typeId(), QMetaType::Float);
         EXPECT_NEAR(quality.toFloat(), 0.944444f, 1e-6f);
     }
+    MP_UI_SetCalcForceMode(forced);
+}
+
+TEST_F(OptionsStoreTest, EveryStoredValueComesBackAfterARestart)
+{
+    const int forced = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(0);
+    auto edited = Started();
+    COptionsStore& e = *edited;
+    for (int i = 0; i < COptionsStore::ePATH_COUNT; ++i) e.m_asPath[std::size_t(i)] = QString("/folder %1").arg(i);
+    e.m_bUseOriginalPath = false;
+    e.m_iSaveFormat = 0;
+    for (int i = 0; i < COptionsStore::eEXTERNAL_COUNT; ++i) e.m_asExternal[std::size_t(i)] = QString("/bin/e%1").arg(i);
+    e.SetExternalCheckboxByIndex(3);
+    e.m_sExportPrefix = "pre_";
+    e.m_sExportSuffix = "_post";
+    e.m_dHDRGamma = 3.7;
+    e.m_bHDRGammaView = true;
+    e.m_bOpenCL = false;
+    e.m_bToolTips = false;
+    e.m_bUndoSave = false;
+    e.m_iUndoMaxAmount = 2;
+    e.m_dUndoSafetyMemGB = 7;
+    e.m_dPreviewSize = 1.75;
+    e.m_bPreview1to1 = true;
+    e.m_iJpgQuality = 61;
+    e.m_bJpgProgressive = true;
+    e.m_bJpgOptimize = true;
+    e.m_iTifCompression = 1;
+    e.m_iPngCompression = 0;
+    e.m_bPngInterlace = true;
+    e.m_iAutoFirstImage = 0;
+    for (bool* flag : {&e.m_bResetHDRAlgorithm, &e.m_bResetGrainEngine, &e.m_bAutoSafeBox, &e.m_bAutoRawDevOnImport})
+        *flag = false;
+    for (bool* flag : {&e.m_bAutoUndoRAW, &e.m_bAutoUndoHDRpaint, &e.m_bAutoUndoStencil, &e.m_bAutoUndoSelectivePaint,
+                       &e.m_bBatchRecursive, &e.m_bBatchAutoLoad})
+        *flag = true;
+    ASSERT_TRUE(e.applyClicked());
+
+    MP_UI_SetCalcForceMode(0);  // a new process: the engine forces no mode
+    const auto back = Started();
+    const COptionsStore& r = *back;
+    EXPECT_EQ(r.m_asPath, e.m_asPath);
+    EXPECT_EQ(r.m_bUseOriginalPath, e.m_bUseOriginalPath);
+    EXPECT_EQ(r.m_iSaveFormat, e.m_iSaveFormat);
+    EXPECT_EQ(r.m_asExternal, e.m_asExternal);
+    EXPECT_EQ(r.m_iExternal, 3);
+    EXPECT_EQ(r.m_abExternalChecked, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(r.m_sExportPrefix, e.m_sExportPrefix);
+    EXPECT_EQ(r.m_sExportSuffix, e.m_sExportSuffix);
+    EXPECT_DOUBLE_EQ(r.m_dHDRGamma, e.m_dHDRGamma);
+    EXPECT_EQ(r.m_bHDRGammaView, e.m_bHDRGammaView);
+    EXPECT_EQ(r.m_bOpenCL, e.m_bOpenCL);
+    EXPECT_EQ(r.m_bToolTips, e.m_bToolTips);
+    EXPECT_EQ(r.m_bUndoSave, e.m_bUndoSave);
+    EXPECT_EQ(r.m_iUndoMaxAmount, e.m_iUndoMaxAmount);
+    EXPECT_DOUBLE_EQ(r.m_dUndoSafetyMemGB, e.m_dUndoSafetyMemGB);
+    EXPECT_DOUBLE_EQ(r.m_dPreviewSize, e.m_dPreviewSize);
+    EXPECT_EQ(r.PreviewMode(), 1);
+    EXPECT_FALSE(r.m_bPreviewSizeEnabled);
+    EXPECT_EQ(r.m_iJpgQuality, e.m_iJpgQuality);
+    EXPECT_EQ(r.m_bJpgProgressive, e.m_bJpgProgressive);
+    EXPECT_EQ(r.m_bJpgOptimize, e.m_bJpgOptimize);
+    EXPECT_EQ(r.m_iTifCompression, e.m_iTifCompression);
+    EXPECT_EQ(r.m_iPngCompression, e.m_iPngCompression);
+    EXPECT_EQ(r.m_bPngInterlace, e.m_bPngInterlace);
+    EXPECT_EQ(r.m_iAutoFirstImage, e.m_iAutoFirstImage);
+    const std::pair<bool COptionsStore::*, const char*> flags[] = {
+        {&COptionsStore::m_bResetHDRAlgorithm, "reset HDR algorithm"},
+        {&COptionsStore::m_bResetGrainEngine, "reset grain"},
+        {&COptionsStore::m_bAutoSafeBox, "safety questions"},
+        {&COptionsStore::m_bAutoUndoRAW, "undo before RAW"},
+        {&COptionsStore::m_bAutoUndoHDRpaint, "undo before weight painting"},
+        {&COptionsStore::m_bAutoUndoStencil, "undo before the stencils"},
+        {&COptionsStore::m_bAutoUndoSelectivePaint, "undo before selective painting"},
+        {&COptionsStore::m_bAutoRawDevOnImport, "image preparation at import"},
+        {&COptionsStore::m_bBatchRecursive, "batch sub-folders"},
+        {&COptionsStore::m_bBatchAutoLoad, "batch last folder"},
+    };
+    for (const auto& [flag, name] : flags) EXPECT_EQ(r.*flag, e.*flag) << name;
+    // What the start handed to the engine comes from the file, too.
+    EXPECT_FLOAT_EQ(MP_UI_GetHDRGammaValue(), 3.7f);
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 1);
+    EXPECT_EQ(MP_UI_GetSaveTimeLineMode(), 0);
+    EXPECT_FLOAT_EQ(MP_UI_GetPreviewSize(), 1.75f);
+    EXPECT_EQ(MP_UI_GetPreviewScaleMode(), 1);
+    MP_UI_SetCalcForceMode(forced);
 }
 
 TEST_F(OptionsStoreTest, EveryJpegQualityComesBackAfterARestart)
@@ -437,6 +546,25 @@ TEST_F(OptionsStoreTest, DefaultFoldersAndEditors)
     store->SetExternalCheckboxByIndex(2);
     EXPECT_EQ(store->m_iExternal, 2);
     EXPECT_EQ(store->m_abExternalChecked, (std::array<bool, 4>{false, false, true, false}));
+}
+
+TEST_F(OptionsStoreTest, TheLanguageFollowsTheRunningLocaleOnlyWhenListed)
+{
+    COptionsStore store(Folder());
+    store.m_slLanguages = {"de_DE", "fr_FR"};
+    store.m_sLanguage = "de_DE";
+    struct Case {
+        const char* locale;
+        const char* chosen;
+    };
+    const Case cases[] = {{"fr_FR", "fr_FR"}, {"es_ES", "fr_FR"}, {"de_DE", "de_DE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        COptions::getInstance()->SetLocale(c.locale);
+        ASSERT_EQ(COptions::getInstance()->GetLocale(), c.locale);
+        store.FromLocale();
+        EXPECT_EQ(store.m_sLanguage, c.chosen);
+    }
 }
 
 TEST_F(OptionsStoreTest, LuminanceWeightsReachTheEngineInWholeSliderSteps)
