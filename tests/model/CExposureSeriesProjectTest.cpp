@@ -326,6 +326,8 @@ WidthPrev=32
     EXPECT_EQ(loaded.At(0)->m_fGlobalWeight, 0.375f);
     EXPECT_EQ(loaded.At(1)->m_fExposureValue, odd);
     EXPECT_EQ(loaded.At(1)->m_fGlobalWeight, 0.625f);
+    const std::vector<char> after = readAll(project.dir.file("p.brelvio"));
+    EXPECT_EQ(std::string(after.begin(), after.end()), expected) << "loading must not write the project again";
 }
 
 TEST_F(SeriesProject, SavingFewerExposuresRemovesTheFilesOfTheOthers)
