@@ -317,15 +317,46 @@ WidthPrev=32
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 
     // QSettings reads the variant form back as the same floats.
-    CExposureSeries loaded;
+    {
+        CExposureSeries loaded;
+        ASSERT_TRUE(CProjectFile::LoadParticipants(path));
+        EXPECT_EQ(MP_UI_GetPreviewScalingFactor(), 0.5f);
+        MP_UI_SetPreviewScalingFactor(scaling);
+        ASSERT_EQ(loaded.Count(), 2);
+        EXPECT_EQ(loaded.At(0)->m_fAvgLuminance, 0.1f);
+        EXPECT_EQ(loaded.At(0)->m_fGlobalWeight, 0.375f);
+        EXPECT_EQ(loaded.At(1)->m_fExposureValue, odd);
+        EXPECT_EQ(loaded.At(1)->m_fGlobalWeight, 0.625f);
+        const std::vector<char> after = readAll(project.dir.file("p.brelvio"));
+        EXPECT_EQ(std::string(after.begin(), after.end()), expected) << "loading must not write the project again";
+    }
+
+    // Projects of earlier builds hold the same keys as decimal text: they read as the same floats.
+    std::string plain = expected;
+    const std::pair<const char*, const char*> decimals[] = {
+        {R"v("@Variant(\0\0\0\x87=\xcc\xcc\xcd)")v", "0.1"},
+        {R"v(@Variant(\0\0\0\x87>L\xcc\xcd))v", "0.2"},
+        {R"v(@Variant(\0\0\0\x87>\xc0\0\0))v", "0.375"},
+        {R"v(@Variant(\0\0\0\x87? \0\0))v", "0.625"},
+        {R"v(@Variant(\0\0\0\x87\xc0\0\x31\0))v", "-2.00299072265625"},
+        {R"v(@Variant(\0\0\0\x87?\0\0\0))v", "0.5"},
+    };
+    for (const auto& [variant, decimal] : decimals)
+        for (std::size_t at = plain.find(variant); at != std::string::npos; at = plain.find(variant, at))
+            plain.replace(at, std::string(variant).size(), decimal);
+    ASSERT_EQ(plain.find("@Variant"), std::string::npos);
+    std::ofstream(project.dir.file("p.brelvio"), std::ios::binary | std::ios::trunc) << plain;
+    CExposureSeries old;
+    MP_UI_SetPreviewScalingFactor(1.0f);
     ASSERT_TRUE(CProjectFile::LoadParticipants(path));
     EXPECT_EQ(MP_UI_GetPreviewScalingFactor(), 0.5f);
     MP_UI_SetPreviewScalingFactor(scaling);
-    ASSERT_EQ(loaded.Count(), 2);
-    EXPECT_EQ(loaded.At(0)->m_fAvgLuminance, 0.1f);
-    EXPECT_EQ(loaded.At(0)->m_fGlobalWeight, 0.375f);
-    EXPECT_EQ(loaded.At(1)->m_fExposureValue, odd);
-    EXPECT_EQ(loaded.At(1)->m_fGlobalWeight, 0.625f);
+    ASSERT_EQ(old.Count(), 2);
+    EXPECT_EQ(old.At(0)->m_fAvgLuminance, 0.1f);
+    EXPECT_EQ(old.At(0)->m_fExposureValue, 0.5f);
+    EXPECT_EQ(old.At(1)->m_fAvgLuminance, 0.2f);
+    EXPECT_EQ(old.At(1)->m_fExposureValue, odd);
+    EXPECT_EQ(old.At(1)->m_fGlobalWeight, 0.625f);
 }
 
 TEST_F(SeriesProject, SavingFewerExposuresRemovesTheFilesOfTheOthers)

@@ -1,5 +1,5 @@
-// Fusion profile files and the operator dock's project keys: the file a profile is written as (pinned
-// by a stored file), the compatibility codes, names, import and the reading rules.
+// Fusion profile files and the operator dock's project keys: the files a profile and a project are
+// written as (pinned by stored files), the compatibility codes, names, import and the reading rules.
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "CFusionProfiles.h"
+#include "CProjectFile.h"
+#include "IProject.h"
 #include "ResourcesInit.h"
 
 namespace {
@@ -49,6 +51,21 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The operator dock's share of a project, as its SaveProject writes it.
+struct OperatorDockParticipant : IProject {
+    const std::vector<SMergeOperator>& ops;
+    SOperatorDockSettings settings;
+    explicit OperatorDockParticipant(const std::vector<SMergeOperator>& o) : ops(o), settings(sample(o)) {}
+    void SaveProject(QSettings& s, const QString&) const override
+    {
+        CFusionProfiles::Write(s, settings, ops, CFusionProfiles::EKeys::eProject);
+    }
+    void LoadProject(QSettings& s, const QString&) override
+    {
+        settings = CFusionProfiles::Read(s, ops, SOperatorDockSettings{});
+    }
+};
 
 }  // namespace
 
@@ -149,6 +166,30 @@ TEST(CFusionProfiles, NamesImportAndMissingFiles)
     EXPECT_EQ(out.op, 7) << "a vanished profile changes nothing";
     // A folder that cannot be made (a file of that name is there): the save says it failed.
     EXPECT_FALSE(CFusionProfiles::Save(folder + "b.pfp/p.pfp", SOperatorDockSettings{}, {}));
+}
+
+TEST(CFusionProfiles, AProjectFileHoldsTheKeysAsTheStoredFileAndReadsThemBack)
+{
+    const std::vector<SMergeOperator> ops = shippedOperators();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.brelvio");
+    {
+        OperatorDockParticipant dock(ops);
+        ASSERT_TRUE(CProjectFile::Write(path, {}, {}));
+    }
+    const QByteArray golden = readAll(QStringLiteral(BRELVIO_TEST_DATA "/OperatorDockProject.brelvio"));
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_EQ(readAll(path), golden);
+
+    // Loading reads the variant form back and leaves the file as it was.
+    OperatorDockParticipant loaded(ops);
+    loaded.settings = SOperatorDockSettings{};
+    ASSERT_TRUE(CProjectFile::LoadParticipants(path));
+    EXPECT_EQ(loaded.settings.profileName, "Foto_ Nacht_1");
+    EXPECT_EQ(loaded.settings.sigmoid, 0.25f);
+    EXPECT_EQ(loaded.settings.deGhost.blend, 0.125f);
+    EXPECT_EQ(loaded.settings.parameters[6][1], 67.0f / 128.0f);
+    EXPECT_EQ(readAll(path), golden);
 }
 
 TEST(CFusionProfiles, ProjectKeysReadOverTheBaseWithRangeChecks)

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -295,6 +296,27 @@ TEST_F(OptionsStoreTest, EveryStoredValueComesBackAfterARestart)
     EXPECT_EQ(MP_UI_GetSaveTimeLineMode(), 0);
     EXPECT_FLOAT_EQ(MP_UI_GetPreviewSize(), 1.75f);
     EXPECT_EQ(MP_UI_GetPreviewScaleMode(), 1);
+    MP_UI_SetCalcForceMode(forced);
+}
+
+TEST_F(OptionsStoreTest, TheDefaultFileMatchesTheStoredFileByteForByte)
+{
+    // The stored file: the defaults of a 500 GB volume with OpenCL available, the JPEG quality 95 as
+    // the float 85 / 90 (3f71c71c) in the serialised variant form.
+    std::ifstream in(BRELVIO_TEST_DATA "/options.ini", std::ios::binary);
+    const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(golden.empty());
+    const int forced = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(0);
+    auto store = Started(500);
+    EXPECT_EQ(Bytes(), golden);
+
+    // The stored file reads back as the defaults, and a plain number is read as well as the variant.
+    std::filesystem::copy_file(BRELVIO_TEST_DATA "/options.ini", m_dir.file("Brelvio 5/options.ini"),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Started(500)->m_iJpgQuality, 95);
+    WriteFile({{"fileformat/m_pFFjpgQualitySlider", QStringLiteral("0.5")}});
+    EXPECT_EQ(Started(500)->m_iJpgQuality, 55);
     MP_UI_SetCalcForceMode(forced);
 }
 

@@ -314,6 +314,16 @@ def round_trip(program, make_bracket, source, output):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def missing_shared(make_bracket):
+    """True, after one line naming the missing shared test data folder, when the bracket tool
+    MAKE_BRACKET (tools/make_bracket.py of that folder) is not there."""
+    if os.path.isfile(make_bracket):
+        return False
+    print("skipped: needs the shared test data folder %s (%s is missing)"
+          % (os.path.dirname(os.path.dirname(make_bracket)), make_bracket))
+    return True
+
+
 def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), screen=(1280, 1024)):
     """The start of a program test with the arguments PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER: skips
     (77) without the shared data folder or one of the tools; otherwise runs this script again under a
@@ -323,9 +333,7 @@ def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), scr
         print(doc)
         return 2
     program, make_bracket, source, output = sys.argv[1:]
-    if not os.path.exists(make_bracket):
-        print("SKIP: needs the shared test data folder %s (%s is missing)"
-              % (os.path.dirname(os.path.dirname(make_bracket)), make_bracket))
+    if missing_shared(make_bracket):
         return SKIP
     if os.environ.get(under_x) != "1":
         missing = [tool for tool in tools if shutil.which(tool) is None]

@@ -136,6 +136,8 @@ def main():
     if len(sys.argv) != 6:
         print(__doc__, file=sys.stderr)
         return 2
+    if rt.missing_shared(sys.argv[2]):
+        return rt.SKIP
     if os.environ.get(rt.UNDER_X) != "1":
         missing = [tool for tool in ("xvfb-run", "xdotool") if shutil.which(tool) is None]
         if missing:
@@ -145,9 +147,6 @@ def main():
         return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
                                os.path.abspath(__file__), *sys.argv[1:]], env=environment).returncode
     program, make_bracket, source, project, output = sys.argv[1:]
-    if not os.path.isfile(make_bracket):
-        print("skipped: %s is missing (the shared folder beside the repository)" % make_bracket)
-        return rt.SKIP
     if not os.path.isfile(project):
         print("skipped: the example project %s was not made" % project)
         return rt.SKIP
