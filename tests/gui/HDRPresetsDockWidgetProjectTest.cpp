@@ -147,6 +147,21 @@ TEST(HDRPresetsDockWidgetProject, ChangedPresetsTravelAsCopiesAndComeBackIntoThe
     EXPECT_EQ(searchTag(again + "/pp_v2_b.ini"), "Nebel");
 }
 
+TEST(HDRPresetsDockWidgetProject, ACopyThatCannotBeWrittenFailsTheSaveAndReplacesNothing)
+{
+    Presets p;
+    const QString data = p.DataFolder();
+    PresetTest::WritePreset(data + "/pp_vu_000009.ini", "U9", "user", "alt");
+    // A folder where the copy of B would be written first.
+    ASSERT_TRUE(QDir().mkpath(data + "/pp_v2_b.ini.saving/x"));
+    Dock d(p);
+    d.change(1, "Nebel");
+    d.change(2, "Wolken");
+    EXPECT_FALSE(d.save(p.Project(), data));
+    EXPECT_EQ(regularFiles(data), QStringList({"pp_vu_000009.ini"}));
+    EXPECT_EQ(searchTag(data + "/pp_vu_000009.ini"), "alt") << "the earlier save's copy stays as it was";
+}
+
 TEST(HDRPresetsDockWidgetProject, AUserCopyFindsItsPresetByTimeStamp)
 {
     Presets p;
