@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTest>
 #include <memory>
 
 #include "CDocumentSession.h"
@@ -18,6 +21,7 @@
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
 #include "IProject.h"
+#include "PresetCatalogueDock.h"
 #include "PresetTestFiles.h"
 #include "ScriptedPrompt.h"
 #include "_QPushButton.h"
@@ -216,6 +220,33 @@ TEST(HDRPresetsDockWidgetProject, TheSelectedTileByNameThenByPosition)
     QSettings(more.Project(), QSettings::IniFormat).remove("PresetsDock/Selected");
     ASSERT_TRUE(e.load(more.Project(), more.DataFolder()));
     EXPECT_EQ(e.marked(), QVector<int>({0}));
+}
+
+TEST(HDRPresetsDockWidgetProject, TheScrollPositionWaitsForTheNextPreviewStart)
+{
+    PresetTest::CatalogueDock c;
+    c.dock.resize(312, 500);
+    c.dock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.dock));
+    c.dock.setAllVisibleStates();
+    QScrollBar* bar = c.dock.PresetScrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(300);
+    const QString project = QString::fromStdString(c.folders.dir.path().string()) + "/scroll.brelvio";
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        c.dock.SaveProject(settings, QString::fromStdString(c.folders.dir.path().string()));
+    }
+    EXPECT_EQ(QSettings(project, QSettings::IniFormat).value("PresetsDock/ScrollVerPos").toInt(), 300);
+    bar->setValue(0);
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        c.dock.LoadProject(settings, QString::fromStdString(c.folders.dir.path().string()));
+    }
+    EXPECT_EQ(bar->value(), 0) << "not at the open";
+    c.dock.CreateAllPreviews(true);
+    EXPECT_EQ(bar->value(), 300) << "at the next preview start";
+    c.dock.StopAllPreviews();
 }
 
 TEST(HDRPresetsDockWidgetProject, CategoryButtonsComeBackUnlessTheyWouldShowNothingSelected)
