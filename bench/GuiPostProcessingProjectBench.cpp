@@ -183,11 +183,13 @@ int main(int argc, char** argv)
                 d.presets->LoadProject(settings, p.data());
                 presetsOpen = msSince(t);
             }
-            std::printf("%u stencils, %d tiles, %d changed: save %.1f ms (participants with the journal %.1f, file written %.1f; alone: post-processing "
-                        "dock %.1f, presets dock %.1f), "
-                        "open %.1f ms (post-processing dock %.1f, presets dock %.1f)\n",
-                        d.stencils.GetNumStencils(), int(d.presets->Tiles().size()), changed, total, participants, synced, dockSave,
-                        presetsSave, totalOpen, dockOpen, presetsOpen);
+            std::printf(
+                "%u stencils, %d tiles, %d changed: save %.1f ms (participants with the journal %.1f, file written "
+                "%.1f; alone: post-processing "
+                "dock %.1f, presets dock %.1f), "
+                "open %.1f ms (post-processing dock %.1f, presets dock %.1f)\n",
+                d.stencils.GetNumStencils(), int(d.presets->Tiles().size()), changed, total, participants, synced,
+                dockSave, presetsSave, totalOpen, dockOpen, presetsOpen);
         }
     });
 }

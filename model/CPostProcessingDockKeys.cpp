@@ -98,7 +98,9 @@ QString CPostProcessingDockKeys::Key(const char* name)
 
 void CPostProcessingDockKeys::Write(QSettings& settings, const SState& s)
 {
-    const auto setFloat = [&settings](const QString& key, float value) { CIniFloatVariants::Set(settings, key, value); };
+    const auto setFloat = [&settings](const QString& key, float value) {
+        CIniFloatVariants::Set(settings, key, value);
+    };
     settings.setValue(Key("ToneMapping"), s.toneMappingOpen);
     settings.setValue(Key("PostProcess"), s.postProcessOpen);
     settings.setValue(Key("Radar"), s.radarOpen);
@@ -124,7 +126,8 @@ void CPostProcessingDockKeys::Write(QSettings& settings, const SState& s)
             setFloat(structureKey(t, i + 1), s.structureRemembered[size_t(t)][size_t(i)]);
     setFloat(Key("m_pOptimizeOpacitySlider"), s.optimizeOpacity.value_or(0.0f));
     for (int i = 0; i < kOptimizers; ++i)
-        settings.setValue(Key("Optimizer") + kOptimizerNames[i] + QStringLiteral("Checked"), s.optimizerChecked[size_t(i)]);
+        settings.setValue(Key("Optimizer") + kOptimizerNames[i] + QStringLiteral("Checked"),
+                          s.optimizerChecked[size_t(i)]);
     for (int i = 0; i < kOptimizers; ++i)
         setFloat(Key("Optimizer") + kOptimizerNames[i] + QStringLiteral("Trend"), s.optimizerTrends[size_t(i)]);
     settings.setValue(Key("OptimizeType"), s.optimizeType);
@@ -144,11 +147,13 @@ void CPostProcessingDockKeys::Write(QSettings& settings, const SState& s)
     settings.setValue(Key("m_pGrainAnalogButton"), g.analog);
     settings.setValue(Key("m_pGrainAnalogRandomButton"), g.analogRandom);
     setFloat(Key("m_pGrainAnalogRandomValue"), g.analogRandomValue);
-    for (int i = 0; i < kGrainForms; ++i) settings.setValue(indexedKey("m_pGrainAnalogFormButton", i + 1), g.forms[size_t(i)]);
+    for (int i = 0; i < kGrainForms; ++i)
+        settings.setValue(indexedKey("m_pGrainAnalogFormButton", i + 1), g.forms[size_t(i)]);
     setFloat(Key("m_pGrainAnalogCenterISOSlider"), g.analogCenterISO);
     setFloat(Key("m_pGrainAnalogISOSlider"), g.analogISO);
     setFloat(Key("m_pGrainAnalogSizeSlider"), g.analogSize);
-    for (int i = 0; i < kGrainMasks; ++i) settings.setValue(indexedKey("m_pGrainAnalogMaskButton", i + 1), g.masks[size_t(i)]);
+    for (int i = 0; i < kGrainMasks; ++i)
+        settings.setValue(indexedKey("m_pGrainAnalogMaskButton", i + 1), g.masks[size_t(i)]);
     settings.setValue(Key("m_pGrainFraktalResetButton"), g.fraktalReset);
     settings.setValue(Key("m_pGrainFraktalButton"), g.fraktal);
     settings.setValue(Key("m_pGrainFraktalRandomButton"), g.fraktalRandom);

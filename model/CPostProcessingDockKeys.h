@@ -55,17 +55,17 @@ public:
         std::optional<QString> fusionProfileName;               // missing: nullopt (the list is not touched)
         std::array<bool, kCategories> categories{};             // missing: unchecked
         bool panoramaCategory = false, panoramaMode = false, radiusDisplay = false;  // missing: off
-        float greyColour = 0.5f, greySaturation = 0.0f;  // missing (either one): 0.5 and 0.0
-        int filmType = 0;                                // not read: 0
-        int filmTypeAfter = 1;                           // 0 before, 1 after the operators; missing: 1
+        float greyColour = 0.5f, greySaturation = 0.0f;   // missing (either one): 0.5 and 0.0
+        int filmType = 0;                                 // not read: 0
+        int filmTypeAfter = 1;                            // 0 before, 1 after the operators; missing: 1
         float filmIntensity = 1.0f, filmGraining = 0.0f;  // not read: kept
         int lightMode = 0;                                // missing: 0
         std::optional<float> edgeProtect;                 // missing: nullopt (the slider's centre)
         int structureType = 0;                            // not read: 0
         float structureSmoothing = kStructureSmoothing;   // not read: 0.25
-        std::array<float, kStructureClasses> structureAmounts{1.0f, 1.0f, 1.0f, 1.0f};  // not read: 1
+        std::array<float, kStructureClasses> structureAmounts{1.0f, 1.0f, 1.0f, 1.0f};            // not read: 1
         std::array<std::array<float, kStructureClasses>, kStructureTypes> structureRemembered{};  // not read: kept
-        std::optional<float> optimizeOpacity;  // missing: nullopt (the slider's centre)
+        std::optional<float> optimizeOpacity;              // missing: nullopt (the slider's centre)
         std::array<bool, kOptimizers> optimizerChecked{};  // missing: kept
         std::array<float, kOptimizers> optimizerTrends{};  // missing: kept
         int optimizeType = 0;                              // missing: kept

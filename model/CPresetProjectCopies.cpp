@@ -22,8 +22,8 @@ QStringList regularFiles(const QString& folder, const QStringList& patterns)
 
 QStringList CPresetProjectCopies::Copies(const QString& dataFolder)
 {
-    return regularFiles(dataFolder, {QStringLiteral("pp_v2_*.ini"), QStringLiteral("pp_vu_*.ini"),
-                                     QStringLiteral("*_va_*.ini")});
+    return regularFiles(dataFolder,
+                        {QStringLiteral("pp_v2_*.ini"), QStringLiteral("pp_vu_*.ini"), QStringLiteral("*_va_*.ini")});
 }
 
 QStringList CPresetProjectCopies::OldCopies(const QString& dataFolder)
@@ -31,7 +31,10 @@ QStringList CPresetProjectCopies::OldCopies(const QString& dataFolder)
     return regularFiles(dataFolder, {QStringLiteral("pp_*.ini")});
 }
 
-QString CPresetProjectCopies::FileNameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString CPresetProjectCopies::FileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
 
 quint32 CPresetProjectCopies::TimeStampOf(const QString& path)
 {

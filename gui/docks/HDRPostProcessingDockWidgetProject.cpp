@@ -167,8 +167,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     }
 
     setStructureType(s.structureType);
-    setStructureSliderValues(s.structureSmoothing, s.structureAmounts[0], s.structureAmounts[1],
-                             s.structureAmounts[2], s.structureAmounts[3]);
+    setStructureSliderValues(s.structureSmoothing, s.structureAmounts[0], s.structureAmounts[1], s.structureAmounts[2],
+                             s.structureAmounts[3]);
 
     if (s.optimizeOpacity)
         m_pOptimizerPanel->OpacitySlider()->SetValueF(*s.optimizeOpacity);

@@ -45,13 +45,14 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
     for (int j = 0; j < m_vPresetGroupBoxes.size(); ++j)
         if (m_vPresetGroupBoxes[j]->IsLabelHighlighted()) selected = j;
     settings.setValue(kSelectedKey, selected);
-    settings.setValue(kSelectedFileKey,
-                      selected < 0 ? QString()
-                                   : CPresetProjectCopies::FileNameOf(
-                                         m_vPresetGroupBoxes[selected]->m_pPostProcessing->m_sSettingsPath));
+    settings.setValue(kSelectedFileKey, selected < 0
+                                            ? QString()
+                                            : CPresetProjectCopies::FileNameOf(
+                                                  m_vPresetGroupBoxes[selected]->m_pPostProcessing->m_sSettingsPath));
     settings.setValue(kScrollVerKey, m_pPresetScrollArea->verticalScrollBar()->value());
     settings.setValue(kScrollHorKey, m_pPresetScrollArea->horizontalScrollBar()->value());
-    for (int i = 0; i < m_apCategoryButtons.size(); ++i) settings.setValue(filterKey(i), m_apCategoryButtons[i]->isChecked());
+    for (int i = 0; i < m_apCategoryButtons.size(); ++i)
+        settings.setValue(filterKey(i), m_apCategoryButtons[i]->isChecked());
 
     // Inside a project save every copy is written under a pending name and replaces the old one when the save
     // commits, and the old copies go then; alone, each copy replaces its file at once.
@@ -71,14 +72,15 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
             pending.append(fresh);
             if (ok) journal->Rename(fresh, target);
         } else {
-            ok = CSafeFile::Replace(target, [preset](const QString& fresh) { return preset->ToSettings(fresh, false); });
+            ok =
+                CSafeFile::Replace(target, [preset](const QString& fresh) { return preset->ToSettings(fresh, false); });
         }
         if (!ok) {
-            CProgress::AddMessage(9,
-                                  QCoreApplication::translate("HDRPresetsDockWidget", "Dateifehler:") + " " + target +
-                                      " " +
-                                      QCoreApplication::translate("HDRPresetsDockWidget", "konnte nicht erstellt werden"),
-                                  2);
+            CProgress::AddMessage(
+                9,
+                QCoreApplication::translate("HDRPresetsDockWidget", "Dateifehler:") + " " + target + " " +
+                    QCoreApplication::translate("HDRPresetsDockWidget", "konnte nicht erstellt werden"),
+                2);
             failed = true;
             break;
         }

@@ -64,8 +64,7 @@ struct Dock {
         : session(p.folders.User()),
           dock(std::make_unique<HDRPresetsDockWidget>(session, prompt, "Voreinstellungen", nullptr, p.folders.Data(),
                                                       p.folders.User(), IAddonPresets::None()))
-    {
-    }
+    {}
     HDRPresetGroupBox* tile(int i) const { return dock->Tiles()[i]; }
     CPostProcessing& preset(int i) const { return *tile(i)->m_pPostProcessing; }
     // A change of the tile's preset as the main window marks it.
@@ -253,10 +252,10 @@ TEST(HDRPresetsDockWidgetProject, CategoryButtonsComeBackUnlessTheyWouldShowNoth
 {
     struct Case {
         const char* name;
-        bool own;          // own presets exist where the project opens
-        bool favourite;    // the selected tile 0 is a favourite there
-        int saved;         // the button checked at the save
-        int checked;       // the button checked after the open
+        bool own;        // own presets exist where the project opens
+        bool favourite;  // the selected tile 0 is a favourite there
+        int saved;       // the button checked at the save
+        int checked;     // the button checked after the open
     };
     const Case cases[] = {
         {"a category", true, false, 3, 3},

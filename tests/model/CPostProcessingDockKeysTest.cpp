@@ -45,7 +45,8 @@ Keys::SState knownState()
     s.structureSmoothing = f(6);
     s.structureAmounts = {f(7), f(8), f(9), f(10)};
     for (int t = 0; t < Keys::kStructureTypes; ++t)
-        for (int i = 0; i < Keys::kStructureClasses; ++i) s.structureRemembered[size_t(t)][size_t(i)] = f(20 + 4 * t + i);
+        for (int i = 0; i < Keys::kStructureClasses; ++i)
+            s.structureRemembered[size_t(t)][size_t(i)] = f(20 + 4 * t + i);
     s.optimizeOpacity = f(11);
     s.optimizerChecked = {true, false, false, true, true};
     s.optimizerTrends = {f(12), f(13), f(14), f(15), f(16)};
@@ -56,8 +57,22 @@ Keys::SState knownState()
     s.radar = {f(17), f(18), 1, f(19), f(70), true};
     s.scaIndex = 2;
     Keys::SGrain& g = s.grain;
-    g = {true, true, false, f(71), {false, true, false, false, true, false}, f(72), f(73), f(74),
-         {true, false, false, true}, false, true, true, f(75), f(76), f(77), f(78)};
+    g = {true,
+         true,
+         false,
+         f(71),
+         {false, true, false, false, true, false},
+         f(72),
+         f(73),
+         f(74),
+         {true, false, false, true},
+         false,
+         true,
+         true,
+         f(75),
+         f(76),
+         f(77),
+         f(78)};
     return s;
 }
 
@@ -211,7 +226,8 @@ TEST(CPostProcessingDockKeys, GoldenGroupKeyByKey)
     }
     const std::vector<Entry> expected = golden();
     const std::map<std::string, std::string> lines = sectionLines(path);
-    EXPECT_EQ(expected.size(), 117u) << "the table's keys but the stencils', the 44 remembered structure amounts among them";
+    EXPECT_EQ(expected.size(), 117u)
+        << "the table's keys but the stencils', the 44 remembered structure amounts among them";
     EXPECT_EQ(lines.size(), expected.size()) << "no key beyond the table";
 
     const QSettings read(path, QSettings::IniFormat);
@@ -228,14 +244,9 @@ TEST(CPostProcessingDockKeys, GoldenGroupKeyByKey)
             EXPECT_EQ(stored.typeId(), QMetaType::Float);
             EXPECT_EQ(stored.toFloat(), e.value.toFloat());
             break;
-        case QMetaType::Bool:
-            EXPECT_EQ(line->second, e.value.toBool() ? "true" : "false");
-            break;
-        case QMetaType::Int:
-            EXPECT_EQ(line->second, std::to_string(e.value.toInt()));
-            break;
-        default:
-            EXPECT_EQ(stored.toString(), e.value.toString());
+        case QMetaType::Bool: EXPECT_EQ(line->second, e.value.toBool() ? "true" : "false"); break;
+        case QMetaType::Int: EXPECT_EQ(line->second, std::to_string(e.value.toInt())); break;
+        default: EXPECT_EQ(stored.toString(), e.value.toString());
         }
     }
 }
@@ -409,8 +420,8 @@ TEST(CPostProcessingDockKeys, EarlierVersionsPlainNumbersAndValuesNoProgramWrote
         EXPECT_EQ(s.filmTypeAfter, std::string(c.key) == "FilmTypPrePost" ? current.filmTypeAfter : 1);
         EXPECT_EQ(s.lightMode, std::string(c.key) == "TonemappingMultipleMode" ? current.lightMode : 0);
         EXPECT_EQ(s.optimizerTrends, current.optimizerTrends);
-        EXPECT_EQ(s.optimizeOpacity, std::string(c.key) == "m_pOptimizeOpacitySlider" ? current.optimizeOpacity
-                                                                                        : std::nullopt);
+        EXPECT_EQ(s.optimizeOpacity,
+                  std::string(c.key) == "m_pOptimizeOpacitySlider" ? current.optimizeOpacity : std::nullopt);
         EXPECT_EQ(s.grain.analogRandomValue, current.grain.analogRandomValue);
         EXPECT_EQ(s.stencilActive, current.stencilActive);
         if (std::string(c.key) == "GreyScaleColor") {
@@ -420,8 +431,9 @@ TEST(CPostProcessingDockKeys, EarlierVersionsPlainNumbersAndValuesNoProgramWrote
     }
 
     // Valid values at both ends of their lists are taken.
-    writeIni(path, "[PostProcessingDock]\nOptimizeType=7\nScaSelectIndex=0\nTonemappingMultipleMode=0\n"
-                   "FilmTypPrePost=1\n");
+    writeIni(path,
+             "[PostProcessingDock]\nOptimizeType=7\nScaSelectIndex=0\nTonemappingMultipleMode=0\n"
+             "FilmTypPrePost=1\n");
     const QSettings settings(path, QSettings::IniFormat);
     const Keys::SState s = Keys::Read(settings, current);
     EXPECT_EQ(s.optimizeType, 7);

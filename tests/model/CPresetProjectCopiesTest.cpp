@@ -34,8 +34,7 @@ TEST(CPresetProjectCopies, OnlyRegularFilesOfTheFolderCount)
     ASSERT_TRUE(QFile::link(outside.filePath("victim.ini"), d + "/pp_vu_000099.ini"));
 
     EXPECT_EQ(C::Copies(d), QStringList({"P_va_glow.ini", "pp_v2_a.ini", "pp_v2_b.ini", "pp_vu_000003.ini"}));
-    EXPECT_EQ(C::OldCopies(d),
-              QStringList({"pp_v1_old.ini", "pp_v2_a.ini", "pp_v2_b.ini", "pp_vu_000003.ini"}))
+    EXPECT_EQ(C::OldCopies(d), QStringList({"pp_v1_old.ini", "pp_v2_a.ini", "pp_v2_b.ini", "pp_vu_000003.ini"}))
         << "no link, no folder, no pending name";
     EXPECT_TRUE(C::Copies(d + "/missing").isEmpty());
 
