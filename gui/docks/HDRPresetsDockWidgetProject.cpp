@@ -76,10 +76,11 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
                 CSafeFile::Replace(target, [preset](const QString& fresh) { return preset->ToSettings(fresh, false); });
         }
         if (!ok) {
+            // The project writer's own message for a file it could not create.
             CProgress::AddMessage(
                 9,
-                QCoreApplication::translate("HDRPresetsDockWidget", "Dateifehler:") + " " + target + " " +
-                    QCoreApplication::translate("HDRPresetsDockWidget", "konnte nicht erstellt werden"),
+                QCoreApplication::translate("CProjectFile", "Dateifehler:") + " " + target + " " +
+                    QCoreApplication::translate("CProjectFile", "konnte nicht erstellt werden"),
                 2);
             failed = true;
             break;

@@ -21,6 +21,7 @@
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
 #include "IProject.h"
+#include "ModelTestSupport.h"
 #include "PresetCatalogueDock.h"
 #include "PresetTestFiles.h"
 #include "ScriptedPrompt.h"
@@ -160,7 +161,11 @@ TEST(HDRPresetsDockWidgetProject, ACopyThatCannotBeWrittenFailsTheSaveAndReplace
     Dock d(p);
     d.change(1, "Nebel");
     d.change(2, "Wolken");
+    ModelTest::RecordingProgress progress;
     EXPECT_FALSE(d.save(p.Project(), data));
+    const std::vector<QString> errors = progress.Texts(2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(data + "/pp_v2_b.ini")) << errors[0].toStdString();
     EXPECT_EQ(regularFiles(data), QStringList({"pp_vu_000009.ini"}));
     EXPECT_EQ(searchTag(data + "/pp_vu_000009.ini"), "alt") << "the earlier save's copy stays as it was";
 }
