@@ -2,8 +2,9 @@
 // stencils in its stencil window and the presets dock with the shipped and 300 own presets, of which 0, 10 or all
 // are changed (each changed one is copied into the data folder). BM_Save: every participant's keys and copies
 // through the save journal, then the file with its serialised floats; BM_Open: every participant reading them
-// back. Runs on Qt's offscreen platform; both are meant to stay under 100 ms. main prints one save and one open
-// with the two docks' shares.
+// back. Runs on Qt's offscreen platform; with a few changed presets both are meant to stay under 100 ms, while
+// every changed preset adds one synced file to the save. main prints one save and one open with the two docks'
+// shares.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
 {
     return RunGuiBenchmarks(argc, argv, [] {
         Docks& d = docks();
-        for (const int changed : {10, kOwnPresets}) {
+        for (const int changed : {0, 10, kOwnPresets}) {
             d.change(changed);
             Project p;
             QElapsedTimer t;
