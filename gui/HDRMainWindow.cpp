@@ -362,6 +362,7 @@ void HDRMainWindow::takeRegisteredWindows()
             return window && buffer && window->Show(buffer, static_cast<unsigned>(w), static_cast<unsigned>(h));
         }});
     d->m_pPostProcessingDockWidget->SetMergeOperatorDock(d->m_pHDROperatorDock);
+    d->m_pPostProcessingDockWidget->SetStencilWindow(qobject_cast<CStencilPainter*>(d->m_pStencilPainter));
     d->m_pPostProcessingDockWidget->SetHost(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetHostHandBack(d->m_pPostProcessingDockHost.get());
     d->m_pPostProcessingDockWidget->SetButtonStyler([this](QPushButton* b, bool green) {

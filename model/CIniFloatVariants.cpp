@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QSaveFile>
 #include <QSettings>
@@ -103,6 +104,11 @@ bool CIniFloatVariants::Apply(QSettings& settings)
     const QList<QByteArray> lines = in.readAll().split('\n');
     in.close();
 
+    // Section and name of every key, looked up once per line: a project holds hundreds of such keys.
+    QHash<QByteArray, float> byLine;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        byLine.insert(sectionOf(it.key()) + '\n' + nameOf(it.key()), it.value().toFloat());
+
     QByteArray out;
     QByteArray section = QByteArrayLiteral("General");
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -112,12 +118,8 @@ bool CIniFloatVariants::Apply(QSettings& settings)
             section = line.mid(1, line.size() - 2);
         } else if (const qsizetype eq = line.indexOf('='); eq > 0) {
             const QByteArray name = line.left(eq);
-            for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-                if (sectionOf(it.key()) == section && nameOf(it.key()) == name) {
-                    written = name + '=' + Text(it.value().toFloat());
-                    break;
-                }
-            }
+            if (const auto it = byLine.constFind(section + '\n' + name); it != byLine.cend())
+                written = name + '=' + Text(it.value());
         }
         out += written;
         if (i + 1 < lines.size()) out += '\n';

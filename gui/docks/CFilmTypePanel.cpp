@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "CComboBox.h"
@@ -114,13 +115,31 @@ void CFilmTypePanel::handleFilmTypIndexChanged()
     const int t = FilmTypeIndex();
     m_pFilmTypResetButton->setEnabled(t != 0);
     m_pFilmTypIntensitySlider->SetValueF(1.0f);
+    grainingToTypeStrength(t);
+    emit filmTypeChosen(t);
+}
+
+void CFilmTypePanel::ResetToFirstEntry()
+{
+    int t = 0;
+    {
+        const QSignalBlocker block(m_pFilmTypComboBox);
+        m_pFilmTypComboBox->setCurrentIndex(0);
+        t = FilmTypeIndex();
+    }
+    m_pFilmTypResetButton->setEnabled(t != 0);
+    grainingToTypeStrength(t);
+    emit filmTypeChosen(t);
+}
+
+void CFilmTypePanel::grainingToTypeStrength(int type)
+{
     // The graining slider's default is the type's grain strength: whole percent, held within 0..100.
-    const CFilmTypes::Record* record = m_FilmTypes.Find(t);
+    const CFilmTypes::Record* record = m_FilmTypes.Find(type);
     const float strength = record ? (*record)[CFilmTypes::kGrainStrength] : 0.0f;
     const int percent = std::isfinite(strength) ? std::clamp(static_cast<int>(100.0f * strength), 0, 100) : 0;
     m_pFilmTypGrainingSlider->SetCenterValueInt(percent);
     m_pFilmTypGrainingSlider->SetToCenterValue();
-    emit filmTypeChosen(t);
 }
 
 void CFilmTypePanel::filmTypIndexChanged()

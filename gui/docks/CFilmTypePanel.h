@@ -40,6 +40,9 @@ public:
     void handleFilmTypIndexChanged();
     // The engine's film-type-after mode from the pre button; a recalculation when a film type is chosen.
     void SetFilmTypPrePost();
+    // A project opens: row 0 without the list's signal, reset button and graining as for a chosen row, and the
+    // hand-over; the intensity slider keeps its value.
+    void ResetToFirstEntry();
 
 signals:
     void filmTypeChosen(int index);
@@ -54,6 +57,8 @@ public slots:
     void filmTypGrainingSliderChanged();
 
 private:
+    // The graining slider's centre and value: the grain strength of film type type.
+    void grainingToTypeStrength(int type);
     CFilmTypes m_FilmTypes;
     QPushButton* m_pFilmTypBrowserButton = nullptr;
     QPushButton* m_pFilmTypResetButton = nullptr;

@@ -27,8 +27,10 @@
 #include "COperatorListFilter.h"
 #include "COperatorStack.h"
 #include "CSliderAnimation.h"
+#include "CPostProcessingDockKeys.h"
 #include "HDRDockWidget.h"
 #include "IFusionMirror.h"
+#include "IProject.h"
 
 class CColourSpacePanel;
 class CColourTonesPanel;
@@ -39,6 +41,7 @@ class CFilmTypePanel;
 class CFusionProfilePanel;
 class CHDRAlgorithmPanel;
 class CSelectivePainterPanel;
+class CStencilPainter;
 class CStencilPanel;
 class HDROperatorDockWidget;
 class CGrainPanel;
@@ -76,7 +79,10 @@ class CDoubleSpinBox;
 class QLineEditExt;
 }  // namespace GUI
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, private COperatorCatalogue::IBuilder, public IFusionMirror {
+class HDRPostProcessingDockWidget : public HDRDockWidget,
+                                    private COperatorCatalogue::IBuilder,
+                                    public IFusionMirror,
+                                    public IProject {
     Q_OBJECT
 public:
     // The widgets of one page; element k of an array belongs to the k-th control of its kind in document order.
@@ -104,6 +110,17 @@ public:
 
     // The dock's text for the information dock: its three translated texts and "</br>".
     void GetInfoText(QString& text) override;
+
+    // ----- Project files ---------------------------------------------------------------------------------------
+    // The group "PostProcessingDock": the panels' and the stack switches' state and the stencil window's stencils
+    // (CPostProcessingDockKeys, CStencilProjectData). Loading sets controls and engine settings and hands the grey
+    // filter and the reset film type to every preset; it asks for no recalculation. The data folder is not used.
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // The panels' state as the project keys hold it.
+    CPostProcessingDockKeys::SState ProjectState() const;
+    // The window whose stencils the project keeps (not owned; null: the project keeps none).
+    void SetStencilWindow(CStencilPainter* window);
 
     // ----- Modes and sections --------------------------------------------------------------------------------
     // The sections a mode shows or hides, from the top of the panel column.
@@ -357,6 +374,7 @@ private:
     CSelectivePainterPanel* m_pSelectivePainterSection = nullptr;
     CStencilPanel* m_pStencilSection = nullptr;
     CWebAnimationPanel* m_pWebAnimationPanel = nullptr;
+    CStencilPainter* m_pStencilWindow = nullptr;
 
     // Lists, filters and search.
     HDRCollapsible* m_pTonemappingSection = nullptr;

@@ -301,10 +301,6 @@ void HDRPresetsDockWidget::GetInfoText(QString& text)
     text = m_sInfoText;
 }
 
-void HDRPresetsDockWidget::SaveProject(QSettings&, const QString&) const {}
-
-void HDRPresetsDockWidget::LoadProject(QSettings&, const QString&) {}
-
 void HDRPresetsDockWidget::SetDynamicStyleSheets()
 {
     if (m_pSearchLineEdit) m_pSearchLineEdit->setStyleSheet(GUI::CStyleSheetCodes::SearchFieldStyle());

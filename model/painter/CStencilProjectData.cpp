@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "CIniFloatVariants.h"
+
 namespace {
 
 const QString kAmountKey = QStringLiteral("PostProcessingDock/StencilAmount");
@@ -15,16 +17,6 @@ constexpr long long kAbsurdAmount = 100000;
 QString groupKey(int index, const char* field)
 {
     return QStringLiteral("PostProcessingDock/Stencil%1/%2").arg(index).arg(QLatin1String(field));
-}
-
-// The shortest text that reads back as the same float (0.025f stays "0.025").
-QString floatText(float value)
-{
-    for (int digits = 6; digits < 9; ++digits) {
-        const QString text = QString::number(value, 'g', digits);
-        if (text.toFloat() == value) return text;
-    }
-    return QString::number(value, 'g', 9);
 }
 
 std::optional<double> number(const QSettings& settings, const QString& key)
@@ -44,13 +36,13 @@ void CStencilProjectData::Write(QSettings& settings, const std::vector<SStencilD
     settings.setValue(kAmountKey, count);
     for (int i = 0; i < count; ++i) {
         const SStencilData& d = stencils[static_cast<std::size_t>(i)];
-        settings.setValue(groupKey(i, "findbestmatch"), d.bFindBestMatch);
-        settings.setValue(groupKey(i, "radius"), floatText(d.fRadius));
-        settings.setValue(groupKey(i, "opacity"), floatText(d.fOpacity));
-        settings.setValue(groupKey(i, "dstx"), d.dDstX);
-        settings.setValue(groupKey(i, "dsty"), d.dDstY);
         settings.setValue(groupKey(i, "srcx"), d.dSrcX);
         settings.setValue(groupKey(i, "srcy"), d.dSrcY);
+        CIniFloatVariants::Set(settings, groupKey(i, "radius"), d.fRadius);
+        CIniFloatVariants::Set(settings, groupKey(i, "opacity"), d.fOpacity);
+        settings.setValue(groupKey(i, "dstx"), d.dDstX);
+        settings.setValue(groupKey(i, "dsty"), d.dDstY);
+        settings.setValue(groupKey(i, "findbestmatch"), d.bFindBestMatch);
     }
 }
 

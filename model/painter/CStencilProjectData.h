@@ -1,8 +1,9 @@
 #pragma once
 // The clone stencils as a project keeps them: "PostProcessingDock/StencilAmount" and one group
-// "PostProcessingDock/Stencil<i>/" per stencil with "findbestmatch", "radius", "opacity", "dstx",
-// "dsty", "srcx" and "srcy". The post-processing panel writes and reads them through the retouch
-// window; reading trusts nothing in the file.
+// "PostProcessingDock/Stencil<i>/" per stencil with "srcx", "srcy", "radius", "opacity", "dstx",
+// "dsty" and "findbestmatch" (radius and opacity floats in the serialised variant form once
+// CIniFloatVariants::Apply has run, the positions doubles). The post-processing panel writes and
+// reads them through the retouch window; reading trusts nothing in the file.
 #include <vector>
 
 #include "SStencilData.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CIniFloatVariants.h"
 #include "CStencilProjectData.h"
 
 namespace {
@@ -31,22 +32,22 @@ const char* const kGolden =
     "Stencil0\\dstx=0.25\n"
     "Stencil0\\dsty=0.5\n"
     "Stencil0\\findbestmatch=true\n"
-    "Stencil0\\opacity=1\n"
-    "Stencil0\\radius=0.025\n"
+    "Stencil0\\opacity=@Variant(\\0\\0\\0\\x87?\\x80\\0\\0)\n"
+    "Stencil0\\radius=@Variant(\\0\\0\\0\\x87<\\xcc\\xcc\\xcd)\n"
     "Stencil0\\srcx=0.125\n"
     "Stencil0\\srcy=0.375\n"
     "Stencil1\\dstx=0.1\n"
     "Stencil1\\dsty=0.9\n"
     "Stencil1\\findbestmatch=false\n"
-    "Stencil1\\opacity=0.5\n"
-    "Stencil1\\radius=0.05\n"
+    "Stencil1\\opacity=@Variant(\\0\\0\\0\\x87?\\0\\0\\0)\n"
+    "Stencil1\\radius=\"@Variant(\\0\\0\\0\\x87=L\\xcc\\xcd)\"\n"
     "Stencil1\\srcx=0.3\n"
     "Stencil1\\srcy=0.7\n"
     "Stencil2\\dstx=1\n"
     "Stencil2\\dsty=0\n"
     "Stencil2\\findbestmatch=true\n"
-    "Stencil2\\opacity=0.75\n"
-    "Stencil2\\radius=0.009\n"
+    "Stencil2\\opacity=@Variant(\\0\\0\\0\\x87?@\\0\\0)\n"
+    "Stencil2\\radius=@Variant(\\0\\0\\0\\x87<\\x13t\\xbc)\n"
     "Stencil2\\srcx=0.6\n"
     "Stencil2\\srcy=0.4\n"
     "StencilAmount=3\n";
@@ -88,8 +89,9 @@ TEST(CStencilProjectData, GoldenIniRoundTripOfThreeStencils)
     {
         QSettings s(path, QSettings::IniFormat);
         CStencilProjectData::Write(s, stencils);
+        ASSERT_TRUE(CIniFloatVariants::Apply(s));
     }
-    EXPECT_EQ(readText(path), kGolden);
+    EXPECT_EQ(readText(path), kGolden) << "radius and opacity as serialised floats";
 
     const QString golden = dir.filePath("golden.ini");
     writeText(golden, kGolden);
