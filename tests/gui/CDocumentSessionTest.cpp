@@ -413,10 +413,19 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
         EXPECT_EQ(sessionFiles[i].first, windowFiles[i].first);
         QByteArray written = windowFiles[i].second;
         if (sessionFiles[i].first.endsWith(".brelvio")) {
-            // The window's exposure dock adds its weight preset (equal) to the project.
+            // The window's docks add groups of their own: the exposure dock its weight preset
+            // (equal), the post-processing and presets docks their panels and tiles. The rest is
+            // the session's file, group for group.
             const QByteArray preset = "[ExposureDock]\nPreset=1\n\n";
             ASSERT_TRUE(written.contains(preset));
             written.replace(preset, "");
+            for (const char* group : {"[Filter]\n", "[PostProcessingDock]\n", "[PresetsDock]\n"}) {
+                const qsizetype begin = written.indexOf(group);
+                ASSERT_GE(begin, 0) << group;
+                const qsizetype next = written.indexOf("\n[", begin);
+                written.remove(begin, next < 0 ? written.size() - begin : next + 1 - begin);
+            }
+            if (written.endsWith("\n\n")) written.chop(1);
         }
         EXPECT_TRUE(sessionFiles[i].second == written);
     }
