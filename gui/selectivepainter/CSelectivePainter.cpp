@@ -158,9 +158,10 @@ bool CSelectivePainter::Show()
 
 bool CSelectivePainter::Init()
 {
-    const Helper::SImageMetric source = SourceImage();
-    // Without a picture nothing is wrong with the stored masks: they stay for the next opening.
-    if (!source.IsValid()) {
+    const Helper::SImageMetric source = SourceImage(), original = HDRImage();
+    // Without the two pictures of one size nothing is wrong with the stored masks: they stay for the
+    // next opening.
+    if (!source.IsValid() || !original.IsValid() || original.Size() != source.Size()) {
         ProcessException(Helper::CExceptionInvalidParameter(), false);
         return false;
     }

@@ -9,7 +9,8 @@
 //
 // Failures: every throwing call of the containers and the painter is caught and reported as the box
 // "Critical Error" / "A system error has occurred: %1." through the prompt; a failed opening or
-// geometry operation drops all masks, except when the only fault is a missing picture. GUI thread only.
+// geometry operation drops all masks, except when the only fault is the picture (none, or the result
+// and the merged picture of different sizes). GUI thread only.
 #include <QSize>
 #include <exception>
 
