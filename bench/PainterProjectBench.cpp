@@ -1,5 +1,5 @@
 // Saving and loading the selective painter's share of a project at 24 megapixels: the 14 masks of
-// the enabled slots (6000 x 4000 x 2 bytes) and the 4 layer pictures (6000 x 4000 x 6 bytes), 960 MB
+// the enabled slots (6000 x 4000 x 2 bytes) and the 4 layer pictures (6000 x 4000 x 6 bytes), 1,248 MB
 // in memory, all painted, through the painter's project folder (settings file, one buffer file per
 // buffer in parallel jobs, the folder written beside the old one and swapped in), raw (/0) and
 // compressed at the engine's level 1 (/1). MB/s count the bytes in memory.

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Times saving and loading the selective painter's share of a 24-megapixel project
-# (bench_PainterProjectBench: 14 masks and 4 layer pictures, 960 MB in memory, through the painter's
+# (bench_PainterProjectBench: 14 masks and 4 layer pictures, 1,248 MB in memory, through the painter's
 # project folder; raw and compressed at level 1) against `pigz -1` and `zstd -1` (all cores, -T0)
 # compressing and decompressing the same raw bytes, in one run; prints both sides' times, MB/s of the
 # bytes in memory, the stored sizes, the ratio of each peer's time to ours, and last the ratio of the
@@ -29,7 +29,7 @@ peer_version pigz pigz --version
 peer_version zstd zstd --version
 echo "load: $(uptime)"
 
-echo "ours: 14 x 6000 x 4000 x 2 + 4 x 6000 x 4000 x 6 bytes (960 MB in memory), raw (/0) and compressed at level 1 (/1)"
+echo "ours: 14 x 6000 x 4000 x 2 + 4 x 6000 x 4000 x 6 bytes (1,248 MB in memory), raw (/0) and compressed at level 1 (/1)"
 PAINTER_BENCH_DIR="$work/ours" "$bench" --benchmark_format=csv 2>/dev/null | grep '^"BM_' >"$work/ours.csv"
 awk -F, '{ gsub(/"/, "", $1); printf "  %-18s %8.0f ms  %7.1f MB/s", $1, $3, $6 / 1e6;
            if ($NF != "" && $NF + 0 > 0) printf "  stored %7.1f MB", $NF; printf "\n" }' "$work/ours.csv"

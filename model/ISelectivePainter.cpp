@@ -21,8 +21,7 @@ ISelectivePainter* ISelectivePainter::Set(ISelectivePainter* painter) { return g
 bool ISelectivePainter::ApplyTo(unsigned short* image, int width, int height, unsigned short* original) const
 {
     SSePa_Data data = GetData();
-    if (!image || !original || width <= 0 || height <= 0 || data.iMaskWidth <= 0 || data.iMaskHeight <= 0)
-        return false;
+    if (!image || !original || width <= 0 || height <= 0 || data.iMaskWidth <= 0 || data.iMaskHeight <= 0) return false;
     data.pusOriginal = original;
     data.pusSource = image;
     data.pusResult = image;

@@ -250,7 +250,10 @@ Helper::SImageMetric CSelectivePainter::HDRImage() const
     return imageMetric(data, w, h);
 }
 
-QString CSelectivePainter::SettingsFilepath(const QString& folder) { return CSePa_ProjectData::SettingsFilepath(folder); }
+QString CSelectivePainter::SettingsFilepath(const QString& folder)
+{
+    return CSePa_ProjectData::SettingsFilepath(folder);
+}
 
 void CSelectivePainter::CreateShortcuts(CShortcutHelper* shortcuts)
 {
@@ -315,8 +318,9 @@ void CSelectivePainter::SaveProject(QSettings&, const QString& dataFolder) const
     Helper::WriteLine(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
     const auto failed = [] {
         CProgress::AddMessage(kSaveCategory,
-                              QCoreApplication::translate(kContext, "Die lokalen Anpassungen konnten nicht "
-                                                                    "gespeichert werden"),
+                              QCoreApplication::translate(kContext,
+                                                          "Die lokalen Anpassungen konnten nicht "
+                                                          "gespeichert werden"),
                               2);
         IProject::ReportFailure();
     };
@@ -339,9 +343,10 @@ void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
         case CSePa_ProjectData::ELoaded::eLoaded: m_pPainter->PrepareData(false); break;
         case CSePa_ProjectData::ELoaded::eOtherVersion:
             CProgress::AddMessage(kLoadCategory,
-                                  QCoreApplication::translate(kContext, "Die lokalen Anpassungen stammen aus einer "
-                                                                        "anderen Programmversion und wurden nicht "
-                                                                        "geladen"),
+                                  QCoreApplication::translate(kContext,
+                                                              "Die lokalen Anpassungen stammen aus einer "
+                                                              "anderen Programmversion und wurden nicht "
+                                                              "geladen"),
                                   2);
             break;
         case CSePa_ProjectData::ELoaded::eNothing: break;

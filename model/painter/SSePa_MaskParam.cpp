@@ -61,10 +61,8 @@ struct SFloatKey {
     float SSePa_MaskParam::*field;
 };
 constexpr SFloatKey kComposite[] = {
-    {"fCOM_ZoomRel", &SSePa_MaskParam::fCOM_ZoomRel},
-    {"fCOM_ScrollHRel", &SSePa_MaskParam::fCOM_ScrollHRel},
-    {"fCOM_ScrollVRel", &SSePa_MaskParam::fCOM_ScrollVRel},
-    {"fCOM_LuminanceRel", &SSePa_MaskParam::fCOM_LuminanceRel},
+    {"fCOM_ZoomRel", &SSePa_MaskParam::fCOM_ZoomRel},       {"fCOM_ScrollHRel", &SSePa_MaskParam::fCOM_ScrollHRel},
+    {"fCOM_ScrollVRel", &SSePa_MaskParam::fCOM_ScrollVRel}, {"fCOM_LuminanceRel", &SSePa_MaskParam::fCOM_LuminanceRel},
     {"fCOM_AspectRel", &SSePa_MaskParam::fCOM_AspectRel},
 };
 constexpr SFloatKey kTexture[] = {

@@ -228,7 +228,8 @@ TEST(CSelectivePainter, DocumentGeometryCarriesMasksAndLayerPictures)
              r.setCoords(2, 0, 6, 4);
              p.CropImage(r, QSize(8, 6));
          },
-         {2, 2}, {0, 0}},
+         {2, 2},
+         {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,17 +265,36 @@ TEST(CSelectivePainter, ShortcutsReachTheirPanels)
     w.window->CreateShortcuts(nullptr);
     EXPECT_EQ(int(w.window->findChildren<QShortcut*>().size()), before);
 
-    const char* const names[] = {"toggleMaskOpacity", "zoomIn", "zoomOut", "zoom1To1", "paintModeAdd",
-                                 "paintModeAddClip", "paintModeSubtract", "paintModeSubtractClip", "paintModeSmooth",
-                                 "paintModePick", "paintModeFill", "brushModeFill", "brushModeRaycast",
-                                 "brushSizePlusA", "brushSizePlusB", "brushSizeMinusA", "brushSizeMinusB",
-                                 "brushOpacityPlus", "brushOpacityMinus", "brushEdgeDetectPlus",
-                                 "brushEdgeDetectMinus", "brushSoftnessPlus", "brushSoftnessMinus", "undo"};
+    const char* const names[] = {"toggleMaskOpacity",
+                                 "zoomIn",
+                                 "zoomOut",
+                                 "zoom1To1",
+                                 "paintModeAdd",
+                                 "paintModeAddClip",
+                                 "paintModeSubtract",
+                                 "paintModeSubtractClip",
+                                 "paintModeSmooth",
+                                 "paintModePick",
+                                 "paintModeFill",
+                                 "brushModeFill",
+                                 "brushModeRaycast",
+                                 "brushSizePlusA",
+                                 "brushSizePlusB",
+                                 "brushSizeMinusA",
+                                 "brushSizeMinusB",
+                                 "brushOpacityPlus",
+                                 "brushOpacityMinus",
+                                 "brushEdgeDetectPlus",
+                                 "brushEdgeDetectMinus",
+                                 "brushSoftnessPlus",
+                                 "brushSoftnessMinus",
+                                 "undo"};
     ASSERT_EQ(std::size(names), 24u);
     QFile file(w.dir.filePath("shortcuts.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[SelectivePainter]\n");
-    for (std::size_t i = 0; i < std::size(names); ++i) file.write(QString("%1=Ctrl+F%2\n").arg(names[i]).arg(i + 1).toLatin1());
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        file.write(QString("%1=Ctrl+F%2\n").arg(names[i]).arg(i + 1).toLatin1());
     file.close();
     CShortcutHelper helper(file.fileName());
     w.window->CreateShortcuts(&helper);
@@ -374,7 +394,8 @@ TEST(CSelectivePainter, ItsShareOfAProject)
     load();
     EXPECT_FALSE(w.masks().IsCreated());
     ASSERT_EQ(w.prompt.asked.size(), 1u);
-    EXPECT_EQ(w.prompt.asked[0].text, "A system error has occurred: System error: Failure during IO process detected..");
+    EXPECT_EQ(w.prompt.asked[0].text,
+              "A system error has occurred: System error: Failure during IO process detected..");
 
     // A painter folder that cannot be made: the save fails through its messages, the masks stay.
     w.Stored({6, 4}, 5, 3);

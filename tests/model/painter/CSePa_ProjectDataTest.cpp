@@ -194,8 +194,9 @@ TEST(CSePa_ProjectData, MissingKeysReadAsDefaultsAndPlainNumbersAsValues)
     ASSERT_TRUE(QDir().mkpath(f.painter()));
     QFile ini(f.ini());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Type_Composite_00]\nbActive=true\nfIntensityRel=0.5\nfCOM_AspectRel=0.25\n"
-              "[Type_Texture_03]\nfTXT_SpecularityRel=1.5\n");
+    ini.write(
+        "[Type_Composite_00]\nbActive=true\nfIntensityRel=0.5\nfCOM_AspectRel=0.25\n"
+        "[Type_Texture_03]\nfTXT_SpecularityRel=1.5\n");
     ini.close();
     QSettings s(f.ini(), QSettings::IniFormat);
     SSePa_MaskParam c(SSePa_ParamBase::eTYPE_COMPOSITE, 0);
@@ -315,11 +316,15 @@ TEST(CSePa_ProjectData, SizesAndFilesThatCannotBeTrustedAreRefused)
     };
     const Case cases[] = {
         {"a resolution beyond any picture",
-         [](const Folder& f) { QSettings(f.ini(), QSettings::IniFormat).setValue("MaskResolution", QSize(100000, 100000)); }},
+         [](const Folder& f) {
+             QSettings(f.ini(), QSettings::IniFormat).setValue("MaskResolution", QSize(100000, 100000));
+         }},
         {"a buffer file cut short", [](const Folder& f) { QFile(f.painter() + "/StandardMask03.dat").resize(10); }},
         {"a buffer file missing", [](const Folder& f) { QFile::remove(f.painter() + "/CompositeImage00.dat"); }},
         {"a buffer file of another mask size",
-         [](const Folder& f) { QSettings(f.ini(), QSettings::IniFormat).setValue("MaskResolution", QSize(kW, kH + 1)); }},
+         [](const Folder& f) {
+             QSettings(f.ini(), QSettings::IniFormat).setValue("MaskResolution", QSize(kW, kH + 1));
+         }},
         {"layer images at another size than the masks",
          [](const Folder& f) {
              QSettings s(f.ini(), QSettings::IniFormat);
@@ -346,7 +351,7 @@ TEST(CSePa_ProjectData, LargeMasksComeBackAndFollowATurnBeforeTheNextOpening)
     Painter p;
     ASSERT_TRUE(p.masks.tCreateMasks({4000, 3000}));
     CSePa_MaskContainer::Buffer& m = p.masks.AccessMask(kStandard3);
-    m.Data()[0] = 111;                              // top-left
+    m.Data()[0] = 111;                             // top-left
     m.Data()[std::size_t(2999) * 4000 + 5] = 222;  // bottom row, column 5
     m.SetOccupied(true);
     ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
