@@ -123,3 +123,5 @@ void CPostProcessingDockHost::StoreUndoPoint()
 bool CPostProcessingDockHost::PresetsShown() const { return m_parts.presetsShown && m_parts.presetsShown(); }
 
 bool CPostProcessingDockHost::RunStencilWindow() { return m_parts.stencilWindow && m_parts.stencilWindow(); }
+
+bool CPostProcessingDockHost::RunSelectivePainter() { return m_parts.selectivePainter && m_parts.selectivePainter(); }

@@ -34,6 +34,7 @@ public:
         std::function<void()> undoPoint;                           // the window's SetUndo
         std::function<bool()> presetsShown;                        // the presets dock exists and is visible
         std::function<bool()> stencilWindow;                       // CStencilPainter::Show on the result buffer
+        std::function<bool()> selectivePainter;                    // CSelectivePainter::Show
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -59,6 +60,7 @@ public:
     void StoreUndoPoint() override;
     bool PresetsShown() const override;
     bool RunStencilWindow() override;
+    bool RunSelectivePainter() override;
     bool PointerOverPicture() const override;
     bool PostProcessedViewShown() const override;
     void SendToImportApplication() override;

@@ -4,6 +4,7 @@
 
 #include "CFilmTypes.h"
 #include "CStencilPictures.h"
+#include "ISelectivePainter.h"
 
 CSeriesWindowsLink::CSeriesWindowsLink(SHooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
 {
@@ -95,6 +96,12 @@ bool CSeriesWindowsLink::applyStencils(unsigned short* image, QSize size)
 {
     if (QThread::currentThread() == thread() && m_hooks.stencils) m_lastStencils = m_hooks.stencils();
     return CStencilPictures::ApplyAll(m_lastStencils, image, size.width(), size.height());
+}
+
+bool CSeriesWindowsLink::applySelectivePainting(unsigned short* image, QSize size)
+{
+    if (QThread::currentThread() != thread() || !m_hooks.mergedPicture) return false;
+    return ISelectivePainter::Get().ApplyTo(image, size.width(), size.height(), m_hooks.mergedPicture(size));
 }
 
 bool CSeriesWindowsLink::selectivePainterOptimizerOn() const

@@ -47,6 +47,8 @@ public:
         std::function<bool(const QString&)> kernelInCatalogue;
         // The retouch window's clone stencils, packed (a run on another thread gets those read last here).
         std::function<SStencilRawData()> stencils;
+        // The merged picture when it has the given size, else null: the original of the selective painting.
+        std::function<unsigned short*(QSize)> mergedPicture;
     };
 
     CSeriesWindowsLink(SHooks hooks, QObject* parent);
@@ -74,6 +76,9 @@ public:
     bool hasOperatorCatalogue() const override { return m_hooks.hasCatalogue && m_hooks.hasCatalogue(); }
     bool isKernelInCatalogue(const QString& kernel) const override;
     bool applyStencils(unsigned short* image, QSize size) override;
+    // The installed selective painter's masks on the picture, on the GUI thread only (the masks belong to
+    // the window there); false elsewhere.
+    bool applySelectivePainting(unsigned short* image, QSize size) override;
 
 private:
     // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.

@@ -24,6 +24,7 @@
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "CRawModule.h"
+#include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "CTextureSelector.h"
 #include "HDROperatorDockWidget.h"
@@ -191,7 +192,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CRawModule(s, p, parent, primaryScreenSize());
                }),
-        dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter"),
+        dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CSelectivePainter(s, p, parent, primaryScreenSize());
+               }),
         dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
         dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new CTextureSelector(parent); }),

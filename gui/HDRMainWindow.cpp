@@ -19,6 +19,7 @@
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CRestorePoints.h"
+#include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "CStyleSheetCodes.h"
 #include "CWindowRegistry.h"
@@ -360,6 +361,10 @@ void HDRMainWindow::takeRegisteredWindows()
             int w = 0, h = 0;
             unsigned short* buffer = GetActualPPBuffer(&w, &h);
             return window && buffer && window->Show(buffer, static_cast<unsigned>(w), static_cast<unsigned>(h));
+        },
+        [this] {
+            auto* window = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter);
+            return window && window->Show();
         }});
     d->m_pPostProcessingDockWidget->SetMergeOperatorDock(d->m_pHDROperatorDock);
     d->m_pPostProcessingDockWidget->SetStencilWindow(qobject_cast<CStencilPainter*>(d->m_pStencilPainter));

@@ -19,6 +19,7 @@
 
 class CExposureSeries;
 class CRestorePoints;
+class CSelectivePainter;
 class HDRDownloadedTexts;
 class CExposure;
 class CExposureSeries;
@@ -558,7 +559,9 @@ protected:
     void resetCropDialogs();
     // Re-merges (with merge) and refreshes the shown view after a geometry change.
     void afterGeometryChange(bool merge, bool dockFlag = true);
-    void transformDocument(int category, const char* title, const char* counter, void (CExposureSeries::*op)());
+    // The selective painter's masks follow the series (painterOp on the window, when the series changed).
+    void transformDocument(int category, const char* title, const char* counter, void (CExposureSeries::*op)(),
+                           void (CSelectivePainter::*painterOp)());
     void alignDocument(const char* counter, bool shift, bool rotation, bool zoom);
     int selectedWeightExposure() const;
 

@@ -10,6 +10,7 @@
 #include "CComboBox.h"
 #include "CCropWindow.h"
 #include "CGeometryPainter.h"
+#include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "CRawModule.h"
 #include "CShortcutHelper.h"
@@ -446,6 +447,7 @@ void HDRMainWindow::createShortcuts()
         if (auto* crop = qobject_cast<CCropWindow*>(w)) crop->CreateShortcuts(&file);
     if (auto* editor = qobject_cast<CGeometryPainter*>(d->m_pGeometryPainter)) editor->CreateShortcuts(&file);
     if (auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter)) stencils->CreateShortcuts(&file);
+    if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) painter->CreateShortcuts(&file);
     if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->CreateShortcuts(&file);
     if (d->m_pHistoryView) d->m_pHistoryView->CreateShortcuts(&file);
 

@@ -13,6 +13,7 @@
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CProjectQuestions.h"
+#include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -84,6 +85,7 @@ bool HDRMainWindow::newProject()
 
     if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->NewProject();
     if (auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter)) stencils->Clear();
+    if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) painter->Clear();
     // Nothing may point into the deleted document; the next document is fitted once again.
     d->m_pSession->Close();
     d->m_bFitOnFirstCalculation = true;

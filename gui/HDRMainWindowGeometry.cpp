@@ -5,6 +5,7 @@
 
 #include "CDocumentGeometry.h"
 #include "CPlaceholderDock.h"
+#include "CSelectivePainter.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -19,7 +20,18 @@ int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* data, int& le
 
 void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* data)
 {
-    CDocumentGeometry(*d->m_pSession).Crop(data, *d->m_pPrompt);
+    CDocumentGeometry geometry(*d->m_pSession);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    geometry.CropRect(data, left, right, top, bottom);
+    const CExposureSeries* before = series();
+    const QSize size = before ? QSize(int(before->m_uiWidth), int(before->m_uiHeight)) : QSize();
+    if (!geometry.Crop(data, *d->m_pPrompt)) return;
+    // The masks keep what the series keeps.
+    if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) {
+        Helper::CRect rect;
+        rect.setCoords(left, top, right, bottom);
+        painter->CropImage(rect, size);
+    }
 }
 
 void HDRMainWindow::resetCropDialogs()
@@ -54,7 +66,7 @@ void HDRMainWindow::OnImageCrop()
 }
 
 void HDRMainWindow::transformDocument(int category, const char* title, const char* counter,
-                                      void (CExposureSeries::*op)())
+                                      void (CExposureSeries::*op)(), void (CSelectivePainter::*painterOp)())
 {
     if (d->postProcessingAct->isChecked()) pausePreviews();
     {
@@ -64,7 +76,8 @@ void HDRMainWindow::transformDocument(int category, const char* title, const cha
         HDRProgressThread::SetTitle(tr(title));
         HDRProgressThread::AddMessage(quint32(category), 0.01f);
         countUsage(counter);
-        CDocumentGeometry(*d->m_pSession).Transform(op);
+        if (CDocumentGeometry(*d->m_pSession).Transform(op))
+            if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) (painter->*painterOp)();
         HDRProgressThread::AddMessage(quint32(category), 0.5f);
         HDRProgressThread::AddMessage(quint32(category), 1.0f);
     }
@@ -74,26 +87,29 @@ void HDRMainWindow::transformDocument(int category, const char* title, const cha
 void HDRMainWindow::RotateLeft()
 {
     if (refusedInFilterMode(0) || !series()) return;
-    transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
+    transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft,
+                      &CSelectivePainter::RotateLeft);
 }
 
 void HDRMainWindow::RotateRight()
 {
     if (refusedInFilterMode(0) || !series()) return;
     transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateRightClicked",
-                      &CExposureSeries::RotateRight);
+                      &CExposureSeries::RotateRight, &CSelectivePainter::RotateRight);
 }
 
 void HDRMainWindow::Flip()
 {
     if (!series()) return;
-    transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip);
+    transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip,
+                      &CSelectivePainter::Flip);
 }
 
 void HDRMainWindow::Mirror()
 {
     if (!series()) return;
-    transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror);
+    transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror,
+                      &CSelectivePainter::Mirror);
 }
 
 void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)

@@ -114,6 +114,11 @@ void HDRMainWindow::installSeriesLink()
         auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter);
         return stencils ? stencils->GetStencilRawData() : SStencilRawData();
     };
+    hooks.mergedPicture = [this](QSize size) -> unsigned short* {
+        int w = 0, h = 0;
+        unsigned short* merged = GetActualHDRBuffer(&w, &h);
+        return merged && QSize(w, h) == size ? merged : nullptr;
+    };
     d->m_pSeriesLink = new CSeriesWindowsLink(std::move(hooks), this);
 }
 

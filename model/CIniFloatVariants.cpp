@@ -38,8 +38,10 @@ QByteArray nameOf(const QString& key)
 void CIniFloatVariants::Set(QSettings& settings, const QString& key, float value)
 {
     settings.setValue(key, value);
+    // Inside beginGroup the key lies below the open group; Apply looks it up by its full name.
+    const QString group = settings.group();
     QVariantMap keys = settings.property(kProperty).toMap();
-    keys.insert(key, value);
+    keys.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, value);
     settings.setProperty(kProperty, keys);
 }
 

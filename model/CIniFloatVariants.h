@@ -15,7 +15,8 @@ class QSettings;
 class CIniFloatVariants {
 public:
     // Writes value under key and remembers it for Apply. Keys are "Group/Name" or "Name"
-    // (section General) or "Group/Sub/Name", of letters, digits and underscores.
+    // (section General) or "Group/Sub/Name", of letters, digits and underscores; inside beginGroup
+    // they lie below the open group, as QSettings' own keys do.
     static void Set(QSettings& settings, const QString& key, float value);
 
     // Writes the settings to their file and gives every key set through Set its variant form

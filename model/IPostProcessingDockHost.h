@@ -59,10 +59,12 @@ public:
     virtual void DeGhost(bool full) = 0;
     virtual void RerunMerge() = 0;
     // Before a retouch window: an undo point; whether the presets dock is there and shown; the clone-stencil
-    // window run modally on the post-processing buffer (true: the user confirmed).
+    // window run modally on the post-processing buffer (true: the user confirmed); the selective painter run
+    // modally (true: it opened and the user closed it).
     virtual void StoreUndoPoint() = 0;
     virtual bool PresetsShown() const = 0;
     virtual bool RunStencilWindow() = 0;
+    virtual bool RunSelectivePainter() = 0;
     // True while the mouse pointer is over the image view's picture.
     virtual bool PointerOverPicture() const = 0;
     // True while the post-processed result is on screen (the window's "Tonemapping/Post-Processing" view).

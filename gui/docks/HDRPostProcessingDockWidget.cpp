@@ -189,8 +189,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
                 &HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked);
         connect(m_pSelectivePainterSection->OptimizerButton(), &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked);
-        // The painter window itself is not in the program yet: its open button waits for it.
-        m_pSelectivePainterSection->OpenButton()->setEnabled(false);
+        connect(m_pSelectivePainterSection->OpenButton(), &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked);
         ResetSelectivePainterArea();
         SetSelectiveCalcModefromButton();
     });

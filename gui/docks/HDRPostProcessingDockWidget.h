@@ -302,6 +302,7 @@ public slots:
     void geometryButtonPressed();
     void selectivePainterActiveButtonClicked();
     void selectivePainterOptimizerButtonClicked();
+    void selectivePainterOpenButtonClicked();
     void stencilActiveButtonClicked();
     void stencilOpenButtonClicked();
 

@@ -323,6 +323,42 @@ void HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked()
     UpdatePostProcessing(true, true);
 }
 
+void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
+{
+    IPostProcessingDockHost& h = host();
+    if (m_session.Options().m_bAutoUndoSelectivePaint) h.StoreUndoPoint();
+    h.CountUsage(QStringLiteral("m_iSelectivePaintWindowOpened"));
+    // The painter starts from the full-size result without its own painting and without stencils.
+    const int selectiveMode = CEngineState::SelectiveCalcMode();
+    const int stencilMode = CEngineState::StencilCopyMode();
+    CEngineState::SetSelectiveCalcMode(0);
+    CEngineState::SetStencilCopyMode(0);
+    const bool preview = h.PreviewMode();
+    if (preview)
+        h.TogglePreviewMode();
+    else
+        UpdatePostProcessing(true, true);
+    h.ProcessEvents();
+    const bool presets = h.PresetsShown();
+    if (presets) h.StopAllPreviews();
+    CEngineState::SetSelectiveCalcMode(selectiveMode);
+    h.RunSelectivePainter();
+    CEngineState::SetStencilCopyMode(stencilMode);
+    m_pSelectivePainterSection->ActiveButton()->setChecked(true);
+    SetSelectiveCalcModefromButton();
+    // Confirmed or not, the buffer size goes back and the result is computed with the painting and the
+    // stencils again: the view would otherwise keep the result the window was shown on.
+    if (CPostProcessing* preset = CurrentPostProcessing()) {
+        preset->m_bRecalcRequested = true;
+        preset->m_bParametersChanged = true;
+    }
+    if (h.PreviewMode() == preview)
+        UpdatePostProcessing(false, false);
+    else
+        h.TogglePreviewMode();
+    if (presets) h.CreateAllPreviews();
+}
+
 void HDRPostProcessingDockWidget::stencilActiveButtonClicked()
 {
     SetStencilActiveModefromButton();

@@ -17,6 +17,10 @@ public:
     // Closes a visible dialog on the program's behalf; does nothing while it is hidden.
     void CloseControlled();
 
+protected:
+    // True from CloseControlled until the next Show: a reject() override lets such a close through.
+    bool IsClosingControlled() const { return m_bClosedByProgram; }
+
 private:
     bool m_bClosedByProgram = false;
 };

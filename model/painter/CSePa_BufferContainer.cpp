@@ -6,6 +6,7 @@
 
 #include "GuiDrawing.h"
 #include "IPrompt.h"
+#include "MP_Arguments.h"
 
 void CSePa_BufferContainerBase::BeginPass()
 {
@@ -64,4 +65,17 @@ bool CSePa_BufferContainerBase::sAskDiscard(IPrompt& prompt, const Helper::CSize
     q.defaultButton = 1;
     q.escapeButton = 1;
     return prompt.Ask(q) == 0;
+}
+
+QString CSePa_BufferContainerBase::FilePath(const QString& folder, const QString& name, unsigned int slot)
+{
+    return QStringLiteral("%1/%2%3.dat").arg(folder, name).arg(slot, 2, 10, QLatin1Char('0'));
+}
+
+Helper::CSize CSePa_BufferContainerBase::tReadResolution(const QSettings& settings, const QString& key)
+{
+    const QSize size = settings.value(key, QSize(0, 0)).toSize();
+    if (size.width() < 1 || size.height() < 1) return Helper::CSize(0, 0);
+    if (std::uint64_t(size.width()) * std::uint64_t(size.height()) > MP_MAX_PIXELS) throw Helper::CExceptionIOFailure();
+    return Helper::CSize(size);
 }

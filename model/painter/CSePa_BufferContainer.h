@@ -15,6 +15,7 @@
 #include <new>
 #include <vector>
 
+#include <QSettings>
 #include <QString>
 
 #include "CImageBufferIO.h"
@@ -45,6 +46,13 @@ public:
     void CommitDestroy();
 
     static ESizeChange sSizeChange(const Helper::CSize& from, const Helper::CSize& to);
+
+    // A buffer file of a project: "<folder>/<name><slot>.dat", the slot padded with "0" to two digits.
+    static QString FilePath(const QString& folder, const QString& name, unsigned int slot);
+    // The size stored under key, 0 x 0 when it is missing or a side is below 1 (nothing stored). A
+    // size no picture of the engine can have (more than MP_MAX_PIXELS pixels) comes from a damaged or
+    // foreign file: CExceptionIOFailure, before anything is allocated.
+    static Helper::CSize tReadResolution(const QSettings& settings, const QString& key);
     // Asks through the prompt whether the buffers of size from may be discarded for a picture of size to
     // (another aspect). True for "discard".
     static bool sAskDiscard(IPrompt& prompt, const Helper::CSize& from, const Helper::CSize& to);
@@ -146,6 +154,21 @@ public:
 
 protected:
     ~CSePa_BufferContainer() = default;
+
+    // Writes or fills every buffer of the file list in one parallel run; nothing for an empty list.
+    // CExceptionIOFailure when a file could not be written, or was missing, short or damaged.
+    void tSaveFileList()
+    {
+        if (m_BufferIO.NumIOParams() == 0) return;
+        m_BufferIO.tSetUpIOBuffer();
+        m_BufferIO.tSaveIOBuffer();
+    }
+    void tLoadFileList()
+    {
+        if (m_BufferIO.NumIOParams() == 0) return;
+        m_BufferIO.tSetUpIOBuffer();
+        m_BufferIO.tLoadIOBuffer();
+    }
 
     virtual void tPerformCrop(const Helper::CRect& rect, Buffer& work) = 0;
     virtual void tPerformMirror(Buffer& work) = 0;

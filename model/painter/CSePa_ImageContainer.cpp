@@ -74,6 +74,43 @@ void CSePa_ImageContainer::DestroyImages()
     CommitDestroy();
 }
 
+void CSePa_ImageContainer::tSave(QSettings& settings, const QString& folder)
+{
+    Helper::WriteLine("CSePa_ImageContainer::Save()");
+    if (!m_bCreated) {
+        Helper::WriteLine("CSePa_ImageContainer::Save() -> There is nothing to save...");
+        return;
+    }
+    BufferIO().ClrIOParam();
+    settings.setValue(ID_COMPOSITE_RESOLUTION, QSize(m_Resolution));
+    for (Buffer* image : enabledImages()) {
+        image->Param().Save(settings);
+        if (image->IsOccupied())
+            BufferIO().AddIOParam(FilePath(folder, ID_COMPOSITE_IMAGE, image->Param().Index()), image);
+    }
+    tSaveFileList();
+}
+
+void CSePa_ImageContainer::tLoad(QSettings& settings, const QString& folder)
+{
+    Helper::WriteLine("CSePa_ImageContainer::tLoad()");
+    DestroyImages();
+    const Helper::CSize size = tReadResolution(settings, ID_COMPOSITE_RESOLUTION);
+    if (size.width() < 1) {
+        Helper::WriteLine("CSePa_ImageContainer::tLoad() -> There is nothing to load...");
+        return;
+    }
+    tCreateImages(size, false);
+    if (!m_bCreated) throw CSePa_ExceptionImagesNotAvailable();
+    BufferIO().ClrIOParam();
+    for (Buffer* image : enabledImages()) {
+        image->Param().Load(settings);
+        if (image->IsOccupied())
+            BufferIO().AddIOParam(FilePath(folder, ID_COMPOSITE_IMAGE, image->Param().Index()), image);
+    }
+    tLoadFileList();
+}
+
 void CSePa_ImageContainer::tInit()
 {
     if (!m_bCreated) throw CSePa_ExceptionImagesNotAvailable();

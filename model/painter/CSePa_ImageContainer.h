@@ -32,6 +32,11 @@ public:
     bool tCreateImages(const Helper::CSize& size, bool askBeforeDiscard = true);
     // Every layer image released and not occupied.
     void DestroyImages();
+    // The project's part of the layer images, as CSePa_MaskContainer::tSave and tLoad do for masks:
+    // "CompositeImageResolution", each enabled slot's occupied flag and one file per occupied image.
+    // Loaded images that hold no picture show the checkerboard.
+    void tSave(QSettings& settings, const QString& folder);
+    void tLoad(QSettings& settings, const QString& folder);
     // Throws CSePa_ExceptionImagesNotAvailable when not created, CExceptionInvalidParameter for a
     // resolution below 1 x 1; changes nothing.
     void tInit();

@@ -346,6 +346,63 @@ std::vector<CSePa_MaskContainer::Buffer*> CSePa_MaskContainer::enabledBuffers()
     return list;
 }
 
+std::vector<CSePa_MaskContainer::SSlot> CSePa_MaskContainer::enabledSlots()
+{
+    std::vector<SSlot> list;
+    const struct {
+        Desc::EType type;
+        std::vector<std::unique_ptr<Buffer>>* masks;
+        std::vector<std::unique_ptr<SSePa_MaskParam>>* params;
+        const QString* name;
+    } kinds[] = {{Desc::eSTANDARD, &m_vStandard, &m_vStandardParam, &ID_STANDARD_MASK},
+                 {Desc::eCOMPOSITE, &m_vComposite, &m_vCompositeParam, &ID_COMPOSITE_MASK},
+                 {Desc::eTEXTURE, &m_vTexture, &m_vTextureParam, &ID_TEXTURE_MASK}};
+    for (const auto& k : kinds)
+        for (std::size_t i = 0; i < k.masks->size(); ++i)
+            if (Desc::sIsEnabled(k.type, unsigned(i)))
+                list.push_back({(*k.masks)[i].get(), (*k.params)[i].get(), k.name});
+    return list;
+}
+
+void CSePa_MaskContainer::tSave(QSettings& settings, const QString& folder)
+{
+    Helper::WriteLine("CSePa_MaskContainer::Save()");
+    if (!m_bCreated) {
+        Helper::WriteLine("CSePa_MaskContainer::Save() -> There is nothing to save...");
+        return;
+    }
+    BufferIO().ClrIOParam();
+    settings.setValue(ID_RESOLUTION, QSize(m_Resolution));
+    for (const SSlot& slot : enabledSlots()) {
+        slot.param->Save(settings);
+        slot.mask->Param().Save(settings);
+        if (slot.mask->IsOccupied())
+            BufferIO().AddIOParam(FilePath(folder, *slot.name, slot.param->Index()), slot.mask);
+    }
+    tSaveFileList();
+}
+
+void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder)
+{
+    Helper::WriteLine("CSePa_MaskContainer::tLoad()");
+    DestroyMasks();
+    const Helper::CSize size = tReadResolution(settings, ID_RESOLUTION);
+    if (size.width() < 1) {
+        Helper::WriteLine("CSePa_MaskContainer::tLoad() -> There is nothing to load...");
+        return;
+    }
+    tCreateMasks(size, false);
+    if (!m_bCreated) throw CSePa_ExceptionMasksNotAvailable();
+    BufferIO().ClrIOParam();
+    for (const SSlot& slot : enabledSlots()) {
+        slot.param->Load(settings);
+        slot.mask->Param().Load(settings);
+        if (slot.mask->IsOccupied())
+            BufferIO().AddIOParam(FilePath(folder, *slot.name, slot.param->Index()), slot.mask);
+    }
+    tLoadFileList();
+}
+
 std::vector<CSePa_MaskContainer::Buffer*> CSePa_MaskContainer::AllBuffers()
 {
     std::vector<Buffer*> list;

@@ -89,6 +89,15 @@ public:
     bool tCreateMasks(const Helper::CSize& size, bool askBeforeDiscard = true);
     // Every mask released and every slot's settings reset; selection and initialised state stay.
     void DestroyMasks();
+    // The project's part of the masks (the painter's settings file and folder): the resolution, every
+    // enabled slot's settings and occupied flag, and one buffer file per occupied mask. Nothing but a
+    // log line while the masks are not created. CExceptionIOFailure when a file cannot be written.
+    void tSave(QSettings& settings, const QString& folder);
+    // Every mask released, then the masks of the settings at their stored resolution (none when it is
+    // missing), each slot's settings and occupied masks from their files; a mask not occupied is zero.
+    // CExceptionIOFailure for a file missing, short or damaged or an impossible resolution;
+    // CSePa_ExceptionMasksNotAvailable, std::bad_alloc when the masks cannot be had.
+    void tLoad(QSettings& settings, const QString& folder);
     // The window opens: no selection, undo or clipboard; display buffers at the resolution.
     void tInit();
     // The window closes: display buffers released; the masks stay.
@@ -119,6 +128,13 @@ private:
     bool copyFromSpecial(ESpecialMask which, bool available);
     // Specials, then the enabled standard, composite and texture slots.
     std::vector<Buffer*> enabledBuffers();
+    // Every enabled slot with its settings and buffer name: standard, then composite, then texture.
+    struct SSlot {
+        Buffer* mask;
+        SSePa_MaskParam* param;
+        const QString* name;
+    };
+    std::vector<SSlot> enabledSlots();
     Buffer* slotMask(const CSePa_MaskDescription& mask) const;
     SSePa_MaskParam* slotParam(const CSePa_MaskDescription& mask) const;
     // The selected mask when it can be edited, else null.

@@ -2,7 +2,12 @@
 // The settings of one mask slot: effect switched on, intensity, and the settings of composite masks
 // (layer image placement) and texture masks. Each setting is kept relative, 0 to 1; a fixed range per
 // setting turns it into the value the effect uses: absolute = MIN + (MAX - MIN) * relative, limited to
-// MIN..MAX (a NaN stays NaN). The INI form of the record belongs to the project data.
+// MIN..MAX (a NaN stays NaN).
+//
+// INI form (Save, Load): the record's own group holds "bActive" and "fIntensityRel"; a composite
+// record adds its ten COM keys, a texture record its eight TXT keys; other kinds write nothing.
+// Relative values are written as serialised float variants (CIniFloatVariants: apply them once the
+// file is complete); reading takes plain numbers too, and a missing key keeps the Reset value.
 #include <QString>
 
 #include "SSePa_ParamBase.h"
@@ -81,6 +86,10 @@ struct SSePa_MaskParam : SSePa_ParamBase {
     // everything); the switch, the intensity, the path, the two flags, the stored layer size and the
     // texture number do not count.
     bool AreParamModified(const SSePa_MaskParam& other) const;
+
+    void Save(QSettings& settings) const;
+    // Reset(), then the keys of the record's kind that the group holds.
+    void Load(QSettings& settings);
 
     float Intensity() const { return sAbsolute(fINTENSITY_MIN, fINTENSITY_MAX, fIntensityRel); }
     float COM_Zoom() const { return sAbsolute(fCOM_ZOOM_MIN, fCOM_ZOOM_MAX, fCOM_ZoomRel); }

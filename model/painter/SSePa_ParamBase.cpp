@@ -1,5 +1,7 @@
 #include "SSePa_ParamBase.h"
 
+#include <QSettings>
+
 QString SSePa_ParamBase::GroupName(const QString& first, const QString& second) const
 {
     if (m_uiIndex == kNoIndex) return QStringLiteral("FALLBACK");
@@ -22,3 +24,13 @@ QString SSePa_ParamBase::OwnGroupName() const
     }
     return GroupName(first, second);
 }
+
+bool SSePa_ParamBase::OpenGroup(QSettings& settings) const
+{
+    const QString group = OwnGroupName();
+    if (group.isEmpty()) return false;
+    settings.beginGroup(group);
+    return true;
+}
+
+void SSePa_ParamBase::CloseGroup(QSettings& settings) const { settings.endGroup(); }

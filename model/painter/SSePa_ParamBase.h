@@ -3,6 +3,8 @@
 // record belongs to (its kind) and its slot, from which the record's group name follows.
 #include <QString>
 
+class QSettings;
+
 struct SSePa_ParamBase {
     // Group families: 0 none (fallback and work records), 1-3 the parameters of a standard, composite
     // or texture mask, 4-6 the occupied flag of such a mask buffer, 7 that of a composite layer image.
@@ -30,6 +32,10 @@ struct SSePa_ParamBase {
     // The group name of the record's own kind ("Type_Composite_02"); empty for kind none or an unknown
     // kind, which have no group.
     QString OwnGroupName() const;
+    // Opens the record's own group of settings (beginGroup) and returns true; false, nothing opened,
+    // for kind none or an unknown kind. CloseGroup only after a true OpenGroup.
+    bool OpenGroup(QSettings& settings) const;
+    void CloseGroup(QSettings& settings) const;
 
 protected:
     EType m_eType;

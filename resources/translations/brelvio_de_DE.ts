@@ -12264,4 +12264,27 @@
         <translation>Fenster schließen und die Masken übernehmen</translation>
     </message>
 </context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>Die lokalen Anpassungen konnten nicht gespeichert werden</source>
+        <translation>Die lokalen Anpassungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Die lokalen Anpassungen stammen aus einer anderen Programmversion und wurden nicht geladen</source>
+        <translation>Die lokalen Anpassungen stammen aus einer anderen Programmversion und wurden nicht geladen</translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
 </TS>

@@ -12264,4 +12264,27 @@
         <translation>Close the window and keep the masks</translation>
     </message>
 </context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Local Adjustments</translation>
+    </message>
+    <message>
+        <source>Die lokalen Anpassungen konnten nicht gespeichert werden</source>
+        <translation>The local adjustments could not be saved</translation>
+    </message>
+    <message>
+        <source>Die lokalen Anpassungen stammen aus einer anderen Programmversion und wurden nicht geladen</source>
+        <translation>The local adjustments come from another version of the program and were not loaded</translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+</context>
 </TS>

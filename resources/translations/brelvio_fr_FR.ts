@@ -12264,4 +12264,27 @@
         <translation>Fermer la fenêtre et conserver les masques</translation>
     </message>
 </context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Retouches locales</translation>
+    </message>
+    <message>
+        <source>Die lokalen Anpassungen konnten nicht gespeichert werden</source>
+        <translation>Les retouches locales n&apos;ont pas pu être enregistrées</translation>
+    </message>
+    <message>
+        <source>Die lokalen Anpassungen stammen aus einer anderen Programmversion und wurden nicht geladen</source>
+        <translation>Les retouches locales proviennent d&apos;une autre version du programme et n&apos;ont pas été chargées</translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+</context>
 </TS>

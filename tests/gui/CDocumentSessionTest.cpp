@@ -405,7 +405,14 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
     EXPECT_EQ(pixels(buffer, ww, wh), finished);
 
     const auto sessionFiles = filesBelow(QFileInfo(sessionProject).path());
-    const auto windowFiles = filesBelow(QFileInfo(windowProject).path());
+    auto windowFiles = filesBelow(QFileInfo(windowProject).path());
+    // The window's selective painter takes part in its projects with a folder of its own, which a session
+    // alone has no painter to write.
+    const auto painters = [](const std::pair<QString, QByteArray>& f) {
+        return f.first.contains(QLatin1String("/SelectivePainter/"));
+    };
+    ASSERT_TRUE(std::any_of(windowFiles.begin(), windowFiles.end(), painters));
+    windowFiles.erase(std::remove_if(windowFiles.begin(), windowFiles.end(), painters), windowFiles.end());
     ASSERT_EQ(sessionFiles.size(), windowFiles.size());
     ASSERT_GT(sessionFiles.size(), 1u);  // the project file and its data
     for (std::size_t i = 0; i < sessionFiles.size(); ++i) {

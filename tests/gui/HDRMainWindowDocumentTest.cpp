@@ -31,6 +31,8 @@
 #include "CExposureSeries.h"
 #include "CGrainPanel.h"
 #include "CHistoryView.h"
+#include "CSePa_MaskContainer.h"
+#include "CSelectivePainter.h"
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "CWindowRegistry.h"
@@ -243,6 +245,31 @@ TEST_F(DocumentTest, CropBelowTheMinimumWarnsAndCropsAllExposures)
     EXPECT_EQ(prompt.asked.back().title, "Info");
     window->Mirror();
     EXPECT_EQ(prompt.asked.size(), 3u);
+}
+
+TEST_F(DocumentTest, TheSelectivePaintersMasksFollowTheDocumentsGeometry)
+{
+    LoadDocument(1000, 560);
+    auto* painter = window->findChild<CSelectivePainter*>();
+    ASSERT_NE(painter, nullptr);
+    const CSePa_MaskDescription exposure(CSePa_MaskDescription::eSTANDARD, CSePa_MaskDescription::eEXPOSE_POS);
+    CSePa_MaskContainer& masks = painter->MaskContainer();
+    ASSERT_TRUE(masks.tCreateMasks({1000, 560}));
+    masks.AccessMask(exposure).Data()[0] = 999;  // top-left
+    masks.AccessMask(exposure).SetOccupied(true);
+
+    window->RotateRight();
+    ASSERT_EQ(QSize(masks.GetResolution()), QSize(560, 1000));
+    EXPECT_EQ(masks.AccessMask(exposure).Data()[559], 999);  // top-right after a turn to the right
+    EXPECT_EQ(ISelectivePainter::Get().GetData().iMaskWidth, 560);
+
+    // 0.1-0.9 x 0.2-0.8 of 560 x 1000, widened to the minimum width: the masks are cut as the exposures are.
+    crop.result.bCancelled = false;
+    crop.result.cropData.rectRel = {0.1f, 0.2f, 0.9f, 0.8f};
+    window->OnImageCrop();
+    EXPECT_EQ(QSize(masks.GetResolution()), QSize(int(document->m_uiWidth), int(document->m_uiHeight)));
+    EXPECT_EQ(QSize(masks.GetResolution()), QSize(500, 600));
+    for (const IPrompt::SQuestion& q : prompt.asked) EXPECT_NE(q.title, "Critical Error");
 }
 
 TEST_F(DocumentTest, LoadingAddsAHistoryEntryAndReopeningItAddsNone)

@@ -58,6 +58,7 @@ public:
     bool preview = false;
     bool presetsShown = true;
     bool confirmStencils = true;
+    bool confirmPainter = true;
     bool postProcessedView = true;
     int sends = 0, closes = 0;
     bool closeAccepted = true;
@@ -97,6 +98,14 @@ public:
         log << QString("stencil window at %1, stencils %2").arg(preview ? "preview" : "full").arg(
                    CEngineState::StencilCopyMode());
         return confirmStencils;
+    }
+    bool RunSelectivePainter() override
+    {
+        log << QString("painter at %1, painting %2, stencils %3")
+                   .arg(preview ? "preview" : "full")
+                   .arg(CEngineState::SelectiveCalcMode())
+                   .arg(CEngineState::StencilCopyMode());
+        return confirmPainter;
     }
     bool PreviewMode() const override { return preview; }
     void TogglePreviewMode() override
@@ -596,41 +605,64 @@ TEST_F(PostProcessingPanels, RetouchSwitchesAndTheStencilWindowsRoundTrip)
 
     struct Case {
         const char* name;
-        bool preview, confirm, autoUndo, presets;
+        bool painter, preview, confirm, autoUndo, presets;
         QStringList log;
     };
     const Case cases[] = {
-        {"full size, confirmed: preview size for the window and back", false, true, false, true,
+        {"full size, confirmed: preview size for the window and back", false, false, true, false, true,
          {"m_iStencilWindowOpened", "preview on", "stop", "stencil window at preview, stencils 0", "preview off",
           "create"}},
-        {"preview size: kept, recalculated", true, true, false, true,
+        {"preview size: kept, recalculated", false, true, true, false, true,
          {"m_iStencilWindowOpened", "recalc", "stop", "stencil window at preview, stencils 0", "recalc", "create"}},
-        {"not confirmed: back to full size all the same", false, false, false, true,
+        {"not confirmed: back to full size all the same", false, false, false, false, true,
          {"m_iStencilWindowOpened", "preview on", "stop", "stencil window at preview, stencils 0", "preview off",
           "create"}},
-        {"undo point first; a hidden presets dock is left alone", true, false, true, false,
+        {"undo point first; a hidden presets dock is left alone", false, true, false, true, false,
          {"undo", "m_iStencilWindowOpened", "recalc", "stencil window at preview, stencils 0", "recalc"}},
+        // The painter works at full size on the result without its painting and the stencils; during its
+        // session the painting mode is the one it had before, the stencils stay off.
+        {"painter from preview size: full size for the window and back", true, true, true, false, true,
+         {"m_iSelectivePaintWindowOpened", "preview off", "stop", "painter at full, painting 0, stencils 0",
+          "preview on", "create"}},
+        {"painter at full size: kept, recalculated", true, false, true, false, true,
+         {"m_iSelectivePaintWindowOpened", "recalc", "stop", "painter at full, painting 0, stencils 0", "recalc",
+          "create"}},
+        {"painter not confirmed: back to preview size all the same", true, true, false, false, true,
+         {"m_iSelectivePaintWindowOpened", "preview off", "stop", "painter at full, painting 0, stencils 0",
+          "preview on", "create"}},
+        {"painter: undo point first; a hidden presets dock is left alone", true, false, false, true, false,
+         {"undo", "m_iSelectivePaintWindowOpened", "recalc", "painter at full, painting 0, stencils 0", "recalc"}},
     };
     const bool undo = d.session.Options().m_bAutoUndoStencil;
+    const bool undoPainter = d.session.Options().m_bAutoUndoSelectivePaint;
+    EXPECT_TRUE(painter->OpenButton()->isEnabled());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         d.window.preview = c.preview;
-        d.window.confirmStencils = c.confirm;
+        d.window.confirmStencils = d.window.confirmPainter = c.confirm;
         d.window.presetsShown = c.presets;
-        d.session.Options().m_bAutoUndoStencil = c.autoUndo;
+        d.session.Options().m_bAutoUndoStencil = c.autoUndo && !c.painter;
+        d.session.Options().m_bAutoUndoSelectivePaint = c.autoUndo && c.painter;
         stencil->ActiveButton()->setChecked(false);
-        CEngineState::SetStencilCopyMode(0);
+        painter->ActiveButton()->setChecked(false);
+        CEngineState::SetStencilCopyMode(c.painter ? 1 : 0);
+        // Painting switched off before the painter opens: off while its starting picture is computed and
+        // during the session, on afterwards.
+        CEngineState::SetSelectiveCalcMode(c.painter ? 0 : 1);
+        d.preset.m_bParametersChanged = false;
         d.window.log.clear();
-        stencil->OpenButton()->click();
+        (c.painter ? painter->OpenButton() : stencil->OpenButton())->click();
         EXPECT_EQ(d.window.log, c.log);
         EXPECT_EQ(d.window.preview, c.preview);
-        // Opening the window leaves the stencils switched on, confirmed or not.
-        EXPECT_TRUE(stencil->ActiveButton()->isChecked());
+        // Opening a window leaves its switch on, confirmed or not; the other's mode is as it was.
+        EXPECT_TRUE((c.painter ? painter->ActiveButton() : stencil->ActiveButton())->isChecked());
         EXPECT_EQ(CEngineState::StencilCopyMode(), 1);
-        EXPECT_EQ(d.preset.m_bParametersChanged, c.confirm || c.preview);  // the preview-size recalculation marks it too
-        d.preset.m_bParametersChanged = false;
+        if (c.painter) EXPECT_EQ(CEngineState::SelectiveCalcMode(), 1);
+        // The stencil window's preview-size recalculation marks the preset too; the painter's return always does.
+        EXPECT_EQ(d.preset.m_bParametersChanged, c.painter || c.confirm || c.preview);
     }
     d.session.Options().m_bAutoUndoStencil = undo;
+    d.session.Options().m_bAutoUndoSelectivePaint = undoPainter;
     CEngineState::SetSelectiveCalcMode(selective);
     CEngineState::SetStencilCopyMode(stencils);
 }

@@ -57,6 +57,16 @@ def wait_until(what, probe, timeout):
         time.sleep(0.1)
 
 
+def same_tree(first, second):
+    """True when both folders hold the same files, byte for byte, below them."""
+    def files(root):
+        return sorted(os.path.relpath(os.path.join(folder, name), root)
+                      for folder, _, names in os.walk(root) for name in names)
+    listed = files(first)
+    return listed == files(second) and all(
+        filecmp.cmp(os.path.join(first, n), os.path.join(second, n), shallow=False) for n in listed)
+
+
 def xdotool(*arguments, check_result=True):
     done = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=STEP_TIMEOUT)
     if check_result and done.returncode != 0:
@@ -316,7 +326,13 @@ def round_trip(program, make_bracket, source, output):
         check(names == sorted(os.listdir(second_data)),
               "the data folders differ: %s against %s" % (names, sorted(os.listdir(second_data))))
         exposures = [n for n in names if n.startswith("CMap")]
-        _, mismatch, errors = filecmp.cmpfiles(data, second_data, [n for n in names if n not in exposures],
+        # Participants with a folder of their own (the selective painter's) are compared file by file.
+        folders = [n for n in names if os.path.isdir(os.path.join(data, n))]
+        for folder in folders:
+            check(same_tree(os.path.join(data, folder), os.path.join(second_data, folder)),
+                  "the data folder %s differs after the round trip" % folder)
+        _, mismatch, errors = filecmp.cmpfiles(data, second_data,
+                                               [n for n in names if n not in exposures and n not in folders],
                                                shallow=False)
         check(not mismatch and not errors, "data files differ after the round trip: %s" % (mismatch + errors))
         for name in exposures:

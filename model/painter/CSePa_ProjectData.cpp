@@ -1,0 +1,78 @@
+#include "CSePa_ProjectData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "CIniFloatVariants.h"
+#include "CProjectFile.h"
+#include "CSafeFile.h"
+#include "CSaveJournal.h"
+#include "CSePa_ImageContainer.h"
+#include "CSePa_MaskContainer.h"
+#include "HelperExceptions.h"
+#include "HelperLog.h"
+#include "IProject.h"
+
+const QString CSePa_ProjectData::STR_DIR_NAME = QStringLiteral("SelectivePainter");
+const QString CSePa_ProjectData::ID_FILE_VERSION_MAJOR = QStringLiteral("VersionMajor");
+const QString CSePa_ProjectData::ID_FILE_VERSION_MINOR = QStringLiteral("VersionMinor");
+
+QString CSePa_ProjectData::SettingsFilepath(const QString& folder)
+{
+    return folder + QStringLiteral("/SelectivePainter.ini");
+}
+
+CSePa_ProjectData::ESaved CSePa_ProjectData::tSave(CSePa_MaskContainer& masks, CSePa_ImageContainer& images,
+                                                   const QString& dataFolder)
+{
+    const QString target = PainterFolder(dataFolder);
+    const QString pending = target + QLatin1String(CSafeFile::kPendingSuffix);
+    // Left behind by a save that did not finish.
+    if (QFileInfo::exists(pending) && !CProjectFile::RemoveDir(pending)) return ESaved::eNoFolder;
+    if (!QDir().mkpath(pending)) return ESaved::eNoFolder;
+    try {
+        {
+            QSettings settings(SettingsFilepath(pending), QSettings::IniFormat);
+            settings.setValue(ID_FILE_VERSION_MAJOR, kVersionMajor);
+            settings.setValue(ID_FILE_VERSION_MINOR, kVersionMinor);
+            Helper::WriteLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                                  .arg(kVersionMajor)
+                                  .arg(kVersionMinor));
+            masks.tSave(settings, pending);
+            images.tSave(settings, pending);
+            if (!CIniFloatVariants::Apply(settings)) throw Helper::CExceptionIOFailure();
+        }
+        if (!CSafeFile::SyncTree(pending)) throw Helper::CExceptionIOFailure();
+        if (CSaveJournal* journal = IProject::Journal()) {
+            journal->Rename(pending, target);
+        } else {
+            CSaveJournal own(IProject::JournalPath(dataFolder), QFileInfo(dataFolder).absolutePath());
+            own.Rename(pending, target);
+            if (!own.Commit()) throw Helper::CExceptionIOFailure();
+        }
+    } catch (...) {
+        CProjectFile::RemoveDir(pending);
+        throw;
+    }
+    return ESaved::eSaved;
+}
+
+CSePa_ProjectData::ELoaded CSePa_ProjectData::tLoad(CSePa_MaskContainer& masks, CSePa_ImageContainer& images,
+                                                    const QString& dataFolder)
+{
+    const QString folder = PainterFolder(dataFolder);
+    const QString file = SettingsFilepath(folder);
+    if (!QFileInfo(folder).isDir() || !QFileInfo(file).isFile()) return ELoaded::eNothing;
+    QSettings settings(file, QSettings::IniFormat);
+    const int major = settings.value(ID_FILE_VERSION_MAJOR, -1).toInt();
+    const int minor = settings.value(ID_FILE_VERSION_MINOR, -1).toInt();
+    Helper::WriteLine(
+        QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
+    if (major != kVersionMajor) return ELoaded::eOtherVersion;
+    masks.tLoad(settings, folder);
+    images.tLoad(settings, folder);
+    if (masks.IsCreated() && images.IsCreated() && masks.GetResolution() != images.GetResolution())
+        throw Helper::CExceptionIOFailure();
+    return ELoaded::eLoaded;
+}

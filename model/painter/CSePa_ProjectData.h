@@ -1,0 +1,40 @@
+#pragma once
+// The selective painter's share of a project: the folder "SelectivePainter" inside the project's data
+// folder with the settings file "SelectivePainter.ini" ("VersionMajor" 1, "VersionMinor" 3, then the
+// mask and layer image containers' keys) and one buffer file per occupied mask or layer image.
+//
+// A save writes the whole folder beside the old one, as "SelectivePainter.saving", and enters it into
+// the project save's journal (IProject::Journal; outside a project save a journal of its own), so the
+// old folder is replaced only when the save commits: a save that fails midway leaves the previous
+// masks as they were. A load accepts major version 1 of any minor version and trusts no size in the
+// file (CSePa_BufferContainerBase::tReadResolution, the buffer files' exact lengths). GUI thread only.
+#include <QString>
+
+class CSePa_ImageContainer;
+class CSePa_MaskContainer;
+
+class CSePa_ProjectData {
+public:
+    static const QString STR_DIR_NAME;           // "SelectivePainter"
+    static const QString ID_FILE_VERSION_MAJOR;  // "VersionMajor"
+    static const QString ID_FILE_VERSION_MINOR;  // "VersionMinor"
+    static constexpr int kVersionMajor = 1;
+    static constexpr int kVersionMinor = 3;
+
+    enum class ESaved { eSaved, eNoFolder };
+    enum class ELoaded { eNothing, eLoaded, eOtherVersion };
+
+    // folder + "/" + "SelectivePainter.ini".
+    static QString SettingsFilepath(const QString& folder);
+    static QString PainterFolder(const QString& dataFolder) { return dataFolder + QLatin1Char('/') + STR_DIR_NAME; }
+
+    // Writes the containers into the painter folder of dataFolder (nothing in them changes). eNoFolder
+    // when the new folder cannot be created (nothing written); std::exception (CExceptionIOFailure
+    // for a file) with the new folder removed and the old one untouched.
+    static ESaved tSave(CSePa_MaskContainer& masks, CSePa_ImageContainer& images, const QString& dataFolder);
+    // Fills the containers from the painter folder of dataFolder. eNothing without a folder or settings
+    // file, eOtherVersion for a major version other than 1 (nothing read), eLoaded otherwise. Throws
+    // what the containers' tLoad throw, and CExceptionIOFailure when masks and layer images are stored
+    // at different sizes (the effects read both at the masks' size).
+    static ELoaded tLoad(CSePa_MaskContainer& masks, CSePa_ImageContainer& images, const QString& dataFolder);
+};
