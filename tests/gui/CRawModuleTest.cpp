@@ -174,8 +174,8 @@ TEST(CRawModule, EventFilterSwallowsInputAndPassesTheRest)
         QTest::mousePress(edit, Qt::LeftButton, {}, at);
         EXPECT_FALSE(seen.Saw(QEvent::MouseButtonPress));
         EXPECT_EQ(aborts, 1);
-        QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
-        EXPECT_FALSE(seen.Saw(QEvent::MouseButtonRelease));
+        // The abort reaches the view, which ends the pipette through the control panel.
+        EXPECT_FALSE(dialog.ControlsDisabled());
     }
     dialog.EnableControls();
 
