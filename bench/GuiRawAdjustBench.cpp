@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +35,7 @@
 #include "MP_Engine.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "RawAdjustBenchValues.h"
 #include "ResourcesInit.h"
 #include "SRawModuleData.h"
 
@@ -43,23 +44,6 @@ namespace {
 constexpr int kWidth = 6000, kHeight = 4000;
 constexpr double kFirstPreviewGoalMs = 500.0;
 double g_firstPreviewMs = -1.0;
-
-// The values of the comparison, as relative positions on the controls' scales.
-SRawModuleData benchValues()
-{
-    using V = SRawModuleData;
-    SRawModuleData d;
-    d.m_Values = V::Neutral();
-    d.SetValue(V::eWHITEBALANCE_TEMPERATURE, (6200.0f - 1000.0f) / 13500.0f);  // 6200 K
-    d.SetValue(V::eCOLORBALANCE_CR, 0.55f);                                    // +10 % red
-    d.SetValue(V::eCOLORBALANCE_YB, 0.45f);                                    // -10 % blue
-    d.SetValue(V::eEXPOSE_SHADOWS, 0.65f);                                     // +30 %
-    d.SetValue(V::eEXPOSE_LIGHTS, 0.35f);                                      // -30 %
-    d.SetValue(V::eEXPOSE_DYN_BRIGHTNESS, 0.6f);                               // +20 %
-    d.SetValue(V::eDISTORTION_ROTATE, 0.5f + 180.0f / 1200.0f);                // 3 degrees
-    d.SetValue(V::eDISTORTION_AUTOFIT, true);
-    return d;
-}
 
 unsigned short* copyOf(const std::vector<unsigned short>& picture)
 {
@@ -74,8 +58,8 @@ CExposureSeries* makeSeries(int count, int width, int height, bool full)
 {
     float pw = 0, ph = 0;
     MP_UI_calcPreviewResolution(&pw, &ph, nullptr, float(width), float(height), MP_UI_GetPreviewSize());
-    const std::vector<unsigned short> picture = full ? BenchInput::SyntheticRGB16(width, height)
-                                                     : std::vector<unsigned short>();
+    const std::vector<unsigned short> picture =
+        full ? BenchInput::SyntheticRGB16(width, height) : std::vector<unsigned short>();
     const std::vector<unsigned short> preview = BenchInput::SyntheticRGB16(int(pw), int(ph));
     auto* series = new CExposureSeries(false);
     series->m_uiWidth = unsigned(width);
@@ -102,7 +86,7 @@ public:
 void BM_ApplyToThreeExposures(benchmark::State& state)
 {
     std::unique_ptr<CExposureSeries> series(makeSeries(3, kWidth, kHeight, true));
-    const SRawModuleData d = benchValues();
+    const SRawModuleData d = BenchInput::RawAdjustValues();
     for (auto _ : state) {
         state.PauseTiming();
         for (CExposure* e : series->m_vExposures) std::fill_n(e->m_pusBuffer, std::size_t(kWidth) * kHeight * 3, 30000);
@@ -172,7 +156,7 @@ int runMode(int argc, char** argv)
         series.m_vExposures.push_back(e);
     }
     const double t0 = MP_UI_GetActualTime();
-    series.CalcRAWAdjust(benchValues().m_Values);
+    series.CalcRAWAdjust(BenchInput::RawAdjustValues().m_Values);
     std::printf("apply_ms %.1f\n", MP_UI_CalcTimeDifference(t0));
     for (int k = 0; k < series.m_vExposures.size(); ++k) {
         BenchInput::Picture16 out;

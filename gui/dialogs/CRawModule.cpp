@@ -226,7 +226,8 @@ void CRawModule::Show()
          CRawModuleValueContainer::sDBG_GetNumberOfAvailableFloatValues());
     line("Active bool-values: ", v.DBG_GetNumberOfActiveBoolValues(),
          CRawModuleValueContainer::sDBG_GetNumberOfAvailableBoolValues());
-    line("Active groups: ", v.DBG_GetNumberOfActiveGroups(), CRawModuleValueContainer::sDBG_GetNumberOfAvailableGroups());
+    line("Active groups: ", v.DBG_GetNumberOfActiveGroups(),
+         CRawModuleValueContainer::sDBG_GetNumberOfAvailableGroups());
 
     m_bClosing = false;
     m_pOptions->Init();

@@ -22,10 +22,7 @@
 
 namespace {
 
-QString tipText(const char* key)
-{
-    return GUI::ToolTipHeading(CRawModuleProfileControls::tr(key));
-}
+QString tipText(const char* key) { return GUI::ToolTipHeading(CRawModuleProfileControls::tr(key)); }
 
 QPushButton* iconButton(const char* icon, const char* tip)
 {

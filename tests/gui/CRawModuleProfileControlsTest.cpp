@@ -273,7 +273,8 @@ TEST_F(RawModuleProfileRow, QuestionsAskWhileConfirmationIsOnAndPrintWhileOff)
     EXPECT_FLOAT_EQ(StoredCr("other.prf"), 0.7f);
     CRawModuleProfile stored;
     ASSERT_TRUE(stored.Load("other.prf", dialog.DefaultData(), dialog.ValueContainer()));
-    EXPECT_FLOAT_EQ(stored.m_ProfileData.GetValue(V::eCOLORBALANCE_MG), dialog.DefaultData().GetValue(V::eCOLORBALANCE_MG));  // not saved on "Nein"
+    EXPECT_FLOAT_EQ(stored.m_ProfileData.GetValue(V::eCOLORBALANCE_MG),
+                    dialog.DefaultData().GetValue(V::eCOLORBALANCE_MG));  // not saved on "Nein"
 
     // Questions off: each operation prints its line and goes on as on "Ja".
     Options().m_bAutoSafeBox = false;
