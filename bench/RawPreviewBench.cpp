@@ -29,29 +29,13 @@
 #include "MP_Engine.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
+#include "RawAdjustBenchValues.h"
 #include "SRawModuleData.h"
 
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
 constexpr int kThumbnails = 19;
-
-// The values of the comparison, as relative positions on the controls' scales.
-SRawModuleData benchValues()
-{
-    using V = SRawModuleData;
-    SRawModuleData d;
-    d.m_Values = V::Neutral();
-    d.SetValue(V::eWHITEBALANCE_TEMPERATURE, (6200.0f - 1000.0f) / 13500.0f);  // 6200 K
-    d.SetValue(V::eCOLORBALANCE_CR, 0.55f);                                    // +10 % red
-    d.SetValue(V::eCOLORBALANCE_YB, 0.45f);                                    // -10 % blue
-    d.SetValue(V::eEXPOSE_SHADOWS, 0.65f);                                     // +30 %
-    d.SetValue(V::eEXPOSE_LIGHTS, 0.35f);                                      // -30 %
-    d.SetValue(V::eEXPOSE_DYN_BRIGHTNESS, 0.6f);                               // +20 %
-    d.SetValue(V::eDISTORTION_ROTATE, 0.5f + 180.0f / 1200.0f);                // 3 degrees
-    d.SetValue(V::eDISTORTION_AUTOFIT, true);
-    return d;
-}
 
 QSize previewSize(int width, int height)
 {
@@ -95,7 +79,7 @@ void BM_LargePreviewAndThumbnails(benchmark::State& state)
     const QSize p = previewSize(kWidth, kHeight);
     const std::vector<unsigned short> preview = BenchInput::SyntheticRGB16(p.width(), p.height());
     Series series(kWidth, kHeight);
-    const SRawModuleData d = benchValues();
+    const SRawModuleData d = BenchInput::RawAdjustValues();
     std::vector<unsigned short> target, thumbnail;
     const int thumbnails = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -134,7 +118,7 @@ int runMode(int argc, char** argv)
     std::vector<unsigned short> thumbnail;
     const bool thumbnailsOnly = std::strcmp(argv[1], "--thumbnails") == 0;
     const double t0 = MP_UI_GetActualTime();
-    calculate(series, benchValues(), in.rgb.data(), in.width, in.height, out.rgb, thumbnail, thumbnails,
+    calculate(series, BenchInput::RawAdjustValues(), in.rgb.data(), in.width, in.height, out.rgb, thumbnail, thumbnails,
               !thumbnailsOnly);
     std::printf("preview_ms %.1f\n", MP_UI_CalcTimeDifference(t0));
     if (thumbnailsOnly) {

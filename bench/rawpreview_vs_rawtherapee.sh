@@ -46,43 +46,7 @@ echo "series ${W} x ${H}, preview ${PW} x ${PH}, ${N} thumbnails"
 # The same adjustment for the peer: white balance 6200 K, red +10 % and blue -10 % through the
 # channel mixer (our cyan/red and yellow/blue balance), shadows +30 and highlights 30, brightness
 # +20, a rotation of 3 degrees with automatic fill.
-cat >"$work/bench.pp3" <<'PP3'
-[Version]
-AppVersion=5.9
-Version=346
-
-[Exposure]
-Auto=false
-Compensation=0
-Brightness=20
-
-[White Balance]
-Enabled=true
-Setting=Custom
-Temperature=6200
-Green=1
-Equal=1
-
-[Channel Mixer]
-Enabled=true
-Red=110;0;0;
-Green=0;100;0;
-Blue=0;0;90;
-
-[Shadows & Highlights]
-Enabled=true
-Highlights=30
-HighlightTonalWidth=70
-Shadows=30
-ShadowTonalWidth=30
-Radius=40
-
-[Rotation]
-Degree=3
-
-[Common Properties for Transformations]
-AutoFill=true
-PP3
+cp "$here/raw_adjust.pp3" "$work/bench.pp3"
 
 mkdir -p "$work/thumbs"
 for ((i = 1; i <= N; ++i)); do ln -s "$work/preview.tif" "$work/thumbs/p$(printf %02d $i).tif"; done

@@ -22,6 +22,7 @@
 #include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "CStyleSheetCodes.h"
+#include "CRawModule.h"
 #include "CWindowRegistry.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
@@ -190,6 +191,7 @@ HDRMainWindow::~HDRMainWindow()
         d->m_pHDROperatorDock->SetDeGhostMirror(nullptr);
     }
     d->m_pOperatorDockHost.reset();
+    if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->SetTarget(nullptr);
     d->m_pRAWDevelopmentWindow->Detach();  // it stands in front of the options window's settings
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->SetHost(nullptr);
     if (&IWindowSettings::Get() == d->m_pOptionsWindowSettings.get()) IWindowSettings::Set(d->m_pOuterWindowSettings);
@@ -298,6 +300,7 @@ void HDRMainWindow::takeRegisteredWindows()
         statistic->SetStatistic(d->m_pHDRStatistic.get());
     if (auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow))
         welcome->AppendText(d->m_sDefaultWelcomeText);
+    if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->SetTarget(this);
     d->m_pCropDialog = dynamic_cast<ICropDialog*>(d->m_pCropWindow);
     d->m_pCropDialogSeries = dynamic_cast<ICropDialog*>(d->m_pCropWindowSeries);
 

@@ -16,6 +16,7 @@
 #include "CTheme.h"
 #include "HDRInfoDialog.h"
 #include "IPrompt.h"
+#include "IRawAdjustTarget.h"
 
 class CExposureSeries;
 class CRestorePoints;
@@ -48,7 +49,7 @@ class QToolBar;
 
 struct HDRMainWindowPrivate;
 
-class HDRMainWindow : public QMainWindow, public GUI::IInfoHost {
+class HDRMainWindow : public QMainWindow, public GUI::IInfoHost, public IRawAdjustTarget {
     Q_OBJECT
 public:
     // Which dock pair is shown and which of its docks is highlighted.
@@ -89,6 +90,11 @@ public:
     void ShowInfoText(const QString& html) override;
     QRect MainWindowGeometry() const override { return geometry(); }
     QString HomepageCode() const override;
+
+    // The RAW adjust dialog's accepted values: every exposure of the series is adjusted with them
+    // under a progress window ("RAW-Entwicklung"), then the display is refreshed; nothing without a
+    // series.
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data) override;
 
     // Theme codes.
     QString ReplaceStyleSheetCodes(QString text, int mask = eSTYLE_ALL) const;

@@ -14,8 +14,10 @@
 
 #include "CEngineState.h"
 #include "CDockLayoutCheck.h"
+#include "CExposureSeries.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
+#include "CRawModule.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -28,6 +30,9 @@
 #include "Platform.h"
 
 namespace {
+
+// The progress category the RAW adjustment of a series reports in.
+constexpr quint32 kRAWAdjustCategory = 22;
 
 // The docks of their own classes mark themselves; the stand-ins keep the mark as a property.
 void setHighlighted(QDockWidget* dock, bool highlighted)
@@ -370,8 +375,23 @@ void HDRMainWindow::rawModule()
     countUsage("m_iRawWindowOpened");
     CEngineState::ClearScratchBuffer();
     pausePreviews();
-    d->m_pRawModule->exec();
+    if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule))
+        raw->Show();
+    else
+        d->m_pRawModule->exec();
     resumePreviews();
+}
+
+void HDRMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
+{
+    if (!series()) return;
+    {
+        HDRProgressThread scope(1, QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"), 0);
+        if (scope.IsRefused()) return;
+        HDRProgressThread::OpenCategory(kRAWAdjustCategory, false);
+        series()->CalcRAWAdjust(data);
+    }
+    geometryClicked();
 }
 
 void HDRMainWindow::properties()

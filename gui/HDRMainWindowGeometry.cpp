@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "CDocumentGeometry.h"
+#include "CPostProcessing.h"
 #include "CPlaceholderDock.h"
 #include "CSelectivePainter.h"
 #include "HDRImagePreview.h"
@@ -123,7 +124,11 @@ void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
     const bool mergeView = d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isVisible();
     updateExposureDisplay(true, mergeView, dockFlag);
     if (mergeView) return;
+    // A new merge leaves the shown result stale even though none of its parameters changed.
+    CPostProcessing* shown = merge ? d->m_pSession->ShownPreset() : nullptr;
+    if (shown) shown->m_bRecalcRequested = true;
     updateCurrentPostProcessing();
+    if (shown) shown->m_bRecalcRequested = false;
     resumePreviews();
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
 }

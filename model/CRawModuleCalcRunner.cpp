@@ -26,6 +26,16 @@ bool CRawModuleCalcRunner::Start(CExposureSeries* series, const SRawModuleCalcTh
 void CRawModuleCalcRunner::OnPoll()
 {
     if (!m_pThread || !m_pThread->IsDone()) return;
+    end();
+}
+
+void CRawModuleCalcRunner::Finish()
+{
+    if (m_pThread) end();
+}
+
+void CRawModuleCalcRunner::end()
+{
     m_Poll.stop();
     m_pThread->Join();
     const bool calculated = m_pThread->Calculated();

@@ -26,6 +26,9 @@ public:
     // Starts the calculation of param on series for requester; false, changing nothing, while one
     // runs. Resets the global calculation progress first.
     bool Start(CExposureSeries* series, const SRawModuleCalcThreadParam& param, QObject* requester);
+    // Waits for a running calculation and ends it at once as the poll would (SigFinished before it
+    // returns); nothing while none runs.
+    void Finish();
 
 signals:
     // The requester's calculation ended; calculated is false when the thread calculated nothing
@@ -36,6 +39,8 @@ private slots:
     void OnPoll();
 
 private:
+    void end();
+
     static constexpr int kPollMs = 2;
     QTimer m_Poll;
     CRawModuleCalcThread* m_pThread = nullptr;

@@ -32,7 +32,7 @@ QStringList CRawModuleProfile::ListFileNames()
     QStringList names;
     const QDir dir(GetDirName());
     const QFileInfoList entries =
-        dir.entryInfoList({QString("*") + pcPROFILE_EXTENSION}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+        dir.entryInfoList({QString("*") + pcPROFILE_EXTENSION}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& info : entries)
         if (!info.isSymLink() && IsProfileFileName(info.fileName())) names.append(info.fileName());
     return names;

@@ -41,8 +41,8 @@ public:
     static QString HashFilename(const QString& fileName);
     // True for a bare name ending in ".prf": no folder part, not "." or "..", not "___EMPTY___".
     static bool IsProfileFileName(const QString& fileName);
-    // The ".prf" files of the profile folder that are regular files (no links), in the order the
-    // file system lists them; empty when the folder is missing.
+    // The ".prf" files of the profile folder that are regular files (no links), sorted by name (the
+    // order a directory lists its files in is arbitrary on Linux); empty when the folder is missing.
     static QStringList ListFileNames();
 
     // Writes m_ProfileData into m_strFileName in the profile folder (created when missing), the

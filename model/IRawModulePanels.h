@@ -10,6 +10,10 @@ public:
     virtual ~IRawModuleControlPanel() = default;
     // Refresh; reload true: take every control's value from the dialog's record again.
     virtual void Update(bool reload) = 0;
+    // The dialog's record becomes the values each control resets to.
+    virtual void SetResetValues() = 0;
+    // True: the next refresh of the all-groups view opens the modified groups.
+    virtual void SetOpenModifiedGroups(bool open) = 0;
     // The alignment grid over the large preview: on or off, size and opacity 0..1.
     virtual bool IsGridEnabled() const = 0;
     virtual float GridSize() const = 0;

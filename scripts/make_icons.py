@@ -1109,6 +1109,8 @@ ICONS = {
     "RAWadjust_grid": lambda d: g_raw_grid(d),
     "RAWToDefault": lambda d: (g_sliders(d, GREY), g_reset(d, GREEN)),
     "Reset": lambda d: g_reset(d, ORANGE),
+    "Save": lambda d: g_disk(d, GREY),
+    "AutoProfile": lambda d: (g_camera(d, GREY), g_spark(d)),
     "Raw_Cat00_All": lambda d: g_raw_category(d, "all"),
     "Raw_Cat01_WhiteBalance": lambda d: g_raw_category(d, "whitebalance"),
     "Raw_Cat02_DeNoise": lambda d: g_raw_category(d, "denoise"),

@@ -44,8 +44,8 @@ public:
     void Init();
     void Update(bool reload) override;
     // The record's values become the reset values of every slider and colour box.
-    void SetResetValues();
-    void SetOpenModifiedGroups(bool open) { m_bOpenModifiedGroups = open; }
+    void SetResetValues() override;
+    void SetOpenModifiedGroups(bool open) override { m_bOpenModifiedGroups = open; }
     bool IsGroupModified(int group) const;
     bool IsGridEnabled() const override;
     float GridSize() const override { return m_fGridSize; }

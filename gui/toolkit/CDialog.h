@@ -14,8 +14,9 @@ public:
     // Runs the dialog modally: eACCEPTED, eREJECTED (by the user), or eCONTROLLED_CLOSED (closed
     // through CloseControlled, or any other outcome).
     int Show();
-    // Closes a visible dialog on the program's behalf; does nothing while it is hidden.
-    void CloseControlled();
+    // Closes a visible dialog on the program's behalf; does nothing while it is hidden. A dialog
+    // that refuses its reject at times makes sure here that the close goes through.
+    virtual void CloseControlled();
 
 protected:
     // True from CloseControlled until the next Show: a reject() override lets such a close through.

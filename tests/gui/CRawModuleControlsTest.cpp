@@ -13,6 +13,7 @@
 #include "COpacitySlider.h"
 #include "COptionsStore.h"
 #include "CRawModuleControls.h"
+#include "CRawModuleExposureSeries.h"
 #include "CRawModuleGroup.h"
 #include "CRawModuleImage.h"
 #include "CRawModuleValueContainer.h"
@@ -338,8 +339,10 @@ TEST(RawModuleControlsGrid, GridFollowsTheViewAndTheDistortionGroup)
     dialog.SetControlPanel(panel);
     dialog.ValueContainer()->SetValuesActive();
     panel->Init();
+    dialog.ExposureStrip()->Init();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.OnUpdate(3);
     ASSERT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy() && !dialog.Image()->NeedsCalc(); }));
     QSignalSpy updates(panel, &CRawModuleControls::SigUpdate);
 

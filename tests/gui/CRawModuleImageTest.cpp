@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTest>
 
+#include "CRawModuleExposureSeries.h"
 #include "CRawModuleHistogramm.h"
 #include "CRawModuleImage.h"
 #include "CRawModuleOptions.h"
@@ -35,6 +36,7 @@ protected:
         dialog.Options()->Init();
         dialog.TopControls()->Init();
         dialog.Image()->Init();
+        dialog.ExposureStrip()->Init();  // selects the exposure the preview shows
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         Calculate(1);
@@ -105,9 +107,11 @@ TEST_F(RawModuleImage, PipettePicksOnThePictureOnly)
     EXPECT_EQ(sent, (std::vector<std::string>{"off", "colour"}));
     EXPECT_EQ(picked, QColor(156, 156, 156));
     EXPECT_EQ(view->MouseMode(), CRawModuleImage::eIDLE);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, on);
+    // The colour reaches the dialog's control panel, whose refresh recalculates the preview.
+    ASSERT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy(); }));
     EXPECT_FALSE(dialog.ControlsDisabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, on);
 
     // Armed again, a press elsewhere in the dialog aborts it.
     view->OnPipette(true);

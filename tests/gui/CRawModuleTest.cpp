@@ -7,16 +7,28 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "CComboBox.h"
+#include "COptionsStore.h"
+#include "CRawModuleControls.h"
+#include "CRawModuleExposureSeries.h"
 #include "CRawModuleImage.h"
 #include "CRawModuleOptions.h"
+#include "CRawModuleProfileControls.h"
 #include "GuiTestMain.h"
+#include "HDRCursor.h"
+#include "IRawAdjustTarget.h"
 #include "RawModuleScene.h"
 #include "WidgetEvents.h"
 
 using namespace RawModuleTest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -174,8 +186,8 @@ TEST(CRawModule, EventFilterSwallowsInputAndPassesTheRest)
         QTest::mousePress(edit, Qt::LeftButton, {}, at);
         EXPECT_FALSE(seen.Saw(QEvent::MouseButtonPress));
         EXPECT_EQ(aborts, 1);
-        QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
-        EXPECT_FALSE(seen.Saw(QEvent::MouseButtonRelease));
+        // The abort reaches the view, which ends the pipette through the control panel.
+        EXPECT_FALSE(dialog.ControlsDisabled());
     }
     dialog.EnableControls();
 
@@ -418,6 +430,329 @@ TEST(CRawModule, SpinnerDrawing)
         EXPECT_EQ(ring(QPoint(cx + 1, cy - 27)), c.top);
         EXPECT_EQ(ring(QPoint(cx, cy + 28)), c.bottom);
     }
+}
+
+// ----- The assembled dialog: opening, closing, the hand-over, profiles and defaults -------------
+
+namespace {
+
+// Records every hand-over with what the dialog still showed at that moment.
+class RecordingTarget : public IRawAdjustTarget {
+public:
+    explicit RecordingTarget(CRawModule& dialog) : m_dialog(dialog) { dialog.SetTarget(this); }
+    ~RecordingTarget() override { m_dialog.SetTarget(nullptr); }
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data) override
+    {
+        values.push_back(data);
+        previewShown.push_back(!m_dialog.Image()->pixmap().isNull());
+        stripBoxes.push_back(m_dialog.ExposureStrip()->GetNumExposures());
+    }
+    std::vector<MP_RAWADJUST_DATA> values;
+    std::vector<bool> previewShown;
+    std::vector<int> stripBoxes;
+
+private:
+    CRawModule& m_dialog;
+};
+
+// Profiles go to a temporary home folder.
+class RawModuleShow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { HDRCursor::Init(); }
+    RawModuleShow() : m_oldHome(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(m_home.path().string())); }
+    ~RawModuleShow() override
+    {
+        if (m_scene) m_scene->Dialog().Session().Options().m_bAutoSafeBox = true;
+        m_scene.reset();
+        qputenv("HOME", m_oldHome);
+    }
+    CRawModule& Make(int exposures, QSize full = QSize(64, 48), QSize preview = QSize(32, 24))
+    {
+        m_scene = std::make_unique<Scene>(exposures, full, preview);
+        return m_scene->Dialog();
+    }
+    ScriptedPrompt& Prompt() { return static_cast<ScriptedPrompt&>(m_scene->Dialog().Prompt()); }
+    // Runs Show; once the opening's previews are done, during() closes the dialog. The output of the
+    // whole run is returned.
+    std::string RunShow(const std::function<void(CRawModule&)>& during)
+    {
+        CRawModule& dialog = m_scene->Dialog();
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy() && !dialog.Image()->NeedsCalc(); }));
+            during(dialog);
+        });
+        testing::internal::CaptureStdout();
+        dialog.Show();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    TestSupport::TempDir m_home;
+    QByteArray m_oldHome;
+    std::unique_ptr<Scene> m_scene;
+};
+
+// The lines of out that begin with prefix.
+std::vector<std::string> linesWith(const std::string& out, const std::string& prefix)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TEST(CRawModuleAssembly, WindowSizeIsNineTenthsOfTheScreenAndFixed)
+{
+    struct Case {
+        QSize screen, dialog;
+    };
+    for (const Case& c : {Case{{1920, 1080}, {1728, 972}}, Case{{2560, 1440}, {2304, 1296}},
+                          Case{{1366, 768}, {1229, 691}}}) {
+        SCOPED_TRACE(c.screen.width());
+        Scene scene(1, QSize(16, 12), QSize(8, 6), c.screen);
+        const CRawModule& dialog = scene.Dialog();
+        EXPECT_EQ(dialog.size(), c.dialog);
+        EXPECT_EQ(dialog.minimumSize(), c.dialog);
+        EXPECT_EQ(dialog.maximumSize(), c.dialog);
+    }
+}
+
+TEST_F(RawModuleShow, WithoutASeriesOrWithoutExposuresShowReturnsAtOnceAndPrintsNothing)
+{
+    {
+        TestSupport::TempDir settings;
+        CDocumentSession session(QString::fromStdString(settings.path().string()) + "/");
+        ScriptedPrompt prompt;
+        CRawModule dialog(session, prompt, nullptr, QSize(1600, 1000));
+        RecordingTarget target(dialog);
+        testing::internal::CaptureStdout();
+        dialog.Show();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_TRUE(target.values.empty());
+    }
+    CRawModule& dialog = Make(0);
+    testing::internal::CaptureStdout();
+    dialog.Show();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(fs::exists(m_home.path() / "Quillon Series"));  // the profile row was not scanned
+}
+
+TEST_F(RawModuleShow, OpeningPrintsTheActivityAndAppliesTheAutomaticProfile)
+{
+    struct Case {
+        const char* name;
+        QSize seriesSize;
+        std::vector<std::string> counts;
+    };
+    const Case cases[] = {
+        {"6000 x 4000", {6000, 4000}, {"75/75", "2/2", "10/10", "75/75", "2/2", "10/10"}},
+        {"40 x 40", {40, 40}, {"75/75", "2/2", "10/10", "63/75", "2/2", "9/10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRawModule& dialog = Make(1);
+        // Only the activity reads the series' size; the pictures stay small.
+        dialog.Session().Series()->m_uiWidth = static_cast<unsigned>(c.seriesSize.width());
+        dialog.Session().Series()->m_uiHeight = static_cast<unsigned>(c.seriesSize.height());
+        bool stripShown = true;
+        const std::string out = RunShow([&](CRawModule& d) {
+            stripShown = d.ExposureStrip()->isVisible();
+            d.CloseButton()->click();
+        });
+        const std::vector<std::string> lines = linesWith(out, "CRawModule::Show() -> ");
+        ASSERT_EQ(lines.size(), 6u) << out;
+        const char* heads[] = {"Available float-values: ", "Available bool-values: ", "Available groups: ",
+                               "Active float-values: ",    "Active bool-values: ",    "Active groups: "};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(lines[i], std::string("CRawModule::Show() -> ") + heads[i] + c.counts[i]);
+        EXPECT_EQ(linesWith(out, "GUI::CDialog::Show() -> "),
+                  std::vector<std::string>{"GUI::CDialog::Show() -> Return value: eREJECTED"});
+        // No camera data: the automatic profile "Unknown", written, selected and applied.
+        EXPECT_TRUE(fs::is_regular_file(m_home.path() / "Quillon Series" / "Camera Profiles" / "Unknown.prf"));
+        EXPECT_EQ(dialog.m_Data.m_strName, "Unknown");
+        EXPECT_EQ(dialog.ProfileControls()->ProfileComboBox()->currentText(), "Unknown");
+        EXPECT_FALSE(stripShown);  // one exposure: the strip stays hidden
+        fs::remove_all(m_home.path() / "Quillon Series");
+    }
+}
+
+TEST_F(RawModuleShow, OnlyApplyHandsTheValuesOverAndBeforeThePreviewIsCleared)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CRawModule&)> close;
+        const char* result;
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"Anwenden", [](CRawModule& d) { d.ApplyButton()->click(); }, "eACCEPTED", true},
+        {"Schließen", [](CRawModule& d) { d.CloseButton()->click(); }, "eREJECTED", false},
+        {"Escape", [](CRawModule& d) { QTest::keyClick(&d, Qt::Key_Escape); }, "eREJECTED", false},
+        {"CloseControlled", [](CRawModule& d) { d.CloseControlled(); }, "eCONTROLLED_CLOSED", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_home.path() / "Quillon Series");  // the profile a case before saved
+        CRawModule& dialog = Make(3);
+        dialog.Session().Options().m_bAutoSafeBox = false;
+        RecordingTarget target(dialog);
+        int boxes = 0;
+        const std::string out = RunShow([&](CRawModule& d) {
+            boxes = d.ExposureStrip()->GetNumExposures();
+            d.Controls()->SetValue(SRawModuleData::eCOLORBALANCE_CR, 0.75f);  // enables "Anwenden"
+            d.Update(0);
+            c.close(d);
+        });
+        EXPECT_EQ(boxes, 3);
+        EXPECT_EQ(linesWith(out, "GUI::CDialog::Show() -> "),
+                  std::vector<std::string>{std::string("GUI::CDialog::Show() -> Return value: ") + c.result});
+        ASSERT_EQ(target.values.size(), c.handedOver ? 1u : 0u);
+        if (c.handedOver) {
+            EXPECT_FLOAT_EQ(SRawModuleData::Get(target.values[0], SRawModuleData::eCOLORBALANCE_CR), 0.75f);
+            EXPECT_TRUE(target.previewShown[0]);
+            EXPECT_EQ(target.stripBoxes[0], 3);
+        }
+        // Cleared after every showing.
+        EXPECT_TRUE(dialog.Image()->pixmap().isNull());
+        EXPECT_EQ(dialog.ExposureStrip()->GetNumExposures(), 0);
+        // The changed value was offered for the profile on closing (questions off: the line).
+        EXPECT_EQ(linesWith(out, "CRawModuleProfileControls::SaveProfileQuestion() -> ").size(), 1u);
+    }
+}
+
+TEST_F(RawModuleShow, ClosingAsksToSaveChangedValuesIntoTheProfileOnly)
+{
+    CRawModule& dialog = Make(1);
+    Prompt().Script({1});
+    RunShow([](CRawModule& d) { d.CloseButton()->click(); });
+    EXPECT_TRUE(Prompt().asked.empty());  // unchanged: nothing asked
+    RunShow([](CRawModule& d) {
+        d.Controls()->SetValue(SRawModuleData::eCOLORBALANCE_CR, 0.75f);
+        d.CloseButton()->click();
+    });
+    ASSERT_EQ(Prompt().asked.size(), 1u);
+    EXPECT_EQ(Prompt().asked[0].title, "Profil speichern");
+    EXPECT_EQ(Prompt().asked[0].text, "Soll das Profil gespeichert werden?");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(RawModuleShow, ResetAndApplyAreEnabledExactlyWhileAValueDiffersFromItsDefault)
+{
+    CRawModule& dialog = Make(1);
+    RunShow([](CRawModule& d) {
+        EXPECT_FALSE(d.ResetButton()->isEnabled());
+        EXPECT_FALSE(d.ApplyButton()->isEnabled());
+        const float neutral = d.m_Data.GetValue(SRawModuleData::eCOLORBALANCE_CR);
+        d.Controls()->SetValue(SRawModuleData::eCOLORBALANCE_CR, 0.75f);
+        d.Update(0);
+        EXPECT_TRUE(d.ResetButton()->isEnabled());
+        EXPECT_TRUE(d.ApplyButton()->isEnabled());
+        d.Controls()->SetValue(SRawModuleData::eCOLORBALANCE_CR, neutral);
+        d.Update(0);
+        EXPECT_FALSE(d.ResetButton()->isEnabled());
+        EXPECT_FALSE(d.ApplyButton()->isEnabled());
+        d.CloseButton()->click();
+    });
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(RawModuleShow, ResetToDefaultsAsksAndKeepsTheProfileHeader)
+{
+    CRawModule& dialog = Make(1);
+    ControlPanel controls;
+    dialog.SetControlPanel(&controls);
+    dialog.m_Data = dialog.DefaultData();
+    dialog.m_Data.m_strName = "Studio";
+    dialog.m_Data.m_strHash = "0123";
+    dialog.m_Data.SetValue(SRawModuleData::eCOLORBALANCE_CR, 0.75f);
+
+    Prompt().Script({1, 0});
+    dialog.OnResetToDefaults();  // "Nein"
+    EXPECT_FLOAT_EQ(dialog.m_Data.GetValue(SRawModuleData::eCOLORBALANCE_CR), 0.75f);
+    EXPECT_EQ(controls.m_iResetValues, 0);
+    dialog.OnResetToDefaults();  // "Ja"
+    ASSERT_EQ(Prompt().asked.size(), 2u);
+    EXPECT_EQ(Prompt().asked[0].title, "Einstellungen zurücksetzen");
+    EXPECT_EQ(Prompt().asked[0].text, "Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?");
+    EXPECT_EQ(Prompt().asked[0].defaultButton, 1);
+    EXPECT_TRUE(dialog.m_Data.AreSettingsEqual(dialog.DefaultData()));
+    EXPECT_EQ(controls.m_iResetValues, 1);
+    EXPECT_EQ(controls.m_openModified, std::vector<bool>{true});
+    EXPECT_TRUE(controls.m_calls.back());  // refresh 7 reloads the panel
+
+    dialog.Session().Options().m_bAutoSafeBox = false;
+    dialog.m_Data.SetValue(SRawModuleData::eCOLORBALANCE_CR, 0.25f);
+    testing::internal::CaptureStdout();
+    dialog.OnResetToDefaults();
+    EXPECT_EQ(linesWith(testing::internal::GetCapturedStdout(), "CRawModule::"),
+              std::vector<std::string>{"CRawModule::OnResetToDefaults() -> Security query suppressed."});
+    EXPECT_EQ(Prompt().asked.size(), 2u);
+    EXPECT_TRUE(dialog.m_Data.AreSettingsEqual(dialog.DefaultData()));
+    EXPECT_EQ(dialog.m_Data.m_strName, "Studio");
+    EXPECT_EQ(dialog.m_Data.m_strHash, "0123");
+    ASSERT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy(); }));
+}
+
+TEST_F(RawModuleShow, AProfileAppliedWithoutImagesReloadsThePanelOnly)
+{
+    ScopedSlowKernel kernel;
+    CRawModule& dialog = Make(2);
+    ControlPanel controls;
+    Strip strip(dialog, 2);
+    dialog.SetControlPanel(&controls);
+    dialog.SetExposureStrip(&strip);
+    dialog.ProfileControls()->Init();
+    dialog.ProfileControls()->OnProfileSelected(0);  // applies with images: refresh 7
+    EXPECT_TRUE(dialog.Image()->NeedsCalc());
+    EXPECT_EQ(strip.m_calls, std::vector<bool>{true});
+    ASSERT_TRUE(waitFor([&] { return !dialog.Runner().IsBusy() && !dialog.Image()->NeedsCalc(); }));
+    ASSERT_TRUE(waitFor([&] { return !strip.m_thumbnails[1]->NeedsCalc() && !dialog.Runner().IsBusy(); }));
+    const int runs = g_iKernelRuns.load();
+
+    controls.m_calls.clear();
+    strip.m_calls.clear();
+    dialog.m_Data.SetValue(SRawModuleData::eDENOISE_NOISE, 0.5f);
+    emit dialog.ProfileControls()->SigProfileDataSet(false, false);
+    EXPECT_EQ(controls.m_calls, std::vector<bool>{true});
+    EXPECT_EQ(strip.m_calls, std::vector<bool>{false});
+    EXPECT_FALSE(dialog.Image()->NeedsCalc());
+    EXPECT_FALSE(dialog.Runner().IsBusy());
+    EXPECT_EQ(controls.m_openModified.back(), false);
+    EXPECT_EQ(controls.m_iResetValues, 2);
+    // The record is the profile's again.
+    EXPECT_TRUE(dialog.m_Data.AreSettingsEqual(dialog.ProfileControls()->GetCurrentProfileData()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_iKernelRuns.load(), runs);
+}
+
+TEST_F(RawModuleShow, AControlledCloseWaitsForTheRunningCalculation)
+{
+    ScopedSlowKernel kernel;
+    g_iKernelMs = 300;
+    CRawModule& dialog = Make(2);
+    dialog.ExposureStrip()->Init();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.m_Data = activeRecord();
+    dialog.Update(3);
+    ASSERT_TRUE(dialog.Runner().IsBusy());
+    ASSERT_TRUE(dialog.ControlsDisabled());
+    dialog.reject();  // the user's close is refused while it calculates
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialog.CloseControlled();
+    // At once, without events: the thread has ended and nothing new was started, so the series
+    // may go now.
+    EXPECT_FALSE(dialog.Runner().IsBusy());
+    EXPECT_FALSE(dialog.ControlsDisabled());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(g_iKernelRuns.load(), 2);  // the preview's two steps, no thumbnail after them
+    dialog.Session().Close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.Runner().IsBusy());
+    g_iKernelMs = 20;
 }
 
 BRELVIO_GUI_TEST_MAIN()

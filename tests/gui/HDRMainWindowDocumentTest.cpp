@@ -50,6 +50,7 @@
 #include "ModelTestSupport.h"
 #include "MP_Settings.h"
 #include "ResourcesInit.h"
+#include "SRawModuleData.h"
 #include "ScriptedPrompt.h"
 #include "algorithmviewQScrollArea.h"
 
@@ -574,6 +575,36 @@ TEST_F(DocumentTest, ResultPicturesAreWrittenThroughTheResultWriter)
     ASSERT_TRUE(window->SaveImageFile(inHome("t.ppm"), merged, 100, false, w, h, master, nullptr));
     EXPECT_EQ(contents(inHome("s.ppm")), contents(inHome("t.ppm")));
     EXPECT_FALSE(window->SaveImageFile(inHome("u.JPEG"), merged, 100, false, w, h, master, nullptr));
+}
+
+
+TEST_F(DocumentTest, RAWAdjustmentRunsOverEveryExposureUnderItsProgressTitles)
+{
+    MP_RAWADJUST_DATA warmer = SRawModuleData::Neutral();
+    SRawModuleData::Set(warmer, SRawModuleData::eWHITEBALANCE_TEMPERATURE, 0.6f);
+    {
+        ModelTest::RecordingProgress progress;
+        window->UpdateRAWAdjust(warmer);  // no document: nothing
+        EXPECT_TRUE(progress.titles.empty());
+    }
+    LoadDocument(96, 64);
+    std::vector<std::vector<unsigned short>> before;
+    const std::size_t samples = std::size_t(96) * 64 * 3;
+    for (const CExposure* e : document->m_vExposures) before.emplace_back(e->m_pusBuffer, e->m_pusBuffer + samples);
+
+    ModelTest::RecordingProgress progress;
+    window->UpdateRAWAdjust(warmer);
+    QStringList titles;
+    for (const QString& t : progress.titles)
+        if (titles.isEmpty() || titles.back() != t) titles << t;
+    // One title per exposure, then the display's refresh merges the adjusted bracket.
+    EXPECT_EQ(titles,
+              (QStringList{"RAW-Entwicklung 1/3", "RAW-Entwicklung 2/3", "RAW-Entwicklung 3/3", "HDR Erzeugung"}));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const unsigned short* now = document->m_vExposures[i]->m_pusBuffer;
+        EXPECT_FALSE(std::equal(before[std::size_t(i)].begin(), before[std::size_t(i)].end(), now));
+    }
 }
 
 BRELVIO_GUI_TEST_MAIN()

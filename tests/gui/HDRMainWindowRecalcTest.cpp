@@ -582,6 +582,23 @@ TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
     EXPECT_LE(tileBuffer.height(), 60);
 }
 
+TEST_F(Recalc, AGeometryRefreshRecalculatesTheShownResultFromTheNewMerge)
+{
+    CPostProcessing applied;
+    Part(m_window, "postProcessingAct")->trigger();
+    m_window->updatePostProcessing(&applied, nullptr);
+    const QImage before = m_preview->Pixmap().toImage();
+    // The exposures change as a RAW adjustment changes them: no parameter of the shown preset
+    // changed, yet its result came from the previous merge.
+    for (CExposure* e : m_series->m_vExposures) {
+        const std::size_t samples = std::size_t(e->m_uiWidth) * e->m_uiHeight * 3;
+        for (std::size_t i = 0; e->m_pusBuffer && i < samples; i += 3) e->m_pusBuffer[i] = 0;  // no red
+    }
+    m_window->geometryClicked();
+    EXPECT_NE(m_preview->Pixmap().toImage(), before);
+    EXPECT_FALSE(applied.m_bRecalcRequested);
+}
+
 TEST_F(Recalc, CompareViewIsRefreshedOnlyFromTheGuiThread)
 {
     m_window->updateDockWidgets(HDRMainWindow::eOPERATOR_DOCK);

@@ -117,10 +117,14 @@ public:
 class ControlPanel : public IRawModuleControlPanel {
 public:
     void Update(bool reload) override { m_calls.push_back(reload); }
+    void SetResetValues() override { ++m_iResetValues; }
+    void SetOpenModifiedGroups(bool open) override { m_openModified.push_back(open); }
     bool IsGridEnabled() const override { return m_bGrid; }
     float GridSize() const override { return m_fSize; }
     float GridOpacity() const override { return 1.0f; }
     std::vector<bool> m_calls;
+    int m_iResetValues = 0;
+    std::vector<bool> m_openModified;
     bool m_bGrid = false;
     float m_fSize = 0.0f;
 };
