@@ -162,13 +162,15 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     std::vector<std::unique_ptr<unsigned char[]>> work;
     for (int i = 0; i < std::min(32, loadedOthers); ++i)
         work.emplace_back(new (std::nothrow) unsigned char[pixels * 8]);  // null: the search allocates
-    // A frame keeps its work buffer through a pass, so that the shift and zoom searches take the
-    // bitmap the rotation search made of the same unchanged picture instead of converting it again
-    // (on a tripod all three end unchanged). Only with a buffer for every frame; the records are
-    // cleared as each pass starts (the crop changes the pictures), and the mesh searches, which
-    // write the buffers without a record, come last in a pass.
+    // A frame keeps its work buffer through the call, so that a search takes the bitmap the search
+    // before made of the same unchanged picture instead of converting it again (on a tripod every
+    // search ends unchanged; a frame searched again against its neighbour has not moved either).
+    // Only with a buffer for every frame. A search that moves its frame drops the record itself;
+    // all records go when a crop changes the pictures or a mesh search, which writes the buffers
+    // without a record, has run.
     std::vector<MP_AlignKeptBitmap> keptBitmaps(static_cast<std::size_t>(n));
     const bool keepsBitmaps = std::size_t(n) <= work.size();
+    bool keptBitmapsStale = false;
 
     const double alignStart = MP_UI_GetActualTime();
     auto nameUnmoved = [&](const CExposure* e) {
@@ -234,7 +236,8 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                 break;
             }
             std::fill(changed.begin(), changed.end(), false);
-            std::fill(keptBitmaps.begin(), keptBitmaps.end(), MP_AlignKeptBitmap{});
+            if (keptBitmapsStale) std::fill(keptBitmaps.begin(), keptBitmaps.end(), MP_AlignKeptBitmap{});
+            keptBitmapsStale = false;
             int left = 0, top = 0, right = int(width), bottom = int(height);
 
             auto runStep = [&](const Step& step, bool runs, float& improvement) {
@@ -270,6 +273,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                     index.push_back(i);
                 }
                 scheduler.Process();
+                if (step.mesh) keptBitmapsStale = true;
                 bool& idle = step.kind == eALIGN_DETAIL ? detailIdle : microIdle;
                 if (step.mesh) idle = true;
                 float sum = 0.0f;
@@ -367,6 +371,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                     copiesReExposed = true;
                     cropped = true;
                 }
+                keptBitmapsStale = true;
                 std::printf("New size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
                 if (counts) {
                     progress += 0.1f / float(maxPasses);
