@@ -185,7 +185,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     // search to find a better place: a dark frame 4 stops below a bright master ends "not better"
     // in every step and would stay where the shake put it. Such a frame is searched again against
     // that neighbour once the neighbour is aligned, so that it follows the neighbour onto the
-    // master; the frames further out follow ring by ring.
+    // master, and again whenever its neighbour moves after that.
     QVector<CExposure*> order;
     for (CExposure* e : m_vExposures)
         if (!e->m_bSynthetic) order.append(e);
@@ -210,6 +210,8 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     bool cropped = false;
     // Frames whose own bitmap holds too little to search with: no stage searches them again.
     std::vector<bool> tooLittle(std::size_t(n), false);
+    // Frames a search of the present stage moved.
+    std::vector<bool> movedInStage(std::size_t(n), false);
     // Reference bitmaps of the neighbours a chained stage searches against, by neighbour.
     std::vector<std::unique_ptr<unsigned char[]>> chainReferences;
 
@@ -286,6 +288,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                         sum += job->m_fCongruenceAfter - job->m_fCongruenceBefore;
                         changed[std::size_t(i)] = true;
                         confirmed[std::size_t(i)] = true;
+                        movedInStage[std::size_t(i)] = true;
                         if (step.mesh) idle = false;
                         CProgress::AddMessage(6, name + tr("wurde erfolgreich ausgerichtet"), 0, progress);
                         break;
@@ -395,21 +398,23 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         },
         [&](int) { return master; }, [&](int) { return reference.get(); }, true);
 
-    // The frames further out, ring by ring, against their aligned neighbours.
-    for (int r = 2; r <= rings && steps > 0 && !failed; ++r) {
-        std::vector<bool> members(std::size_t(n), false);
+    // The frames further out against their neighbours: all in one stage (on a tripod nothing moves, and one
+    // stage is all it takes), then again those whose neighbour that stage moved, outwards, at most once a ring.
+    std::vector<bool> members(std::size_t(n), false);
+    for (int i = 0; i < n; ++i)
+        members[std::size_t(i)] = ring[std::size_t(i)] >= 2 && !tooLittle[std::size_t(i)] && !confirmed[std::size_t(i)];
+    for (int round = 1; round < rings && steps > 0 && !failed; ++round) {
+        if (std::find(members.begin(), members.end(), true) == members.end()) break;
         std::vector<CExposure*> references;
         std::vector<int> referenceIndex(std::size_t(n), -1);
         for (int i = 0; i < n; ++i) {
-            if (ring[std::size_t(i)] != r || tooLittle[std::size_t(i)] || confirmed[std::size_t(i)]) continue;
-            members[std::size_t(i)] = true;
+            if (!members[std::size_t(i)]) continue;
             auto at = std::find(references.begin(), references.end(), neighbour[std::size_t(i)]);
             if (at == references.end()) at = references.insert(references.end(), neighbour[std::size_t(i)]);
             referenceIndex[std::size_t(i)] = int(at - references.begin());
             std::printf("Chained alignment: %s on %s\n", candidates[i]->m_sFileName.toLocal8Bit().constData(),
                         neighbour[std::size_t(i)]->m_sFileName.toLocal8Bit().constData());
         }
-        if (references.empty()) continue;
         auto prepare = [&] {
             chainReferences.resize(references.size());
             for (std::size_t k = 0; k < references.size(); ++k) {
@@ -421,9 +426,15 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
             }
             return true;
         };
+        std::fill(movedInStage.begin(), movedInStage.end(), false);
         runStage(
             members, prepare, [&](int i) { return references[std::size_t(referenceIndex[std::size_t(i)])]; },
             [&](int i) { return chainReferences[std::size_t(referenceIndex[std::size_t(i)])].get(); }, false);
+        for (int i = 0; i < n; ++i) {
+            const int j = int(candidates.indexOf(neighbour[std::size_t(i)]));
+            members[std::size_t(i)] =
+                ring[std::size_t(i)] >= 2 && !tooLittle[std::size_t(i)] && j >= 0 && movedInStage[std::size_t(j)];
+        }
     }
     std::printf("Overall Improvement: %7.5f\n", total);
     // A run that moved no frame and cropped nothing gives the pictures back exactly as they were
