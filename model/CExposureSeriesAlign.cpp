@@ -197,6 +197,7 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     int rings = 1;
     for (int i = 0; i < n; ++i) {
         const int at = int(order.indexOf(candidates[i]));
+        if (at < 0 || masterAt < 0 || at == masterAt) continue;  // outside the order: the master alone
         ring[std::size_t(i)] = std::abs(at - masterAt);
         neighbour[std::size_t(i)] = order[at < masterAt ? at + 1 : at - 1];
         rings = std::max(rings, ring[std::size_t(i)]);
