@@ -181,8 +181,9 @@ public:
     float CalcCongruence(CExposure* exposure);
 
     // ----- Alignment (CExposureSeriesAlign.cpp) -----
-    // Aligns the exposures (one, or all but the master and the synthetic ones) onto the master.
-    // False when it could not run or failed: without memory for its copies nothing changes; a job
+    // Aligns the exposures (one, or all but the master and the synthetic ones) onto the master; a
+    // frame that is not next to the master in exposure and that no search against the master moved
+    // is searched again against its aligned neighbour on the way to the master. False when it could not run or failed: without memory for its copies nothing changes; a job
     // that failed or never started ends the run, and every picture goes back to where it was at
     // the start (or, in a multi-pass run, after its last crop, which cut every exposure alike);
     // the out-of-memory message is posted.

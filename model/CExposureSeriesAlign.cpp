@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -153,7 +154,6 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     const int maxPasses = multi ? std::max(2, MP_align_mulitpass_maxpasses) : 1;
     const int minPasses = multi ? 2 : 1;
 
-    std::vector<bool> excluded(std::size_t(n), false), changed(std::size_t(n), false);
     // Per candidate, whether any search found it a better place; a frame that ends without one
     // stays where it was taken, and the log says so.
     std::vector<bool> confirmed(std::size_t(n), false);
@@ -162,13 +162,15 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     std::vector<std::unique_ptr<unsigned char[]>> work;
     for (int i = 0; i < std::min(32, loadedOthers); ++i)
         work.emplace_back(new (std::nothrow) unsigned char[pixels * 8]);  // null: the search allocates
-    // A frame keeps its work buffer through a pass, so that the shift and zoom searches take the
-    // bitmap the rotation search made of the same unchanged picture instead of converting it again
-    // (on a tripod all three end unchanged). Only with a buffer for every frame; the records are
-    // cleared as each pass starts (the crop changes the pictures), and the mesh searches, which
-    // write the buffers without a record, come last in a pass.
+    // A frame keeps its work buffer through the call, so that a search takes the bitmap the search
+    // before made of the same unchanged picture instead of converting it again (on a tripod every
+    // search ends unchanged; a frame searched again against its neighbour has not moved either).
+    // Only with a buffer for every frame. A search that moves its frame drops the record itself;
+    // all records go when a crop changes the pictures or a mesh search, which writes the buffers
+    // without a record, has run.
     std::vector<MP_AlignKeptBitmap> keptBitmaps(static_cast<std::size_t>(n));
     const bool keepsBitmaps = std::size_t(n) <= work.size();
+    bool keptBitmapsStale = false;
 
     const double alignStart = MP_UI_GetActualTime();
     auto nameUnmoved = [&](const CExposure* e) {
@@ -177,161 +179,263 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
             6, e->m_sFileName + " " + tr("wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage"), 1,
             progress);
     };
+    // Exposure order of the loaded frames, and for each candidate the frame next to it on the way
+    // to the master. Every candidate is first searched against the master. One further away (a
+    // bracket whose master is at one end, or a long one) may match the master too little for any
+    // search to find a better place: a dark frame 4 stops below a bright master ends "not better"
+    // in every step and would stay where the shake put it. Such a frame is searched again against
+    // that neighbour once the neighbour is aligned, so that it follows the neighbour onto the
+    // master, and again whenever its neighbour moves after that.
+    QVector<CExposure*> order;
+    for (CExposure* e : m_vExposures)
+        if (!e->m_bSynthetic) order.append(e);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const CExposure* a, const CExposure* b) { return a->m_fAvgLuminance < b->m_fAvgLuminance; });
+    const int masterAt = int(order.indexOf(master));
+    std::vector<CExposure*> neighbour(std::size_t(n), master);
+    std::vector<int> ring(std::size_t(n), 1);
+    int rings = 1;
+    for (int i = 0; i < n; ++i) {
+        const int at = int(order.indexOf(candidates[i]));
+        if (at < 0 || masterAt < 0 || at == masterAt) continue;  // outside the order: the master alone
+        ring[std::size_t(i)] = std::abs(at - masterAt);
+        neighbour[std::size_t(i)] = order[at < masterAt ? at + 1 : at - 1];
+        rings = std::max(rings, ring[std::size_t(i)]);
+    }
+
     float S = 1, R = 1, Z = 1, D = 1, M = 1, total = 0;
-    bool detailIdle = false, microIdle = false;
-    int pass = 0;
     // A job that failed or never started fails the whole run: no further step, no crop, and every
     // picture goes back to its copy.
     bool failed = false;
     bool copiesReExposed = false;
     bool cropped = false;
-    for (;;) {
-        if (failed) break;
-        if (pass >= minPasses && (pass >= maxPasses || !(S + R + Z + D + M > MP_align_multipass_minimumimprove))) break;
-        // A pass after the first in which every frame is left out would search nothing.
-        if (pass > 0 && std::find(excluded.begin(), excluded.end(), false) == excluded.end()) break;
-        ++pass;
-        MP_convertToMTB(master->m_pusBuffer, reference.get(), int(width), int(height), nullptr, nullptr, nullptr);
-        MP_smoothMTB(2, int(width), int(height), reference.get(), referenceScratch.get());
-        std::fill(changed.begin(), changed.end(), false);
-        std::fill(keptBitmaps.begin(), keptBitmaps.end(), MP_AlignKeptBitmap{});
-        int left = 0, top = 0, right = int(width), bottom = int(height);
+    // Frames whose own bitmap holds too little to search with: no stage searches them again.
+    std::vector<bool> tooLittle(std::size_t(n), false);
+    // Frames a search of the present stage moved.
+    std::vector<bool> movedInStage(std::size_t(n), false);
+    // Reference bitmaps of the neighbours a chained stage searches against, by neighbour.
+    std::vector<std::unique_ptr<unsigned char[]>> chainReferences;
 
-        auto runStep = [&](const Step& step, bool runs, float& improvement) {
-            improvement = 0.0f;
-            if (!runs || failed) return;
-            const double t0 = MP_UI_GetActualTime();
-            CAlignmentScheduler scheduler(limit);
-            CProgress::AddMessage(6, tr(step.message), 0, progress);
-            std::vector<int> index;
-            for (int i = 0; i < n; ++i) {
-                if (excluded[std::size_t(i)]) continue;
-                CAlignmentThread* job = scheduler.Enqueue(step.kind);
-                job->m_pExposure = candidates[i];
-                job->m_pusReference = master->m_pusBuffer;
-                job->m_pusImage = candidates[i]->m_pusBuffer;
-                job->m_iWidth = int(width);
-                job->m_iHeight = int(height);
-                if (step.kind != eALIGN_MICRODETAIL) {
-                    job->m_fQuality = quality;
-                    job->m_fRadius = radius;
-                }
-                job->m_pcReferenceMTB = reference.get();
-                job->m_iIndex = m_vExposures.indexOf(candidates[i]);
-                job->m_iZoomTableType = curveType;
-                job->m_iPass = pass;
-                job->m_pcWork = work.empty() ? nullptr : work[std::size_t(i) % work.size()].get();
-                if (keepsBitmaps && !step.mesh) job->m_pKeptBitmap = &keptBitmaps[std::size_t(i)];
-                if (step.kind == eALIGN_ROTATE || step.kind == eALIGN_ZOOM) job->m_fThreshold = 0.9f;
-                if (step.kind == eALIGN_DETAIL) {
-                    job->m_iMeshCellSize = 64;
-                    job->m_fThreshold = 0.9f;
-                }
-                index.push_back(i);
+    // One stage: passes over the candidates `members` says take part, each searched against
+    // referenceOf(i) with the bitmap bitmapOf(i) (both rebuilt at every pass start by prepare).
+    auto runStage = [&](const std::vector<bool>& members, const std::function<bool()>& prepare,
+                        const std::function<CExposure*(int)>& referenceOf,
+                        const std::function<unsigned char*(int)>& bitmapOf, bool counts) {
+        std::vector<bool> excluded(std::size_t(n), false), changed(std::size_t(n), false);
+        for (int i = 0; i < n; ++i) excluded[std::size_t(i)] = !members[std::size_t(i)];
+        const int memberCount = int(std::count(members.begin(), members.end(), true));
+        S = R = Z = D = M = 1;
+        bool detailIdle = false, microIdle = false;
+        int pass = 0;
+        for (;;) {
+            if (failed) break;
+            if (pass >= minPasses && (pass >= maxPasses || !(S + R + Z + D + M > MP_align_multipass_minimumimprove)))
+                break;
+            // A pass after the first in which every frame is left out would search nothing.
+            if (pass > 0 && std::find(excluded.begin(), excluded.end(), false) == excluded.end()) break;
+            ++pass;
+            if (!prepare()) {
+                failed = true;
+                break;
             }
-            scheduler.Process();
-            bool& idle = step.kind == eALIGN_DETAIL ? detailIdle : microIdle;
-            if (step.mesh) idle = true;
-            float sum = 0.0f;
-            for (std::size_t j = 0; j < index.size(); ++j) {
-                const CAlignmentThread* job = scheduler.Jobs()[qsizetype(j)];
-                const int i = index[j];
-                const QString name = candidates[i]->m_sFileName + " ";
-                switch (job->m_iResult) {
-                case MP_SUCCESS:
-                    sum += job->m_fCongruenceAfter - job->m_fCongruenceBefore;
-                    changed[std::size_t(i)] = true;
-                    confirmed[std::size_t(i)] = true;
-                    if (step.mesh) idle = false;
-                    CProgress::AddMessage(6, name + tr("wurde erfolgreich ausgerichtet"), 0, progress);
-                    break;
-                case MP_OUTOFMEMORY:
-                    CProgress::AddMessage(6, name + tr("nicht genug freier Speicher verfügbar"), 2, progress);
-                    break;
-                case MP_ZEROPOINTER:
-                    CProgress::AddMessage(6, name + tr("enthält einen Leerzeiger"), 2, progress);
-                    break;
-                case MP_TOOLITTLESTRUCTURE:
-                    CProgress::AddMessage(6, name + tr("enthält zu wenig Information"), 1, progress);
-                    excluded[std::size_t(i)] = true;
-                    break;
-                case MP_ALREADYCONGRUENT:
-                    CProgress::AddMessage(6, name + tr("benötigt keine Ausrichtung"), 1, progress);
-                    if (step.mesh) excluded[std::size_t(i)] = true;
-                    break;
-                case MP_NOTBETTER:
-                    CProgress::AddMessage(6, name + tr("erreichte keine Verbesserung"), 1, progress);
-                    break;
-                default: break;
-                }
-                std::printf("%d to Master - from %f to %f - Error:%d\n", int(j), job->m_fCongruenceBefore,
-                            job->m_fCongruenceAfter, job->m_iResult);
-                if (job->m_bNotStarted || job->m_iResult == MP_OUTOFMEMORY || job->m_iResult == MP_ZEROPOINTER) {
-                    failed = true;
-                } else if (step.combinesCrop) {
-                    left = std::max(left, job->m_iCropLeft);
-                    top = std::max(top, job->m_iCropTop);
-                    right = std::min(right, job->m_iCropRight);
-                    bottom = std::min(bottom, job->m_iCropBottom);
-                }
-            }
-            improvement = n > 0 ? sum / float(n) : 0.0f;
-            std::printf("%11.4f ms %s\n", MP_UI_CalcTimeDifference(t0), step.timing);
-            progress += stepShare / float(maxPasses);
-            CProgress::AddMessage(6, progress);
-        };
-        const bool meshPass = pass >= firstDetailPass;
-        runStep(kRotation, rotation, R);
-        runStep(kShift, shift, S);
-        runStep(kZoom, zoom, Z);
-        runStep(kDetail, detail && meshPass && !detailIdle, D);
-        runStep(kMicro, microDetail && meshPass && !microIdle, M);
+            std::fill(changed.begin(), changed.end(), false);
+            if (keptBitmapsStale) std::fill(keptBitmaps.begin(), keptBitmaps.end(), MP_AlignKeptBitmap{});
+            keptBitmapsStale = false;
+            int left = 0, top = 0, right = int(width), bottom = int(height);
 
-        if (MP_align_skip_on_no_change == 1)
-            for (int i = 0; i < n; ++i)
-                if (!changed[std::size_t(i)]) excluded[std::size_t(i)] = true;
-        if (failed) break;
-        if (crop && (left > 0 || top > 0 || right < int(width) || bottom < int(height))) {
-            const double t0 = MP_UI_GetActualTime();
-            CProgress::AddMessage(6, tr("Unnötige Bereiche werden entfernt"), 0, progress);
-            std::printf("Cropping Images\n");
-            std::printf("Old size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
-            std::printf("Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
-            int rounds = 0;
-            // Never crop below 500 pixels a side: widen symmetrically, inside the picture.
-            while (rounds < 1000 && !(right - left > 499 && bottom - top > 499)) {
-                if (right - left <= 499) {
-                    --left;
-                    ++right;
+            auto runStep = [&](const Step& step, bool runs, float& improvement) {
+                improvement = 0.0f;
+                if (!runs || failed) return;
+                const double t0 = MP_UI_GetActualTime();
+                CAlignmentScheduler scheduler(limit);
+                CProgress::AddMessage(6, tr(step.message), 0, progress);
+                std::vector<int> index;
+                for (int i = 0; i < n; ++i) {
+                    if (excluded[std::size_t(i)]) continue;
+                    CAlignmentThread* job = scheduler.Enqueue(step.kind);
+                    job->m_pExposure = candidates[i];
+                    job->m_pusReference = referenceOf(i)->m_pusBuffer;
+                    job->m_pusImage = candidates[i]->m_pusBuffer;
+                    job->m_iWidth = int(width);
+                    job->m_iHeight = int(height);
+                    if (step.kind != eALIGN_MICRODETAIL) {
+                        job->m_fQuality = quality;
+                        job->m_fRadius = radius;
+                    }
+                    job->m_pcReferenceMTB = bitmapOf(i);
+                    job->m_iIndex = m_vExposures.indexOf(candidates[i]);
+                    job->m_iZoomTableType = curveType;
+                    job->m_iPass = pass;
+                    job->m_pcWork = work.empty() ? nullptr : work[std::size_t(i) % work.size()].get();
+                    if (keepsBitmaps && !step.mesh) job->m_pKeptBitmap = &keptBitmaps[std::size_t(i)];
+                    if (step.kind == eALIGN_ROTATE || step.kind == eALIGN_ZOOM) job->m_fThreshold = 0.9f;
+                    if (step.kind == eALIGN_DETAIL) {
+                        job->m_iMeshCellSize = 64;
+                        job->m_fThreshold = 0.9f;
+                    }
+                    index.push_back(i);
                 }
-                if (bottom - top <= 499) {
-                    --top;
-                    ++bottom;
+                scheduler.Process();
+                if (step.mesh) keptBitmapsStale = true;
+                bool& idle = step.kind == eALIGN_DETAIL ? detailIdle : microIdle;
+                if (step.mesh) idle = true;
+                float sum = 0.0f;
+                for (std::size_t j = 0; j < index.size(); ++j) {
+                    const CAlignmentThread* job = scheduler.Jobs()[qsizetype(j)];
+                    const int i = index[j];
+                    const QString name = candidates[i]->m_sFileName + " ";
+                    switch (job->m_iResult) {
+                    case MP_SUCCESS:
+                        sum += job->m_fCongruenceAfter - job->m_fCongruenceBefore;
+                        changed[std::size_t(i)] = true;
+                        confirmed[std::size_t(i)] = true;
+                        movedInStage[std::size_t(i)] = true;
+                        if (step.mesh) idle = false;
+                        CProgress::AddMessage(6, name + tr("wurde erfolgreich ausgerichtet"), 0, progress);
+                        break;
+                    case MP_OUTOFMEMORY:
+                        CProgress::AddMessage(6, name + tr("nicht genug freier Speicher verfügbar"), 2, progress);
+                        break;
+                    case MP_ZEROPOINTER:
+                        CProgress::AddMessage(6, name + tr("enthält einen Leerzeiger"), 2, progress);
+                        break;
+                    case MP_TOOLITTLESTRUCTURE:
+                        CProgress::AddMessage(6, name + tr("enthält zu wenig Information"), 1, progress);
+                        excluded[std::size_t(i)] = true;
+                        tooLittle[std::size_t(i)] = true;
+                        break;
+                    case MP_ALREADYCONGRUENT:
+                        CProgress::AddMessage(6, name + tr("benötigt keine Ausrichtung"), 1, progress);
+                        if (step.mesh) excluded[std::size_t(i)] = true;
+                        break;
+                    case MP_NOTBETTER:
+                        CProgress::AddMessage(6, name + tr("erreichte keine Verbesserung"), 1, progress);
+                        break;
+                    default: break;
+                    }
+                    std::printf("%d to Master - from %f to %f - Error:%d\n", int(j), job->m_fCongruenceBefore,
+                                job->m_fCongruenceAfter, job->m_iResult);
+                    if (job->m_bNotStarted || job->m_iResult == MP_OUTOFMEMORY || job->m_iResult == MP_ZEROPOINTER) {
+                        failed = true;
+                    } else if (step.combinesCrop) {
+                        left = std::max(left, job->m_iCropLeft);
+                        top = std::max(top, job->m_iCropTop);
+                        right = std::min(right, job->m_iCropRight);
+                        bottom = std::min(bottom, job->m_iCropBottom);
+                    }
                 }
-                left = std::clamp(left, 0, int(width));
-                right = std::clamp(right, 0, int(width));
-                top = std::clamp(top, 0, int(height));
-                bottom = std::clamp(bottom, 0, int(height));
-                ++rounds;
+                improvement = memberCount > 0 ? sum / float(memberCount) : 0.0f;
+                std::printf("%11.4f ms %s\n", MP_UI_CalcTimeDifference(t0), step.timing);
+                if (counts) {
+                    progress += stepShare / float(maxPasses);
+                    CProgress::AddMessage(6, progress);
+                }
+            };
+            const bool meshPass = pass >= firstDetailPass;
+            runStep(kRotation, rotation, R);
+            runStep(kShift, shift, S);
+            runStep(kZoom, zoom, Z);
+            runStep(kDetail, detail && meshPass && !detailIdle, D);
+            runStep(kMicro, microDetail && meshPass && !microIdle, M);
+
+            if (MP_align_skip_on_no_change == 1)
+                for (int i = 0; i < n; ++i)
+                    if (!changed[std::size_t(i)]) excluded[std::size_t(i)] = true;
+            if (failed) break;
+            if (crop && (left > 0 || top > 0 || right < int(width) || bottom < int(height))) {
+                const double t0 = MP_UI_GetActualTime();
+                CProgress::AddMessage(6, tr("Unnötige Bereiche werden entfernt"), 0, progress);
+                std::printf("Cropping Images\n");
+                std::printf("Old size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
+                std::printf("Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
+                int rounds = 0;
+                // Never crop below 500 pixels a side: widen symmetrically, inside the picture.
+                while (rounds < 1000 && !(right - left > 499 && bottom - top > 499)) {
+                    if (right - left <= 499) {
+                        --left;
+                        ++right;
+                    }
+                    if (bottom - top <= 499) {
+                        --top;
+                        ++bottom;
+                    }
+                    left = std::clamp(left, 0, int(width));
+                    right = std::clamp(right, 0, int(width));
+                    top = std::clamp(top, 0, int(height));
+                    bottom = std::clamp(bottom, 0, int(height));
+                    ++rounds;
+                }
+                std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", rounds, left, top, right, bottom);
+                if (Resize(left, top, right, bottom, false) == MP_SUCCESS) {
+                    width = m_uiWidth;
+                    height = m_uiHeight;
+                    // The copies follow the crop; they now hold the re-exposed pictures, which the
+                    // end of the run brings back as it does the aligned ones.
+                    keepCopies(std::size_t(width) * height * 3);
+                    copiesReExposed = true;
+                    cropped = true;
+                }
+                keptBitmapsStale = true;
+                std::printf("New size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
+                if (counts) {
+                    progress += 0.1f / float(maxPasses);
+                    CProgress::AddMessage(6, progress);
+                }
+                std::printf("%11.4f ms Alignment Rescale\n", MP_UI_CalcTimeDifference(t0));
             }
-            std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", rounds, left, top, right, bottom);
-            if (Resize(left, top, right, bottom, false) == MP_SUCCESS) {
-                width = m_uiWidth;
-                height = m_uiHeight;
-                // The copies follow the crop; they now hold the re-exposed pictures, which the end
-                // of the run brings back as it does the aligned ones.
-                keepCopies(std::size_t(width) * height * 3);
-                copiesReExposed = true;
-                cropped = true;
-            }
-            std::printf("New size: %u/%u - %u/%u\n", width, height, m_uiPreviewWidth, m_uiPreviewHeight);
-            progress += 0.1f / float(maxPasses);
-            CProgress::AddMessage(6, progress);
-            std::printf("%11.4f ms Alignment Rescale\n", MP_UI_CalcTimeDifference(t0));
+            std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass, S, R, Z,
+                        D, M);
+            total += S + R + Z + D + M;
         }
-        std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass, S, R, Z, D,
-                    M);
-        total += S + R + Z + D + M;
+    };
+
+    // Every candidate against the master.
+    runStage(
+        std::vector<bool>(std::size_t(n), true),
+        [&] {
+            MP_convertToMTB(master->m_pusBuffer, reference.get(), int(width), int(height), nullptr, nullptr, nullptr);
+            MP_smoothMTB(2, int(width), int(height), reference.get(), referenceScratch.get());
+            return true;
+        },
+        [&](int) { return master; }, [&](int) { return reference.get(); }, true);
+
+    // The frames further out against their neighbours: all in one stage (on a tripod nothing moves, and one
+    // stage is all it takes), then again those whose neighbour that stage moved, outwards, at most once a ring.
+    std::vector<bool> members(std::size_t(n), false);
+    for (int i = 0; i < n; ++i)
+        members[std::size_t(i)] = ring[std::size_t(i)] >= 2 && !tooLittle[std::size_t(i)] && !confirmed[std::size_t(i)];
+    for (int round = 1; round < rings && steps > 0 && !failed; ++round) {
+        if (std::find(members.begin(), members.end(), true) == members.end()) break;
+        std::vector<CExposure*> references;
+        std::vector<int> referenceIndex(std::size_t(n), -1);
+        for (int i = 0; i < n; ++i) {
+            if (!members[std::size_t(i)]) continue;
+            auto at = std::find(references.begin(), references.end(), neighbour[std::size_t(i)]);
+            if (at == references.end()) at = references.insert(references.end(), neighbour[std::size_t(i)]);
+            referenceIndex[std::size_t(i)] = int(at - references.begin());
+            std::printf("Chained alignment: %s on %s\n", candidates[i]->m_sFileName.toLocal8Bit().constData(),
+                        neighbour[std::size_t(i)]->m_sFileName.toLocal8Bit().constData());
+        }
+        auto prepare = [&] {
+            chainReferences.resize(references.size());
+            for (std::size_t k = 0; k < references.size(); ++k) {
+                if (!chainReferences[k]) chainReferences[k].reset(new (std::nothrow) unsigned char[pixels]);
+                if (!chainReferences[k] || !references[k]->m_pusBuffer) return false;
+                MP_convertToMTB(references[k]->m_pusBuffer, chainReferences[k].get(), int(width), int(height), nullptr,
+                                nullptr, nullptr);
+                MP_smoothMTB(2, int(width), int(height), chainReferences[k].get(), referenceScratch.get());
+            }
+            return true;
+        };
+        std::fill(movedInStage.begin(), movedInStage.end(), false);
+        runStage(
+            members, prepare, [&](int i) { return references[std::size_t(referenceIndex[std::size_t(i)])]; },
+            [&](int i) { return chainReferences[std::size_t(referenceIndex[std::size_t(i)])].get(); }, false);
+        for (int i = 0; i < n; ++i) {
+            const int j = int(candidates.indexOf(neighbour[std::size_t(i)]));
+            members[std::size_t(i)] =
+                ring[std::size_t(i)] >= 2 && !tooLittle[std::size_t(i)] && j >= 0 && movedInStage[std::size_t(j)];
+        }
     }
     std::printf("Overall Improvement: %7.5f\n", total);
     // A run that moved no frame and cropped nothing gives the pictures back exactly as they were

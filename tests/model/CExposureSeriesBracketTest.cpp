@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,43 +119,113 @@ double edgeCorrelation(const CExposureSeries& s, const Truth& t)
 
 // The shift of a picture against a reference of the same exposure at (cx, cy): the offset within
 // +-radius pixels whose 128 x 128 block of the picture correlates best with the reference's block
-// there (zero-mean normalised correlation of the green channel, so brightness does not count).
+// there. Both are compared as detail: the 5 x 5 box mean of the log of the green channel less its
+// 17 x 17 box mean, so that neither brightness, nor the slow gradients of a dark sky, nor the
+// noise of single pixels count, only edges and texture.
 struct Offset {
     int dx = 0, dy = 0;
     double score = -2;
 };
 
+// The detail plane of a picture over the window [x0, x0 + w) x [y0, y0 + h), clamped at the border.
+std::vector<double> detailWindow(const unsigned short* p, int width, int height, int x0, int y0, int w, int h)
+{
+    constexpr int kBox = 8, kFine = 2;
+    const int bw = w + 2 * kBox, bh = h + 2 * kBox;
+    std::vector<double> sum(std::size_t(bw + 1) * (bh + 1), 0.0), logs(std::size_t(bw) * bh);
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            const int xs = std::clamp(x0 - kBox + x, 0, width - 1), ys = std::clamp(y0 - kBox + y, 0, height - 1);
+            logs[std::size_t(y) * bw + x] = std::log(double(p[(std::size_t(ys) * width + xs) * 3 + 1]) + 64.0);
+        }
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x)
+            sum[std::size_t(y + 1) * (bw + 1) + x + 1] =
+                logs[std::size_t(y) * bw + x] + sum[std::size_t(y) * (bw + 1) + x + 1] +
+                sum[std::size_t(y + 1) * (bw + 1) + x] - sum[std::size_t(y) * (bw + 1) + x];
+    std::vector<double> out(std::size_t(w) * h);
+    constexpr double kArea = (2 * kBox + 1) * (2 * kBox + 1), kFineArea = (2 * kFine + 1) * (2 * kFine + 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto at = [&](int xx, int yy) { return sum[std::size_t(yy) * (bw + 1) + xx]; };
+            const double box =
+                at(x + 2 * kBox + 1, y + 2 * kBox + 1) - at(x, y + 2 * kBox + 1) - at(x + 2 * kBox + 1, y) + at(x, y);
+            const double fine = at(x + kBox + kFine + 1, y + kBox + kFine + 1) -
+                                at(x + kBox - kFine, y + kBox + kFine + 1) -
+                                at(x + kBox + kFine + 1, y + kBox - kFine) + at(x + kBox - kFine, y + kBox - kFine);
+            out[std::size_t(y) * w + x] = fine / kFineArea - box / kArea;
+        }
+    return out;
+}
+
 Offset blockOffset(const unsigned short* image, const unsigned short* reference, int width, int height, int cx, int cy,
                    int radius)
 {
     constexpr int kHalf = 64;
-    auto green = [width](const unsigned short* p, int x, int y) {
-        return double(p[(std::size_t(y) * width + x) * 3 + 1]);
+    const int x0 = std::max(0, cx - kHalf), x1 = std::min(width, cx + kHalf);
+    const int y0 = std::max(0, cy - kHalf), y1 = std::min(height, cy + kHalf);
+    const int wx0 = x0 - radius - 1, wy0 = y0 - radius - 1, ww = x1 - x0 + 2 * radius + 2,
+              wh = y1 - y0 + 2 * radius + 2;
+    const std::vector<double> a = detailWindow(image, width, height, wx0, wy0, ww, wh);
+    const std::vector<double> b = detailWindow(reference, width, height, wx0, wy0, ww, wh);
+    auto score = [&](int dx, int dy) {
+        double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+        int n = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2) {
+                const int xs = x + dx, ys = y + dy;
+                if (xs < 0 || ys < 0 || xs >= width || ys >= height) continue;
+                const double va = a[std::size_t(ys - wy0) * ww + (xs - wx0)];
+                const double vb = b[std::size_t(y - wy0) * ww + (x - wx0)];
+                sa += va;
+                sb += vb;
+                saa += va * va;
+                sbb += vb * vb;
+                sab += va * vb;
+                ++n;
+            }
+        if (n < 16) return -2.0;
+        const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
+        return va > 0 && vb > 0 ? (sab - sa * sb / n) / std::sqrt(va * vb) : -2.0;
     };
+    // Every second offset first (the detail is smoothed over 5 pixels), then every one around the best.
     Offset best;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
-            int n = 0;
-            for (int y = std::max(0, cy - kHalf); y < std::min(height, cy + kHalf); y += 2)
-                for (int x = std::max(0, cx - kHalf); x < std::min(width, cx + kHalf); x += 2) {
-                    const int xs = x + dx, ys = y + dy;
-                    if (xs < 0 || ys < 0 || xs >= width || ys >= height) continue;
-                    const double a = green(image, xs, ys), b = green(reference, x, y);
-                    sa += a;
-                    sb += b;
-                    saa += a * a;
-                    sbb += b * b;
-                    sab += a * b;
-                    ++n;
-                }
-            if (n < 16) continue;
-            const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
-            if (va <= 0 || vb <= 0) continue;
-            const double r = (sab - sa * sb / n) / std::sqrt(va * vb);
-            if (r > best.score) best = {dx, dy, r};
-        }
+    for (int dy = -radius; dy <= radius; dy += 2)
+        for (int dx = -radius; dx <= radius; dx += 2)
+            if (const double r = score(dx, dy); r > best.score) best = {dx, dy, r};
+    const Offset coarse = best;
+    for (int dy = coarse.dy - 1; dy <= coarse.dy + 1; ++dy)
+        for (int dx = coarse.dx - 1; dx <= coarse.dx + 1; ++dx)
+            if (const double r = score(dx, dy); r > best.score) best = {dx, dy, r};
     return best;
+}
+
+// Checks every frame of a series against where it belongs (truthOf: the same exposure without
+// noise, placed as the master was taken) on a grid of 5 x 3 points: the best match within 80
+// pixels, farther than any shake of the tests, must lie at most 2 pixels off. A point counts for a
+// frame where its match stands out (correlation at least 0.5; flat or black areas of a dark frame
+// are noise), and each frame must be told at 3 points at least.
+void expectFramesInPlace(const CExposureSeries& s,
+                         const std::function<const unsigned short*(const CExposure*)>& truthOf)
+{
+    const int w = int(s.m_uiWidth), h = int(s.m_uiHeight);
+    for (int i = 0; i < s.Count(); ++i) {
+        const CExposure* e = s.At(i);
+        const unsigned short* truth = truthOf(e);
+        ASSERT_NE(truth, nullptr) << e->m_sFilePath.toStdString();
+        int told = 0;
+        for (int gy = 0; gy < 3; ++gy)
+            for (int gx = 0; gx < 5; ++gx) {
+                const int x = 100 + (w - 200) * gx / 4, y = 100 + (h - 200) * gy / 2;
+                const Offset o = blockOffset(e->m_pusBuffer, truth, w, h, x, y, 80);
+                if (o.score < 0.5) continue;
+                ++told;
+                EXPECT_LE(std::max(std::abs(o.dx), std::abs(o.dy)), 2)
+                    << e->m_sFilePath.toStdString() << " at " << x << "," << y << ": " << o.dx << "," << o.dy
+                    << " (correlation " << o.score << ")";
+            }
+        EXPECT_GE(told, 3) << e->m_sFilePath.toStdString();
+    }
 }
 
 }  // namespace
@@ -172,6 +243,34 @@ public:
         MP_UI_SetLuminanzConvRGB(g_sliderWeights[0], g_sliderWeights[1], g_sliderWeights[2]);
     }
 };
+
+// Loads the frames as a load with alignment (and no crop) does, the last one being the master, and
+// checks that each ended where it belongs: truthFiles[k], loaded plainly, is frames[k] without
+// noise, placed as the master was taken.
+void expectAlignedInPlace(const std::vector<std::string>& frames, const std::vector<std::string>& truthFiles)
+{
+    PreviewFlag fullSize(false);
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    std::unique_ptr<CExposureSeries> truth;
+    {
+        ProgramWindows plain(options);
+        truth = loadSeries(truthFiles);
+    }
+    ASSERT_EQ(truth->Count(), int(frames.size()));
+    options.alignment = true;
+    options.alignAutoCrop = false;
+    ProgramWindows settings(options);
+    auto series = loadSeries(frames);
+    ASSERT_EQ(series->Count(), int(frames.size()));
+    ASSERT_EQ(series->Master()->m_sFilePath.toStdString(), frames.back());
+    ASSERT_EQ(series->m_uiWidth, truth->m_uiWidth);
+    expectFramesInPlace(*series, [&](const CExposure* e) -> const unsigned short* {
+        const std::size_t k = std::find(frames.begin(), frames.end(), e->m_sFilePath.toStdString()) - frames.begin();
+        for (int i = 0; k < frames.size() && i < truth->Count(); ++i)
+            if (truth->At(i)->m_sFilePath.toStdString() == truthFiles[k]) return truth->At(i)->m_pusBuffer;
+        return nullptr;
+    });
+}
 
 class BracketMerge : public ::testing::Test {
 protected:
@@ -232,38 +331,41 @@ TEST_F(BracketMerge, ShakenNightBracketEndsWithEveryFrameOnTheMaster)
     ASSERT_EQ(middleFiles.size(), 2u);
     ASSERT_EQ(darkFiles.size(), 2u);
     ASSERT_EQ(stillFiles.size(), 3u);
-    PreviewFlag fullSize(false);
     ModelTest::RecordingProgress progress;
-    SLoadOptions options = ModelTest::PlainLoadOptions();
-    ProgramWindows plain(options);
-    auto truth = loadSeries(stillFiles);
-    ASSERT_EQ(truth->Count(), 3);
+    expectAlignedInPlace({darkFiles[1], middleFiles[1], middleFiles[0]}, {stillFiles[2], stillFiles[1], stillFiles[0]});
+}
 
-    options.alignment = true;
-    options.alignAutoCrop = false;
-    ProgramWindows settings(options);
-    auto series = loadSeries({darkFiles[1], middleFiles[1], middleFiles[0]});
-    ASSERT_EQ(series->Count(), 3);
-    ASSERT_EQ(series->Master()->m_sFileName.toStdString(), fs::path(middleFiles[0]).filename().string());
-    ASSERT_EQ(series->m_uiWidth, unsigned(kW));
-    // Measured at the centre and the corners where the picture has structure enough: where the
-    // master does not find itself in the still bracket, the point is too flat and dark to tell.
-    const int points[5][2] = {{kW / 2, kH / 2}, {120, 120}, {kW - 120, 120}, {120, kH - 120}, {kW - 120, kH - 120}};
-    const unsigned short* masterStill = truth->At(2)->m_pusBuffer;
-    int measured = 0;
-    for (const auto& p : points) {
-        if (blockOffset(series->Master()->m_pusBuffer, masterStill, kW, kH, p[0], p[1], 8).score < 0.8) continue;
-        ++measured;
-        for (int i = 0; i < 3; ++i) {
-            const CExposure* e = series->At(i);
-            if (e == series->Master()) continue;
-            const int still = e->m_sFilePath.toStdString() == middleFiles[1] ? 1 : 0;
-            const Offset o = blockOffset(e->m_pusBuffer, truth->At(still)->m_pusBuffer, kW, kH, p[0], p[1], 40);
-            EXPECT_LE(std::max(std::abs(o.dx), std::abs(o.dy)), 2)
-                << e->m_sFilePath.toStdString() << " at " << p[0] << "," << p[1] << ": " << o.dx << "," << o.dy;
-        }
+TEST_F(BracketMerge, DarkestFrameOfAShakenNightBracketFollowsItsNeighbourOntoTheMaster)
+{
+    // A night bracket 2 stops apart (EV -9, -7, -5 of the atrium: means of 0.03, 0.06 and 0.11) as
+    // JPEGs with the noise of a high ISO: the brightest frame is the master, the only one bright
+    // enough, and was shaken by (-30, +20) px and -0.4 degrees; the darkest, 4 stops below it, by
+    // (+25, -15) px and +0.3 degrees; the middle one was held still. The two shaken frames lie
+    // 65 px apart at the centre, and against the master every search of the darkest ends "not
+    // better". The tool moves exposure k by k times its shake, so each shaken frame is exposure 1
+    // of a run of its own; runs with the master's shake and no noise give each frame where it
+    // belongs on the master.
+    constexpr int kW = 1024, kH = 676;
+    const char* source = "mpi_atrium_3.hdr";
+    const std::string masterShake = " --shift -30,20 --rotate -0.4";
+    const std::string evs[3] = {"-9", "-7", "-5"};
+    TestSupport::TempDir dark, master, truthDir;
+    const auto masterFiles = makeBracket(master.path(), source, kW, kH, "-7 -5 --jpeg --noise 10" + masterShake);
+    const auto darkFiles =
+        makeBracket(dark.path(), source, kW, kH, "-7 -9 --jpeg --noise 10 --shift 25,-15 --rotate 0.3");
+    ASSERT_EQ(masterFiles.size(), 2u);
+    ASSERT_EQ(darkFiles.size(), 2u);
+    std::vector<std::string> truthFiles;
+    for (const std::string& ev : evs) {
+        const auto files =
+            makeBracket(truthDir.file(ev), source, kW, kH, "-5 " + ev + " --jpeg --no-exif" + masterShake);
+        ASSERT_EQ(files.size(), 2u);
+        truthFiles.push_back(files[1]);
     }
-    EXPECT_GE(measured, 3);
+    ModelTest::RecordingProgress progress;
+    expectAlignedInPlace({darkFiles[1], masterFiles[0], masterFiles[1]}, truthFiles);
+    for (const auto& m : progress.messages)
+        EXPECT_FALSE(m.text.contains("wurde nicht ausgerichtet")) << m.text.toStdString();
 }
 
 TEST_F(BracketMerge, MovingObjectLeavesNoGhostAfterDeGhosting)

@@ -149,7 +149,8 @@ TEST_F(ExposureSeries, RescalingFollowsTheShareTheLimitsAndAnExactSize)
         {"a quarter of the area halves both sides", 2000, 1000, 25, -1, -1, -1, 1000, 500},
         {"the whole area keeps the picture", 2000, 1000, 100, -1, -1, -1, 2000, 1000},
         {"a small picture grows to 500 on its smaller side", 400, 300, 100, -1, -1, -1, 667, 500},
-        {"above the Windows build's 12 megapixels: 70 steps of 0.995", 6000, 4000, 100, -1, -1, -1, 4224, 2816, windows},
+        {"above the Windows build's 12 megapixels: 70 steps of 0.995", 6000, 4000, 100, -1, -1, -1, 4224, 2816,
+         windows},
         {"this build loads a 24-megapixel camera's full size", 6000, 4000, 100, -1, -1, -1, 6000, 4000},
         {"a linear scale replaces the share", 2000, 1200, 25, 0.5f, -1, -1, 1000, 600},
         {"an exact size wins", 2000, 1000, 25, -1, 1234, 567, 1234, 567},
@@ -398,6 +399,42 @@ TEST_F(LoadedSeries, AFrameNoSearchMovesIsNamedInTheAlignmentLog)
     series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
     EXPECT_FALSE(namedUnmoved(moved));
     EXPECT_TRUE(posted(progress, moved->m_sFileName + " wurde erfolgreich ausgerichtet"));
+}
+
+TEST_F(ExposureSeries, ATripodBracketWithItsMasterAtOneEndComesBackUnchanged)
+{
+    // Only the brightest frame is bright enough for a master, so the darkest, two steps away, is
+    // searched again against the middle one once its searches against the master found nothing; on
+    // a tripod that finds nothing either: every picture comes back as it was, and the log names
+    // both frames.
+    TestSupport::TempDir dir;
+    const bool savedPreview = COptions::getInstance()->m_bPreviewBuffer;
+    COptions::getInstance()->m_bPreviewBuffer = false;
+    QVector<SExposure> list;
+    const double levels[3] = {0.06, 0.09, 0.3};
+    for (int i = 0; i < 3; ++i)
+        list.append({QString::fromStdString(writePicture(dir, "t" + std::to_string(i) + ".png", 520, 504, levels[i])),
+                     nullptr, -1});
+    CExposureSeries series;
+    series.m_sKernelName = "MP_calcPixelFastHDRentropy";
+    series.AddSeries(list);
+    ASSERT_EQ(series.Count(), 3);
+    ASSERT_EQ(series.Master(), series.At(2));
+    const std::size_t values = std::size_t(series.m_uiWidth) * series.m_uiHeight * 3;
+    std::vector<std::vector<unsigned short>> images;
+    for (const CExposure* e : series.m_vExposures) images.emplace_back(e->m_pusBuffer, e->m_pusBuffer + values);
+    progress.messages.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(series.Align(1, true, true, true, false, false, 0.5f, 0.5f, false, 1, true, nullptr));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Chained alignment: t0.png on t1.png"), std::string::npos);
+    EXPECT_EQ(out.find("Chained alignment: t1.png"), std::string::npos);
+    for (int i = 0; i < series.Count(); ++i) {
+        const CExposure* e = series.At(i);
+        EXPECT_TRUE(std::equal(images[std::size_t(i)].begin(), images[std::size_t(i)].end(), e->m_pusBuffer)) << i;
+        EXPECT_EQ(posted(progress, e->m_sFileName + " wurde nicht ausgerichtet"), e != series.Master()) << i;
+    }
+    COptions::getInstance()->m_bPreviewBuffer = savedPreview;
 }
 
 TEST_F(LoadedSeries, AMergeWhosePreviewIsTheFullPictureFusesOnce)
