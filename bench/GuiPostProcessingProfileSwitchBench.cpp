@@ -91,6 +91,7 @@ public:
     void StoreUndoPoint() override {}
     bool PresetsShown() const override { return false; }
     bool RunStencilWindow() override { return false; }
+    bool RunSelectivePainter() override { return false; }
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return true; }
 
