@@ -372,31 +372,46 @@ public:
         const std::size_t tiles = static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_);
         for (int k = 0; k < 2; ++k) {
             queued_[k].reset(new (std::nothrow) std::atomic<Chunk*>[tiles]);
+            waiting_[k].reset(new (std::nothrow) std::atomic<int>[tiles]);
             listed_[k].reset(new (std::nothrow) int[tiles]);
-            if (!queued_[k] || !listed_[k]) return MP_OUTOFMEMORY;
-            for (std::size_t i = 0; i < tiles; ++i) queued_[k][i].store(nullptr, std::memory_order_relaxed);
+            if (!queued_[k] || !waiting_[k] || !listed_[k]) return MP_OUTOFMEMORY;
+            for (std::size_t i = 0; i < tiles; ++i) {
+                queued_[k][i].store(nullptr, std::memory_order_relaxed);
+                waiting_[k][i].store(0, std::memory_order_relaxed);
+            }
             count_[k].store(0, std::memory_order_relaxed);
         }
-        const int threads = std::max(1, MP_UI_GetIdealThreadCount());
         TaskFuncParams base{};
         base.vparams = this;
         int n = 0;  // tiles listed for this round
         for (round_ = 0;; ++round_) {
             const int now = round_ & 1;
+            int* list = listed_[now].get();
             if (round_ < tilesY_) {
                 // The tiles with new seeds take part whether or not streaks already wait in them.
                 for (int tile = round_ * tilesX_; tile < (round_ + 1) * tilesX_; ++tile)
-                    if (!queued_[now][tile].load(std::memory_order_relaxed)) listed_[now][n++] = tile;
+                    if (!queued_[now][tile].load(std::memory_order_relaxed)) list[n++] = tile;
             } else if (n == 0) {
                 return MP_SUCCESS;
             }
+            // A task a tile, the most streaks first (new seeds count as a full tile), so that no core
+            // is left with a heavy tile at a round's end.
+            const std::atomic<int>* waiting = waiting_[now].get();
+            const int full = columns_ * rows_;
+            const auto weight = [&](int tile) {
+                return waiting[tile].load(std::memory_order_relaxed) + (tile / tilesX_ == round_ ? full : 0);
+            };
+            std::sort(list, list + n, [&](int a, int b) {
+                const int wa = weight(a), wb = weight(b);
+                return wa != wb ? wa > wb : a < b;
+            });
             count_[now ^ 1].store(0, std::memory_order_relaxed);
             if (const int status = MP_RunBands(
                     [](TaskFuncParams t) {
                         auto& self = *static_cast<TiledWalk*>(t.vparams);
                         for (int i = t.y_start; i < t.y_end; ++i) self.walkTile(self.listed_[self.round_ & 1][i]);
                     },
-                    base, n, std::min(n, 4 * threads));
+                    base, n, n);
                 status != MP_SUCCESS)
                 return status;
             if (failed_.load(std::memory_order_relaxed)) return MP_OUTOFMEMORY;  // streaks were dropped
@@ -458,6 +473,7 @@ private:
         Chunk* old = head.load(std::memory_order_relaxed);
         do c->next = old;
         while (!head.compare_exchange_weak(old, c, std::memory_order_release, std::memory_order_relaxed));
+        waiting_[next][tile].fetch_add(c->count, std::memory_order_relaxed);
         if (!old) listed_[next][count_[next].fetch_add(1, std::memory_order_relaxed)] = tile;
     }
     void send(Outbox& o, int tile, const Lane& lane)
@@ -498,6 +514,7 @@ private:
         const int firstColumn = (c0 + S - 1) / S * S;
         SeedCursor seeds{(r0 + S - 1) / S * S, S, ty == round_ ? r1 : r0, firstColumn, firstColumn, S, c1};
         Chunk* inbox = queued_[round_ & 1][tile].exchange(nullptr, std::memory_order_acquire);
+        waiting_[round_ & 1][tile].store(0, std::memory_order_relaxed);
         int taken = 0;
         Outbox out;
         std::uint64_t* glow = p.glow;
@@ -538,8 +555,10 @@ private:
     const Walk walk_;
     const int columns_, rows_, tilesX_, tilesY_;
     int round_ = 0;  // written between rounds only
-    // Per round parity: each tile's queue of chunks and the list of tiles with streaks queued.
+    // Per round parity: each tile's queue of chunks and its number of streaks, and the list of tiles
+    // with streaks queued.
     std::unique_ptr<std::atomic<Chunk*>[]> queued_[2];
+    std::unique_ptr<std::atomic<int>[]> waiting_[2];
     std::unique_ptr<int[]> listed_[2];
     std::atomic<int> count_[2];
     std::atomic<bool> failed_{false};
