@@ -381,6 +381,7 @@ public:
             }
             count_[k].store(0, std::memory_order_relaxed);
         }
+        const int threads = std::max(1, MP_UI_GetIdealThreadCount());
         TaskFuncParams base{};
         base.vparams = this;
         int n = 0;  // tiles listed for this round
@@ -394,8 +395,8 @@ public:
             } else if (n == 0) {
                 return MP_SUCCESS;
             }
-            // A task a tile, the most streaks first (new seeds count as a full tile), so that no core
-            // is left with a heavy tile at a round's end.
+            // Four tasks a thread, dealt the tiles in turn from the most streaks down (new seeds count
+            // as a full tile), so that each has about the same share and none ends a round alone.
             const std::atomic<int>* waiting = waiting_[now].get();
             const int full = columns_ * rows_;
             const auto weight = [&](int tile) {
@@ -406,12 +407,17 @@ public:
                 return wa != wb ? wa > wb : a < b;
             });
             count_[now ^ 1].store(0, std::memory_order_relaxed);
+            listedCount_ = n;
+            hands_ = std::min(n, 4 * threads);
+            // Each band takes the hands of its rows: hand h the listed tiles h, h + hands, ...
             if (const int status = MP_RunBands(
                     [](TaskFuncParams t) {
                         auto& self = *static_cast<TiledWalk*>(t.vparams);
-                        for (int i = t.y_start; i < t.y_end; ++i) self.walkTile(self.listed_[self.round_ & 1][i]);
+                        const int* tiles = self.listed_[self.round_ & 1].get();
+                        for (int h = t.y_start; h < t.y_end; ++h)
+                            for (int i = h; i < self.listedCount_; i += self.hands_) self.walkTile(tiles[i]);
                     },
-                    base, n, n);
+                    base, hands_, hands_);
                 status != MP_SUCCESS)
                 return status;
             if (failed_.load(std::memory_order_relaxed)) return MP_OUTOFMEMORY;  // streaks were dropped
@@ -554,7 +560,7 @@ private:
 
     const Walk walk_;
     const int columns_, rows_, tilesX_, tilesY_;
-    int round_ = 0;  // written between rounds only
+    int round_ = 0, listedCount_ = 0, hands_ = 1;  // written between rounds only
     // Per round parity: each tile's queue of chunks and its number of streaks, and the list of tiles
     // with streaks queued.
     std::unique_ptr<std::atomic<Chunk*>[]> queued_[2];
