@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #include "MP_Geometry.h"
@@ -122,8 +123,8 @@ struct SeedCursor {
 };
 
 // Streaks walked eight at a time, one step each in turn: every step waits for the cells its position
-// points at, and the other walks fill that wait. start(lane) takes the next seed that starts a
-// streak (false when none is left); step(lane) makes one step (false when the streak has ended).
+// points at, and the other walks fill that wait. start(lane) takes the next streak (false when none
+// is left); step(lane) makes one step (false when the lane is free again).
 template <class Lane, class Start, class Step>
 void walkLanes(Start&& start, Step&& step)
 {
@@ -145,42 +146,57 @@ struct SmokeLane {
 struct FireLane {
     float colour[3], step[3], weight;
     int k, n;
-    std::int64_t P, Q, vc, vr;  // fixed-point walk
-    float N, U, fc, fr;         // float walk
+    union {  // position and velocity of the pass's walk
+        struct {
+            std::int64_t P, Q, vc, vr;
+        } fixed;
+        struct {
+            float N, U, fc, fr;
+        } real;
+    };
 };
 
-}  // namespace
+// The streak of one seed, step by step, whoever walks it: start() sets a lane up from its seed (false
+// when the seed starts nothing), cell() is the cell the lane's next step deposits into (false when it
+// stands outside the picture: that step would end it), step() makes the step with add(column, row,
+// channel, value) and returns false when the streak has ended. seedStep: seeds on every seedStep-th
+// row and column.
+struct SmokeWalk {
+    using Lane = SmokeLane;
+    static constexpr int kChannels = 1, seedStep = 2;
+    const MP_RisingStreaks& p;
+    int m;
+    float u;
 
-void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
-{
-    const MP_RisingStreaks& p = passOf(t);
-    const int Wt = p.width, Ht = p.height;
-    const int m = MP_risingStepLimit(p.g0, p.lambda, Ht);
-    if (m == 0) return;
-    const float u = sizeRoot(p);
-    // Even rows of the whole task image, wherever a pass starts: the same seeds for any split.
-    const int first = t.y_start + (t.y_start & 1);
-    SeedCursor seeds{first, 2, t.y_end, 2 * seedSet(t), 2 * seedSet(t), 2 * seedSets(t), Wt};
-    Deposits deposits(p, 1, t.y_start, t.y_end);
-    const auto start = [&](SmokeLane& s) {
-        int B, j;
-        while (seeds.next(B, j)) {
-            const float v = opacityAt(p, B, j);
-            const unsigned short* g = p.gradient + 3 * cellOf(B, j, Wt);
-            const float E = (std::fabs(g[1] * kToUnit - 0.5f) * 2.0f - 0.001f) * u * static_cast<float>(Ht) * v;
-            if (!(E >= 1.0f)) continue;
-            const float length = std::min(static_cast<float>(m), E);
-            const int n = static_cast<int>(length);
-            if (n <= 0) continue;
-            s = {static_cast<float>(B) + 0.5f, static_cast<float>(j) + 0.5f, g[0] * kToUnit - 0.5f + p.wind, -0.8f,
-                 0.0f, p.g0, 1.0f / length, 0, n};
-            return true;
-        }
-        return false;
-    };
-    const auto step = [&](SmokeLane& s) {
+    explicit SmokeWalk(const MP_RisingStreaks& pass)
+        : p(pass), m(MP_risingStepLimit(pass.g0, pass.lambda, pass.height)), u(sizeRoot(pass))
+    {
+    }
+    bool start(int B, int j, SmokeLane& s) const
+    {
+        const float v = opacityAt(p, B, j);
+        const unsigned short* g = p.gradient + 3 * cellOf(B, j, p.width);
+        const float E = (std::fabs(g[1] * kToUnit - 0.5f) * 2.0f - 0.001f) * u * static_cast<float>(p.height) * v;
+        if (!(E >= 1.0f)) return false;
+        const float length = std::min(static_cast<float>(m), E);
+        const int n = static_cast<int>(length);
+        if (n <= 0) return false;
+        s = {static_cast<float>(B) + 0.5f, static_cast<float>(j) + 0.5f, g[0] * kToUnit - 0.5f + p.wind, -0.8f,
+             0.0f, p.g0, 1.0f / length, 0, n};
+        return true;
+    }
+    static bool cell(const SmokeLane& s, int& column, int& row)
+    {
+        column = static_cast<int>(s.G);
+        row = static_cast<int>(s.K);
+        return true;  // every step that left the picture has ended the streak
+    }
+    template <class Add>
+    bool step(SmokeLane& s, Add&& add) const
+    {
+        const int Wt = p.width, Ht = p.height;
         const int column = static_cast<int>(s.G), row = static_cast<int>(s.K);
-        deposits.add(column, row, 0, s.J * s.L);
+        add(column, row, 0, s.J * s.L);
         const float* a = p.field + 4 * cellOf(column, row, Wt);
         s.L *= p.lambda;
         if (++s.k >= s.n) return false;
@@ -193,94 +209,372 @@ void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
         if (s.K < 0.0f || s.K >= static_cast<float>(Ht)) return false;
         s.J += s.ageStep;
         return true;
-    };
-    walkLanes<SmokeLane>(start, step);
-}
+    }
+};
 
-void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
-{
-    const MP_RisingStreaks& p = passOf(t);
-    const int Wt = p.width, Ht = p.height;
-    const int m = MP_risingStepLimit(p.g0, p.lambda, Ht);
-    if (m == 0) return;
-    const float u = sizeRoot(p);
-    SeedCursor seeds{t.y_start, 1, t.y_end, seedSet(t), seedSet(t), seedSets(t), Wt};
-    Deposits deposits(p, 3, t.y_start, t.y_end);
-    const float gain = p.scale * kToUnit;
+struct FireWalk {
+    using Lane = FireLane;
+    static constexpr int kChannels = 3, seedStep = 1;
+    const MP_RisingStreaks& p;
+    int m;
+    float u, gain;
+
+    explicit FireWalk(const MP_RisingStreaks& pass)
+        : p(pass), m(MP_risingStepLimit(pass.g0, pass.lambda, pass.height)), u(sizeRoot(pass)),
+          gain(pass.scale * kToUnit)
+    {
+    }
     // A position above or left of the picture has left it, however little.
-    const auto inside = [](float at, int side) { return at >= 0.0f && static_cast<int>(at) < side; };
-    const auto start = [&](FireLane& f) {
-        int D, j;
-        while (seeds.next(D, j)) {
-            const float v = opacityAt(p, D, j);
-            const std::size_t seed = cellOf(D, j, Wt);
-            const unsigned short* g = p.gradient + 3 * seed;
-            const float length = (std::fabs(g[1] * kToUnit - 0.5f) * 2.0f - 0.005f) * u * static_cast<float>(Ht) * v;
-            if (!(length >= 1.0f)) continue;
-            const float l = std::min(static_cast<float>(m), length);
-            const int n = static_cast<int>(l);
-            if (n <= 0) continue;
-            const unsigned short* s = p.image + 3 * seed;
-            for (int c = 0; c < 3; ++c) {
-                f.colour[c] = s[c] * kToUnit;
-                f.step[c] = (p.flame[c] - f.colour[c]) / l;
-            }
-            f.weight = p.g0;
-            f.k = 0;
-            f.n = n;
-            const float O = g[0] * kToUnit - 0.5f + p.wind;
-            // From the seed pixel itself in both walks: 32768 units a pixel in fixed point.
-            f.P = static_cast<std::int64_t>(D) << 15;
-            f.Q = static_cast<std::int64_t>(j) << 15;
-            f.vc = -26213;
-            f.vr = static_cast<std::int64_t>(O * 32767.0f);
-            f.N = static_cast<float>(D);
-            f.U = static_cast<float>(j);
-            f.fc = -0.8f;
-            f.fr = O;
-            return true;
+    static bool inside(float at, int side) { return at >= 0.0f && static_cast<int>(at) < side; }
+
+    bool start(int D, int j, FireLane& f) const
+    {
+        const float v = opacityAt(p, D, j);
+        const std::size_t seed = cellOf(D, j, p.width);
+        const unsigned short* g = p.gradient + 3 * seed;
+        const float length = (std::fabs(g[1] * kToUnit - 0.5f) * 2.0f - 0.005f) * u * static_cast<float>(p.height) * v;
+        if (!(length >= 1.0f)) return false;
+        const float l = std::min(static_cast<float>(m), length);
+        const int n = static_cast<int>(l);
+        if (n <= 0) return false;
+        const unsigned short* s = p.image + 3 * seed;
+        for (int c = 0; c < 3; ++c) {
+            f.colour[c] = s[c] * kToUnit;
+            f.step[c] = (p.flame[c] - f.colour[c]) / l;
         }
-        return false;
-    };
+        f.weight = p.g0;
+        f.k = 0;
+        f.n = n;
+        const float O = g[0] * kToUnit - 0.5f + p.wind;
+        // From the seed pixel itself in both walks: 32768 units a pixel in fixed point.
+        if (p.fixedPoint)
+            f.fixed = {static_cast<std::int64_t>(D) << 15, static_cast<std::int64_t>(j) << 15, -26213,
+                       static_cast<std::int64_t>(O * 32767.0f)};
+        else
+            f.real = {static_cast<float>(D), static_cast<float>(j), -0.8f, O};
+        return true;
+    }
+    bool cell(const FireLane& f, int& column, int& row) const
+    {
+        if (p.fixedPoint) {
+            column = static_cast<int>(f.fixed.P >> 15);
+            row = static_cast<int>(f.fixed.Q >> 15);
+            return true;  // every move out of the picture has ended the streak
+        }
+        if (!inside(f.real.N, p.width) || !inside(f.real.U, p.height)) return false;
+        column = static_cast<int>(f.real.N);
+        row = static_cast<int>(f.real.U);
+        return true;
+    }
     // One deposit at the cell; false once the streak has made its n deposits.
-    const auto deposit = [&](FireLane& f, int column, int row) {
-        for (int c = 0; c < 3; ++c) deposits.add(column, row, c, f.colour[c] * f.weight);
+    template <class Add>
+    bool deposit(FireLane& f, int column, int row, Add& add) const
+    {
+        for (int c = 0; c < 3; ++c) add(column, row, c, f.colour[c] * f.weight);
         f.weight *= p.lambda;
         for (int c = 0; c < 3; ++c) f.colour[c] += f.step[c];
         return ++f.k < f.n;
-    };
-    if (p.fixedPoint) {
-        walkLanes<FireLane>(start, [&](FireLane& f) {
-            const int column = static_cast<int>(f.P >> 15), row = static_cast<int>(f.Q >> 15);
+    }
+    template <class Add>
+    bool step(FireLane& f, Add&& add) const
+    {
+        const int Wt = p.width, Ht = p.height;
+        if (p.fixedPoint) {
+            const int column = static_cast<int>(f.fixed.P >> 15), row = static_cast<int>(f.fixed.Q >> 15);
             const unsigned short* a = p.gradient + 3 * cellOf(column, row, Wt);
             const int ar = a[0] - 32767, ab = a[2] - 32767;
-            if (!deposit(f, column, row)) return false;
-            f.vc += ab;
-            f.P += f.vc;
-            if ((f.P >> 15) < 0 || (f.P >> 15) >= Wt) return false;
-            f.vr += ar;
-            f.Q += f.vr;
-            return (f.Q >> 15) >= 0 && (f.Q >> 15) < Ht;
-        });
-    } else {
-        walkLanes<FireLane>(start, [&](FireLane& f) {
-            if (!inside(f.N, Wt) || !inside(f.U, Ht)) return false;
-            const int column = static_cast<int>(f.N), row = static_cast<int>(f.U);
-            const unsigned short* a = p.gradient + 3 * cellOf(column, row, Wt);
-            const float ar = static_cast<float>(a[0]) - 32767.0f, ab = static_cast<float>(a[2]) - 32767.0f;
-            if (!deposit(f, column, row)) return false;
-            f.fc += ab * gain;
-            f.N += f.fc;
-            if (!inside(f.N, Wt)) return false;
-            f.fr += ar * gain;
-            f.U += f.fr;
-            return true;
-        });
+            if (!deposit(f, column, row, add)) return false;
+            f.fixed.vc += ab;
+            f.fixed.P += f.fixed.vc;
+            if ((f.fixed.P >> 15) < 0 || (f.fixed.P >> 15) >= Wt) return false;
+            f.fixed.vr += ar;
+            f.fixed.Q += f.fixed.vr;
+            return (f.fixed.Q >> 15) >= 0 && (f.fixed.Q >> 15) < Ht;
+        }
+        if (!inside(f.real.N, Wt) || !inside(f.real.U, Ht)) return false;
+        const int column = static_cast<int>(f.real.N), row = static_cast<int>(f.real.U);
+        const unsigned short* a = p.gradient + 3 * cellOf(column, row, Wt);
+        const float ar = static_cast<float>(a[0]) - 32767.0f, ab = static_cast<float>(a[2]) - 32767.0f;
+        if (!deposit(f, column, row, add)) return false;
+        f.real.fc += ab * gain;
+        f.real.N += f.real.fc;
+        if (!inside(f.real.N, Wt)) return false;
+        f.real.fr += ar * gain;
+        f.real.U += f.real.fr;
+        return true;
     }
+};
+
+// A task's seeds walked to their ends, deposits through the task's strip.
+template <class Walk>
+void walkTask(const TaskFuncParams& t)
+{
+    const Walk walk(passOf(t));
+    if (walk.m == 0) return;
+    const int S = Walk::seedStep;
+    // Rows of the whole task image's seed pattern, wherever a pass starts: the same seeds for any split.
+    const int first = (t.y_start + S - 1) / S * S;
+    SeedCursor seeds{first, S, t.y_end, S * seedSet(t), S * seedSet(t), S * seedSets(t), walk.p.width};
+    Deposits deposits(walk.p, Walk::kChannels, t.y_start, t.y_end);
+    const auto add = [&](int column, int row, int c, float value) { deposits.add(column, row, c, value); };
+    walkLanes<typename Walk::Lane>(
+        [&](typename Walk::Lane& lane) {
+            int column, row;
+            while (seeds.next(column, row))
+                if (walk.start(column, row, lane)) return true;
+            return false;
+        },
+        [&](typename Walk::Lane& lane) { return walk.step(lane, add); });
 }
 
-int MP_runRisingStreaks(MP_TaskFunc task, MP_RisingStreaks& pass)
-{
-    // Row bands (every seed column of their rows), so that each task's streaks keep to rows of its own.
-    return MP_runStreakWalk(task, &pass, pass.height, 32);
-}
+}  // namespace
+
+void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t) { walkTask<SmokeWalk>(t); }
+
+void MP_Task_calcPixelFireStreaks(TaskFuncParams t) { walkTask<FireWalk>(t); }
+
+namespace {
+
+// The streaks of a whole pass walked tile by tile. The task image is cut into tiles of tileColumns x
+// tileRows cells. Round r starts the seeds of the r-th row of tiles; in a round each tile that holds
+// streaks belongs to one task alone, which walks them (its new ones first) with plain adds into its
+// own cells until each has ended or stands in another tile, whose queue for the next round takes it.
+// A tile's cells and slopes stay in the cache while its streaks walk, no deposit needs an atomic add,
+// and no cell is written by two cores at once; streaks that roam hundreds of rows from their seeds
+// would otherwise wait for memory at almost every step. Every streak makes the same steps as in the
+// tasks, and integer sums do not depend on the order of their adds: the layer is the tasks' one, on
+// any number of threads. Streaks in flight: about those of two rows of tiles, in chunks from a pool.
+template <class Walk>
+class TiledWalk {
+public:
+    using Lane = typename Walk::Lane;
+
+    explicit TiledWalk(const MP_RisingStreaks& pass)
+        : walk_(pass), columns_(std::max(1, pass.tileColumns)), rows_(std::max(1, pass.tileRows)),
+          tilesX_((pass.width + columns_ - 1) / columns_), tilesY_((pass.height + rows_ - 1) / rows_)
+    {
+    }
+    TiledWalk(const TiledWalk&) = delete;
+    TiledWalk& operator=(const TiledWalk&) = delete;
+    ~TiledWalk()
+    {
+        while (blocks_) {
+            Block* b = blocks_;
+            blocks_ = b->next;
+            delete b;
+        }
+    }
+
+    int run()
+    {
+        const MP_RisingStreaks& p = walk_.p;
+        if (walk_.m == 0 || p.width <= 0 || p.height <= 0) return MP_SUCCESS;
+        const std::size_t tiles = static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_);
+        for (int k = 0; k < 2; ++k) {
+            queued_[k].reset(new (std::nothrow) std::atomic<Chunk*>[tiles]);
+            waiting_[k].reset(new (std::nothrow) std::atomic<int>[tiles]);
+            listed_[k].reset(new (std::nothrow) int[tiles]);
+            if (!queued_[k] || !waiting_[k] || !listed_[k]) return MP_OUTOFMEMORY;
+            for (std::size_t i = 0; i < tiles; ++i) {
+                queued_[k][i].store(nullptr, std::memory_order_relaxed);
+                waiting_[k][i].store(0, std::memory_order_relaxed);
+            }
+            count_[k].store(0, std::memory_order_relaxed);
+        }
+        const int threads = std::max(1, MP_UI_GetIdealThreadCount());
+        TaskFuncParams base{};
+        base.vparams = this;
+        int n = 0;  // tiles listed for this round
+        for (round_ = 0;; ++round_) {
+            const int now = round_ & 1;
+            int* list = listed_[now].get();
+            if (round_ < tilesY_) {
+                // The tiles with new seeds take part whether or not streaks already wait in them.
+                for (int tile = round_ * tilesX_; tile < (round_ + 1) * tilesX_; ++tile)
+                    if (!queued_[now][tile].load(std::memory_order_relaxed)) list[n++] = tile;
+            } else if (n == 0) {
+                return MP_SUCCESS;
+            }
+            // Four tasks a thread, dealt the tiles in turn from the most streaks down (new seeds count
+            // as a full tile), so that each has about the same share and none ends a round alone.
+            const std::atomic<int>* waiting = waiting_[now].get();
+            const int full = columns_ * rows_;
+            const auto weight = [&](int tile) {
+                return waiting[tile].load(std::memory_order_relaxed) + (tile / tilesX_ == round_ ? full : 0);
+            };
+            std::sort(list, list + n, [&](int a, int b) {
+                const int wa = weight(a), wb = weight(b);
+                return wa != wb ? wa > wb : a < b;
+            });
+            count_[now ^ 1].store(0, std::memory_order_relaxed);
+            listedCount_ = n;
+            hands_ = std::min(n, 4 * threads);
+            // Each band takes the hands of its rows: hand h the listed tiles h, h + hands, ...
+            if (const int status = MP_RunBands(
+                    [](TaskFuncParams t) {
+                        auto& self = *static_cast<TiledWalk*>(t.vparams);
+                        const int* tiles = self.listed_[self.round_ & 1].get();
+                        for (int h = t.y_start; h < t.y_end; ++h)
+                            for (int i = h; i < self.listedCount_; i += self.hands_) self.walkTile(tiles[i]);
+                    },
+                    base, hands_, hands_);
+                status != MP_SUCCESS)
+                return status;
+            if (failed_.load(std::memory_order_relaxed)) return MP_OUTOFMEMORY;  // streaks were dropped
+            if (round_ < tilesY_) MP_ReportProgress(static_cast<float>(round_ + 1) / static_cast<float>(tilesY_));
+            n = count_[now ^ 1].load(std::memory_order_relaxed);
+        }
+    }
+
+private:
+    static constexpr int kChunkLanes = 64;
+    struct Chunk {
+        Chunk* next;
+        int count;
+        Lane lanes[kChunkLanes];
+    };
+    struct Block {
+        Block* next;
+        Chunk chunks[64];
+    };
+    // The streaks a task sends on, gathered by destination tile so that a chunk is queued at a time.
+    struct Outbox {
+        static constexpr int kOpen = 8;
+        int tile[kOpen];
+        Chunk* chunk[kOpen];
+        int open = 0, evict = 0;
+    };
+
+    // A free chunk (null when no memory is left for one).
+    Chunk* take()
+    {
+        const std::lock_guard<std::mutex> lock(pool_);
+        if (!free_) {
+            Block* b = new (std::nothrow) Block;
+            if (!b) return nullptr;
+            b->next = blocks_;
+            blocks_ = b;
+            for (Chunk& c : b->chunks) {
+                c.next = free_;
+                free_ = &c;
+            }
+        }
+        Chunk* c = free_;
+        free_ = c->next;
+        c->next = nullptr;
+        c->count = 0;
+        return c;
+    }
+    void give(Chunk* c)
+    {
+        const std::lock_guard<std::mutex> lock(pool_);
+        c->next = free_;
+        free_ = c;
+    }
+    // Chunk c into the next round's queue of tile, which that round then lists.
+    void post(int tile, Chunk* c)
+    {
+        const int next = (round_ & 1) ^ 1;
+        std::atomic<Chunk*>& head = queued_[next][tile];
+        Chunk* old = head.load(std::memory_order_relaxed);
+        do c->next = old;
+        while (!head.compare_exchange_weak(old, c, std::memory_order_release, std::memory_order_relaxed));
+        waiting_[next][tile].fetch_add(c->count, std::memory_order_relaxed);
+        if (!old) listed_[next][count_[next].fetch_add(1, std::memory_order_relaxed)] = tile;
+    }
+    void send(Outbox& o, int tile, const Lane& lane)
+    {
+        int i = 0;
+        while (i < o.open && o.tile[i] != tile) ++i;
+        if (i == o.open) {
+            if (o.open < Outbox::kOpen) {
+                ++o.open;
+            } else {
+                i = o.evict;
+                o.evict = (o.evict + 1) % Outbox::kOpen;
+                if (o.chunk[i]) post(o.tile[i], o.chunk[i]);
+            }
+            o.tile[i] = tile;
+            o.chunk[i] = nullptr;
+        }
+        if (!o.chunk[i] && !(o.chunk[i] = take())) {
+            failed_.store(true, std::memory_order_relaxed);
+            return;
+        }
+        Chunk* c = o.chunk[i];
+        c->lanes[c->count++] = lane;
+        if (c->count == kChunkLanes) {
+            post(tile, c);
+            o.chunk[i] = nullptr;
+        }
+    }
+
+    void walkTile(int tile)
+    {
+        const MP_RisingStreaks& p = walk_.p;
+        const int tx = tile % tilesX_, ty = tile / tilesX_;
+        const int c0 = tx * columns_, c1 = std::min(p.width, c0 + columns_);
+        const int r0 = ty * rows_, r1 = std::min(p.height, r0 + rows_);
+        // The tile's seeds in the round of its row of tiles, on the pass's seed pattern.
+        const int S = Walk::seedStep;
+        const int firstColumn = (c0 + S - 1) / S * S;
+        SeedCursor seeds{(r0 + S - 1) / S * S, S, ty == round_ ? r1 : r0, firstColumn, firstColumn, S, c1};
+        Chunk* inbox = queued_[round_ & 1][tile].exchange(nullptr, std::memory_order_acquire);
+        waiting_[round_ & 1][tile].store(0, std::memory_order_relaxed);
+        int taken = 0;
+        Outbox out;
+        std::uint64_t* glow = p.glow;
+        const int Wt = p.width;
+        const auto add = [glow, Wt](int column, int row, int c, float value) {
+            glow[cellOf(column, row, Wt) * Walk::kChannels + c] += MP_fixedStreakGlow(value);
+        };
+        walkLanes<Lane>(
+            [&](Lane& lane) {
+                int column, row;
+                while (seeds.next(column, row))
+                    if (walk_.start(column, row, lane)) return true;
+                while (inbox) {
+                    if (taken < inbox->count) {
+                        lane = inbox->lanes[taken++];
+                        return true;
+                    }
+                    Chunk* done = inbox;
+                    inbox = inbox->next;
+                    taken = 0;
+                    give(done);
+                }
+                return false;
+            },
+            [&](Lane& lane) {
+                int column, row;
+                if (!walk_.cell(lane, column, row)) return false;
+                if (column < c0 || column >= c1 || row < r0 || row >= r1) {
+                    send(out, row / rows_ * tilesX_ + column / columns_, lane);
+                    return false;
+                }
+                return walk_.step(lane, add);
+            });
+        for (int i = 0; i < out.open; ++i)
+            if (out.chunk[i]) post(out.tile[i], out.chunk[i]);
+    }
+
+    const Walk walk_;
+    const int columns_, rows_, tilesX_, tilesY_;
+    int round_ = 0, listedCount_ = 0, hands_ = 1;  // written between rounds only
+    // Per round parity: each tile's queue of chunks and its number of streaks, and the list of tiles
+    // with streaks queued.
+    std::unique_ptr<std::atomic<Chunk*>[]> queued_[2];
+    std::unique_ptr<std::atomic<int>[]> waiting_[2];
+    std::unique_ptr<int[]> listed_[2];
+    std::atomic<int> count_[2];
+    std::atomic<bool> failed_{false};
+    std::mutex pool_;  // guards blocks_ and free_
+    Block* blocks_ = nullptr;
+    Chunk* free_ = nullptr;
+};
+
+}  // namespace
+
+int MP_runSmokeStreaks(const MP_RisingStreaks& pass) { return TiledWalk<SmokeWalk>(pass).run(); }
+
+int MP_runFireStreaks(const MP_RisingStreaks& pass) { return TiledWalk<FireWalk>(pass).run(); }

@@ -29,9 +29,10 @@
 //     += red - 32767 and move, each stopping when the pixel (position >> 15) leaves the task image.
 //     Float walk otherwise: from (column, row), the accelerations (v - 32767) scale / 65535, the
 //     same steps, stopping at a position below 0 or at trunc(position) >= the side.
-// Deposits are fixed point (MP_fixedStreakGlow): near the task's rows into a private strip that is
-// added into the layer when the task ends, elsewhere with atomic adds. Streaks of different tasks may
-// reach one cell at once, none is lost, and the sums do not depend on the order or thread count.
+// Deposits are fixed point (MP_fixedStreakGlow). A task adds those near its rows into a private strip
+// that is added into the layer when it ends, the others with atomic adds; the pass runners below walk
+// a tile at a time and add plainly into the tile they own. Streaks of different tasks may reach one
+// cell at once, none is lost, and the sums do not depend on the order or thread count.
 #include <cstdint>
 
 #include "MP_Task.h"
@@ -53,6 +54,7 @@ struct MP_RisingStreaks {
     bool geometry = false;                     // shape areas in use (row prepared in params)
     int geometryRow = 9;
     const MP_Params* params = nullptr;
+    int tileColumns = 128, tileRows = 128;     // tiles of MP_runSmokeStreaks / MP_runFireStreaks
 };
 
 // m of a task: see above.
@@ -61,7 +63,10 @@ int MP_risingStepLimit(float g0, float lambda, int height);
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t);
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t);
 
-// A streak pass as the drivers run it: every seed of the task image in row bands (MP_runStreakWalk,
-// 32 rows a task), reporting progress rows done / Ht. The band runner's status (MP_CANCELLED when a
-// cancel dropped bands).
-int MP_runRisingStreaks(MP_TaskFunc task, MP_RisingStreaks& pass);
+// A streak pass as the drivers run it: the streaks of every seed of the task image, walked tile by
+// tile (pass.tileColumns x pass.tileRows cells) on the band runners, reporting progress as the seeds'
+// rows start. The layer is the one the tasks give for any split of the seeds. MP_CANCELLED when a
+// cancel dropped tiles, MP_OUTOFMEMORY when the streaks' queues could not grow (the layer is then
+// incomplete either way).
+int MP_runSmokeStreaks(const MP_RisingStreaks& pass);
+int MP_runFireStreaks(const MP_RisingStreaks& pass);

@@ -248,7 +248,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* src, unsigned short
     rs.geometryRow = kRow.geometryRow;
     rs.params = params;
     if (const int status =
-            MP_WithinProgress(0.2f, 1.0f, [&] { return MP_runRisingStreaks(MP_Task_calcPixelSmokeStreaks, rs); });
+            MP_WithinProgress(0.2f, 1.0f, [&] { return MP_runSmokeStreaks(rs); });
         status != MP_SUCCESS)
         return status;
     MP_PrintStageTime(c.stamp, "calc streaks");
@@ -355,7 +355,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* src, unsigned short*
     rs.geometryRow = kRow.geometryRow;
     rs.params = params;
     if (const int status =
-            MP_WithinProgress(0.2f, 1.0f, [&] { return MP_runRisingStreaks(MP_Task_calcPixelFireStreaks, rs); });
+            MP_WithinProgress(0.2f, 1.0f, [&] { return MP_runFireStreaks(rs); });
         status != MP_SUCCESS)
         return status;
     MP_PrintStageTime(c.stamp, "calc streaks");

@@ -12,6 +12,8 @@
 #include "MP_KirlianStreaks.h"
 #include "MP_Params.h"
 #include "MP_RisingStreaks.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
 
 namespace {
 
@@ -270,6 +272,56 @@ TEST(RisingStreaks, ConcurrentTasksLoseNoDepositAndSumAlike)
             EXPECT_EQ(serial->glow, parallel->glow);
         }
     }
+}
+
+TEST(RisingStreaks, ThePassRunnersGiveTheTasksLayerOnAnyNumberOfThreads)
+{
+    // Streaks drift over many small tiles, across their corners and back; the pass runners hand
+    // them on from tile to tile and give the layer of one task over the whole field, bit for bit.
+    const auto field = [](bool fire, bool fixedPoint, int tileColumns, int tileRows) {
+        auto f = std::make_unique<Field>(90, 70, 0.02f, 0.99f, fire);
+        unsigned state = 11;
+        const auto next = [&state] {
+            state = state * 1103515245u + 12345u;
+            return static_cast<unsigned short>(state >> 16);
+        };
+        for (std::size_t i = 0; i < f->gradient.size(); ++i)
+            f->gradient[i] = i % 3 == 1 ? next() : static_cast<unsigned short>(32767 + next() % 601 - 300);
+        for (unsigned short& v : f->image) v = next();
+        for (std::size_t i = 0; i < f->swirl.size(); ++i) f->swirl[i] = 0.02f * std::sin(0.23f * i);
+        f->pass.wind = 0.3f;
+        f->pass.fixedPoint = fixedPoint;
+        f->pass.tileColumns = tileColumns;
+        f->pass.tileRows = tileRows;
+        return f;
+    };
+    struct Case {
+        const char* name;
+        bool fire, fixedPoint;
+        int tileColumns, tileRows;
+    } cases[] = {
+        {"smoke, 8 x 8 tiles", false, true, 8, 8},
+        {"smoke, 5 x 3 tiles", false, true, 5, 3},
+        {"fire, fixed point, 8 x 8 tiles", true, true, 8, 8},
+        {"fire, fixed point, 7 x 5 tiles", true, true, 7, 5},
+        {"fire, float walk, 6 x 4 tiles", true, false, 6, 4},
+        {"fire, one tile", true, true, 128, 128},
+    };
+    const int threads = MP_UI_GetIdealThreadCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto serial = field(c.fire, c.fixedPoint, c.tileColumns, c.tileRows);
+        serial->run(c.fire ? MP_Task_calcPixelFireStreaks : MP_Task_calcPixelSmokeStreaks);
+        ASSERT_GT(serial->total(), 0.0);
+        for (const int n : {1, 3, 8}) {
+            SCOPED_TRACE(n);
+            MP_UI_SetIdealThreadCount(n);
+            auto tiled = field(c.fire, c.fixedPoint, c.tileColumns, c.tileRows);
+            EXPECT_EQ(c.fire ? MP_runFireStreaks(tiled->pass) : MP_runSmokeStreaks(tiled->pass), MP_SUCCESS);
+            EXPECT_EQ(tiled->glow, serial->glow);
+        }
+    }
+    MP_UI_SetIdealThreadCount(threads);
 }
 
 }  // namespace

@@ -202,6 +202,47 @@ TEST_F(SmokeFire, ShapeAreasChooseWhereStreaksStart)
     }
 }
 
+TEST_F(SmokeFire, SmoothingZeroStillSoftensTheSmokeWithFiveWideBoxes)
+{
+    // "Glättung" 0 leaves the gradient data unblurred, yet the density plane is still softened with
+    // kernel size 6 in 3 passes: boxes of 5 pixels. A box of 5 along a row spreads each deposit evenly
+    // over the five classes x mod 5, so smoke that keeps clear of the left and right borders has the
+    // same sum over the columns of every class; pixel-wide streak deposits, or boxes of another width,
+    // do not. The density comes back from black smoke over a bright picture: E = S (1 - sqrt(3 a)).
+    constexpr int W = 100, H = 48;
+    const Image16 noise = TestImages::Noise(W, H, 31);
+    const Image16 picture = TestImages::Generated(W, H, [&](int x, int y) {
+        TestImages::Pixel v = noise.pixel(x, y);
+        for (unsigned short& c : v) c = static_cast<unsigned short>(40000 + c / 3);
+        return v;
+    });
+    auto p = smokeDefaults();
+    p->p[0][0] = 0.0f;  // "Glättung"
+    p->p[2][0] = 0.3f;  // thin smoke: no pixel shows the colour alone
+    p->p[7][2] = p->p[7][3] = p->p[7][4] = 0.0f;
+    const float disc[8] = {1.0f, 0.05f, 0.05f, 0.0f, 0.5f, 1.0f, 0.5f, 0.7f};  // centre (50, 34), radius 5
+    std::copy(disc, disc + 8, p->p[9]);
+    const Outcome r = run(MP_calcPixelSmoke, picture, *p);
+    ASSERT_EQ(r.status, MP_SUCCESS);
+    double classes[5] = {}, total = 0.0, border = 0.0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            double a = 0.0;
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_GT(r.out.at(x, y, c), 0) << x << ", " << y;
+                const double thin = std::max(0.0, 1.0 - double(r.out.at(x, y, c)) / picture.at(x, y, c));
+                a += thin * thin / 9.0;
+            }
+            classes[x % 5] += a;
+            total += a;
+            if (x < 8 || x >= W - 8) border += a;
+        }
+    ASSERT_GT(total, 0.05) << "too little smoke to weigh";
+    EXPECT_LT(border, 1e-4 * total) << "the smoke reaches the borders";
+    // Even to the output's 16-bit steps; boxes of 7 (kernel size 9) are off by 0.4 %, no boxes by 15 %.
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(classes[k], total / 5, 1e-4 * total) << "x mod 5 = " << k;
+}
+
 TEST_F(SmokeFire, ATinyFirePreviewMergesOnceWithTheLayerBlend)
 {
     // Without a glow radius the flames merge once, through the full merge: half the layer opacity
