@@ -596,8 +596,8 @@ TEST_F(ToneMapFramework, FattalLiftsJpegShadowBlocksWithoutColouringThem)
         const char* name;
         Driver driver;
         float radius, intensity, light;
-        double minLift;   // block luminance out / in, at least
-        double maxGrowth; // largest colour jump out / in, at most
+        double minLift;    // block luminance out / in, at least
+        double maxGrowth;  // largest colour jump out / in, at most
     };
     const Case cases[] = {
         {"fattal size-1, intensity 0.7", MP_calcPixelTMfattal, 0.0f, 0.7f, 0.5f, 2.5, 2.0},
