@@ -112,7 +112,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     preset.SetSettingsPath(settingsFolder + "pp_v2_dramatisch.ini");
     ASSERT_TRUE(preset.FromSettings());
     preset.FromSettings(settingsFolder + "pp_v2_natuerlich.ini");
-    ASSERT_EQ(preset.m_vOperators.size(), 7);  // four of the drama preset, three of the natural one
+    ASSERT_EQ(preset.m_vOperators.size(), 8);  // five of the drama preset, three of the natural one
 
     RecordingForwarder env;
     IPostProcessingEnvironment::install(&env);
@@ -130,8 +130,8 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     ASSERT_TRUE(done);
 
     // The stack's order, and each kernel's rows as the preset files hold them.
-    ASSERT_EQ(env.runs.size(), 7u);
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(env.runs.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         const SOperator& op = preset.m_vOperators[i];
         EXPECT_EQ(env.runs[i].kernel, op.m_sKernel.toStdString());
@@ -218,9 +218,12 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
         EXPECT_GE(out.median, input.median);
         EXPECT_GE(out.median, 0.35);
         EXPECT_LE(out.median, 0.60);
-        // The soft-light sigmoid and the colour bands keep less of the range on this scene.
-        const bool soft = file == "pp_v2_weich.ini" || file == "pp_v2_traumfarben.ini";
-        EXPECT_GE(out.spread, soft ? 0.65 : 0.75);
+        // On this scene the drama preset's closing denoise costs a little of the range, and the
+        // soft-light sigmoid and the colour bands keep less of it.
+        double minSpread = 0.75;
+        if (file == "pp_v2_dramatisch.ini") minSpread = 0.72;
+        if (file == "pp_v2_weich.ini" || file == "pp_v2_traumfarben.ini") minSpread = 0.65;
+        EXPECT_GE(out.spread, minSpread);
     }
     buffers.Free();
 }
