@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Picture figures of finished HDR pictures, for tuning the post-processing presets.
 
-usage: preset_figures.py INPUT.hdr SHEET.png NAME=PICTURE [NAME=PICTURE ...]
+usage: preset_figures.py INPUT.hdr NAME=PICTURE [NAME=PICTURE ...]
 
 For each finished PICTURE (8- or 16-bit, the same size as INPUT) one line: its luminance (Rec. 709
 weights on the stored values, 0..1) median, 1st-99th percentile spread, RMS contrast (standard
@@ -9,10 +9,13 @@ deviation), local detail (mean absolute difference to a Gaussian blur of sigma 2
 (standard deviation of that high-pass where the input is flat: the fifth of the pixels with the
 least local variation of the input's log luminance), and colour blotches (8 x 8 blocks whose mean
 chroma differs from a neighbouring block's by more than 0.08 where the input's blocks differ by less
-than 0.02). With a NAME "peer", every other line also gives its local detail and noise as ratios to
-the peer's. SHEET.png: the pictures side by side, labelled (appended below an existing sheet).
+than 0.02; an 8- or 16-bit INPUT is taken as it is, a float one after a global mapping to 0..1 and
+gamma 2.2). With a NAME "peer", every other line also gives its local detail and noise as ratios to
+the peer's; with a NAME "input" (the picture the presets start from), its median is the floor of a
+preset's median ("darker" fails a preset below it). Each preset's line ends with the goals it
+misses, or "goals met": median 0.35-0.60, spread >= 0.75, detail >= 0.8x and noise <= 1.2x the
+peer's, no colour blotch, not darker than the input.
 """
-import os
 import sys
 
 import cv2
@@ -49,22 +52,27 @@ def chroma_jumps(rgb):
 
 
 def main():
-    if len(sys.argv) < 4:
+    if len(sys.argv) < 3:
         print(__doc__)
         return 2
     radiance = cv2.imread(sys.argv[1], cv2.IMREAD_UNCHANGED)
     if radiance is None:
         raise SystemExit("cannot read %s" % sys.argv[1])
-    radiance = radiance[..., ::-1].astype(np.float64)
+    if radiance.dtype.kind == "f":
+        radiance = radiance[..., ::-1].astype(np.float64)
+        # The input's own chroma, on a simple global mapping, as the measure of jumps it already has.
+        display = np.clip(radiance / np.quantile(luminance(radiance), 0.99), 0, 1) ** (1 / 2.2)
+    else:
+        # An 8- or 16-bit input (a merged bracket) is already in display form.
+        radiance = read_picture(sys.argv[1])
+        display = radiance
     log_lum = np.log(luminance(radiance) + 1e-6)
     local = cv2.GaussianBlur(np.abs(log_lum - cv2.GaussianBlur(log_lum, (0, 0), 2)), (0, 0), 4)
     flat = local <= np.quantile(local, 0.2)
-    # The input's own chroma, on a simple global mapping, as the measure of jumps it already has.
-    display = np.clip(radiance / np.quantile(luminance(radiance), 0.99), 0, 1) ** (1 / 2.2)
     input_right, input_down = chroma_jumps(display)
 
     rows = []
-    for item in sys.argv[3:]:
+    for item in sys.argv[2:]:
         name, path = item.split("=", 1)
         rgb = read_picture(path)
         if rgb.shape[:2] != radiance.shape[:2]:
@@ -77,43 +85,32 @@ def main():
                        np.count_nonzero((down > 0.08) & (input_down < 0.02)))
         p1, p50, p99 = np.quantile(y, [0.01, 0.5, 0.99])
         rows.append(dict(name=name, path=path, median=p50, spread=p99 - p1, rms=y.std(),
-                         detail=np.abs(high).mean(), noise=high[flat].std(), blotches=blotches, rgb=rgb))
+                         detail=np.abs(high).mean(), noise=high[flat].std(), blotches=blotches))
 
     peer = next((r for r in rows if r["name"] == "peer"), None)
+    start = next((r for r in rows if r["name"] == "input"), None)
     print("%-24s %7s %7s %7s %8s %8s %7s %7s %9s" % ("picture", "median", "spread", "rms", "detail", "noise",
                                                     "detail/", "noise/", "blotches"))
+    missed_anywhere = 0
     for r in rows:
         d = "%7.2f" % (r["detail"] / peer["detail"]) if peer and peer["detail"] > 0 else "%7s" % "-"
         n = "%7.2f" % (r["noise"] / peer["noise"]) if peer and peer["noise"] > 0 else "%7s" % "-"
-        goals = []
-        if r is not peer:
-            goals = [0.35 <= r["median"] <= 0.60, r["spread"] >= 0.75, r["blotches"] == 0]
+        verdict = ""
+        if r is not peer and r is not start:
+            goals = [("median", 0.35 <= r["median"] <= 0.60), ("spread", r["spread"] >= 0.75),
+                     ("blotches", r["blotches"] == 0)]
             if peer:
-                goals += [r["detail"] >= 0.8 * peer["detail"], r["noise"] <= 1.2 * peer["noise"]]
-        verdict = "" if not goals else ("goals met" if all(goals) else "goals NOT met")
+                goals += [("detail", r["detail"] >= 0.8 * peer["detail"]), ("noise", r["noise"] <= 1.2 * peer["noise"])]
+            if start:
+                goals.append(("darker", r["median"] >= start["median"]))
+            missed = [name for name, met in goals if not met]
+            missed_anywhere += 1 if missed else 0
+            verdict = "goals met" if not missed else "FAIL " + ",".join(missed)
         print("%-24s %7.3f %7.3f %7.3f %8.5f %8.5f %s %s %9d  %s" % (r["name"], r["median"], r["spread"], r["rms"],
                                                                  r["detail"], r["noise"], d, n, r["blotches"],
                                                                  verdict))
+    print("presets missing a goal: %d of %d" % (missed_anywhere, len([r for r in rows if r is not peer and r is not start])))
 
-    # The contact sheet: a row of thumbnails 320 pixels wide, each labelled.
-    thumbs = []
-    for r in rows:
-        rgb = np.clip(r["rgb"], 0, 1)
-        h = int(round(rgb.shape[0] * 320 / rgb.shape[1]))
-        t = cv2.resize((rgb[..., ::-1] * 255).astype(np.uint8), (320, h), interpolation=cv2.INTER_AREA)
-        t = cv2.copyMakeBorder(t, 24, 4, 2, 2, cv2.BORDER_CONSTANT, value=(40, 40, 40))
-        cv2.putText(t, r["name"], (6, 17), cv2.FONT_HERSHEY_SIMPLEX, 0.5, (255, 255, 255), 1, cv2.LINE_AA)
-        thumbs.append(t)
-    height = max(t.shape[0] for t in thumbs)
-    line = np.hstack([cv2.copyMakeBorder(t, 0, height - t.shape[0], 0, 0, cv2.BORDER_CONSTANT, value=(40, 40, 40))
-                      for t in thumbs])
-    sheet_path = sys.argv[2]
-    if os.path.exists(sheet_path):
-        sheet = cv2.imread(sheet_path)
-        width = max(sheet.shape[1], line.shape[1])
-        pad = lambda p: cv2.copyMakeBorder(p, 0, 0, 0, width - p.shape[1], cv2.BORDER_CONSTANT, value=(40, 40, 40))
-        line = np.vstack([pad(sheet), pad(line)])
-    cv2.imwrite(sheet_path, line)
     return 0
 
 

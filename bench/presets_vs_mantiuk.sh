@@ -1,8 +1,9 @@
 #!/bin/bash
 # Figures of the installed post-processing presets beside pfstmo_mantiuk06 (gamma 2.2) on the same
 # radiance maps: for each input one table (bench/preset_figures.py: median, 1st-99th percentile
-# spread, RMS contrast, local detail, flat-area noise, colour blotches, and the goals of the presets)
-# and one row of a contact sheet of every preset and the peer.
+# spread, RMS contrast, local detail, flat-area noise, colour blotches, and per preset the goals it
+# misses) with the input as the presets receive it, and one row of a contact sheet of the peer,
+# the input and every preset.
 #
 #   bench/presets_vs_mantiuk.sh [BUILD_DIR]      (default: $BUILD_DIR, else ./build/release)
 #
@@ -14,8 +15,9 @@
 # Environment: SIZE (default 1024x676) the size every input is scaled to; INPUTS (default: the
 # radiance maps of resources/examples/sources) a list of .hdr or .exr files; PRESETS (default: the
 # build's settings folder) the folder of pp_v2_*.ini files; SHEET (default ./presets_sheet.png) the
-# contact sheet; KEEP=1 keeps the temporary folder. Needs pfstools, pfstmo and python3-opencv (bash
-# scripts/install-deps.sh bench); BRACKETS=1 also python3-numpy and ../shared.
+# contact sheet (ImageMagick's montage, one row per picture); KEEP=1 keeps the temporary folder. Needs
+# pfstools, pfstmo, ImageMagick and python3-opencv (bash scripts/install-deps.sh bench); BRACKETS=1
+# also python3-numpy and ../shared.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -38,7 +40,7 @@ fi
 for program in "${needed[@]}"; do
     [[ -x "$program" ]] || { echo "no $program: build it first" >&2; exit 1; }
 done
-for program in pfsin pfstmo_mantiuk06 pfsgamma pfsout; do
+for program in pfsin pfstmo_mantiuk06 pfsgamma pfsout montage; do
     command -v "$program" >/dev/null || { echo "$program missing: bash scripts/install-deps.sh bench" >&2; exit 1; }
 done
 
@@ -46,19 +48,33 @@ work="$(mktemp -d /tmp/presets_vs_mantiuk.XXXXXX)"
 if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
 rm -f "$sheet"
 
-# One table and sheet row: every preset and the peer on the picture $1 (named $2).
+# A preset without operators: the picture as the presets receive it.
+printf '[General]\nDisplayName=input\n' >"$work/input.ini"
+
+# One table and sheet row: the input, every preset and the peer on the picture $1 (named $2).
 figures() {
     local picture="$1" name="$2"
     pfsin "$picture" 2>/dev/null | pfstmo_mantiuk06 2>/dev/null | pfsgamma -g 2.2 | pfsout "$work/$name.peer.png"
-    local pictures=("peer=$work/$name.peer.png")
+    "$tool" -o "$work/$name.input.tif" "$work/input.ini" "$picture" >/dev/null
+    local pictures=("peer=$work/$name.peer.png" "input=$work/$name.input.tif")
     for preset in "$presets"/pp_v2_*.ini; do
         p="$(basename "${preset%.ini}")"
-        "$tool" -o "$work/$name.$p.tif" "$preset" "$picture" >/dev/null
+        "$tool" -o "$work/$name.$p.tif" "$preset" "$picture" >/dev/null 2>&1
         pictures+=("${p#pp_v2_}=$work/$name.$p.tif")
     done
-    /usr/bin/python3 "$here/preset_figures.py" "$picture" "$sheet" "${pictures[@]}"
+    /usr/bin/python3 "$here/preset_figures.py" "$picture" "${pictures[@]}" | tee -a "$work/figures.txt"
+    # The sheet's row of this picture: 8-bit thumbnails labelled with the picture and the preset.
+    local item
+    for item in "${pictures[@]}"; do
+        sheet_items+=(-label "$name: ${item%%=*}" "${item#*=}")
+    done
+    rows=$((rows + 1))
+    columns=${#pictures[@]}
 }
 
+sheet_items=()
+rows=0
+columns=1
 for input in "${inputs[@]}"; do
     name="$(basename "${input%.*}")"
     echo "== $name ($size)"
@@ -70,8 +86,14 @@ for input in "${inputs[@]}"; do
         mkdir -p "$work/$name.bracket"
         /usr/bin/python3 "$bracket_tool" "$input" "$work/$name.bracket" "${size%x*}" "${size#*x}" -2 0 2 --jpeg \
             --noise 3 >/dev/null
-        "$merge" -q -o "$work/$name.merged.tif" "$work/$name.bracket"/exp_*.jpg >/dev/null
+        "$merge" -q -o "$work/$name.merged.tif" "$work/$name.bracket"/exp_*.jpg >/dev/null 2>&1
         figures "$work/$name.merged.tif" "$name.merged"
     fi
 done
+# Per preset: on how many pictures it meets every goal.
+echo "== goals met, by preset"
+awk '/goals met|FAIL/ { n[$1]++; if ($NF == "met") m[$1]++ }
+     END { for (p in n) printf "%-24s %d of %d\n", p, m[p], n[p] }' "$work/figures.txt" | sort
+montage -depth 8 -font DejaVu-Sans -background '#282828' -fill white -pointsize 14 -geometry 320x+3+3 -tile "${columns}x$rows" \
+    "${sheet_items[@]}" "$sheet"
 echo "contact sheet: $sheet"

@@ -7,6 +7,7 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +63,31 @@ std::vector<std::string> makeBracket(const fs::path& out)
     return {(out / "exp_0_-3.0.tif").string(), (out / "exp_1_+0.0.tif").string(), (out / "exp_2_+3.0.tif").string()};
 }
 
+// The bracket merged into its full-size result as the program merges it.
+void mergeFullSize(CExposureSeries& series, const std::vector<std::string>& files)
+{
+    COptions::getInstance()->m_bPreviewBuffer = false;
+    series.m_sKernelName = "MP_calcPixelFastHDRentropy";
+    series.m_afParameters[3][0] = 0.5f;
+    series.m_afParameters[4][0] = 0.2f;
+    QVector<SExposure> list;
+    for (const std::string& f : files) list.append({QString::fromStdString(f), nullptr, -1.0f});
+    series.AddSeries(list);
+}
+
+struct Tones {
+    double median, spread;  // Rec. 709 luminance 0..1: median, 1st to 99th percentile
+};
+
+Tones tonesOf(const unsigned short* rgb, std::size_t pixels)
+{
+    std::vector<double> y(pixels);
+    for (std::size_t i = 0; i < pixels; ++i)
+        y[i] = (0.2126 * rgb[3 * i] + 0.7152 * rgb[3 * i + 1] + 0.0722 * rgb[3 * i + 2]) / 65535.0;
+    std::sort(y.begin(), y.end());
+    return {y[pixels / 2], y[pixels * 99 / 100] - y[pixels / 100]};
+}
+
 }  // namespace
 
 TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
@@ -74,14 +100,8 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     for (const std::string& f : files) ASSERT_TRUE(fs::exists(f)) << f;
 
     ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
-    COptions::getInstance()->m_bPreviewBuffer = false;  // merge the full-size result
     CExposureSeries series;
-    series.m_sKernelName = "MP_calcPixelFastHDRentropy";
-    series.m_afParameters[3][0] = 0.5f;
-    series.m_afParameters[4][0] = 0.2f;
-    QVector<SExposure> list;
-    for (const std::string& f : files) list.append({QString::fromStdString(f), nullptr, -1.0f});
-    series.AddSeries(list);
+    mergeFullSize(series, files);
     ASSERT_EQ(series.Count(), 3);
     ASSERT_NE(series.m_pusBuffer, nullptr);
     const QSize size(static_cast<int>(series.m_uiWidth), static_cast<int>(series.m_uiHeight));
@@ -92,7 +112,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     preset.SetSettingsPath(settingsFolder + "pp_v2_dramatisch.ini");
     ASSERT_TRUE(preset.FromSettings());
     preset.FromSettings(settingsFolder + "pp_v2_natuerlich.ini");
-    ASSERT_EQ(preset.m_vOperators.size(), 3);
+    ASSERT_EQ(preset.m_vOperators.size(), 8);  // five of the drama preset, three of the natural one
 
     RecordingForwarder env;
     IPostProcessingEnvironment::install(&env);
@@ -110,8 +130,8 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     ASSERT_TRUE(done);
 
     // The stack's order, and each kernel's rows as the preset files hold them.
-    ASSERT_EQ(env.runs.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(env.runs.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         const SOperator& op = preset.m_vOperators[i];
         EXPECT_EQ(env.runs[i].kernel, op.m_sKernel.toStdString());
@@ -139,9 +159,9 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     }
     std::sort(luminance.begin(), luminance.end());
     EXPECT_GT(changed, merged.size() / 6);
-    // The iterative contrast's soft-detail gain (1 - s + s sqrt(L / m)) leaves the 1st to 99th
-    // percentile about 29,300 apart on this bracket.
-    EXPECT_GT(luminance[luminance.size() * 99 / 100] - luminance[luminance.size() / 100], 25000);
+    // The presets end in a black and white point and a percentile stretch: the 1st to 99th
+    // percentile lie about 54,400 apart on this bracket, at least three quarters of the range.
+    EXPECT_GT(luminance[luminance.size() * 99 / 100] - luminance[luminance.size() / 100], 49151);
 
     // Written as a 16-bit file and read back.
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, size.width(), size.height());
@@ -160,6 +180,51 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(int(FreeImage_GetWidth(back)), size.width());
     FreeImage_Unload(back);
+    buffers.Free();
+}
+
+// Every shipped preset finishes a merged bracket at a usable level: not darker than the merged
+// result, its median in the middle of the range and most of the range in use. (The tone mappers
+// alone left this bracket at medians of 0.33 to 0.41 and spreads of 0.54 to 0.76.)
+TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
+{
+    BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
+    ModelTest::InitEngine();
+    TestSupport::TempDir dir;
+    const std::vector<std::string> files = makeBracket(dir.path());
+    ASSERT_EQ(files.size(), 3u) << "make_bracket.py needs python3-numpy and python3-opencv";
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    CExposureSeries series;
+    mergeFullSize(series, files);
+    ASSERT_NE(series.m_pusBuffer, nullptr);
+    const QSize size(static_cast<int>(series.m_uiWidth), static_cast<int>(series.m_uiHeight));
+    const std::size_t pixels = std::size_t(size.width()) * size.height();
+    CPostProcessingBuffers buffers;
+    ASSERT_TRUE(buffers.Init(series.m_pusBuffer, size, size, false));
+    const std::vector<unsigned short> merged(buffers.Buffer(false), buffers.Buffer(false) + pixels * 3);
+    const Tones input = tonesOf(merged.data(), pixels);
+
+    const QDir folder(QString(BRELVIO_DATA_DIR) + "/settings");
+    const QStringList presets = folder.entryList({"pp_v2_*.ini"}, QDir::Files);
+    ASSERT_GE(presets.size(), 9);
+    for (const QString& file : presets) {
+        SCOPED_TRACE(file.toStdString());
+        CPostProcessing preset;
+        preset.SetSettingsPath(folder.filePath(file));
+        ASSERT_TRUE(preset.FromSettings());
+        std::copy(merged.begin(), merged.end(), buffers.Buffer(false));
+        ASSERT_TRUE(preset.Process(buffers, size.width(), size.height(), false));
+        const Tones out = tonesOf(buffers.Buffer(false), pixels);
+        EXPECT_GE(out.median, input.median);
+        EXPECT_GE(out.median, 0.35);
+        EXPECT_LE(out.median, 0.60);
+        // On this scene the drama preset's closing denoise costs a little of the range, and the
+        // soft-light sigmoid and the colour bands keep less of it.
+        double minSpread = 0.75;
+        if (file == "pp_v2_dramatisch.ini") minSpread = 0.72;
+        if (file == "pp_v2_weich.ini" || file == "pp_v2_traumfarben.ini") minSpread = 0.65;
+        EXPECT_GE(out.spread, minSpread);
+    }
     buffers.Free();
 }
 

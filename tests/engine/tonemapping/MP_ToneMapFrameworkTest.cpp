@@ -23,6 +23,7 @@
 #include "MP_ToneMapFattal.h"
 #include "MP_ToneMapFramework.h"
 #include "MP_ToneMapGradient.h"
+#include "MP_ToneMapIterative.h"
 #include "MP_ToneMapMean.h"
 #include "TestImages.h"
 
@@ -190,6 +191,17 @@ double gainTimes(double g, const double* t, double* n)
     for (int k = 0; k < 3; ++k) n[k] = g * t[k];
     return g;
 }
+// The Fattal gain: where it lifts (g > 1) the luminance l takes all of it and the colour offset
+// t - l only g^(l / (l + 0.01)), so the colour of near-black pixels is not blown up.
+void liftTimes(double g, const RefPixel& p, double* n)
+{
+    if (!(g > 1) || !(p.l > 0)) {
+        gainTimes(g, p.t, n);
+        return;
+    }
+    const double k = std::pow(g, p.l / (p.l + 0.01));
+    for (int c = 0; c < 3; ++c) n[c] = g * p.l + k * (p.t[c] - p.l);
+}
 double norm(const double* t) { return std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2] + 0.001); }
 
 struct MemberCase {
@@ -284,7 +296,7 @@ std::vector<MemberCase> memberCases(float p1)
                      MP_calcPixelTMfattal,
                      {false, true, e,
                       [e](const RefPixel& p, double* n) {
-                          gainTimes(p.M > 0 ? (1 - e) + e * std::pow(e / p.M, 0.95 - p.A) : 1 - e, p.t, n);
+                          liftTimes(p.M > 0 ? (1 - e) + e * std::pow(e / p.M, 0.95 - p.A) : 1 - e, p, n);
                       }},
                      3});
     return cases;
@@ -520,3 +532,93 @@ TEST_F(ToneMapFramework, AtriumUsesTheOutputRange)
 }
 
 }  // namespace
+
+namespace {
+
+// 8 x 8 blocks in the shadows as a JPEG leaves them: neutral blocks beside blocks one 8-bit level
+// greener or redder, all near black.
+Picture jpegShadowBlocks(int bw, int bh)
+{
+    const int levels[4][3] = {{3, 3, 3}, {2, 3, 2}, {3, 3, 2}, {3, 2, 3}};
+    Picture p(static_cast<size_t>(bw) * 8 * bh * 8 * 3);
+    for (int y = 0; y < bh * 8; ++y)
+        for (int x = 0; x < bw * 8; ++x) {
+            const int* v = levels[(x / 8 + 3 * (y / 8)) % 4];
+            for (int c = 0; c < 3; ++c) p[(size_t(y) * bw * 8 + x) * 3 + c] = static_cast<unsigned short>(v[c] * 257);
+        }
+    return p;
+}
+
+struct BlockMeans {
+    std::vector<double> Y, cb, cr;  // per block: luminance and the two colour offsets
+};
+
+BlockMeans blockMeans(const Picture& p, int bw, int bh, const MP_Params& P)
+{
+    BlockMeans m;
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            double r = 0, g = 0, b = 0;
+            for (int y = by * 8; y < by * 8 + 8; ++y)
+                for (int x = bx * 8; x < bx * 8 + 8; ++x) {
+                    const unsigned short* q = &p[(size_t(y) * bw * 8 + x) * 3];
+                    r += q[0] / 65535.0 / 64, g += q[1] / 65535.0 / 64, b += q[2] / 65535.0 / 64;
+                }
+            const double Y = P.lumr * r + P.lumg * g + P.lumb * b;
+            m.Y.push_back(Y);
+            m.cb.push_back(b - Y);
+            m.cr.push_back(r - Y);
+        }
+    return m;
+}
+
+// The largest colour jump between blocks side by side or one above the other.
+double largestJump(const BlockMeans& m, int bw, int bh)
+{
+    double largest = 0;
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            const int i = by * bw + bx;
+            for (int j : {bx + 1 < bw ? i + 1 : -1, by + 1 < bh ? i + bw : -1})
+                if (j >= 0) largest = std::max(largest, std::hypot(m.cb[i] - m.cb[j], m.cr[i] - m.cr[j]));
+        }
+    return largest;
+}
+
+}  // namespace
+
+// The Fattal gain lifts near-black regions many times over; lifting each JPEG block's colour
+// offset with them turned the blocks into green and magenta patches. The shadows must still be
+// lifted (by 3 to 5 times here), but the blocks' colour jumps may grow only a little.
+TEST_F(ToneMapFramework, FattalLiftsJpegShadowBlocksWithoutColouringThem)
+{
+    struct Case {
+        const char* name;
+        Driver driver;
+        float radius, intensity, light;
+        double minLift;    // block luminance out / in, at least
+        double maxGrowth;  // largest colour jump out / in, at most
+    };
+    const Case cases[] = {
+        {"fattal size-1, intensity 0.7", MP_calcPixelTMfattal, 0.0f, 0.7f, 0.5f, 2.5, 2.0},
+        {"fattal size-1, intensity 1", MP_calcPixelTMfattal, 0.0f, 1.0f, 0.25f, 2.5, 2.0},
+        {"fattal general window", MP_calcPixelTMfattal, 0.02f, 0.7f, 0.5f, 2.5, 2.0},
+        {"iterative contrast", MP_calcPixelTMitercontrast, 0.0f, 0.35f, 0.2f, 1.5, 2.0},
+    };
+    constexpr int bw = 6, bh = 4;
+    const Picture src = jpegShadowBlocks(bw, bh);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto P = record(c.radius, c.intensity, c.light);
+        for (int k = 0; k < 6; ++k) P->p[5][2 * k + 1] = 1.0f;  // the whole effect everywhere
+        Picture out(src.size(), 0);
+        ASSERT_EQ(c.driver(bw * 8, bh * 8, const_cast<unsigned short*>(src.data()), out.data(), 6, 6, P.get()),
+                  MP_SUCCESS);
+        const BlockMeans in = blockMeans(src, bw, bh, *P), res = blockMeans(out, bw, bh, *P);
+        double lift = 1e9;
+        for (size_t i = 0; i < in.Y.size(); ++i) lift = std::min(lift, res.Y[i] / in.Y[i]);
+        const double growth = largestJump(res, bw, bh) / largestJump(in, bw, bh);
+        EXPECT_GE(lift, c.minLift);
+        EXPECT_LE(growth, c.maxGrowth);
+    }
+}
