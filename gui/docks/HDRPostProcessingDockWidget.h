@@ -317,6 +317,11 @@ private:
     CPanelSection* addPanelSection(const char* title, const char* toolTipKey, bool variantsButton, bool shown);
     // A panel change: the post-processing again, with the preset previews stopped around it when previews is set.
     void panelChanged(bool previews);
+    // The frame of a retouch window: the result brought to the size the window works on (full size or
+    // preview) and the preset previews paused while it is open; afterwards the buffer size goes back and
+    // the result is computed again. open shows the window and says whether it was confirmed; the preset
+    // is marked changed when it was, or always with markAlways.
+    void runRetouchWindow(bool fullSize, bool markAlways, const std::function<bool()>& open);
     void structureChanged(const SStructureHandOver& data);
     void greyScaleChanged(float hue, float intensity);
     void filmTypeChosen(int index);

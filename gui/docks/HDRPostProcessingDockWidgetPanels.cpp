@@ -323,6 +323,30 @@ void HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked()
     UpdatePostProcessing(true, true);
 }
 
+void HDRPostProcessingDockWidget::runRetouchWindow(bool fullSize, bool markAlways, const std::function<bool()>& open)
+{
+    IPostProcessingDockHost& h = host();
+    const bool preview = h.PreviewMode();
+    if (preview == fullSize)
+        h.TogglePreviewMode();
+    else
+        UpdatePostProcessing(true, true);
+    h.ProcessEvents();
+    const bool presets = h.PresetsShown();
+    if (presets) h.StopAllPreviews();
+    const bool confirmed = open();
+    CPostProcessing* preset = CurrentPostProcessing();
+    if ((confirmed || markAlways) && preset) {
+        preset->m_bRecalcRequested = true;
+        preset->m_bParametersChanged = true;
+    }
+    if (h.PreviewMode() == preview)
+        UpdatePostProcessing(false, false);
+    else
+        h.TogglePreviewMode();
+    if (presets) h.CreateAllPreviews();
+}
+
 void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
 {
     IPostProcessingDockHost& h = host();
@@ -333,30 +357,16 @@ void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
     const int stencilMode = CEngineState::StencilCopyMode();
     CEngineState::SetSelectiveCalcMode(0);
     CEngineState::SetStencilCopyMode(0);
-    const bool preview = h.PreviewMode();
-    if (preview)
-        h.TogglePreviewMode();
-    else
-        UpdatePostProcessing(true, true);
-    h.ProcessEvents();
-    const bool presets = h.PresetsShown();
-    if (presets) h.StopAllPreviews();
-    CEngineState::SetSelectiveCalcMode(selectiveMode);
-    h.RunSelectivePainter();
-    CEngineState::SetStencilCopyMode(stencilMode);
-    m_pSelectivePainterSection->ActiveButton()->setChecked(true);
-    SetSelectiveCalcModefromButton();
-    // Confirmed or not, the buffer size goes back and the result is computed with the painting and the
-    // stencils again: the view would otherwise keep the result the window was shown on.
-    if (CPostProcessing* preset = CurrentPostProcessing()) {
-        preset->m_bRecalcRequested = true;
-        preset->m_bParametersChanged = true;
-    }
-    if (h.PreviewMode() == preview)
-        UpdatePostProcessing(false, false);
-    else
-        h.TogglePreviewMode();
-    if (presets) h.CreateAllPreviews();
+    // Confirmed or not, the result is computed with the painting and the stencils again: the view would
+    // otherwise keep the result the window was shown on.
+    runRetouchWindow(true, true, [&] {
+        CEngineState::SetSelectiveCalcMode(selectiveMode);
+        const bool confirmed = h.RunSelectivePainter();
+        CEngineState::SetStencilCopyMode(stencilMode);
+        m_pSelectivePainterSection->ActiveButton()->setChecked(true);
+        SetSelectiveCalcModefromButton();
+        return confirmed;
+    });
 }
 
 void HDRPostProcessingDockWidget::stencilActiveButtonClicked()
@@ -370,33 +380,17 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
     IPostProcessingDockHost& h = host();
     if (m_session.Options().m_bAutoUndoStencil) h.StoreUndoPoint();
     h.CountUsage(QStringLiteral("m_iStencilWindowOpened"));
-    // The window works on the preview-size result without stencils.
+    // The window works on the preview-size result without stencils. Also without a confirmation the
+    // buffer size goes back and the result is computed with the stencils again.
     const int stencilMode = CEngineState::StencilCopyMode();
     CEngineState::SetStencilCopyMode(0);
-    const bool preview = h.PreviewMode();
-    if (preview)
-        UpdatePostProcessing(true, true);
-    else
-        h.TogglePreviewMode();
-    h.ProcessEvents();
-    const bool presets = h.PresetsShown();
-    if (presets) h.StopAllPreviews();
-    CEngineState::SetStencilCopyMode(stencilMode);
-    const bool confirmed = h.RunStencilWindow();
-    m_pStencilSection->ActiveButton()->setChecked(true);
-    SetStencilActiveModefromButton();
-    // Also without a confirmation the buffer size goes back and the result is computed with the stencils again:
-    // the view would otherwise keep the result the window was shown on.
-    CPostProcessing* preset = CurrentPostProcessing();
-    if (confirmed && preset) {
-        preset->m_bRecalcRequested = true;
-        preset->m_bParametersChanged = true;
-    }
-    if (h.PreviewMode() == preview)
-        UpdatePostProcessing(false, false);
-    else
-        h.TogglePreviewMode();
-    if (presets) h.CreateAllPreviews();
+    runRetouchWindow(false, false, [&] {
+        CEngineState::SetStencilCopyMode(stencilMode);
+        const bool confirmed = h.RunStencilWindow();
+        m_pStencilSection->ActiveButton()->setChecked(true);
+        SetStencilActiveModefromButton();
+        return confirmed;
+    });
 }
 
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() { m_pExpertInfoSection->RecalcExpertInfoArea(); }
