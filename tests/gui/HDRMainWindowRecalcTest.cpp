@@ -38,6 +38,7 @@
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
+#include "SRawModuleData.h"
 #include "ScopedMainWindow.h"
 #include "TestSupport.h"
 
@@ -596,20 +597,22 @@ TEST_F(Recalc, AGeometryRefreshRecalculatesTheShownResultFromTheNewMerge)
     ASSERT_EQ(m_window->ShownPostProcessing(), shown);
     ASSERT_FALSE(shown->m_bParametersChanged);
     const QImage before = m_preview->Pixmap().toImage();
-
-    // The exposures change as a RAW adjustment changes them; no parameter of the preset changes.
-    for (CExposure* e : m_series->m_vExposures) {
-        const std::size_t samples = std::size_t(e->m_uiWidth) * e->m_uiHeight * 3;
-        for (std::size_t i = 0; e->m_pusBuffer && i < samples; i += 3) e->m_pusBuffer[i] = 0;  // no red
-    }
-    m_window->geometryClicked();
-    ASSERT_EQ(m_window->ShownPostProcessing(), shown);
-    EXPECT_FALSE(shown->m_bRecalcRequested);
-
-    // The shown result is the preset run afresh on the new merge.
     int w = 0, h = 0;
     const unsigned short* merged = m_window->GetActualHDRBuffer(&w, &h);
+    const unsigned long long oldMerge = checksum(merged, w, h);
+
+    // A warmer white balance applied from the RAW adjustment: the exposures change, no parameter
+    // of the preset does.
+    MP_RAWADJUST_DATA warmer = SRawModuleData::Neutral();
+    SRawModuleData::Set(warmer, SRawModuleData::eWHITEBALANCE_TEMPERATURE, 0.7f);
+    m_window->UpdateRAWAdjust(warmer);
+    ASSERT_EQ(m_window->ShownPostProcessing(), shown);
+    EXPECT_FALSE(shown->m_bRecalcRequested);
+    merged = m_window->GetActualHDRBuffer(&w, &h);
     ASSERT_NE(merged, nullptr);
+    ASSERT_NE(checksum(merged, w, h), oldMerge) << "the adjustment left the merge as it was";
+
+    // The shown result is the preset run afresh on the new merge.
     CPostProcessingBuffers fresh;
     ASSERT_TRUE(fresh.Init(merged, QSize(w, h), QSize(w, h), false));
     ASSERT_TRUE(shown->Process(fresh, m_series->m_uiWidth, m_series->m_uiHeight, false));
