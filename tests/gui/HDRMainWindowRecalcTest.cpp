@@ -26,6 +26,7 @@
 #include "CExposureDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
 #include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRPresetTimerStopHelper.h"
@@ -37,6 +38,7 @@
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
+#include "SRawModuleData.h"
 #include "ScopedMainWindow.h"
 #include "TestSupport.h"
 
@@ -584,19 +586,42 @@ TEST_F(Recalc, TileClicksRecalculateTheAppliedPresetOnlyWhenForced)
 
 TEST_F(Recalc, AGeometryRefreshRecalculatesTheShownResultFromTheNewMerge)
 {
-    CPostProcessing applied;
+    // The preset shown is the clicked tile's, so restarting the previews after the refresh leaves
+    // it as it is: only the refresh itself can bring its result up to date.
+    auto* presets = Registered<HDRPresetsDockWidget>(m_window, CWindowRegistry::ePresetsDock);
     Part(m_window, "postProcessingAct")->trigger();
-    m_window->updatePostProcessing(&applied, nullptr);
+    ASSERT_GE(presets->Tiles().size(), 2);
+    HDRPresetGroupBox* tile = presets->Tiles()[1];
+    presets->LabelClicked(tile);
+    CPostProcessing* shown = tile->m_pPostProcessing;
+    ASSERT_EQ(m_window->ShownPostProcessing(), shown);
+    ASSERT_FALSE(shown->m_bParametersChanged);
     const QImage before = m_preview->Pixmap().toImage();
-    // The exposures change as a RAW adjustment changes them: no parameter of the shown preset
-    // changed, yet its result came from the previous merge.
-    for (CExposure* e : m_series->m_vExposures) {
-        const std::size_t samples = std::size_t(e->m_uiWidth) * e->m_uiHeight * 3;
-        for (std::size_t i = 0; e->m_pusBuffer && i < samples; i += 3) e->m_pusBuffer[i] = 0;  // no red
-    }
-    m_window->geometryClicked();
-    EXPECT_NE(m_preview->Pixmap().toImage(), before);
-    EXPECT_FALSE(applied.m_bRecalcRequested);
+    int w = 0, h = 0;
+    const unsigned short* merged = m_window->GetActualHDRBuffer(&w, &h);
+    const unsigned long long oldMerge = checksum(merged, w, h);
+
+    // A warmer white balance applied from the RAW adjustment: the exposures change, no parameter
+    // of the preset does.
+    MP_RAWADJUST_DATA warmer = SRawModuleData::Neutral();
+    SRawModuleData::Set(warmer, SRawModuleData::eWHITEBALANCE_TEMPERATURE, 0.7f);
+    m_window->UpdateRAWAdjust(warmer);
+    ASSERT_EQ(m_window->ShownPostProcessing(), shown);
+    EXPECT_FALSE(shown->m_bRecalcRequested);
+    merged = m_window->GetActualHDRBuffer(&w, &h);
+    ASSERT_NE(merged, nullptr);
+    ASSERT_NE(checksum(merged, w, h), oldMerge) << "the adjustment left the merge as it was";
+
+    // The shown result is the preset run afresh on the new merge.
+    CPostProcessingBuffers fresh;
+    ASSERT_TRUE(fresh.Init(merged, QSize(w, h), QSize(w, h), false));
+    ASSERT_TRUE(shown->Process(fresh, m_series->m_uiWidth, m_series->m_uiHeight, false));
+    int rw = 0, rh = 0;
+    const unsigned short* result = m_window->GetActualPPBuffer(&rw, &rh);
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(QSize(rw, rh), QSize(w, h));
+    EXPECT_EQ(checksum(result, rw, rh), checksum(fresh.Buffer(false), w, h));
+    EXPECT_FALSE(m_preview->Pixmap().toImage() == before) << "the central picture still shows the old merge";
 }
 
 TEST_F(Recalc, CompareViewIsRefreshedOnlyFromTheGuiThread)
