@@ -72,11 +72,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(deviceReady()) << "no usable OpenCL CPU device (PoCL)";
-        m_force = MP_UI_GetCalcForceMode();
-        m_budget = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        m_adaptive = MP_UI_GetAdaptiveLumPerPixelMode();
-        m_multiple = MP_UI_GetTonemappingMultipleMode();
-        m_iterations = MP_UI_GetTM3dIterations();
+        // The program's settings guard puts every engine setting changed here back after the test.
         MP_UI_SetAdaptiveLumPerPixelMode(0);
         MP_UI_SetTonemappingMultipleMode(0);
         MP_UI_SetTM3dIterations(0);
@@ -89,11 +85,6 @@ protected:
     {
         IPostProcessingEnvironment::install(nullptr);
         buffers.Free();
-        MP_UI_SetCalcForceMode(m_force);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, m_budget);
-        MP_UI_SetAdaptiveLumPerPixelMode(m_adaptive);
-        MP_UI_SetTonemappingMultipleMode(m_multiple);
-        MP_UI_SetTM3dIterations(m_iterations);
     }
 
     // The stack over the picture at full size, on the device where the rows allow (or all on the
@@ -117,10 +108,6 @@ protected:
     FlagRecorder m_env;
     const std::vector<unsigned short> m_picture = makePicture(kWidth, kHeight, 11);
     CPostProcessingBuffers buffers;
-
-private:
-    int m_force = 0, m_adaptive = 0, m_multiple = 0, m_iterations = 0;
-    double m_budget = 0.0;
 };
 
 }  // namespace

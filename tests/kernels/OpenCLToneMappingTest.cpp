@@ -3,13 +3,13 @@
 // The two paths compute the same operator in different ways (device: float luminances, per-sample
 // spatial weight exp(-(dx^2 + dy^2) / r^2), direct curves; CPU: 14-bit luminance plane, flat or
 // wider Gaussian weights, 65,536-entry tables), so they are compared within stated tolerances.
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "MP_DrawPrimitives.h"
 #include "OpenCLTestSupport.h"
 
 using namespace OpenCLTest;
@@ -71,28 +71,13 @@ protected:
     {
         ASSERT_TRUE(deviceReady()) << "no usable OpenCL CPU device (PoCL)";
         MP_UI_SetCalculationQuality(0.5f);
-        m_exponent = MP_UI_GetTMEdgeProtectExponent();
-        m_slider = MP_UI_GetTMEdgeProtectExponentSlider();
     }
-    void TearDown() override
-    {
-        MP_UI_SetTMEdgeProtectExponent(m_exponent);
-        MP_UI_SetTMEdgeProtectExponentSliderValue(m_slider);
-    }
-    static void setEdgeProtection(float v)
-    {
-        MP_UI_SetTMEdgeProtectExponent(1.0f - 0.7f * std::pow(v, 0.4f));
-        MP_UI_SetTMEdgeProtectExponentSliderValue(v);
-    }
-
-private:
-    float m_exponent = 0.0f, m_slider = 0.0f;
 };
 
 TEST_P(OpenCLToneMapping, DeviceMatchesCpuTwinWholeAndInStripes)
 {
     const ToneCase& c = GetParam();
-    setEdgeProtection(c.edgeSlider);
+    MP_UI_SetTMEdgeProtectExponentBySliderValue(c.edgeSlider);  // the settings guard puts it back
     const std::vector<unsigned short> picture = makePicture(kWidth, kHeight, 5);
     const MP_Params params = toneParams(c);
     const KernelRun cpu = runKernel(c.name, kWidth, kHeight, picture, 6, params, Path::CPU);
@@ -114,13 +99,40 @@ TEST_P(OpenCLToneMapping, DeviceMatchesCpuTwinWholeAndInStripes)
     // The operator changed the picture; outside the shape area (the first rows) it kept every
     // source value exactly.
     EXPECT_GT(compare(picture, whole.pixels).count, picture.size() / (c.shape ? 10 : 2));
-    if (c.shape)
+    if (c.shape) {
         for (size_t i = 0; i < static_cast<size_t>(kWidth) * 3 * 50; ++i)
             ASSERT_EQ(whole.pixels[i], picture[i]) << "sample " << i << " outside the shape area";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLToneMapping, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<ToneCase>& info) { return info.param.label; });
+
+// The engine and the device are started once per process, and every test, the first or a later
+// one, runs on that state: the equal luminance weights and gamma 2.2 of the started engine (not the
+// weights and gamma an engine never started holds) and the measured device budget. The same case
+// run alone under ctest and after others in one run then gives the same pixels.
+class OpenCLEngineStart : public testing::TestWithParam<int> {};
+
+TEST_P(OpenCLEngineStart, EveryTestRunsOnTheStartedEngine)
+{
+    ASSERT_TRUE(deviceReady()) << "no usable OpenCL CPU device (PoCL)";
+    float started[3] = {0.0f, 0.0f, 0.0f}, current[3];
+    MP_UI_GetLuminanzConvFromType(1, &started[0], &started[1], &started[2]);
+    MP_UI_GetLuminanzConvRGB(&current[0], &current[1], &current[2]);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(current[k], started[k], 2e-4f) << "weight " << k;  // 0.3334 for green
+    EXPECT_FLOAT_EQ(MP_UI_GetHDRGammaValue(), 2.2f);
+    EXPECT_EQ(MP_UI_GetTMEdgeProtectExponentSlider(), 0.0f);
+    EXPECT_GT(measuredBudget(), 0.0);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), measuredBudget());
+    // What a test changes is gone for the next one.
+    MP_UI_SetLuminanzConv(2);
+    MP_UI_SetHDRGammaValue(1.0f);
+    MP_UI_SetTMEdgeProtectExponentSliderValue(0.6f);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Twice, OpenCLEngineStart, testing::Values(1, 2));
 
 // A black neighbourhood has the local mean 0: the device's log2(1 + M) divisor is floored like the
 // CPU's table, so black stays exactly black instead of becoming 0 * infinity.

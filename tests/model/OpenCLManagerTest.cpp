@@ -71,9 +71,8 @@ protected:
     }
     void TearDown() override
     {
+        // The engine settings changed here and by the tests are put back by the program's settings guard.
         OpenCLManager::getInstance()->releaseSlotBuffers();
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, measuredBudget());
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         OpenCLManager::setKernelSourcePath(QString::fromLatin1(":/kernels/MP_calc.cl"));
     }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "MP_Settings.h"
@@ -26,10 +27,17 @@ EngineSettingsGuard::EngineSettingsGuard()
       m_calcForce(MP_UI_GetCalcForceMode()),
       m_previewScaleMode(MP_UI_GetPreviewScaleMode()),
       m_saveTimeline(MP_UI_GetSaveTimeLineMode()),
+      m_toneMultiple(MP_UI_GetTonemappingMultipleMode()),
+      m_tone3dIterations(MP_UI_GetTM3dIterations()),
+      m_filmTypeAfterPP(MP_UI_GetFilmTypeAfterPPMode()),
       m_quality(MP_UI_GetCalculationQuality()),
       m_gamma(MP_UI_GetHDRGammaValue()),
       m_fusionMultiplier(MP_UI_GetIntegralHDRMultiplier()),
-      m_previewSize(MP_UI_GetPreviewSize())
+      m_previewSize(MP_UI_GetPreviewSize()),
+      m_edgeExponent(MP_UI_GetTMEdgeProtectExponent()),
+      m_edgeSlider(MP_UI_GetTMEdgeProtectExponentSlider()),
+      m_cpuDeviceBudget(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU)),
+      m_gpuDeviceBudget(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU))
 {
     MP_UI_GetLuminanzConvRGB(&m_lum[0], &m_lum[1], &m_lum[2]);
 }
@@ -60,6 +68,14 @@ EngineSettingsGuard::~EngineSettingsGuard()
     restore(MP_UI_GetPreviewScaleMode, MP_UI_SetPreviewScaleMode, m_previewScaleMode);
     restore(MP_UI_GetSaveTimeLineMode, MP_UI_SetSaveTimeLineMode, m_saveTimeline);
     restore(MP_UI_GetPreviewSize, MP_UI_SetPreviewSize, m_previewSize);
+    restore(MP_UI_GetTonemappingMultipleMode, MP_UI_SetTonemappingMultipleMode, m_toneMultiple);
+    restore(MP_UI_GetTM3dIterations, MP_UI_SetTM3dIterations, m_tone3dIterations);
+    restore(MP_UI_GetFilmTypeAfterPPMode, MP_UI_SetFilmTypeAfterPPMode, m_filmTypeAfterPP);
+    restore(MP_UI_GetTMEdgeProtectExponent, MP_UI_SetTMEdgeProtectExponent, m_edgeExponent);
+    restore(MP_UI_GetTMEdgeProtectExponentSlider, MP_UI_SetTMEdgeProtectExponentSliderValue, m_edgeSlider);
+    for (const auto& [mode, bytes] :
+         {std::pair{MP_CALCMODE_OPENCL_CPU, m_cpuDeviceBudget}, std::pair{MP_CALCMODE_OPENCL_GPU, m_gpuDeviceBudget}})
+        if (MP_UI_GetMaxMemAllocSize(mode) != bytes) MP_UI_SetMaxMemAllocSize(mode, bytes);
     float lum[3];
     MP_UI_GetLuminanzConvRGB(&lum[0], &lum[1], &lum[2]);
     if (lum[0] != m_lum[0] || lum[1] != m_lum[1] || lum[2] != m_lum[2])

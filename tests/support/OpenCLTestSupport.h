@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the OpenCL test suites: one OpenCL CPU device (PoCL in CI) initialised once per test
-// process, pictures, and runs of a kernel on the CPU code, on the device over the whole picture
-// and on the device in 500-row stripes.
+// process before its first suite, pictures, and runs of a kernel on the CPU code, on the device
+// over the whole picture and on the device in 500-row stripes.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +42,20 @@ inline double measuredBudget()
     static const double budget = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
     return budget;
 }
+
+// Starts the engine and the device before the first suite. Every test and suite runs inside a
+// settings guard (EngineSettingsGuard.h); a start inside the first test's guard would be undone when
+// that test ends, and every later test would run on the settings of an engine never started (other
+// luminance weights and gamma, no device budget) while a test run alone gets the started ones.
+class DeviceStart : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (deviceReady()) measuredBudget();  // the budget before any test sets its own
+    }
+};
+
+inline const bool kDeviceStartRegistered = (testing::AddGlobalTestEnvironment(new DeviceStart), true);
 
 // A picture with smooth gradients, texture, saturated colours, black and white pixels.
 inline std::vector<unsigned short> makePicture(int width, int height, unsigned seed = 1)
