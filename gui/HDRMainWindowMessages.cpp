@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <iostream>
 
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CMessagePaths.h"
 #include "COptionsStore.h"
@@ -55,7 +56,7 @@ bool HDRMainWindow::refusedInFilterMode(int code)
 
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
-    d->m_sImportApplication = application;
+    d->m_pSession->HandOver().SetImportApplication(application);
     if (d->m_pHDROperatorDock) d->m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
     if (d->m_pPostProcessingDockWidget)
         d->m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
@@ -152,9 +153,8 @@ bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
     log(kDashes);
     pushToFront();
 
-    // Filter data are taken only at start-up, when the plug-in has started a program of its own
-    // and waits for it.
-    if (t.m_sPluginType == QLatin1String("FILTER") && !startup) {
+    const CHandOverState::STransfer transfer = t.Transfer();
+    if (!CHandOverState::Accepts(transfer, startup)) {
         ShowFilterPluginModeInformation(4);
         return false;
     }
@@ -162,12 +162,8 @@ bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
     countUsage("m_iLIFImports");
     countUsage("m_iLIFImagesLoaded", static_cast<int>(t.m_slImages.size()));
     loadExposureLatitude(t.m_slImages, true);
-    d->m_sPluginType = t.m_sPluginType;
-    d->m_sSourcePath = t.m_sSourcePath;
-    d->m_sExportImage = t.m_sExportImage;
-    d->m_sImportPath = t.m_sImportPath;
-    d->m_sExportPath = t.m_sExportPath;
-    SetImportApplication(t.m_sSourceApplication, t.m_sPluginType);
+    d->m_pSession->HandOver().Take(transfer);
+    SetImportApplication(transfer.application, transfer.pluginType);
     updateWindowTitle();
     return series() != nullptr;
 }
