@@ -125,6 +125,11 @@ CTransferFile CTransferFile::Parse(const QString& text, const QString& path)
     return t;
 }
 
+CHandOverState::STransfer CTransferFile::Transfer() const
+{
+    return {m_sSourceApplication, m_sPluginType, m_sSourcePath, m_sExportImage, m_sImportPath, m_sExportPath};
+}
+
 QStringList CTransferFile::Description() const
 {
     QStringList lines;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "CHandOverState.h"
+
 class CTransferFile {
 public:
     // Reads the file; a file that cannot be opened or parsed gives what was read up to there (at
@@ -17,6 +19,8 @@ public:
     // What was read, one line each, as the program logs it: the token, the elements, every image
     // and every refused path.
     QStringList Description() const;
+    // What the document keeps of it.
+    CHandOverState::STransfer Transfer() const;
 
     QString m_sSourceApplication;
     int m_iImageCount = 19;

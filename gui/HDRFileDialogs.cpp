@@ -90,7 +90,7 @@ QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, 
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    return rememberingFileDialog(kDialogSingle, picturesFolder(), d->m_sSourcePath, false, tr("Bild einladen"),
+    return rememberingFileDialog(kDialogSingle, picturesFolder(), SourcePath(), false, tr("Bild einladen"),
                                  d->m_sImageFileFilter);
 }
 

@@ -443,21 +443,21 @@ void HDRMainWindow::setProjectPath(const QString& path) { d->m_sProjectPath = pa
 
 CDocumentSession& HDRMainWindow::Session() const { return *d->m_pSession; }
 
-bool HDRMainWindow::IsFilterPluginMode() const { return d->m_sPluginType == QLatin1String("FILTER"); }
+bool HDRMainWindow::IsFilterPluginMode() const { return d->m_pSession->HandOver().FilterMode(); }
 
-QString HDRMainWindow::PluginType() const { return d->m_sPluginType; }
+QString HDRMainWindow::PluginType() const { return d->m_pSession->HandOver().PluginType(); }
 
-QString HDRMainWindow::SourcePath() const { return d->m_sSourcePath; }
+QString HDRMainWindow::SourcePath() const { return d->m_pSession->HandOver().SourcePath(); }
 
-QString HDRMainWindow::ExportImage() const { return d->m_sExportImage; }
+QString HDRMainWindow::ExportImage() const { return d->m_pSession->HandOver().ExportImage(); }
 
-QString HDRMainWindow::ImportPath() const { return d->m_sImportPath; }
+QString HDRMainWindow::ImportPath() const { return d->m_pSession->HandOver().ImportPath(); }
 
-QString HDRMainWindow::ExportPath() const { return d->m_sExportPath; }
+QString HDRMainWindow::ExportPath() const { return d->m_pSession->HandOver().ExportPath(); }
 
-QString HDRMainWindow::ImportApplication() const { return d->m_sImportApplication; }
+QString HDRMainWindow::ImportApplication() const { return d->m_pSession->HandOver().ImportApplication(); }
 
-bool HDRMainWindow::IsExampleProject() const { return d->m_bExampleProject; }
+bool HDRMainWindow::IsExampleProject() const { return d->m_pSession->HandOver().ExampleProject(); }
 
 CExposureSeries* HDRMainWindow::series() const { return d->m_pSession->Series(); }
 
@@ -504,9 +504,9 @@ void HDRMainWindow::SetCropDialogs(ICropDialog* result, ICropDialog* series)
     d->m_pCropDialogSeries = series;
 }
 
-void HDRMainWindow::setPluginType(const QString& type) { d->m_sPluginType = type; }
+void HDRMainWindow::setPluginType(const QString& type) { d->m_pSession->HandOver().SetPluginType(type); }
 
-void HDRMainWindow::setSourcePath(const QString& path) { d->m_sSourcePath = path; }
+void HDRMainWindow::setSourcePath(const QString& path) { d->m_pSession->HandOver().SetSourcePath(path); }
 
 QStringList& HDRMainWindow::siblingPrograms() { return d->m_slQuillonSeries; }
 

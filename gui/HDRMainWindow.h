@@ -37,6 +37,7 @@ class CComboBox;
 }
 class CExposureSeries;
 class CPlaceholderDock;
+class CReceivedMessage;
 class CWindowRegistry;
 class HDRImagePreview;
 struct SExposure;
@@ -393,6 +394,9 @@ protected:
     // Message entry, loading and project commands: the hand-over members of the transfer file,
     // the example mark, the options the loaders read and the remembered dialog folder.
     bool readTransferFile(const QString& path, bool startup);
+    // Carries out what a received message asks; true when it left a document open (an empty
+    // message counts as done).
+    bool carryOut(const CReceivedMessage& message, bool startup);
     bool refuseMessage();
     // In filter plug-in mode: shows the refusal of the code and returns true.
     bool refusedInFilterMode(int code);

@@ -59,12 +59,7 @@ bool HDRMainWindow::newProject()
     if (CEngineState::AskForSaveProject() && d->saveProjectAct->isEnabled() && askToSaveProject(true) == -1)
         return false;
 
-    d->m_bExampleProject = false;
-    d->m_sSourcePath.clear();
-    d->m_sExportImage.clear();
-    d->m_sPluginType.clear();
-    d->m_sImportPath.clear();
-    d->m_sExportPath.clear();
+    d->m_pSession->HandOver().Clear();
     SetImportApplication(QStringLiteral("none"), QString());
     // The automatic resets of the options, read now: an edited box counts without an apply.
     const bool resetOperators = isResetOperatorsOptionOn();
@@ -132,7 +127,7 @@ bool HDRMainWindow::newProject()
 
 int HDRMainWindow::askToSaveProject(bool)
 {
-    if (d->m_bExampleProject) return 0;
+    if (IsExampleProject()) return 0;
     const IPrompt::SQuestion q = CProjectQuestions::SaveChanges(ReplaceStyleSheetCodes(QStringLiteral(
         "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
         "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
@@ -157,7 +152,7 @@ void HDRMainWindow::saveProject()
         saveProjectAs();
         return;
     }
-    if (d->m_bExampleProject) {
+    if (IsExampleProject()) {
         d->m_pPrompt->Ask(CProjectQuestions::ExampleReadOnly());
         return;
     }
@@ -168,7 +163,7 @@ void HDRMainWindow::saveProject()
 void HDRMainWindow::saveProjectAs()
 {
     if (!series()) return;
-    const QString name = CProjectQuestions::ProposedName(*series(), d->m_sImportApplication);
+    const QString name = CProjectQuestions::ProposedName(*series(), ImportApplication());
 
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;
@@ -189,7 +184,7 @@ void HDRMainWindow::saveProjectAs()
         return;
     }
     // A copy of an example is the user's own project: it saves in place from now on.
-    d->m_bExampleProject = false;
+    d->m_pSession->HandOver().SetExampleProject(false);
     HistoryCreateEntry(true);
 }
 
@@ -221,7 +216,7 @@ void HDRMainWindow::openProject(QString path)
     d->m_sProjectPath = path;
     openProjectFile();
     // An example that could not be opened must not mark the next, ordinary document.
-    if (!series()) d->m_bExampleProject = false;
+    if (!series()) d->m_pSession->HandOver().SetExampleProject(false);
 }
 
 void HDRMainWindow::exampleProject()
@@ -231,6 +226,6 @@ void HDRMainWindow::exampleProject()
     const char* number = s == d->example2Act ? "2" : s == d->example3Act ? "3" : "1";
     const QString path = ExamplesFolder() + number + ".brelvio";
     if (series() && !newProject()) return;
-    d->m_bExampleProject = true;
+    d->m_pSession->HandOver().SetExampleProject(true);
     openProject(path);
 }

@@ -286,7 +286,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (Platform::kAskSaveOnClose && d->m_sPluginType != QLatin1String("FILTER") && CEngineState::AskForSaveProject() &&
+    if (Platform::kAskSaveOnClose && !IsFilterPluginMode() && CEngineState::AskForSaveProject() &&
         d->saveProjectAct->isEnabled() && askToSaveProject(true) == -1) {
         event->ignore();
         return;

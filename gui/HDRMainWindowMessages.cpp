@@ -9,9 +9,10 @@
 #include <QUrl>
 #include <iostream>
 
+#include "CDocumentSession.h"
 #include "CEngineState.h"
-#include "CMessagePaths.h"
 #include "COptionsStore.h"
+#include "CReceivedMessage.h"
 #include "CTransferFile.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -55,7 +56,7 @@ bool HDRMainWindow::refusedInFilterMode(int code)
 
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
-    d->m_sImportApplication = application;
+    d->m_pSession->HandOver().SetImportApplication(application);
     if (d->m_pHDROperatorDock) d->m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
     if (d->m_pPostProcessingDockWidget)
         d->m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
@@ -95,52 +96,41 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool start
     if (startup) CEngineState::SetAskForSaveProject(false);
 
     bool loaded = true;
-    QString message = received;
-    if (!message.isEmpty()) {
-        message = d->m_pRAWDevelopmentWindow->BeginHandOver(message, d->m_pSession->Options().m_bAutoRawDevOnImport);
+    if (!received.isEmpty()) {
+        const QString message =
+            d->m_pRAWDevelopmentWindow->BeginHandOver(received, d->m_pSession->Options().m_bAutoRawDevOnImport);
         log(message);
-
-        if (message.endsWith(QLatin1String(".brelvio"))) {
-            CEngineState::SetAskForSaveProject(true);
-            message.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            log("OpenProject: " + message);
-            pushToFront();
-            d->m_bWelcomeShown = true;
-            openProject(message);
-            loaded = series() != nullptr;
-            message.clear();
-        }
-        if (!message.isEmpty()) {
-            log("Command Line Load:" + message);
-            log("Command Line Lower:" + message.toLower());
-        }
-        if (message.endsWith(QLatin1String(".lif"))) {
-            loaded = readTransferFile(message, startup);
-            message.clear();
-        }
-        if (!message.isEmpty()) {
-            QStringList extensions;
-            const QStringList paths = CMessagePaths::Split(message, &extensions);
-            loaded = !paths.isEmpty();
-            if (loaded) {
-                pushToFront();
-                d->m_bWelcomeShown = true;
-                if (paths.size() == 1) {
-                    if (extensions[0] == QLatin1String(".ppm") || extensions[0] == QLatin1String(".pfm"))
-                        countUsage("m_iImagesFromPlugin");
-                    loadImage(paths[0], true);
-                } else {
-                    loadExposureLatitude(paths, true);
-                }
-                loaded = series() != nullptr;
-            }
-        }
+        loaded = carryOut(CReceivedMessage::Of(message), startup);
     }
     d->m_pRAWDevelopmentWindow->EndHandOver();
     CEngineState::SetAskForSaveProject(askBefore);
     CEngineState::SetRawDevOnLoad(rawBefore);
     std::cout << "InterpretReceivedMessage: " << CEngineState::Since(start) << " ms" << std::endl;
     return loaded;
+}
+
+bool HDRMainWindow::carryOut(const CReceivedMessage& m, bool startup)
+{
+    using EAction = CReceivedMessage::EAction;
+    for (const QString& line : m.m_slLog) log(line);
+    if (!m.m_sCounter.isEmpty()) countUsage(m.m_sCounter.toLatin1().constData());
+    switch (m.m_eAction) {
+    case EAction::eNothing: return true;
+    case EAction::eNoPictures:
+    case EAction::eAddOn: return false;
+    case EAction::eReadTransferFile: return readTransferFile(m.m_sPath, startup);
+    case EAction::eOpenProject:
+        // A project opened from outside is the user's document: leaving it asks as usual.
+        CEngineState::SetAskForSaveProject(true);
+        break;
+    default: break;
+    }
+    pushToFront();
+    d->m_bWelcomeShown = true;
+    if (m.m_eAction == EAction::eOpenProject) openProject(m.m_sPath);
+    if (m.m_eAction == EAction::eLoadImage) loadImage(m.m_sPath, true);
+    if (m.m_eAction == EAction::eLoadSeries) loadExposureLatitude(m.m_slPaths, true);
+    return series() != nullptr;
 }
 
 bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
@@ -152,9 +142,8 @@ bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
     log(kDashes);
     pushToFront();
 
-    // Filter data are taken only at start-up, when the plug-in has started a program of its own
-    // and waits for it.
-    if (t.m_sPluginType == QLatin1String("FILTER") && !startup) {
+    const CHandOverState::STransfer transfer = t.Transfer();
+    if (!CHandOverState::Accepts(transfer, startup)) {
         ShowFilterPluginModeInformation(4);
         return false;
     }
@@ -162,12 +151,8 @@ bool HDRMainWindow::readTransferFile(const QString& path, bool startup)
     countUsage("m_iLIFImports");
     countUsage("m_iLIFImagesLoaded", static_cast<int>(t.m_slImages.size()));
     loadExposureLatitude(t.m_slImages, true);
-    d->m_sPluginType = t.m_sPluginType;
-    d->m_sSourcePath = t.m_sSourcePath;
-    d->m_sExportImage = t.m_sExportImage;
-    d->m_sImportPath = t.m_sImportPath;
-    d->m_sExportPath = t.m_sExportPath;
-    SetImportApplication(t.m_sSourceApplication, t.m_sPluginType);
+    d->m_pSession->HandOver().Take(transfer);
+    SetImportApplication(transfer.application, transfer.pluginType);
     updateWindowTitle();
     return series() != nullptr;
 }
@@ -186,25 +171,16 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     pushToFront();
     QStringList files;
     for (const QUrl& url : event->mimeData()->urls()) files << url.toLocalFile();
-    if (files.size() == 1) {
-        const QString& path = files[0];
-        log(path);
-        if (path.endsWith(QLatin1String(".brelvio"))) {
-            countUsage("m_iDragDropLoadProject");
-            openProject(path);
-        } else if (path.endsWith(QLatin1String(".qladdon"))) {
-            log(QStringLiteral("Add-on packages cannot be imported in this build."));
-        } else if (path.endsWith(QLatin1String(".lif"))) {
-            InterpretReceivedMessage(path, false);
-        } else if (QFileInfo(path).isDir()) {
-            countUsage("m_iDragDropLoadFolder");
-            QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
-        } else {
-            countUsage("m_iDragDropLoadImage");
-            loadImage(path, true);
-        }
-        return;
+    const CReceivedMessage m = CReceivedMessage::OfDrop(files);
+    using EAction = CReceivedMessage::EAction;
+    for (const QString& line : m.m_slLog) log(line);
+    if (!m.m_sCounter.isEmpty()) countUsage(m.m_sCounter.toLatin1().constData());
+    switch (m.m_eAction) {
+    case EAction::eOpenProject: openProject(m.m_sPath); break;
+    case EAction::eReadTransferFile: InterpretReceivedMessage(m.m_sPath, false); break;
+    case EAction::eBrowseFolder: QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse); break;
+    case EAction::eLoadImage: loadImage(m.m_sPath, true); break;
+    case EAction::eLoadSeries: loadExposureLatitude(m.m_slPaths, true); break;
+    default: break;
     }
-    countUsage("m_iDragDropLoadSeries");
-    loadExposureLatitude(files, true);
 }

@@ -208,14 +208,7 @@ struct HDRMainWindowPrivate {
     QString m_sStartPageText;
     QString m_sDefaultWelcomeText;
     QString m_sProjectPath;
-    QString m_sPluginType;
     int m_iProjectSaveMode = 8;
-    QString m_sSourcePath;
-    QString m_sExportImage;
-    QString m_sImportPath;
-    QString m_sExportPath;
-    QString m_sImportApplication;
-    bool m_bExampleProject = false;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     // The presets dock's tile-preview timer, paused around every post-processing recalculation.

@@ -67,7 +67,7 @@ void HDRMainWindow::updateWindowTitle()
 {
     SWindowTitleInput input = SWindowTitleInput::FromTranslations();
     input.captionSuffix = downloadedTexts()->captionSuffix();
-    input.pluginType = d->m_sPluginType;
+    input.pluginType = PluginType();
     input.projectPath = d->m_sProjectPath;
     input.projectModified = d->saveProjectAct != nullptr && d->saveProjectAct->isEnabled();
     // The open series names its reference image and how many images it holds.

@@ -77,10 +77,10 @@ void HDRMainWindow::RestoreTimeline(int index)
     CEngineState::SetAskForSaveProject(false);
     CEngineLink::SetBufferCompression(true);
     const int level = UndoLevel(), newest = points.NewestIndex();
-    const QString pluginType = d->m_sPluginType;
+    const QString pluginType = PluginType();
 
     newProject();
-    d->m_sPluginType = pluginType;
+    setPluginType(pluginType);
     if (!series()) {
         d->m_sProjectPath = points.ProjectPath(index);
         openProjectFile();

@@ -14,13 +14,13 @@
 #include "CCaptionRaster.h"
 #include "CComboBox.h"
 #include "CDepthMapPicture.h"
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CResultPrinter.h"
-#include "CResultNames.h"
 #include "CResultSave.h"
 #include "CSendTo.h"
 #include "CSiblingPrograms.h"
@@ -163,7 +163,7 @@ bool HDRMainWindow::saveResultImage(const QString& fileName, bool sendTo)
             m_w.pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
         }
         void CountSaved() override { m_w.countUsage("m_iImagesSaved"); }
-        QString ImportApplication() const override { return m_w.d->m_sImportApplication; }
+        QString ImportApplication() const override { return m_w.ImportApplication(); }
         bool WithProgress(const QString& title, const QString& message, const std::function<bool()>& write) override
         {
             HDRProgressThread scope(1, 0);
@@ -191,11 +191,10 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool source
     CExposureSeries* document = series();
     if (!document) return;
     const COptionsStore& options = d->m_pSession->Options();
-    const CSendTo::SHandOver handOver{d->m_sPluginType, d->m_sExportPath, d->m_sExportImage, d->m_sSourcePath};
-    const CSendTo::STarget target = CSendTo::Target(
-        handOver, CResultNames::GetMergedFilename(document, 30, false, d->m_sImportApplication),
-        document->Master() ? document->Master()->m_sFilePath : QString(),
-        {sourceFolder, options.m_sExportPrefix, options.m_sExportSuffix}, extension, QDateTime::currentDateTime());
+    const CHandOverState& handOver = d->m_pSession->HandOver();
+    const CSendTo::STarget target =
+        handOver.ExportTarget(*document, {sourceFolder, options.m_sExportPrefix, options.m_sExportSuffix}, extension,
+                              QDateTime::currentDateTime());
     if (target.write) saveResultImage(target.path, true);
     const QString file = CSendTo::SentFile(target.path);
     countUsage("m_iImagesExported");
@@ -210,14 +209,17 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool source
 
 void HDRMainWindow::SendToImportApplication()
 {
-    const int slot = CSendTo::SlotOf(d->m_sImportApplication);
+    const CHandOverState& handOver = d->m_pSession->HandOver();
+    const int slot = handOver.HostSlot();
     if (slot < 0) return;
     // The full-size result goes back without the preview question.
     const bool preview = COptions::getInstance()->m_bPreviewBuffer;
     if (preview && d->m_pImagePreview) d->m_pImagePreview->TogglePreviewMode();
     COptionsStore& options = d->m_pSession->Options();
     options.SetExternalCheckboxByIndex(unsigned(slot));
-    if (d->m_bExampleProject) {
+    const QString program = options.GetExternal(COptionsStore::EExternals(slot));
+    const CHandOverState::ESendBack send = handOver.SendBack(program);
+    if (send == CHandOverState::ESendBack::eExample) {
         IPrompt::SQuestion q;
         q.icon = IPrompt::EIcon::eInformation;
         q.title = tr("Export nicht möglich");
@@ -225,11 +227,8 @@ void HDRMainWindow::SendToImportApplication()
         q.buttons = {tr("Ok")};
         q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
         d->m_pPrompt->Ask(q);
-    } else {
-        const QString program = options.GetExternal(COptionsStore::EExternals(slot));
-        // Outside filter mode a send needs the editor's program; without one configured nothing is sent.
-        if (IsFilterPluginMode() || !program.isEmpty())
-            saveResultImageAndSendTo(program, options.m_bUseOriginalPath, CSendTo::Extension(options.m_iSaveFormat));
+    } else if (send == CHandOverState::ESendBack::eSend) {
+        saveResultImageAndSendTo(program, options.m_bUseOriginalPath, CSendTo::Extension(options.m_iSaveFormat));
     }
     if (d->m_pImagePreview && COptions::getInstance()->m_bPreviewBuffer != preview)
         d->m_pImagePreview->TogglePreviewMode();
@@ -246,7 +245,7 @@ void HDRMainWindow::SaveDepthMap()
     CExposureSeries* document = series();
     if (!document || !document->m_pusDepthMap || document->m_iDepthMapWidth < 1 || document->m_iDepthMapHeight < 1)
         return;
-    QString base = CResultNames::GetMergedFilename(document, 30, false, d->m_sImportApplication);
+    QString base = d->m_pSession->HandOver().MergedName(document, false);
     if (base.isEmpty()) base = tr("MyImage");
     QString filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString proposal = lastDialogFolder(COptionsStore::ePATH_RESULTS) + "/" + base + "_depthmap";

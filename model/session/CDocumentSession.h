@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "CDisplayPicture.h"
+#include "CHandOverState.h"
 #include "CPostProcessingBuffers.h"
 #include "CProjectFile.h"
 
@@ -155,6 +156,11 @@ public:
     // off, a new master, other weight colours): emits exposuresChanged.
     void AnnounceExposuresChanged() { emit exposuresChanged(); }
 
+    // ----- Where the document came from ---------------------------------------------------------
+    // The host plug-in's hand-over and the example mark; the window clears it for a new project.
+    CHandOverState& HandOver() { return m_handOver; }
+    const CHandOverState& HandOver() const { return m_handOver; }
+
     // ----- Stores beside the document -------------------------------------------------------------
     const QString& SettingsPath() const { return m_sSettingsPath; }
     CRestorePoints& RestorePoints();
@@ -211,6 +217,7 @@ private:
     QVector<float> m_vMergeParameters;  // empty until the dock provides them
     std::unique_ptr<CRestorePoints> m_pRestorePoints;
     CPostProcessingBuffers m_workBuffers;
+    CHandOverState m_handOver;
     CUndoTimeline* m_pUndo = nullptr;  // a child of the session
     std::unique_ptr<COptionsStore> m_pOptions;
 };

@@ -191,3 +191,21 @@ TEST_F(TransferFileTest, PathsLeavingTheTransferFolderAreRefused)
             EXPECT_TRUE(lines.contains("Refused path outside the transfer folder: " + refused));
     }
 }
+
+TEST_F(TransferFileTest, TheDocumentKeepsEachElementInItsPlace)
+{
+    const QString in = m_root + "/transfer/in", out = m_root + "/transfer/out";
+    ASSERT_TRUE(QDir().mkpath(out));
+    const CTransferFile t =
+        Parse("<Root><SourceApplication>Lightroom</SourceApplication><PluginType>EXPORT</PluginType><ImportPath>" + in +
+              "</ImportPath><ExportPath>" + out +
+              "</ExportPath><ExportImage>back.tif</ExportImage><SourcePath>/docs</SourcePath></Root>");
+    CHandOverState state;
+    state.Take(t.Transfer());
+    EXPECT_EQ(state.ImportApplication(), "Lightroom");
+    EXPECT_EQ(state.PluginType(), "EXPORT");
+    EXPECT_EQ(state.ImportPath(), in);
+    EXPECT_EQ(state.ExportPath(), out);
+    EXPECT_EQ(state.ExportImage(), "back.tif");
+    EXPECT_EQ(state.SourcePath(), "/docs/");
+}
