@@ -28,6 +28,21 @@ void InitEngine()
     std::call_once(once, [] { MP_UI_Init("", 2); });
 }
 
+namespace {
+
+// The engine starts before the first suite. Every test and suite runs inside a settings guard
+// (EngineSettingsGuard.h): a start inside the first test's guard would be undone when that test ends,
+// and every later test would run on the settings of an engine never started, while a test run alone
+// gets the started ones.
+class EngineStart : public testing::Environment {
+public:
+    void SetUp() override { InitEngine(); }
+};
+
+const bool kEngineStartRegistered = (testing::AddGlobalTestEnvironment(new EngineStart), true);
+
+}  // namespace
+
 bool WriteRGB8(const std::string& path, int width, int height, unsigned seed)
 {
     FIBITMAP* b = FreeImage_Allocate(width, height, 24);
