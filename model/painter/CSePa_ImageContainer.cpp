@@ -100,14 +100,18 @@ void CSePa_ImageContainer::tLoad(QSettings& settings, const QString& folder)
         Helper::WriteLine("CSePa_ImageContainer::tLoad() -> There is nothing to load...");
         return;
     }
-    tCreateImages(size, false);
+    // Created without the checkerboard: only the layer images the project holds no file for get it,
+    // the others are filled from their files.
+    const std::vector<Buffer*> enabled = enabledImages();
+    tCreatePass(enabled, size);
     if (!m_bCreated) throw CSePa_ExceptionImagesNotAvailable();
     BufferIO().ClrIOParam();
-    for (Buffer* image : enabledImages()) {
+    for (Buffer* image : enabled) {
         image->Param().Load(settings);
         if (image->IsOccupied())
             BufferIO().AddIOParam(FilePath(folder, ID_COMPOSITE_IMAGE, image->Param().Index()), image);
     }
+    fillCheckerboards();
     tLoadFileList();
 }
 
