@@ -28,7 +28,6 @@ namespace {
 constexpr std::size_t kCountBytes = 4;
 constexpr std::size_t kHeadBytes = kCountBytes + 2;  // the count, then the zlib header
 constexpr std::size_t kTrailerBytes = 4;             // the Adler-32 of the uncompressed bytes
-constexpr std::size_t kWindowBytes = 32768;          // deflate's window: the dictionary of the next block
 constexpr std::size_t kMaxCount = 0xFFFFFFFFu;       // the count has 32 bits
 // zlib's counters have 32 bits: larger runs are fed in pieces of this size.
 constexpr std::size_t kPiece = std::size_t(1) << 30;
@@ -115,8 +114,9 @@ uLong adlerOf(const unsigned char* data, std::size_t bytes)
     return sum;
 }
 
-// One block of the stream: raw deflate of data[first, end) that may refer to the window before it,
-// ended with a sync flush (byte-aligned, not final) or, for the last block, with the final block;
+// One block of the stream: raw deflate of data[first, end) on its own (no match reaches before
+// first, so that a reader may expand the blocks in parallel), ended with a sync flush (byte-aligned,
+// not final) or, for the last block, with the final block;
 // and the Adler-32 of its bytes. The output is left uninitialised: the encoder writes every byte
 // that is kept.
 struct SBlock {
@@ -199,8 +199,7 @@ void zlibBlock(const unsigned char* data, std::size_t first, std::size_t end, bo
     thread_local BlockDeflater deflater;
     z_stream* s = deflater.ready(level);
     if (!s) return;
-    const std::size_t window = std::min(first, kWindowBytes);
-    bool ok = window == 0 || deflateSetDictionary(s, data + first - window, uInt(window)) == Z_OK;
+    bool ok = true;
     static const unsigned char kNothing = 0;  // zlib wants a readable pointer even for zero bytes
     s->next_in = const_cast<Bytef*>(end > first ? data + first : &kNothing);
     s->avail_in = uInt(end - first);
@@ -230,7 +229,7 @@ void packBlock(const unsigned char* data, std::size_t first, std::size_t end, bo
     thread_local FastDeflate::Encoder encoder;
     static_assert(FastDeflate::Bound(kBlockBytes) <= BlockBuffers::kBytes);
     out.packed = BlockBuffers::shared().take();
-    out.size = out.packed ? encoder.Encode(data, first, end, last, out.packed.get()) : 0;
+    out.size = out.packed ? encoder.Encode(data + first, 0, end - first, last, out.packed.get()) : 0;
     out.ok = out.size > 0;
 }
 
@@ -298,9 +297,10 @@ bool writeCompressed(QFileDevice& file, const unsigned char* data, std::size_t b
     return writeAll(file, trailer, kTrailerBytes);
 }
 
-// Expands the stream behind the head into dest: true only when it yields exactly bytes bytes, ends
-// exactly four bytes before the end of the data and those hold the Adler-32 of what it yielded.
-bool inflateInto(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t bytes)
+// Expands the stream behind the head into dest in one pass: true only when it yields exactly bytes
+// bytes, ends exactly four bytes before the end of the data and those hold the Adler-32 of what it
+// yielded.
+bool inflateOnePass(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t bytes)
 {
     z_stream s{};
     if (inflateInit2(&s, -15) != Z_OK) return false;
@@ -323,6 +323,87 @@ bool inflateInto(const unsigned char* data, std::size_t size, unsigned char* des
     const bool ended = rc == Z_STREAM_END && std::size_t(s.total_out) == bytes && used + kTrailerBytes == size;
     inflateEnd(&s);
     return ended && readBigEndian32(data + used) == std::uint32_t(adlerOf(dest, bytes));
+}
+
+// The stream's blocks as this writer makes them, for expanding them in parallel: a block of
+// kBlockBytes ends with an empty stored block (00 00 FF FF), so the starts of all blocks but the
+// first are guessed from where that pattern lies. A guess is never trusted: a block's expansion
+// counts only when it starts at the previous block's verified end (the head for the first), yields
+// exactly its share of bytes and stops at a byte-aligned block boundary exactly at the next guess
+// (the end of the stream, for the last), without reaching before its own first byte. By induction
+// every counted block is the one a single inflater reads from there. False when any of that fails
+// (streams of other writers, damage): the caller then expands the stream in one pass.
+bool inflateBlock(const unsigned char* data, std::size_t first, std::size_t end, unsigned char* dest, std::size_t bytes,
+                  bool last)
+{
+    z_stream s{};
+    if (inflateInit2(&s, -15) != Z_OK) return false;
+    s.next_in = const_cast<Bytef*>(data + first);
+    s.avail_in = uInt(end - first);
+    s.next_out = dest;
+    s.avail_out = uInt(bytes);
+    bool ok = false;
+    for (;;) {
+        const uInt before = s.avail_in + s.avail_out;
+        const int rc = inflate(&s, last ? Z_NO_FLUSH : Z_BLOCK);
+        if (last && rc == Z_STREAM_END) {
+            ok = s.avail_in == 0 && s.avail_out == 0;
+            break;
+        }
+        if (rc != Z_OK) break;
+        // A boundary with no bit left over, every byte of the range read and every byte made.
+        if (!last && s.avail_in == 0 && (s.data_type & 0xFF) == 128) {
+            ok = s.avail_out == 0;
+            break;
+        }
+        if (s.avail_in + s.avail_out == before) break;  // no progress: the block goes on past its range
+    }
+    inflateEnd(&s);
+    return ok;
+}
+
+bool inflateInParallel(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t bytes)
+{
+    const std::size_t blocks = (bytes + kBlockBytes - 1) / kBlockBytes;
+    if (blocks < 2 || size < kHeadBytes + kTrailerBytes) return false;
+    static const unsigned char kSyncFlush[4] = {0x00, 0x00, 0xFF, 0xFF};
+    std::vector<std::size_t> starts{kHeadBytes};
+    starts.reserve(blocks + 1);
+    const unsigned char* at = data + kHeadBytes;
+    const unsigned char* const streamEnd = data + size - kTrailerBytes;
+    while (at + 4 <= streamEnd) {
+        const auto* hit = static_cast<const unsigned char*>(memmem(at, std::size_t(streamEnd - at), kSyncFlush, 4));
+        if (!hit) break;
+        starts.push_back(std::size_t(hit - data) + 4);
+        if (starts.size() > blocks) return false;  // the pattern inside a block as well: one pass
+        at = hit + 4;
+    }
+    if (starts.size() != blocks) return false;
+    starts.push_back(size - kTrailerBytes);
+    std::vector<char> good(blocks, 0);
+    std::vector<QFuture<void>> running;
+    running.reserve(blocks);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        running.push_back(QtConcurrent::run(&blockPool(), [&good, &starts, data, dest, bytes, blocks, b]() {
+            const std::size_t first = b * kBlockBytes;
+            good[b] = inflateBlock(data, starts[b], starts[b + 1], dest + first, std::min(kBlockBytes, bytes - first),
+                                   b + 1 == blocks);
+        }));
+    }
+    bool ok = true;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        running[b].waitForFinished();  // every job is waited for: they write into dest
+        ok = ok && good[b];
+    }
+    return ok;
+}
+
+// The same check as inflateOnePass, the blocks expanded in parallel where the stream allows it.
+bool inflateInto(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t bytes)
+{
+    if (inflateInParallel(data, size, dest, bytes))
+        return readBigEndian32(data + size - kTrailerBytes) == std::uint32_t(adlerOf(dest, bytes));
+    return inflateOnePass(data, size, dest, bytes);
 }
 
 }  // namespace

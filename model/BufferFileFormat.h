@@ -10,9 +10,12 @@
 // file must be exactly the count long. So a file opens in the form it was saved in, whatever the
 // compression setting is at load time.
 //
-// The writer deflates blocks of kBlockBytes on a pool of its own, each block free to refer to the
-// 32 KiB before it and ended with a sync flush, and joins them into one stream with the combined
-// Adler-32: any zlib reader expands it, and the ratio stays that of one deflate call. Level 1 has
+// The writer deflates blocks of kBlockBytes on a pool of its own, each block on its own (no match
+// reaches into the block before it) and ended with a sync flush, and joins them into one stream
+// with the combined Adler-32: any zlib reader expands it, and the ratio stays within a fraction of
+// a percent of one deflate call's. The reader expands such blocks in parallel on the same pool,
+// each checked to start where the one before it ended; any other stream (an earlier writer's,
+// whose blocks reach back) is expanded in one pass. Level 1 has
 // an encoder of its own (FastDeflate.h) that stores as much as zlib's level 1 in less time. Blocks
 // are written in order as they are ready and handed to the disk as they go, so compressing,
 // writing and the disk overlap.

@@ -24,6 +24,15 @@ void CImageBufferIOBase::AddIOBuffer(const QString& path, unsigned char* buffer,
     m_vBytesPerPixel.append(bytesPerPixel);
 }
 
+void CImageBufferIOBase::AppendIOBuffers(const CImageBufferIOBase& other)
+{
+    m_vFilePaths.append(other.m_vFilePaths.constData(), other.m_vFilePaths.size());
+    m_vBuffers.append(other.m_vBuffers.constData(), other.m_vBuffers.size());
+    m_vWidths.append(other.m_vWidths.constData(), other.m_vWidths.size());
+    m_vHeights.append(other.m_vHeights.constData(), other.m_vHeights.size());
+    m_vBytesPerPixel.append(other.m_vBytesPerPixel.constData(), other.m_vBytesPerPixel.size());
+}
+
 void CImageBufferIOBase::checkLists() const
 {
     const qsizetype n = m_vFilePaths.size();
@@ -32,11 +41,11 @@ void CImageBufferIOBase::checkLists() const
         throw CExceptionIOFailure();
 }
 
-void CImageBufferIOBase::tSaveIOBuffer()
+void CImageBufferIOBase::tSaveIOBuffer(EFileSync sync)
 {
     checkLists();
     if (SaveBufferFiles(int(m_vFilePaths.size()), m_vFilePaths.constData(), m_vBuffers.constData(),
-                        m_vWidths.constData(), m_vHeights.constData(), m_vBytesPerPixel.constData()) != 0)
+                        m_vWidths.constData(), m_vHeights.constData(), m_vBytesPerPixel.constData(), sync) != 0)
         throw CExceptionIOFailure();
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include "HelperBufferFile.h"
+
 namespace Helper {
 
 class CImageBufferIOBase {
@@ -18,11 +20,15 @@ public:
     void ClrIOBuffer();
     // Appends one entry to all five lists. A null buffer is skipped by the runs.
     void AddIOBuffer(const QString& path, unsigned char* buffer, int width, int height, int bytesPerPixel);
+    // Appends every entry of other's lists, so that one run handles the files of several lists.
+    void AppendIOBuffers(const CImageBufferIOBase& other);
+    int NumIOBuffers() const { return int(m_vFilePaths.size()); }
 
-    // Write or read every listed buffer. Throw CExceptionIOFailure for an empty list, lists of
-    // different lengths, or any file that could not be written or read in full (a missing, short
-    // or damaged file on load); the lists stay as they were.
-    void tSaveIOBuffer();
+    // Write (each file synced as sync says, see SaveBufferFiles) or read every listed buffer. Throw
+    // CExceptionIOFailure for an empty list, lists of different lengths, or any file that could not
+    // be written or read in full (a missing, short or damaged file on load); the lists stay as they
+    // were.
+    void tSaveIOBuffer(EFileSync sync = EFileSync::eEachFile);
     void tLoadIOBuffer();
 
 protected:

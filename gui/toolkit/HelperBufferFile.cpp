@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include <QFile>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -46,10 +47,21 @@ int runJobs(int count, const QString* paths, unsigned char* const* buffers, cons
 }  // namespace
 
 int SaveBufferFiles(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
-                    const int* heights, const int* bytesPerPixel)
+                    const int* heights, const int* bytesPerPixel, EFileSync sync)
 {
     const bool compress = CEngineLink::BufferCompression();
     const int level = CEngineLink::CompressionLevel();
+    if (sync == EFileSync::eByCaller)
+        return runJobs(count, paths, buffers, widths, heights, bytesPerPixel,
+                       [&](const QString& path, unsigned char* buffer, std::size_t bytes) {
+                           QFile file(path);
+                           bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                                     BufferFileFormat::Write(file, buffer, bytes, compress, level) && file.flush();
+                           file.close();
+                           ok = ok && file.error() == QFileDevice::NoError;
+                           if (!ok) file.remove();
+                           return ok;
+                       });
     return runJobs(count, paths, buffers, widths, heights, bytesPerPixel,
                    [&](const QString& path, unsigned char* buffer, std::size_t bytes) {
                        QSaveFile file(path);

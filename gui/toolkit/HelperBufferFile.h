@@ -11,8 +11,14 @@ namespace Helper {
 // replaces an old file only once the new one is complete; loading refuses a missing, short or
 // damaged file. Result: 0 when every job succeeded, else the number of failed jobs; -2 when a list
 // is missing.
+//
+// eByCaller is for a folder of new files that the caller syncs as a whole before it is used (the
+// painter's folder, swapped in after CSafeFile::SyncTree): each file is written in place and not
+// synced, so no job waits for the disk while others could still compress, and the disk gets the
+// files' bytes in one stream. A file that fails is removed.
+enum class EFileSync { eEachFile, eByCaller };
 int SaveBufferFiles(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
-                    const int* heights, const int* bytesPerPixel);
+                    const int* heights, const int* bytesPerPixel, EFileSync sync = EFileSync::eEachFile);
 int LoadBufferFiles(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
                     const int* heights, const int* bytesPerPixel);
 

@@ -11,6 +11,7 @@
 #include "CGrowingBuffer.h"
 #include "HelperLog.h"
 #include "HelperSize.h"
+#include "MP_Task.h"
 #include "SSePa_BufferParam.h"
 
 template <class T>
@@ -43,7 +44,26 @@ public:
     void tAllocate(std::size_t count)
     {
         if (count == 0 || count > 0xFFFFFFFFu) throw std::bad_alloc();
-        Adopt(new unsigned short[count](), count, this->m_Size);
+        auto* fresh = new unsigned short[count];
+        sZeroFill(fresh, count);
+        Adopt(fresh, count, this->m_Size);
+    }
+    // count zeros from data on: in bands on the engine's runners for a picture's worth of samples
+    // (the first touch of fresh memory costs more than the zeros), on the calling thread when a
+    // cancel dropped any band.
+    static void sZeroFill(unsigned short* data, std::size_t count)
+    {
+        constexpr std::size_t kBand = std::size_t(1) << 20;
+        if (count < 4 * kBand) {
+            std::fill_n(data, count, static_cast<unsigned short>(0));
+            return;
+        }
+        const int bands = int((count + kBand - 1) / kBand);
+        const int status = MP_ForEachBand(bands, [&](int b0, int b1, int) {
+            const std::size_t first = std::size_t(b0) * kBand, end = std::min(count, std::size_t(b1) * kBand);
+            std::fill(data + first, data + end, static_cast<unsigned short>(0));
+        });
+        if (status != MP_SUCCESS) std::fill_n(data, count, static_cast<unsigned short>(0));
     }
     // Memory, count and size change places with other's.
     void SwapMemory(CSePa_Buffer& other)

@@ -76,23 +76,35 @@ void CSePa_ImageContainer::DestroyImages()
 
 void CSePa_ImageContainer::tSave(QSettings& settings, const QString& folder)
 {
+    tSaveKeys(settings, folder);
+    tSaveFileList();
+}
+
+void CSePa_ImageContainer::tSaveKeys(QSettings& settings, const QString& folder)
+{
+    BufferIO().ClrIOParam();
     Helper::WriteLine("CSePa_ImageContainer::Save()");
     if (!m_bCreated) {
         Helper::WriteLine("CSePa_ImageContainer::Save() -> There is nothing to save...");
         return;
     }
-    BufferIO().ClrIOParam();
     settings.setValue(ID_COMPOSITE_RESOLUTION, QSize(m_Resolution));
     for (Buffer* image : enabledImages()) {
         image->Param().Save(settings);
         if (image->IsOccupied())
             BufferIO().AddIOParam(FilePath(folder, ID_COMPOSITE_IMAGE, image->Param().Index()), image);
     }
-    tSaveFileList();
 }
 
 void CSePa_ImageContainer::tLoad(QSettings& settings, const QString& folder)
 {
+    tLoadKeys(settings, folder);
+    tLoadFileList();
+}
+
+void CSePa_ImageContainer::tLoadKeys(QSettings& settings, const QString& folder)
+{
+    BufferIO().ClrIOParam();
     Helper::WriteLine("CSePa_ImageContainer::tLoad()");
     DestroyImages();
     const Helper::CSize size = tReadResolution(settings, ID_COMPOSITE_RESOLUTION);
@@ -100,15 +112,18 @@ void CSePa_ImageContainer::tLoad(QSettings& settings, const QString& folder)
         Helper::WriteLine("CSePa_ImageContainer::tLoad() -> There is nothing to load...");
         return;
     }
-    tCreateImages(size, false);
+    // Created without the checkerboard: only the layer images the project holds no file for get it,
+    // the others are filled from their files.
+    const std::vector<Buffer*> enabled = enabledImages();
+    tCreatePass(enabled, size);
     if (!m_bCreated) throw CSePa_ExceptionImagesNotAvailable();
     BufferIO().ClrIOParam();
-    for (Buffer* image : enabledImages()) {
+    for (Buffer* image : enabled) {
         image->Param().Load(settings);
         if (image->IsOccupied())
             BufferIO().AddIOParam(FilePath(folder, ID_COMPOSITE_IMAGE, image->Param().Index()), image);
     }
-    tLoadFileList();
+    fillCheckerboards();
 }
 
 void CSePa_ImageContainer::tInit()

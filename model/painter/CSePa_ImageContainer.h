@@ -37,6 +37,8 @@ public:
     // Loaded images that hold no picture show the checkerboard.
     void tSave(QSettings& settings, const QString& folder);
     void tLoad(QSettings& settings, const QString& folder);
+    void tSaveKeys(QSettings& settings, const QString& folder);
+    void tLoadKeys(QSettings& settings, const QString& folder);
     // Throws CSePa_ExceptionImagesNotAvailable when not created, CExceptionInvalidParameter for a
     // resolution below 1 x 1; changes nothing.
     void tInit();

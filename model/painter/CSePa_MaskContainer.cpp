@@ -366,12 +366,18 @@ std::vector<CSePa_MaskContainer::SSlot> CSePa_MaskContainer::enabledSlots()
 
 void CSePa_MaskContainer::tSave(QSettings& settings, const QString& folder)
 {
+    tSaveKeys(settings, folder);
+    tSaveFileList();
+}
+
+void CSePa_MaskContainer::tSaveKeys(QSettings& settings, const QString& folder)
+{
+    BufferIO().ClrIOParam();
     Helper::WriteLine("CSePa_MaskContainer::Save()");
     if (!m_bCreated) {
         Helper::WriteLine("CSePa_MaskContainer::Save() -> There is nothing to save...");
         return;
     }
-    BufferIO().ClrIOParam();
     settings.setValue(ID_RESOLUTION, QSize(m_Resolution));
     for (const SSlot& slot : enabledSlots()) {
         slot.param->Save(settings);
@@ -379,11 +385,17 @@ void CSePa_MaskContainer::tSave(QSettings& settings, const QString& folder)
         if (slot.mask->IsOccupied())
             BufferIO().AddIOParam(FilePath(folder, *slot.name, slot.param->Index()), slot.mask);
     }
-    tSaveFileList();
 }
 
 void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder)
 {
+    tLoadKeys(settings, folder);
+    tLoadFileList();
+}
+
+void CSePa_MaskContainer::tLoadKeys(QSettings& settings, const QString& folder)
+{
+    BufferIO().ClrIOParam();
     Helper::WriteLine("CSePa_MaskContainer::tLoad()");
     DestroyMasks();
     const Helper::CSize size = tReadResolution(settings, ID_RESOLUTION);
@@ -400,7 +412,6 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder)
         if (slot.mask->IsOccupied())
             BufferIO().AddIOParam(FilePath(folder, *slot.name, slot.param->Index()), slot.mask);
     }
-    tLoadFileList();
 }
 
 std::vector<CSePa_MaskContainer::Buffer*> CSePa_MaskContainer::AllBuffers()

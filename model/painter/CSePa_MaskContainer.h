@@ -98,6 +98,11 @@ public:
     // CExceptionIOFailure for a file missing, short or damaged or an impossible resolution;
     // CSePa_ExceptionMasksNotAvailable, std::bad_alloc when the masks cannot be had.
     void tLoad(QSettings& settings, const QString& folder);
+    // The same in two steps, for one file run over several containers: the keys written or read
+    // (the masks created) and the files listed in BufferIO(), the list empty when there is nothing
+    // to write or read; the files are then written or read from the list.
+    void tSaveKeys(QSettings& settings, const QString& folder);
+    void tLoadKeys(QSettings& settings, const QString& folder);
     // The window opens: no selection, undo or clipboard; display buffers at the resolution.
     void tInit();
     // The window closes: display buffers released; the masks stay.

@@ -14,6 +14,20 @@
 #include "HelperLog.h"
 #include "IProject.h"
 
+namespace {
+
+// The files both containers listed, in one parallel run: the layer images' files do not wait for
+// the last mask file, and the disk gets one stream of writes or reads.
+template <class IO>
+void appendList(Helper::CImageBufferIOBase& all, IO& list)
+{
+    if (list.NumIOParams() == 0) return;
+    list.tSetUpIOBuffer();
+    all.AppendIOBuffers(list);
+}
+
+}  // namespace
+
 const QString CSePa_ProjectData::STR_DIR_NAME = QStringLiteral("SelectivePainter");
 const QString CSePa_ProjectData::ID_FILE_VERSION_MAJOR = QStringLiteral("VersionMajor");
 const QString CSePa_ProjectData::ID_FILE_VERSION_MINOR = QStringLiteral("VersionMinor");
@@ -39,8 +53,13 @@ CSePa_ProjectData::ESaved CSePa_ProjectData::tSave(CSePa_MaskContainer& masks, C
             Helper::WriteLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
                                   .arg(kVersionMajor)
                                   .arg(kVersionMinor));
-            masks.tSave(settings, pending);
-            images.tSave(settings, pending);
+            masks.tSaveKeys(settings, pending);
+            images.tSaveKeys(settings, pending);
+            Helper::CImageBufferIOBase files;
+            appendList(files, masks.BufferIO());
+            appendList(files, images.BufferIO());
+            // The whole folder is synced below, before it replaces the old one.
+            if (files.NumIOBuffers() > 0) files.tSaveIOBuffer(Helper::EFileSync::eByCaller);
             if (!CIniFloatVariants::Apply(settings)) throw Helper::CExceptionIOFailure();
         }
         if (!CSafeFile::SyncTree(pending)) throw Helper::CExceptionIOFailure();
@@ -70,9 +89,13 @@ CSePa_ProjectData::ELoaded CSePa_ProjectData::tLoad(CSePa_MaskContainer& masks, 
     Helper::WriteLine(
         QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
     if (major != kVersionMajor) return ELoaded::eOtherVersion;
-    masks.tLoad(settings, folder);
-    images.tLoad(settings, folder);
+    masks.tLoadKeys(settings, folder);
+    images.tLoadKeys(settings, folder);
     if (masks.IsCreated() && images.IsCreated() && masks.GetResolution() != images.GetResolution())
         throw Helper::CExceptionIOFailure();
+    Helper::CImageBufferIOBase files;
+    appendList(files, masks.BufferIO());
+    appendList(files, images.BufferIO());
+    if (files.NumIOBuffers() > 0) files.tLoadIOBuffer();
     return ELoaded::eLoaded;
 }

@@ -1,6 +1,6 @@
 // Buffer files: streams written in parallel blocks expand with plain zlib (the reader of earlier
-// versions) and Qt's expander, files of the earlier one-call writer open, the ratio stays that of one
-// deflate call, and missing, cut or damaged data (a wrong checksum included) is refused without
+// versions) and Qt's expander, files of the earlier one-call writer and of writers whose blocks reach
+// back across the joins open, the ratio stays that of one deflate call, and missing, cut or damaged data (a wrong checksum included) is refused without
 // reading or writing past any buffer (fuzzed; run it under AddressSanitizer).
 #include <algorithm>
 #include <cstring>
@@ -179,6 +179,65 @@ TEST(BufferFileFormat, DamageAnywhereInAParallelStreamIsRefused)
         EXPECT_TRUE(untouched || cleared);
     }
     EXPECT_FALSE(BufferFileFormat::Read(dir.filePath("missing"), picture.data(), bytes));
+}
+
+// The form of an earlier writer: one zlib stream with a sync flush after every block, each block
+// free to match the bytes before it.
+QByteArray syncFlushedForm(const unsigned char* data, std::size_t bytes, std::size_t block)
+{
+    z_stream s{};
+    EXPECT_EQ(deflateInit(&s, 1), Z_OK);
+    QByteArray out(qsizetype(4 + compressBound(uLong(bytes)) + 16 * (bytes / block + 1)), '\0');
+    auto* p = reinterpret_cast<unsigned char*>(out.data());
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(bytes >> (24 - 8 * i));
+    s.next_out = p + 4;
+    s.avail_out = uInt(out.size() - 4);
+    for (std::size_t first = 0; first < bytes; first += block) {
+        s.next_in = const_cast<Bytef*>(data + first);
+        s.avail_in = uInt(std::min(block, bytes - first));
+        const bool last = first + block >= bytes;
+        EXPECT_EQ(deflate(&s, last ? Z_FINISH : Z_SYNC_FLUSH), last ? Z_STREAM_END : Z_OK);
+    }
+    out.resize(qsizetype(4 + s.total_out));
+    deflateEnd(&s);
+    return out;
+}
+
+TEST(BufferFileFormat, BlocksExpandInParallelOnlyWhereTheStreamAllowsIt)
+{
+    QTemporaryDir dir;
+    const std::size_t block = BufferFileFormat::kBlockBytes, bytes = 5 * block + 1234;
+    std::mt19937 rng(7);
+    // A 3,000-byte motif repeated: every block opens with matches into the one before it.
+    std::vector<unsigned char> motif(3000), repeated(bytes), noise(bytes);
+    for (unsigned char& b : motif) b = static_cast<unsigned char>(rng());
+    for (std::size_t i = 0; i < bytes; ++i) repeated[i] = motif[i % motif.size()];
+    // Incompressible bytes with the sync flush's pattern inside the stored runs, many times a block.
+    for (unsigned char& b : noise) b = static_cast<unsigned char>(rng());
+    for (std::size_t i = 1000; i + 4 < bytes; i += 70001) std::memcpy(&noise[i], "\x00\x00\xff\xff", 4);
+
+    struct Case {
+        const char* name;
+        const std::vector<unsigned char>& data;
+        QByteArray stored;  // empty: ours
+    } cases[] = {{"ours, repeated", repeated, {}},
+                 {"ours, the pattern inside stored runs", noise, {}},
+                 {"blocks that match across the joins", repeated, syncFlushedForm(repeated.data(), bytes, block)},
+                 {"joins at other places", repeated, syncFlushedForm(repeated.data(), bytes, block / 2 + 77)},
+                 {"a join missing", repeated, syncFlushedForm(repeated.data(), bytes, 2 * block)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("b");
+        if (c.stored.isEmpty())
+            ASSERT_TRUE(BufferFileFormat::WriteAndSync(path, c.data.data(), bytes, true, 1));
+        else
+            ModelTest::WriteFileBytes(path, c.stored);
+        std::vector<unsigned char> back(bytes, 0x55);
+        bool compressed = false;
+        EXPECT_TRUE(BufferFileFormat::Read(path, back.data(), bytes, &compressed));
+        EXPECT_TRUE(compressed);
+        EXPECT_TRUE(back == c.data);
+    }
 }
 
 TEST(BufferFileFormat, FileWrittenByQtCompressorOpens)

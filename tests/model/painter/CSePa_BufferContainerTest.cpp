@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -302,3 +303,18 @@ TEST(CSePa_BufferContainer, SizeChangesRescaleOnlyAtTheSameAspect)
 }
 
 }  // namespace
+
+// New buffers are zeroed in bands above a few megasamples: every sample, the short last band and
+// a count just below the band threshold included, whatever the memory held before.
+TEST(CSePa_BufferContainer, ZeroFillReachesEverySample)
+{
+    using Buffer = CSePa_Buffer<Helper::CMono16Buffer>;
+    for (const std::size_t count : {std::size_t(4) << 20, (std::size_t(4) << 20) - 1, (std::size_t(9) << 20) + 123}) {
+        SCOPED_TRACE(count);
+        std::vector<unsigned short> samples(count + 2, 0xFFFF);
+        Buffer::sZeroFill(samples.data() + 1, count);
+        EXPECT_EQ(samples.front(), 0xFFFF);
+        EXPECT_EQ(samples.back(), 0xFFFF);
+        EXPECT_EQ(std::count(samples.begin() + 1, samples.end() - 1, 0), std::ptrdiff_t(count));
+    }
+}
