@@ -1,10 +1,8 @@
 // HDRMainWindow: the project commands: the start page (new project), open, the example projects,
 // save, save as and the question whether to save the open document before it is discarded.
-#include <QDialog>
 #include <QFileInfo>
 #include <iostream>
 
-#include "CDialog.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
@@ -15,10 +13,10 @@
 #include "CProjectQuestions.h"
 #include "CSelectivePainter.h"
 #include "CStencilPainter.h"
+#include "CWindowRegistry.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
-#include "HDRPresetCombineWindow.h"
 #include "HDRPresetsDockWidget.h"
 #include "IWindowSettings.h"
 #include "Platform.h"
@@ -34,22 +32,7 @@ void HDRMainWindow::newProjectFromAction()
 bool HDRMainWindow::newProject()
 {
     const double start = CEngineState::Now();
-    for (QDialog* w :
-         {d->m_pPanoramaView, d->m_pAboutWindow, d->m_pShortcutWindow, d->m_pRawformatWindow, d->m_pGradientWindow,
-          static_cast<QDialog*>(d->m_pHistoryView), d->m_pPresetCombineWindow, d->m_pBenchmarkWindow, d->m_pOptionsWindow,
-          d->m_pAlgorithmBrowser, d->m_pRawModule, d->m_pSequencePlayer, d->m_pSelectivePainter, d->m_pCropWindow,
-          d->m_pCropWindowSeries, d->m_pStencilPainter, d->m_pGeometryPainter}) {
-        if (!w || !w->isVisible()) continue;
-        // A tool window that tells a close by the program from the user's cancel is closed that way.
-        if (auto* dialog = qobject_cast<GUI::CDialog*>(w))
-            dialog->CloseControlled();
-        else if (w == d->m_pHistoryView)
-            d->m_pHistoryView->CloseControlled();
-        else if (auto* combine = qobject_cast<HDRPresetCombineWindow*>(w))
-            combine->CloseControlled();
-        else
-            w->close();
-    }
+    d->m_pWindows->CloseForNewDocument();
     if (d->showFullscreenAct->isChecked()) d->showFullscreenAct->trigger();
     if (!series()) return true;
 

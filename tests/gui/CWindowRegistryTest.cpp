@@ -172,6 +172,32 @@ TEST_F(WindowRegistry, DestroyAllDeletesTheBuiltWindowsBeforeTheSessionGoes)
     m_session.SetMergeView(false);
 }
 
+TEST_F(WindowRegistry, ANewDocumentClosesTheShownToolWindowsOfItsRowsOnly)
+{
+    m_registry->BuildAll();
+    // Every shown window: the rows with a closer are closed, the others (the docks, the statistics)
+    // stay as they were.
+    for (const R::SEntry& e : R::Table()) m_registry->Window(e.id)->show();
+    m_registry->Window(R::eRawModule)->hide();  // a hidden one is not closed once more
+    m_registry->CloseForNewDocument();
+    int closed = 0;
+    for (const R::SEntry& e : R::Table()) {
+        SCOPED_TRACE(e.objectName ? e.objectName : "");
+        QWidget* w = m_registry->Window(e.id);
+        if (e.id == R::eRawModule) continue;
+        EXPECT_EQ(!w->isHidden(), !e.newDocumentClose);
+        if (e.newDocumentClose) {
+            ++closed;
+            EXPECT_FALSE(e.dock);  // docks follow the document, not this walk
+        }
+    }
+    EXPECT_GE(closed, 16);  // the tool windows a document can have open
+    EXPECT_TRUE(m_registry->Window(R::eStatisticWindow)->isVisible());
+    EXPECT_FALSE(m_registry->Window(R::eHistoryView)->isVisible());
+    EXPECT_FALSE(m_registry->Window(R::eCropWindowSeries)->isVisible());
+    for (const R::SEntry& e : R::Table()) m_registry->Window(e.id)->hide();
+}
+
 TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
 {
     std::vector<R::EWindow> order;
