@@ -80,7 +80,8 @@ public:
         const char* stateKey;     // the key of the action's checked state in window.ini; null: not stored
         const char* step;         // the construction step line written when built; null: none
         Builder build;            // null: the stand-in
-        Closer newDocumentClose = nullptr;  // null: a new document leaves it open
+        // Tool windows a new document closes while shown; null: a new document leaves it open.
+        Closer newDocumentClose = nullptr;
     };
 
     // The table, one row per EWindow in that order.

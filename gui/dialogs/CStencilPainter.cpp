@@ -103,6 +103,8 @@ CStencilPainter::CStencilPainter(CDocumentSession& session, IPrompt& prompt, QWi
     column->addWidget(CreatePageControls(), 0, Qt::AlignBottom);
     layout->addLayout(column);
     Clear();
+    // The stencils belong to the document: a new one starts without them.
+    connect(&m_session, &CDocumentSession::documentClosing, this, &CStencilPainter::Clear);
 }
 
 CStencilPainter::~CStencilPainter() { FreeResources(); }
