@@ -263,6 +263,8 @@ void CStencilPainter::SetStencilData(unsigned index, const SStencilData& data)
 
 const SStencilRawData& CStencilPainter::GetStencilRawData() { return m_pImageLabel->Stencils().GetStencilRawData(); }
 
+SStencilRawData CStencilPainter::ControlsStencils() const { return m_pImageLabel->Stencils().GetStencilRawData(); }
+
 bool CStencilPainter::ApplyStencils(unsigned short* image, int width, int height)
 {
     return CStencilPictures::ApplyAll(GetStencilRawData(), image, width, height);
