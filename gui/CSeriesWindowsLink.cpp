@@ -54,59 +54,87 @@ void CSeriesWindowsLink::RecordStatistic(const QString& key, long long n) const
 
 void CSeriesWindowsLink::reportStatistic(const QString& key, int n) { RecordStatistic(key, n); }
 
+namespace {
+
+// The controls of a window not built (yet): nothing set, no catalogue.
+const IPostProcessingControls& noControls()
+{
+    static const IPostProcessingControls none;
+    return none;
+}
+
+const IPostProcessingControls& controlsOf(const QPointer<QObject>& window)
+{
+    const auto* controls = dynamic_cast<const IPostProcessingControls*>(window.data());
+    return controls ? *controls : noControls();
+}
+
+}  // namespace
+
+void CSeriesWindowsLink::SetControls(QObject* postProcessing, QObject* stencils)
+{
+    m_pControls = postProcessing;
+    m_pStencilControls = stencils;
+}
+
+bool CSeriesWindowsLink::onGuiThread() const { return QThread::currentThread() == thread(); }
+
 IPostProcessingEnvironment::OptimizerState CSeriesWindowsLink::optimizerState() const
 {
-    if (QThread::currentThread() == thread() && m_hooks.optimizerState) m_lastOptimizer = m_hooks.optimizerState();
+    if (onGuiThread()) m_lastOptimizer = controlsOf(m_pControls).ControlsOptimizerState();
     return m_lastOptimizer;
 }
 
 void CSeriesWindowsLink::showOptimizerEstimate(Optimizer which, float estimate)
 {
-    if (!m_hooks.optimizerEstimate) return;
-    inGuiThread([hook = m_hooks.optimizerEstimate, which, estimate] { hook(which, estimate); });
+    inGuiThread([controls = m_pControls, which, estimate] {
+        if (auto* panel = dynamic_cast<IPostProcessingControls*>(controls.data()))
+            panel->ControlsShowOptimizerEstimate(which, estimate);
+    });
 }
 
 CSeriesWindowsLink::SFilmLook CSeriesWindowsLink::filmLook() const
 {
-    if (QThread::currentThread() == thread()) {
-        if (m_hooks.filmLook) m_lastFilmLook = m_hooks.filmLook();
-        if (m_hooks.filmTypes) m_pFilmTypes = m_hooks.filmTypes();
+    if (onGuiThread()) {
+        m_lastFilmLook = controlsOf(m_pControls).ControlsFilmLook();
+        m_pFilmTypes = controlsOf(m_pControls).ControlsFilmTypes();
     }
     return m_lastFilmLook;
 }
 
 bool CSeriesWindowsLink::filmType(int index, float values[25]) const
 {
-    if (QThread::currentThread() == thread() && m_hooks.filmTypes) m_pFilmTypes = m_hooks.filmTypes();
+    if (onGuiThread()) m_pFilmTypes = controlsOf(m_pControls).ControlsFilmTypes();
     return m_pFilmTypes ? m_pFilmTypes->Values(index, values) : IPostProcessingEnvironment::filmType(index, values);
 }
 
 IPostProcessingEnvironment::GrainState CSeriesWindowsLink::grainState() const
 {
-    if (QThread::currentThread() == thread() && m_hooks.grainState) m_lastGrain = m_hooks.grainState();
+    if (onGuiThread()) m_lastGrain = controlsOf(m_pControls).ControlsGrainState();
     return m_lastGrain;
 }
 
+bool CSeriesWindowsLink::hasOperatorCatalogue() const { return controlsOf(m_pControls).ControlsHaveCatalogue(); }
+
 bool CSeriesWindowsLink::isKernelInCatalogue(const QString& kernel) const
 {
-    return !m_hooks.kernelInCatalogue || m_hooks.kernelInCatalogue(kernel);
+    return controlsOf(m_pControls).ControlsKernelInCatalogue(kernel);
 }
 
 bool CSeriesWindowsLink::applyStencils(unsigned short* image, QSize size)
 {
-    if (QThread::currentThread() == thread() && m_hooks.stencils) m_lastStencils = m_hooks.stencils();
+    if (onGuiThread()) m_lastStencils = controlsOf(m_pStencilControls).ControlsStencils();
     return CStencilPictures::ApplyAll(m_lastStencils, image, size.width(), size.height());
 }
 
 bool CSeriesWindowsLink::applySelectivePainting(unsigned short* image, QSize size)
 {
-    if (QThread::currentThread() != thread() || !m_hooks.mergedPicture) return false;
+    if (!onGuiThread() || !m_hooks.mergedPicture) return false;
     return ISelectivePainter::Get().ApplyTo(image, size.width(), size.height(), m_hooks.mergedPicture(size));
 }
 
 bool CSeriesWindowsLink::selectivePainterOptimizerOn() const
 {
-    if (QThread::currentThread() == thread() && m_hooks.painterOptimizer)
-        m_bLastPainterOptimizer = m_hooks.painterOptimizer();
+    if (onGuiThread()) m_bLastPainterOptimizer = controlsOf(m_pControls).ControlsPainterOptimizerOn();
     return m_bLastPainterOptimizer;
 }

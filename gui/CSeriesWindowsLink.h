@@ -4,11 +4,14 @@
 // the series' windows and the post-processing environment while it lives and hands every report to a
 // hook of the window's. A merge may run on another thread (a batch run): the hooks touch widgets and
 // are then queued to the GUI thread, and the dock's controls are read as they were at their last
-// change (SetMergeDockState). The post-processing pipeline reads the optimizer panel through it (a run on another
-// thread gets the state read last on the GUI thread) and pushes its optima to the panel on the GUI thread.
+// change (SetMergeDockState). The post-processing pipeline reads the windows' controls through it
+// (IPostProcessingControls; a run on another thread gets what was read last on the GUI thread) and pushes its
+// optima to the optimizer panel on the GUI thread.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
+#include "IPostProcessingControls.h"
 #include "IPostProcessingEnvironment.h"
 #include "ISeriesWindows.h"
 #include "SStencilData.h"
@@ -17,12 +20,7 @@ class CFilmTypes;
 
 class CSeriesWindowsLink : public QObject, public ISeriesWindows, public IPostProcessingEnvironment {
 public:
-    // The film type panel's choice as the pipeline reads it.
-    struct SFilmLook {
-        int index = 0;
-        float intensity = 1.0f;
-        float graining = 0.2f;
-    };
+    using SFilmLook = IPostProcessingControls::SFilmLook;
     struct SHooks {
         std::function<void()> mergeStarted;          // a merge or full-size run begins
         std::function<void()> fitToScreen;           // the first calculation fits the view
@@ -31,22 +29,6 @@ public:
         std::function<SMergeDockState()> mergeDock;  // the dock's controls, read on the GUI thread
         // A usage counter; called on the reporting thread (the counters hand it to their own).
         std::function<void(const QString&, long long)> statistic;
-        // The post-processing dock's optimizer: its state, and an optimum pushed onto its slider.
-        std::function<OptimizerState()> optimizerState;
-        std::function<void(Optimizer, float)> optimizerEstimate;
-        // The film type panel: its choice, and its table of film types (fixed once the dock is built); the grain
-        // panels.
-        std::function<SFilmLook()> filmLook;
-        std::function<const CFilmTypes*()> filmTypes;
-        std::function<GrainState()> grainState;
-        // The dock's operator catalogue (fixed once the dock is built): whether there is one, and whether it
-        // offers a kernel; a preset's operators outside it are left out.
-        // The selective painter's optimizer switch: the painting before the optimizer's final pass.
-        std::function<bool()> painterOptimizer;
-        std::function<bool()> hasCatalogue;
-        std::function<bool(const QString&)> kernelInCatalogue;
-        // The retouch window's clone stencils, packed (a run on another thread gets those read last here).
-        std::function<SStencilRawData()> stencils;
         // The merged picture when it has the given size, else null: the original of the selective painting.
         std::function<unsigned short*(QSize)> mergedPicture;
     };
@@ -56,6 +38,9 @@ public:
 
     // The dock's controls as a merge on another thread reads them.
     void SetMergeDockState(const SMergeDockState& state) { m_lastMergeDock = state; }
+    // The windows whose controls a post-processing run reads: the post-processing dock and the retouch
+    // window, each an IPostProcessingControls; each is read while it lives.
+    void SetControls(QObject* postProcessing, QObject* stencils);
 
     void fullSizeRunStarted() override;
     void fullSizeRunCancelled() override;
@@ -73,7 +58,7 @@ public:
     bool filmType(int index, float values[25]) const override;
     GrainState grainState() const override;
     bool selectivePainterOptimizerOn() const override;
-    bool hasOperatorCatalogue() const override { return m_hooks.hasCatalogue && m_hooks.hasCatalogue(); }
+    bool hasOperatorCatalogue() const override;
     bool isKernelInCatalogue(const QString& kernel) const override;
     bool applyStencils(unsigned short* image, QSize size) override;
     // The installed selective painter's masks on the picture, on the GUI thread only (the masks belong to
@@ -83,6 +68,7 @@ public:
 private:
     // Runs hook now on the GUI thread, else queued to it; a missing hook does nothing.
     void inGuiThread(const std::function<void()>& hook) const;
+    bool onGuiThread() const;
 
     SHooks m_hooks;
     SMergeDockState m_lastMergeDock;
@@ -95,5 +81,7 @@ private:
     mutable GrainState m_lastGrain;
     mutable bool m_bLastPainterOptimizer = false;
     SStencilRawData m_lastStencils;
+    QPointer<QObject> m_pControls;
+    QPointer<QObject> m_pStencilControls;
     ISeriesWindows* m_pPrevious = nullptr;
 };

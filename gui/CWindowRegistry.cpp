@@ -14,6 +14,7 @@
 
 #include "CCompareDockWidget.h"
 #include "CCropWindow.h"
+#include "CDialog.h"
 #include "CEngineState.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
@@ -61,6 +62,26 @@ CWindowRegistry::SEntry dialog(CWindowRegistry::EWindow id, const char* objectNa
 {
     CWindowRegistry::SEntry e = dialog(id, objectName, step);
     e.build = std::move(build);
+    return e;
+}
+
+// A shown window closed by the program: one that tells such a close from the user's cancel (W) is
+// closed that way, any other plainly.
+template <class W>
+void closeControlled(QWidget* w)
+{
+    if (auto* window = qobject_cast<W*>(w))
+        window->CloseControlled();
+    else
+        w->close();
+}
+
+void closePlainly(QWidget* w) { w->close(); }
+
+// The row, closed by a new document with close.
+CWindowRegistry::SEntry closedByNewDocument(CWindowRegistry::SEntry e, CWindowRegistry::Closer close)
+{
+    e.newDocumentClose = close;
     return e;
 }
 
@@ -113,10 +134,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
 {
     // clang-format off
     static const std::array<SEntry, eWindowCount> kTable = {{
-        dialog(E::eOptionsWindow, "options_window", "createOptionsWindow",
+        closedByNewDocument(dialog(E::eOptionsWindow, "options_window", "createOptionsWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new HDROptionsWindow(s, p, parent);
-               }),
+               }), &closePlainly),
         {E::eExposureSeriesDock, true, "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
          kLeft, false, false, nullptr, nullptr, nullptr, "createExposureDock",
          dockOf<CExposureDock>(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"))},
@@ -156,68 +177,70 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new HDRRAWDevelopmentWindow(s, p, parent, HDRStartupFiles::UserFolder());
                }),
-        dialog(E::eAboutWindow, "about_window", "createAboutWindow"),
-        dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow",
+        closedByNewDocument(dialog(E::eAboutWindow, "about_window", "createAboutWindow"), &closePlainly),
+        closedByNewDocument(dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
                    return new HDRShortcutWindow(parent, primaryScreenSize(), HDRStartupFiles::UserFolder());
-               }),
-        dialog(E::eRawformatWindow, "Rawformat window", "createRawformatWindow",
+               }), &closePlainly),
+        closedByNewDocument(dialog(E::eRawformatWindow, "Rawformat window", "createRawformatWindow",
                [](CDocumentSession&, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new HDRRawformatWindow(parent, p, primaryScreenSize(), HDRStartupFiles::UserFolder());
-               }),
-        dialog(E::eGradientWindow, "gradient_window", "createGradientWindow"),
+               }), &closePlainly),
+        closedByNewDocument(dialog(E::eGradientWindow, "gradient_window", "createGradientWindow"), &closePlainly),
         dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
-        dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"),
-        dialog(E::eHistoryView, "history_window", "createHistoryWindow",
+        closedByNewDocument(dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"), &closePlainly),
+        closedByNewDocument(dialog(E::eHistoryView, "history_window", "createHistoryWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CHistoryView(s, p, parent, primaryScreenSize());
-               }),
-        dialog(E::eAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow"),
-        dialog(E::eGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow",
+               }), &closeControlled<CHistoryView>),
+        closedByNewDocument(dialog(E::eAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow"),
+                            &closePlainly),
+        closedByNewDocument(dialog(E::eGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CGeometryPainter(s, p, parent, primaryScreenSize());
-               }),
-        dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow",
+               }), &closeControlled<GUI::CDialog>),
+        closedByNewDocument(dialog(E::eStencilPainter, "stencil_painter_window", "createStencilPainterWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CStencilPainter(s, p, parent, primaryScreenSize());
-               }),
-        dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
+               }), &closeControlled<GUI::CDialog>),
+        closedByNewDocument(dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
+                            &closeControlled<GUI::CDialog>),
         {E::eCompareDock, true, "compare_window", nullptr,
          kLeft, true, false, "compareWindowAct", nullptr, "comparewindowact/checked", "createCompareDock",
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* { return new CCompareDockWidget(s, p, parent); }},
         {E::eTimelineDock, true, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
          kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "timelinewindowact/checked",
          "createTimelineDock", {}},
-        dialog(E::eRawModule, "raw_adjust_window", "createRAWModule",
+        closedByNewDocument(dialog(E::eRawModule, "raw_adjust_window", "createRAWModule",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CRawModule(s, p, parent, primaryScreenSize());
-               }),
-        dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter",
+               }), &closeControlled<GUI::CDialog>),
+        closedByNewDocument(dialog(E::eSelectivePainter, "selective_painter_window", "createSelectivePainter",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CSelectivePainter(s, p, parent, primaryScreenSize());
-               }),
+               }), &closeControlled<GUI::CDialog>),
         dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
         dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new CTextureSelector(parent); }),
         dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRStatisticWindow(parent); }),
-        dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"),
-        dialog(E::eCropWindow, "crop_window", "createCropWindow",
+        closedByNewDocument(dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"), &closePlainly),
+        closedByNewDocument(dialog(E::eCropWindow, "crop_window", "createCropWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) {
                    return cropWindow(s, p, parent, CCropWindow::eMODE_RESULT);
-               }),
-        dialog(E::eCropWindowSeries, "crop_window_es", nullptr,
+               }), &closeControlled<GUI::CDialog>),
+        closedByNewDocument(dialog(E::eCropWindowSeries, "crop_window_es", nullptr,
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) {
                    return cropWindow(s, p, parent, CCropWindow::eMODE_EXPOSURE_SERIES);
-               }),
+               }), &closeControlled<GUI::CDialog>),
         dialog(E::eBatchWindow, "batch_window", "createBatchWindow"),
-        dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow",
+        closedByNewDocument(dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    // The presets dock is built before it, as a child of the same window.
                    return new HDRPresetCombineWindow(s, p, parent,
                                                      parent ? parent->findChild<HDRPresetsDockWidget*>() : nullptr,
                                                      HDRStartupFiles::UserFolder());
-               }),
+               }), &closeControlled<HDRPresetCombineWindow>),
     }};
     // clang-format on
     return kTable;
@@ -340,6 +363,14 @@ void CWindowRegistry::RestoreDocksAfterFullscreen()
         if (!w || !hiddenInFullscreen(e)) continue;
         const QSignalBlocker quiet(w);
         w->setVisible(m_abVisibleBeforeFullscreen[e.id]);
+    }
+}
+
+void CWindowRegistry::CloseForNewDocument()
+{
+    for (const SEntry& e : Table()) {
+        QWidget* w = m_apWindows[e.id];
+        if (w && e.newDocumentClose && w->isVisible()) e.newDocumentClose(w);
     }
 }
 

@@ -63,6 +63,9 @@ public:
     };
 
     using Builder = std::function<QWidget*(CDocumentSession&, IPrompt&, QWidget* parent)>;
+    // How a new document closes a shown tool window: its own close by the program where it tells that
+    // from the user's cancel.
+    using Closer = void (*)(QWidget*);
 
     struct SEntry {
         EWindow id;
@@ -77,6 +80,8 @@ public:
         const char* stateKey;     // the key of the action's checked state in window.ini; null: not stored
         const char* step;         // the construction step line written when built; null: none
         Builder build;            // null: the stand-in
+        // Tool windows a new document closes while shown; null: a new document leaves it open.
+        Closer newDocumentClose = nullptr;
     };
 
     // The table, one row per EWindow in that order.
@@ -118,6 +123,8 @@ public:
     // shown and its highlight stay what they were.
     void HideDocksForFullscreen();
     void RestoreDocksAfterFullscreen();
+    // A new document closes every shown window whose row has a closer, in table order.
+    void CloseForNewDocument();
 
 private slots:
     void windowClosed();

@@ -20,6 +20,7 @@
 #include "CPlaceholderDock.h"
 #include "CRestorePoints.h"
 #include "CSelectivePainter.h"
+#include "CSeriesWindowsLink.h"
 #include "CStencilPainter.h"
 #include "CStyleSheetCodes.h"
 #include "CRawModule.h"
@@ -303,6 +304,9 @@ void HDRMainWindow::takeRegisteredWindows()
     if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->SetTarget(this);
     d->m_pCropDialog = dynamic_cast<ICropDialog*>(d->m_pCropWindow);
     d->m_pCropDialogSeries = dynamic_cast<ICropDialog*>(d->m_pCropWindowSeries);
+    // A post-processing run reads the dock's panels and the retouch window's stencils itself.
+    d->m_pSeriesLink->SetControls(d->m_pWindows->Window(R::ePostProcessingDock),
+                                  d->m_pWindows->Window(R::eStencilPainter));
 
     // The dock pairs switch with the view; the information docks and the start screen are set up
     // for the start page.

@@ -1,25 +1,16 @@
 // HDRMainWindow: the project commands: the start page (new project), open, the example projects,
 // save, save as and the question whether to save the open document before it is discarded.
-#include <QDialog>
 #include <QFileInfo>
 #include <iostream>
 
-#include "CDialog.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
-#include "CGrainPanel.h"
 #include "COptions.h"
-#include "COptionsStore.h"
-#include "CPlaceholderDock.h"
 #include "CProjectQuestions.h"
-#include "CSelectivePainter.h"
-#include "CStencilPainter.h"
+#include "CWindowRegistry.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
-#include "HDRPostProcessingDockWidget.h"
-#include "HDRPresetCombineWindow.h"
-#include "HDRPresetsDockWidget.h"
 #include "IWindowSettings.h"
 #include "Platform.h"
 
@@ -34,22 +25,7 @@ void HDRMainWindow::newProjectFromAction()
 bool HDRMainWindow::newProject()
 {
     const double start = CEngineState::Now();
-    for (QDialog* w :
-         {d->m_pPanoramaView, d->m_pAboutWindow, d->m_pShortcutWindow, d->m_pRawformatWindow, d->m_pGradientWindow,
-          static_cast<QDialog*>(d->m_pHistoryView), d->m_pPresetCombineWindow, d->m_pBenchmarkWindow, d->m_pOptionsWindow,
-          d->m_pAlgorithmBrowser, d->m_pRawModule, d->m_pSequencePlayer, d->m_pSelectivePainter, d->m_pCropWindow,
-          d->m_pCropWindowSeries, d->m_pStencilPainter, d->m_pGeometryPainter}) {
-        if (!w || !w->isVisible()) continue;
-        // A tool window that tells a close by the program from the user's cancel is closed that way.
-        if (auto* dialog = qobject_cast<GUI::CDialog*>(w))
-            dialog->CloseControlled();
-        else if (w == d->m_pHistoryView)
-            d->m_pHistoryView->CloseControlled();
-        else if (auto* combine = qobject_cast<HDRPresetCombineWindow*>(w))
-            combine->CloseControlled();
-        else
-            w->close();
-    }
+    d->m_pWindows->CloseForNewDocument();
     if (d->showFullscreenAct->isChecked()) d->showFullscreenAct->trigger();
     if (!series()) return true;
 
@@ -61,30 +37,10 @@ bool HDRMainWindow::newProject()
 
     d->m_pSession->HandOver().Clear();
     SetImportApplication(QStringLiteral("none"), QString());
-    // The automatic resets of the options, read now: an edited box counts without an apply.
-    const bool resetOperators = isResetOperatorsOptionOn();
-    if (resetOperators) {
-        d->m_pHDROperatorDock->ResetHDRWeighedBW();
-        d->m_pHDROperatorDock->FusionProfileComboBoxSetToIndexZero();
-        if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
-    }
-    if (d->m_pPostProcessingDockWidget) {
-        CGrainPanel* grain = d->m_pPostProcessingDockWidget->GrainPanel();
-        if (d->m_pSession->Options().m_bResetGrainEngine) {
-            grain->GrainAnalogReset();
-            grain->GrainFraktalReset();
-        }
-        grain->GrainAreaUpdate();
-    }
-    ClearAllSelectedExposureDockStates();
-
-    if (d->m_pPresetsDockWidget) d->m_pPresetsDockWidget->NewProject();
-    if (auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter)) stencils->Clear();
-    if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) painter->Clear();
-    // Nothing may point into the deleted document; the next document is fitted once again.
+    // The windows drop what they keep of the document and take the options' automatic resets while
+    // it still lives; nothing may point into it afterwards. The next document is fitted once again.
     d->m_pSession->Close();
     d->m_bFitOnFirstCalculation = true;
-    if (d->m_pCompareDock) d->m_pCompareDock->Reset();
 
     editExposureLatitude();
     updateExposureDisplay(false, true, false);
@@ -101,16 +57,7 @@ bool HDRMainWindow::newProject()
     d->m_iChangeCount = 0;
 
     setupToolBar(false);
-    if (d->m_pPostProcessingDockWidget) {
-        d->m_pPostProcessingDockWidget->ResetAllFilterButtons();
-        d->m_pPostProcessingDockWidget->ResetRadarLabel();
-        d->m_pPostProcessingDockWidget->ClearRadarLabel();
-        d->m_pPostProcessingDockWidget->ResetSelectivePainterArea();
-    }
-    if (resetOperators) {
-        d->m_pHDROperatorDock->ResetPreset();
-        d->m_pExposureSeriesDock->ResetPresetToIndex(1);
-    }
+    d->m_pSession->AnnounceStartPage();
     updateDockWidgets(eNO_DOCK);
     d->m_pInfoDockWidget->EnableFixedSize(false);
     d->m_pInfoDockWidget->hide();

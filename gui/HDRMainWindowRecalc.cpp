@@ -16,11 +16,7 @@
 #include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
-#include "CFilmTypePanel.h"
-#include "CGrainPanel.h"
-#include "COptimizerPanel.h"
 #include "CSeriesWindowsLink.h"
-#include "CStencilPainter.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
@@ -79,40 +75,6 @@ void HDRMainWindow::installSeriesLink()
     hooks.mergeDock = [this] { return d->m_pHDROperatorDock ? d->m_pHDROperatorDock->MergeState() : SMergeDockState(); };
     hooks.statistic = [this](const QString& key, long long n) {
         if (d->m_pHDRStatistic) d->m_pHDRStatistic->HandleValue(key, n);
-    };
-    hooks.optimizerState = [this] {
-        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
-        return dock && dock->OptimizerPanel() ? dock->OptimizerPanel()->State()
-                                              : IPostProcessingEnvironment::OptimizerState();
-    };
-    hooks.optimizerEstimate = [this](IPostProcessingEnvironment::Optimizer which, float optimum) {
-        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
-        if (dock && dock->OptimizerPanel()) dock->OptimizerPanel()->SetOptimizeSliderValueF(which, optimum);
-    };
-    hooks.filmLook = [this] {
-        const CFilmTypePanel* film = d->m_pPostProcessingDockWidget ? d->m_pPostProcessingDockWidget->FilmTypePanel()
-                                                                    : nullptr;
-        return film ? CSeriesWindowsLink::SFilmLook{film->FilmTypeIndex(), film->Intensity(), film->Graining()}
-                    : CSeriesWindowsLink::SFilmLook();
-    };
-    hooks.filmTypes = [this]() -> const CFilmTypes* {
-        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
-        return dock && dock->FilmTypePanel() ? &dock->FilmTypePanel()->FilmTypes() : nullptr;
-    };
-    hooks.grainState = [this] {
-        const HDRPostProcessingDockWidget* dock = d->m_pPostProcessingDockWidget;
-        return dock && dock->GrainPanel() ? dock->GrainPanel()->State() : IPostProcessingEnvironment::GrainState();
-    };
-    hooks.painterOptimizer = [this] {
-        return d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->SelectivePainterOptimizerOn();
-    };
-    hooks.hasCatalogue = [this] { return d->m_pPostProcessingDockWidget != nullptr; };
-    hooks.kernelInCatalogue = [this](const QString& kernel) {
-        return d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->IsKernelInWidgetList(kernel);
-    };
-    hooks.stencils = [this] {
-        auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter);
-        return stencils ? stencils->GetStencilRawData() : SStencilRawData();
     };
     hooks.mergedPicture = [this](QSize size) -> unsigned short* {
         int w = 0, h = 0;

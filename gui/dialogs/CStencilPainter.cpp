@@ -103,6 +103,8 @@ CStencilPainter::CStencilPainter(CDocumentSession& session, IPrompt& prompt, QWi
     column->addWidget(CreatePageControls(), 0, Qt::AlignBottom);
     layout->addLayout(column);
     Clear();
+    // The stencils belong to the document: a new one starts without them.
+    connect(&m_session, &CDocumentSession::documentClosing, this, &CStencilPainter::Clear);
 }
 
 CStencilPainter::~CStencilPainter() { FreeResources(); }
@@ -260,6 +262,8 @@ void CStencilPainter::SetStencilData(unsigned index, const SStencilData& data)
 }
 
 const SStencilRawData& CStencilPainter::GetStencilRawData() { return m_pImageLabel->Stencils().GetStencilRawData(); }
+
+SStencilRawData CStencilPainter::ControlsStencils() const { return m_pImageLabel->Stencils().GetStencilRawData(); }
 
 bool CStencilPainter::ApplyStencils(unsigned short* image, int width, int height)
 {

@@ -14,6 +14,7 @@
 #include "CDialog.h"
 #include "CStencilPictures.h"
 #include "HDRPixmapCreator.h"
+#include "IPostProcessingControls.h"
 #include "IStencilViewOwner.h"
 #include "SStencilData.h"
 
@@ -33,7 +34,7 @@ class COpacityPushButton;
 class CSlider;
 }  // namespace GUI
 
-class CStencilPainter : public GUI::CDialog, public IStencilViewOwner {
+class CStencilPainter : public GUI::CDialog, public IStencilViewOwner, public IPostProcessingControls {
     Q_OBJECT
 public:
     static constexpr float fWINDOW_SCALE = 0.85f;
@@ -53,6 +54,8 @@ public:
     SStencilData GetStencilData(unsigned index) const;
     void SetStencilData(unsigned index, const SStencilData& data);
     const SStencilRawData& GetStencilRawData();
+    // A post-processing run applies the stencils placed here.
+    SStencilRawData ControlsStencils() const override;
     // Applies every stencil to image in place; false when there are none.
     bool ApplyStencils(unsigned short* image, int width, int height);
     // The stencils into a project's keys, and replaced by those of a project.

@@ -74,6 +74,7 @@ CCompareDockWidget::CCompareDockWidget(CDocumentSession& session, IPrompt&, QWid
 {
     // Every merge, full-size run and change of the stage shown reaches the pictures compared.
     connect(&session, &CDocumentSession::viewChanged, this, [this] { Refresh(); });
+    connect(&session, &CDocumentSession::startPageShown, this, &CCompareDockWidget::Reset);
 }
 
 CCompareDockWidget::CCompareDockWidget(CompareSource source, QWidget* parent)

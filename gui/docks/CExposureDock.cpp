@@ -13,6 +13,7 @@
 #include "CExposure.h"
 #include "CExposureGroupBox.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "HDRSlider.h"
 
 namespace {
@@ -89,6 +90,12 @@ CExposureDock::CExposureDock(CDocumentSession& session, IPrompt&, const QString&
     connect(&m_session, &CDocumentSession::documentChanged, this, &CExposureDock::Follow);
     connect(&m_session, &CDocumentSession::exposuresChanged, this, &CExposureDock::Follow);
     connect(&m_session, &CDocumentSession::viewChanged, this, &CExposureDock::Follow);
+    // A new document: no exposure stays selected, and the options' automatic reset of the merge
+    // settings brings back the second weight preset.
+    connect(&m_session, &CDocumentSession::documentClosing, this, &CExposureDock::ClearAllSelectedStates);
+    connect(&m_session, &CDocumentSession::startPageShown, this, [this] {
+        if (m_session.Options().m_bResetHDRAlgorithm) ResetPresetToIndex(1);
+    });
 }
 
 QVector<CExposureDock::SShown> CExposureDock::seriesState() const

@@ -23,6 +23,7 @@
 #include "CExportToHostPanel.h"
 #include "CMergeDynamics.h"
 #include "CMergePresets.h"
+#include "COptionsStore.h"
 #include "CStyleSheetCodes.h"
 #include "HDRSlider.h"
 #include "IOperatorDockHost.h"
@@ -84,6 +85,16 @@ HDROperatorDockWidget::HDROperatorDockWidget(CDocumentSession& session, IPrompt&
         ResetAllValues();
     }
     Content()->adjustSize();
+    // A new document takes the options' automatic reset of the merge operator, as the box reads then
+    // (an edited box counts without an apply).
+    connect(&m_session, &CDocumentSession::documentClosing, this, [this] {
+        if (!m_session.Options().m_bResetHDRAlgorithm) return;
+        ResetHDRWeighedBW();
+        FusionProfileComboBoxSetToIndexZero();
+    });
+    connect(&m_session, &CDocumentSession::startPageShown, this, [this] {
+        if (m_session.Options().m_bResetHDRAlgorithm) ResetPreset();
+    });
 }
 
 HDROperatorDockWidget::~HDROperatorDockWidget() = default;

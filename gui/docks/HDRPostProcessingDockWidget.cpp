@@ -27,6 +27,7 @@
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
 #include "COptimizerPanel.h"
+#include "COptionsStore.h"
 #include "CPanelSection.h"
 #include "CPostProcessing.h"
 #include "CSplineCurve.h"
@@ -219,6 +220,24 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     step("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
     step("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
     step("SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
+
+    // A new document: the options' automatic resets as the boxes read then (an edited box counts without an
+    // apply), and the grain area drawn again; once the start page shows, the filter buttons, the radar and
+    // the selective painter's area go back to their start.
+    connect(&m_session, &CDocumentSession::documentClosing, this, [this] {
+        if (m_session.Options().m_bResetHDRAlgorithm) FusionProfileComboBoxSetToIndexZero();
+        if (m_session.Options().m_bResetGrainEngine) {
+            m_pGrainSection->GrainAnalogReset();
+            m_pGrainSection->GrainFraktalReset();
+        }
+        m_pGrainSection->GrainAreaUpdate();
+    });
+    connect(&m_session, &CDocumentSession::startPageShown, this, [this] {
+        ResetAllFilterButtons();
+        ResetRadarLabel();
+        ClearRadarLabel();
+        ResetSelectivePainterArea();
+    });
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()

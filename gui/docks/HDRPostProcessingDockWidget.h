@@ -30,6 +30,7 @@
 #include "CPostProcessingDockKeys.h"
 #include "HDRDockWidget.h"
 #include "IFusionMirror.h"
+#include "IPostProcessingControls.h"
 #include "IProject.h"
 
 class CColourSpacePanel;
@@ -82,7 +83,8 @@ class QLineEditExt;
 class HDRPostProcessingDockWidget : public HDRDockWidget,
                                     private COperatorCatalogue::IBuilder,
                                     public IFusionMirror,
-                                    public IProject {
+                                    public IProject,
+                                    public IPostProcessingControls {
     Q_OBJECT
 public:
     // The widgets of one page; element k of an array belongs to the k-th control of its kind in document order.
@@ -167,6 +169,16 @@ public:
     void SetStencilActiveModefromButton();
     // Whether the pipeline applies the selective painting before the optimizer's final pass.
     bool SelectivePainterOptimizerOn() const;
+
+    // What a post-processing run reads of the dock: its panels and its catalogue.
+    IPostProcessingEnvironment::OptimizerState ControlsOptimizerState() const override;
+    void ControlsShowOptimizerEstimate(IPostProcessingEnvironment::Optimizer which, float optimum) override;
+    SFilmLook ControlsFilmLook() const override;
+    const CFilmTypes* ControlsFilmTypes() const override;
+    IPostProcessingEnvironment::GrainState ControlsGrainState() const override;
+    bool ControlsPainterOptimizerOn() const override { return SelectivePainterOptimizerOn(); }
+    bool ControlsHaveCatalogue() const override { return true; }
+    bool ControlsKernelInCatalogue(const QString& kernel) const override { return IsKernelInWidgetList(kernel); }
     // The merge-operator dock whose fusion choices the two merge panels copy and write back into (null: none);
     // the dock becomes its fusion mirror.
     void SetMergeOperatorDock(HDROperatorDockWidget* dock);

@@ -310,6 +310,33 @@ bool HDRPostProcessingDockWidget::SelectivePainterOptimizerOn() const
     return m_pSelectivePainterSection->OptimizerButton()->isChecked();
 }
 
+IPostProcessingEnvironment::OptimizerState HDRPostProcessingDockWidget::ControlsOptimizerState() const
+{
+    return m_pOptimizerPanel ? m_pOptimizerPanel->State() : IPostProcessingEnvironment::OptimizerState();
+}
+
+void HDRPostProcessingDockWidget::ControlsShowOptimizerEstimate(IPostProcessingEnvironment::Optimizer which,
+                                                                float optimum)
+{
+    if (m_pOptimizerPanel) m_pOptimizerPanel->SetOptimizeSliderValueF(which, optimum);
+}
+
+IPostProcessingControls::SFilmLook HDRPostProcessingDockWidget::ControlsFilmLook() const
+{
+    if (!m_pFilmTypeSection) return {};
+    return {m_pFilmTypeSection->FilmTypeIndex(), m_pFilmTypeSection->Intensity(), m_pFilmTypeSection->Graining()};
+}
+
+const CFilmTypes* HDRPostProcessingDockWidget::ControlsFilmTypes() const
+{
+    return m_pFilmTypeSection ? &m_pFilmTypeSection->FilmTypes() : nullptr;
+}
+
+IPostProcessingEnvironment::GrainState HDRPostProcessingDockWidget::ControlsGrainState() const
+{
+    return m_pGrainSection ? m_pGrainSection->State() : IPostProcessingEnvironment::GrainState();
+}
+
 void HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked()
 {
     SetSelectiveCalcModefromButton();

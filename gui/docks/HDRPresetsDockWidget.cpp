@@ -134,6 +134,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& p
     step("Connect", [&] { connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview); });
     connect(&m_session, &CDocumentSession::documentChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
     connect(&m_session, &CDocumentSession::resultChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
+    connect(&m_session, &CDocumentSession::documentClosing, this, &HDRPresetsDockWidget::NewProject);
     updateDocumentButtons();
     step("FillFilterTagComboBoxFromPresets", [&] { FillFilterTagComboBoxFromPresets(); });
     step("resetLabelHighlights", [&] { resetLabelHighlights(); });

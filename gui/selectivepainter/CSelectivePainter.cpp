@@ -129,6 +129,8 @@ CSelectivePainter::CSelectivePainter(CDocumentSession& session, IPrompt& prompt,
             &CSePa_CentralControls::OnOpenSelector);
     Clear();
     m_pPreviousPainter = ISelectivePainter::Set(this);
+    // The masks are painted on the document: a new one starts without them.
+    connect(&m_session, &CDocumentSession::documentClosing, this, &CSelectivePainter::Clear);
 }
 
 CSelectivePainter::~CSelectivePainter()

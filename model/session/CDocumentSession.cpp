@@ -95,6 +95,7 @@ CExposureSeries* CDocumentSession::ReleaseSeries()
 
 void CDocumentSession::Close()
 {
+    if (m_pSeries) emit documentClosing();
     delete ReleaseSeries();
     m_pShownPreset = nullptr;
     m_bDisplayedExposureColour = false;

@@ -49,8 +49,11 @@ public:
     void TakeSeries(CExposureSeries* series);
     // Gives up the open series without deleting it; the caller owns it.
     CExposureSeries* ReleaseSeries();
-    // Deletes the open document and forgets everything that pointed into it.
+    // Deletes the open document and forgets everything that pointed into it. An open document is
+    // announced by documentClosing first, while it still lives.
     void Close();
+    // The window shows the start page after the document closed: emits startPageShown.
+    void AnnounceStartPage() { emit startPageShown(); }
 
     // The merge operator a new document takes until the merge-operator dock provides it.
     const QString& MergeKernelName() const { return m_sMergeKernelName; }
@@ -186,6 +189,11 @@ public:
 signals:
     // A document was opened, loaded or closed.
     void documentChanged();
+    // The open document is about to close for a new one: the windows drop what they keep of it (their
+    // selections, paintings, stencils, previews) and take the options' automatic resets.
+    void documentClosing();
+    // The start page is shown after a close: the windows go back to their start state.
+    void startPageShown();
     // A merge or a full-size post-processing run finished with a new picture.
     void resultChanged(const CDisplayPicture& picture);
     // A run started (true) or ended (false).

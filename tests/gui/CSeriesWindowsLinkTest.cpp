@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -16,6 +17,40 @@
 #include "GuiTestMain.h"
 
 namespace {
+
+// A window's controls as a post-processing run reads them; what a test does not set keeps the defaults.
+class FakeControls : public QObject, public IPostProcessingControls {
+public:
+    std::function<IPostProcessingEnvironment::OptimizerState()> optimizerState;
+    std::function<void(IPostProcessingEnvironment::Optimizer, float)> optimizerEstimate;
+    std::function<SFilmLook()> filmLook;
+    const CFilmTypes* filmTypes = nullptr;
+    std::function<IPostProcessingEnvironment::GrainState()> grainState;
+    std::function<bool()> hasCatalogue;
+    std::function<bool(const QString&)> kernelInCatalogue;
+    std::function<SStencilRawData()> stencils;
+
+    IPostProcessingEnvironment::OptimizerState ControlsOptimizerState() const override
+    {
+        return optimizerState ? optimizerState() : IPostProcessingControls::ControlsOptimizerState();
+    }
+    void ControlsShowOptimizerEstimate(IPostProcessingEnvironment::Optimizer which, float optimum) override
+    {
+        if (optimizerEstimate) optimizerEstimate(which, optimum);
+    }
+    SFilmLook ControlsFilmLook() const override { return filmLook ? filmLook() : SFilmLook(); }
+    const CFilmTypes* ControlsFilmTypes() const override { return filmTypes; }
+    IPostProcessingEnvironment::GrainState ControlsGrainState() const override
+    {
+        return grainState ? grainState() : IPostProcessingControls::ControlsGrainState();
+    }
+    bool ControlsHaveCatalogue() const override { return hasCatalogue && hasCatalogue(); }
+    bool ControlsKernelInCatalogue(const QString& kernel) const override
+    {
+        return kernelInCatalogue && kernelInCatalogue(kernel);
+    }
+    SStencilRawData ControlsStencils() const override { return stencils ? stencils() : SStencilRawData(); }
+};
 
 struct Calls {
     int started = 0, fitted = 0, finished = 0, refresh = 0;
@@ -92,18 +127,19 @@ TEST(SeriesWindowsLink, HooksRunOnTheGuiThreadWhileTheLinkLives)
 
 TEST(SeriesWindowsLink, TheOptimizerIsReadAndFedOnTheGuiThread)
 {
-    CSeriesWindowsLink::SHooks hooks;
+    FakeControls dock;
     IPostProcessingEnvironment::OptimizerState panel;
     panel.enabled[2] = true;
     panel.offset[2] = 0.25f;
-    hooks.optimizerState = [&panel] { return panel; };
+    dock.optimizerState = [&panel] { return panel; };
     std::vector<std::pair<int, float>> pushed;
     std::vector<QThread*> threads;
-    hooks.optimizerEstimate = [&](IPostProcessingEnvironment::Optimizer which, float optimum) {
+    dock.optimizerEstimate = [&](IPostProcessingEnvironment::Optimizer which, float optimum) {
         pushed.emplace_back(which, optimum);
         threads.push_back(QThread::currentThread());
     };
-    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    CSeriesWindowsLink link({}, nullptr);
+    link.SetControls(&dock, nullptr);
     IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
 
     EXPECT_EQ(env.optimizerState().offset[2], 0.25f);
@@ -139,11 +175,12 @@ TEST(SeriesWindowsLink, TheFilmTypeAndGrainPanelsAreReadOnTheGuiThread)
     IPostProcessingEnvironment::GrainState grain;
     grain.analogOn = true;
     grain.analogIso = 0.125f;
-    CSeriesWindowsLink::SHooks hooks;
-    hooks.filmLook = [&look] { return look; };
-    hooks.filmTypes = [&table] { return &table; };
-    hooks.grainState = [&grain] { return grain; };
-    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    FakeControls dock;
+    dock.filmLook = [&look] { return look; };
+    dock.filmTypes = &table;
+    dock.grainState = [&grain] { return grain; };
+    CSeriesWindowsLink link({}, nullptr);
+    link.SetControls(&dock, nullptr);
     IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
     EXPECT_EQ(env.filmTypeIndex(), 1);
     EXPECT_FLOAT_EQ(env.filmTypeIntensity(), 0.75f);
@@ -183,9 +220,10 @@ TEST(SeriesWindowsLink, StencilsAreAppliedInPlaceFromTheRetouchWindowsRecord)
     record.afSrcX[0] = 48.5f / w;
     record.afRadius[0] = 0.2f;  // beyond the largest radius: applied as 0.05, 1.6 pixels
     bool windowHasStencils = true;
-    CSeriesWindowsLink::SHooks hooks;
-    hooks.stencils = [&] { return windowHasStencils ? record : SStencilRawData(); };
-    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    FakeControls retouch;
+    retouch.stencils = [&] { return windowHasStencils ? record : SStencilRawData(); };
+    CSeriesWindowsLink link({}, nullptr);
+    link.SetControls(nullptr, &retouch);
     IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
 
     std::vector<unsigned short> image = ramp;
@@ -210,19 +248,21 @@ TEST(SeriesWindowsLink, StencilsAreAppliedInPlaceFromTheRetouchWindowsRecord)
 
 TEST(SeriesWindowsLink, PresetsAreCheckedAgainstTheDocksCatalogueOnceThereIsOne)
 {
-    bool dock = false;
-    CSeriesWindowsLink::SHooks hooks;
-    hooks.hasCatalogue = [&dock] { return dock; };
-    hooks.kernelInCatalogue = [](const QString& kernel) {
+    auto dock = std::make_unique<FakeControls>();
+    dock->hasCatalogue = [] { return true; };
+    dock->kernelInCatalogue = [](const QString& kernel) {
         return kernel.compare("MP_calcPixelSharpen", Qt::CaseInsensitive) == 0;
     };
-    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    CSeriesWindowsLink link({}, nullptr);
     IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
     EXPECT_FALSE(env.hasOperatorCatalogue());  // before the dock is built every kernel is read
-    dock = true;
+    link.SetControls(dock.get(), nullptr);
     EXPECT_TRUE(env.hasOperatorCatalogue());
     EXPECT_TRUE(env.isKernelInCatalogue("mp_calcpixelsharpen"));
     EXPECT_FALSE(env.isKernelInCatalogue("MP_calcPixelNoSuchOperator"));
+    // A dock that is gone is read no more: the link falls back to no catalogue.
+    dock.reset();
+    EXPECT_FALSE(env.hasOperatorCatalogue());
 }
 
 BRELVIO_GUI_TEST_MAIN()

@@ -474,9 +474,8 @@ TEST(CStencilPainter, TheFullRunEndsWithTheStencilsAndAReopenedProjectGivesTheSa
     Fixture f;
     f.window.SetStencilData(0, stencil(0.25, 0.5, 0.75, 0.5, 0.02f));
     f.window.SetStencilData(1, stencil(0.6, 0.2, 0.4, 0.8, 0.04f));
-    CSeriesWindowsLink::SHooks hooks;
-    hooks.stencils = [&] { return f.window.GetStencilRawData(); };
-    CSeriesWindowsLink link(std::move(hooks), nullptr);
+    CSeriesWindowsLink link({}, nullptr);
+    link.SetControls(nullptr, &f.window);  // the run reads the window's stencils itself
     const int mode = MP_UI_GetPPStencilCopyMode();
     const auto fullRun = [&](int copyMode) {
         MP_UI_SetPPStencilCopyMode(copyMode);

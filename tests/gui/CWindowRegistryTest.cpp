@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTemporaryDir>
@@ -17,8 +18,11 @@
 #include <string>
 
 #include "CCompareDockWidget.h"
+#include "CComboBox.h"
 #include "CDocumentSession.h"
+#include "CExposureDock.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "CPlaceholderDialog.h"
 #include "CWindowRegistry.h"
 #include "GuiTestMain.h"
@@ -169,6 +173,73 @@ TEST_F(WindowRegistry, DestroyAllDeletesTheBuiltWindowsBeforeTheSessionGoes)
     EXPECT_EQ(m_registry->Window(R::eExposureSeriesDock), nullptr);
     EXPECT_EQ(m_registry->Dock(R::eCompareDock), nullptr);
     m_session.Close();
+    m_session.SetMergeView(false);
+}
+
+TEST_F(WindowRegistry, ANewDocumentClosesTheShownToolWindowsOfItsRowsOnly)
+{
+    m_registry->BuildAll();
+    // Every shown window: the rows with a closer are closed, the others (the docks, the statistics)
+    // stay as they were.
+    for (const R::SEntry& e : R::Table()) m_registry->Window(e.id)->show();
+    m_registry->Window(R::eRawModule)->hide();  // a hidden one is not closed once more
+    m_registry->CloseForNewDocument();
+    int closed = 0;
+    for (const R::SEntry& e : R::Table()) {
+        SCOPED_TRACE(e.objectName ? e.objectName : "");
+        QWidget* w = m_registry->Window(e.id);
+        if (e.id == R::eRawModule) continue;
+        EXPECT_EQ(!w->isHidden(), !e.newDocumentClose);
+        if (e.newDocumentClose) {
+            ++closed;
+            EXPECT_FALSE(e.dock);  // docks follow the document, not this walk
+        }
+    }
+    EXPECT_GE(closed, 16);  // the tool windows a document can have open
+    EXPECT_TRUE(m_registry->Window(R::eStatisticWindow)->isVisible());
+    EXPECT_FALSE(m_registry->Window(R::eHistoryView)->isVisible());
+    EXPECT_FALSE(m_registry->Window(R::eCropWindowSeries)->isVisible());
+    for (const R::SEntry& e : R::Table()) m_registry->Window(e.id)->hide();
+}
+
+TEST_F(WindowRegistry, WindowsFollowTheSessionThroughANewDocument)
+{
+    auto* exposures = static_cast<CExposureDock*>(m_registry->Build(R::eExposureSeriesDock));
+    auto* compare = static_cast<CCompareDockWidget*>(m_registry->Build(R::eCompareDock));
+    // The options' reset of the merge settings decides whether the weight preset goes back to the second
+    // one; the compare dock goes back to its start either way, once the start page shows.
+    for (const bool resetOption : {false, true}) {
+        SCOPED_TRACE(resetOption);
+        m_session.Options().m_bResetHDRAlgorithm = resetOption;
+        m_session.TakeSeries(new CExposureSeries(false));
+        exposures->PresetCombo()->setCurrentIndex(0);
+        compare->OrientationButton(2)->setChecked(true);
+        ASSERT_TRUE(compare->OrientationButton(2)->isChecked());
+
+        std::vector<std::string> heard;
+        bool documentLived = false;
+        QObject listener;
+        QObject::connect(&m_session, &CDocumentSession::documentClosing, &listener, [&] {
+            documentLived = m_session.Series() != nullptr;
+            heard.push_back("closing");
+        });
+        QObject::connect(&m_session, &CDocumentSession::documentChanged, &listener,
+                         [&] { heard.push_back("changed"); });
+        m_session.Close();
+        EXPECT_TRUE(documentLived);
+        EXPECT_EQ(heard, (std::vector<std::string>{"closing", "changed"}));
+        EXPECT_TRUE(compare->OrientationButton(2)->isChecked());  // the start page is not shown yet
+
+        m_session.AnnounceStartPage();
+        EXPECT_TRUE(compare->OrientationButton(0)->isChecked());
+        EXPECT_EQ(exposures->PresetCombo()->currentIndex(), resetOption ? 1 : 0);
+    }
+    // Without a document a close tells the windows nothing to drop.
+    int closing = 0;
+    QObject listener;
+    QObject::connect(&m_session, &CDocumentSession::documentClosing, &listener, [&] { ++closing; });
+    m_session.Close();
+    EXPECT_EQ(closing, 0);
     m_session.SetMergeView(false);
 }
 
