@@ -29,6 +29,7 @@
 #include "GuiBenchMain.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "CPostProcessingDockStandInHost.h"
 #include "IPostProcessingDockHost.h"
 #include "IPrompt.h"
 #include "IWindowSettings.h"
@@ -58,41 +59,22 @@ public:
 
 // The window's side of the dock as far as a merge change goes: the snapshot and the operator into the series,
 // the forced merge, and the dock's post-processing request run at full size on the session.
-class MergingWindow : public IPostProcessingDockHost {
+class MergingWindow : public CPostProcessingDockStandInHost {
 public:
     MergingWindow(CDocumentSession& session, HDROperatorDockWidget& dock) : m_session(session), m_dock(dock) {}
     bool PreviewMode() const override { return false; }
-    void TogglePreviewMode() override {}
-    void CountUsage(const QString&) override {}
-    void MarkDocumentChanged() override {}
-    void SetPreviewText(const QString&) override {}
-    void RepaintPreview() override {}
-    bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
-    int ChooseGradient() override { return -1; }
-    int ChooseTexture(int, int, int) override { return -1; }
     double Now() const override { return 0.0; }
     void ProcessEvents() override {}
-    void StopAllPreviews() override {}
-    void CreateAllPreviews() override {}
-    void SetAllStructureData(const SStructureHandOver&) override {}
-    void SetAllGreyScale(float, float) override {}
-    void SetAllFilmTypes(int) override {}
     void PrepareMerge() override
     {
         if (!m_session.Series()) return;
         m_session.Series()->RememberState();
         m_dock.CopyToSession();
     }
-    void DeGhost(bool) override {}
     void RerunMerge() override
     {
         if (m_session.Merge(true)) ++merges;
     }
-    void StoreUndoPoint() override {}
-    bool PresetsShown() const override { return false; }
-    bool RunStencilWindow() override { return false; }
-    bool RunSelectivePainter() override { return false; }
-    bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return true; }
 
     int merges = 0;

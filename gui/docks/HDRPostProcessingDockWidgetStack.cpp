@@ -17,41 +17,12 @@
 #include "HDRPositionPicker.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRSlider.h"
+#include "CPostProcessingDockStandInHost.h"
 #include "IPostProcessingDockHost.h"
 #include "Platform.h"
 #include "_QListWidget.h"
 
 namespace {
-
-// The window's side while none is set: preview mode on, expert mode on, no editor, no chooser.
-class CStandInHost : public IPostProcessingDockHost {
-public:
-    bool PreviewMode() const override { return true; }
-    void TogglePreviewMode() override {}
-    void CountUsage(const QString&) override {}
-    void MarkDocumentChanged() override {}
-    void SetPreviewText(const QString&) override {}
-    void RepaintPreview() override {}
-    bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
-    int ChooseGradient() override { return -1; }
-    int ChooseTexture(int, int, int) override { return -1; }
-    double Now() const override { return CEngineState::Now(); }
-    void ProcessEvents() override { QCoreApplication::processEvents(); }
-    void StopAllPreviews() override {}
-    void CreateAllPreviews() override {}
-    void SetAllStructureData(const SStructureHandOver&) override {}
-    void SetAllGreyScale(float, float) override {}
-    void SetAllFilmTypes(int) override {}
-    void PrepareMerge() override {}
-    void DeGhost(bool) override {}
-    void RerunMerge() override {}
-    void StoreUndoPoint() override {}
-    bool PresetsShown() const override { return false; }
-    bool RunStencilWindow() override { return false; }
-    bool RunSelectivePainter() override { return false; }
-    bool PointerOverPicture() const override { return false; }
-    bool PostProcessedViewShown() const override { return false; }
-};
 
 QString richToolTip(const QString& text)
 {
@@ -62,7 +33,7 @@ QString richToolTip(const QString& text)
 
 IPostProcessingDockHost& HDRPostProcessingDockWidget::host() const
 {
-    static CStandInHost standIn;
+    static CPostProcessingDockStandInHost standIn;
     return m_pHost ? *m_pHost : standIn;
 }
 

@@ -39,6 +39,7 @@
 #include "HDRSlider.h"
 #include "IHostHandBack.h"
 #include "ILuminanceAutoMode.h"
+#include "CPostProcessingDockStandInHost.h"
 #include "IPostProcessingDockHost.h"
 #include "LoadedSession.h"
 #include "QLineEditExt.h"
@@ -51,7 +52,7 @@ namespace {
 
 // The window: a log of recalculations ("recalc") and preview stops and starts, the pointer's place, the
 // hand-back's sends and closes, and the options window's luminance boxes.
-class RecordingWindow : public IPostProcessingDockHost, public IHostHandBack, public ILuminanceAutoMode {
+class RecordingWindow : public CPostProcessingDockStandInHost, public IHostHandBack, public ILuminanceAutoMode {
 public:
     QStringList log;
     bool pointerOver = false;
@@ -67,12 +68,6 @@ public:
     QList<std::pair<float, float>> grey;
 
     void CountUsage(const QString& key) override { log << key; }
-    void MarkDocumentChanged() override {}
-    void SetPreviewText(const QString&) override {}
-    void RepaintPreview() override {}
-    bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
-    int ChooseGradient() override { return -1; }
-    int ChooseTexture(int, int, int) override { return -1; }
     double Now() const override { return 0.0; }
     void ProcessEvents() override {}
     void StopAllPreviews() override { log << "stop"; }

@@ -31,6 +31,7 @@
 #include "GuiTestMain.h"
 #include "HDRCollapsible.h"
 #include "HDRSlider.h"
+#include "CPostProcessingDockStandInHost.h"
 #include "IPostProcessingDockHost.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
@@ -39,18 +40,10 @@
 namespace {
 
 // The window's side: recalculations are counted through the dock's signal, hand-overs logged.
-class Window : public IPostProcessingDockHost {
+class Window : public CPostProcessingDockStandInHost {
 public:
     QStringList log;
     bool PreviewMode() const override { return false; }
-    void TogglePreviewMode() override {}
-    void CountUsage(const QString&) override {}
-    void MarkDocumentChanged() override {}
-    void SetPreviewText(const QString&) override {}
-    void RepaintPreview() override {}
-    bool EditGeometry(IGeometryPicker&, const QString&) override { return false; }
-    int ChooseGradient() override { return -1; }
-    int ChooseTexture(int, int, int) override { return -1; }
     double Now() const override { return 0.0; }
     void ProcessEvents() override {}
     void StopAllPreviews() override { log << "stop"; }
@@ -61,11 +54,7 @@ public:
     void PrepareMerge() override { log << "prepare"; }
     void DeGhost(bool) override { log << "deghost"; }
     void RerunMerge() override { log << "merge"; }
-    void StoreUndoPoint() override {}
     bool PresetsShown() const override { return true; }
-    bool RunStencilWindow() override { return false; }
-    bool RunSelectivePainter() override { return false; }
-    bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return true; }
 };
 

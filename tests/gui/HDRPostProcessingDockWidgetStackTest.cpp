@@ -26,6 +26,7 @@
 #include "HDRPositionPicker.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRSlider.h"
+#include "CPostProcessingDockStandInHost.h"
 #include "IPostProcessingDockHost.h"
 #include "MP_Settings.h"
 #include "ResourcesInit.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-struct RecordingHost : IPostProcessingDockHost {
+struct RecordingHost : CPostProcessingDockStandInHost {
     bool preview = true;
     int toggles = 0, changes = 0, gradient = -1, edits = 0, texture = -1;
     std::array<int, 3> textureAsked{-1, -1, -1};
@@ -63,20 +64,6 @@ struct RecordingHost : IPostProcessingDockHost {
     }
     double Now() const override { return clock; }
     void ProcessEvents() override {}
-    void StopAllPreviews() override {}
-    void CreateAllPreviews() override {}
-    void SetAllStructureData(const SStructureHandOver&) override {}
-    void SetAllGreyScale(float, float) override {}
-    void SetAllFilmTypes(int) override {}
-    void PrepareMerge() override {}
-    void DeGhost(bool) override {}
-    void RerunMerge() override {}
-    void StoreUndoPoint() override {}
-    bool PresetsShown() const override { return false; }
-    bool RunStencilWindow() override { return false; }
-    bool RunSelectivePainter() override { return false; }
-    bool PointerOverPicture() const override { return false; }
-    bool PostProcessedViewShown() const override { return false; }
 };
 
 struct Dock {
