@@ -24,6 +24,7 @@
 #include "HelperLog.h"
 #include "HelperSize.h"
 #include "ISePa_ContainerOwner.h"
+#include "MP_AvailableMemory.h"
 #include "MP_BufferGeometry.h"
 #include "MP_Status.h"
 
@@ -243,6 +244,14 @@ protected:
     {
         BeginPass();
         if (size.width() < 1 || size.height() < 1) throw Helper::CExceptionInvalidParameter();
+        // The new memory of the whole pass, refused before any of it is touched when the system cannot
+        // hand it out: a size from a damaged project file would otherwise fill every page with zeros.
+        const std::size_t count = Buffer::sCount(size);
+        std::uint64_t needed = 0;
+        for (const Buffer* b : buffers)
+            if (!b->IsAllocated() || b->Count() < count) needed += 2u * std::uint64_t(count);
+        const std::uint64_t available = MP_UI_GetAvailableMemoryBytes();
+        if (available > 0 && needed > available) throw std::bad_alloc();
         try {
             for (Buffer* b : buffers) tAllocateBuffer(*b, size);
         } catch (...) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cmath>
 #include <csignal>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "CSePa_MaskContainer.h"
 #include "FakeContainerOwner.h"
 #include "HelperExceptions.h"
+#include "MP_AvailableMemory.h"
 #include "MP_Settings.h"
 #include "SSePa_BufferParam.h"
 #include "SSePa_MaskParam.h"
@@ -342,6 +344,36 @@ TEST(CSePa_ProjectData, SizesAndFilesThatCannotBeTrustedAreRefused)
         Painter q;
         EXPECT_THROW(CSePa_ProjectData::tLoad(q.masks, q.images, f.data()), Helper::CExceptionIOFailure);
     }
+}
+
+// A mask size within the engine's pixel limit whose masks together need several times the memory
+// the system has left, each of them less: the load is refused before any of it is taken, instead
+// of zero-filling mask after mask until the system runs out.
+TEST(CSePa_ProjectData, AMaskSizeBeyondTheFreeMemoryIsRefusedBeforeAnyIsTaken)
+{
+    const std::uint64_t available = MP_UI_GetAvailableMemoryBytes();
+    ASSERT_GT(available, 0u);
+    const std::uint64_t pixels = available / 8;  // a quarter of what is left per mask
+    if (pixels > 4'000'000'000u) GTEST_SKIP() << "more free memory than masks within the pixel limit can take";
+    const int side = int(std::sqrt(double(pixels)));
+    Folder f;
+    Painter p;
+    p.Paint();
+    ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+    {
+        QSettings s(f.ini(), QSettings::IniFormat);
+        s.setValue("MaskResolution", QSize(side, side));
+        s.setValue("CompositeImageResolution", QSize(side, side));
+        s.setValue("Mask_Standard_03/bOccupied", false);
+        s.setValue("Image_Composite_00/bOccupied", false);
+    }
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    Painter q;
+    EXPECT_THROW(CSePa_ProjectData::tLoad(q.masks, q.images, f.data()), std::bad_alloc);
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_FALSE(q.masks.IsCreated());
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kB taken before the refusal";
 }
 
 TEST(CSePa_ProjectData, LargeMasksComeBackAndFollowATurnBeforeTheNextOpening)
