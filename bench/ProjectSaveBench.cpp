@@ -1,6 +1,7 @@
 // Saving and loading a project of five 24-megapixel exposures in the save modes 0 (no pre-coding),
 // 1 (byte planes, what the program writes), 3 (row deltas and byte planes) and 8 (ordered block
-// coefficients), all compressed at the engine's level. MB/s count the exposures' bytes in memory (image and manual map).
+// coefficients), all compressed at the engine's level. MB/s count the exposures' bytes in memory
+// (image and manual map).
 //
 //   bench_ProjectSaveBench [benchmark options]     the measurements
 //   bench_ProjectSaveBench --write-raw FOLDER      writes the same bytes uncoded (raw0..4.dat,
