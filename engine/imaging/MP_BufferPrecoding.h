@@ -41,8 +41,9 @@ inline constexpr int MP_PRECODE_BLOCKTRANSFORM = 4;
 inline constexpr int MP_PRECODE_COEFFICIENTPLANES = 8;
 
 // Save modes of the main window: the default and the one assumed for projects without one. The
-// default is lossless: the block transform changes samples by up to about 120 (a standard deviation
-// of about 18), and a reopened project must give back the exposures, and so the pictures, it saved.
+// default is lossless: the block transform changes the samples of photographs by up to about 130
+// (root mean square 14 to 19), and a reopened project must give back the exposures, and so the
+// pictures, it saved.
 inline constexpr int MP_PRECODE_DEFAULT_SAVEMODE = MP_PRECODE_BYTEPLANES;
 inline constexpr int MP_PRECODE_LEGACY_SAVEMODE = 3;
 
