@@ -1,6 +1,7 @@
 // Saving and loading a project of five 24-megapixel exposures in the save modes 0 (no pre-coding),
-// 3 (row deltas and byte planes) and 8 (ordered block coefficients), all compressed at the
-// engine's level. MB/s count the exposures' bytes in memory (image and manual map).
+// 1 (byte planes, what the program writes), 3 (row deltas and byte planes) and 8 (ordered block
+// coefficients), all compressed at the engine's level. MB/s count the exposures' bytes in memory
+// (image and manual map).
 //
 //   bench_ProjectSaveBench [benchmark options]     the measurements
 //   bench_ProjectSaveBench --write-raw FOLDER      writes the same bytes uncoded (raw0..4.dat,
@@ -124,8 +125,8 @@ void BM_LoadProject(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kBytesPerSeries);
 }
 
-BENCHMARK(BM_SaveProject)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_LoadProject)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_SaveProject)->Arg(0)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_LoadProject)->Arg(0)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 int writeRaw(const char* folder)
 {

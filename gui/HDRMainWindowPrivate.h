@@ -208,7 +208,7 @@ struct HDRMainWindowPrivate {
     QString m_sStartPageText;
     QString m_sDefaultWelcomeText;
     QString m_sProjectPath;
-    int m_iProjectSaveMode = 8;
+    int m_iProjectSaveMode = CProjectFile::kSaveMode;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     // The presets dock's tile-preview timer, paused around every post-processing recalculation.

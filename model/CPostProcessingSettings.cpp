@@ -3,7 +3,7 @@
 // Layout: [General] TimeStamp, DisplayName, Category, SearchTag, VersionMajor/Minor/Build/Family;
 // one section per operator "Operator_%06i" (numbered from 0 without gaps) with Kernel, eType,
 // bActive, iprecalcSmooth, bReadBWPoint, bCalcBW, bCalcGradation and per parameter the subgroup
-// GetGroupNameByIndex(k) with eType and the array pfValues of uiValue = trunc(value * 1000).
+// GetGroupNameByIndex(k) with eType and the array pfValues of uiValue = value * 1000 rounded.
 // Keys match without regard to case when read, as the program's INI files always have.
 #include <QCoreApplication>
 #include <QDateTime>
@@ -106,8 +106,10 @@ bool CPostProcessing::ToSettings(bool asUserPreset)
                 if (p.m_afValues[j] == 0.0f) continue;
                 settings.setArrayIndex(j);
                 // Values are never negative; a negative one would wrap, so it is stored as 0.
+                // Rounded, not truncated: a slider at position 251 of 1000 holds 0.251f, whose
+                // product with 1000 is 250.99998, and must come back at 251.
                 const float scaled = p.m_afValues[j] * 1000.0f;
-                settings.setValue("uiValue", scaled > 0.0f ? static_cast<quint32>(scaled) : 0u);
+                settings.setValue("uiValue", scaled > 0.0f ? static_cast<quint32>(scaled + 0.5f) : 0u);
             }
             settings.endArray();
             settings.endGroup();

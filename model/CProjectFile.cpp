@@ -14,6 +14,11 @@
 #include "CSafeFile.h"
 #include "CSaveJournal.h"
 #include "IProject.h"
+#include "MP_BufferPrecoding.h"
+
+// The frame names the mode the series codes its buffers with.
+static_assert(CProjectFile::kSaveMode == MP_PRECODE_DEFAULT_SAVEMODE);
+static_assert(CProjectFile::kLegacySaveMode == MP_PRECODE_LEGACY_SAVEMODE);
 
 namespace {
 

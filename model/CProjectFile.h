@@ -24,7 +24,7 @@ class CProjectFile {
     Q_DECLARE_TR_FUNCTIONS(CProjectFile)
 public:
     static constexpr int kVersion = 200;
-    static constexpr int kSaveMode = 8;        // pre-coding mode of every file this version writes
+    static constexpr int kSaveMode = 1;        // pre-coding mode of every file this version writes (lossless)
     static constexpr int kLegacySaveMode = 3;  // files without the key were written with it
     static constexpr int kMaxSaveMode = 15;    // pre-coding modes are four flag bits
     static constexpr int kMaxUndoLevel = 49999;

@@ -22,8 +22,9 @@
 //      coefficient in zigzag order, blocks in raster order) followed by the border samples
 //      (columns W8..W-1 of rows 0..H8-1, then rows H8..H-1 complete). Lossy.
 // W8 and H8 are width and height rounded down to a multiple of 8; samples outside the blocks
-// are never transformed. Bits 4 and 8 each carry out the whole transform; the save modes in use
-// are 8 (the default) and 3 (row delta, then byte planes). Other bits are ignored.
+// are never transformed. Bits 4 and 8 each carry out the whole transform. Projects are written
+// in mode 1; modes 8 and 3 (row delta, then byte planes) are read from projects written with them.
+// Other bits are ignored.
 //
 // Steps 1, 4 and 8 share one working buffer of 6 * width * height bytes, allocated before any
 // output is written and freed inside the call. When it cannot be had the call reports
@@ -39,8 +40,11 @@ inline constexpr int MP_PRECODE_BYTEPLANES = 1;
 inline constexpr int MP_PRECODE_BLOCKTRANSFORM = 4;
 inline constexpr int MP_PRECODE_COEFFICIENTPLANES = 8;
 
-// Save modes of the main window: the default and the one assumed for projects without one.
-inline constexpr int MP_PRECODE_DEFAULT_SAVEMODE = 8;
+// Save modes of the main window: the default and the one assumed for projects without one. The
+// default is lossless: the block transform changes the samples of photographs by up to about 130
+// (root mean square 14 to 19), and a reopened project must give back the exposures, and so the
+// pictures, it saved.
+inline constexpr int MP_PRECODE_DEFAULT_SAVEMODE = MP_PRECODE_BYTEPLANES;
 inline constexpr int MP_PRECODE_LEGACY_SAVEMODE = 3;
 
 // Bytes of a coded buffer (6 * width * height), or -1 when a side is not positive or the size

@@ -1,13 +1,14 @@
 // The document session without any window: a bracket made from a real radiance map loaded, merged,
-// finished by an installed preset, shown, saved and reopened. Then the same bracket through the main
-// window's loader and save command: its merged picture, display picture and project files must be
-// those of the session.
+// finished by an installed preset with a sharp closing denoise, shown, saved and reopened. Then the
+// same bracket through the main window's loader and save command: its merged picture, display
+// picture and project files must be those of the session.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -62,6 +63,29 @@ int maxDifference(const std::vector<unsigned short>& a, const std::vector<unsign
     int most = 0;
     for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
     return most;
+}
+
+// "Entrauschen" at sharpness 0.05, unmasked, blended normally at 100 %: a neighbour whose luminance
+// equals the pixel's pulls it towards the mean, one that differs by a single unit hardly does, so a
+// step of one unit in the picture it finishes can move a pixel by a few per cent of the range.
+void appendSharpDenoise(CPostProcessing& preset)
+{
+    SOperator op;
+    op.m_sKernel = "MP_calcPixelDeNoiseAverage";
+    op.m_uiId = qHash(op.m_sKernel);
+    op.m_eType = 1;
+    SParameter sharpness, mask, layer, areas;
+    sharpness.m_afValues[0] = 0.05f;
+    mask.m_eType = eSPLINE;
+    for (int k = 0; k < 6; ++k) {
+        mask.m_afValues[2 * k] = 0.2f * float(k);
+        mask.m_afValues[2 * k + 1] = 1.0f;
+    }
+    layer.m_eType = eCOMBO;
+    layer.m_afValues[1] = 100.0f;
+    areas.m_eType = eGEO;
+    op.m_vParameters = {sharpness, mask, layer, areas};
+    preset.m_vOperators.append(op);
 }
 
 // Every file below folder (relative name -> contents).
@@ -135,6 +159,7 @@ QStringList DocumentSession::s_files;
 
 TEST_F(DocumentSession, LoadMergePresetPictureSaveAndReopenWithoutAWindow)
 {
+    appendSharpDenoise(m_preset);
     CDocumentSession session(Settings());
     QSignalSpy documents(&session, &CDocumentSession::documentChanged);
     QSignalSpy results(&session, &CDocumentSession::resultChanged);
@@ -190,7 +215,8 @@ TEST_F(DocumentSession, LoadMergePresetPictureSaveAndReopenWithoutAWindow)
     EXPECT_EQ(session.ShownPreset(), &m_preset);
     EXPECT_EQ(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished);
 
-    // Saved, closed and reopened: the same exposures and, merged and finished, the same pictures.
+    // Saved, closed and reopened: the same exposures and, merged and finished, the same pictures bit
+    // for bit (the closing denoise turns the smallest loss in the stored exposures into a visible one).
     const QString project = ProjectPath("session.brelvio");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(project).path()));
     CProjectFile::SFrame frame;
@@ -203,16 +229,9 @@ TEST_F(DocumentSession, LoadMergePresetPictureSaveAndReopenWithoutAWindow)
     ASSERT_EQ(session.OpenProject(project, opened.frame), CDocumentSession::EOpened::eOpened);
     ASSERT_EQ(session.Series()->Count(), 3);
     ASSERT_TRUE(session.Merge(true));
-    // The exposure buffers are stored pre-coded: a step of at most 1/256 of the range after the merge.
-    constexpr int kStoredStep = 256;
-    const int mergedStep = maxDifference(pixels(session.MergedBuffer(nullptr, nullptr), w, h), merged);
-    EXPECT_GE(mergedStep, 0);
-    EXPECT_LE(mergedStep, kStoredStep);
+    EXPECT_EQ(maxDifference(pixels(session.MergedBuffer(nullptr, nullptr), w, h), merged), 0);
     ASSERT_TRUE(session.RunPostProcessing(&m_preset, CDocumentSession::ERun::eFullSize));
-    const int finishedStep =
-        maxDifference(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished);
-    EXPECT_GE(finishedStep, 0);
-    EXPECT_LE(finishedStep, kStoredStep);
+    EXPECT_EQ(maxDifference(pixels(session.PostProcessedBuffer(false, nullptr, nullptr), w, h), finished), 0);
 
     // A project whose data folder lost a buffer file is damaged.
     QDirIterator data(SProjectPaths(project).dataFolder, QDir::Files, QDirIterator::Subdirectories);

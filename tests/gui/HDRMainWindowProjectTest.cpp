@@ -156,7 +156,7 @@ TEST_F(MainWindowProject, SavedProjectOpensWithTheSamePixels)
         EXPECT_TRUE(fs::exists(Path(f))) << f;
     const QSettings ini(Project(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Version").toInt(), 200);
-    EXPECT_EQ(ini.value("SaveMode").toInt(), 8);
+    EXPECT_EQ(ini.value("SaveMode").toInt(), 1);
     EXPECT_FALSE(ini.value("IsActualProjectUndo").toBool());
     EXPECT_EQ(ini.value("ExposureSeries/Size").toInt(), 3);
 

@@ -155,6 +155,8 @@ TEST_F(SeriesProject, RoundTripInEverySaveModeKeepsTheDocumentsPixels)
         {"ordered coefficients", 1, 1, 8, 160, 16},
         {"compressed file opened with compression off", 1, 0, 1, 0, 0},
         {"ordered coefficients opened with compression off", 1, 0, 8, 160, 16},
+        // What the program writes: a reopened project gives back the exposures it saved.
+        {"the program's save mode", 1, 1, CProjectFile::kSaveMode, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,7 +281,7 @@ TEST_F(SeriesProject, TheProjectFileHoldsItsFloatsInTheSerialisedVariantForm)
     const std::string expected = R"ini([General]
 IsActualProjectUndo=false
 PostProcessing=false
-SaveMode=8
+SaveMode=1
 Version=200
 
 [Exposure0000]

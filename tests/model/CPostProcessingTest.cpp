@@ -5,8 +5,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "COptions.h"
 #include "CPostProcessing.h"
@@ -231,6 +234,36 @@ TEST(CPostProcessingTest, WritesTheIniLayoutAndReadsItBack)
         }
     }
     EXPECT_FLOAT_EQ(read.m_vOperators[0].m_vParameters[2].m_afValues[0], 0.123f);
+}
+
+// A preset copy in a project holds what the user set: every position of a slider of 1000 steps
+// (value position / 1000) is read back at that position.
+TEST(CPostProcessingTest, EverySliderPositionComesBackFromTheFile)
+{
+    constexpr int kSteps = 1000, kPerOperator = 16;
+    TestSupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("positions.ini").string());
+    CPostProcessing preset;
+    preset.SetSettingsPath(path);
+    for (int first = 0; first <= kSteps; first += kPerOperator) {
+        SOperator op = makeOperator("MP_calcPixelSharpen", {});
+        for (int k = first; k < first + kPerOperator; ++k)
+            op.m_vParameters.append(slider(float(std::min(k, kSteps)) / float(kSteps)));
+        preset.m_vOperators.append(op);
+    }
+    ASSERT_TRUE(preset.ToSettings(false));
+    CPostProcessing read;
+    read.SetSettingsPath(path);
+    ASSERT_TRUE(read.FromSettings());
+    ASSERT_EQ(read.m_vOperators.size(), preset.m_vOperators.size());
+    std::vector<int> moved;
+    for (int i = 0; i < read.m_vOperators.size(); ++i)
+        for (int k = 0; k < kPerOperator; ++k) {
+            const int position = std::min(i * kPerOperator + k, kSteps);
+            if (std::lround(read.m_vOperators[i].m_vParameters[k].m_afValues[0] * float(kSteps)) != position)
+                moved.push_back(position);
+        }
+    EXPECT_EQ(moved, std::vector<int>{});  // positions read back one step away
 }
 
 TEST(CPostProcessingTest, ReaderBoundsWhatTheFileSays)

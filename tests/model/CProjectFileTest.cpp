@@ -97,7 +97,7 @@ TEST_F(ProjectFile, WrittenFrameReadsBackWithTheParticipantsPart)
     EXPECT_FALSE(fs::exists(dir.file("X.brelvio.saving")));
     EXPECT_EQ(read(data() / "fake.dat"), "first");
     const std::string text = read(dir.file("X.brelvio"));
-    for (const char* line : {"[General]", "Version=200", "PostProcessing=true", "SaveMode=8",
+    for (const char* line : {"[General]", "Version=200", "PostProcessing=true", "SaveMode=1",
                              "IsActualProjectUndo=true", "[Fake]", "Value=first"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(data() / "timeline.ini"));  // restore points were not asked for
@@ -105,7 +105,7 @@ TEST_F(ProjectFile, WrittenFrameReadsBackWithTheParticipantsPart)
     const CProjectFile::SOpened opened = CProjectFile::ReadFrame(project());
     ASSERT_EQ(opened.status, CProjectFile::EStatus::eOk);
     EXPECT_TRUE(opened.frame.postProcessing);
-    EXPECT_EQ(opened.frame.saveMode, 8);
+    EXPECT_EQ(opened.frame.saveMode, 1);
     EXPECT_FALSE(opened.hasTimeline);
     ASSERT_TRUE(CProjectFile::LoadParticipants(project()));
     EXPECT_EQ(part.loaded, "first");
