@@ -13,7 +13,6 @@ static_assert(std::endian::native == std::endian::little, "loads and stores belo
 constexpr int kWindow = 32768;                      // deflate's largest distance
 constexpr int kMinMatch = 3, kMaxMatch = 258;
 constexpr int kHashBits = 15;
-constexpr int kMaxChain = 4, kNiceLength = 8;       // zlib's level 1: four candidates, enough at 8 bytes
 constexpr int kMaxInsert = 4;                       // positions inside longer matches are not hashed
 constexpr int kBlockSymbols = 16383;                // symbols per Huffman block, as zlib's default memory level
 constexpr int kLitLenCodes = 286, kDistCodes = 30, kCodeLengthCodes = 19;
@@ -234,7 +233,6 @@ const SFixed& fixedCodes()
 
 struct Encoder::Tables {
     std::int32_t head[1 << kHashBits];
-    std::int32_t prev[kWindow];  // by position modulo the window; valid only along a chain from head
     std::uint32_t symbols[kBlockSymbols];  // distance << 16 | (length - 3), or a literal byte
     std::uint32_t litFreq[kLitLenCodes];
     std::uint32_t distFreq[kDistCodes];
@@ -399,7 +397,6 @@ std::size_t Encoder::Encode(const unsigned char* data, std::size_t first, std::s
     std::fill(std::begin(t.head), std::end(t.head), -1);
     auto insert = [&t, base](std::int32_t p) {
         const std::uint32_t h = hash3(base + p);
-        t.prev[p & (kWindow - 1)] = t.head[h];
         t.head[h] = p;
     };
     for (std::int32_t q = 0; q < start && q + 4 <= stop; ++q) insert(q);
@@ -422,23 +419,11 @@ std::size_t Encoder::Encode(const unsigned char* data, std::size_t first, std::s
         int best = 0, bestDistance = 0;
         if (p + 4 <= stop) {
             const std::uint32_t h = hash3(base + p);
-            std::int32_t c = t.head[h];
-            t.prev[p & (kWindow - 1)] = c;
+            const std::int32_t c = t.head[h];
             t.head[h] = p;
-            const int maxLen = std::min(kMaxMatch, int(stop - p));
-            const std::uint32_t here = load32(base + p) & 0xFFFFFFu;
-            for (int chain = kMaxChain; c >= 0 && chain > 0 && p - c <= kWindow; --chain) {
-                if (base[c + best] == base[p + best] && (load32(base + c) & 0xFFFFFFu) == here) {
-                    const int len = matchLength(base + c, base + p, maxLen);
-                    if (len > best) {
-                        best = len;
-                        bestDistance = p - c;
-                        if (len >= kNiceLength || len == maxLen) break;
-                    }
-                }
-                const std::int32_t older = t.prev[c & (kWindow - 1)];
-                if (older >= c) break;  // the slot holds a newer position: this chain ends here
-                c = older;
+            if (c >= 0 && p - c <= kWindow && ((load32(base + c) ^ load32(base + p)) & 0xFFFFFFu) == 0) {
+                best = matchLength(base + c, base + p, std::min(kMaxMatch, int(stop - p)));
+                bestDistance = p - c;
             }
         }
         if (best >= kMinMatch) {

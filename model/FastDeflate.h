@@ -1,6 +1,7 @@
 #pragma once
-// A deflate encoder for the buffer files' fastest level: greedy matching over a hash of three bytes
-// with chains of four, as zlib's level 1 searches, and a dynamic Huffman block for every 16,383
+// A deflate encoder for the buffer files' fastest level: greedy matching against the last position
+// of the same three-byte hash only (no chains: on 16-bit pictures, whose low bytes are noise, older
+// candidates cost more time than they save bytes), and a dynamic Huffman block for every 16,383
 // symbols, written through a 64-bit bit buffer. Its output is plain raw deflate that any inflater
 // reads. Internal to BufferFileFormat.cpp and its tests.
 #include <cstddef>
@@ -14,7 +15,7 @@ namespace FastDeflate {
 // 16,383 bytes but the last); then the sync flush's 5.
 constexpr std::size_t Bound(std::size_t bytes) { return bytes + 8 * (bytes / 16383 + 2) + 5 * (bytes / 65535 + 2) + 16; }
 
-// One thread's tables (about 450 KiB): an encoder is reused for many ranges, never shared.
+// One thread's tables (about 200 KiB): an encoder is reused for many ranges, never shared.
 class Encoder {
 public:
     Encoder();
