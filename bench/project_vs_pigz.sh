@@ -1,9 +1,10 @@
 #!/bin/bash
 # Times saving and loading a project of five 24-megapixel exposures (bench_ProjectSaveBench, save
-# modes 0, 3 and 8, compressed at the engine's level 1) against `pigz -1` compressing and
+# modes 0, 1, 3 and 8, compressed at the engine's level 1) against `pigz -1` compressing and
 # decompressing the same raw bytes (the five 16-bit RGB pictures and their manual maps), in one
 # run, and prints the times, MB/s of the bytes in memory, the stored sizes and the ratio of pigz's
-# time to ours for each direction in mode 8 (the default save mode).
+# time to ours for each direction in mode 8 (the block transform of earlier versions) and last in
+# mode 1 (the save mode projects are written in).
 #
 #   bench/project_vs_pigz.sh [BUILD_DIR]      (default: $BUILD_DIR, else ./build)
 #
@@ -24,7 +25,7 @@ if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
 source "$here/timing.sh"
 peer_version pigz pigz --version
 
-echo "ours: save and load, modes 0, 3, 8 (5 x 6000 x 4000, 960 MB in memory)"
+echo "ours: save and load, modes 0, 1, 3, 8 (5 x 6000 x 4000, 960 MB in memory)"
 PROJECT_BENCH_DIR="$work/projects" "$bench" --benchmark_format=csv 2>/dev/null | grep -v '^\s*[0-9.]* ms\|^_\|Project$' \
     >"$work/ours.csv"
 awk -F, '/^"BM_/ { gsub(/"/, "", $1); printf "  %-20s %9.0f ms  %7.1f MB/s", $1, $3, $6 / 1e6;
@@ -52,7 +53,9 @@ mbps() { awk -v b="$bytes" -v t="$1" 'BEGIN { printf "%.1f", b / 1e6 / t }'; }
 echo "pigz -1: compress ${t_pigz_c} s ($(mbps "$t_pigz_c") MB/s, stored $(awk -v s="$stored" 'BEGIN { printf "%.1f", s / 1e6 }') MB)," \
     "decompress ${t_pigz_d} s ($(mbps "$t_pigz_d") MB/s)"
 
-t_save8=$(awk -F, '/BM_SaveProject\/8/ { printf "%.3f", $3 / 1000 }' "$work/ours.csv")
-t_load8=$(awk -F, '/BM_LoadProject\/8/ { printf "%.3f", $3 / 1000 }' "$work/ours.csv")
-echo "save, mode 8 against pigz -1: ratio: $(ratio "$t_pigz_c" "$t_save8")x"
-echo "load, mode 8 against pigz -d: ratio: $(ratio "$t_pigz_d" "$t_load8")x"
+for mode in 8 1; do
+    t_save=$(awk -F, -v m="BM_SaveProject/$mode/" 'index($0, m) { printf "%.3f", $3 / 1000 }' "$work/ours.csv")
+    t_load=$(awk -F, -v m="BM_LoadProject/$mode/" 'index($0, m) { printf "%.3f", $3 / 1000 }' "$work/ours.csv")
+    echo "save, mode $mode against pigz -1: ratio: $(ratio "$t_pigz_c" "$t_save")x"
+    echo "load, mode $mode against pigz -d: ratio: $(ratio "$t_pigz_d" "$t_load")x"
+done
