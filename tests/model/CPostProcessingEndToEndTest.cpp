@@ -218,12 +218,12 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
         EXPECT_GE(out.median, input.median);
         EXPECT_GE(out.median, 0.35);
         EXPECT_LE(out.median, 0.60);
-        // On this small bracket the drama preset's closing denoise, the soft-light sigmoid and the
-        // colour bands keep a little less of the range (the latter two kept only 0.65 before they
-        // got a stronger black and white point).
+        // On this small bracket the soft-light sigmoid and the colour bands keep a little less of
+        // the range (they kept only 0.65 before they got a stronger black and white point). The drama
+        // preset is held to the full figure: its deeper black point reaches 0.80 here (0.747 when it
+        // lifted the shadows locally instead).
         double minSpread = 0.75;
-        if (file == "pp_v2_dramatisch.ini" || file == "pp_v2_weich.ini" || file == "pp_v2_traumfarben.ini")
-            minSpread = 0.72;
+        if (file == "pp_v2_weich.ini" || file == "pp_v2_traumfarben.ini") minSpread = 0.72;
         EXPECT_GE(out.spread, minSpread);
     }
     buffers.Free();
