@@ -77,12 +77,7 @@ int HDRMainWindow::selectedWeightExposure() const
 
 void HDRMainWindow::remergeDocument()
 {
-    if (!series()) return;
-    {
-        HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        if (scope.IsRefused()) return;
-        d->m_pSession->Remerge(false);
-    }
+    if (!series() || d->m_pSession->RunRemerge(false, false) == CDocumentSession::ERunEnd::eRefused) return;
     updateExposureDisplay(true, true, true);
 }
 

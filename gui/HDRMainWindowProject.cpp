@@ -72,10 +72,7 @@ bool HDRMainWindow::openProjectFile()
         updateWindowTitle();
         return false;
     }
-    {
-        HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        d->m_pSession->Remerge(false);
-    }
+    d->m_pSession->RunRemerge(false, false);
     postLoad(true, opened.frame.postProcessing);
     d->saveProjectAct->setEnabled(false);
 

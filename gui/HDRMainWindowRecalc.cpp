@@ -126,8 +126,7 @@ void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshO
         if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
-    HDRProgressThread progress(1, getProgressThreadDelay());
-    if (CExposureEdits(*d->m_pSession).MergeNowOrLater(force) == CExposureEdits::EMerge::eMerged)
+    if (d->m_pSession->RunMerge(force) == CDocumentSession::ERunEnd::eDone)
         updateExposureDisplay(keepExposure, true, refreshOnly);
 }
 
@@ -150,10 +149,7 @@ void HDRMainWindow::operatorUpdatedForced() { mergeOperatorChanged(true); }
 void HDRMainWindow::UpdateHDRForced(bool show)
 {
     if (!series()) return;
-    {
-        HDRProgressThread progress(1, getProgressThreadDelay());
-        d->m_pSession->Merge(true);
-    }
+    d->m_pSession->RunMerge(true);
     if (!show) return;
     updateExposureDisplay(false, true, false);
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -164,10 +160,7 @@ void HDRMainWindow::refreshClicked()
     // The stage shown decides, not the docks' visibility: full screen hides every dock.
     if (d->m_pSession->MergeView()) {
         if (seriesHasExposures(series()) && d->m_pImagePreview && d->m_pImagePreview->GetRefreshButtonEnabled()) {
-            {
-                HDRProgressThread progress(1, getProgressThreadDelay());
-                d->m_pSession->Merge(false);
-            }
+            d->m_pSession->RunMerge(false);
             updateExposureDisplay(true, true, true);
         }
     } else {
@@ -196,15 +189,8 @@ void HDRMainWindow::previewModeToggled(bool on)
     HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     COptions::getInstance()->m_bPreviewBuffer = on;
     if (!seriesHasExposures(series())) return;
-    const bool toneMapping = d->m_pSession->ShownPreset() && !d->m_pSession->MergeView();
-    {
-        HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
-        d->m_pSession->Remerge(false);
-        if (toneMapping) {
-            openPostProcessingProgress();
-            runFullPostProcessing(d->m_pSession->ShownPreset());
-        }
-    }
+    const bool toneMapping = d->m_pSession->ShowsToneMapping();
+    d->m_pSession->RunRemerge(false, toneMapping);
     if (toneMapping)
         showPostProcessingResult(d->m_pSession->ShownPreset(), false);
     else

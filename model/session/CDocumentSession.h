@@ -17,6 +17,7 @@
 #include "CHandOverState.h"
 #include "CPostProcessingBuffers.h"
 #include "CProjectFile.h"
+#include "IRunSteps.h"
 
 class CExposure;
 class CExposureSeries;
@@ -103,6 +104,28 @@ public:
     // preset on the preview work buffer (the shown preset stays). False without a preset, series
     // preview or size, or when the run was cancelled.
     bool RunPresetPreview(CPostProcessing* preset, const QSize& size);
+    // ----- Runs the windows show --------------------------------------------------------------------
+    // The merges and post-processing runs the windows start, each told to the run observer as one run
+    // with its steps (one for a merge, three for a post-processing run) for the progress windows.
+    // The observer; null: none (the runs are silent). Not owned.
+    void SetRunSteps(IRunSteps* steps) { m_pRunSteps = steps; }
+    // How a run ended. eSkipped: it had nothing to do and was not opened; eRefused: the observer
+    // refused its opening (another operation holds the engine), nothing ran; eNotDone: it ran and a
+    // part did not finish (or found nothing to merge); eDone: every part finished.
+    enum class ERunEnd { eSkipped, eRefused, eNotDone, eDone };
+    // The tone-mapping view with a shown preset: a new merge leaves the shown result to be calculated.
+    bool ShowsToneMapping() const { return m_pShownPreset && !m_bMergeView; }
+    // Merge(force) as a run.
+    ERunEnd RunMerge(bool force);
+    // Remerge(force) as a run; with thenShownPreset and a shown preset, the shown preset's full-size
+    // post-processing follows in the same run (also when the merge did not finish).
+    ERunEnd RunRemerge(bool force, bool thenShownPreset);
+    // The shown preset's full-size post-processing as a run, when its parameters changed or a
+    // recalculation was requested (eSkipped otherwise, and without a shown preset).
+    ERunEnd RunShownPreset();
+    // ApplyPreset(preset, full size, tile) as a run: eDone when the result is to be shown.
+    ERunEnd RunApplyPreset(CPostProcessing* preset, const QSize& tile);
+
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
     void SetShownPreset(CPostProcessing* preset);
@@ -227,5 +250,6 @@ private:
     CPostProcessingBuffers m_workBuffers;
     CHandOverState m_handOver;
     CUndoTimeline* m_pUndo = nullptr;  // a child of the session
+    IRunSteps* m_pRunSteps = nullptr;
     std::unique_ptr<COptionsStore> m_pOptions;
 };
