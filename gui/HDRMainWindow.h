@@ -204,8 +204,6 @@ public:
     void loadExposureLatitude(QStringList paths, bool newProjectFirst);
     void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
     bool prepareExposureSeries();
-    // Progress categories of a load with the current load options.
-    int loadCategories() const;
     void postLoad(bool fromProject, bool postProcessingStage);
     void openProject(QString path);
     void saveProjectUndo();

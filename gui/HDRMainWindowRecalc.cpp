@@ -21,7 +21,6 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetTimerStopHelper.h"
-#include "HDRProgressThread.h"
 
 namespace {
 
@@ -204,12 +203,8 @@ void HDRMainWindow::previewModeToggled(bool on)
 void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float exposureValue)
 {
     using EMerge = CExposureEdits::EMerge;
-    EMerge merged = EMerge::eNone;
-    // The progress scope opens only for a change.
-    if (exposure && series() && exposureValue != exposure->m_fExposureValue) {
-        HDRProgressThread progress(2, getProgressThreadDelay());
-        merged = CExposureEdits(*d->m_pSession).SetExposureValue(exposure, exposureValue);
-    }
+    // The edit's run opens only for a change.
+    const EMerge merged = CExposureEdits(*d->m_pSession).SetExposureValue(exposure, exposureValue);
     if (merged != EMerge::eNone) {
         if (merged != EMerge::eFailed) updateExposureDisplay(true, true, true);
         if (d->m_pSession->DisplayedExposure()) updateHistogram();
@@ -232,12 +227,7 @@ void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
 
 void HDRMainWindow::deleteExposure(CExposure* exposure)
 {
-    bool deleted = false;
-    if (series() && series()->Exists(exposure)) {
-        HDRProgressThread progress(1, getProgressThreadDelay());
-        deleted = CExposureEdits(*d->m_pSession).Delete(exposure);
-    }
-    if (deleted) {
+    if (CExposureEdits(*d->m_pSession).Delete(exposure)) {
         weightColorSelected();
         updateExposureDisplay(false, true, false);
         if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
@@ -247,12 +237,8 @@ void HDRMainWindow::deleteExposure(CExposure* exposure)
 
 void HDRMainWindow::syntheticExposure(CExposure* exposure)
 {
-    CExposureEdits::SSynthetic added;
-    if (series() && (!exposure || series()->Exists(exposure))) {
-        HDRProgressThread progress(CExposureEdits::SyntheticCategories(exposure), 0);
-        added = CExposureEdits(*d->m_pSession).AddSynthetic(exposure);
-        if (added.weightsCleared) weightColorSelected();
-    }
+    const CExposureEdits::SSynthetic added = CExposureEdits(*d->m_pSession).AddSynthetic(exposure);
+    if (added.weightsCleared) weightColorSelected();
     if (added.done) {
         updateExposureDisplay(!added.countChanged, true, false);
         if (!IsRealTimeMode() && added.countChanged && d->m_pImagePreview)

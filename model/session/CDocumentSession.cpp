@@ -11,11 +11,13 @@
 #include "CExposureSeries.h"
 #include "CHistoryStore.h"
 #include "CImageLoader.h"
+#include "CLoadRequest.h"
 #include "COptionsStore.h"
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
 #include "CUndoTimeline.h"
+#include "IWindowSettings.h"
 
 namespace {
 
@@ -217,9 +219,7 @@ bool CDocumentSession::Remerge(bool force)
 
 CDocumentSession::ERunEnd CDocumentSession::RunMerge(bool force)
 {
-    RunScope run(m_pRunSteps, kMergeSteps);
-    if (!run.Open()) return ERunEnd::eRefused;
-    return runEnd(Merge(force));
+    return Run(kMergeSteps, [&] { return Merge(force); });
 }
 
 CDocumentSession::ERunEnd CDocumentSession::RunRemerge(bool force, bool thenShownPreset)
@@ -251,6 +251,33 @@ CDocumentSession::ERunEnd CDocumentSession::RunApplyPreset(CPostProcessing* pres
     if (!run.Open()) return ERunEnd::eRefused;
     run.PostProcessingStarted();
     return runEnd(ApplyPreset(preset, ERun::eFullSize, tile));
+}
+
+int CDocumentSession::RunLoadFiles(const QStringList& paths)
+{
+    int loaded = 0;
+    Run(CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions()), [&] {
+        loaded = LoadFiles(paths);
+        return loaded > 0;
+    });
+    return loaded;
+}
+
+int CDocumentSession::RunAddExposures(QVector<SExposure>& exposures)
+{
+    int loaded = 0;
+    Run(CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions()), [&] {
+        loaded = AddExposures(exposures);
+        return loaded > 0;
+    });
+    return loaded;
+}
+
+CDocumentSession::ERunEnd CDocumentSession::Run(int steps, const std::function<bool()>& work)
+{
+    RunScope run(m_pRunSteps, steps);
+    if (!run.Open()) return ERunEnd::eRefused;
+    return runEnd(work());
 }
 
 const unsigned short* CDocumentSession::runSource(ERun run, int* width, int* height) const

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "CDisplayPicture.h"
@@ -67,7 +68,7 @@ public:
     // Decodes each file once (in parallel) and adds the readable ones to PrepareSeries(); files that
     // cannot be decoded are left out. Returns the exposures the document holds afterwards: 0 when no
     // file could be decoded (the document is left as it was) or none is left (the document is
-    // closed). The caller opens the progress scope.
+    // closed). Told to no run observer: RunLoadFiles is the same as a run.
     int LoadFiles(const QStringList& paths);
     // Adds exposures that come with their pictures (or are decoded by the series) to
     // PrepareSeries(). Returns the exposures the document holds afterwards; 0 closes it.
@@ -125,6 +126,13 @@ public:
     ERunEnd RunShownPreset();
     // ApplyPreset(preset, full size, tile) as a run: eDone when the result is to be shown.
     ERunEnd RunApplyPreset(CPostProcessing* preset, const QSize& tile);
+    // LoadFiles and AddExposures as a run of the load options' progress categories: the exposures the
+    // document holds afterwards, 0 when refused (the document is left as it was).
+    int RunLoadFiles(const QStringList& paths);
+    int RunAddExposures(QVector<SExposure>& exposures);
+    // Any other work on the document (the exposure dock's edits) as a run of steps steps; work says
+    // whether it finished and is not called when the run is refused.
+    ERunEnd Run(int steps, const std::function<bool()>& work);
 
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }

@@ -190,4 +190,25 @@ TEST_F(DocumentSessionRuns, ARefusedRunTouchesNothingAndIsClosed)
     EXPECT_NE(processed(Session()), result);
 }
 
+TEST_F(DocumentSessionRuns, ALoadIsOneRunAndARefusedOneLeavesNoDocument)
+{
+    CDocumentSession fresh(m_loaded.SettingsPath());
+    fresh.SetRunSteps(&m_steps);
+    m_steps.events.clear();
+    m_steps.refuse = true;
+    EXPECT_EQ(fresh.RunLoadFiles(m_loaded.Files()), 0);
+    EXPECT_EQ(fresh.Series(), nullptr);
+    ASSERT_EQ(m_steps.events.size(), 2u);
+    EXPECT_EQ(m_steps.events[1], "close");
+
+    m_steps.events.clear();
+    m_steps.refuse = false;
+    EXPECT_EQ(fresh.RunLoadFiles(m_loaded.Files()), 3);
+    ASSERT_NE(fresh.Series(), nullptr);
+    ASSERT_EQ(m_steps.events.size(), 2u);
+    EXPECT_EQ(m_steps.events[0].rfind("open ", 0), 0u);
+    EXPECT_EQ(m_steps.events[1], "close");
+    fresh.SetRunSteps(nullptr);
+}
+
 }  // namespace
