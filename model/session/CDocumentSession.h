@@ -3,7 +3,8 @@
 // whose result is shown, what the windows show of the series (the shown exposure, the weight-colour
 // exposures), the restore points and the history store, and runs the recalculation chain: load,
 // merge, post-processing and the display picture. Windows ask it and listen to its signals; they
-// keep no copy of document state. It owns no widget and asks the user nothing, so it runs headless.
+// keep no copy of document state, and hear of its runs' steps through a run observer (IRunSteps) to
+// show their progress. It owns no widget and asks the user nothing, so it runs headless.
 //
 // Threading: GUI thread only (the runs block; their passes fan out on the engine's band runners).
 #include <QObject>
