@@ -57,6 +57,8 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     d->m_sSettingsPath = QDir::homePath() + "/" + Platform::kUserFolderName + "/";
     d->m_sHomePath = QDir::homePath();
     d->m_pSession = new CDocumentSession(d->m_sSettingsPath, this);
+    d->m_pRunProgress = std::make_unique<CRunProgress>(quint32(getProgressThreadDelay()));
+    d->m_pSession->SetRunSteps(d->m_pRunProgress.get());
     connectUndoTimeline();
 
     {
@@ -203,6 +205,7 @@ HDRMainWindow::~HDRMainWindow()
     // would delete the session, its first child, before them.
     d->m_pWindows->DestroyAll();
     d->m_pSession->Close();
+    d->m_pSession->SetRunSteps(nullptr);
     if (g_pInfoDockWidget == d->m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
 }

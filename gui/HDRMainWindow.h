@@ -204,8 +204,6 @@ public:
     void loadExposureLatitude(QStringList paths, bool newProjectFirst);
     void loadExposureLatitudeVecSExp(QVector<SExposure>& list);
     bool prepareExposureSeries();
-    // Progress categories of a load with the current load options.
-    int loadCategories() const;
     void postLoad(bool fromProject, bool postProcessingStage);
     void openProject(QString path);
     void saveProjectUndo();
@@ -488,15 +486,15 @@ protected:
     void displayExposure(CExposure* exposure, bool colour);
     // Shows exposure in colour or as its weight map in the merge view, without the second-click toggle.
     void showExposure(CExposure* exposure, bool colour);
-    void runFullPostProcessing(CPostProcessing* preset);
-    // Opens the post-processing categories of the live progress scope.
-    void openPostProcessingProgress();
     // A paint tool's action was toggled: the tool rules, then the view's painting on or off.
     void paintToolToggled(QAction* tool);
     // Recalculates the shown preset's result when it changed or a recalculation was requested;
     // without now only the refresh button is enabled.
     void recalcShownPreset(bool now);
     void showPostProcessingResult(CPostProcessing* preset, bool preview);
+    // After a preset was applied: its result shown (when shown), the dock's radar label and the
+    // histogram view brought up to date, the preset's recalculation request cleared.
+    void showAppliedPreset(CPostProcessing* preset, bool preview, bool shown);
     void setResultActionsEnabled(bool on);
     // The merge view (exposure and merge-operator docks) is shown rather than the tone-mapping view.
     bool isMergeView() const;

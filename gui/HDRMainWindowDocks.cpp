@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <iostream>
@@ -123,10 +122,6 @@ void HDRMainWindow::hideAllSubWindows()
     d->m_pExposureSeriesDock->raise();
     d->m_pExposureSeriesDock->hide();
     d->m_pHDROperatorDock->hide();
-    if (isResetOperatorsOptionOn()) {
-        const QSignalBlocker quiet(d->m_pHDROperatorDock);
-        d->m_pHDROperatorDock->ResetAllValues();
-    }
     d->m_pPresetsDockWidget->raise();
     d->m_pPresetsDockWidget->hide();
     d->m_pPostProcessingDockWidget->hide();

@@ -116,11 +116,7 @@ void HDRMainWindow::Mirror()
 void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
 {
     if (!series()) return;
-    if (merge) {
-        HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        if (scope.IsRefused()) return;
-        d->m_pSession->Remerge(true);
-    }
+    if (merge && d->m_pSession->RunRemerge(true, false) == CDocumentSession::ERunEnd::eRefused) return;
     const bool mergeView = d->m_pExposureSeriesDock && d->m_pExposureSeriesDock->isVisible();
     updateExposureDisplay(true, mergeView, dockFlag);
     if (mergeView) return;

@@ -19,8 +19,6 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
-#include "HDRProgressThread.h"
-#include "IWindowSettings.h"
 
 bool HDRMainWindow::askFiles(int kind, IPrompt::EFileMode mode, const QString& title, const QString& filter,
                              QStringList* files, bool rememberFilter)
@@ -82,21 +80,11 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst
     if (!series() && !d->m_pRAWDevelopmentWindow->ConfirmLoading()) return;
 
     // Every file is opened once: the session decodes them and hands the pictures to the series.
-    int loaded;
-    {
-        HDRProgressThread scope(loadCategories(), 0);
-        loaded = d->m_pSession->LoadFiles(paths);
-    }
-    if (loaded > 0) {
+    if (d->m_pSession->RunLoadFiles(paths) > 0) {
         countUsage(d->m_pRAWDevelopmentWindow->ImageTypeUsageKey());
         postLoad(false, false);
         HistoryCreateEntry(false);
     }
-}
-
-int HDRMainWindow::loadCategories() const
-{
-    return CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions());
 }
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
@@ -106,12 +94,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& list)
         newProject();
         return;
     }
-    int loaded;
-    {
-        HDRProgressThread scope(loadCategories(), 0);
-        loaded = d->m_pSession->AddExposures(list);
-    }
-    if (loaded == 0) return;
+    if (d->m_pSession->RunAddExposures(list) == 0) return;
     postLoad(false, false);
     HistoryCreateEntry(false);
 }

@@ -10,7 +10,6 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
-#include "HDRProgressThread.h"
 
 void HDRMainWindow::editWeightMaps(bool on)
 {
@@ -77,12 +76,7 @@ int HDRMainWindow::selectedWeightExposure() const
 
 void HDRMainWindow::remergeDocument()
 {
-    if (!series()) return;
-    {
-        HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        if (scope.IsRefused()) return;
-        d->m_pSession->Remerge(false);
-    }
+    if (!series() || d->m_pSession->RunRemerge(false, false) == CDocumentSession::ERunEnd::eRefused) return;
     updateExposureDisplay(true, true, true);
 }
 
@@ -125,10 +119,9 @@ void HDRMainWindow::DeGhostErase(bool recalc)
 void HDRMainWindow::DeGhostFull(bool recalc)
 {
     if (!series()) return;
-    {
-        HDRProgressThread scope(1, 0);
-        if (scope.IsRefused()) return;
+    const auto end = d->m_pSession->Run(1, [this] {
         CWeightPainting(*d->m_pSession).DeGhost();
-    }
-    if (recalc) operatorUpdatedForced();
+        return true;
+    });
+    if (end != CDocumentSession::ERunEnd::eRefused && recalc) operatorUpdatedForced();
 }

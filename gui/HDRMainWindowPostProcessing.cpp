@@ -10,6 +10,7 @@
 #include "CExposureSeries.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
+#include "CRunProgress.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPixmapCreator.h"
@@ -22,20 +23,6 @@
 // Flags of a preset as this window uses them: m_bRecalcRequested forces the next recalculation,
 // m_bParametersChanged reports a change of the stack or a panel (a full run clears it) and
 // m_bDisplayUpdatePending marks a change that came from a panel of the post-processing dock.
-
-void HDRMainWindow::openPostProcessingProgress()
-{
-    HDRProgressThread::OpenCategory(5, false);
-    HDRProgressThread::OpenCategory(12, false);
-    HDRProgressThread::OpenCategory(13, false);
-    HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
-}
-
-void HDRMainWindow::runFullPostProcessing(CPostProcessing* preset)
-{
-    d->m_pSession->RunPostProcessing(preset, CDocumentSession::ERun::eFullSize);
-}
 
 void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
 {
@@ -61,12 +48,7 @@ void HDRMainWindow::recalcShownPreset(bool now)
         d->m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
-    if (preset->m_bParametersChanged || preset->m_bRecalcRequested) {
-        HDRProgressThread progress(3, getProgressThreadDelay());
-        openPostProcessingProgress();
-        runFullPostProcessing(preset);
-        showPostProcessingResult(preset, false);
-    }
+    if (d->m_pSession->RunShownPreset() != CDocumentSession::ERunEnd::eSkipped) showPostProcessingResult(preset, false);
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     preset->m_bDisplayUpdatePending = false;
 }
@@ -76,18 +58,22 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile,
     HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     if (preset && series()) {
         const auto run = preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize;
-        if (d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()))
-            showPostProcessingResult(preset, preview);
-        if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
-        if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
-            QPixmap pixmap;
-            const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
-            CreatePixmap(pixmap, buffers.Buffer(false), buffers.Size(false).width(), buffers.Size(false).height());
-            d->m_pImagePreview->SetPixmap(pixmap);
-        }
-        preset->m_bRecalcRequested = false;
+        showAppliedPreset(preset, preview, d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()));
     }
     ClearAllSelectedExposureDockStates();
+}
+
+void HDRMainWindow::showAppliedPreset(CPostProcessing* preset, bool preview, bool shown)
+{
+    if (shown) showPostProcessingResult(preset, preview);
+    if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+    if (!preview && d->m_pImagePreview && d->m_pImagePreview->m_bIsHistogram) {
+        QPixmap pixmap;
+        const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
+        CreatePixmap(pixmap, buffers.Buffer(false), buffers.Size(false).width(), buffers.Size(false).height());
+        d->m_pImagePreview->SetPixmap(pixmap);
+    }
+    preset->m_bRecalcRequested = false;
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
@@ -99,10 +85,12 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
     // The applied preset is the one the post-processing dock edits.
     if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->CurrentPostProcessing() != preset)
         d->m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
-    HDRProgressThread progress(3, getProgressThreadDelay());
-    openPostProcessingProgress();
     if (!IsRealTimeMode()) preset->m_bRecalcRequested = true;
-    updatePostProcessing(preset, tile, false);
+    if (series()) {
+        const auto end = d->m_pSession->RunApplyPreset(preset, tile ? tile->size() : QSize());
+        showAppliedPreset(preset, false, end == CDocumentSession::ERunEnd::eDone);
+    }
+    ClearAllSelectedExposureDockStates();
 }
 
 void HDRMainWindow::connectPresetsDock()
@@ -148,16 +136,10 @@ void HDRMainWindow::postProcessing()
     const bool heatmap = CEngineState::HeatmapMode();
     if (d->m_pImagePreview) d->m_pImagePreview->EnableShowLimits();
     if (!IsRealTimeMode() && d->m_pExposureSeriesDock && !d->m_pExposureSeriesDock->isHidden()) refreshClicked();
-    if (heatmap && series()) {
-        bool merged = false;
-        {
-            HDRProgressThread progress(1, getProgressThreadDelay());
-            merged = d->m_pSession->Remerge(true);
-        }
-        if (merged) updateExposureDisplay(false, true, false);
-    }
+    if (heatmap && series() && d->m_pSession->RunRemerge(true, false) == CDocumentSession::ERunEnd::eDone)
+        updateExposureDisplay(false, true, false);
     HDRProgressThread progress(3, getProgressThreadDelay());
-    openPostProcessingProgress();
+    CRunProgress::OpenPostProcessingCategories();
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(ePRESETS_DOCK);
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);

@@ -15,6 +15,7 @@
 #include "CPaintTools.h"
 #include "CCompareDockWidget.h"
 #include "CPostProcessingDockHost.h"
+#include "CRunProgress.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
 #include "CHistogramDock.h"
@@ -190,6 +191,7 @@ struct HDRMainWindowPrivate {
     std::unique_ptr<IPrompt> m_pOwnPrompt;
     CDocumentSession* m_pSession = nullptr;  // a child of this window
     CWindowRegistry* m_pWindows = nullptr;   // every dock and tool window; a child of this window
+    std::unique_ptr<CRunProgress> m_pRunProgress;  // the progress windows of the session's runs
     // The options as the model reads them while this window lives; the settings installed before.
     std::unique_ptr<COptionsWindowSettings> m_pOptionsWindowSettings;
     IWindowSettings* m_pOuterWindowSettings = nullptr;

@@ -32,11 +32,9 @@ CProjectFile::STimeline HDRMainWindow::projectTimeline() const { return d->m_pSe
 
 bool HDRMainWindow::saveProjectFile()
 {
-    bool written;
-    {
-        HDRProgressThread scope(1, 0);
-        written = d->m_pSession->SaveProject(d->m_sProjectPath, projectFrame(), projectTimeline());
-    }
+    const bool written = d->m_pSession->Run(1, [this] {
+        return d->m_pSession->SaveProject(d->m_sProjectPath, projectFrame(), projectTimeline());
+    }) == CDocumentSession::ERunEnd::eDone;
     // A project that was not written in full still has unsaved changes.
     if (written) {
         d->saveProjectAct->setEnabled(false);
@@ -72,10 +70,7 @@ bool HDRMainWindow::openProjectFile()
         updateWindowTitle();
         return false;
     }
-    {
-        HDRProgressThread scope(1, quint32(getProgressThreadDelay()));
-        d->m_pSession->Remerge(false);
-    }
+    d->m_pSession->RunRemerge(false, false);
     postLoad(true, opened.frame.postProcessing);
     d->saveProjectAct->setEnabled(false);
 

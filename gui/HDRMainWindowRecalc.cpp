@@ -21,7 +21,6 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetTimerStopHelper.h"
-#include "HDRProgressThread.h"
 
 namespace {
 
@@ -126,8 +125,7 @@ void HDRMainWindow::mergeNowOrLater(bool force, bool keepExposure, bool refreshO
         if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
-    HDRProgressThread progress(1, getProgressThreadDelay());
-    if (CExposureEdits(*d->m_pSession).MergeNowOrLater(force) == CExposureEdits::EMerge::eMerged)
+    if (d->m_pSession->RunMerge(force) == CDocumentSession::ERunEnd::eDone)
         updateExposureDisplay(keepExposure, true, refreshOnly);
 }
 
@@ -150,10 +148,7 @@ void HDRMainWindow::operatorUpdatedForced() { mergeOperatorChanged(true); }
 void HDRMainWindow::UpdateHDRForced(bool show)
 {
     if (!series()) return;
-    {
-        HDRProgressThread progress(1, getProgressThreadDelay());
-        d->m_pSession->Merge(true);
-    }
+    d->m_pSession->RunMerge(true);
     if (!show) return;
     updateExposureDisplay(false, true, false);
     updateDockWidgets(eEXPOSURE_DOCK);
@@ -164,10 +159,7 @@ void HDRMainWindow::refreshClicked()
     // The stage shown decides, not the docks' visibility: full screen hides every dock.
     if (d->m_pSession->MergeView()) {
         if (seriesHasExposures(series()) && d->m_pImagePreview && d->m_pImagePreview->GetRefreshButtonEnabled()) {
-            {
-                HDRProgressThread progress(1, getProgressThreadDelay());
-                d->m_pSession->Merge(false);
-            }
+            d->m_pSession->RunMerge(false);
             updateExposureDisplay(true, true, true);
         }
     } else {
@@ -196,15 +188,8 @@ void HDRMainWindow::previewModeToggled(bool on)
     HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     COptions::getInstance()->m_bPreviewBuffer = on;
     if (!seriesHasExposures(series())) return;
-    const bool toneMapping = d->m_pSession->ShownPreset() && !d->m_pSession->MergeView();
-    {
-        HDRProgressThread progress(toneMapping ? 4 : 1, getProgressThreadDelay());
-        d->m_pSession->Remerge(false);
-        if (toneMapping) {
-            openPostProcessingProgress();
-            runFullPostProcessing(d->m_pSession->ShownPreset());
-        }
-    }
+    const bool toneMapping = d->m_pSession->ShowsToneMapping();
+    d->m_pSession->RunRemerge(false, toneMapping);
     if (toneMapping)
         showPostProcessingResult(d->m_pSession->ShownPreset(), false);
     else
@@ -218,12 +203,8 @@ void HDRMainWindow::previewModeToggled(bool on)
 void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float exposureValue)
 {
     using EMerge = CExposureEdits::EMerge;
-    EMerge merged = EMerge::eNone;
-    // The progress scope opens only for a change.
-    if (exposure && series() && exposureValue != exposure->m_fExposureValue) {
-        HDRProgressThread progress(2, getProgressThreadDelay());
-        merged = CExposureEdits(*d->m_pSession).SetExposureValue(exposure, exposureValue);
-    }
+    // The edit's run opens only for a change.
+    const EMerge merged = CExposureEdits(*d->m_pSession).SetExposureValue(exposure, exposureValue);
     if (merged != EMerge::eNone) {
         if (merged != EMerge::eFailed) updateExposureDisplay(true, true, true);
         if (d->m_pSession->DisplayedExposure()) updateHistogram();
@@ -246,12 +227,7 @@ void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
 
 void HDRMainWindow::deleteExposure(CExposure* exposure)
 {
-    bool deleted = false;
-    if (series() && series()->Exists(exposure)) {
-        HDRProgressThread progress(1, getProgressThreadDelay());
-        deleted = CExposureEdits(*d->m_pSession).Delete(exposure);
-    }
-    if (deleted) {
+    if (CExposureEdits(*d->m_pSession).Delete(exposure)) {
         weightColorSelected();
         updateExposureDisplay(false, true, false);
         if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
@@ -261,12 +237,8 @@ void HDRMainWindow::deleteExposure(CExposure* exposure)
 
 void HDRMainWindow::syntheticExposure(CExposure* exposure)
 {
-    CExposureEdits::SSynthetic added;
-    if (series() && (!exposure || series()->Exists(exposure))) {
-        HDRProgressThread progress(CExposureEdits::SyntheticCategories(exposure), 0);
-        added = CExposureEdits(*d->m_pSession).AddSynthetic(exposure);
-        if (added.weightsCleared) weightColorSelected();
-    }
+    const CExposureEdits::SSynthetic added = CExposureEdits(*d->m_pSession).AddSynthetic(exposure);
+    if (added.weightsCleared) weightColorSelected();
     if (added.done) {
         updateExposureDisplay(!added.countChanged, true, false);
         if (!IsRealTimeMode() && added.countChanged && d->m_pImagePreview)

@@ -92,8 +92,14 @@ HDROperatorDockWidget::HDROperatorDockWidget(CDocumentSession& session, IPrompt&
         ResetHDRWeighedBW();
         FusionProfileComboBoxSetToIndexZero();
     });
+    // Once the start page shows, the same reset brings back every operator value and then the default preset.
     connect(&m_session, &CDocumentSession::startPageShown, this, [this] {
-        if (m_session.Options().m_bResetHDRAlgorithm) ResetPreset();
+        if (!m_session.Options().m_bResetHDRAlgorithm) return;
+        {
+            const QSignalBlocker quiet(this);
+            ResetAllValues();
+        }
+        ResetPreset();
     });
 }
 

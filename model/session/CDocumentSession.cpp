@@ -11,11 +11,13 @@
 #include "CExposureSeries.h"
 #include "CHistoryStore.h"
 #include "CImageLoader.h"
+#include "CLoadRequest.h"
 #include "COptionsStore.h"
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
 #include "CUndoTimeline.h"
+#include "IWindowSettings.h"
 
 namespace {
 
@@ -38,6 +40,37 @@ private:
     void emitBusy(bool busy) { emit m_session.busyChanged(busy); }
     CDocumentSession& m_session;
 };
+
+// The steps a run reports: its merge takes one, its post-processing three.
+constexpr int kMergeSteps = 1;
+constexpr int kPostProcessingSteps = 3;
+
+// One run as the observer sees it, for the time of a scope: opened (or refused) at the start,
+// closed at the end whatever happened.
+class RunScope {
+public:
+    RunScope(IRunSteps* steps, int count) : m_pSteps(steps), m_bOpen(!steps || steps->RunOpened(count)) {}
+    ~RunScope()
+    {
+        if (m_pSteps) m_pSteps->RunClosed();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+    bool Open() const { return m_bOpen; }
+    void PostProcessingStarted()
+    {
+        if (m_pSteps) m_pSteps->PostProcessingStarted();
+    }
+
+private:
+    IRunSteps* m_pSteps;
+    bool m_bOpen;
+};
+
+CDocumentSession::ERunEnd runEnd(bool done)
+{
+    return done ? CDocumentSession::ERunEnd::eDone : CDocumentSession::ERunEnd::eNotDone;
+}
 
 }  // namespace
 
@@ -182,6 +215,69 @@ bool CDocumentSession::Remerge(bool force)
     if (!m_pSeries) return false;
     m_pSeries->HasStateChanged(true);
     return Merge(force);
+}
+
+CDocumentSession::ERunEnd CDocumentSession::RunMerge(bool force)
+{
+    return Run(kMergeSteps, [&] { return Merge(force); });
+}
+
+CDocumentSession::ERunEnd CDocumentSession::RunRemerge(bool force, bool thenShownPreset)
+{
+    CPostProcessing* preset = thenShownPreset ? m_pShownPreset : nullptr;
+    RunScope run(m_pRunSteps, kMergeSteps + (preset ? kPostProcessingSteps : 0));
+    if (!run.Open()) return ERunEnd::eRefused;
+    bool done = Remerge(force);
+    if (preset) {
+        run.PostProcessingStarted();
+        done = RunPostProcessing(preset, ERun::eFullSize) && done;
+    }
+    return runEnd(done);
+}
+
+CDocumentSession::ERunEnd CDocumentSession::RunShownPreset()
+{
+    CPostProcessing* preset = m_pShownPreset;
+    if (!preset || !(preset->m_bParametersChanged || preset->m_bRecalcRequested)) return ERunEnd::eSkipped;
+    RunScope run(m_pRunSteps, kPostProcessingSteps);
+    if (!run.Open()) return ERunEnd::eRefused;
+    run.PostProcessingStarted();
+    return runEnd(RunPostProcessing(preset, ERun::eFullSize));
+}
+
+CDocumentSession::ERunEnd CDocumentSession::RunApplyPreset(CPostProcessing* preset, const QSize& tile)
+{
+    RunScope run(m_pRunSteps, kPostProcessingSteps);
+    if (!run.Open()) return ERunEnd::eRefused;
+    run.PostProcessingStarted();
+    return runEnd(ApplyPreset(preset, ERun::eFullSize, tile));
+}
+
+int CDocumentSession::RunLoadFiles(const QStringList& paths)
+{
+    int loaded = 0;
+    Run(CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions()), [&] {
+        loaded = LoadFiles(paths);
+        return loaded > 0;
+    });
+    return loaded;
+}
+
+int CDocumentSession::RunAddExposures(QVector<SExposure>& exposures)
+{
+    int loaded = 0;
+    Run(CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions()), [&] {
+        loaded = AddExposures(exposures);
+        return loaded > 0;
+    });
+    return loaded;
+}
+
+CDocumentSession::ERunEnd CDocumentSession::Run(int steps, const std::function<bool()>& work)
+{
+    RunScope run(m_pRunSteps, steps);
+    if (!run.Open()) return ERunEnd::eRefused;
+    return runEnd(work());
 }
 
 const unsigned short* CDocumentSession::runSource(ERun run, int* width, int* height) const

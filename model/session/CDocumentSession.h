@@ -3,7 +3,8 @@
 // whose result is shown, what the windows show of the series (the shown exposure, the weight-colour
 // exposures), the restore points and the history store, and runs the recalculation chain: load,
 // merge, post-processing and the display picture. Windows ask it and listen to its signals; they
-// keep no copy of document state. It owns no widget and asks the user nothing, so it runs headless.
+// keep no copy of document state, and hear of its runs' steps through a run observer (IRunSteps) to
+// show their progress. It owns no widget and asks the user nothing, so it runs headless.
 //
 // Threading: GUI thread only (the runs block; their passes fan out on the engine's band runners).
 #include <QObject>
@@ -11,12 +12,14 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "CDisplayPicture.h"
 #include "CHandOverState.h"
 #include "CPostProcessingBuffers.h"
 #include "CProjectFile.h"
+#include "IRunSteps.h"
 
 class CExposure;
 class CExposureSeries;
@@ -66,7 +69,7 @@ public:
     // Decodes each file once (in parallel) and adds the readable ones to PrepareSeries(); files that
     // cannot be decoded are left out. Returns the exposures the document holds afterwards: 0 when no
     // file could be decoded (the document is left as it was) or none is left (the document is
-    // closed). The caller opens the progress scope.
+    // closed). Told to no run observer: RunLoadFiles is the same as a run.
     int LoadFiles(const QStringList& paths);
     // Adds exposures that come with their pictures (or are decoded by the series) to
     // PrepareSeries(). Returns the exposures the document holds afterwards; 0 closes it.
@@ -103,6 +106,35 @@ public:
     // preset on the preview work buffer (the shown preset stays). False without a preset, series
     // preview or size, or when the run was cancelled.
     bool RunPresetPreview(CPostProcessing* preset, const QSize& size);
+    // ----- Runs the windows show --------------------------------------------------------------------
+    // The merges and post-processing runs the windows start, each told to the run observer as one run
+    // with its steps (one for a merge, three for a post-processing run) for the progress windows.
+    // The observer; null: none (the runs are silent). Not owned.
+    void SetRunSteps(IRunSteps* steps) { m_pRunSteps = steps; }
+    // How a run ended. eSkipped: it had nothing to do and was not opened; eRefused: the observer
+    // refused its opening (another operation holds the engine), nothing ran; eNotDone: it ran and a
+    // part did not finish (or found nothing to merge); eDone: every part finished.
+    enum class ERunEnd { eSkipped, eRefused, eNotDone, eDone };
+    // The tone-mapping view with a shown preset: a new merge leaves the shown result to be calculated.
+    bool ShowsToneMapping() const { return m_pShownPreset && !m_bMergeView; }
+    // Merge(force) as a run.
+    ERunEnd RunMerge(bool force);
+    // Remerge(force) as a run; with thenShownPreset and a shown preset, the shown preset's full-size
+    // post-processing follows in the same run (also when the merge did not finish).
+    ERunEnd RunRemerge(bool force, bool thenShownPreset);
+    // The shown preset's full-size post-processing as a run, when its parameters changed or a
+    // recalculation was requested (eSkipped otherwise, and without a shown preset).
+    ERunEnd RunShownPreset();
+    // ApplyPreset(preset, full size, tile) as a run: eDone when the result is to be shown.
+    ERunEnd RunApplyPreset(CPostProcessing* preset, const QSize& tile);
+    // LoadFiles and AddExposures as a run of the load options' progress categories: the exposures the
+    // document holds afterwards, 0 when refused (the document is left as it was).
+    int RunLoadFiles(const QStringList& paths);
+    int RunAddExposures(QVector<SExposure>& exposures);
+    // Any other work on the document (the exposure dock's edits) as a run of steps steps; work says
+    // whether it finished and is not called when the run is refused.
+    ERunEnd Run(int steps, const std::function<bool()>& work);
+
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
     void SetShownPreset(CPostProcessing* preset);
@@ -227,5 +259,6 @@ private:
     CPostProcessingBuffers m_workBuffers;
     CHandOverState m_handOver;
     CUndoTimeline* m_pUndo = nullptr;  // a child of the session
+    IRunSteps* m_pRunSteps = nullptr;
     std::unique_ptr<COptionsStore> m_pOptions;
 };

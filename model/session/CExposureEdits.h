@@ -1,7 +1,9 @@
 #pragma once
 // CExposureEdits: the edits the exposure dock makes to the open series (exposure value, global
 // weight, activation, deletion, synthetic exposures) and the merge each one needs: at once in
-// real-time mode ("Echtzeitberechnung"), otherwise left for the preview's refresh button.
+// real-time mode ("Echtzeitberechnung"), otherwise left for the preview's refresh button. An edit
+// that changes the series and takes its time (a new exposure value, a deletion, a synthetic exposure)
+// is one run of the session (CDocumentSession::Run); when its run is refused it changes nothing.
 //
 // Threading: GUI thread only.
 class CDocumentSession;
@@ -39,7 +41,7 @@ public:
     // made again: one made from a file is aligned again and merged, one without a file loses its
     // painted weights (the shown exposure and the weight colours are cleared).
     struct SSynthetic {
-        bool done = false;            // the series and source were valid
+        bool done = false;            // the series and source were valid and the run not refused
         bool countChanged = false;    // an exposure was added
         bool weightsCleared = false;  // the weight colours were cleared
     };

@@ -26,6 +26,8 @@
 #include "CPlaceholderDialog.h"
 #include "CWindowRegistry.h"
 #include "GuiTestMain.h"
+#include "HDROperatorDockWidget.h"
+#include "HDRSlider.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -206,8 +208,14 @@ TEST_F(WindowRegistry, WindowsFollowTheSessionThroughANewDocument)
 {
     auto* exposures = static_cast<CExposureDock*>(m_registry->Build(R::eExposureSeriesDock));
     auto* compare = static_cast<CCompareDockWidget*>(m_registry->Build(R::eCompareDock));
+    auto* merge = static_cast<HDROperatorDockWidget*>(m_registry->Build(R::eHDROperatorDock));
+    auto* strength = merge->findChild<HDRSlider*>(QStringLiteral("slider1_4"));
+    ASSERT_NE(strength, nullptr);
+    const int startStrength = strength->GetValueInt();
+    const int edited = strength->minimum() == startStrength ? strength->maximum() : strength->minimum();
     // The options' reset of the merge settings decides whether the weight preset goes back to the second
-    // one; the compare dock goes back to its start either way, once the start page shows.
+    // one and the merge operator's values to their start; the compare dock goes back to its start either
+    // way, once the start page shows.
     for (const bool resetOption : {false, true}) {
         SCOPED_TRACE(resetOption);
         m_session.Options().m_bResetHDRAlgorithm = resetOption;
@@ -215,6 +223,7 @@ TEST_F(WindowRegistry, WindowsFollowTheSessionThroughANewDocument)
         exposures->PresetCombo()->setCurrentIndex(0);
         compare->OrientationButton(2)->setChecked(true);
         ASSERT_TRUE(compare->OrientationButton(2)->isChecked());
+        strength->setValue(edited);
 
         std::vector<std::string> heard;
         bool documentLived = false;
@@ -229,10 +238,12 @@ TEST_F(WindowRegistry, WindowsFollowTheSessionThroughANewDocument)
         EXPECT_TRUE(documentLived);
         EXPECT_EQ(heard, (std::vector<std::string>{"closing", "changed"}));
         EXPECT_TRUE(compare->OrientationButton(2)->isChecked());  // the start page is not shown yet
+        EXPECT_EQ(strength->GetValueInt(), edited);
 
         m_session.AnnounceStartPage();
         EXPECT_TRUE(compare->OrientationButton(0)->isChecked());
         EXPECT_EQ(exposures->PresetCombo()->currentIndex(), resetOption ? 1 : 0);
+        EXPECT_EQ(strength->GetValueInt(), resetOption ? startStrength : edited);
     }
     // Without a document a close tells the windows nothing to drop.
     int closing = 0;

@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -38,6 +39,7 @@
 
 #include "CComboBox.h"
 #include "CCompareDockWidget.h"
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
@@ -47,6 +49,7 @@
 #include "CRadarMagnifierPanel.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
+#include "CWindowRegistry.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
@@ -466,6 +469,44 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
                     ->RadarPanel()
                     ->toolTip()
                     .contains("Space"));
+}
+
+TEST_F(MainWindowTest, StartUpShowsTheStartPageAloneWithTheMergeOperatorAsBuilt)
+{
+    TestWindow* w = MakeShown();
+    // Of the table's docks only the start page's information dock shows; the picture and its bars wait
+    // for a document.
+    for (const CWindowRegistry::SEntry& e : CWindowRegistry::Table()) {
+        if (!e.dock) continue;
+        SCOPED_TRACE(e.objectName);
+        EXPECT_EQ(Registered(w, e.id)->isVisible(), e.id == CWindowRegistry::eInfoDockStart);
+    }
+    for (const char* name : {"m_pImagePreview", "toolBarImage", "toolBarPaint"})
+        EXPECT_FALSE(Part<QWidget>(w, name)->isVisible()) << name;
+    EXPECT_TRUE(Part<QWidget>(w, "toolBar")->isVisible());
+
+    // The merge-operator dock starts with what a dock built alone holds (the options' reset of the
+    // merge settings, on by default, finds nothing to reset at the start).
+    ASSERT_TRUE(w->Session().Options().m_bResetHDRAlgorithm);
+    QTemporaryDir settings;
+    CDocumentSession session(settings.path() + "/");
+    QMainWindow plain;
+    auto* registry = new CWindowRegistry(session, m_prompt, plain);
+    auto* alone = static_cast<HDROperatorDockWidget*>(registry->Build(CWindowRegistry::eHDROperatorDock));
+    auto* merge = Registered<HDROperatorDockWidget>(w, CWindowRegistry::eHDROperatorDock);
+    int sliders = 0;
+    for (const HDRSlider* s : alone->findChildren<HDRSlider*>()) {
+        if (s->objectName().isEmpty()) continue;
+        SCOPED_TRACE(s->objectName().toStdString());
+        const auto* twin = merge->findChild<HDRSlider*>(s->objectName());
+        ASSERT_NE(twin, nullptr);
+        EXPECT_EQ(twin->GetValueInt(), s->GetValueInt());
+        ++sliders;
+    }
+    EXPECT_GT(sliders, 20);
+    EXPECT_EQ(Part<QComboBox>(merge, "presetCombo")->currentText(),
+              Part<QComboBox>(alone, "presetCombo")->currentText());
+    registry->DestroyAll();
 }
 
 TEST_F(MainWindowTest, EveryActionAndMenuFindsItsIcon)

@@ -9,6 +9,7 @@
 #include "CExposureEdits.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "IRunSteps.h"
 #include "LoadedSession.h"
 
 namespace {
@@ -20,6 +21,20 @@ struct ScopedRealTime {
     explicit ScopedRealTime(bool on) { COptions::getInstance()->m_bRealTime = on; }
     ~ScopedRealTime() { COptions::getInstance()->m_bRealTime = m_previous; }
     const bool m_previous = COptions::getInstance()->m_bRealTime;
+};
+
+// The steps of every run the session is told of; refuses every opening while refuse is set.
+struct RecordingSteps : IRunSteps {
+    bool RunOpened(int steps) override
+    {
+        opened.push_back(steps);
+        return !refuse;
+    }
+    void PostProcessingStarted() override { ++postProcessing; }
+    void RunClosed() override { ++closed; }
+    std::vector<int> opened;
+    int closed = 0, postProcessing = 0;
+    bool refuse = false;
 };
 
 TEST(ExposureEdits, EditsMergeAtOnceInRealTimeModeAndAreLeftForTheRefreshOtherwise)
@@ -110,6 +125,48 @@ TEST(ExposureEdits, DeletedAndRemadeExposuresLeaveNothingShownPointingToThem)
     EXPECT_FALSE(edits.AddSynthetic(&outside).done);
     session.Close();
     EXPECT_FALSE(edits.AddSynthetic(nullptr).done);
+}
+
+TEST(ExposureEdits, EditsThatTakeTheirTimeAreOneRunEachAndARefusedOneChangesNothing)
+{
+    ModelTest::LoadedSession loaded(4, 64, 48);
+    ASSERT_TRUE(loaded.Loaded());
+    const ScopedRealTime on(true);
+    CDocumentSession& session = loaded.Session();
+    CExposureSeries& series = loaded.Series();
+    CExposureEdits edits(session);
+    RecordingSteps steps;
+    session.SetRunSteps(&steps);
+    CExposure* dark = series.At(0);
+    const float value = dark->m_fExposureValue;
+    const std::vector<unsigned short> before = loaded.Merged();
+
+    // Refused (another operation holds the engine): the series stays as it is and nothing merges.
+    steps.refuse = true;
+    EXPECT_EQ(edits.SetExposureValue(dark, value + 0.7f), EMerge::eNone);
+    EXPECT_EQ(dark->m_fExposureValue, value);
+    EXPECT_FALSE(edits.Delete(series.At(3)));
+    EXPECT_FALSE(edits.AddSynthetic(nullptr).done);
+    EXPECT_EQ(series.Count(), 4);
+    EXPECT_EQ(loaded.Merged(), before);
+    EXPECT_EQ(steps.opened, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(steps.closed, 3);
+
+    // Taken: one run each, a new value in two steps (re-exposure and merge); an edit that changes
+    // nothing opens none.
+    steps.refuse = false;
+    steps.opened.clear();
+    steps.closed = 0;
+    EXPECT_EQ(edits.SetExposureValue(dark, value), EMerge::eNone);
+    EXPECT_EQ(edits.SetExposureValue(dark, value + 0.7f), EMerge::eMerged);
+    EXPECT_NE(loaded.Merged(), before);
+    EXPECT_TRUE(edits.Delete(series.At(3)));
+    EXPECT_TRUE(edits.AddSynthetic(nullptr).done);
+    EXPECT_EQ(series.Count(), 4);
+    EXPECT_EQ(steps.opened, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(steps.closed, 3);
+    EXPECT_EQ(steps.postProcessing, 0);
+    session.SetRunSteps(nullptr);
 }
 
 }  // namespace
