@@ -22,8 +22,6 @@ namespace {
 // was killed first): folders named exactly "SelectivePainter.old-<n>", never a link.
 void removeAsideFolders(const QString& dataFolder)
 {
-    // The removals of earlier saves run to their end first: what is left after them is left over.
-    CBackgroundRemoval::Wait();
     static const QRegularExpression aside(QStringLiteral("^%1\\.old-[0-9]+$").arg(CSePa_ProjectData::STR_DIR_NAME));
     const QFileInfoList entries = QDir(dataFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries)
