@@ -15,6 +15,7 @@
 #include <csignal>
 #include <vector>
 
+#include "CBackgroundRemoval.h"
 #include "CSePa_Exceptions.h"
 #include "CSePa_ImageContainer.h"
 #include "CSePa_MaskContainer.h"
@@ -259,6 +260,43 @@ TEST(CSePa_ProjectData, ASecondSaveLeavesNoFileOfAMaskNoLongerPainted)
     p.masks.AccessMask(kStandard3).SetOccupied(false);
     ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
     EXPECT_EQ(QDir(f.painter()).entryList(QDir::Files), (QStringList{"CompositeImage00.dat", "SelectivePainter.ini"}));
+}
+
+// The folder a save replaces is removed once the background removal has finished; one an earlier
+// run set aside and left is removed by the next save, while folders of other names and a link of
+// the aside pattern (with what it points at) stay.
+TEST(CSePa_ProjectData, ReplacedAndLeftoverFoldersAreRemovedOthersStay)
+{
+    Folder f;
+    Painter p;
+    p.Paint();
+    ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+    p.masks.AccessMask(kStandard3).SetOccupied(false);
+    ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+    CBackgroundRemoval::Wait();
+    const QDir data(f.data());
+    EXPECT_EQ(data.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"SelectivePainter"});
+    EXPECT_FALSE(QFileInfo::exists(f.painter() + "/StandardMask03.dat"));
+
+    const auto folderWithFile = [](const QString& path) {
+        QDir().mkpath(path);
+        QFile file(path + "/kept.dat");
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    ASSERT_TRUE(folderWithFile(f.data() + "/SelectivePainter.old-7"));
+    for (const char* name : {"SelectivePainter.old-x", "SelectivePainter.older", "Mine.old-1"})
+        ASSERT_TRUE(folderWithFile(f.data() + "/" + name));
+    ASSERT_TRUE(folderWithFile(f.dir.path() + "/outside"));
+    ASSERT_TRUE(QFile::link(f.dir.path() + "/outside", f.data() + "/SelectivePainter.old-9"));
+
+    ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+    CBackgroundRemoval::Wait();
+    QStringList left = data.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"Mine.old-1", "SelectivePainter", "SelectivePainter.old-9", "SelectivePainter.old-x",
+                                 "SelectivePainter.older"}));
+    EXPECT_TRUE(QFileInfo::exists(f.dir.path() + "/outside/kept.dat"));
+    EXPECT_TRUE(QFileInfo::exists(f.painter() + "/CompositeImage00.dat"));
 }
 
 // Files may grow only to limit bytes while it lives; a write beyond fails instead of raising SIGXFSZ.
