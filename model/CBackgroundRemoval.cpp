@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,6 +22,7 @@ struct SRemoval {
 // program ends so none is cut off halfway.
 struct SRemovals {
     std::mutex mutex;
+    std::condition_variable finished;  // a path has left running
     std::vector<SRemoval> removals;
     QSet<QString> running;
 
@@ -43,6 +45,9 @@ SRemovals& removals()
     return r;
 }
 
+// Set on a removal's own thread: the folder calls it makes must not wait for themselves.
+thread_local bool tOnRemovalThread = false;
+
 }  // namespace
 
 void CBackgroundRemoval::Start(const QString& path)
@@ -58,15 +63,24 @@ void CBackgroundRemoval::Start(const QString& path)
     all.running.insert(path);
     auto done = std::make_shared<std::atomic<bool>>(false);
     all.removals.push_back({std::thread([path, done, &all] {
+                                tOnRemovalThread = true;
                                 CProjectFile::RemoveDir(path);
                                 const std::lock_guard<std::mutex> lock(all.mutex);
                                 all.running.remove(path);
                                 done->store(true);
+                                all.finished.notify_all();
                             }),
                             done});
 }
 
 void CBackgroundRemoval::Wait()
 {
-    for (SRemoval& r : removals().take()) r.thread.join();
+    if (tOnRemovalThread) return;
+    SRemovals& all = removals();
+    {
+        // Also the removals another caller has taken to join: none may still be running.
+        std::unique_lock<std::mutex> lock(all.mutex);
+        all.finished.wait(lock, [&all] { return all.running.isEmpty(); });
+    }
+    for (SRemoval& r : all.take()) r.thread.join();
 }

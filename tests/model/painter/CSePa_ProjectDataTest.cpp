@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CBackgroundRemoval.h"
+#include "CProjectFile.h"
 #include "CSePa_Exceptions.h"
 #include "CSePa_ImageContainer.h"
 #include "CSePa_MaskContainer.h"
@@ -297,6 +298,34 @@ TEST(CSePa_ProjectData, ReplacedAndLeftoverFoldersAreRemovedOthersStay)
                                  "SelectivePainter.older"}));
     EXPECT_TRUE(QFileInfo::exists(f.dir.path() + "/outside/kept.dat"));
     EXPECT_TRUE(QFileInfo::exists(f.painter() + "/CompositeImage00.dat"));
+}
+
+// A tree copied or removed right after a save (a restore point copied into a project, an old one
+// deleted) never meets the replaced folder halfway removed: the copy holds the new folder only and
+// every copy and removal succeeds. The set-aside folder holds many files, so a removal still running
+// would be met.
+TEST(CSePa_ProjectData, CopiesAndRemovalsWaitForTheReplacedFolder)
+{
+    for (int round = 0; round < 3; ++round) {
+        Folder f;
+        Painter p;
+        p.Paint();
+        ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+        for (int i = 0; i < 400; ++i) {
+            QFile file(f.painter() + QStringLiteral("/extra%1.dat").arg(i));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+        }
+        ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+        const QString copy = f.dir.path() + "/copy";
+        ASSERT_TRUE(QDir().mkpath(copy));
+        EXPECT_TRUE(CProjectFile::CopyDir(f.data(), copy, true));
+        EXPECT_EQ(QDir(copy).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"SelectivePainter"});
+        EXPECT_FALSE(QFileInfo::exists(copy + "/SelectivePainter/extra0.dat"));
+
+        ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, copy), CSePa_ProjectData::ESaved::eSaved);
+        EXPECT_TRUE(CProjectFile::RemoveDir(copy));
+        EXPECT_FALSE(QFileInfo::exists(copy));
+    }
 }
 
 // Files may grow only to limit bytes while it lives; a write beyond fails instead of raising SIGXFSZ.
