@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CBackgroundRemoval.h"
 #include "CIniFloatVariants.h"
 #include "CIniStore.h"
 #include "CProgress.h"
@@ -233,13 +234,20 @@ bool CProjectFile::RestoreTimelineFolders(const QString& dataFolder, const QStri
 
 bool CProjectFile::CopyDir(const QString& source, const QString& target, bool overwrite)
 {
+    // A folder a save set aside may lie inside: it is gone before the copy lists the tree.
+    CBackgroundRemoval::Wait();
+    return copyTree(source, target, overwrite);
+}
+
+bool CProjectFile::copyTree(const QString& source, const QString& target, bool overwrite)
+{
     const QDir from(source);
     if (source.isEmpty() || !from.exists() || isLink(source)) return false;
     bool ok = true;
     const QDir::Filters common = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks;
     for (const QString& name : from.entryList(QDir::Dirs | common, QDir::Unsorted)) {
         const QString to = target + "/" + name;
-        if (!QDir().mkpath(to) || !CopyDir(source + "/" + name, to, overwrite)) ok = false;
+        if (!QDir().mkpath(to) || !copyTree(source + "/" + name, to, overwrite)) ok = false;
     }
     for (const QString& name : from.entryList(QDir::Files | common, QDir::Unsorted)) {
         const QString to = target + "/" + name;
@@ -256,6 +264,13 @@ bool CProjectFile::CopyDir(const QString& source, const QString& target, bool ov
 
 bool CProjectFile::RemoveDir(const QString& path)
 {
+    // As for a copy: no removal of a set-aside folder inside runs while this one lists the tree.
+    CBackgroundRemoval::Wait();
+    return removeTree(path);
+}
+
+bool CProjectFile::removeTree(const QString& path)
+{
     if (path.isEmpty()) return false;
     const QFileInfo info(path);
     if (info.isSymLink()) return false;  // never delete through a link
@@ -267,7 +282,7 @@ bool CProjectFile::RemoveDir(const QString& path)
     for (const QFileInfo& entry : entries) {
         // A link is an entry of this folder: it goes, what it points at stays.
         const bool removed = entry.isSymLink() || !entry.isDir() ? QFile::remove(entry.absoluteFilePath())
-                                                                 : RemoveDir(entry.absoluteFilePath());
+                                                                 : removeTree(entry.absoluteFilePath());
         if (!removed) return false;
     }
     return QDir().rmdir(path);

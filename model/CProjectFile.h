@@ -76,7 +76,8 @@ public:
 
     // Copies the folder tree source into target (sub-folders created as needed); existing files
     // are replaced when overwrite is set. Symbolic links are not followed: a link is left out.
-    // True when every file was copied.
+    // True when every file was copied. Both wait for the removals of set-aside folders first
+    // (CBackgroundRemoval), except on a removal's own thread.
     static bool CopyDir(const QString& source, const QString& target, bool overwrite);
     // Deletes the folder tree; a symbolic link inside is removed as a link, never followed. True
     // when the folder is gone or was never there; a link given as path is refused.
@@ -84,4 +85,6 @@ public:
 
 private:
     static void postError(int category, const QString& what);
+    static bool copyTree(const QString& source, const QString& target, bool overwrite);
+    static bool removeTree(const QString& path);
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "CBackgroundRemoval.h"
 #include "CProjectFile.h"
 #include "CSafeFile.h"
 
@@ -40,9 +41,14 @@ CSaveJournal::CSaveJournal(const QString& journalPath, const QString& baseFolder
 {
 }
 
-void CSaveJournal::Rename(const QString& pending, const QString& target) { m_vEntries.append({true, pending, target}); }
+QString CSaveJournal::AsideName(const QString& target, int n) { return target + QStringLiteral(".old-%1").arg(n); }
 
-void CSaveJournal::Remove(const QString& path) { m_vEntries.append({false, path, QString()}); }
+void CSaveJournal::Rename(const QString& pending, const QString& target, EOldFolder old)
+{
+    m_vEntries.append({true, old == EOldFolder::eSetAside, pending, target});
+}
+
+void CSaveJournal::Remove(const QString& path) { m_vEntries.append({false, false, path, QString()}); }
 
 QStringList CSaveJournal::Pending() const
 {
@@ -56,6 +62,7 @@ bool CSaveJournal::apply(const QVector<SEntry>& entries)
 {
     bool ok = true;
     QSet<QString> folders;
+    QStringList asides;
     for (const SEntry& e : entries) {
         if (!e.rename) {
             if (!removePath(e.from)) ok = false;
@@ -66,13 +73,30 @@ bool CSaveJournal::apply(const QVector<SEntry>& entries)
         if (!exists(e.from)) continue;
         // A folder is renamed only over a missing or empty one: the old tree goes first.
         const QFileInfo target(e.to);
-        if (QFileInfo(e.from).isDir() && target.isDir() && !target.isSymLink() && !CProjectFile::RemoveDir(e.to))
-            ok = false;
-        else if (!CSafeFile::Rename(e.from, e.to))
-            ok = false;
+        const bool overFolder = QFileInfo(e.from).isDir() && target.isDir() && !target.isSymLink();
         folders.insert(folderOf(e.to));
+        if (overFolder && e.setAside) {
+            int n = 1;
+            while (exists(AsideName(e.to, n))) ++n;
+            const QString aside = AsideName(e.to, n);
+            if (!CSafeFile::Rename(e.to, aside)) {
+                ok = false;
+            } else if (!CSafeFile::Rename(e.from, e.to)) {
+                // Back where it was, for a later attempt to find the entry as before.
+                CSafeFile::Rename(aside, e.to);
+                ok = false;
+            } else {
+                asides << aside;
+            }
+        } else if (overFolder && !CProjectFile::RemoveDir(e.to)) {
+            ok = false;
+        } else if (!CSafeFile::Rename(e.from, e.to)) {
+            ok = false;
+        }
     }
     for (const QString& folder : folders) CSafeFile::SyncPath(folder);
+    // Only once the new folders are on the disk in their places.
+    for (const QString& aside : asides) CBackgroundRemoval::Start(aside);
     return ok;
 }
 

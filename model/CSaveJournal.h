@@ -21,8 +21,15 @@ public:
     // journalPath: where the journal is written; baseFolder: the folder every entry lies below.
     CSaveJournal(const QString& journalPath, const QString& baseFolder);
 
+    // What becomes of a folder a pending folder replaces: removed before the rename, or renamed aside
+    // to "<target>.old-<n>" (the lowest free n) and removed on a thread of its own once the new
+    // folder is in place (CBackgroundRemoval), so the commit does not wait for the disk to free it.
+    // A save killed in between leaves the aside folder for its owner to remove.
+    enum class EOldFolder { eRemove, eSetAside };
+    static QString AsideName(const QString& target, int n);
+
     // pending (a file or folder, complete and flushed) replaces target when the save commits.
-    void Rename(const QString& pending, const QString& target);
+    void Rename(const QString& pending, const QString& target, EOldFolder old = EOldFolder::eRemove);
     // path (a file or a folder tree, never followed through a link) goes when the save commits.
     void Remove(const QString& path);
     bool IsEmpty() const { return m_vEntries.isEmpty(); }
@@ -42,6 +49,7 @@ public:
 private:
     struct SEntry {
         bool rename = false;
+        bool setAside = false;  // the old folder of a rename: see EOldFolder
         QString from;  // the pending name of a rename, the path of a removal
         QString to;
     };

@@ -1,9 +1,11 @@
 #include "CSePa_ProjectData.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CBackgroundRemoval.h"
 #include "CIniFloatVariants.h"
 #include "CProjectFile.h"
 #include "CSafeFile.h"
@@ -15,6 +17,17 @@
 #include "IProject.h"
 
 namespace {
+
+// Removes the painter folders earlier saves set aside and did not see removed (the program ended or
+// was killed first): folders named exactly "SelectivePainter.old-<n>", never a link.
+void removeAsideFolders(const QString& dataFolder)
+{
+    static const QRegularExpression aside(QStringLiteral("^%1\\.old-[0-9]+$").arg(CSePa_ProjectData::STR_DIR_NAME));
+    const QFileInfoList entries = QDir(dataFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        if (!entry.isSymLink() && entry.isDir() && aside.match(entry.fileName()).hasMatch())
+            CBackgroundRemoval::Start(entry.absoluteFilePath());
+}
 
 // The files both containers listed, in one parallel run: the layer images' files do not wait for
 // the last mask file, and the disk gets one stream of writes or reads.
@@ -42,6 +55,7 @@ CSePa_ProjectData::ESaved CSePa_ProjectData::tSave(CSePa_MaskContainer& masks, C
 {
     const QString target = PainterFolder(dataFolder);
     const QString pending = target + QLatin1String(CSafeFile::kPendingSuffix);
+    removeAsideFolders(dataFolder);
     // Left behind by a save that did not finish.
     if (QFileInfo::exists(pending) && !CProjectFile::RemoveDir(pending)) return ESaved::eNoFolder;
     if (!QDir().mkpath(pending)) return ESaved::eNoFolder;
@@ -64,10 +78,10 @@ CSePa_ProjectData::ESaved CSePa_ProjectData::tSave(CSePa_MaskContainer& masks, C
         }
         if (!CSafeFile::SyncTree(pending)) throw Helper::CExceptionIOFailure();
         if (CSaveJournal* journal = IProject::Journal()) {
-            journal->Rename(pending, target);
+            journal->Rename(pending, target, CSaveJournal::EOldFolder::eSetAside);
         } else {
             CSaveJournal own(IProject::JournalPath(dataFolder), QFileInfo(dataFolder).absolutePath());
-            own.Rename(pending, target);
+            own.Rename(pending, target, CSaveJournal::EOldFolder::eSetAside);
             if (!own.Commit()) throw Helper::CExceptionIOFailure();
         }
     } catch (...) {

@@ -6,7 +6,9 @@
 // A save writes the whole folder beside the old one, as "SelectivePainter.saving", and enters it into
 // the project save's journal (IProject::Journal; outside a project save a journal of its own), so the
 // old folder is replaced only when the save commits: a save that fails midway leaves the previous
-// masks as they were. A load accepts major version 1 of any minor version and trusts no size in the
+// masks as they were. The old folder is renamed aside and removed off the saving thread
+// (CSaveJournal::EOldFolder::eSetAside); each save first removes what earlier ones set aside and did
+// not see removed ("SelectivePainter.old-<n>" folders only, never through a link). A load accepts major version 1 of any minor version and trusts no size in the
 // file (CSePa_BufferContainerBase::tReadResolution, the buffer files' exact lengths). GUI thread only.
 #include <QString>
 

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <vector>
 
+#include "CBackgroundRemoval.h"
+#include "CProjectFile.h"
 #include "CSePa_Exceptions.h"
 #include "CSePa_ImageContainer.h"
 #include "CSePa_MaskContainer.h"
@@ -259,6 +261,71 @@ TEST(CSePa_ProjectData, ASecondSaveLeavesNoFileOfAMaskNoLongerPainted)
     p.masks.AccessMask(kStandard3).SetOccupied(false);
     ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
     EXPECT_EQ(QDir(f.painter()).entryList(QDir::Files), (QStringList{"CompositeImage00.dat", "SelectivePainter.ini"}));
+}
+
+// The folder a save replaces is removed once the background removal has finished; one an earlier
+// run set aside and left is removed by the next save, while folders of other names and a link of
+// the aside pattern (with what it points at) stay.
+TEST(CSePa_ProjectData, ReplacedAndLeftoverFoldersAreRemovedOthersStay)
+{
+    Folder f;
+    Painter p;
+    p.Paint();
+    ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+    p.masks.AccessMask(kStandard3).SetOccupied(false);
+    ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+    CBackgroundRemoval::Wait();
+    const QDir data(f.data());
+    EXPECT_EQ(data.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"SelectivePainter"});
+    EXPECT_FALSE(QFileInfo::exists(f.painter() + "/StandardMask03.dat"));
+
+    const auto folderWithFile = [](const QString& path) {
+        QDir().mkpath(path);
+        QFile file(path + "/kept.dat");
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    ASSERT_TRUE(folderWithFile(f.data() + "/SelectivePainter.old-7"));
+    for (const char* name : {"SelectivePainter.old-x", "SelectivePainter.older", "Mine.old-1"})
+        ASSERT_TRUE(folderWithFile(f.data() + "/" + name));
+    ASSERT_TRUE(folderWithFile(f.dir.path() + "/outside"));
+    ASSERT_TRUE(QFile::link(f.dir.path() + "/outside", f.data() + "/SelectivePainter.old-9"));
+
+    ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+    CBackgroundRemoval::Wait();
+    QStringList left = data.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"Mine.old-1", "SelectivePainter", "SelectivePainter.old-9", "SelectivePainter.old-x",
+                                 "SelectivePainter.older"}));
+    EXPECT_TRUE(QFileInfo::exists(f.dir.path() + "/outside/kept.dat"));
+    EXPECT_TRUE(QFileInfo::exists(f.painter() + "/CompositeImage00.dat"));
+}
+
+// A tree copied or removed right after a save (a restore point copied into a project, an old one
+// deleted) never meets the replaced folder halfway removed: the copy holds the new folder only and
+// every copy and removal succeeds. The set-aside folder holds many files, so a removal still running
+// would be met.
+TEST(CSePa_ProjectData, CopiesAndRemovalsWaitForTheReplacedFolder)
+{
+    for (int round = 0; round < 3; ++round) {
+        Folder f;
+        Painter p;
+        p.Paint();
+        ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+        for (int i = 0; i < 400; ++i) {
+            QFile file(f.painter() + QStringLiteral("/extra%1.dat").arg(i));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+        }
+        ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
+        const QString copy = f.dir.path() + "/copy";
+        ASSERT_TRUE(QDir().mkpath(copy));
+        EXPECT_TRUE(CProjectFile::CopyDir(f.data(), copy, true));
+        EXPECT_EQ(QDir(copy).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"SelectivePainter"});
+        EXPECT_FALSE(QFileInfo::exists(copy + "/SelectivePainter/extra0.dat"));
+
+        ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, copy), CSePa_ProjectData::ESaved::eSaved);
+        EXPECT_TRUE(CProjectFile::RemoveDir(copy));
+        EXPECT_FALSE(QFileInfo::exists(copy));
+    }
 }
 
 // Files may grow only to limit bytes while it lives; a write beyond fails instead of raising SIGXFSZ.
