@@ -112,7 +112,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     preset.SetSettingsPath(settingsFolder + "pp_v2_dramatisch.ini");
     ASSERT_TRUE(preset.FromSettings());
     preset.FromSettings(settingsFolder + "pp_v2_natuerlich.ini");
-    ASSERT_EQ(preset.m_vOperators.size(), 8);  // five of the drama preset, three of the natural one
+    ASSERT_EQ(preset.m_vOperators.size(), 9);  // five of the drama preset, four of the natural one
 
     RecordingForwarder env;
     IPostProcessingEnvironment::install(&env);
@@ -130,8 +130,8 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     ASSERT_TRUE(done);
 
     // The stack's order, and each kernel's rows as the preset files hold them.
-    ASSERT_EQ(env.runs.size(), 8u);
-    for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(env.runs.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const SOperator& op = preset.m_vOperators[i];
         EXPECT_EQ(env.runs[i].kernel, op.m_sKernel.toStdString());
