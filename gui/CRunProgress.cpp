@@ -11,9 +11,10 @@ CRunProgress::~CRunProgress()
     while (!m_vScopes.empty()) RunClosed();
 }
 
-bool CRunProgress::RunOpened(int steps)
+bool CRunProgress::RunOpened(int steps, const QString& title)
 {
-    m_vScopes.push_back(std::make_unique<HDRProgressThread>(quint32(steps), m_uiDelay));
+    m_vScopes.push_back(title.isEmpty() ? std::make_unique<HDRProgressThread>(quint32(steps), m_uiDelay)
+                                        : std::make_unique<HDRProgressThread>(quint32(steps), title, m_uiDelay));
     return !m_vScopes.back()->IsRefused();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CRunProgress: the main window's progress windows for the document session's runs. Each run is one
-// progress scope of as many categories as the run has steps; its post-processing step opens the
-// post-processing categories (5, 12 and 13) with their message and the "Tonemapping" title.
+// progress scope of as many categories as the run has steps, named by the run's title (the scope's
+// own "Fortschritt" without one); its post-processing step opens the post-processing categories (5,
+// 12 and 13) with their message and the "Tonemapping" title.
 //
 // Threading: GUI thread only.
 #include <QtGlobal>
@@ -20,7 +21,7 @@ public:
     CRunProgress(const CRunProgress&) = delete;
     CRunProgress& operator=(const CRunProgress&) = delete;
 
-    bool RunOpened(int steps) override;
+    bool RunOpened(int steps, const QString& title) override;
     void PostProcessingStarted() override { OpenPostProcessingCategories(); }
     void RunClosed() override;
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "CDocumentGeometry.h"
 #include "CDocumentSession.h"
 #include "CTheme.h"
 #include "HDRInfoDialog.h"
@@ -568,8 +569,10 @@ protected:
     // Re-merges (with merge) and refreshes the shown view after a geometry change.
     void afterGeometryChange(bool merge, bool dockFlag = true);
     // The selective painter's masks follow the series (painterOp on the window, when the series changed).
-    void transformDocument(int category, const char* title, const char* counter, void (CExposureSeries::*op)(),
+    void transformDocument(CDocumentGeometry::ETransform transform, const char* counter,
                            void (CSelectivePainter::*painterOp)());
+    // The selective painter's masks follow a crop of the series.
+    CDocumentGeometry::CropFollower cropFollower() const;
     void alignDocument(const char* counter, bool shift, bool rotation, bool zoom);
     int selectedWeightExposure() const;
 

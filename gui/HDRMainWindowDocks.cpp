@@ -30,9 +30,6 @@
 
 namespace {
 
-// The progress category the RAW adjustment of a series reports in.
-constexpr quint32 kRAWAdjustCategory = 22;
-
 // The docks of their own classes mark themselves; the stand-ins keep the mark as a property.
 void setHighlighted(QDockWidget* dock, bool highlighted)
 {
@@ -379,14 +376,7 @@ void HDRMainWindow::rawModule()
 
 void HDRMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
 {
-    if (!series()) return;
-    {
-        HDRProgressThread scope(1, QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"), 0);
-        if (scope.IsRefused()) return;
-        HDRProgressThread::OpenCategory(kRAWAdjustCategory, false);
-        series()->CalcRAWAdjust(data);
-    }
-    geometryClicked();
+    if (CDocumentGeometry(*d->m_pSession).RunRAWAdjust(data) == CDocumentSession::ERunEnd::eDone) geometryClicked();
 }
 
 void HDRMainWindow::properties()

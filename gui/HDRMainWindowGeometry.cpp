@@ -1,8 +1,6 @@
 // HDRMainWindow: the geometry commands (crop with the series crop window, rotation, flip, mirror,
-// the alignment buttons): their progress scopes and the shared refresh after each of them. What they
-// do to the document is the session's CDocumentGeometry.
-#include <QCoreApplication>
-
+// the alignment buttons): the selective painter's masks following them and the shared refresh after
+// each of them. What they do to the document, and their runs, are the session's CDocumentGeometry.
 #include "CDocumentGeometry.h"
 #include "CPostProcessing.h"
 #include "CPlaceholderDock.h"
@@ -10,7 +8,6 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
-#include "HDRProgressThread.h"
 #include "ICropDialog.h"
 
 int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* data, int& left, int& right, int& top,
@@ -19,20 +16,18 @@ int HDRMainWindow::CalcCropRectCoordsFromCropData(const SCropData* data, int& le
     return CDocumentGeometry(*d->m_pSession).CropRect(data, left, right, top, bottom);
 }
 
+CDocumentGeometry::CropFollower HDRMainWindow::cropFollower() const
+{
+    // The masks keep what the series keeps.
+    return [this](const QRect& rect, const QSize& before) {
+        if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter))
+            painter->CropImage(Helper::CRect(rect), before);
+    };
+}
+
 void HDRMainWindow::CropExposureSeriesFromCropData(const SCropData* data)
 {
-    CDocumentGeometry geometry(*d->m_pSession);
-    int left = 0, right = 0, top = 0, bottom = 0;
-    geometry.CropRect(data, left, right, top, bottom);
-    const CExposureSeries* before = series();
-    const QSize size = before ? QSize(int(before->m_uiWidth), int(before->m_uiHeight)) : QSize();
-    if (!geometry.Crop(data, *d->m_pPrompt)) return;
-    // The masks keep what the series keeps.
-    if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) {
-        Helper::CRect rect;
-        rect.setCoords(left, top, right, bottom);
-        painter->CropImage(rect, size);
-    }
+    CDocumentGeometry(*d->m_pSession).Crop(data, *d->m_pPrompt, cropFollower());
 }
 
 void HDRMainWindow::resetCropDialogs()
@@ -52,65 +47,48 @@ void HDRMainWindow::OnImageCrop()
         if (toneMapping) resumePreviews();
         return;
     }
-    {
-        HDRProgressThread scope(1, 0);
-        if (scope.IsRefused()) return;
-        HDRProgressThread::OpenCategory(24, false);
-        HDRProgressThread::SetTitle(tr("Bilddaten werden zugeschnitten"));
-        HDRProgressThread::AddMessage(24, 0.0f);
-        HDRProgressThread::AddMessage(24, 0.01f);
-        CropExposureSeriesFromCropData(&result.cropData);
-        HDRProgressThread::AddMessage(24, 0.5f);
-        HDRProgressThread::AddMessage(24, 1.0f);
-    }
+    if (CDocumentGeometry(*d->m_pSession).RunCrop(&result.cropData, *d->m_pPrompt, cropFollower()) ==
+        CDocumentSession::ERunEnd::eRefused)
+        return;
     geometryClicked();
 }
 
-void HDRMainWindow::transformDocument(int category, const char* title, const char* counter,
-                                      void (CExposureSeries::*op)(), void (CSelectivePainter::*painterOp)())
+void HDRMainWindow::transformDocument(CDocumentGeometry::ETransform transform, const char* counter,
+                                      void (CSelectivePainter::*painterOp)())
 {
     if (d->postProcessingAct->isChecked()) pausePreviews();
-    {
-        HDRProgressThread scope(1, 0);
-        if (scope.IsRefused()) return;
-        HDRProgressThread::OpenCategory(quint32(category), false);
-        HDRProgressThread::SetTitle(tr(title));
-        HDRProgressThread::AddMessage(quint32(category), 0.01f);
-        countUsage(counter);
-        if (CDocumentGeometry(*d->m_pSession).Transform(op))
-            if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) (painter->*painterOp)();
-        HDRProgressThread::AddMessage(quint32(category), 0.5f);
-        HDRProgressThread::AddMessage(quint32(category), 1.0f);
-    }
+    const auto end = CDocumentGeometry(*d->m_pSession).RunTransform(transform, [this, painterOp] {
+        if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) (painter->*painterOp)();
+    });
+    if (end == CDocumentSession::ERunEnd::eRefused) return;
+    countUsage(counter);
     geometryClicked();
 }
 
 void HDRMainWindow::RotateLeft()
 {
     if (refusedInFilterMode(0) || !series()) return;
-    transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft,
+    transformDocument(CDocumentGeometry::ETransform::eRotateLeft, "m_iRotateLeftClicked",
                       &CSelectivePainter::RotateLeft);
 }
 
 void HDRMainWindow::RotateRight()
 {
     if (refusedInFilterMode(0) || !series()) return;
-    transformDocument(25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateRightClicked",
-                      &CExposureSeries::RotateRight, &CSelectivePainter::RotateRight);
+    transformDocument(CDocumentGeometry::ETransform::eRotateRight, "m_iRotateRightClicked",
+                      &CSelectivePainter::RotateRight);
 }
 
 void HDRMainWindow::Flip()
 {
     if (!series()) return;
-    transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip,
-                      &CSelectivePainter::Flip);
+    transformDocument(CDocumentGeometry::ETransform::eFlip, "m_iVMirrorClicked", &CSelectivePainter::Flip);
 }
 
 void HDRMainWindow::Mirror()
 {
     if (!series()) return;
-    transformDocument(26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror,
-                      &CSelectivePainter::Mirror);
+    transformDocument(CDocumentGeometry::ETransform::eMirror, "m_iHMirrorClicked", &CSelectivePainter::Mirror);
 }
 
 void HDRMainWindow::afterGeometryChange(bool merge, bool dockFlag)
@@ -143,11 +121,8 @@ void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation
     if (d->postProcessingAct->isChecked()) pausePreviews();
     resetCropDialogs();
     countUsage(counter);
-    {
-        HDRProgressThread scope(2, QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"), 0);
-        if (scope.IsRefused()) return;
-        CDocumentGeometry(*d->m_pSession).Align(shift, rotation, zoom);
-    }
+    if (CDocumentGeometry(*d->m_pSession).RunAlign(shift, rotation, zoom) == CDocumentSession::ERunEnd::eRefused)
+        return;
     afterGeometryChange(false);
 }
 

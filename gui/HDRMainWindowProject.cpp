@@ -15,7 +15,6 @@
 #include "CUndoTimeline.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
-#include "HDRProgressThread.h"
 
 void HDRMainWindow::takeMergeOperator(CExposureSeries& series) const { d->m_pSession->TakeMergeOperator(series); }
 
@@ -55,10 +54,12 @@ bool HDRMainWindow::openProjectFile()
     }
     d->m_iProjectSaveMode = opened.frame.saveMode;
 
-    CDocumentSession::EOpened read;
-    {
-        HDRProgressThread scope(1, 0);
-        read = d->m_pSession->OpenProject(d->m_sProjectPath, opened.frame);
+    const CDocumentSession::EOpened read = d->m_pSession->RunOpenProject(d->m_sProjectPath, opened.frame);
+    if (read == CDocumentSession::EOpened::eRefused) {
+        // Another operation holds the engine: the open document stays.
+        d->m_sProjectPath.clear();
+        updateWindowTitle();
+        return false;
     }
     if (read != CDocumentSession::EOpened::eOpened) {
         // Nothing of a damaged project is kept: the window returns to the start page.
@@ -80,11 +81,7 @@ bool HDRMainWindow::openProjectFile()
             d->timelineWindowAct->setEnabled(true);
             d->timelineWindowAct->trigger();
         }
-        {
-            HDRProgressThread scope(1, 0);
-            d->m_pSession->Undo().RestoreFromProject(names.dataFolder, opened.undoLevel);
-        }
-        AutoDeleteTimeline(false);
+        if (d->m_pSession->Undo().RunRestoreFromProject(names.dataFolder, opened.undoLevel)) AutoDeleteTimeline(false);
     }
     updateWindowTitle();
     return true;

@@ -1,6 +1,6 @@
-// HDRMainWindow: the restore-point commands. The restore points themselves are the session's
-// CUndoTimeline; the window opens the progress scopes, asks through its prompt and keeps the undo
-// action and the timeline dock up to date.
+// HDRMainWindow: the restore-point commands. The restore points themselves and their runs are the
+// session's CUndoTimeline; the window asks through its prompt and keeps the undo action and the
+// timeline dock up to date.
 #include <QAction>
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,7 +13,6 @@
 #include "CUndoTimeline.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
-#include "HDRProgressThread.h"
 
 CRestorePoints& HDRMainWindow::RestorePoints() { return d->m_pSession->RestorePoints(); }
 
@@ -48,11 +47,9 @@ void HDRMainWindow::SaveUndo()
     const bool saveEnabled = d->saveProjectAct->isEnabled();
     int W = 0, H = 0;
     GetTimeLineImageSize(W, H);
-    CDocumentSession::ERestorePoint written;
-    {
-        HDRProgressThread scope(1, 0);
-        written = d->m_pSession->Undo().Save(projectFrame(), W, H, CEngineState::DisplayColors().background);
-    }
+    const CDocumentSession::ERestorePoint written =
+        d->m_pSession->Undo().RunSave(projectFrame(), W, H, CEngineState::DisplayColors().background);
+    if (written == CDocumentSession::ERestorePoint::eRefused) return;
     if (written != CDocumentSession::ERestorePoint::eNoFolder) d->m_iChangeCount = 2;
     if (written == CDocumentSession::ERestorePoint::eWritten) countUsage("m_iUndoSaved");
     d->getUndoAct->setEnabled(UndoLevel() >= 0);
@@ -106,11 +103,7 @@ void HDRMainWindow::getUndo()
     SetTimelineVisibleByEntryAmount();
 }
 
-void HDRMainWindow::clearUndo()
-{
-    HDRProgressThread scope(1, 0);
-    d->m_pSession->Undo().Clear();
-}
+void HDRMainWindow::clearUndo() { d->m_pSession->Undo().RunClear(); }
 
 void HDRMainWindow::AutoDeleteTimeline(bool ask)
 {
@@ -118,9 +111,5 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
     const int amount = undo.AutoDeleteAmount();
     if (amount < 1) return;
     if (ask && !undo.ConfirmAutoDelete(*d->m_pPrompt)) return;
-    {
-        HDRProgressThread scope(1, 0);
-        undo.DeleteOldest(amount);
-    }
-    SetTimelineVisibleByEntryAmount();
+    if (undo.RunDeleteOldest(amount)) SetTimelineVisibleByEntryAmount();
 }

@@ -49,7 +49,9 @@ constexpr int kPostProcessingSteps = 3;
 // closed at the end whatever happened.
 class RunScope {
 public:
-    RunScope(IRunSteps* steps, int count) : m_pSteps(steps), m_bOpen(!steps || steps->RunOpened(count)) {}
+    RunScope(IRunSteps* steps, int count, const QString& title = QString())
+        : m_pSteps(steps), m_bOpen(!steps || steps->RunOpened(count, title))
+    {}
     ~RunScope()
     {
         if (m_pSteps) m_pSteps->RunClosed();
@@ -198,6 +200,16 @@ CDocumentSession::EOpened CDocumentSession::OpenProject(const QString& path, con
     return EOpened::eOpened;
 }
 
+CDocumentSession::EOpened CDocumentSession::RunOpenProject(const QString& path, const CProjectFile::SFrame& frame)
+{
+    EOpened read = EOpened::eRefused;
+    Run(1, [&] {
+        read = OpenProject(path, frame);
+        return read == EOpened::eOpened;
+    });
+    return read;
+}
+
 bool CDocumentSession::Merge(bool force)
 {
     if (!m_pSeries) return false;
@@ -275,7 +287,12 @@ int CDocumentSession::RunAddExposures(QVector<SExposure>& exposures)
 
 CDocumentSession::ERunEnd CDocumentSession::Run(int steps, const std::function<bool()>& work)
 {
-    RunScope run(m_pRunSteps, steps);
+    return Run(steps, QString(), work);
+}
+
+CDocumentSession::ERunEnd CDocumentSession::Run(int steps, const QString& title, const std::function<bool()>& work)
+{
+    RunScope run(m_pRunSteps, steps, title);
     if (!run.Open()) return ERunEnd::eRefused;
     return runEnd(work());
 }

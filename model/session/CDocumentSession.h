@@ -79,12 +79,14 @@ public:
     // Writes the open document as the project at path (CProjectFile::Write: every failure posted,
     // the old project readable unless all was written). True when written in full.
     bool SaveProject(const QString& path, const CProjectFile::SFrame& frame, const CProjectFile::STimeline& timeline);
-    enum class EOpened { eOpened, eDamaged, eEmpty };
+    enum class EOpened { eOpened, eDamaged, eEmpty, eRefused };
     // Reads the parts of the project at path into a new document; the caller read and checked the
     // frame (CProjectFile::ReadFrame) and merges afterwards. eDamaged: a part could not be read;
     // eEmpty: the project holds no exposure; in both cases what was read stays open until the caller
     // closes it (the window's start page does, with everything else of the document).
     EOpened OpenProject(const QString& path, const CProjectFile::SFrame& frame);
+    // OpenProject as a run of one step; eRefused: the run was refused and the open document stays.
+    EOpened RunOpenProject(const QString& path, const CProjectFile::SFrame& frame);
 
     // ----- Recalculation --------------------------------------------------------------------------
     // Merges the series (force: even when nothing changed since the last merge). True when it merged.
@@ -131,9 +133,11 @@ public:
     // document holds afterwards, 0 when refused (the document is left as it was).
     int RunLoadFiles(const QStringList& paths);
     int RunAddExposures(QVector<SExposure>& exposures);
-    // Any other work on the document (the exposure dock's edits) as a run of steps steps; work says
+    // Any other work on the document (the exposure dock's edits, the geometry commands, the restore
+    // points) as a run of steps steps, named title in the progress (empty: unnamed); work says
     // whether it finished and is not called when the run is refused.
     ERunEnd Run(int steps, const std::function<bool()>& work);
+    ERunEnd Run(int steps, const QString& title, const std::function<bool()>& work);
 
     // The preset whose full-size result is shown; null in the merge view. Not owned.
     CPostProcessing* ShownPreset() const { return m_pShownPreset; }
@@ -204,7 +208,8 @@ public:
     // The user's program settings (options.ini in the settings folder), read by every part when it
     // acts. They hold the defaults until the program starts them (COptionsStore::Start).
     COptionsStore& Options() const { return *m_pOptions; }
-    enum class ERestorePoint { eWritten, eNoFolder, eNotWritten };
+    // eRefused: the run that was to write it was refused (CUndoTimeline::RunSave); nothing was written.
+    enum class ERestorePoint { eWritten, eNoFolder, eNotWritten, eRefused };
     // Writes the open document as restore point n: its folder is made, the project written there
     // (frame and timeline as given) with compressed buffer files on all threads (the engine's own
     // settings come back afterwards), then its picture "undo.png" (the merged result boxed into

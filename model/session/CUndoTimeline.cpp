@@ -53,6 +53,17 @@ CDocumentSession::ERestorePoint CUndoTimeline::Save(CProjectFile::SFrame frame, 
     return written;
 }
 
+CDocumentSession::ERestorePoint CUndoTimeline::RunSave(const CProjectFile::SFrame& frame, int width, int height,
+                                                       int background)
+{
+    auto written = CDocumentSession::ERestorePoint::eRefused;
+    m_session.Run(1, [&] {
+        written = Save(frame, width, height, background);
+        return written == CDocumentSession::ERestorePoint::eWritten;
+    });
+    return written;
+}
+
 void CUndoTimeline::DropNewest()
 {
     CRestorePoints& points = m_session.RestorePoints();
@@ -68,6 +79,11 @@ void CUndoTimeline::Clear()
     points.DeleteAllFolders();
     points.Reset();
     emit entriesChanged(0);
+}
+
+bool CUndoTimeline::RunClear()
+{
+    return oneStep([this] { Clear(); });
 }
 
 int CUndoTimeline::AutoDeleteAmount() const
@@ -101,6 +117,11 @@ void CUndoTimeline::DeleteOldest(int amount)
     emit entriesChanged(points.EntryAmount());
 }
 
+bool CUndoTimeline::RunDeleteOldest(int amount)
+{
+    return oneStep([&] { DeleteOldest(amount); });
+}
+
 void CUndoTimeline::RestoreFromProject(const QString& dataFolder, int level)
 {
     SetLevel(level);
@@ -117,4 +138,17 @@ void CUndoTimeline::RestoreFromProject(const QString& dataFolder, int level)
     }
     CProgress::AddMessage(16, 1.0f);
     emit entriesChanged(points.EntryAmount());
+}
+
+bool CUndoTimeline::RunRestoreFromProject(const QString& dataFolder, int level)
+{
+    return oneStep([&] { RestoreFromProject(dataFolder, level); });
+}
+
+bool CUndoTimeline::oneStep(const std::function<void()>& work)
+{
+    return m_session.Run(1, [&] {
+        work();
+        return true;
+    }) != CDocumentSession::ERunEnd::eRefused;
 }

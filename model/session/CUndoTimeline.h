@@ -4,11 +4,13 @@
 // options when it runs: "maximale Undo-Stufen", "minimal freier Speicherplatz" and
 // "Sicherheitsabfragen immer anzeigen"),
 // writing one, taking the newest back, the automatic deletion of the oldest ones and the timeline a
-// project brings along. The folders and the list are CRestorePoints'.
+// project brings along. The folders and the list are CRestorePoints'. The Run... forms are the
+// session's runs of one step the window starts; a refused one changes nothing.
 //
 // Threading: GUI thread only.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "CDocumentSession.h"
 #include "CProjectFile.h"
@@ -34,10 +36,12 @@ public:
     // only for one written in full; a folder that could not be made is reported in category 9.
     // Emits entriesChanged.
     CDocumentSession::ERestorePoint Save(CProjectFile::SFrame frame, int width, int height, int background);
+    CDocumentSession::ERestorePoint RunSave(const CProjectFile::SFrame& frame, int width, int height, int background);
     // After the newest restore point was gone back to: it is deleted and the level falls by one.
     void DropNewest();
     // Deletes every restore point and empties the list (progress category 17). Emits entriesChanged.
     void Clear();
+    bool RunClear();
 
     // Automatic deletion: how many of the oldest restore points the limits ask to go (below 1: none).
     int AutoDeleteAmount() const;
@@ -46,11 +50,13 @@ public:
     // Deletes up to amount of the oldest restore points (progress category 17); the level falls with
     // each. Emits entriesChanged.
     void DeleteOldest(int amount);
+    bool RunDeleteOldest(int amount);
 
     // Takes over the restore points a project carries (its data folder's "temp<i>" folders for the
     // levels 0 .. level) into the settings folder and lists them with their thumbnails and dates
     // (progress category 16). Emits levelChanged and entriesChanged.
     void RestoreFromProject(const QString& dataFolder, int level);
+    bool RunRestoreFromProject(const QString& dataFolder, int level);
 
 signals:
     void levelChanged(int level);
@@ -58,6 +64,9 @@ signals:
     void entriesChanged(int amount);
 
 private:
+    // work as a run of one step; false when the run was refused.
+    bool oneStep(const std::function<void()>& work);
+
     CDocumentSession& m_session;
     int m_iLevel = -1;
 };

@@ -1,18 +1,21 @@
 // The main window's progress windows for the session's runs, on the offscreen platform, without a
-// main window: a run is one live progress scope of as many categories as it has steps, its
-// post-processing step opens the post-processing categories in it, and a run a queued call starts
-// while another one reports is refused and leaves the document alone.
+// main window: a run is one live progress scope of as many categories as it has steps, named by its
+// title, its post-processing step opens the post-processing categories in it, a geometry command
+// reports in it, and a run a queued call starts while another one reports is refused and leaves the
+// document alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <memory>
 
+#include "CDocumentGeometry.h"
 #include "CDocumentSession.h"
 #include "CExposureEdits.h"
 #include "CExposureSeries.h"
 #include "CRunProgress.h"
 #include "GuiTestMain.h"
 #include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
 #include "LoadedSession.h"
 
 namespace {
@@ -35,7 +38,7 @@ TEST(RunProgress, ARunIsOneScopeOfItsStepsAndPostProcessingOpensItsCategories)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRunProgress progress(0);
-        ASSERT_TRUE(progress.RunOpened(c.steps));
+        ASSERT_TRUE(progress.RunOpened(c.steps, QString()));
         HDRProgressThread* scope = HDRProgressThread::Live();
         ASSERT_NE(scope, nullptr);
         if (c.mergeReported) {
@@ -53,7 +56,7 @@ TEST(RunProgress, ARunIsOneScopeOfItsStepsAndPostProcessingOpensItsCategories)
     }
     // Without an opened post-processing step its categories take no report.
     CRunProgress progress(0);
-    ASSERT_TRUE(progress.RunOpened(3));
+    ASSERT_TRUE(progress.RunOpened(3, QString()));
     for (quint32 category : {5u, 12u, 13u}) HDRProgressThread::AddMessage(category, 1.0f);
     EXPECT_FLOAT_EQ(HDRProgressThread::OverallProgress(), 0.0f);
     progress.RunClosed();
@@ -70,7 +73,7 @@ TEST(RunProgress, ARunStartedWhileAnotherReportsIsRefusedAndMergesNothing)
     const std::vector<unsigned short> before = loaded.Merged();
 
     auto inner = CDocumentSession::ERunEnd::eSkipped;
-    ASSERT_TRUE(progress.RunOpened(1));
+    ASSERT_TRUE(progress.RunOpened(1, QString()));
     // A queued call (a timer, a late signal) asks for a merge while the open run reports.
     QMetaObject::invokeMethod(
         qApp, [&] { inner = loaded.Session().RunMerge(true); }, Qt::QueuedConnection);
@@ -88,10 +91,46 @@ TEST(RunProgress, ARunStartedWhileAnotherReportsIsRefusedAndMergesNothing)
     loaded.Session().SetRunSteps(nullptr);
 }
 
+TEST(RunProgress, ARunsWindowIsNamedByItsTitleAndAGeometryCommandReportsInIt)
+{
+    struct Case {
+        QString title, window;
+    };
+    const Case cases[] = {{QString(), "Fortschritt"}, {"Bildausrichtung", "Bildausrichtung"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        CRunProgress progress(0);
+        ASSERT_TRUE(progress.RunOpened(2, c.title));
+        ASSERT_NE(HDRProgressThread::Live(), nullptr);
+        EXPECT_EQ(HDRProgressThread::Live()->m_pProgressWindow->windowTitle(), c.window);
+        progress.RunClosed();
+    }
+
+    // A turn of the document: while its masks follow, its scope is live under the command's title,
+    // with its category a hundredth done.
+    HDRProgressThread::InstallAsProgressSink();
+    ModelTest::LoadedSession loaded;
+    ASSERT_TRUE(loaded.Loaded());
+    CRunProgress progress(0);
+    loaded.Session().SetRunSteps(&progress);
+    QString title;
+    float overall = -1.0f;
+    const auto end = CDocumentGeometry(loaded.Session()).RunTransform(CDocumentGeometry::ETransform::eMirror, [&] {
+        QApplication::processEvents();
+        if (HDRProgressThread* live = HDRProgressThread::Live()) title = live->m_pProgressWindow->windowTitle();
+        overall = HDRProgressThread::OverallProgress();
+    });
+    EXPECT_EQ(end, CDocumentSession::ERunEnd::eDone);
+    EXPECT_EQ(title, "Fortschritt Bilddaten werden gespiegelt");
+    EXPECT_FLOAT_EQ(overall, 0.01f);
+    EXPECT_EQ(HDRProgressThread::Live(), nullptr);
+    loaded.Session().SetRunSteps(nullptr);
+}
+
 TEST(RunProgress, RunsLeftOpenEndWithTheProgress)
 {
     auto progress = std::make_unique<CRunProgress>(0);
-    ASSERT_TRUE(progress->RunOpened(1));
+    ASSERT_TRUE(progress->RunOpened(1, QString()));
     ASSERT_NE(HDRProgressThread::Live(), nullptr);
     progress.reset();
     EXPECT_EQ(HDRProgressThread::Live(), nullptr);

@@ -1,25 +1,41 @@
 // The runs the session conducts for the windows, without a window: each is told to the run observer
-// once with its steps (one for the merge, three for the post-processing), the merge is done before
-// the post-processing step begins and that step works on the new merge, and a refused run touches
-// nothing and is still closed.
+// once with its steps (one for the merge, three for the post-processing) and its title, the merge is
+// done before the post-processing step begins and that step works on the new merge, the geometry
+// commands report in their own categories, and a refused run (a merge, a geometry command, a project
+// read, a restore point written, deleted or taken over) touches nothing and is still closed.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "CDocumentGeometry.h"
 #include "CDocumentSession.h"
 #include "CExposure.h"
 #include "CExposureEdits.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "CPostProcessing.h"
+#include "CRestorePoints.h"
+#include "CUndoTimeline.h"
 #include "IRunSteps.h"
 #include "LoadedSession.h"
+#include "SCropData.h"
+#include "SRawModuleData.h"
+#include "ScriptedPrompt.h"
 
 namespace {
 
 using End = CDocumentSession::ERunEnd;
 using Events = std::vector<std::string>;
+
+std::vector<unsigned short> samples(const CExposure* e)
+{
+    return std::vector<unsigned short>(e->m_pusBuffer, e->m_pusBuffer + std::size_t(e->m_uiWidth) * e->m_uiHeight * 3);
+}
 
 std::vector<unsigned short> processed(const CDocumentSession& session)
 {
@@ -28,14 +44,14 @@ std::vector<unsigned short> processed(const CDocumentSession& session)
     return p ? std::vector<unsigned short>(p, p + std::size_t(w) * h * 3) : std::vector<unsigned short>();
 }
 
-// Writes down what it is told; refuses every opening while refuse is set. At the post-processing
-// step it keeps the merged picture as it is then.
+// Writes down what it is told ("open <steps>", then " <title>" for a named run); refuses every
+// opening while refuse is set. At the post-processing step it keeps the merged picture as it is then.
 class RecordingSteps : public IRunSteps {
 public:
     explicit RecordingSteps(ModelTest::LoadedSession& loaded) : m_loaded(loaded) {}
-    bool RunOpened(int steps) override
+    bool RunOpened(int steps, const QString& title) override
     {
-        events.push_back("open " + std::to_string(steps));
+        events.push_back("open " + std::to_string(steps) + (title.isEmpty() ? "" : " " + title.toStdString()));
         return !refuse;
     }
     void PostProcessingStarted() override
@@ -209,6 +225,220 @@ TEST_F(DocumentSessionRuns, ALoadIsOneRunAndARefusedOneLeavesNoDocument)
     EXPECT_EQ(m_steps.events[0].rfind("open ", 0), 0u);
     EXPECT_EQ(m_steps.events[1], "close");
     fresh.SetRunSteps(nullptr);
+}
+
+TEST(DocumentSessionGeometryRuns, EachCommandIsOneNamedRunThatReportsInItsCategoryAndARefusedOneChangesNothing)
+{
+    ModelTest::LoadedSession loaded(3, 640, 520);
+    ASSERT_TRUE(loaded.Loaded());
+    CDocumentSession& session = loaded.Session();
+    RecordingSteps steps(loaded);
+    session.SetRunSteps(&steps);
+    CDocumentGeometry geometry(session);
+    ScriptedPrompt prompt;
+    SCropData crop;
+    crop.rectRel = {0.0f, 0.0f, 0.9f, 1.0f};
+    int followed = 0;
+    QRect cropRect;
+    QSize cropBefore;
+    const auto follow = [&] { ++followed; };
+    const auto followCrop = [&](const QRect& rect, const QSize& before) {
+        ++followed;
+        cropRect = rect;
+        cropBefore = before;
+    };
+    using T = CDocumentGeometry::ETransform;
+    struct Case {
+        const char* name;
+        std::function<End()> run;
+        End end;
+        Events events;
+        std::vector<int> categories;  // opened in the run's progress; empty: not checked
+        std::vector<QString> titles;
+        std::vector<float> progress;  // reported in the command's category; empty: not checked
+        bool swaps;                   // width and height of the series swap
+        bool follows;                 // the painted masks are told to follow
+    };
+    const float parts[] = {0.01f, 0.5f, 1.0f};
+    const std::vector<float> marks(std::begin(parts), std::end(parts));
+    MP_RAWADJUST_DATA warmer = SRawModuleData::Neutral();
+    SRawModuleData::Set(warmer, SRawModuleData::eWHITEBALANCE_TEMPERATURE, 0.6f);
+    // Each case works on the result of the one before.
+    const std::vector<Case> cases = {
+        {"crop",
+         [&] { return geometry.RunCrop(&crop, prompt, followCrop); },
+         End::eDone,
+         {"open 1", "close"},
+         {24},
+         {"Bilddaten werden zugeschnitten"},
+         {0.0f, 0.01f, 0.5f, 1.0f},
+         false,
+         true},
+        {"turn left",
+         [&] { return geometry.RunTransform(T::eRotateLeft, follow); },
+         End::eDone,
+         {"open 1", "close"},
+         {25},
+         {"Bilddaten werden gedreht"},
+         marks,
+         true,
+         true},
+        {"turn right",
+         [&] { return geometry.RunTransform(T::eRotateRight, follow); },
+         End::eDone,
+         {"open 1", "close"},
+         {25},
+         {"Bilddaten werden gedreht"},
+         marks,
+         true,
+         true},
+        {"flip",
+         [&] { return geometry.RunTransform(T::eFlip, follow); },
+         End::eDone,
+         {"open 1", "close"},
+         {26},
+         {"Bilddaten werden gespiegelt"},
+         marks,
+         false,
+         true},
+        {"mirror",
+         [&] { return geometry.RunTransform(T::eMirror, follow); },
+         End::eDone,
+         {"open 1", "close"},
+         {26},
+         {"Bilddaten werden gespiegelt"},
+         marks,
+         false,
+         true},
+        {"alignment",
+         [&] { return geometry.RunAlign(true, false, false); },
+         End::eDone,
+         {"open 2 Bildausrichtung", "close"},
+         {},
+         {},
+         {},
+         false,
+         false},
+        {"RAW development",
+         [&] { return geometry.RunRAWAdjust(warmer); },
+         End::eDone,
+         {"open 1 RAW-Entwicklung", "close"},
+         {},
+         {},
+         {},
+         false,
+         false},
+    };
+    for (bool refuse : {true, false}) {
+        steps.refuse = refuse;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (refuse ? ", refused" : ""));
+            steps.events.clear();
+            followed = 0;
+            const std::vector<unsigned short> before = samples(loaded.Series().At(0));
+            const unsigned width = loaded.Series().m_uiWidth, height = loaded.Series().m_uiHeight;
+            ModelTest::RecordingProgress progress;
+            EXPECT_EQ(c.run(), refuse ? End::eRefused : c.end);
+            EXPECT_EQ(steps.events, c.events);
+            if (refuse) {
+                EXPECT_TRUE(progress.categories.empty());
+                EXPECT_TRUE(progress.titles.empty());
+                EXPECT_TRUE(progress.progress_.empty());
+                EXPECT_EQ(followed, 0);
+                EXPECT_EQ(loaded.Series().m_uiWidth, width);
+                EXPECT_EQ(loaded.Series().m_uiHeight, height);
+                EXPECT_EQ(samples(loaded.Series().At(0)), before);
+                continue;
+            }
+            if (!c.categories.empty()) {
+                EXPECT_EQ(progress.categories, c.categories);
+                EXPECT_EQ(progress.titles, c.titles);
+                EXPECT_EQ(progress.progress_, c.progress);
+            }
+            EXPECT_EQ(followed, c.follows ? 1 : 0);
+            if (std::string(c.name) == "crop") {
+                // The crop told the masks its rectangle in the size before.
+                EXPECT_EQ(cropBefore, QSize(int(width), int(height)));
+                // [left, right) x [top, bottom) as the rectangle's coordinates.
+                EXPECT_EQ(loaded.Series().m_uiWidth, unsigned(cropRect.right() - cropRect.left()));
+                EXPECT_EQ(loaded.Series().m_uiHeight, unsigned(cropRect.bottom() - cropRect.top()));
+                EXPECT_LT(loaded.Series().m_uiWidth, width);
+                EXPECT_EQ(loaded.Series().m_uiHeight, height);
+                continue;
+            }
+            EXPECT_EQ(loaded.Series().m_uiWidth, c.swaps ? height : width);
+            EXPECT_EQ(loaded.Series().m_uiHeight, c.swaps ? width : height);
+            if (c.follows) {
+                EXPECT_NE(samples(loaded.Series().At(0)), before);
+            }
+        }
+    }
+    // The RAW development opens its category first; without a series it does not run.
+    {
+        ModelTest::RecordingProgress progress;
+        ASSERT_EQ(geometry.RunRAWAdjust(warmer), End::eDone);
+        ASSERT_FALSE(progress.categories.empty());
+        EXPECT_EQ(progress.categories.front(), 22);
+    }
+    session.Close();
+    steps.events.clear();
+    EXPECT_EQ(geometry.RunRAWAdjust(warmer), End::eSkipped);
+    EXPECT_TRUE(steps.events.empty());
+    session.SetRunSteps(nullptr);
+}
+
+TEST_F(DocumentSessionRuns, RestorePointsAndProjectReadsAreRunsARefusedOneLeavesEverythingAsItWas)
+{
+    CUndoTimeline& undo = Session().Undo();
+    CRestorePoints& points = Session().RestorePoints();
+    constexpr int kBackground = 0x282828;
+
+    // Refused: no point written, deleted, cleared or taken over; the level stays.
+    m_steps.refuse = true;
+    m_steps.events.clear();
+    EXPECT_EQ(undo.RunSave({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eRefused);
+    EXPECT_EQ(undo.Level(), -1);
+    EXPECT_FALSE(QFile::exists(points.Folder(0)));
+    EXPECT_EQ(m_steps.events, (Events{"open 1", "close"}));
+
+    m_steps.refuse = false;
+    ASSERT_EQ(undo.RunSave({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eWritten);
+    ASSERT_EQ(undo.RunSave({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eWritten);
+    ASSERT_EQ(undo.Level(), 1);
+    QTemporaryDir work;
+    const QString project = work.path() + "/R.brelvio";
+    ASSERT_TRUE(Session().SaveProject(project, {}, undo.Timeline()));
+
+    m_steps.refuse = true;
+    m_steps.events.clear();
+    EXPECT_FALSE(undo.RunDeleteOldest(1));
+    EXPECT_FALSE(undo.RunClear());
+    EXPECT_FALSE(undo.RunRestoreFromProject(work.path() + "/R_data", 0));
+    EXPECT_EQ(m_steps.events, (Events{"open 1", "close", "open 1", "close", "open 1", "close"}));
+    EXPECT_EQ(undo.Level(), 1);
+    EXPECT_EQ(points.EntryAmount(), 2);
+    EXPECT_TRUE(QFile::exists(points.ProjectPath(0)) && QFile::exists(points.ProjectPath(1)));
+
+    const CExposureSeries* open = Session().Series();
+    const CProjectFile::SOpened opened = CProjectFile::ReadFrame(project);
+    ASSERT_EQ(opened.status, CProjectFile::EStatus::eOk);
+    EXPECT_EQ(Session().RunOpenProject(project, opened.frame), CDocumentSession::EOpened::eRefused);
+    EXPECT_EQ(Session().Series(), open);  // the open document stays
+
+    // Accepted, each does its work in one run (the limit of one point lets the older one go).
+    Session().Options().m_iUndoMaxAmount = 0;
+    m_steps.refuse = false;
+    m_steps.events.clear();
+    EXPECT_TRUE(undo.RunDeleteOldest(1));
+    EXPECT_EQ(undo.Level(), 0);
+    EXPECT_EQ(points.EntryAmount(), 1);
+    EXPECT_TRUE(undo.RunClear());
+    EXPECT_EQ(points.EntryAmount(), 0);
+    EXPECT_FALSE(QFile::exists(points.Folder(0)));
+    EXPECT_EQ(Session().RunOpenProject(project, opened.frame), CDocumentSession::EOpened::eOpened);
+    EXPECT_NE(Session().Series(), nullptr);
+    EXPECT_EQ(Session().Series()->Count(), 3);
+    EXPECT_EQ(m_steps.events, (Events{"open 1", "close", "open 1", "close", "open 1", "close"}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct ScopedRealTime {
 
 // The steps of every run the session is told of; refuses every opening while refuse is set.
 struct RecordingSteps : IRunSteps {
-    bool RunOpened(int steps) override
+    bool RunOpened(int steps, const QString&) override
     {
         opened.push_back(steps);
         return !refuse;
