@@ -122,7 +122,7 @@ TEST_F(ChalkDrawing, OneDotStampsOneDomeOfTheDabScale)
             EXPECT_NEAR(out.at(cx, cy - d, 1), dome, 0.01 * 65535.0) << d;
         }
         EXPECT_EQ(out.at(cx + c.radius, cy, 0), 0);
-        EXPECT_EQ(out.at(cx, cy + c.radius, 2), 0);
+        EXPECT_EQ(out.at(cx, cy - c.radius, 2), 0);  // above: the 24 rows end right below the dome
     }
 }
 
