@@ -12,7 +12,7 @@
 # presets then finish the merged picture and the peer reads that same picture (its JPEG blocks and
 # noise are what a preset must not lift into colour blotches).
 #
-# Environment: SIZE (default 1024x676) the size every input is scaled to; INPUTS (default: the
+# Environment: SIZE (default: each at its own size) a size WxH every input is scaled to; INPUTS (default: the
 # radiance maps of resources/examples/sources) a list of .hdr or .exr files; PRESETS (default: the
 # build's settings folder) the folder of pp_v2_*.ini files; SHEET (default ./presets_sheet.png) the
 # contact sheet (ImageMagick's montage, one row per picture); KEEP=1 keeps the temporary folder. Needs
@@ -28,7 +28,7 @@ resize="$build/bench/bench_ToneMapHdr"
 presets="${PRESETS:-$build/share/brelvio/settings}"
 merge="$build/bench/bench_SeriesMerge"
 bracket_tool="$repo/../shared/tools/make_bracket.py"
-size="${SIZE:-1024x676}"
+size="${SIZE:-}"
 sheet="${SHEET:-$PWD/presets_sheet.png}"
 read -r -a inputs <<<"${INPUTS:-$repo/resources/examples/sources/mpi_atrium_3.hdr $repo/resources/examples/sources/Desk.exr $repo/resources/examples/sources/MtTamWest.exr}"
 
@@ -40,7 +40,7 @@ fi
 for program in "${needed[@]}"; do
     [[ -x "$program" ]] || { echo "no $program: build it first" >&2; exit 1; }
 done
-for program in pfsin pfstmo_mantiuk06 pfsgamma pfsout montage; do
+for program in pfsin pfstmo_mantiuk06 pfsgamma pfsout montage identify; do
     command -v "$program" >/dev/null || { echo "$program missing: bash scripts/install-deps.sh bench" >&2; exit 1; }
 done
 
@@ -77,15 +77,16 @@ rows=0
 columns=1
 for input in "${inputs[@]}"; do
     name="$(basename "${input%.*}")"
-    echo "== $name ($size)"
-    # Both sides read the same scaled radiance map.
-    "$resize" -k none --resize "$size" -o "$work/$name.hdr" "$input" >/dev/null
+    # Both sides read the same radiance map, as a Radiance file (scaled to SIZE if given).
+    "$resize" -k none ${size:+--resize "$size"} -o "$work/$name.hdr" "$input" >/dev/null
+    picture_size="$(identify -format '%wx%h' "$work/$name.hdr")"
+    echo "== $name ($picture_size)"
     figures "$work/$name.hdr" "$name"
     if [[ "${BRACKETS:-0}" == 1 ]]; then
-        echo "== $name: merged JPEG bracket ($size)"
+        echo "== $name: merged JPEG bracket ($picture_size)"
         mkdir -p "$work/$name.bracket"
-        /usr/bin/python3 "$bracket_tool" "$input" "$work/$name.bracket" "${size%x*}" "${size#*x}" -2 0 2 --jpeg \
-            --noise 3 >/dev/null
+        /usr/bin/python3 "$bracket_tool" "$input" "$work/$name.bracket" "${picture_size%x*}" "${picture_size#*x}" -2 0 2 \
+            --jpeg --noise 3 >/dev/null
         "$merge" -q -o "$work/$name.merged.tif" "$work/$name.bracket"/exp_*.jpg >/dev/null 2>&1
         figures "$work/$name.merged.tif" "$name.merged"
     fi
@@ -94,6 +95,6 @@ done
 echo "== goals met, by preset"
 awk '/goals met|FAIL/ { n[$1]++; if ($NF == "met") m[$1]++ }
      END { for (p in n) printf "%-24s %d of %d\n", p, m[p], n[p] }' "$work/figures.txt" | sort
-montage -depth 8 -font DejaVu-Sans -background '#282828' -fill white -pointsize 14 -geometry 320x+3+3 -tile "${columns}x$rows" \
+montage -depth 8 -font DejaVu-Sans -background '#282828' -fill white -pointsize 14 -geometry 320x320+3+3 -tile "${columns}x$rows" \
     "${sheet_items[@]}" "$sheet"
 echo "contact sheet: $sheet"

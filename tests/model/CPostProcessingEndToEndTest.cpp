@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,10 +21,12 @@
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
 #include "IPostProcessingEnvironment.h"
+#include "MP_ImageBridge.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "SharedData.h"
+#include "TestImages.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +89,57 @@ Tones tonesOf(const unsigned short* rgb, std::size_t pixels)
         y[i] = (0.2126 * rgb[3 * i] + 0.7152 * rgb[3 * i + 1] + 0.0722 * rgb[3 * i + 2]) / 65535.0;
     std::sort(y.begin(), y.end());
     return {y[pixels / 2], y[pixels * 99 / 100] - y[pixels / 100]};
+}
+
+// Mean luminance and chroma (B - Y, R - Y) of every whole 8 x 8 block of an RGB picture of values
+// 0..1, rows top to bottom.
+struct Blocks {
+    int columns = 0, rows = 0;
+    std::vector<double> y, cb, cr;
+};
+
+Blocks blocksOf(const std::vector<double>& rgb, int width, int height)
+{
+    Blocks b;
+    b.columns = width / 8;
+    b.rows = height / 8;
+    const std::size_t n = std::size_t(b.columns) * b.rows;
+    b.y.assign(n, 0.0);
+    b.cb.assign(n, 0.0);
+    b.cr.assign(n, 0.0);
+    for (int y = 0; y < b.rows * 8; ++y)
+        for (int x = 0; x < b.columns * 8; ++x) {
+            const double* p = &rgb[(std::size_t(y) * width + x) * 3];
+            const double l = 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+            const std::size_t k = std::size_t(y / 8) * b.columns + x / 8;
+            b.y[k] += l / 64;
+            b.cb[k] += (p[2] - l) / 64;
+            b.cr[k] += (p[0] - l) / 64;
+        }
+    return b;
+}
+
+// Neighbouring blocks whose chroma differs by more than 0.08 where the input's differs by less than
+// 0.02, both as it is and with each input block's chroma scaled by its brightness gain: a colour
+// the input does not have there. Brightening one pane more than its neighbour of the same colour,
+// as every tone curve that keeps colour ratios does, is no blotch.
+int colourBlotches(const Blocks& input, const Blocks& out)
+{
+    const auto gain = [&](std::size_t k) { return out.y[k] / std::max(input.y[k], 1e-3); };
+    const auto distance = [](double cb0, double cr0, double cb1, double cr1) { return std::hypot(cb0 - cb1, cr0 - cr1); };
+    int blotches = 0;
+    for (int r = 0; r < out.rows; ++r)
+        for (int c = 0; c < out.columns; ++c)
+            for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                if (r + dr >= out.rows || c + dc >= out.columns) continue;
+                const std::size_t a = std::size_t(r) * out.columns + c, b = std::size_t(r + dr) * out.columns + c + dc;
+                const double jump = distance(out.cb[a], out.cr[a], out.cb[b], out.cr[b]);
+                const double before = distance(input.cb[a], input.cr[a], input.cb[b], input.cr[b]);
+                const double brought = distance(input.cb[a] * gain(a), input.cr[a] * gain(a), input.cb[b] * gain(b),
+                                                input.cr[b] * gain(b));
+                blotches += jump > 0.08 && before < 0.02 && brought < 0.02 ? 1 : 0;
+            }
+    return blotches;
 }
 
 }  // namespace
@@ -227,6 +281,60 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
         EXPECT_GE(out.spread, minSpread);
     }
     buffers.Free();
+}
+
+// No shipped preset paints colours into a picture that it does not have: a stained-glass window and
+// a mountain view (radiance maps kept in the repository), finished as a merged result, keep the
+// input's colour relations block by block. Colour bands that follow the luminance too steeply (two
+// hue turns over the tonal range) made 17 and 22 such blocks here.
+TEST(CPostProcessingEndToEnd, ShippedPresetsPaintNoColourTheInputLacks)
+{
+    ModelTest::InitEngine();
+    const QDir folder(QString(BRELVIO_DATA_DIR) + "/settings");
+    const QStringList presets = folder.entryList({"pp_v2_*.ini"}, QDir::Files);
+    ASSERT_GE(presets.size(), 9);
+    for (const char* map : {"data/hdr/Desk.exr", "data/hdr/MtTamWest.exr"}) {
+        SCOPED_TRACE(map);
+        const TestImages::Bitmap radiance = TestImages::LoadSharedFloatRGB(map, 384);
+        ASSERT_TRUE(radiance) << map;
+        const int width = static_cast<int>(FreeImage_GetWidth(radiance.get()));
+        const int height = static_cast<int>(FreeImage_GetHeight(radiance.get()));
+        const std::size_t pixels = std::size_t(width) * height;
+        // The input as a viewer sees it: white at its 99th luminance percentile, gamma 2.2.
+        std::vector<double> linear(pixels * 3), luminance(pixels);
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(radiance.get(), height - 1 - y));
+            for (int x = 0; x < width; ++x) {
+                double* p = &linear[(std::size_t(y) * width + x) * 3];
+                for (int c = 0; c < 3; ++c) p[c] = std::max(0.0f, row[3 * x + c]);
+                luminance[std::size_t(y) * width + x] = 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+            }
+        }
+        std::nth_element(luminance.begin(), luminance.begin() + pixels * 99 / 100, luminance.end());
+        const double white = luminance[pixels * 99 / 100];
+        for (double& v : linear) v = std::pow(std::min(1.0, v / white), 1 / 2.2);
+        const Blocks input = blocksOf(linear, width, height);
+
+        std::vector<unsigned short> merged(pixels * 3);
+        MP_own_FreeImage_fromrgbf(width, height, radiance.get(), static_cast<int>(FreeImage_GetPitch(radiance.get())),
+                                  merged.data());
+        const QSize size(width, height);
+        CPostProcessingBuffers buffers;
+        ASSERT_TRUE(buffers.Init(merged.data(), size, size, false));
+        for (const QString& file : presets) {
+            SCOPED_TRACE(file.toStdString());
+            CPostProcessing preset;
+            preset.SetSettingsPath(folder.filePath(file));
+            ASSERT_TRUE(preset.FromSettings());
+            std::copy(merged.begin(), merged.end(), buffers.Buffer(false));
+            ASSERT_TRUE(preset.Process(buffers, width, height, false));
+            const unsigned short* out = buffers.Buffer(false);
+            std::vector<double> finished(out, out + pixels * 3);
+            for (double& v : finished) v /= 65535.0;
+            EXPECT_EQ(colourBlotches(input, blocksOf(finished, width, height)), 0);
+        }
+        buffers.Free();
+    }
 }
 
 int main(int argc, char** argv)
