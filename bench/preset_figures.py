@@ -14,11 +14,12 @@ is where the input's blocks, each with its chroma scaled by its own brightness g
 block luminance over the input's), still differ by less than 0.02. A tone curve that keeps colour
 ratios scales chroma with brightness, so a brighter pane beside a darker one of the same colour
 jumps in chroma without a new colour; a blotch is a colour the input does not have there. An 8- or
-16-bit INPUT is taken as it is, a float one after a global mapping to 0..1 and gamma 2.2. With a NAME "peer", every other line also gives its local detail and noise as ratios to
-the peer's; with a NAME "input" (the picture the presets start from), its median is the floor of a
-preset's median ("darker" fails a preset below it). Each preset's line ends with the goals it
-misses, or "goals met": median 0.35-0.60, spread >= 0.75, detail >= 0.8x and noise <= 1.2x the
-peer's, no colour blotch, not darker than the input.
+16-bit INPUT is taken as it is, a float one after a global mapping to 0..1 and gamma 2.2. With a
+NAME "peer", every other line also gives its local detail and noise as ratios to the peer's; with a
+NAME "input" (the picture the presets start from), its median is the floor of a preset's median
+("darker" fails a preset below it). Each preset's line ends with the goals it misses, or "goals
+met": median 0.35-0.60, spread >= 0.75, detail >= 0.8x and noise <= 1.2x the peer's, no colour
+blotch, not darker than the input.
 """
 import sys
 

@@ -91,6 +91,18 @@ Tones tonesOf(const unsigned short* rgb, std::size_t pixels)
     return {y[pixels / 2], y[pixels * 99 / 100] - y[pixels / 100]};
 }
 
+// The preset file at path run on a copy of picture in buffers: the finished picture, or null when
+// the preset cannot be read or run.
+const unsigned short* finishWithPreset(const QString& path, const std::vector<unsigned short>& picture,
+                                       CPostProcessingBuffers& buffers, int width, int height)
+{
+    CPostProcessing preset;
+    preset.SetSettingsPath(path);
+    if (!preset.FromSettings()) return nullptr;
+    std::copy(picture.begin(), picture.end(), buffers.Buffer(false));
+    return preset.Process(buffers, width, height, false) ? buffers.Buffer(false) : nullptr;
+}
+
 // Mean luminance and chroma (B - Y, R - Y) of every whole 8 x 8 block of an RGB picture of values
 // 0..1, rows top to bottom.
 struct Blocks {
@@ -263,12 +275,10 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
     ASSERT_GE(presets.size(), 9);
     for (const QString& file : presets) {
         SCOPED_TRACE(file.toStdString());
-        CPostProcessing preset;
-        preset.SetSettingsPath(folder.filePath(file));
-        ASSERT_TRUE(preset.FromSettings());
-        std::copy(merged.begin(), merged.end(), buffers.Buffer(false));
-        ASSERT_TRUE(preset.Process(buffers, size.width(), size.height(), false));
-        const Tones out = tonesOf(buffers.Buffer(false), pixels);
+        const unsigned short* finished =
+            finishWithPreset(folder.filePath(file), merged, buffers, size.width(), size.height());
+        ASSERT_NE(finished, nullptr);
+        const Tones out = tonesOf(finished, pixels);
         EXPECT_GE(out.median, input.median);
         EXPECT_GE(out.median, 0.35);
         EXPECT_LE(out.median, 0.60);
@@ -283,8 +293,8 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
     buffers.Free();
 }
 
-// No shipped preset paints colours into a picture that it does not have: a stained-glass window and
-// a mountain view (radiance maps kept in the repository), finished as a merged result, keep the
+// No shipped preset paints a colour where the picture has none: a stained-glass window and a
+// mountain view (radiance maps kept in the repository), finished as a merged result, keep the
 // input's colour relations block by block. Colour bands that follow the luminance too steeply (two
 // hue turns over the tonal range) made 17 and 22 such blocks here.
 TEST(CPostProcessingEndToEnd, ShippedPresetsPaintNoColourTheInputLacks)
@@ -323,12 +333,8 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsPaintNoColourTheInputLacks)
         ASSERT_TRUE(buffers.Init(merged.data(), size, size, false));
         for (const QString& file : presets) {
             SCOPED_TRACE(file.toStdString());
-            CPostProcessing preset;
-            preset.SetSettingsPath(folder.filePath(file));
-            ASSERT_TRUE(preset.FromSettings());
-            std::copy(merged.begin(), merged.end(), buffers.Buffer(false));
-            ASSERT_TRUE(preset.Process(buffers, width, height, false));
-            const unsigned short* out = buffers.Buffer(false);
+            const unsigned short* out = finishWithPreset(folder.filePath(file), merged, buffers, width, height);
+            ASSERT_NE(out, nullptr);
             std::vector<double> finished(out, out + pixels * 3);
             for (double& v : finished) v /= 65535.0;
             EXPECT_EQ(colourBlotches(input, blocksOf(finished, width, height)), 0);
