@@ -37,6 +37,17 @@ struct RecordingSteps : IRunSteps {
     bool refuse = false;
 };
 
+// Four small exposures loaded and merged, real-time mode on, and the edits of their session.
+class FourExposureEdits : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(loaded.Loaded()); }
+    ModelTest::LoadedSession loaded{4, 64, 48};
+    const ScopedRealTime on{true};
+    CDocumentSession& session = loaded.Session();
+    CExposureSeries& series = loaded.Series();
+    CExposureEdits edits{session};
+};
+
 TEST(ExposureEdits, EditsMergeAtOnceInRealTimeModeAndAreLeftForTheRefreshOtherwise)
 {
     ModelTest::LoadedSession loaded;
@@ -79,15 +90,8 @@ TEST(ExposureEdits, EditsMergeAtOnceInRealTimeModeAndAreLeftForTheRefreshOtherwi
     EXPECT_FALSE(edits.SetGlobalWeight(&outside, 0.3f));
 }
 
-TEST(ExposureEdits, DeletedAndRemadeExposuresLeaveNothingShownPointingToThem)
+TEST_F(FourExposureEdits, DeletedAndRemadeExposuresLeaveNothingShownPointingToThem)
 {
-    ModelTest::LoadedSession loaded(4, 64, 48);
-    ASSERT_TRUE(loaded.Loaded());
-    const ScopedRealTime on(true);
-    CDocumentSession& session = loaded.Session();
-    CExposureSeries& series = loaded.Series();
-    CExposureEdits edits(session);
-
     CExposure* gone = series.At(3);
     session.SetDisplayedExposure(gone, true);
     session.WeightColorExposures() = {series.At(1), series.At(2), gone};
@@ -127,14 +131,8 @@ TEST(ExposureEdits, DeletedAndRemadeExposuresLeaveNothingShownPointingToThem)
     EXPECT_FALSE(edits.AddSynthetic(nullptr).done);
 }
 
-TEST(ExposureEdits, EditsThatTakeTheirTimeAreOneRunEachAndARefusedOneChangesNothing)
+TEST_F(FourExposureEdits, EditsThatTakeTheirTimeAreOneRunEachAndARefusedOneChangesNothing)
 {
-    ModelTest::LoadedSession loaded(4, 64, 48);
-    ASSERT_TRUE(loaded.Loaded());
-    const ScopedRealTime on(true);
-    CDocumentSession& session = loaded.Session();
-    CExposureSeries& series = loaded.Series();
-    CExposureEdits edits(session);
     RecordingSteps steps;
     session.SetRunSteps(&steps);
     CExposure* dark = series.At(0);
