@@ -31,7 +31,6 @@
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
 #include "CWindowRegistry.h"
-#include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
@@ -477,5 +476,3 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -29,7 +29,6 @@
 #include "CSlider.h"
 #include "CStencilLabel.h"
 #include "CStencilPainter.h"
-#include "GuiTestMain.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRSlider.h"
@@ -506,5 +505,3 @@ TEST(CStencilPainter, TheFullRunEndsWithTheStencilsAndAReopenedProjectGivesTheSa
     EXPECT_EQ(fullRun(1), retouched);
     MP_UI_SetPPStencilCopyMode(mode);
 }
-
-BRELVIO_GUI_TEST_MAIN()

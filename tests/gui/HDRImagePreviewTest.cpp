@@ -2,6 +2,7 @@
 // strokes, the status line and the overlays drawn into an image.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,7 +21,6 @@
 #include "CPlaceholderDock.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "COptions.h"
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -709,5 +709,3 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

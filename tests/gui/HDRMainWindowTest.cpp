@@ -57,7 +57,6 @@
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
 #include "CStyleSheetCodes.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "LoadOptionsFile.h"
 #include "MP_Settings.h"
@@ -1134,5 +1133,3 @@ TEST_F(MainWindowTest, PostProcessingDockFollowsTheHandOverAndStoresItsSections)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

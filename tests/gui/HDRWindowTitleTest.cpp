@@ -1,9 +1,9 @@
 // The window title's variants, the manual's file name and the home page address.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTranslator>
 
-#include "GuiTestMain.h"
 #include "HDRDownloadedTexts.h"
 #include "HDRWindowTitle.h"
 
@@ -123,5 +123,3 @@ TEST(HDRWindowTitle, HelpFileAndHomePage)
     EXPECT_EQ(HDRWindowTitle::HomepageAddress("https://example.org/", "pro"), QStringLiteral("https://example.org/"));
     EXPECT_EQ(HDRWindowTitle::HomepageAddress("Homepage URL", "pro"), QStringLiteral("Homepage URL"));
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -6,7 +6,6 @@
 
 #include <FreeImage.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <algorithm>
@@ -341,11 +340,4 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsPaintNoColourTheInputLacks)
         }
         buffers.Free();
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

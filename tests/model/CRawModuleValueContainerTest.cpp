@@ -258,10 +258,3 @@ TEST(CRawModuleValueContainer, TextsAreTranslatedWhenTheTablesAreBuilt)
     EXPECT_EQ(C::sGetGroupName(1), "Noise reduction / sharpening");
     QCoreApplication::removeTranslator(&english);
 }
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

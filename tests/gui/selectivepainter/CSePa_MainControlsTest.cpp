@@ -3,6 +3,7 @@
 // selector shows, and the close button.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -18,7 +19,6 @@
 #include "CPushButton.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "WidgetEvents.h"
 
 namespace {
@@ -157,5 +157,3 @@ TEST(CSePa_PageControls, PanelTextsInEveryLanguage)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -26,7 +27,6 @@
 #include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "TestSupport.h"
 
 namespace {
@@ -593,5 +593,3 @@ TEST(CSePa_MaskControls, UndoShortcutClicksUndo)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

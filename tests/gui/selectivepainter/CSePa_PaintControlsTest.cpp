@@ -22,7 +22,6 @@
 #include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "TestSupport.h"
 #include "WidgetEvents.h"
 
@@ -383,5 +382,3 @@ TEST(CSePa_PaintControls, InstalledShortcutsOfTheBrushAndMaskDisplayPanels)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "CShortcutHelper.h"
-#include "GuiTestMain.h"
 #include "TestSupport.h"
 
 namespace {
@@ -112,5 +111,3 @@ TEST(CShortcutHelperTest, InstalledFileUsesTheGrammar)
     }
     EXPECT_GT(values, 20);
 }
-
-BRELVIO_GUI_TEST_MAIN()

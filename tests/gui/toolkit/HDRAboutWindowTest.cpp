@@ -9,7 +9,6 @@
 #include <QTranslator>
 #include <functional>
 
-#include "GuiTestMain.h"
 #include "HDRAboutWindow.h"
 
 namespace {
@@ -97,5 +96,3 @@ TEST(HDRAboutWindowTest, OkAndProgramCloseEndTheRun)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -16,7 +16,6 @@
 
 #include "CEngineState.h"
 #include "CShortcutHelper.h"
-#include "GuiTestMain.h"
 #include "HDRAlgorithmBrowser.h"
 #include "HDRCursor.h"
 #include "ResourcesInit.h"
@@ -419,5 +418,3 @@ TEST_F(HDRAlgorithmBrowserTest, ShortcutsFromTheShortcutFile)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()
