@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CEngineLink.h"
 #include "CEngineState.h"

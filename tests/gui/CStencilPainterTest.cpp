@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "COpacityWidgets.h"
 #include "COptionsStore.h"

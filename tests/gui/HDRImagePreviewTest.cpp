@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposure.h"

@@ -37,6 +37,7 @@
 #include <memory>
 #include <set>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CCompareDockWidget.h"
 #include "CDocumentSession.h"

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CExposureLabel.h"
 #include "CExposureSeries.h"

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "BrelvioTestPaths.h"
 #include "HDRDownloadedTexts.h"
 #include "HDRWindowTitle.h"
 

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include "BrelvioTestPaths.h"
 #include "LoopbackHttpServer.h"
 #include "TestSupport.h"
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPostProcessing.h"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTranslator>
 
+#include "BrelvioTestPaths.h"
 #include "CPostProcessing.h"
 #include "CPresetCategories.h"
 

@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "CRawModuleValueContainer.h"

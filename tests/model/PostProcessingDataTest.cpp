@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CPostProcessing.h"
 #include "IPostProcessingEnvironment.h"
 #include "MP_Engine.h"

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "COpacitySlider.h"
 #include "CSePa_Image.h"
 #include "CSePa_MainControls.h"

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "COpacitySlider.h"
 #include "CPushButton.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CButtonGroup.h"
 #include "CHideCapsule.h"
 #include "COpacitySlider.h"

@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "BrelvioTestPaths.h"
 #include "CShortcutHelper.h"
 #include "TestSupport.h"
 

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <functional>
 
+#include "BrelvioTestPaths.h"
 #include "HDRAboutWindow.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CEngineState.h"
 #include "CShortcutHelper.h"
 #include "HDRAlgorithmBrowser.h"
