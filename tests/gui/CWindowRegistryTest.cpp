@@ -25,7 +25,6 @@
 #include "COptionsStore.h"
 #include "CPlaceholderDialog.h"
 #include "CWindowRegistry.h"
-#include "GuiTestMain.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRSlider.h"
 #include "ScriptedPrompt.h"
@@ -292,5 +291,3 @@ TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

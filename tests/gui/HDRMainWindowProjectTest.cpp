@@ -31,7 +31,6 @@
 #include "COptionsStore.h"
 #include "CRestorePoints.h"
 #include "CStencilPainter.h"
-#include "GuiTestMain.h"
 #include "HDROptionsWindow.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
@@ -391,4 +390,3 @@ TEST_F(MainWindowProject, LevelRisesOnlyForAWrittenPointAndTheOldestGoAtTheLimit
     EXPECT_FALSE(QFile::exists(Settings() + "temp1"));
     EXPECT_EQ(iconName(Part(w, "getUndoAct")), "UndoLaden01");
 }
-BRELVIO_GUI_TEST_MAIN()

@@ -37,6 +37,7 @@
 #include <memory>
 #include <set>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CCompareDockWidget.h"
 #include "CDocumentSession.h"
@@ -57,7 +58,6 @@
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
 #include "CStyleSheetCodes.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "LoadOptionsFile.h"
 #include "MP_Settings.h"
@@ -1134,5 +1134,3 @@ TEST_F(MainWindowTest, PostProcessingDockFollowsTheHandOverAndStoresItsSections)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -38,7 +38,6 @@
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "LoadOptionsFile.h"
 #include "HDRProgressThread.h"
@@ -788,5 +787,3 @@ TEST_F(WorkflowTest, HandOverLoadsLeaveTheLoadOptionsGroupsOutAndBringThemBack)
         EXPECT_TRUE(options->State() == before);
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

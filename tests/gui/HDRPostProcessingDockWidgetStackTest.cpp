@@ -22,7 +22,6 @@
 #include "CParameterEdit.h"
 #include "CPostProcessing.h"
 #include "CSpinBoxBase.h"
-#include "GuiTestMain.h"
 #include "HDRPositionPicker.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRSlider.h"
@@ -458,5 +457,3 @@ TEST(HDRPostProcessingDockWidgetStack, UnknownOperatorsStayUntouchedAndNothingWo
     d.dock->removeAllOperators();
     EXPECT_EQ(d.list()->count(), 0);
 }
-
-BRELVIO_GUI_TEST_MAIN()

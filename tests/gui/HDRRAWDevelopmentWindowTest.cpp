@@ -2,6 +2,7 @@
 // and writes it, the exclusive buttons, the ways it closes, the white-balance picker and the de-ghosting mirror.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -20,7 +21,6 @@
 #include "CIniFloatVariants.h"
 #include "CRawDevSettings.h"
 #include "CWhiteBalanceStrip.h"
-#include "GuiTestMain.h"
 #include "HDRRAWDevelopmentWindow.h"
 #include "HDRSlider.h"
 #include "HDRWhiteBalanceLabel.h"
@@ -469,5 +469,3 @@ TEST_F(RAWDevelopmentWindow, AnswersTheModelOnceInstalled)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDomDocument>
 
 #include "ModelTestSupport.h"
@@ -229,11 +228,4 @@ TEST(COperatorCatalogueTest, AddonNamesStayInsideTheAddonFolder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(COperatorCatalogue::AddonPath("/home/u/.brelvio/", c.name), QString(c.path));
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -378,10 +378,3 @@ TEST(CPostProcessingTest, UserPresetsAndAppendMode)
     EXPECT_EQ(preset.m_vOperators[4].m_sKernel, QString("C"));
     EXPECT_FALSE(preset.m_bAppendMode);
 }
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

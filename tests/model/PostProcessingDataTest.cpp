@@ -2,7 +2,6 @@
 // presets agree with each other and with the operators the engine computes.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CPostProcessing.h"
 #include "IPostProcessingEnvironment.h"
 #include "MP_Engine.h"
@@ -449,13 +449,6 @@ TEST(PostProcessingDataTest, SystemPresetsUseOfferedOperatorsThatCompute)
     }
     IPostProcessingEnvironment::install(nullptr);
     MP_UI_Release();
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
 
 TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "BrelvioTestPaths.h"
+
 namespace TestSupport {
 
 // The radiance maps of "data/hdr/" are also kept in the repository (the example projects' sources)

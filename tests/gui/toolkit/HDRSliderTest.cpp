@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTestMain.h"
 #include "WidgetEvents.h"
 #include "HDRSlider.h"
 #include "MP_Settings.h"
@@ -269,5 +268,3 @@ TEST(HDRSlider, RadiusModeFollowsTheCalculationQuality)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()
