@@ -1,10 +1,10 @@
 # Checks of the layers at configure time.
 #
-# brelvio_forbid_link_below(<dir> <library>): ends the configuration with an error naming the chain when a
-# target defined in <dir> or a folder below it reaches <library>, straight or through any library on the way
-# (the target's own LINK_LIBRARIES, then every library's INTERFACE_LINK_LIBRARIES, generator expressions
-# read for the target names they hold). Call it deferred to the end of the top folder, once every target of the
-# tree is defined:
+# brelvio_forbid_link_below(<dir> <library>): ends the configuration with an error naming the chain when
+# a target defined in <dir> or a folder below it reaches <library>, straight or through any library on
+# the way (the LINK_LIBRARIES of the tree's own targets, the INTERFACE_LINK_LIBRARIES of every target,
+# generator expressions read for the target names they hold). Call it deferred to the end of the top
+# folder, once every target of the tree is defined:
 #   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
 #                             CALL brelvio_forbid_link_below [[${CMAKE_CURRENT_SOURCE_DIR}]] <library>)")
 # (EVAL so that the folders are read now: a deferred call reads its arguments when it runs.)
@@ -54,7 +54,8 @@ function(brelvio_forbid_link_below dir library)
       string(MAKE_C_IDENTIFIER "${current}" key)
       set(chain ${via_${key}})
       set(items)
-      if(current STREQUAL start)
+      get_target_property(imported ${current} IMPORTED)
+      if(NOT imported)
         get_target_property(own ${current} LINK_LIBRARIES)
         if(own)
           list(APPEND items ${own})
