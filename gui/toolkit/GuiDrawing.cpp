@@ -164,12 +164,4 @@ QString TruncateString(const QString& text, const QString& middle, const QFont& 
     return QString();
 }
 
-QString CreateMemorySizeString(unsigned long bytes)
-{
-    const float m = static_cast<float>(bytes) / 1048576.0f;
-    const bool giga = m >= 1000.0f;
-    const float value = Helper::MathRound(giga ? m / 1024.0f : m, 1);
-    return QString("%1 %2").arg(static_cast<double>(value), 0, 'g', 6).arg(giga ? "GB" : "MB");
-}
-
 }  // namespace GUI

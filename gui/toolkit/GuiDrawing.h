@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include "HelperUtils.h"
+
 class QGridLayout;
 class QHBoxLayout;
 class QPainter;
@@ -57,8 +59,8 @@ void DrawPolygon(QPainter& painter, const QPoint* points, int count);
 QString SplitString(const QString& text, const QString& middle, int n);
 // The longest SplitString form that fits width in font, keeping two average characters free.
 QString TruncateString(const QString& text, const QString& middle, const QFont& font, int width);
-// "1.5 GB", "999.9 MB": megabytes below 1000, else gigabytes, one decimal.
-QString CreateMemorySizeString(unsigned long bytes);
+// "1.5 GB", "999.9 MB": the memory-size text of HelperUtils.h, also offered to the windows here.
+using Helper::CreateMemorySizeString;
 // A tool tip's text in the heading of the build: "<H4><p>" text "</p></H4><p></p>" on Windows and
 // Linux, "<H3><p>" ... "</p></H3><p></p>" on macOS.
 QString ToolTipHeading(const QString& text);
