@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "MP_LayerComposite.h"
 #include "MP_Params.h"
 #include "MP_Status.h"
 
@@ -24,6 +25,17 @@ TestImages::Image16 RunOutOfPlace(KernelDriver driver, const TestImages::Image16
     TestImages::Image16 in = source, out = TestImages::Filled(source.width, source.height, {1, 2, 3});
     EXPECT_EQ(driver(source.width, source.height, in.data(), out.data(), 6, 6, &p), MP_SUCCESS);
     EXPECT_EQ(in.pixels, source.pixels);
+    return out;
+}
+
+TestImages::Image16 SourceOverItself(const TestImages::Image16& source, const MP_Params& controls, int layerRow,
+                                     int geometryRow)
+{
+    MP_Params p = controls;
+    TestImages::Image16 out = source;
+    EXPECT_EQ(MP_CompositeLayer(source.width, source.height, source.data(), source.data(), out.data(), 6, 6, &p,
+                                layerRow, geometryRow),
+              MP_SUCCESS);
     return out;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "KernelRecords.h"
-#include "MP_LayerComposite.h"
 #include "MP_Params.h"
 #include "MP_Random.h"
 #include "MP_Settings.h"
@@ -152,20 +151,10 @@ TEST_F(Snow, EmptyOrSmallAtlasDrawsNothingAndStillComposites)
             SCOPED_TRACE(std::string(c.name) + (mode > 0.0f ? ", multiply" : ", normal"));
             auto p = controls(0.3f, 0.5f, 0.5f, 0.05f);
             p->p[3][0] = mode;
-            Image16 expected = source;
-            if (mode > 0.0f) {
-                MP_Params q = *p;
-                ASSERT_EQ(MP_CompositeLayer(32, 24, source.data(), source.data(), expected.data(), 6, 6, &q, 3, 4),
-                          MP_SUCCESS);
-                ASSERT_NE(expected.pixels, source.pixels);
-            }
-            Image16 src = source, dst = TestImages::Filled(32, 24, {1, 2, 3});
-            MP_Params first = *p, second = *p;
-            EXPECT_EQ(MP_calcPixelSnow(32, 24, src.data(), dst.data(), 6, 6, &first), MP_SUCCESS);
-            EXPECT_EQ(dst.pixels, expected.pixels);
-            EXPECT_EQ(src.pixels, source.pixels);
-            EXPECT_EQ(MP_calcPixelSnow(32, 24, src.data(), src.data(), 6, 6, &second), MP_SUCCESS);
-            EXPECT_EQ(src.pixels, expected.pixels);
+            const Image16 expected = TestSupport::SourceOverItself(source, *p, 3, 4);
+            EXPECT_EQ(expected.pixels == source.pixels, mode == 0.0f);
+            EXPECT_EQ(TestSupport::RunOutOfPlace(MP_calcPixelSnow, source, *p).pixels, expected.pixels);
+            EXPECT_EQ(TestSupport::RunInPlace(MP_calcPixelSnow, source, *p).pixels, expected.pixels);
         }
     }
 }
