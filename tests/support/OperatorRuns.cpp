@@ -28,6 +28,18 @@ TestImages::Image16 RunOutOfPlace(KernelDriver driver, const TestImages::Image16
     return out;
 }
 
+void ExpectRefusedAndNothingWritten(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls,
+                                    int status)
+{
+    MP_Params first = controls, second = controls;
+    TestImages::Image16 in = source, out = TestImages::Filled(source.width, source.height, {1, 2, 3});
+    const TestImages::Image16 before = out;
+    EXPECT_EQ(driver(source.width, source.height, in.data(), out.data(), 6, 6, &first), status);
+    EXPECT_EQ(driver(source.width, source.height, in.data(), in.data(), 6, 6, &second), status);
+    EXPECT_EQ(out.pixels, before.pixels);
+    EXPECT_EQ(in.pixels, source.pixels);
+}
+
 TestImages::Image16 SourceOverItself(const TestImages::Image16& source, const MP_Params& controls, int layerRow,
                                      int geometryRow)
 {

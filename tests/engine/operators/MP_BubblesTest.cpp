@@ -229,13 +229,7 @@ TEST_F(Bubbles, NoCopyGivesOutOfMemoryAndLeavesTheDestination)
     auto p = controls(0.3f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f);
     MP_ClearBuffer();
     ASSERT_EQ(MP_UpdateBuffer(std::uint64_t(1) << 62), nullptr);
-    for (auto driver : {MP_calcPixelSoapBubbles, MP_calcPixelAirBubbles}) {
-        Image16 src = source, dst = TestImages::Filled(32, 24, {1, 2, 3});
-        const Image16 before = dst;
-        EXPECT_EQ(driver(32, 24, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-        EXPECT_EQ(driver(32, 24, src.data(), src.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-        EXPECT_EQ(dst.pixels, before.pixels);
-        EXPECT_EQ(src.pixels, source.pixels);
-    }
+    for (auto driver : {MP_calcPixelSoapBubbles, MP_calcPixelAirBubbles})
+        TestSupport::ExpectRefusedAndNothingWritten(driver, source, *p, MP_OUTOFMEMORY);
     MP_ClearBuffer();
 }

@@ -166,11 +166,6 @@ TEST_F(Snow, NoCopyGivesOutOfMemoryAndLeavesTheDestination)
     auto p = controls(0.3f, 0.5f, 0.5f, 0.05f);
     MP_ClearBuffer();
     ASSERT_EQ(MP_UpdateBuffer(std::uint64_t(1) << 62), nullptr);
-    Image16 src = source, dst = TestImages::Filled(32, 24, {1, 2, 3});
-    const Image16 before = dst;
-    EXPECT_EQ(MP_calcPixelSnow(32, 24, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_calcPixelSnow(32, 24, src.data(), src.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-    EXPECT_EQ(dst.pixels, before.pixels);
-    EXPECT_EQ(src.pixels, source.pixels);
+    TestSupport::ExpectRefusedAndNothingWritten(MP_calcPixelSnow, source, *p, MP_OUTOFMEMORY);
     MP_ClearBuffer();
 }
