@@ -1401,8 +1401,20 @@
         <translation>Addon Informationen</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Beispiel: Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Beispiel: Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Beispiel: Mount Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>Dieses Fenster ist in dieser Version noch nicht enthalten.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>

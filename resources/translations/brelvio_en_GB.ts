@@ -1401,8 +1401,20 @@
         <translation>Add-on information</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Example: Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Example: Desk</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Example: Mount Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>This window is not part of this version yet.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>

@@ -1401,8 +1401,20 @@
         <translation>Informations sur les modules</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Charger un exemple</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Exemple : Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Exemple : Bureau</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Exemple : Mont Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>Cette fenêtre ne fait pas encore partie de cette version.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
