@@ -2093,7 +2093,7 @@
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation>Enregistrement des annulations</translation>
+        <translation>Annulations</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation>Étapes d&apos;annulation max.</translation>
+        <translation>Annulations max.</translation>
     </message>
     <message>
         <source>beliebig</source>
@@ -8711,7 +8711,7 @@
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation>Voitures de course/feu</translation>
+        <translation>Voitures/feu</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -9171,7 +9171,7 @@
     </message>
     <message>
         <source>Farbtreue</source>
-        <translation>Fidélité des couleurs</translation>
+        <translation>Couleurs fidèles</translation>
     </message>
     <message>
         <source>Leuchten</source>
@@ -9598,7 +9598,7 @@
     </message>
     <message>
         <source>retinex</source>
-        <translation>Fidélité des couleurs</translation>
+        <translation>Couleurs fidèles</translation>
     </message>
     <message>
         <source>glow</source>
@@ -11272,7 +11272,7 @@
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation>Voitures de sport/feu</translation>
+        <translation>Voitures/feu</translation>
     </message>
     <message>
         <source>Intensität</source>
