@@ -10759,6 +10759,10 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>

@@ -11,10 +11,12 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -28,6 +30,7 @@
 #include "COptions.h"
 #include "CWindowRegistry.h"
 #include "HDRMainWindow.h"
+#include "HDRSlider.h"
 #include "MainWindowParts.h"
 #include "ResourcesInit.h"
 #include "ScopedMainWindow.h"
@@ -219,6 +222,52 @@ TEST(WindowTexts, EveryTextFitsItsWidgetInGermanEnglishAndFrench)
         EXPECT_TRUE(cuts.isEmpty()) << cuts.size() << " cut texts:\n" << lines.join('\n').toStdString();
     }
     COptions::getInstance()->SetLocale(oldLocale);
+    qputenv("HOME", oldHome);
+}
+
+namespace {
+
+// The spread of grey levels inside a widget as drawn, its frame left out: text against its background.
+int drawnContrast(QWidget* w)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    int low = 255, high = 0;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) {
+            low = std::min(low, qGray(image.pixel(x, y)));
+            high = std::max(high, qGray(image.pixel(x, y)));
+        }
+    return high - low;
+}
+
+}  // namespace
+
+TEST(WindowTexts, DisabledValuesInTheLoadOptionsStayReadableInTheTheme)
+{
+    BrelvioInitResources();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    {
+        ScopedMainWindow<HDRMainWindow> w;
+        QWidget* options = Registered(w, CWindowRegistry::eRAWDevelopmentWindow);
+        options->adjustSize();
+        options->grab();
+        // The denoise group starts unchecked: its slider is disabled with it; the temperature box says "auto".
+        auto* denoise = options->findChild<HDRSlider*>(QStringLiteral("m_pDenoiseSlider"));
+        ASSERT_NE(denoise, nullptr);
+        ASSERT_FALSE(denoise->isEnabled());
+        EXPECT_GT(drawnContrast(denoise->ValueBox()), 60);
+        auto* temperature = options->findChild<QSpinBox*>(QStringLiteral("m_pWhiteBalanceSpinBox"));
+        ASSERT_NE(temperature, nullptr);
+        EXPECT_EQ(temperature->text(), "auto");
+        EXPECT_GT(drawnContrast(temperature), 60);
+        // A slider switched off on its own (not with its group) reads the same.
+        auto* align = options->findChild<HDRSlider*>(QStringLiteral("m_pDeGhostSlider"));
+        ASSERT_NE(align, nullptr);
+        align->SetEnabled(false);
+        EXPECT_GT(drawnContrast(align->ValueBox()), 60);
+    }
     qputenv("HOME", oldHome);
 }
 
