@@ -3148,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Bereiche löschen.</translation>
+        <translation>Alle Geometrien dieses Effekts entfernen. Der Effekt selbst bleibt in der Liste „gewählte Filter“; ihn entfernt ein Doppelklick auf seine Zeile oder „entfernen“ in deren Kontextmenü.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>

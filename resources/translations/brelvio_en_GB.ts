@@ -3148,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Clear the areas.</translation>
+        <translation>Remove all shapes of this effect. The effect itself stays in “Chosen filters”; a double click on its row, or “remove” in the row’s context menu, removes it.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>

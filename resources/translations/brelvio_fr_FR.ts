@@ -3148,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Effacer les zones.</translation>
+        <translation>Retirer toutes les formes de cet effet. L’effet lui-même reste dans « Filtres choisis » ; un double clic sur sa ligne, ou « retirer » dans le menu contextuel de la ligne, le retire.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
