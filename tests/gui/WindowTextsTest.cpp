@@ -1,6 +1,7 @@
-// Every window the main window builds, rendered offscreen in German, English and French: no label, button,
-// check box, group title or combo entry is narrower than its text, on every page of its tabs and stacks.
-// With BRELVIO_WINDOW_GRABS set to a folder, the rendered windows are written there for a look.
+// What the user reads in the windows the main window builds, rendered offscreen: in German, English and French
+// no label, button, check box, group title or combo entry is narrower than its text, on every page of its tabs
+// and stacks; the load options' disabled values stay readable in the theme; the start screen's picture shows
+// whole. With BRELVIO_WINDOW_GRABS set to a folder, the rendered windows are written there for a look.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -21,12 +22,15 @@
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QUrl>
 
 #include "CComboBox.h"
 #include "CElidedLabel.h"
+#include "CInfoDock.h"
 #include "COptions.h"
 #include "CWindowRegistry.h"
 #include "HDRMainWindow.h"
@@ -267,6 +271,30 @@ TEST(WindowTexts, DisabledValuesInTheLoadOptionsStayReadableInTheTheme)
         ASSERT_NE(align, nullptr);
         align->SetEnabled(false);
         EXPECT_GT(drawnContrast(align->ValueBox()), 60);
+    }
+    qputenv("HOME", oldHome);
+}
+
+TEST(WindowTexts, TheStartScreenShowsItsPictureOfHowToBeginWhole)
+{
+    // Without network the start screen is its picture alone: at the window's first size none of it is cut.
+    BrelvioInitResources();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    {
+        ScopedMainWindow<HDRMainWindow> w;
+        w->show();
+        QApplication::processEvents();
+        auto* start = Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart);
+        ASSERT_TRUE(start->isVisible());
+        auto* browser = start->findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QImage picture = QImage::fromData(
+            browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray());
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GE(browser->viewport()->width(), picture.width());
+        EXPECT_GE(browser->viewport()->height(), picture.height());
     }
     qputenv("HOME", oldHome);
 }
