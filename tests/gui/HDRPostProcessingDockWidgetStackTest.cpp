@@ -242,8 +242,8 @@ TEST(HDRPostProcessingDockWidgetStack, TheRedCrossClearsShapesAndTheStackRemoves
         const char* locale;
         const char* question;  // the cross's question, as the tool tip's first sentence says it
     };
-    for (const Case& c : {Case{"en_GB", "Remove all shapes of this effect"},
-                          Case{"fr_FR", "Retirer toutes les formes de cet effet"}}) {
+    for (const Case& c :
+         {Case{"en_GB", "Remove all shapes of this effect"}, Case{"fr_FR", "Retirer toutes les formes de cet effet"}}) {
         SCOPED_TRACE(c.locale);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),

@@ -86,7 +86,8 @@ struct SCut {
 // Where a label draws its text: the text's extent placed in its contents as its alignment says.
 QRect labelTextRect(const QLabel* label)
 {
-    const QSize text(std::min(label->sizeHint().width(), label->contentsRect().width()), label->contentsRect().height());
+    const QSize text(std::min(label->sizeHint().width(), label->contentsRect().width()),
+                     label->contentsRect().height());
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect());
 }
 
@@ -106,8 +107,8 @@ void collectCuts(QWidget* root, const QString& name, QList<SCut>& cuts)
             if (!sibling || sibling == w || sibling->isWindow() || !sibling->isVisibleTo(root)) continue;
             const QRect overlap = drawn.intersected(sibling->geometry());
             if (overlap.width() > 1 && overlap.height() > 1)
-                cuts.append({where(w) + " under " + where(sibling), text, drawn.width() - overlap.width(),
-                             drawn.width()});
+                cuts.append(
+                    {where(w) + " under " + where(sibling), text, drawn.width() - overlap.width(), drawn.width()});
         }
     };
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -137,8 +138,7 @@ void collectCuts(QWidget* root, const QString& name, QList<SCut>& cuts)
             // A combo box that shortens its entry with an ellipsis shows that it does.
             if (auto* kit = qobject_cast<GUI::CComboBox*>(combo); kit && kit->ElidesText()) continue;
             for (int i = 0; i < combo->count(); ++i)
-                if (!combo->itemText(i).isEmpty())
-                    cut(w, combo->itemText(i), combo->width(), comboWidth(combo, i));
+                if (!combo->itemText(i).isEmpty()) cut(w, combo->itemText(i), combo->width(), comboWidth(combo, i));
         }
     }
 }
@@ -249,54 +249,42 @@ int drawnContrast(QWidget* w)
 TEST(WindowTexts, DisabledValuesInTheLoadOptionsStayReadableInTheTheme)
 {
     BrelvioInitResources();
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    {
-        ScopedMainWindow<HDRMainWindow> w;
-        QWidget* options = Registered(w, CWindowRegistry::eRAWDevelopmentWindow);
-        options->adjustSize();
-        options->grab();
-        // The denoise group starts unchecked: its slider is disabled with it; the temperature box says "auto".
-        auto* denoise = options->findChild<HDRSlider*>(QStringLiteral("m_pDenoiseSlider"));
-        ASSERT_NE(denoise, nullptr);
-        ASSERT_FALSE(denoise->isEnabled());
-        EXPECT_GT(drawnContrast(denoise->ValueBox()), 60);
-        auto* temperature = options->findChild<QSpinBox*>(QStringLiteral("m_pWhiteBalanceSpinBox"));
-        ASSERT_NE(temperature, nullptr);
-        EXPECT_EQ(temperature->text(), "auto");
-        EXPECT_GT(drawnContrast(temperature), 60);
-        // A slider switched off on its own (not with its group) reads the same.
-        auto* align = options->findChild<HDRSlider*>(QStringLiteral("m_pDeGhostSlider"));
-        ASSERT_NE(align, nullptr);
-        align->SetEnabled(false);
-        EXPECT_GT(drawnContrast(align->ValueBox()), 60);
-    }
-    qputenv("HOME", oldHome);
+    ScopedMainWindow<HDRMainWindow> w;
+    QWidget* options = Registered(w, CWindowRegistry::eRAWDevelopmentWindow);
+    options->adjustSize();
+    options->grab();
+    // The denoise group starts unchecked: its slider is disabled with it; the temperature box says "auto".
+    auto* denoise = options->findChild<HDRSlider*>(QStringLiteral("m_pDenoiseSlider"));
+    ASSERT_NE(denoise, nullptr);
+    ASSERT_FALSE(denoise->isEnabled());
+    EXPECT_GT(drawnContrast(denoise->ValueBox()), 60);
+    auto* temperature = options->findChild<QSpinBox*>(QStringLiteral("m_pWhiteBalanceSpinBox"));
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->text(), "auto");
+    EXPECT_GT(drawnContrast(temperature), 60);
+    // A slider switched off on its own (not with its group) reads the same.
+    auto* sharpness = options->findChild<HDRSlider*>(QStringLiteral("m_pDeGhostSlider"));
+    ASSERT_NE(sharpness, nullptr);
+    sharpness->SetEnabled(false);
+    EXPECT_GT(drawnContrast(sharpness->ValueBox()), 60);
 }
 
 TEST(WindowTexts, TheStartScreenShowsItsPictureOfHowToBeginWhole)
 {
     // Without network the start screen is its picture alone: at the window's first size none of it is cut.
     BrelvioInitResources();
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    {
-        ScopedMainWindow<HDRMainWindow> w;
-        w->show();
-        QApplication::processEvents();
-        auto* start = Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart);
-        ASSERT_TRUE(start->isVisible());
-        auto* browser = start->findChild<QTextBrowser*>();
-        ASSERT_NE(browser, nullptr);
-        const QImage picture = QImage::fromData(
-            browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray());
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_GE(browser->viewport()->width(), picture.width());
-        EXPECT_GE(browser->viewport()->height(), picture.height());
-    }
-    qputenv("HOME", oldHome);
+    ScopedMainWindow<HDRMainWindow> w;
+    w->show();
+    QApplication::processEvents();
+    auto* start = Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart);
+    ASSERT_TRUE(start->isVisible());
+    auto* browser = start->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QImage picture =
+        QImage::fromData(browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GE(browser->viewport()->width(), picture.width());
+    EXPECT_GE(browser->viewport()->height(), picture.height());
 }
 
 // The windows that size themselves after the screen see one of 1600 x 1000 pixels, as under the virtual X
