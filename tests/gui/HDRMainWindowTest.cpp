@@ -42,6 +42,7 @@
 #include "HDRPositionPicker.h"
 #include "HDRGradientWindow.h"
 #include "HDRAboutWindow.h"
+#include "HDRAlgorithmBrowser.h"
 #include "CPostProcessing.h"
 #include "COperatorCatalogue.h"
 #include "CGeometryPresets.h"
@@ -534,6 +535,11 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     EXPECT_EQ(Part(w, "showFullscreenAct")->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(Part(w, "paintSizePlusAct")->shortcut(), QKeySequence(Qt::Key_Plus));
     EXPECT_TRUE(Part(w, "example1Act")->shortcut().isEmpty());
+    // The variants browser takes its keys from its own category.
+    const auto* variants = Registered<HDRAlgorithmBrowser>(w, CWindowRegistry::eAlgorithmBrowser);
+    ASSERT_NE(variants->Shortcut("select"), nullptr);
+    EXPECT_EQ(variants->Shortcut("select")->key(), QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(variants->Shortcut("toCenter")->key(), QKeySequence(Qt::Key_C));
     ASSERT_NE(Part<QShortcut>(w, "m_pZoomInShortcut"), nullptr);
     EXPECT_EQ(Part<QShortcut>(w, "m_pZoomInShortcut")->key(), QKeySequence(QKeySequence::ZoomIn));
     EXPECT_TRUE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)
