@@ -324,7 +324,8 @@ void HDRMainWindow::takeRegisteredWindows()
     connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
             &HDRMainWindow::highlightPostProcessingDockWidget);
     d->m_pPostProcessingDockHost = std::make_unique<CPostProcessingDockHost>(CPostProcessingDockHost::SWindowParts{
-        this, [this] { return d->m_pImagePreview; }, [this] { return d->m_pGeometryPainter; },
+        [this] { return d->m_pGradientWindow; }, [this] { return d->m_pImagePreview; },
+        [this] { return d->m_pGeometryPainter; },
         [this] {
             if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
             ++d->m_iChangeCount;

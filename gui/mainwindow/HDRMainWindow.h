@@ -410,6 +410,9 @@ protected:
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
+    // True when the registry's window (a CWindowRegistry::EWindow) is still a stand-in: it is not opened, a
+    // note at the pointer says so for a moment, and neither the document nor the menus are touched.
+    bool standInTold(int window);
     // The hand-over of a plug-in host: its mode ("FILTER" for a filter plug-in) and source folder.
     // The frame and timeline of the project the window writes (the save mode of this version).
     CProjectFile::SFrame projectFrame();

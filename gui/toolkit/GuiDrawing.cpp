@@ -1,5 +1,6 @@
 #include "GuiDrawing.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include "HelperMath.h"
 #include "Platform.h"
@@ -45,6 +47,13 @@ int sixteenths(float degrees) { return Helper::MathRound(degrees * 16.0f); }
 int AdjustWidth(int width) { return Helper::MathRound(static_cast<float>(width) * 1.3f) + 6; }
 
 int AdjustHeight(int height) { return Helper::MathRound(static_cast<float>(height) * 1.3f); }
+
+void FixWidthForTexts(QWidget* widget, int width)
+{
+    if (!widget) return;
+    widget->ensurePolished();
+    widget->setFixedWidth(std::max(width, widget->sizeHint().width()));
+}
 
 void AdjustLayout(QGridLayout* layout)
 {

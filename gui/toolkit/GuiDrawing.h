@@ -16,6 +16,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QPainter;
 class QVBoxLayout;
+class QWidget;
 
 namespace GUI {
 
@@ -32,6 +33,10 @@ int AdjustHeight(int height);
 void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);
 void AdjustLayout(QVBoxLayout* layout);
+// Fixes the width of widget at width, or at the width its contents ask for (its size hint, in its
+// polished font) when that is more, so that a longer translation is not cut. Call it once the
+// widget holds its texts (a combo box its entries).
+void FixWidthForTexts(QWidget* widget, int width);
 
 // Circles and arcs in the square of side 2 x radius + 1 around centre; nothing for radius < 1.
 // Angles in degrees, counter-clockwise from three o'clock.

@@ -1401,8 +1401,20 @@
         <translation>Addon Informationen</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Beispiel: Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Beispiel: Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Beispiel: Mount Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>Dieses Fenster ist in dieser Version noch nicht enthalten.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
@@ -3136,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Bereiche löschen.</translation>
+        <translation>Alle Geometrien dieses Effekts entfernen. Der Effekt selbst bleibt in der Liste „gewählte Filter“; ihn entfernt ein Doppelklick auf seine Zeile oder „entfernen“ in deren Kontextmenü.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -10746,6 +10758,10 @@
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
     <message>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>

@@ -1401,8 +1401,20 @@
         <translation>Add-on information</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Example: Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Example: Desk</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Example: Mount Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>This window is not part of this version yet.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
@@ -3136,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Clear the areas.</translation>
+        <translation>Remove all shapes of this effect. The effect itself stays in “Chosen filters”; a double click on its row, or “remove” in the row’s context menu, removes it.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -10746,6 +10758,10 @@
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
     <message>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>

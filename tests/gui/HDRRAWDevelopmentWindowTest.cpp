@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -103,11 +104,12 @@ TEST_F(RAWDevelopmentWindow, StartsOnTheDefaultsWithoutAStoredFile)
     auto* method = Child<GUI::CComboBox>("m_pDeGhostLocalComboBox");
     EXPECT_EQ(method->currentIndex(), 2);
     EXPECT_FALSE(method->isEnabled());
-    // "automatisch": no temperature, the box at 1000 with its text hidden.
+    // "automatisch": no temperature, the box at 1000 showing the word "auto" instead, in the theme's colour.
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_EQ(w.WhiteBalanceTemperature(), -1.0f);
     EXPECT_EQ(Box()->value(), 1000);
-    EXPECT_TRUE(Box()->styleSheet().startsWith("QSpinBox { color: transparent; }"));
+    EXPECT_EQ(Box()->text(), "auto");
+    EXPECT_FALSE(Box()->styleSheet().contains("transparent"));
     // The defaults leave the panorama box alone; the window is not shown yet.
     EXPECT_FALSE(Child<QCheckBox>("m_pDeGhostPanoramaCheckBox")->isChecked());
     // The default button brings every control back.
@@ -339,8 +341,15 @@ TEST_F(RAWDevelopmentWindow, WhiteBalanceListStripAndBoxAgree)
         list->setCurrentRow(row);
         EXPECT_EQ(w.WhiteBalanceTemperature(), float(kelvins[row]));
         EXPECT_EQ(Box()->value(), std::max(kelvins[row], 1000));
+        EXPECT_EQ(Box()->text(), QString::number(kelvins[row]));
         EXPECT_FALSE(Box()->styleSheet().contains("transparent"));
     }
+    // Back to "automatisch" the word returns; the keyboard focus gives the number back for typing.
+    list->setCurrentRow(0);
+    EXPECT_EQ(Box()->text(), "auto");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(Box(), &focus);
+    EXPECT_EQ(Box()->text(), "1000");
 
     // The strip (in its checked group): a press at its left edge, drags past both ends; the list moves to the
     // hidden row.
