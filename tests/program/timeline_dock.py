@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""The timeline dock of the real program under a virtual X server: a bracket of three JPEGs on the
+command line, three restore points set with the shortcut, the dock shown at the bottom with three
+entries (its title read by text recognition), the middle one deleted through its button (the question
+answered "Nein" once, then "Ja"), the later folder renamed down, and the first entry loaded through its
+button. The buttons are found on the screenshot by their icons' badges: green for loading above red for
+deleting, one pair per entry.
+
+usage: timeline_dock.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
+
+Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The
+screenshots of every step stay in OUTPUT_FOLDER for a look.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
+    press_in_main_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
+
+UNDER_X = "BRELVIO_TIMELINE_DOCK_UNDER_X"
+WIDTH, HEIGHT = 600, 400
+# The dock's fixed height, and the enlargement that lets the text recognition read its title.
+DOCK_HEIGHT = 193
+ENLARGE = 3
+# The badges of the icons "TimelineLoad" and "TimelineDelete" as the 16 x 16 icons show them.
+GREEN, RED = (96, 170, 96), (206, 84, 74)
+BADGE_TOLERANCE = 40
+
+
+def restore_points(settings):
+    """The restore-point folders temp<i> of the settings folder, by number."""
+    names = [n for n in os.listdir(settings) if re.fullmatch(r"temp\d+", n)]
+    return sorted(int(n[4:]) for n in names)
+
+
+def date_of(settings, i):
+    with open(os.path.join(settings, "temp%d" % i, "datetime.ini"), encoding="utf-8") as f:
+        return f.read()
+
+
+def badges(picture, colour, top):
+    """Centres (x, y) of the blobs of one badge colour below row top, left to right."""
+    import cv2
+    import numpy
+    region = picture[top:, :].astype(numpy.int16)
+    bgr = numpy.array(colour[::-1], numpy.int16)
+    mask = (numpy.abs(region - bgr).max(axis=2) <= BADGE_TOLERANCE).astype(numpy.uint8)
+    count, _, stats, centres = cv2.connectedComponentsWithStats(mask)
+    found = [(int(round(centres[k][0])), int(round(centres[k][1])) + top) for k in range(1, count)
+             if 8 <= stats[k][cv2.CC_STAT_AREA] <= 120 and stats[k][cv2.CC_STAT_WIDTH] <= 12
+             and stats[k][cv2.CC_STAT_HEIGHT] <= 12]
+    return sorted(found)
+
+
+def entry_buttons(picture):
+    """The entries' (load, delete) button centres, left to right: a green badge above a red one in the
+    same column of the dock's strip."""
+    top = max(0, picture.shape[0] - DOCK_HEIGHT - 40)
+    pairs = []
+    reds = badges(picture, RED, top)
+    for gx, gy in badges(picture, GREEN, top):
+        below = [(rx, ry) for rx, ry in reds if abs(rx - gx) <= 3 and 20 <= ry - gy <= 120]
+        if below:
+            # The badge sits at the icon's lower right; the button's middle is a few pixels up and left.
+            pairs.append(((gx - 3, gy - 3), (below[0][0] - 3, below[0][1] - 3)))
+    return pairs
+
+
+def dock_title(window, output, name):
+    """The screenshot of the main window and the text of the dock's strip as text recognition reads it."""
+    import cv2
+    picture = screenshot(window, os.path.join(output, name + ".png"))
+    strip = picture[-DOCK_HEIGHT - 40:, :]
+    strip = cv2.resize(strip, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
+    path = os.path.join(output, name + "-dock.png")
+    cv2.imwrite(path, strip)
+    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6"], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    text = " ".join(done.stdout.split())
+    with open(os.path.join(output, name + "-dock.txt"), "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    return picture, text
+
+
+def shows_entries(window, output, name, n):
+    """Waits until the dock's title counts n entries and its strip shows n button pairs; the pairs."""
+    seen = []
+    word = "Undo-Eintrag" if n == 1 else "Undo-Eintr"
+
+    def probe():
+        picture, text = dock_title(window, output, name)
+        seen.append(text)
+        pairs = entry_buttons(picture)
+        return pairs if re.search(r"\b%d\s*%s" % (n, word), text) and len(pairs) == n else None
+    try:
+        return wait_until("the dock to show %d entries" % n, probe, STEP_TIMEOUT)
+    except Failure:
+        raise Failure("the dock reads %r" % (seen[-1] if seen else ""))
+
+
+def click(window, at):
+    xdotool("windowactivate", "--sync", window, check_result=False)
+    xdotool("mousemove", "--window", window, str(at[0]), str(at[1]))
+    time.sleep(0.3)
+    xdotool("click", "1")
+
+
+def timeline_dock(program, make_bracket, source, output):
+    work = tempfile.mkdtemp(prefix="brelvio-timeline-")
+    try:
+        home = os.path.join(work, "home")
+        brackets = os.path.join(work, "bracket")
+        os.makedirs(home)
+        subprocess.run([sys.executable, make_bracket, source, brackets, str(WIDTH), str(HEIGHT), "-2", "0", "2",
+                        "--jpeg"], check=True, timeout=120, stdout=subprocess.DEVNULL)
+        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
+        check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+        settings = os.path.join(home, "Brelvio 5")
+
+        # The program speaks German (a home folder without settings follows the system's language).
+        os.environ["LANG"] = os.environ["LC_ALL"] = "de_DE.UTF-8"
+        run = Program(program, home, pictures, os.path.join(output, "program.log"))
+        try:
+            at = 0
+            for picture in pictures:
+                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
+            at = run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            window = main_window()
+            check(restore_points(settings) == [], "restore points before any was set: %s" % restore_points(settings))
+
+            # Three restore points, a second apart so that their dates differ.
+            for k in range(3):
+                press_in_main_window(window, "ctrl+u")
+                wait_until("restore point %d" % k, lambda: os.path.isfile(
+                    os.path.join(settings, "temp%d" % k, "datetime.ini")), STEP_TIMEOUT)
+                time.sleep(1.1)
+            pairs = shows_entries(window, output, "1-three-entries", 3)
+            print("three entries, buttons at %s" % pairs)
+            dates = [date_of(settings, i) for i in range(3)]
+
+            # The middle one deleted: "Nein" (Escape) keeps it, "Ja" deletes it and the newest moves down.
+            before = visible_windows()
+            click(window, pairs[1][1])
+            question = new_window(before, "the delete question")
+            subprocess.run(["import", "-window", "root", os.path.join(output, "2-question.png")], timeout=60)
+            xdotool("windowactivate", "--sync", question, check_result=False)
+            xdotool("key", "--clearmodifiers", "Escape")
+            wait_until("the question to close", lambda: question not in visible_windows(), STEP_TIMEOUT)
+            check(restore_points(settings) == [0, 1, 2], "Nein changed the points: %s" % restore_points(settings))
+            before = visible_windows()
+            click(window, pairs[1][1])
+            question = new_window(before, "the delete question again")
+            xdotool("windowactivate", "--sync", question, check_result=False)
+            # The focus starts on the default button "Nein"; "Ja" is the one before it.
+            xdotool("key", "--clearmodifiers", "shift+Tab")
+            xdotool("key", "--clearmodifiers", "space")
+            wait_until("the middle point to go", lambda: restore_points(settings) == [0, 1], STEP_TIMEOUT)
+            check(date_of(settings, 0) == dates[0] and date_of(settings, 1) == dates[2],
+                  "the folders were not renumbered: %s, %s" % (date_of(settings, 0), date_of(settings, 1)))
+            pairs = shows_entries(window, output, "3-after-delete", 2)
+
+            # The first one loaded: its project is opened again, and no new point is taken (no change
+            # since the last one).
+            click(window, pairs[0][0])
+            at = run.wait_for_output("Load Project", STEP_TIMEOUT, at)
+            run.wait_for_output("HDR calculation time", STEP_TIMEOUT, at)
+            check(run.process.poll() is None, "the program ended on the load")
+            pairs = shows_entries(window, output, "4-after-load", 2)
+            check(restore_points(settings) == [0, 1], "the load changed the points: %s" % restore_points(settings))
+            print("loaded the first entry; %d entries left" % len(pairs))
+        finally:
+            run.stop()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    return run_under_x(__doc__, UNDER_X, timeline_dock, ("xvfb-run", "xdotool", "import", "tesseract"))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
