@@ -2,6 +2,7 @@
 // thumbnails with their buttons, the title with the disk figures, deletion that renumbers the folders
 // (asked first while the safety questions are on, refused with a word when a folder is locked), the
 // automatic clean-up seen in the strip, the load request and the selection, and the reset.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -188,6 +189,17 @@ TEST_F(TimelineDock, RestorePointsShowAsDatedThumbnailsWithTheirButtons)
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), dock->PreviewText(3));
     QToolTip::hideText();
+
+    // The default layout sizes a floating dock to its contents only when asked; closing it is told.
+    dock->setFloating(true);
+    dock->resize(900, 193);
+    dock->SetDefaultSizing(false);
+    EXPECT_EQ(dock->width(), 900);
+    dock->SetDefaultSizing(true);
+    EXPECT_EQ(dock->width(), std::max(640, dock->sizeHint().width()));
+    QSignalSpy closed(dock.get(), &HDRTimelineDockWidget::SigClosed);
+    dock->close();
+    EXPECT_EQ(closed.size(), 1);
 }
 
 TEST_F(TimelineDock, TheTitleCountsTheEntriesAndTellsTheirDiskSpaceAndTheFreeSpace)

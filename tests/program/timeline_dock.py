@@ -3,8 +3,9 @@
 command line, three restore points set with the shortcut, the dock shown at the bottom with three
 entries (its title read by text recognition), the middle one deleted through its button (the question
 answered "Nein" once, then "Ja"), the later folder renamed down, and the first entry loaded through its
-button. The buttons are found on the screenshot by their icons' badges: green for loading above red for
-deleting, one pair per entry.
+button; hovering a thumbnail shows its large picture centred over the main window. The buttons are
+found on the screenshot by their icons' badges: green for loading above red for deleting, one pair per
+entry.
 
 usage: timeline_dock.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
@@ -110,6 +111,48 @@ def click(window, at):
     xdotool("click", "1")
 
 
+def root_picture(path):
+    import cv2
+    subprocess.run(["import", "-window", "root", path], check=True, timeout=60)
+    return cv2.imread(path)
+
+
+def check_preview(window, pair, output):
+    """Moves the mouse onto the thumbnail left of the entry's buttons and finds the large preview as what
+    changed on the screen: about the size of "undo.png" (a third of the screen's height wide, 4 : 3) and
+    centred over the main window."""
+    import numpy
+    before = root_picture(os.path.join(output, "5-before-hover.png"))
+    (lx, ly), (_, dy) = pair
+    thumbnail = (lx - 12 - 4 - 80, (ly + dy) // 2)
+    xdotool("windowactivate", "--sync", window, check_result=False)
+    xdotool("mousemove", "--window", window, str(thumbnail[0] - 10), str(thumbnail[1]))
+    time.sleep(0.3)
+    xdotool("mousemove", "--window", window, str(thumbnail[0]), str(thumbnail[1]))
+    geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
+    centre = (int(geometry["X"]) + int(geometry["WIDTH"]) // 2, int(geometry["Y"]) + int(geometry["HEIGHT"]) // 2)
+    picture_width = before.shape[0] // 3
+
+    def shown():
+        import cv2
+        after = root_picture(os.path.join(output, "5-hover.png"))
+        # The largest patch that changed: other parts of the window may redraw meanwhile.
+        changed = (numpy.abs(after.astype(numpy.int16) - before.astype(numpy.int16)).max(axis=2) > 24)
+        changed = cv2.dilate(changed.astype(numpy.uint8), numpy.ones((9, 9), numpy.uint8))
+        count, _, stats, _ = cv2.connectedComponentsWithStats(changed)
+        if count < 2:
+            return None
+        k = 1 + int(numpy.argmax(stats[1:, cv2.CC_STAT_AREA]))
+        x0, y0 = stats[k][cv2.CC_STAT_LEFT] + 4, stats[k][cv2.CC_STAT_TOP] + 4
+        x1, y1 = x0 + stats[k][cv2.CC_STAT_WIDTH] - 9, y0 + stats[k][cv2.CC_STAT_HEIGHT] - 9
+        return (x0, y0, x1, y1) if x1 - x0 >= picture_width * 0.9 else None
+    x0, y0, x1, y1 = wait_until("the large preview", shown, STEP_TIMEOUT)
+    print("preview at %d,%d - %d,%d, the main window's centre at %d,%d" % (x0, y0, x1, y1, centre[0], centre[1]))
+    check(x1 - x0 <= picture_width + 60, "the preview is %d pixels wide" % (x1 - x0))
+    check(abs((x0 + x1) // 2 - centre[0]) <= 40 and abs((y0 + y1) // 2 - centre[1]) <= 40,
+          "the preview is not centred over the main window")
+
+
 def timeline_dock(program, make_bracket, source, output):
     work = tempfile.mkdtemp(prefix="brelvio-timeline-")
     try:
@@ -173,6 +216,9 @@ def timeline_dock(program, make_bracket, source, output):
             pairs = shows_entries(window, output, "4-after-load", 2)
             check(restore_points(settings) == [0, 1], "the load changed the points: %s" % restore_points(settings))
             print("loaded the first entry; %d entries left" % len(pairs))
+
+            # Hovering the second thumbnail shows its large picture centred over the main window.
+            check_preview(window, pairs[1], output)
         finally:
             run.stop()
     finally:
