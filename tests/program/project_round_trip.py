@@ -344,6 +344,16 @@ def round_trip(program, make_bracket, source, output):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, timeout=120):
+    """Three JPEGs at -2, 0 and +2 EV of the radiance map source, width x height, made into folder by the
+    bracket tool; their paths in order."""
+    subprocess.run([sys.executable, make_bracket, source, folder, str(width), str(height), "-2", "0", "2",
+                    "--jpeg"], check=True, timeout=timeout, stdout=subprocess.DEVNULL)
+    pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
+    check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+    return pictures
+
+
 def missing_shared(make_bracket):
     """True, after one line naming the missing shared test data folder, when the bracket tool
     MAKE_BRACKET (tools/make_bracket.py of that folder) is not there."""

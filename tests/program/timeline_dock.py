@@ -20,11 +20,10 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
-    press_in_main_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, bracket_pictures, check, main_window, \
+    new_window, press_in_main_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_TIMELINE_DOCK_UNDER_X"
-WIDTH, HEIGHT = 600, 400
 # The dock's fixed height, and the enlargement that lets the text recognition read its title.
 DOCK_HEIGHT = 193
 ENLARGE = 3
@@ -157,12 +156,8 @@ def timeline_dock(program, make_bracket, source, output):
     work = tempfile.mkdtemp(prefix="brelvio-timeline-")
     try:
         home = os.path.join(work, "home")
-        brackets = os.path.join(work, "bracket")
         os.makedirs(home)
-        subprocess.run([sys.executable, make_bracket, source, brackets, str(WIDTH), str(HEIGHT), "-2", "0", "2",
-                        "--jpeg"], check=True, timeout=120, stdout=subprocess.DEVNULL)
-        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
-        check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+        pictures = bracket_pictures(make_bracket, source, os.path.join(work, "bracket"))
         settings = os.path.join(home, "Brelvio 5")
 
         # The program speaks German (a home folder without settings follows the system's language).
