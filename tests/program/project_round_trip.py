@@ -354,6 +354,21 @@ def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, t
     return pictures
 
 
+def recognised_text(part, enlarge, path):
+    """The text that text recognition reads in part of a screenshot (an array), enlarged by enlarge so that
+    it reads a small font, spaces collapsed; the enlarged part goes to path, the text beside it (".txt")."""
+    import cv2
+    part = cv2.resize(part, None, fx=enlarge, fy=enlarge, interpolation=cv2.INTER_CUBIC)
+    cv2.imwrite(path, part)
+    # One thread: on a busy machine its parallel start-up alone can take half a minute.
+    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6"], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    text = " ".join(done.stdout.split())
+    with open(os.path.splitext(path)[0] + ".txt", "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    return text
+
+
 def missing_shared(make_bracket):
     """True, after one line naming the missing shared test data folder, when the bracket tool
     MAKE_BRACKET (tools/make_bracket.py of that folder) is not there."""

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, bracket_pictures, check, main_window, \
-    new_window, press_in_main_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
+    new_window, press_in_main_window, recognised_text, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_TIMELINE_DOCK_UNDER_X"
 # The dock's fixed height, and the enlargement that lets the text recognition read its title.
@@ -73,18 +73,8 @@ def entry_buttons(picture):
 
 def dock_title(window, output, name):
     """The screenshot of the main window and the text of the dock's strip as text recognition reads it."""
-    import cv2
     picture = screenshot(window, os.path.join(output, name + ".png"))
-    strip = picture[-DOCK_HEIGHT - 40:, :]
-    strip = cv2.resize(strip, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
-    path = os.path.join(output, name + "-dock.png")
-    cv2.imwrite(path, strip)
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    text = " ".join(done.stdout.split())
-    with open(os.path.join(output, name + "-dock.txt"), "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    return picture, text
+    return picture, recognised_text(picture[-DOCK_HEIGHT - 40:, :], ENLARGE, os.path.join(output, name + "-dock.png"))
 
 
 def shows_entries(window, output, name, n):
