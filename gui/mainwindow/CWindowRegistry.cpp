@@ -43,6 +43,7 @@
 #include "HDRPresetsDockWidget.h"
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
+#include "HDRTimelineDockWidget.h"
 #include "IAddonPresets.h"
 #include "Platform.h"
 
@@ -219,7 +220,7 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* { return new CCompareDockWidget(s, p, parent); }},
         {E::eTimelineDock, true, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
          kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "timelinewindowact/checked",
-         "createTimelineDock", {}},
+         "createTimelineDock", dockOf<HDRTimelineDockWidget>(QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"))},
         closedByNewDocument(dialog(E::eRawModule, "raw_adjust_window", "createRAWModule",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CRawModule(s, p, parent, primaryScreenSize());

@@ -186,6 +186,9 @@ public:
     bool SaveSuperResolutionImageFile(const QString& fileName, unsigned short* buffer, int quality, bool mergeStage,
                                       int width, int height, const QString& masterFilePath, SCropData* cropData);
     void RestoreTimeline(int index);
+    // The timeline's load button: a new restore point first when the document changed more than once
+    // since the last one, then back to restore point index.
+    void OnTimelineRestoreRequested(int index);
     void setUndoLevel(int level);
     int UndoLevel() const;
     void AutoDeleteTimeline(bool ask);
@@ -518,8 +521,13 @@ protected:
     void connectOperatorDock();
     // The presets dock asks for its presets to be made current; its timer is the one the recalculations pause.
     void connectPresetsDock();
-    // Keeps the undo action and the timeline dock up to date with the session's restore points.
+    // Keeps the undo action up to date with the session's restore points.
     void connectUndoTimeline();
+    // The timeline dock's load requests and the shown dock following its entries.
+    void connectTimelineDock();
+    // One more change of the document since the last restore point; from the third on no timeline
+    // entry shows as the current state.
+    void countChange();
 
     // History store, remembered folders and file dialogs, weight painting, geometry commands.
 public:

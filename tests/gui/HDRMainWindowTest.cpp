@@ -57,11 +57,11 @@
 #include "COptions.h"
 #include "CRadarMagnifierPanel.h"
 #include "COptionsStore.h"
-#include "CPlaceholderDock.h"
 #include "CWindowRegistry.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
+#include "HDRTimelineDockWidget.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
@@ -902,7 +902,7 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
                                 Part<QToolBar>(w, "toolBarPaint"),
                                 Part<QToolBar>(w, "toolBar"),
                                 Registered<CCompareDockWidget>(w, CWindowRegistry::eCompareDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::eTimelineDock)};
+                                Registered<HDRTimelineDockWidget>(w, CWindowRegistry::eTimelineDock)};
     std::vector<bool> before;
     for (QWidget* x : watched) before.push_back(x->isVisible());
     Part<HDRImagePreview>(w, "m_pImagePreview")->FitButton()->setChecked(false);
