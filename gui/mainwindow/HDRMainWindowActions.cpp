@@ -301,7 +301,7 @@ void HDRMainWindow::createMenus()
     d->extrasMenu->addSeparator();
     d->extrasMenu->addAction(d->propertiesAct);
     d->extrasMenu->addSeparator();
-    d->extrasMenu->addActions({d->setUndoAct, d->timelineWindowAct});
+    d->extrasMenu->addActions({d->setUndoAct, d->timelineWindowAct, d->sequencePlayerAct});
 
     d->informationMenu = new QMenu(tr("Information"), this);
     // The usage report is reached from here: the counters are kept for the user alone.
