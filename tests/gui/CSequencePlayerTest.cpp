@@ -299,8 +299,17 @@ TEST(CSequencePlayer, HoveredFileNameSwitchesAtHalfBlend)
     // The file name's font: Arial on the system, Liberation Sans (the same metrics) here.
     const char* kFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
     if (!std::filesystem::exists(kFont)) GTEST_SKIP() << "needs fonts-liberation";
-    ASSERT_GE(QFontDatabase::addApplicationFont(kFont), 0);
+    const int font = QFontDatabase::addApplicationFont(kFont);
+    ASSERT_GE(font, 0);
     QFont::insertSubstitution("Arial", "Liberation Sans");
+    struct Restore {
+        int font;
+        ~Restore()
+        {
+            QFont::removeSubstitutions("Arial");
+            QFontDatabase::removeApplicationFont(font);
+        }
+    } restore{font};
     ModelTest::LoadedSession s(5);
     ASSERT_TRUE(s.Loaded());
     Player p(s.Session());
