@@ -4,7 +4,6 @@
 // its rows, progress and flags.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -680,11 +679,4 @@ TEST_F(CPostProcessingPipelineTest, ColourSpaceViewShowsTheLuminanceWeights)
         EXPECT_EQ(out[3 * i + 1], static_cast<unsigned short>(g * 65555.0f));
         EXPECT_EQ(out[3 * i + 2], static_cast<unsigned short>(b * 65555.0f));
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -31,7 +31,6 @@
 #include "CSeriesWindowsLink.h"
 #include "CShortcutHelper.h"
 #include "CSlider.h"
-#include "GuiTestMain.h"
 #include "LoadedSession.h"
 #include "MP_SPEffects.h"
 #include "MP_Settings.h"
@@ -416,5 +415,3 @@ TEST(CSelectivePainter, ItsShareOfAProject)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()
