@@ -35,7 +35,6 @@
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
-#include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
@@ -54,7 +53,7 @@
 #include "TestImages.h"
 #include "_QListWidget.h"
 
-inline void PrintTo(const QVariant& v, std::ostream* os) { *os << v.toString().toStdString(); }
+static void PrintTo(const QVariant& v, std::ostream* os) { *os << v.toString().toStdString(); }
 
 namespace {
 
@@ -525,4 +524,3 @@ TEST_F(Road, AReopenedProjectIsTheProjectThatWasSaved)
         ExpectReopensAsSaved(project, twice);
     }
 }
-BRELVIO_GUI_TEST_MAIN()
