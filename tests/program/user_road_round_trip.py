@@ -261,13 +261,10 @@ def road(program, make_bracket, source, output):
     work = tempfile.mkdtemp(prefix="brelvio-user-road-")
     try:
         home = os.path.join(work, "home")
-        brackets = os.path.join(work, "bracket")
         projects = os.path.join(work, "projects")
         os.makedirs(home)
         os.makedirs(projects)
-        subprocess.run([sys.executable, make_bracket, source, brackets, str(rt.WIDTH), str(rt.HEIGHT), "-2", "0",
-                        "2", "--jpeg"], check=True, timeout=120, stdout=subprocess.DEVNULL)
-        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
+        pictures = rt.bracket_pictures(make_bracket, source, os.path.join(work, "bracket"))
         first, second = os.path.join(projects, "road.brelvio"), os.path.join(projects, "again.brelvio")
         # English texts: the words looked for are the English ones.
         os.environ["LANG"] = os.environ["LC_ALL"] = "en_GB.UTF-8"
