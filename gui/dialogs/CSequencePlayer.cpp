@@ -58,12 +58,8 @@ CSequencePlayer::CSequencePlayer(CDocumentSession& session, IPrompt&, QWidget* p
     upper->addWidget(m_pImageBlendButton, 0, Qt::AlignHCenter);
     connect(m_pImageBlendButton, &QPushButton::toggled, this, &CSequencePlayer::OnEnableImageBlend);
     upper->addSpacing(GUI::AdjustWidth(kButton));
-    m_pWeightBlendSlider = new HDRSlider(this, tr("Gewichtung"), tr("-"), tr("+"), QString(), 0, 100, 5, 1, true,
-                                         QString::fromLatin1(kSliderGroove), false);
-    m_pWeightBlendSlider->setFixedWidth(136);
-    m_pWeightBlendSlider->SetValueVisible(false);
+    m_pWeightBlendSlider = playerSlider(tr("Gewichtung"), tr("tooltip Sequence Player Window Weight Blend"));
     m_pWeightBlendSlider->SetCenterValueFloat(SPlayParam::fDEFAULT_WEIGHT_BLEND_REL);
-    m_pWeightBlendSlider->setToolTip(GUI::ToolTipHeading(tr("tooltip Sequence Player Window Weight Blend")));
     upper->addWidget(m_pWeightBlendSlider, 0, Qt::AlignHCenter);
     connect(m_pWeightBlendSlider, &HDRSlider::valueUpdated, this, &CSequencePlayer::OnWeightBlendUpdated);
     upper->addItem(expandingSpacer());
@@ -96,11 +92,7 @@ CSequencePlayer::CSequencePlayer(CDocumentSession& session, IPrompt&, QWidget* p
     play->addWidget(m_pPlayButton, 0, Qt::AlignHCenter);
     connect(m_pPlayButton, &QPushButton::clicked, this, &CSequencePlayer::OnPlay);
     play->addSpacing(GUI::AdjustWidth(kButton));
-    m_pSpeedSlider = new HDRSlider(this, tr("Geschwindigkeit"), tr("-"), tr("+"), QString(), 0, 100, 5, 1, true,
-                                   QString::fromLatin1(kSliderGroove), false);
-    m_pSpeedSlider->setFixedWidth(136);
-    m_pSpeedSlider->SetValueVisible(false);
-    m_pSpeedSlider->setToolTip(GUI::ToolTipHeading(tr("tooltip Sequence Player Window Speed")));
+    m_pSpeedSlider = playerSlider(tr("Geschwindigkeit"), tr("tooltip Sequence Player Window Speed"));
     play->addWidget(m_pSpeedSlider, 0, Qt::AlignHCenter);
     connect(m_pSpeedSlider, &HDRSlider::valueUpdated, this, &CSequencePlayer::OnSpeedUpdated);
     play->addItem(expandingSpacer());
@@ -146,6 +138,17 @@ QPushButton* CSequencePlayer::squareButton(const char* icon, const char* toolTip
     b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     b->setToolTip(GUI::ToolTipHeading(tr(toolTip)));
     return b;
+}
+
+HDRSlider* CSequencePlayer::playerSlider(const QString& name, const QString& toolTip)
+{
+    // 0..100, reporting while dragged, the value box hidden.
+    auto* s = new HDRSlider(this, name, tr("-"), tr("+"), QString(), 0, 100, 5, 1, true,
+                            QString::fromLatin1(kSliderGroove), false);
+    s->setFixedWidth(136);
+    s->SetValueVisible(false);
+    s->setToolTip(GUI::ToolTipHeading(toolTip));
+    return s;
 }
 
 void CSequencePlayer::SetClock(Clock clock) { m_Clock = clock ? std::move(clock) : Clock(&CEngineLink::ActualTime); }

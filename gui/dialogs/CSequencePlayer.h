@@ -88,6 +88,7 @@ protected:
 
 private:
     QPushButton* squareButton(const char* icon, const char* toolTip);
+    HDRSlider* playerSlider(const QString& name, const QString& toolTip);
 
     CDocumentSession& m_session;
     int m_iWidth = 0;
