@@ -228,6 +228,8 @@ def check_unwritable(program, work, output):
         rt.xdotool("windowactivate", "--sync", warning, check_result=False)
         rt.xdotool("key", "--window", warning, "Return", check_result=False)
         window = rt.main_window()
+        time.sleep(2)
+        subprocess.run(["import", "-window", "root", os.path.join(output, "unwritable-main-window.png")], timeout=60)
         others = [w for w in rt.visible_windows(WARNING_TITLE) if w not in before]
         rt.check(not others, "a second warning appeared")
         rt.quit_program(run, window, output)
@@ -281,15 +283,15 @@ def check_xdg_open(program, work, project, output):
             time.sleep(3)
             subprocess.run(["import", "-window", "root", os.path.join(output, "xdg-open.png")], timeout=60)
             title = " ".join(rt.xdotool("getwindowname", window, check_result=False))
+            rt.check(title.endswith(" - " + saved), "the window title %r does not name the project" % title)
             print("xdg-open started the program, which opened the project: %r" % title)
-            rt.xdotool("windowactivate", "--sync", window, check_result=False)
-            rt.xdotool("key", "--clearmodifiers", "ctrl+q")
+            # The opened project may ask to be saved on quitting: the program started by xdg-open is ended.
+            pid = rt.xdotool("getwindowpid", window, check_result=False)
+            rt.check(pid and pid[0].isdigit(), "the main window names no process")
+            os.kill(int(pid[0]), 9)
             opener.wait(rt.STEP_TIMEOUT)
         finally:
             if opener.poll() is None:
-                pid = rt.xdotool("getwindowpid", window, check_result=False) if "window" in locals() else []
-                if pid and pid[0].isdigit():
-                    os.kill(int(pid[0]), 9)
                 opener.kill()
                 opener.wait(10)
 
