@@ -64,8 +64,7 @@ CDesktopRegistration::CDesktopRegistration(SFolders folders, QString programPath
       m_programPath(std::move(programPath)),
       m_iconFolder(std::move(iconFolder)),
       m_warn(std::move(warn))
-{
-}
+{}
 
 QString CDesktopRegistration::MimeIconName(const QString& type)
 {
@@ -73,20 +72,19 @@ QString CDesktopRegistration::MimeIconName(const QString& type)
     return name.replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
-QByteArray CDesktopRegistration::MimePackage(const QString& type, const QString& description,
-                                             const QString& extension)
+QByteArray CDesktopRegistration::MimePackage(const QString& type, const QString& description, const QString& extension)
 {
-    const QString text =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                       "  <mime-type type=\"%1\">\n"
-                       "    <comment>%2</comment>\n"
-                       "    <icon name=\"%3\"/>\n"
-                       "    <glob pattern=\"*%4\"/>\n"
-                       "  </mime-type>\n"
-                       "</mime-info>\n")
-            .arg(type.toHtmlEscaped(), description.toHtmlEscaped(), MimeIconName(type).toHtmlEscaped(),
-                 extension.toHtmlEscaped());
+    const QString text = QStringLiteral(
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                             "  <mime-type type=\"%1\">\n"
+                             "    <comment>%2</comment>\n"
+                             "    <icon name=\"%3\"/>\n"
+                             "    <glob pattern=\"*%4\"/>\n"
+                             "  </mime-type>\n"
+                             "</mime-info>\n")
+                             .arg(type.toHtmlEscaped(), description.toHtmlEscaped(), MimeIconName(type).toHtmlEscaped(),
+                                  extension.toHtmlEscaped());
     return text.toUtf8();
 }
 
@@ -108,31 +106,37 @@ QString CDesktopRegistration::ExecArgument(const QString& programPath)
     // 3. The string-value escapes, which readers undo before they split the line.
     QString value;
     for (QChar c : argument) {
-        if (c == QLatin1Char('\\')) value += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n')) value += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t')) value += QStringLiteral("\\t");
-        else if (c == QLatin1Char('\r')) value += QStringLiteral("\\r");
-        else value += c;
+        if (c == QLatin1Char('\\'))
+            value += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            value += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            value += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            value += QStringLiteral("\\r");
+        else
+            value += c;
     }
     return value;
 }
 
 QByteArray CDesktopRegistration::DesktopEntry(const QString& type, const QString& programPath, const QString& icon)
 {
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=%1\n"
-                                        "Icon=%2\n"
-                                        "Exec=%3 %f\n"
-                                        "MimeType=%4;\n"
-                                        "Categories=Graphics;Photography;\n"
-                                        "Terminal=false\n")
+    const QString text = QStringLiteral(
+                             "[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=%1\n"
+                             "Icon=%2\n"
+                             "Exec=%3 %f\n"
+                             "MimeType=%4;\n"
+                             "Categories=Graphics;Photography;\n"
+                             "Terminal=false\n")
                              .arg(QString::fromLatin1(kApplicationName), icon, ExecArgument(programPath), type);
     return text.toUtf8();
 }
 
-std::optional<QByteArray> CDesktopRegistration::WithDefaultApplication(const QByteArray& mimeapps,
-                                                                       const QString& type, const QString& desktopId)
+std::optional<QByteArray> CDesktopRegistration::WithDefaultApplication(const QByteArray& mimeapps, const QString& type,
+                                                                       const QString& desktopId)
 {
     const QByteArray key = type.toUtf8();
     const QByteArray id = desktopId.toUtf8();
@@ -205,8 +209,8 @@ void CDesktopRegistration::runTool(const QString& tool, const QStringList& argum
     }
 }
 
-bool CDesktopRegistration::RegisterFileType(const QString& type, const QString& description,
-                                            const QString& extension, const QString& icon)
+bool CDesktopRegistration::RegisterFileType(const QString& type, const QString& description, const QString& extension,
+                                            const QString& icon)
 {
     const QString data = m_folders.dataHome;
     // The package is named after the type without its "x-": application/x-brelvio-project -> brelvio-project.

@@ -26,7 +26,7 @@ QStringList splitExec(const QString& value)
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
             const QChar n = value[++i];
-            unescaped += n == QLatin1Char('n') ? QChar('\n')
+            unescaped += n == QLatin1Char('n')   ? QChar('\n')
                          : n == QLatin1Char('t') ? QChar('\t')
                          : n == QLatin1Char('r') ? QChar('\r')
                          : n == QLatin1Char('s') ? QChar(' ')
@@ -46,9 +46,12 @@ QStringList splitExec(const QString& value)
             current += code == QLatin1Char('%') ? QStringLiteral("%") : QStringLiteral("%") + code;
             started = true;
         } else if (quoted) {
-            if (c == QLatin1Char('\\') && i + 1 < unescaped.size()) current += unescaped[++i];
-            else if (c == QLatin1Char('"')) quoted = false;
-            else current += c;
+            if (c == QLatin1Char('\\') && i + 1 < unescaped.size())
+                current += unescaped[++i];
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                current += c;
         } else if (c == QLatin1Char('"')) {
             quoted = started = true;
         } else if (c == QLatin1Char(' ')) {
@@ -105,8 +108,10 @@ public:
 private:
     static void restore(const char* name, const QByteArray& value)
     {
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
     QByteArray m_oldData;
     QByteArray m_oldConfig;
@@ -127,20 +132,22 @@ struct SRegistrationScene {
 
     bool Register(const QString& program)
     {
-        CDesktopRegistration registration({data, config}, program, icons,
-                                          [this](const QString& t, const QString& x) { warnings.push_back({t, x}); });
+        CDesktopRegistration registration({data, config}, program, icons, [this](const QString& t, const QString& x) {
+            warnings.push_back({t, x});
+        });
         return registration.RegisterFileType(kType, QStringLiteral("Brelvio Projektdatei"), QStringLiteral(".brelvio"),
                                              QStringLiteral("brelvio"));
     }
     QStringList Written() const
     {
         QStringList files;
-        for (const QString& name : {QStringLiteral("/mime/packages/brelvio-project.xml"),
-                                    QStringLiteral("/icons/hicolor/48x48/apps/brelvio.png"),
-                                    QStringLiteral("/icons/hicolor/256x256/apps/brelvio.png"),
-                                    QStringLiteral("/icons/hicolor/48x48/mimetypes/application-x-brelvio-project.png"),
-                                    QStringLiteral("/icons/hicolor/256x256/mimetypes/application-x-brelvio-project.png"),
-                                    QStringLiteral("/applications/brelvio.desktop")})
+        for (const QString& name :
+             {QStringLiteral("/mime/packages/brelvio-project.xml"),
+              QStringLiteral("/icons/hicolor/48x48/apps/brelvio.png"),
+              QStringLiteral("/icons/hicolor/256x256/apps/brelvio.png"),
+              QStringLiteral("/icons/hicolor/48x48/mimetypes/application-x-brelvio-project.png"),
+              QStringLiteral("/icons/hicolor/256x256/mimetypes/application-x-brelvio-project.png"),
+              QStringLiteral("/applications/brelvio.desktop")})
             files << data + name;
         return files << config + QStringLiteral("/mimeapps.list");
     }
@@ -232,8 +239,9 @@ TEST(CDesktopRegistration, StartsWriteEveryFileAgainAndFollowTheProgram)
 TEST(CDesktopRegistration, AnotherDefaultApplicationAndTheRestOfTheListStay)
 {
     SRegistrationScene scene;
-    const QByteArray list = "[Added Associations]\nimage/png=viewer.desktop;\n\n[Default Applications]\n"
-                            "application/x-brelvio-project=other.desktop\ntext/plain=edit.desktop\n";
+    const QByteArray list =
+        "[Added Associations]\nimage/png=viewer.desktop;\n\n[Default Applications]\n"
+        "application/x-brelvio-project=other.desktop\ntext/plain=edit.desktop\n";
     writeFile(scene.config + QStringLiteral("/mimeapps.list"), list);
     ASSERT_TRUE(scene.Register(QStringLiteral("/opt/one/brelvio")));
     EXPECT_EQ(readAll(scene.config + QStringLiteral("/mimeapps.list")), list);
@@ -262,7 +270,8 @@ TEST(CDesktopRegistration, FirstFailureShowsOneWarningAndEndsTheSequence)
         EXPECT_FALSE(scene.Register(QStringLiteral("/opt/one/brelvio")));
         ASSERT_EQ(scene.warnings.size(), 1u);
         EXPECT_EQ(scene.warnings[0].title, title);
-        EXPECT_EQ(scene.warnings[0].text, QString::fromStdString(std::make_error_code(std::errc::not_a_directory).message()));
+        EXPECT_EQ(scene.warnings[0].text,
+                  QString::fromStdString(std::make_error_code(std::errc::not_a_directory).message()));
         EXPECT_TRUE(QFile::exists(scene.Written()[4]));
         EXPECT_FALSE(QFile::exists(scene.config + QStringLiteral("/mimeapps.list")));
     }
@@ -283,7 +292,8 @@ TEST(CDesktopRegistration, StartUpStepNamesTheTypeInTheProgramsLanguageAndWarnsT
     EXPECT_TRUE(prompt.asked.empty());
     // A data folder the program cannot use: one warning with an Ok button.
     folders.Point(root.path() + QStringLiteral("/config/mimeapps.list"));
-    EXPECT_FALSE(RegisterProjectExtension(prompt, QStringLiteral("/opt/one/brelvio"), QStringLiteral(BRELVIO_DATA_DIR)));
+    EXPECT_FALSE(
+        RegisterProjectExtension(prompt, QStringLiteral("/opt/one/brelvio"), QStringLiteral(BRELVIO_DATA_DIR)));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].icon, IPrompt::EIcon::eWarning);
     EXPECT_EQ(prompt.asked[0].buttons, QStringList{QStringLiteral("Ok")});
