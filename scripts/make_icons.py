@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws the program's 16 x 16 icon theme "silk" into resources/embedded/icons/silk/16x16 (and the
-playback film strip tile into resources/embedded/images).
+playback film strip tile into resources/embedded/images), and the program's and its project files'
+desktop icons at 48 and 256 pixels into resources/data/icons/hicolor.
 
 Every icon is drawn at 4x on a transparent canvas with the same outline width and palette, then
 reduced to 16 x 16, so that the set looks alike. Run it after adding a key; the PNGs are committed.
@@ -1477,7 +1478,45 @@ def draw_film_strip():
     return big.resize((w, h), Image.LANCZOS)
 
 
+DESKTOP_ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "data", "icons", "hicolor")
+DESKTOP_SIZES = (48, 256)
+
+
+def draw_program_icon(n):
+    """The program's icon: three stacked exposures, dark to bright, under a sun, on a rounded tile."""
+    k = 1024
+    big = Image.new("RGBA", (k, k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rounded_rectangle([32, 32, k - 33, k - 33], radius=180, fill=(38, 44, 58, 255), outline=INK, width=24)
+    for i, shade in enumerate(((70, 86, 120), (150, 120, 90), (240, 196, 110))):
+        x0, y0 = 170 + i * 90, 470 - i * 90
+        d.rounded_rectangle([x0, y0, x0 + 520, y0 + 390], radius=40, fill=shade + (255,), outline=INK, width=20)
+    d.ellipse([560, 150, 820, 410], fill=(255, 232, 150, 255), outline=INK, width=20)
+    return big.resize((n, n), Image.LANCZOS)
+
+
+def draw_project_icon(n):
+    """The project file's icon: a page with a folded corner that carries the program's icon."""
+    k = 1024
+    big = Image.new("RGBA", (k, k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.polygon([(150, 40), (700, 40), (880, 220), (880, 984), (150, 984)], fill=PAPER, outline=INK, width=24)
+    d.line([(700, 40), (700, 220), (880, 220)], fill=INK, width=24)
+    big.alpha_composite(draw_program_icon(560), (235, 330))
+    return big.resize((n, n), Image.LANCZOS)
+
+
+def draw_desktop_icons():
+    for n in DESKTOP_SIZES:
+        for kind, name, draw in (("apps", "brelvio", draw_program_icon),
+                                 ("mimetypes", "application-x-brelvio-project", draw_project_icon)):
+            folder = os.path.join(DESKTOP_ICONS, "%dx%d" % (n, n), kind)
+            os.makedirs(folder, exist_ok=True)
+            draw(n).save(os.path.join(folder, name + ".png"), optimize=True)
+
+
 def main():
+    draw_desktop_icons()
     images = os.path.join(OUT, "..", "..", "images")
     os.makedirs(images, exist_ok=True)
     draw_film_strip().save(os.path.join(images, "Filmstreifen.png"), optimize=True)
