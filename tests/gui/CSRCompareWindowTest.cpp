@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -149,6 +150,15 @@ TEST(CSRCompareWindow, DisplayModesSendTheirFlagsCaptionsAndRadarSide)
                           {2, 9, "Gezoomtes Bild", false}, {3, 8, "Originales Bild", true},
                           {3, 8, "Originales Bild", true}, {0, 9, "Gezoomtes Bild", false}};
     f.run(pair.record(), [&] {
+        // The captions' "Arial" at 20 points resolves to its metric-compatible face (fonts-liberation),
+        // so that their widths are the same on every machine.
+        for (const char* name : {"left_caption", "right_caption"}) {
+            const QLabel* caption = f.window.findChild<QLabel*>(name);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->font().pointSize(), 20);
+            const QString family = QFontInfo(caption->font()).family();
+            EXPECT_TRUE(family == "Arial" || family == "Liberation Sans") << family.toStdString();
+        }
         QSignalSpy updates(f.window.TopControls(), &CSuRe_TopControls::SigUpdate);
         for (const Step& s : steps) {
             SCOPED_TRACE(testing::Message() << "mode " << s.mode);
