@@ -18,18 +18,11 @@ import sys
 import threading
 import time
 
+from project_round_trip import Failure, check
+
 UNDER_X = "BRELVIO_SR_COMPARE_UNDER_X"
 TIMEOUT = 30
 RADAR_MARGIN = 42
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def xdotool(*arguments):
