@@ -240,6 +240,32 @@ def g_display_quality(d):
     line(d, [(2, 13), (14, 9)], BLUE, W + 2)
 
 
+def g_sr_compare(d, mode):
+    """The super-resolution compare modes: split (0, 1) or side by side (2, 3); the zoomed picture is
+    the blue one with a magnifier plus, the original the light one."""
+    zoomed_left = mode in (0, 2)
+    if mode < 2:
+        left, right = ((BLUE, PAPER) if zoomed_left else (PAPER, BLUE))
+        box(d, 1, 2, 15, 14, left, 1)
+        poly(d, [(8, 2), (15, 2), (15, 14), (8, 14)], right)
+        line(d, [(8, 1), (8, 15)], ORANGE, W + 1)
+        cx = 4.5 if zoomed_left else 11.5
+    else:
+        left, right = ((BLUE, PAPER) if zoomed_left else (PAPER, BLUE))
+        box(d, 0.5, 4, 7.5, 12, left, 1)
+        box(d, 8.5, 4, 15.5, 12, right, 1)
+        cx = 4 if zoomed_left else 12
+    line(d, [(cx - 2, 8), (cx + 2, 8)], (255, 255, 255, 255), W)
+    line(d, [(cx, 6), (cx, 10)], (255, 255, 255, 255), W)
+
+
+def g_sr_radar(d):
+    """The overview: a small picture with the box of the visible part."""
+    box(d, 1, 2, 15, 14, PAPER, 1)
+    poly(d, [(2, 13), (6, 7), (9, 10), (14, 13)], GREEN)
+    d.rectangle([7 * S, 4 * S, 12 * S - 1, 8 * S - 1], outline=RED, width=W)
+
+
 def g_sign(d, c, sign):
     circle(d, 8, 8, 6.5, c)
     line(d, [(4.5, 8), (11.5, 8)], (255, 255, 255, 255), W + 2)
@@ -973,6 +999,12 @@ ICONS = {
     "RAWPreviewMode": lambda d: g_preview_mode(d, True),
     "RAWPreviewMode_off": lambda d: g_preview_mode(d, False),
     "RAWDisplayQuality": lambda d: g_display_quality(d),
+    "SRCompare_DisplayType_0": lambda d: g_sr_compare(d, 0),
+    "SRCompare_DisplayType_1": lambda d: g_sr_compare(d, 1),
+    "SRCompare_DisplayType_2": lambda d: g_sr_compare(d, 2),
+    "SRCompare_DisplayType_3": lambda d: g_sr_compare(d, 3),
+    "SRCompare_DisplayQuality": lambda d: g_display_quality(d),
+    "SRCompare_Radar": g_sr_radar,
     "editExposureLatitude": lambda d: g_stack(d, ORANGE),
     "editWeightMaps": lambda d: g_brush(d, ORANGE),
     "postProcessing": lambda d: g_tone(d, BLUE),
