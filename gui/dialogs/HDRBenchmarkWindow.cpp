@@ -1,5 +1,7 @@
 #include "HDRBenchmarkWindow.h"
 
+#include <iostream>
+
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -52,6 +54,7 @@ void HDRBenchmarkWindow::showEvent(QShowEvent* event)
                         static_cast<int>(m_SourceImage.bytesPerLine()));
     }
     m_Run.Start();
+    m_bScoreLogged = false;
     calcView();
     SetText();
     delete m_pTimer;
@@ -95,6 +98,12 @@ void HDRBenchmarkWindow::calcView()
     }
     SetText();
     if (tick.bMeasured) m_pViewLabel->m_fFrameTime = tick.fFrameTime;
+    if (!m_bScoreLogged && m_Run.Elapsed() > CBenchmarkScore::kRunLength) {
+        m_bScoreLogged = true;
+        const float score = CBenchmarkScore::Score(m_Run.Stats());
+        std::cout << "HDRBenchmarkWindow -> score: " << QString::asprintf("%.0f", static_cast<double>(score)).toStdString()
+                  << CBenchmarkScore::Rating(score).text.toStdString() << std::endl;
+    }
     m_pViewLabel->update();
 }
 

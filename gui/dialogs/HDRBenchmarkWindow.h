@@ -1,7 +1,8 @@
 #pragma once
 // HDRBenchmarkWindow: the modal benchmark. A 1 ms timer runs the measuring run's ticks (five timed
 // phases of 7.5 s over a built-in picture, then an animation without measuring); the view shows the
-// picture with the speedometer, the browser the score page, rebuilt after every tick.
+// picture with the speedometer, the browser the score page, rebuilt after every tick. When a run ends
+// its score goes to standard output once ("HDRBenchmarkWindow -> score: 1234 (1.25/5)").
 #include <QImage>
 
 #include "CBenchmarkRun.h"
@@ -53,5 +54,6 @@ private:
     float m_fTimerInterval = 1.0f;  // ms
     QImage m_SourceImage;           // ":/images/Benchmark1.png" as 8-bit RGB, loaded at the first show
     QString m_sResultHtml;
+    bool m_bScoreLogged = false;  // the run's score went to standard output
     CBenchmarkRun m_Run;
 };
