@@ -1,5 +1,6 @@
 #include "CBenchmarkRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -37,8 +38,10 @@ CEngineClock g_engineClock;
 class CTickSettings {
 public:
     CTickSettings()
-        : m_quality(MP_UI_GetCalculationQuality()), m_sampleRate(MP_UI_GetKernelSampleRate()),
-          m_exponent(MP_UI_GetKernelExponent()), m_adaptiveLum(MP_UI_GetAdaptiveLumPerPixelMode()),
+        : m_quality(MP_UI_GetCalculationQuality()),
+          m_sampleRate(MP_UI_GetKernelSampleRate()),
+          m_exponent(MP_UI_GetKernelExponent()),
+          m_adaptiveLum(MP_UI_GetAdaptiveLumPerPixelMode()),
           m_logging(MP_UI_GetShowExecuteKernelOutput())
     {
         MP_UI_SetCalculationQuality(0.25f);
@@ -74,15 +77,24 @@ void flatMask(float* row)
     }
 }
 
-// The layer-effect row: normal blending at full opacity.
-void layer(float* row)
+// Every operator's last two rows: the layer effect (normal blending at full opacity) in row, then a
+// geometry row without any set, so that the kernel acts on the whole picture.
+void layerAndNoGeometry(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS], int row)
 {
-    row[0] = 0.0f;
-    row[1] = 100.0f;
+    p[row][0] = 0.0f;
+    p[row][1] = 100.0f;
+    std::memset(p[row + 1], 0, sizeof(float) * MP_MAX_PARAMETERSETS);
 }
 
-// No geometry set: the kernel acts on the whole picture.
-void noGeometry(float* row) { std::memset(row, 0, sizeof(float) * MP_MAX_PARAMETERSETS); }
+// The rotation's rows before its tail: angle, twist, zoom and the centre in the middle.
+void rotation(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS], float angle, float twist, float zoom)
+{
+    p[0][0] = angle;
+    p[1][0] = twist;
+    p[2][0] = zoom;
+    p[3][0] = p[3][1] = 0.5f;
+    layerAndNoGeometry(p, 4);
+}
 
 }  // namespace
 
@@ -135,7 +147,8 @@ void CBenchmarkRun::copyView()
     for (int y = 0; y < kSide; ++y) {
         unsigned short* out = m_pusWorkBuffer + static_cast<std::size_t>(y) * kSide * 3;
         // Rows and columns beyond a smaller source repeat its last ones.
-        const unsigned char* row = m_pSource + static_cast<std::size_t>(std::min(y, m_iSourceHeight - 1)) * m_iSourceStride;
+        const unsigned char* row =
+            m_pSource + static_cast<std::size_t>(std::min(y, m_iSourceHeight - 1)) * m_iSourceStride;
         for (int x = 0; x < kSide; ++x) {
             const int column = std::clamp(first + x, 0, m_iSourceWidth - 1);
             const unsigned char* p = row + static_cast<std::size_t>(column) * 3;
@@ -159,38 +172,29 @@ bool CBenchmarkRun::runKernels(int phase, float t, MP_Params& prm)
         p[3][0] = wave(0.5f, 0.5f, 0.0031f, t);
         p[4][0] = 0.0f;
         flatMask(p[5]);
-        layer(p[6]);
-        noGeometry(p[7]);
+        layerAndNoGeometry(p, 6);
         ok = run("MP_calcPixelTMmeanlog", true, false);
         p[1][0] = wave(0.5f, 0.25f, 0.0013f, t);
         p[2][0] = 0.25f;
         p[3][0] = 0.0f;
         flatMask(p[5]);
-        layer(p[6]);
-        noGeometry(p[7]);
+        layerAndNoGeometry(p, 6);
         ok = run("MP_calcPixelTMmeanlog", false, true) && ok;
         break;
     case 2:
-        p[0][0] = wave(0.5f, 0.05f, 0.0017f, t);
-        p[1][0] = wave(0.5f, 0.15f, 0.0025f, t);
-        p[2][0] = wave(0.2f, 0.1f, 0.0011f, t);
-        p[3][0] = p[3][1] = 0.5f;
-        layer(p[4]);
-        noGeometry(p[5]);
+        rotation(p, wave(0.5f, 0.05f, 0.0017f, t), wave(0.5f, 0.15f, 0.0025f, t), wave(0.2f, 0.1f, 0.0011f, t));
         ok = run("MP_calcPixelRotate", true, true);
         break;
     case 3:
         p[0][0] = 0.1f;
         p[1][0] = wave(0.63f, 0.37f, 0.0037f, t);
         flatMask(p[2]);
-        layer(p[3]);
-        noGeometry(p[4]);
+        layerAndNoGeometry(p, 3);
         ok = run("MP_calcPixelLocalContrast", true, true);
         break;
     case 4:
         for (int r = 0; r < 6; ++r) p[r][0] = wave(0.5f, 0.35f, 0.0011f + 0.0001f * static_cast<float>(r), t);
-        layer(p[6]);
-        noGeometry(p[7]);
+        layerAndNoGeometry(p, 6);
         ok = run("MP_calcPixelHueShift", true, true);
         break;
     case 5:
@@ -200,29 +204,21 @@ bool CBenchmarkRun::runKernels(int phase, float t, MP_Params& prm)
             p[2][2 * i] = 0.2f * static_cast<float>(i);
             p[2][2 * i + 1] = wave(0.5f, 0.5f, 0.0011f + 0.0002f * static_cast<float>(i), t);
         }
-        layer(p[3]);
-        noGeometry(p[4]);
+        layerAndNoGeometry(p, 3);
         ok = run("MP_calcPixelPencilPaint", true, true);
         break;
     case 6:
-        p[0][0] = 0.5f;
-        p[1][0] = wave(0.5f, 0.05f, 0.00031f, t);
-        p[2][0] = wave(0.3f, 0.1f, 0.00043f, t);
-        p[3][0] = p[3][1] = 0.5f;
-        layer(p[4]);
-        noGeometry(p[5]);
+        rotation(p, 0.5f, wave(0.5f, 0.05f, 0.00031f, t), wave(0.3f, 0.1f, 0.00043f, t));
         ok = run("MP_calcPixelRotate", true, true);
         p[0][0] = 0.4f;
         p[1][0] = 0.9f;
         p[2][0] = wave(0.5f, 0.35f, 0.00051f, t);
         p[2][1] = 0.5f + 0.35f * std::cos(0.00063f * t);
         flatMask(p[3]);
-        layer(p[4]);
-        noGeometry(p[5]);
+        layerAndNoGeometry(p, 4);
         ok = run("MP_calcPixelWarp", true, true) && ok;
         break;
-    default:
-        break;  // no kernel on a phase boundary
+    default: break;  // no kernel on a phase boundary
     }
     return ok;
 }
@@ -239,8 +235,10 @@ CBenchmarkRun::STick CBenchmarkRun::Tick()
     if (!pictures) return tick;  // nothing to run on: no frame time, no frame
 
     const double frameStart = m_pClock->Now();
-    if (tick.iPhase == 6) m_fOffsetX = m_fTargetOffsetX = CBenchmarkScore::FinalColumn(t);
-    else if (tick.iPhase >= 1) m_fTargetOffsetX = CBenchmarkScore::TargetColumn(tick.iPhase);
+    if (tick.iPhase == 6)
+        m_fOffsetX = m_fTargetOffsetX = CBenchmarkScore::FinalColumn(t);
+    else if (tick.iPhase >= 1)
+        m_fTargetOffsetX = CBenchmarkScore::TargetColumn(tick.iPhase);
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
     params.loopstep = MP_UI_GetLoopstep();

@@ -11,12 +11,12 @@
 namespace {
 
 const char* const kLabels[CBenchmarkScore::kPhases] = {
-    QT_TRANSLATE_NOOP("Benchmark", "Tonemapping"),         QT_TRANSLATE_NOOP("Benchmark", "Geometrie"),
+    QT_TRANSLATE_NOOP("Benchmark", "Tonemapping"), QT_TRANSLATE_NOOP("Benchmark", "Geometrie"),
     QT_TRANSLATE_NOOP("Benchmark", "Details extrahieren"), QT_TRANSLATE_NOOP("Benchmark", "Farbtöne"),
     QT_TRANSLATE_NOOP("Benchmark", "Skizze")};
 
 // Lower bounds of the rating bands 1.25, 1.5, .. 5 (a score below the first is rated 1).
-const float kBands[] = {1000, 1300, 1700, 2200, 2800, 3500, 4300, 5200,
+const float kBands[] = {1000, 1300, 1700, 2200, 2800,  3500,  4300,  5200,
                         6200, 7300, 8500, 9800, 11200, 12700, 14300, 16000};
 
 QString tr(const char* context, const char* key) { return QCoreApplication::translate(context, key); }
@@ -81,17 +81,14 @@ unsigned CBenchmarkScore::NeedleColour(float angle)
     const float f = u - static_cast<float>(i);
     unsigned rgb = 0;
     for (int c = 0; c < 3; ++c) {
-        const int v = static_cast<int>(static_cast<float>(stops[i][c]) * (1.0f - f) +
-                                       static_cast<float>(stops[i + 1][c]) * f);
+        const int v =
+            static_cast<int>(static_cast<float>(stops[i][c]) * (1.0f - f) + static_cast<float>(stops[i + 1][c]) * f);
         rgb = (rgb << 8) | static_cast<unsigned>(v);
     }
     return rgb;
 }
 
-float CBenchmarkScore::Megapixels(const SBenchmarkPhaseStat& stat)
-{
-    return ScoreUnits(stat) / 2.56f;
-}
+float CBenchmarkScore::Megapixels(const SBenchmarkPhaseStat& stat) { return ScoreUnits(stat) / 2.56f; }
 
 float CBenchmarkScore::ScoreUnits(const SBenchmarkPhaseStat& stat)
 {
@@ -132,8 +129,8 @@ QString CBenchmarkScore::Page(const SBenchmarkPhaseStat (&stats)[kPhases], doubl
                               const QDateTime& now)
 {
     QString html = "<center><font size=\"4\">";
-    html += "<u>" + tr("Program", "VERSION_NAME") + " " + tr("Program", "VERSION_NORMAL") + " - " + Platform::kVersionText +
-            "</u><br/><br/>";
+    html += "<u>" + tr("Program", "VERSION_NAME") + " " + tr("Program", "VERSION_NORMAL") + " - " +
+            Platform::kVersionText + "</u><br/><br/>";
     html += "</font><font size=\"6\">" + tr("Benchmark", "Benchmark") + "<br/></font>";
     html += "<font size=\"4\">" + machineLine + "<br/>";
     html += QLocale().toString(now.date(), QStringLiteral("dd.MMMM yyyy")) + " - " + now.time().toString(Qt::TextDate) +

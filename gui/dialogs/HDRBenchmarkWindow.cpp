@@ -79,9 +79,9 @@ void HDRBenchmarkWindow::exitClicked()
     close();
 }
 
-void HDRBenchmarkWindow::SetGeometryToParams(MP_Params* params, int row, float direction, float radiusX,
-                                             float radiusY, float softness, float exponent, float opacity,
-                                             float centerX, float centerY)
+void HDRBenchmarkWindow::SetGeometryToParams(MP_Params* params, int row, float direction, float radiusX, float radiusY,
+                                             float softness, float exponent, float opacity, float centerX,
+                                             float centerY)
 {
     OpenCLManager::SetGeometryToParams(params, row, 0, direction, radiusX, radiusY, softness, exponent, opacity,
                                        centerX, centerY);
@@ -101,7 +101,8 @@ void HDRBenchmarkWindow::calcView()
     if (!m_bScoreLogged && m_Run.Elapsed() > CBenchmarkScore::kRunLength) {
         m_bScoreLogged = true;
         const float score = CBenchmarkScore::Score(m_Run.Stats());
-        std::cout << "HDRBenchmarkWindow -> score: " << QString::asprintf("%.0f", static_cast<double>(score)).toStdString()
+        std::cout << "HDRBenchmarkWindow -> score: "
+                  << QString::asprintf("%.0f", static_cast<double>(score)).toStdString()
                   << CBenchmarkScore::Rating(score).text.toStdString() << std::endl;
     }
     m_pViewLabel->update();

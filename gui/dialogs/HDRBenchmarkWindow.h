@@ -39,8 +39,8 @@ public slots:
     void exitClicked();
     void done(int r) override;
     // Writes the eight floats into entries 0..7 (the first geometry set) of row of params.
-    void SetGeometryToParams(MP_Params* params, int row, float direction, float radiusX, float radiusY,
-                             float softness, float exponent, float opacity, float centerX, float centerY);
+    void SetGeometryToParams(MP_Params* params, int row, float direction, float radiusX, float radiusY, float softness,
+                             float exponent, float opacity, float centerX, float centerY);
     void calcView();
 
 protected:

@@ -9,8 +9,8 @@ class benchmarkQLabel : public QLabel {
 public:
     explicit benchmarkQLabel(QWidget* parent);
 
-    float m_fFrameTime = 1000.0f;    // ms, the last frame time
-    QImage m_TachoImage;             // the dial (":/images/Tacho.png", 63 x 63)
+    float m_fFrameTime = 1000.0f;     // ms, the last frame time
+    QImage m_TachoImage;              // the dial (":/images/Tacho.png", 63 x 63)
     float m_fNeedleTarget = -120.0f;  // degrees, the angle of the last frame time
     float m_fNeedleAngle = -120.0f;   // degrees, the drawn, smoothed angle
 

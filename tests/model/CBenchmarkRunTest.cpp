@@ -29,8 +29,15 @@ public:
     double Now() override { return m_now; }
     int Run(const char* name, unsigned short*, MP_Params* params, bool upload, bool read) override
     {
-        SCall c{name, upload, read, {}, MP_UI_GetCalculationQuality(), MP_UI_GetKernelSampleRate(),
-                MP_UI_GetKernelExponent(), MP_UI_GetAdaptiveLumPerPixelMode(), MP_UI_GetShowExecuteKernelOutput()};
+        SCall c{name,
+                upload,
+                read,
+                {},
+                MP_UI_GetCalculationQuality(),
+                MP_UI_GetKernelSampleRate(),
+                MP_UI_GetKernelExponent(),
+                MP_UI_GetAdaptiveLumPerPixelMode(),
+                MP_UI_GetShowExecuteKernelOutput()};
         for (int r = 0; r < 8; ++r)
             for (int i = 0; i < 12; ++i) c.rows[r][i] = params->p[r][i];
         calls.push_back(c);
@@ -78,18 +85,12 @@ TEST_F(CBenchmarkRunTest, EachPhaseRunsItsKernelsAndBoundariesRunNone)
     };
     const std::string tm = "MP_calcPixelTMmeanlog";
     const Case cases[] = {
-        {0.0, {}, 0},
-        {100.0, {tm + "+up", tm + "+read"}, 1},
-        {7500.0, {}, 0},
-        {8000.0, {"MP_calcPixelRotate+up+read"}, 2},
-        {15000.0, {}, 0},
-        {16000.0, {"MP_calcPixelLocalContrast+up+read"}, 3},
-        {22500.0, {}, 0},
-        {23000.0, {"MP_calcPixelHueShift+up+read"}, 4},
-        {30000.0, {}, 0},
-        {37499.0, {"MP_calcPixelPencilPaint+up+read"}, 5},
-        {37500.0, {}, 0},
-        {40000.0, {"MP_calcPixelRotate+up+read", "MP_calcPixelWarp+up+read"}, 0},
+        {0.0, {}, 0},     {100.0, {tm + "+up", tm + "+read"}, 1},
+        {7500.0, {}, 0},  {8000.0, {"MP_calcPixelRotate+up+read"}, 2},
+        {15000.0, {}, 0}, {16000.0, {"MP_calcPixelLocalContrast+up+read"}, 3},
+        {22500.0, {}, 0}, {23000.0, {"MP_calcPixelHueShift+up+read"}, 4},
+        {30000.0, {}, 0}, {37499.0, {"MP_calcPixelPencilPaint+up+read"}, 5},
+        {37500.0, {}, 0}, {40000.0, {"MP_calcPixelRotate+up+read", "MP_calcPixelWarp+up+read"}, 0},
     };
     CBenchmarkRun run(&m_k, &m_k);
     start(run);

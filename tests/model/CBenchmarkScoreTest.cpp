@@ -32,7 +32,7 @@ TEST(CBenchmarkScoreTest, NeedleColourRunsFromRedOverYellowToGreen)
         float angle;
         unsigned rgb;
     };
-    const Case cases[] = {{-120.0f, 0xFF0000}, {-500.0f, 0xFF0000}, {NAN, 0xFF0000}, {-60.0f, 0xFF7F00},
+    const Case cases[] = {{-120.0f, 0xFF0000}, {-500.0f, 0xFF0000}, {NAN, 0xFF0000},   {-60.0f, 0xFF7F00},
                           {0.0f, 0xFFFF00},    {120.0f, 0x00FF00},  {400.0f, 0x00FF00}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
@@ -86,7 +86,8 @@ TEST(CBenchmarkScoreTest, MachineLineNamesTheGpuOnlyWhileKernelsRunThere)
     EXPECT_EQ(CBenchmarkScore::MachineLine("Linux (x64 Client)", "", 3, 12), "Linux (x64 Client) - 12 logical cores");
     EXPECT_EQ(CBenchmarkScore::MachineLine("Linux (x64 Client)", "OpenCL C 1.2", 1, 4),
               "Linux (x64 Client) - 4 logical cores");
-    EXPECT_EQ(CBenchmarkScore::MachineLine("Linux (x64 Client)", "OpenCL C 1.2", 3, 4), "Linux (x64 Client) - OpenCL C 1.2");
+    EXPECT_EQ(CBenchmarkScore::MachineLine("Linux (x64 Client)", "OpenCL C 1.2", 3, 4),
+              "Linux (x64 Client) - OpenCL C 1.2");
 }
 
 // The program's name and edition as a translation gives them; every other key shows as it is.
@@ -121,9 +122,10 @@ protected:
 
     PinnedTexts m_texts;
     QLocale m_locale;
-    const QString m_head = "<center><font size=\"4\"><u>Brelvio 5 Pro - V5.52.02653</u><br/><br/></font>"
-                           "<font size=\"6\">Benchmark<br/></font><font size=\"4\">Linux (x64 Client) - 8 logical "
-                           "cores<br/>05.March 2026 - 14:07:09<br/><br/></font>";
+    const QString m_head =
+        "<center><font size=\"4\"><u>Brelvio 5 Pro - V5.52.02653</u><br/><br/></font>"
+        "<font size=\"6\">Benchmark<br/></font><font size=\"4\">Linux (x64 Client) - 8 logical "
+        "cores<br/>05.March 2026 - 14:07:09<br/><br/></font>";
     static QString block(const char* label, bool running)
     {
         return QString("<font size=\"4\"><b>") + label + "</b><br/>" + (running ? "<font color=\"#4f0f0f\">" : "") +
@@ -142,8 +144,7 @@ TEST_F(CBenchmarkPageTest, MeasuredPhasesAppearAndTheRunningOneIsDarkRed)
 {
     const SBenchmarkPhaseStat s{2.0f, 7.998f};
     const SBenchmarkPhaseStat two[5] = {s, s, {}, {}, {}};
-    EXPECT_EQ(page(two, 8000.0),
-              m_head + block("Tonemapping", false) + block("Geometrie", true) + "</font></center>");
+    EXPECT_EQ(page(two, 8000.0), m_head + block("Tonemapping", false) + block("Geometrie", true) + "</font></center>");
     // At 15,000 ms the third phase is the running one, but it has no block yet.
     EXPECT_EQ(page(two, 15000.0),
               m_head + block("Tonemapping", false) + block("Geometrie", false) + "</font></center>");
@@ -157,11 +158,11 @@ TEST_F(CBenchmarkPageTest, TheResultFollowsOnlyAfterTheRun)
                            block("Details extrahieren", false) + block("Farbtöne", false) + block("Skizze", false);
     EXPECT_EQ(page(all, 37500.0), m_head + blocks + "</font></center>");
     // 5 x 167.772 x 9.80665 x 1.414 = 11,632: four and a quarter stars.
-    EXPECT_EQ(page(all, 37500.5),
-              m_head + blocks + "<br/><font size=\"5\"><b>Ihr Ergebnis</b><br/> 11632  Brelvio 5-Marks<br/>"
-                                "<img src=\":images/Star100.png\"><img src=\":images/Star100.png\">"
-                                "<img src=\":images/Star100.png\"><img src=\":images/Star100.png\">"
-                                "<img src=\":images/Star025.png\"> (4.25/5)<br/></font></center>");
+    EXPECT_EQ(page(all, 37500.5), m_head + blocks +
+                                      "<br/><font size=\"5\"><b>Ihr Ergebnis</b><br/> 11632  Brelvio 5-Marks<br/>"
+                                      "<img src=\":images/Star100.png\"><img src=\":images/Star100.png\">"
+                                      "<img src=\":images/Star100.png\"><img src=\":images/Star100.png\">"
+                                      "<img src=\":images/Star025.png\"> (4.25/5)<br/></font></center>");
 }
 
 }  // namespace
