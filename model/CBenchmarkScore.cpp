@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "Platform.h"
 
@@ -126,14 +125,14 @@ QString CBenchmarkScore::MachineLine(const QString& operatingSystem, const QStri
 }
 
 QString CBenchmarkScore::Page(const SBenchmarkPhaseStat (&stats)[kPhases], double t, const QString& machineLine,
-                              const QDateTime& now)
+                              const QDateTime& now, const QLocale& locale)
 {
     QString html = "<center><font size=\"4\">";
     html += "<u>" + tr("Program", "VERSION_NAME") + " " + tr("Program", "VERSION_NORMAL") + " - " +
             Platform::kVersionText + "</u><br/><br/>";
     html += "</font><font size=\"6\">" + tr("Benchmark", "Benchmark") + "<br/></font>";
     html += "<font size=\"4\">" + machineLine + "<br/>";
-    html += QLocale().toString(now.date(), QStringLiteral("dd.MMMM yyyy")) + " - " + now.time().toString(Qt::TextDate) +
+    html += locale.toString(now.date(), QStringLiteral("dd.MMMM yyyy")) + " - " + now.time().toString(Qt::TextDate) +
             "<br/><br/></font>";
     const int highlighted = HighlightedPhase(t);
     for (int k = 1; k <= kPhases; ++k) {

@@ -3,6 +3,7 @@
 // the speedometer's needle and colour, the throughput, score and star rating of the five measured
 // phases, and the score page's HTML text.
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -71,7 +72,8 @@ public:
     // kernels run on an OpenCL GPU device (calcMode 3) and that text is not empty, otherwise
     // " - N logical cores".
     static QString MachineLine(const QString& operatingSystem, const QString& deviceText, int calcMode, int threads);
-    // The score page at elapsed time t with the statistics of the five phases.
+    // The score page at elapsed time t with the statistics of the five phases; the date's month is
+    // named in the language of locale.
     static QString Page(const SBenchmarkPhaseStat (&stats)[kPhases], double t, const QString& machineLine,
-                        const QDateTime& now);
+                        const QDateTime& now, const QLocale& locale);
 };

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "COptions.h"
 #include "HDRPixmapCreator.h"
 #include "OpenCLManager.h"
 #include "Platform.h"
@@ -111,6 +112,6 @@ void HDRBenchmarkWindow::calcView()
 void HDRBenchmarkWindow::SetText()
 {
     m_sResultHtml = CBenchmarkScore::Page(m_Run.Stats(), m_Run.Elapsed(), CBenchmarkRun::MachineLine(),
-                                          QDateTime::currentDateTime());
+                                          QDateTime::currentDateTime(), QLocale(COptions::getInstance()->GetLocale()));
     m_pResultBrowser->setHtml(m_sResultHtml);
 }

@@ -104,24 +104,15 @@ public:
 
 class CBenchmarkPageTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale::c());
-        QCoreApplication::installTranslator(&m_texts);
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_texts);
-        QLocale::setDefault(m_locale);
-    }
-    QString page(const SBenchmarkPhaseStat (&stats)[5], double t)
+    void SetUp() override { QCoreApplication::installTranslator(&m_texts); }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_texts); }
+    QString page(const SBenchmarkPhaseStat (&stats)[5], double t, const QLocale& locale = QLocale::c())
     {
         return CBenchmarkScore::Page(stats, t, "Linux (x64 Client) - 8 logical cores",
-                                     QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+                                     QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)), locale);
     }
 
     PinnedTexts m_texts;
-    QLocale m_locale;
     const QString m_head =
         "<center><font size=\"4\"><u>Brelvio 5 Pro - V5.52.02653</u><br/><br/></font>"
         "<font size=\"6\">Benchmark<br/></font><font size=\"4\">Linux (x64 Client) - 8 logical "
@@ -138,6 +129,10 @@ TEST_F(CBenchmarkPageTest, BeforeTheFirstFrameOnlyTheHeading)
     const SBenchmarkPhaseStat none[5] = {};
     EXPECT_EQ(page(none, 0.0), m_head + "</font></center>");
     EXPECT_EQ(page(none, 7500.0), m_head + "</font></center>");
+    // The month in the program's language.
+    QString german = m_head;
+    german.replace("05.March 2026", QString::fromUtf8("05.März 2026"));
+    EXPECT_EQ(page(none, 0.0, QLocale(QStringLiteral("de_DE"))), german + "</font></center>");
 }
 
 TEST_F(CBenchmarkPageTest, MeasuredPhasesAppearAndTheRunningOneIsDarkRed)
