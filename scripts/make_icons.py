@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the program's 16 x 16 icon theme "silk" into resources/embedded/icons/silk/16x16 (and the
 playback film strip tile and the benchmark's picture, dial and rating stars into
-resources/embedded/images).
+resources/embedded/images), and the program's and its project files' desktop icons at 48 and 256
+pixels into resources/data/icons/hicolor.
 
 Every icon is drawn at 4x on a transparent canvas with the same outline width and palette, then
 reduced to 16 x 16, so that the set looks alike. Run it after adding a key; the PNGs are committed.
@@ -238,6 +239,32 @@ def g_display_quality(d):
     for i in range(4):
         d.rectangle([(2 + 3 * i) * S, (8 - 1.5 * i) * S, (5 + 3 * i) * S - 1, 8 * S - 1], fill=GREY)
     line(d, [(2, 13), (14, 9)], BLUE, W + 2)
+
+
+def g_sr_compare(d, mode):
+    """The super-resolution compare modes: split (0, 1) or side by side (2, 3); the zoomed picture is
+    the blue one with a magnifier plus, the original the light one."""
+    zoomed_left = mode in (0, 2)
+    if mode < 2:
+        left, right = ((BLUE, PAPER) if zoomed_left else (PAPER, BLUE))
+        box(d, 1, 2, 15, 14, left, 1)
+        poly(d, [(8, 2), (15, 2), (15, 14), (8, 14)], right)
+        line(d, [(8, 1), (8, 15)], ORANGE, W + 1)
+        cx = 4.5 if zoomed_left else 11.5
+    else:
+        left, right = ((BLUE, PAPER) if zoomed_left else (PAPER, BLUE))
+        box(d, 0.5, 4, 7.5, 12, left, 1)
+        box(d, 8.5, 4, 15.5, 12, right, 1)
+        cx = 4 if zoomed_left else 12
+    line(d, [(cx - 2, 8), (cx + 2, 8)], (255, 255, 255, 255), W)
+    line(d, [(cx, 6), (cx, 10)], (255, 255, 255, 255), W)
+
+
+def g_sr_radar(d):
+    """The overview: a small picture with the box of the visible part."""
+    box(d, 1, 2, 15, 14, PAPER, 1)
+    poly(d, [(2, 13), (6, 7), (9, 10), (14, 13)], GREEN)
+    d.rectangle([7 * S, 4 * S, 12 * S - 1, 8 * S - 1], outline=RED, width=W)
 
 
 def g_sign(d, c, sign):
@@ -973,6 +1000,12 @@ ICONS = {
     "RAWPreviewMode": lambda d: g_preview_mode(d, True),
     "RAWPreviewMode_off": lambda d: g_preview_mode(d, False),
     "RAWDisplayQuality": lambda d: g_display_quality(d),
+    "SRCompare_DisplayType_0": lambda d: g_sr_compare(d, 0),
+    "SRCompare_DisplayType_1": lambda d: g_sr_compare(d, 1),
+    "SRCompare_DisplayType_2": lambda d: g_sr_compare(d, 2),
+    "SRCompare_DisplayType_3": lambda d: g_sr_compare(d, 3),
+    "SRCompare_DisplayQuality": lambda d: g_display_quality(d),
+    "SRCompare_Radar": g_sr_radar,
     "editExposureLatitude": lambda d: g_stack(d, ORANGE),
     "editWeightMaps": lambda d: g_brush(d, ORANGE),
     "postProcessing": lambda d: g_tone(d, BLUE),
@@ -1599,7 +1632,45 @@ def draw_star(percent):
     return empty.resize((16, 16), Image.LANCZOS)
 
 
+DESKTOP_ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "data", "icons", "hicolor")
+DESKTOP_SIZES = (48, 256)
+
+
+def draw_program_icon(n):
+    """The program's icon: three stacked exposures, dark to bright, under a sun, on a rounded tile."""
+    k = 1024
+    big = Image.new("RGBA", (k, k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rounded_rectangle([32, 32, k - 33, k - 33], radius=180, fill=(38, 44, 58, 255), outline=INK, width=24)
+    for i, shade in enumerate(((70, 86, 120), (150, 120, 90), (240, 196, 110))):
+        x0, y0 = 170 + i * 90, 470 - i * 90
+        d.rounded_rectangle([x0, y0, x0 + 520, y0 + 390], radius=40, fill=shade + (255,), outline=INK, width=20)
+    d.ellipse([560, 150, 820, 410], fill=(255, 232, 150, 255), outline=INK, width=20)
+    return big.resize((n, n), Image.LANCZOS)
+
+
+def draw_project_icon(n):
+    """The project file's icon: a page with a folded corner that carries the program's icon."""
+    k = 1024
+    big = Image.new("RGBA", (k, k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.polygon([(150, 40), (700, 40), (880, 220), (880, 984), (150, 984)], fill=PAPER, outline=INK, width=24)
+    d.line([(700, 40), (700, 220), (880, 220)], fill=INK, width=24)
+    big.alpha_composite(draw_program_icon(560), (235, 330))
+    return big.resize((n, n), Image.LANCZOS)
+
+
+def draw_desktop_icons():
+    for n in DESKTOP_SIZES:
+        for kind, name, draw in (("apps", "brelvio", draw_program_icon),
+                                 ("mimetypes", "application-x-brelvio-project", draw_project_icon)):
+            folder = os.path.join(DESKTOP_ICONS, "%dx%d" % (n, n), kind)
+            os.makedirs(folder, exist_ok=True)
+            draw(n).save(os.path.join(folder, name + ".png"), optimize=True)
+
+
 def main():
+    draw_desktop_icons()
     images = os.path.join(OUT, "..", "..", "images")
     os.makedirs(images, exist_ok=True)
     draw_film_strip().save(os.path.join(images, "Filmstreifen.png"), optimize=True)

@@ -25,6 +25,7 @@
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "CRawModule.h"
+#include "CSRCompareWindow.h"
 #include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "CTextureSelector.h"
@@ -230,7 +231,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CSelectivePainter(s, p, parent, primaryScreenSize());
                }), &closeControlled<GUI::CDialog>),
-        dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
+        closedByNewDocument(dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr,
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CSRCompareWindow(s, p, parent, primaryScreenSize());
+               }), &closeControlled<GUI::CDialog>),
         dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new CTextureSelector(parent); }),
         dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow",
