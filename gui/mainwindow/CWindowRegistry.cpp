@@ -32,6 +32,7 @@
 #include "CTextureSelector.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
+#include "HDRBenchmarkWindow.h"
 #include "HDRGradientWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
@@ -241,7 +242,9 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new CTextureSelector(parent); }),
         dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRStatisticWindow(parent); }),
-        closedByNewDocument(dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"), &closePlainly),
+        closedByNewDocument(dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRBenchmarkWindow(parent); }),
+                            &closeControlled<HDRBenchmarkWindow>),
         closedByNewDocument(dialog(E::eCropWindow, "crop_window", "createCropWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) {
                    return cropWindow(s, p, parent, CCropWindow::eMODE_RESULT);

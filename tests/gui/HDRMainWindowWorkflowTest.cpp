@@ -575,7 +575,7 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
 
 TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
 {
-    // The batch, series browser, benchmark and panorama windows do not exist yet: their commands
+    // The batch, series browser and panorama windows do not exist yet: their commands
     // close no open work, ask nothing and leave no modal window behind (a guard would close one).
     TestWindow* w = Make();
     w->loadExposureLatitude(Bracket(), true);
@@ -593,7 +593,7 @@ TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
     });
     guard.start(500);
     for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct",
-                                "benchmarkAct", "panoramaViewAct"}) {
+                                "panoramaViewAct"}) {
         SCOPED_TRACE(command);
         QAction* action = Part(w, command);
         action->setEnabled(true);
