@@ -280,7 +280,8 @@ void HDRMainWindow::createMenus()
     d->editMenu->addActions({d->rawModuleAct, d->editExposureLatitudeAct, d->editWeightMapsAct, d->postProcessingAct});
 
     d->viewMenu = new QMenu(tr("Ansicht"), this);
-    d->viewMenu->addActions({d->showInfoAct, d->showExifAct, d->showHistogramMenuAct, d->showFullscreenAct});
+    d->viewMenu->addActions(
+        {d->showInfoAct, d->showExifAct, d->showHistogramMenuAct, d->showFullscreenAct, d->sequencePlayerAct});
     d->viewMenu->addSeparator();
     d->stylesMenu = d->viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), tr("Styles..."));
     d->stylesMenu->addAction(d->styleSheetFreeAct);
@@ -301,7 +302,7 @@ void HDRMainWindow::createMenus()
     d->extrasMenu->addSeparator();
     d->extrasMenu->addAction(d->propertiesAct);
     d->extrasMenu->addSeparator();
-    d->extrasMenu->addActions({d->setUndoAct, d->timelineWindowAct, d->sequencePlayerAct});
+    d->extrasMenu->addActions({d->setUndoAct, d->timelineWindowAct});
 
     d->informationMenu = new QMenu(tr("Information"), this);
     // The usage report is reached from here: the counters are kept for the user alone.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The sequence player of the real program under a virtual X server: a bracket of five JPEGs on the
-command line, the player opened from the menu "Extras" (the menu found on the screenshot by text
-recognition), its window 80 % of the screen, the exposures shown and the film strip below them; the
+command line, the player opened from the menu "Ansicht" (menu and entry found on the screenshot by
+text recognition), its window 80 % of the screen, the exposures shown and the film strip below them; the
 play button (found by the blue of its icon in the lower part of the window) starts the play, and two
 screenshots half a second apart differ in the picture and in the strip's white marker; Escape closes
 the player and the main window goes on.
@@ -93,18 +93,24 @@ def sequence_player(program, make_bracket, source, output):
             window = main_window()
             screenshot(window, os.path.join(output, "1-main-window.png"))
 
-            # Extras > the last entry, "Bildsequenz Player".
+            # Ansicht > "Bildsequenz Player", both found by text recognition (the entry in the open menu only).
             xdotool("windowactivate", "--sync", window, check_result=False)
             top = grab(window, os.path.join(output, "2-menu-bar.png"))[:40, :]
-            extras = word_box(top, "Extras", os.path.join(output, "2-menu-bar-enlarged.png"))
-            check(extras is not None, "no menu \"Extras\" found on the menu bar")
+            view = word_box(top, "Ansicht", os.path.join(output, "2-menu-bar-enlarged.png"))
+            check(view is not None, "no menu \"Ansicht\" found on the menu bar")
             before = visible_windows()
-            xdotool("mousemove", "--window", window, str(extras[0]), str(extras[1]))
+            xdotool("mousemove", "--window", window, str(view[0]), str(view[1]))
             xdotool("click", "1")
             time.sleep(0.5)
-            subprocess.run(["import", "-window", "root", os.path.join(output, "3-extras-menu.png")], timeout=60)
-            xdotool("key", "--clearmodifiers", "Up")
-            xdotool("key", "--clearmodifiers", "Return")
+            geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
+            x0 = max(0, int(geometry["X"]) + view[0] - 60)
+            y0 = int(geometry["Y"]) + view[1] + 8
+            screen = grab("root", os.path.join(output, "3-view-menu.png"))
+            entry = word_box(screen[y0:y0 + 400, x0:x0 + 600], "Bildsequenz", os.path.join(output, "3-view-menu-part.png"))
+            check(entry is not None, "no entry \"Bildsequenz Player\" in the menu")
+            xdotool("mousemove", str(x0 + entry[0]), str(y0 + entry[1]))
+            time.sleep(0.3)
+            xdotool("click", "1")
             player = wait_until("the sequence player", lambda: [w for w in visible_windows("Bildsequenz")
                                                                if w not in before], STEP_TIMEOUT)[0]
             run.wait_for_output("CGrowingBuffer::Create->", STEP_TIMEOUT, at)
