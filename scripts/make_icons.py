@@ -323,6 +323,33 @@ def g_play(d, c):
     poly(d, [(6, 5), (11, 8), (6, 11)], PAPER)
 
 
+def g_sequence_blend(d):
+    # two overlapping frames, the overlap mixed
+    box(d, 1, 3, 10, 12, BLUE, 2)
+    box(d, 6, 5, 15, 14, ORANGE, 2)
+    d.rectangle([6 * S + W, 5 * S + W, 10 * S - W, 12 * S - W], fill=(160, 146, 140, 255))
+
+
+def g_sequence_pingpong(d, c):
+    line(d, [(3, 5.5), (13, 5.5)], c, W + 2)
+    poly(d, [(11, 2.5), (15, 5.5), (11, 8.5)], c)
+    line(d, [(3, 10.5), (13, 10.5)], c, W + 2)
+    poly(d, [(5, 7.5), (1, 10.5), (5, 13.5)], c)
+
+
+def g_sequence_direction(d, c, forward):
+    pts = [(2, 3), (8, 8), (2, 13)] if forward else [(14, 3), (8, 8), (14, 13)]
+    poly(d, pts, c)
+    pts = [(8, 3), (14, 8), (8, 13)] if forward else [(8, 3), (2, 8), (8, 13)]
+    poly(d, pts, c)
+
+
+def g_play_pause(d, c):
+    poly(d, [(1, 3), (7, 8), (1, 13)], c)
+    box(d, 9, 3, 12, 13, c, 1)
+    box(d, 13, 3, 16, 13, c, 1)
+
+
 def g_dot(d, c, r):
     circle(d, 8, 8, r, c)
 
@@ -1066,6 +1093,11 @@ ICONS = {
     "Example3": lambda d: g_number(d, GREEN, "3"),
     "ErgebnisbildDrucken": lambda d: g_printer(d, GREY),
     "SequencePlayer": lambda d: g_play(d, BLUE),
+    "SequenceEnableBlend": lambda d: g_sequence_blend(d),
+    "SequenceFlipFlop": lambda d: g_sequence_pingpong(d, TEAL),
+    "SequenceForward": lambda d: g_sequence_direction(d, GREEN, True),
+    "SequenceBackward": lambda d: g_sequence_direction(d, GREEN, False),
+    "SequencePlay": lambda d: g_play_pause(d, BLUE),
     "Statistic": lambda d: g_bars(d, BLUE),
     "PaintRed": lambda d: g_drop(d, RED),
     "PaintGreen": lambda d: g_drop(d, GREEN),

@@ -27,6 +27,7 @@
 #include "CRawModule.h"
 #include "CSRCompareWindow.h"
 #include "CSelectivePainter.h"
+#include "CSequencePlayer.h"
 #include "CStencilPainter.h"
 #include "CTextureSelector.h"
 #include "HDRAboutWindow.h"
@@ -215,8 +216,10 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CStencilPainter(s, p, parent, primaryScreenSize());
                }), &closeControlled<GUI::CDialog>),
-        closedByNewDocument(dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow"),
-                            &closeControlled<GUI::CDialog>),
+        closedByNewDocument(dialog(E::eSequencePlayer, "sequence_player_window", "createSequencePlayerWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CSequencePlayer(s, p, parent, primaryScreenSize());
+               }), &closeControlled<GUI::CDialog>),
         {E::eCompareDock, true, "compare_window", nullptr,
          kLeft, true, false, "compareWindowAct", nullptr, "comparewindowact/checked", "createCompareDock",
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* { return new CCompareDockWidget(s, p, parent); }},

@@ -280,7 +280,8 @@ void HDRMainWindow::createMenus()
     d->editMenu->addActions({d->rawModuleAct, d->editExposureLatitudeAct, d->editWeightMapsAct, d->postProcessingAct});
 
     d->viewMenu = new QMenu(tr("Ansicht"), this);
-    d->viewMenu->addActions({d->showInfoAct, d->showExifAct, d->showHistogramMenuAct, d->showFullscreenAct});
+    d->viewMenu->addActions(
+        {d->showInfoAct, d->showExifAct, d->showHistogramMenuAct, d->showFullscreenAct, d->sequencePlayerAct});
     d->viewMenu->addSeparator();
     d->stylesMenu = d->viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), tr("Styles..."));
     d->stylesMenu->addAction(d->styleSheetFreeAct);

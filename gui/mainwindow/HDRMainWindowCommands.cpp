@@ -49,7 +49,8 @@ bool HDRMainWindow::newProject()
     COptions::getInstance()->init();
     d->frameColorAct->setEnabled(false);
 
-    for (QAction* a : {d->saveProjectAct, d->saveProjectAsAct, d->setUndoAct, d->getUndoAct, d->timelineWindowAct})
+    for (QAction* a : {d->saveProjectAct, d->saveProjectAsAct, d->setUndoAct, d->getUndoAct, d->timelineWindowAct,
+                       d->sequencePlayerAct})
         a->setEnabled(false);
     d->m_sProjectPath.clear();
     SetTimelineVisibleByEntryAmount();

@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "CEngineState.h"
+#include "CDialog.h"
 #include "CDockLayoutCheck.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
@@ -345,7 +346,7 @@ void HDRMainWindow::sequencePlayer()
     if (standInTold(CWindowRegistry::eSequencePlayer)) return;
     countUsage("m_iSequencePlayerOpened");
     pausePreviews();
-    d->m_pSequencePlayer->exec();
+    if (auto* player = qobject_cast<GUI::CDialog*>(d->m_pSequencePlayer)) player->Show();
     resumePreviews();
 }
 

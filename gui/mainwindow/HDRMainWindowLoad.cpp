@@ -127,7 +127,8 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
     d->showInfoAct->setEnabled(true);
     d->m_pInfoDockWidgetStart->setVisible(false);
 
-    for (QAction* a : {d->saveProjectAsAct, d->frameColorAct, d->setUndoAct, d->timelineWindowAct}) a->setEnabled(true);
+    for (QAction* a : {d->saveProjectAsAct, d->frameColorAct, d->setUndoAct, d->timelineWindowAct, d->sequencePlayerAct})
+        a->setEnabled(true);
     setupToolBar(true);
     if (stage) {
         d->postProcessingAct->setChecked(true);

@@ -12578,4 +12578,67 @@
         <translation>Vergrößerung behalten und Fenster schließen</translation>
     </message>
 </context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Bildsequenz-Player</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Überblendet benachbarte Belichtungen weich ineinander; ausgeschaltet wird jeweils nur die nähere Belichtung gezeigt.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Wie stark die Gewichtungen der Belichtungen das Bild abdunkeln: dunkle Bereiche zählen beim Zusammenfügen wenig.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Spielt die Belichtungen vor und zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Spielt die Belichtungen vorwärts und beginnt am Ende wieder von vorn.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Spielt die Belichtungen rückwärts und beginnt am Anfang wieder von hinten.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Startet oder pausiert die Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Geschwindigkeit der Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Setzt Modus, Geschwindigkeit und Anzeige auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Schließt den Bildsequenz-Player.</translation>
+    </message>
+</context>
 </TS>
