@@ -93,4 +93,8 @@ cd "$root/build/$mode"
 if [ "$mode" = sanitize ]; then
   sanitizer_options
 fi
-ctest --output-on-failure -j "$(nproc)"
+# At least four cases at once: many of them wait (on the program under the virtual X server, on timers and
+# on child processes) rather than compute, so a two-core machine still runs four.
+jobs="$(nproc)"
+[ "$jobs" -ge 4 ] || jobs=4
+ctest --output-on-failure -j "$jobs"
