@@ -83,7 +83,8 @@ public:
 
     // The limit of entry index 0 .. 5 of "maximale Undo-Stufen"; 1 for any other index.
     static int LimitFromIndex(int index);
-    // The size a w x h picture gets in a W x H box: shrunk in steps of 0.9999 until it fits.
+    // The size a w x h picture gets in a W x H box: shrunk in steps of 0.9999 until it fits; each side
+    // at least 1 (1 x 1 when the picture or the box has a side below 1).
     static QSize FitSize(int w, int h, int W, int H);
     // The icon of the get-restore-point action for a level.
     static QString IconName(int level);
