@@ -260,10 +260,12 @@ private:
     void congruenceWeights(bool withLuminance);
     // The last exposure in series order that carries the master flag, or null.
     CExposure* lastFlaggedMaster() const;
-    // One merge at the preview size (preview) or the full size. fromFullResult: at the preview size
-    // of a series whose preview pictures are its full ones, the weights and the result are taken over
-    // from the full pass just run, and only what the preview adds (its sharpening) runs.
-    bool mergePass(bool preview, bool finalPass, double callStart, bool fromFullResult = false);
+    // One merge at the preview size (preview) or the full size into result (a buffer of that size).
+    // fullResult: at the preview size of a series whose preview pictures are its full ones, the full
+    // pass's result, taken over with its weights, so that only what the preview adds (its sharpening)
+    // runs. False when a step did not finish (result incomplete).
+    bool mergePass(bool preview, bool finalPass, double callStart, unsigned short* result,
+                   const unsigned short* fullResult = nullptr);
     bool fusePass(MP_HDR_DATA& record, MP_Params& params, const int* marked, int n, bool finalPass, bool preview,
                   bool log);
     // True when a preview merge would repeat the full one: preview pictures, manual maps and

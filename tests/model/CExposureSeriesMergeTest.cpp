@@ -1,0 +1,140 @@
+// The merge of a series under failing memory: with every large allocation failing in turn a merge
+// either gives exactly the picture of a merge with memory or fails, says so and leaves the shown result
+// as it was; never a different picture reported as done.
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AllocationSweep.h"
+#include "CExposureSeries.h"
+#include "COptions.h"
+#include "FailingAllocations.h"
+#include "MP_Settings.h"
+#include "ModelTestSupport.h"
+
+namespace {
+
+constexpr int kW = 256, kH = 192;
+
+// A textured exposure of the test size at a brightness level (0..1), noise in the low bits.
+CExposure* exposure(unsigned seed, double level)
+{
+    auto* e = new CExposure;
+    e->m_uiWidth = kW;
+    e->m_uiHeight = kH;
+    e->m_uiPreviewWidth = kW;
+    e->m_uiPreviewHeight = kH;
+    e->m_sFileName = QString("e%1.tif").arg(seed);
+    if (!e->CreateBuffer()) return e;
+    std::mt19937 rng(seed);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double scene = (x * 300.0 + y * 200.0 + ((x / 8 + y / 8) % 2) * 9000.0 + c * 1500.0) / 65535.0;
+                const double v = std::min(1.0, scene * level * 2.0) * 65000.0 + double(rng() % 256);
+                e->m_pusBuffer[(std::size_t(y) * kW + x) * 3 + c] = static_cast<unsigned short>(std::min(v, 65535.0));
+            }
+    std::memcpy(e->m_pusPreviewBuffer, e->m_pusBuffer, std::size_t(kW) * kH * 6);
+    e->m_fAvgLuminance = float(level);
+    e->m_fGlobalWeight = 1.0f;
+    return e;
+}
+
+class SeriesMerge : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ModelTest::InitEngine(); }
+    void TearDown() override { COptions::getInstance()->m_bPreviewBuffer = m_bPreview; }
+
+    bool m_bPreview = COptions::getInstance()->m_bPreviewBuffer;
+    ModelTest::RecordingProgress progress;
+    ModelTest::ScopedWindowSettings settings{ModelTest::PlainLoadOptions()};
+};
+
+// Three exposures one and a half stops apart, the middle one the master; entropy weights, smoothing
+// and the result's denoise.
+void fill(CExposureSeries& series)
+{
+    series.m_uiWidth = series.m_uiPreviewWidth = kW;
+    series.m_uiHeight = series.m_uiPreviewHeight = kH;
+    for (int i = 0; i < 3; ++i) series.m_vExposures.append(exposure(unsigned(i + 1), 0.2 + 0.3 * i));
+    series.SetMaster(series.m_vExposures[1]);
+    series.m_sKernelName = "MP_calcPixelFastHDRentropy";
+    series.m_afParameters[2][0] = 0.3f;  // "Entrauschung": the in-place denoise of the result runs
+    series.m_afParameters[4][0] = 0.2f;
+}
+
+std::vector<unsigned short> samples(const unsigned short* p, unsigned w, unsigned h)
+{
+    return p ? std::vector<unsigned short>(p, p + std::size_t(w) * h * 3) : std::vector<unsigned short>();
+}
+
+}  // namespace
+
+TEST_F(SeriesMerge, EveryFailedLargeAllocationGivesTheExactPictureOrAFailedMerge)
+{
+    struct Case {
+        const char* name;
+        bool previewMode, synthetic;
+    };
+    const Case cases[] = {
+        {"full size, the preview repeating it", false, false},
+        {"full size and a preview of its own (a synthetic exposure)", false, true},
+        {"preview mode", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        COptions::getInstance()->m_bPreviewBuffer = c.previewMode;
+        CExposureSeries series;
+        fill(series);
+        if (c.synthetic) series.AddSynthetic(nullptr, 0.75f, true, false);
+        const auto full = [&] { return samples(series.m_pusBuffer, series.m_uiWidth, series.m_uiHeight); };
+        const auto preview = [&] {
+            return samples(series.m_pusPreviewBuffer, series.m_uiPreviewWidth, series.m_uiPreviewHeight);
+        };
+        // A result of an earlier merge, which a failed one must leave.
+        const auto showEarlier = [&] {
+            if (series.m_pusBuffer) std::fill_n(series.m_pusBuffer, std::size_t(kW) * kH * 3, 4321);
+            if (series.m_pusPreviewBuffer)
+                std::fill_n(series.m_pusPreviewBuffer,
+                            std::size_t(series.m_uiPreviewWidth) * series.m_uiPreviewHeight * 3, 1234);
+        };
+        ASSERT_TRUE(series.HDR(true));
+        const std::vector<unsigned short> merged = full(), mergedPreview = preview();
+        showEarlier();
+        const std::vector<unsigned short> earlier = full(), earlierPreview = preview();
+        ASSERT_NE(mergedPreview, earlierPreview);
+
+        int failed = 0;
+        const long runs = TestSupport::SweepLargeAllocations(
+            [&] {
+                showEarlier();
+                progress.messages.clear();
+                return series.HDR(true);
+            },
+            [&](long, bool done) {
+                if (done) {
+                    EXPECT_EQ(full(), merged);
+                    EXPECT_EQ(preview(), mergedPreview);
+                    return;
+                }
+                ++failed;
+                EXPECT_EQ(full(), earlier);
+                EXPECT_EQ(preview(), earlierPreview);
+                bool told = false;
+                for (const auto& m : progress.messages)
+                    told = told ||
+                           (m.level == 2 && m.text.contains("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+                EXPECT_TRUE(told) << "a failed merge says why";
+            });
+        RecordProperty(c.name, std::to_string(runs) + " runs, " + std::to_string(failed) + " failed");
+        EXPECT_GT(runs, 5);
+        EXPECT_GT(failed, 0);
+        // With memory back the same request merges the same picture (preview mode: the preview only).
+        ASSERT_TRUE(series.HDR(false));
+        EXPECT_EQ(full(), c.previewMode ? earlier : merged);
+        EXPECT_EQ(preview(), mergedPreview);
+    }
+}
