@@ -184,9 +184,9 @@ public:
     // Aligns the exposures (one, or all but the master and the synthetic ones) onto the master; a
     // frame that is not next to the master in exposure and that no search against the master moved
     // is searched again against its aligned neighbour on the way to the master. False when it could not run or failed: without memory for its copies nothing changes; a job
-    // that failed or never started ends the run, and every picture goes back to where it was at
-    // the start (or, in a multi-pass run, after its last crop, which cut every exposure alike);
-    // the out-of-memory message is posted.
+    // that failed or never started, or a re-exposure that did not run, ends the run, and every picture
+    // goes back to where it was at the start (or after the run's last crop, which cut every exposure
+    // alike); the out-of-memory message is posted.
     bool Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail, float radius,
                float quality, bool crop, int curveType, bool multiPass, CExposure* exposure);
     // True when the re-exposure ran (more than two eligible exposures and memory for it).

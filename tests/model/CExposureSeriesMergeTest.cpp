@@ -2,8 +2,6 @@
 // either gives exactly the picture of a merge with memory or fails, says so and leaves the shown result
 // as it was; never a different picture reported as done.
 #include <algorithm>
-#include <cstring>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,36 +10,13 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "FailingAllocations.h"
+#include "InMemorySeries.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 
 namespace {
 
 constexpr int kW = 256, kH = 192;
-
-// A textured exposure of the test size at a brightness level (0..1), noise in the low bits.
-CExposure* exposure(unsigned seed, double level)
-{
-    auto* e = new CExposure;
-    e->m_uiWidth = kW;
-    e->m_uiHeight = kH;
-    e->m_uiPreviewWidth = kW;
-    e->m_uiPreviewHeight = kH;
-    e->m_sFileName = QString("e%1.tif").arg(seed);
-    if (!e->CreateBuffer()) return e;
-    std::mt19937 rng(seed);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const double scene = (x * 300.0 + y * 200.0 + ((x / 8 + y / 8) % 2) * 9000.0 + c * 1500.0) / 65535.0;
-                const double v = std::min(1.0, scene * level * 2.0) * 65000.0 + double(rng() % 256);
-                e->m_pusBuffer[(std::size_t(y) * kW + x) * 3 + c] = static_cast<unsigned short>(std::min(v, 65535.0));
-            }
-    std::memcpy(e->m_pusPreviewBuffer, e->m_pusBuffer, std::size_t(kW) * kH * 6);
-    e->m_fAvgLuminance = float(level);
-    e->m_fGlobalWeight = 1.0f;
-    return e;
-}
 
 class SeriesMerge : public ::testing::Test {
 protected:
@@ -52,19 +27,6 @@ protected:
     ModelTest::RecordingProgress progress;
     ModelTest::ScopedWindowSettings settings{ModelTest::PlainLoadOptions()};
 };
-
-// Three exposures one and a half stops apart, the middle one the master; entropy weights, smoothing
-// and the result's denoise.
-void fill(CExposureSeries& series)
-{
-    series.m_uiWidth = series.m_uiPreviewWidth = kW;
-    series.m_uiHeight = series.m_uiPreviewHeight = kH;
-    for (int i = 0; i < 3; ++i) series.m_vExposures.append(exposure(unsigned(i + 1), 0.2 + 0.3 * i));
-    series.SetMaster(series.m_vExposures[1]);
-    series.m_sKernelName = "MP_calcPixelFastHDRentropy";
-    series.m_afParameters[2][0] = 0.3f;  // "Entrauschung": the in-place denoise of the result runs
-    series.m_afParameters[4][0] = 0.2f;
-}
 
 std::vector<unsigned short> samples(const unsigned short* p, unsigned w, unsigned h)
 {
@@ -88,7 +50,7 @@ TEST_F(SeriesMerge, EveryFailedLargeAllocationGivesTheExactPictureOrAFailedMerge
         SCOPED_TRACE(c.name);
         COptions::getInstance()->m_bPreviewBuffer = c.previewMode;
         CExposureSeries series;
-        fill(series);
+        ASSERT_TRUE(ModelTest::FillInMemorySeries(series, kW, kH));
         if (c.synthetic) series.AddSynthetic(nullptr, 0.75f, true, false);
         const auto full = [&] { return samples(series.m_pusBuffer, series.m_uiWidth, series.m_uiHeight); };
         const auto preview = [&] {

@@ -60,10 +60,11 @@ void ExpectEveryFailedAllocationLeavesThePicture(KernelDriver driver, const Test
 }
 
 long SweepLargeAllocations(const std::function<bool()>& run, const std::function<void(long n, bool done)>& check,
-                           long limit)
+                           const std::function<void()>& before, long limit)
 {
     long n = 1;
     for (; n <= limit; ++n) {
+        if (before) before();
         g_failLargeAllocationCountdown = n;
         const bool done = run();
         const bool reached = g_failLargeAllocationCountdown.exchange(0) == 0;

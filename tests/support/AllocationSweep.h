@@ -22,9 +22,10 @@ void ExpectEveryFailedAllocationLeavesThePicture(KernelDriver driver, const Test
 
 // Runs run with the 1st, 2nd, ... allocation of at least 64 KiB failing in turn (every form the large
 // countdown of FailingAllocations.h counts), until a run makes no more of them; after each run in which
-// one failed, check is called with its number and what run returned. Returns the number of such runs.
-// A run that never ends its large allocations fails the test after limit runs.
+// one failed, check is called with its number and what run returned. before, when given, runs ahead of
+// each run with every allocation served (the run's starting state). Returns the number of runs in which
+// an allocation failed; a run that never ends its large allocations fails the test after limit runs.
 long SweepLargeAllocations(const std::function<bool()>& run, const std::function<void(long n, bool done)>& check,
-                           long limit = 2000);
+                           const std::function<void()>& before = {}, long limit = 2000);
 
 }  // namespace TestSupport
