@@ -36,8 +36,8 @@ bool reExpose(unsigned short* image, unsigned width, unsigned height, float from
     std::memset(&params, 0, sizeof(params));
     params.p[0][0] = from;
     params.p[1][0] = to;
-    return OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height, image, image, 6,
-                                                       6, &params, -1, 0.0f, 0.0f, true, true) == MP_SUCCESS;
+    return OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height, image, image, 6, 6,
+                                                       &params, -1, 0.0f, 0.0f, true, true) == MP_SUCCESS;
 }
 
 // Restores the engine's timing-output switch on every way out.

@@ -271,8 +271,8 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
     MP_ClearBuffer();
     if (MP_UI_GetPanoramaMode() != 1) {
         for (int k = 0; k < n; ++k)
-            if (!finished(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(smoothing.radius), smoothing.passes,
-                                                                         width, height, record.weightmap[k],
+            if (!finished(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(smoothing.radius), smoothing.passes, width,
+                                                                         height, record.weightmap[k],
                                                                          record.weightmap[k], 2, 2)))
                 return false;
     } else {

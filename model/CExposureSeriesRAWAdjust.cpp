@@ -662,8 +662,8 @@ bool CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA d)
             if (completed && e->m_pusPreviewBuffer) {
                 const float pw = static_cast<float>(e->m_uiPreviewWidth);
                 completed = MP_MT_zoomPreviewPicture(e->m_pusBuffer, e->m_pusPreviewBuffer, pw,
-                                                     static_cast<float>(e->m_uiPreviewHeight), pw, W, H, 0.0f, 0.0f,
-                                                     W, H) == MP_SUCCESS;
+                                                     static_cast<float>(e->m_uiPreviewHeight), pw, W, H, 0.0f, 0.0f, W,
+                                                     H) == MP_SUCCESS;
             }
         }
         CProgress::SetTitle(title);
@@ -716,9 +716,8 @@ bool CExposureSeries::runRAWGeometry(MP_RAWADJUST_DATA d, int width, int height,
     if (!record) return false;
     rawAdjustRecord(record.get(), static_cast<unsigned>(width), static_cast<unsigned>(height));
     geometryRows(*record, d);
-    return s_pfnRAWAdjustKernel("MP_calcPixelRAWGeometry", static_cast<unsigned>(width),
-                                static_cast<unsigned>(height), rgb, record.get(), -1, 0.0f,
-                                0.0f) != MP_OUTOFMEMORY;
+    return s_pfnRAWAdjustKernel("MP_calcPixelRAWGeometry", static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                rgb, record.get(), -1, 0.0f, 0.0f) != MP_OUTOFMEMORY;
 }
 
 bool CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA d, int width, int height, unsigned short* buffer,

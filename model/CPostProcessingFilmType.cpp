@@ -53,7 +53,9 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     MP_Params params;
     // Standard record with every row cleared, then the step's rows.
     const auto begin = [&]() { StandardRecord(&params, fullWidth, fullHeight, size); };
-    const auto run = [&](const char* kernel) { runKernel(kernel, w, h, buffer, buffer, &params, -1, 0.0f, 0.0f, true, true); };
+    const auto run = [&](const char* kernel) {
+        runKernel(kernel, w, h, buffer, buffer, &params, -1, 0.0f, 0.0f, true, true);
+    };
 
     // 1. Infrared (a negative value never runs).
     const float infrared = I * F[kInfrared];

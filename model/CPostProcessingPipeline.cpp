@@ -43,9 +43,9 @@ std::size_t sampleCount(QSize size)
 // A run that ran out of memory says so in the stack's progress category.
 void postOutOfMemory()
 {
-    CProgress::AddMessage(kCategoryStack,
-                          QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
-                          2);
+    CProgress::AddMessage(
+        kCategoryStack, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+        2);
 }
 
 }  // namespace

@@ -368,7 +368,8 @@ void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
         case CSePa_ProjectData::ELoaded::eNothing: break;
         }
     } catch (const std::bad_alloc&) {
-        loadFailed(dataFolder, QCoreApplication::translate(kContext, "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        loadFailed(dataFolder,
+                   QCoreApplication::translate(kContext, "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
     } catch (const Helper::CExceptionIOFailure&) {
         loadFailed(dataFolder, unread.join(QStringLiteral(", ")));
     } catch (const std::exception& e) {
@@ -381,11 +382,11 @@ void CSelectivePainter::loadFailed(const QString& dataFolder, const QString& why
     Clear();
     m_sUnreadDataFolder = dataFolder;
     if (!why.isEmpty())
-        CProgress::AddMessage(kLoadCategory,
-                              QCoreApplication::translate(kContext,
-                                                          "Die lokalen Anpassungen konnten nicht geladen werden:") +
-                                  QLatin1Char(' ') + why,
-                              2);
+        CProgress::AddMessage(
+            kLoadCategory,
+            QCoreApplication::translate(kContext, "Die lokalen Anpassungen konnten nicht geladen werden:") +
+                QLatin1Char(' ') + why,
+            2);
     CProgress::AddMessage(kLoadCategory,
                           QCoreApplication::translate(kContext,
                                                       "Die gespeicherten lokalen Anpassungen bleiben im Projekt "

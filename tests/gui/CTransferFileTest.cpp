@@ -231,16 +231,16 @@ TEST_F(TransferFileTest, EverySendOfAHandOverWritesInsideItsFolder)
     ASSERT_TRUE(QFile::link(outside, in + "/out"));
     QFile(outside + "/r.tif").open(QIODevice::WriteOnly);
     ASSERT_TRUE(QFile::link(outside + "/r.tif", in + "/linked.tif"));
-    const QStringList names = {"../../outside/r.tif", "..\\..\\outside\\r.tif", outside + "/r.tif",
-                               "out/r.tif", "linked.tif", "", ".."};
+    const QStringList names = {
+        "../../outside/r.tif", "..\\..\\outside\\r.tif", outside + "/r.tif", "out/r.tif", "linked.tif", "", ".."};
     const QDateTime now(QDate(2026, 12, 19), QTime(9, 1, 2));
     for (const QString& name : names) {
         for (const QString& source : {docs, QString("../docs"), QString()}) {
             SCOPED_TRACE(("export image \"" + name + "\", source folder \"" + source + "\"").toStdString());
-            const CTransferFile t =
-                Parse("<L><PluginType>FILTER</PluginType><ImportPath>in</ImportPath><ExportPath>in</ExportPath>"
-                      "<ExportImage>" + name + "</ExportImage><SourcePath>" + source + "</SourcePath>"
-                      "<Image0000>" + name + "</Image0000></L>");
+            const CTransferFile t = Parse(QString("<L><PluginType>FILTER</PluginType><ImportPath>in</ImportPath>"
+                                                  "<ExportPath>in</ExportPath><ExportImage>%1</ExportImage>"
+                                                  "<SourcePath>%2</SourcePath><Image0000>%1</Image0000></L>")
+                                              .arg(name, source));
             for (const QString& image : t.m_slImages) EXPECT_TRUE(image.startsWith(in + "/")) << image.toStdString();
             CExposureSeries series(false);
             auto* e = new CExposure;

@@ -56,7 +56,8 @@ TEST_F(SeriesAlign, EveryFailedLargeAllocationGivesTheExactPicturesOrPutsThemBac
         const char* name;
         bool detail, multiPass;
     };
-    const Case cases[] = {{"one pass", false, false}, {"several passes", false, true}, {"the detail mesh", true, false}};
+    const Case cases[] = {
+        {"one pass", false, false}, {"several passes", false, true}, {"the detail mesh", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CExposureSeries> series;

@@ -793,8 +793,8 @@ TEST_F(RAWAdjust, EveryFailedLargeAllocationGivesTheExactDevelopmentOrLeavesTheS
         State s;
         for (const CExposure* e : series->m_vExposures) {
             s.pictures.emplace_back(e->m_pusBuffer, e->m_pusBuffer + std::size_t(w) * h * 3);
-            s.pictures.emplace_back(e->m_pusPreviewBuffer,
-                                    e->m_pusPreviewBuffer + std::size_t(e->m_uiPreviewWidth) * e->m_uiPreviewHeight * 3);
+            s.pictures.emplace_back(e->m_pusPreviewBuffer, e->m_pusPreviewBuffer + std::size_t(e->m_uiPreviewWidth) *
+                                                                                       e->m_uiPreviewHeight * 3);
             s.maps.emplace_back(e->m_psManualWeight, e->m_psManualWeight + std::size_t(w) * h);
         }
         return s;

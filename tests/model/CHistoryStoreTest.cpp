@@ -90,8 +90,9 @@ TEST_F(HistoryStore, AnImageEntryHasTheKeysAndAThumbnailOfTheResult)
     struct Size {
         int w, h, tw, th;
     };
-    const Size sizes[] = {{6000, 4000, 273, 182},   {1000, 500, 316, 158},  {-1, -1, 1, 1},       {0, 500, 1, 1},
-                          {INT_MAX, 2, 50000, 1},   {1, 65536, 1, 50000},   {1, 1, 223, 223},     {INT_MAX, INT_MAX, 223, 223}};
+    const Size sizes[] = {{6000, 4000, 273, 182}, {1000, 500, 316, 158},       {-1, -1, 1, 1},
+                          {0, 500, 1, 1},         {INT_MAX, 2, 50000, 1},      {1, 65536, 1, 50000},
+                          {1, 1, 223, 223},       {INT_MAX, INT_MAX, 223, 223}};
     for (const Size& c : sizes) {
         int tw = -5, th = -5;
         CHistoryStore::ThumbnailSize(c.w, c.h, tw, th);

@@ -79,8 +79,9 @@ TEST(CMergeDynamics, SigmoidCurveServesItsSizeAndRefusesTheOthers)
     struct Case {
         int width, height, status;
     };
-    const Case cases[] = {{-1, -1, MP_NORESOLUTION},       {0, 150, MP_NORESOLUTION},      {255, INT_MIN, MP_NORESOLUTION},
-                          {65536, 65536, MP_OUTOFMEMORY},  {INT_MAX, 2, MP_OUTOFMEMORY},   {46341, 46341, MP_OUTOFMEMORY},
+    const Case cases[] = {{-1, -1, MP_NORESOLUTION},         {0, 150, MP_NORESOLUTION},
+                          {255, INT_MIN, MP_NORESOLUTION},   {65536, 65536, MP_OUTOFMEMORY},
+                          {INT_MAX, 2, MP_OUTOFMEMORY},      {46341, 46341, MP_OUTOFMEMORY},
                           {INT_MAX, INT_MAX, MP_OUTOFMEMORY}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);

@@ -13,11 +13,16 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 TEST(PathGuard, PlainFileNamesAndNamesInAFolder)
 {
-    const std::pair<QString, QString> plain[] = {{"a.tif", "a.tif"},        {"../../x.tif", "x.tif"},
-                                                 {"..\\x.tif", "x.tif"},    {"/etc/passwd", "passwd"},
-                                                 {"C:\\a\\b.jpg", "b.jpg"}, {"dir/", ""},
-                                                 {"..", ""},                {".", ""},
-                                                 {"", ""},                  {"...", "..."}};
+    const std::pair<QString, QString> plain[] = {{"a.tif", "a.tif"},
+                                                 {"../../x.tif", "x.tif"},
+                                                 {"..\\x.tif", "x.tif"},
+                                                 {"/etc/passwd", "passwd"},
+                                                 {"C:\\a\\b.jpg", "b.jpg"},
+                                                 {"dir/", ""},
+                                                 {"..", ""},
+                                                 {".", ""},
+                                                 {"", ""},
+                                                 {"...", "..."}};
     for (const auto& [name, expect] : plain) EXPECT_EQ(CPathGuard::PlainFileName(name), expect) << name.toStdString();
     EXPECT_EQ(CPathGuard::Resolve("/t", "in/../a.jpg"), "/t/a.jpg");
     EXPECT_EQ(CPathGuard::Resolve("/t", "..\\a.jpg"), "/a.jpg");

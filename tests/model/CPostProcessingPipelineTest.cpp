@@ -52,7 +52,7 @@ public:
     float filmValues[25] = {};
     float intensity = 1.0f, graining = 0.0f;
     std::function<void(KernelRun&, unsigned short*)> onRun;  // optional effect of a kernel
-    bool forward = false;  // runs go on to the real kernel runner, unrecorded
+    bool forward = false;                                    // runs go on to the real kernel runner, unrecorded
 
     bool hasOperatorCatalogue() const override { return catalogue; }
     int filmTypeIndex() const override { return film; }
@@ -710,7 +710,9 @@ TEST_F(CPostProcessingPipelineTest, EveryFailedLargeAllocationGivesTheExactPictu
         EXPECT_TRUE(buffers.Init(image.data(), QSize(160, 120), QSize(160, 120), false));
         return preset.Process(buffers, 160, 120, false);
     };
-    const auto picture = [&] { return std::vector<unsigned short>(buffers.Buffer(false), buffers.Buffer(false) + 160 * 120 * 3); };
+    const auto picture = [&] {
+        return std::vector<unsigned short>(buffers.Buffer(false), buffers.Buffer(false) + 160 * 120 * 3);
+    };
     ASSERT_TRUE(run());
     const std::vector<unsigned short> processed = picture();
     ASSERT_NE(processed, image.pixels);

@@ -428,9 +428,9 @@ TEST(CSelectivePainter, AnUnreadPainterFolderSurvivesTheSavesThatFollow)
     MP_UI_SetBufferCompressionMode(0);
     struct Case {
         const char* name;
-        const char* file;                                       // damaged by damage(), inside the painter folder
+        const char* file;  // damaged by damage(), inside the painter folder
         std::function<void(const QString& painter)> damage;
-        const char* named;                                      // what the message names; empty: no file named
+        const char* named;  // what the message names; empty: no file named
     };
     const auto truncate = [](const char* file) {
         return [file](const QString& painter) { QFile(painter + "/" + file).resize(3); };
@@ -441,7 +441,8 @@ TEST(CSelectivePainter, AnUnreadPainterFolderSurvivesTheSavesThatFollow)
         };
     };
     const Case cases[] = {
-        {"a short mask file", "StandardMask01.dat", truncate("StandardMask01.dat"), "SelectivePainter/StandardMask01.dat"},
+        {"a short mask file", "StandardMask01.dat", truncate("StandardMask01.dat"),
+         "SelectivePainter/StandardMask01.dat"},
         {"a short layer picture", "CompositeImage00.dat", truncate("CompositeImage00.dat"),
          "SelectivePainter/CompositeImage00.dat"},
         {"masks of another size than their files", "SelectivePainter.ini",

@@ -27,7 +27,8 @@ CExposure* exposure(unsigned seed, int width, int height, double level, int shif
                     (sx * 300.0 + y * 200.0 + ((sx / 8 + y / 8) % 2) * 9000.0 + ((sx / 29) % 3) * 4000.0 + c * 1500.0) /
                     65535.0;
                 const double v = std::min(1.0, scene * level * 2.0) * 65000.0 + double(rng() % 256);
-                e->m_pusBuffer[(std::size_t(y) * width + x) * 3 + c] = static_cast<unsigned short>(std::min(v, 65535.0));
+                e->m_pusBuffer[(std::size_t(y) * width + x) * 3 + c] =
+                    static_cast<unsigned short>(std::min(v, 65535.0));
             }
     std::memcpy(e->m_pusPreviewBuffer, e->m_pusBuffer, std::size_t(width) * height * 6);
     e->m_fAvgLuminance = float(level);
