@@ -64,7 +64,8 @@ public:
 
     // Translated name (context "PPPreset") unless a user preset or the locale is de_DE.
     QString GetDisplayName() const;
-    // Translated category (context "PPPresetCategory"), a space, the display name.
+    // Translated category (context "PPPresetCategory"), a space, the display name; the display name alone
+    // when the category is empty or the name already holds the category's word (any case).
     QString GetDisplayNameWithCategory() const;
     // "Parameter_0" .. "Parameter_9", "Parameter_a" .. "Parameter_f"; empty from 16 on.
     static QString GetGroupNameByIndex(int index);

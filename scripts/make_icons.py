@@ -263,6 +263,27 @@ def g_timeline(d, c):
         circle(d, x, 8, 2, c)
 
 
+def g_timeline_entry(d, c):
+    """A restore point of the timeline dock: its thumbnail, with a round badge at the lower right."""
+    box(d, 1, 1, 13, 11, (170, 206, 236, 255), 1)
+    poly(d, [(2, 10), (5.5, 6), (8, 8.5), (9.5, 7), (12, 10)], GREY)
+    circle(d, 11, 11, 4.5, c)
+
+
+def g_timeline_load(d, c):
+    """Back to a restore point: a white triangle in the badge that points back, to the left."""
+    g_timeline_entry(d, c)
+    d.polygon([(x * S, y * S) for x, y in ((8, 11), (13, 8), (13, 14))], fill=(255, 255, 255, 255))
+
+
+def g_timeline_delete(d, c):
+    """A restore point to delete: a white cross in the badge."""
+    g_timeline_entry(d, c)
+    white = (255, 255, 255, 255)
+    line(d, [(9.2, 9.2), (12.8, 12.8)], white, W + 1)
+    line(d, [(12.8, 9.2), (9.2, 12.8)], white, W + 1)
+
+
 def g_printer(d, c):
     d.rectangle([4 * S, 1 * S, 12 * S, 6 * S], fill=PAPER, outline=INK, width=W)
     box(d, 1, 5, 15, 12, c, 2)
@@ -975,6 +996,9 @@ ICONS = {
     **{"UndoLaden%02d" % n: (lambda label: lambda d: g_count(d, ORANGE, label))(str(n)) for n in range(1, 11)},
     "UndoLaden10p": lambda d: g_count(d, ORANGE, "10+"),
     "Timeline": lambda d: g_timeline(d, BLUE),
+    # The timeline dock's buttons of each entry.
+    "TimelineLoad": lambda d: g_timeline_load(d, GREEN),
+    "TimelineDelete": lambda d: g_timeline_delete(d, RED),
     "help": lambda d: g_info(d, BLUE),
     "showExifInfo": lambda d: g_camera(d, TEAL),
     "histogramm": lambda d: g_histogram(d, GREY),

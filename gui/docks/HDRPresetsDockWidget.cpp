@@ -221,6 +221,8 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pTagComboBox->setMaxVisibleItems(20);
     m_pTagComboBox->setFixedWidth(142);
     m_pTagComboBox->setStyleSheet("font: 10px;");
+    // Search tags are the presets' own words, of any length: the shown one is shortened, the list shows all.
+    m_pTagComboBox->SetElidesText(true);
     connect(m_pSearchLineEdit, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
     connect(m_pTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);

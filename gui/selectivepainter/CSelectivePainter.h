@@ -24,7 +24,6 @@
 #include "ISePa_PainterOwner.h"
 #include "ISePa_PanelOwner.h"
 #include "ISelectivePainter.h"
-#include "MP_SPEffectData.h"
 
 class CDocumentSession;
 class CSePa_CentralControls;

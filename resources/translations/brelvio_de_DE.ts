@@ -1401,8 +1401,20 @@
         <translation>Addon Informationen</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Beispiel: Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Beispiel: Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Beispiel: Mount Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>Dieses Fenster ist in dieser Version noch nicht enthalten.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
@@ -3136,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Bereiche löschen.</translation>
+        <translation>Alle Geometrien dieses Effekts entfernen. Der Effekt selbst bleibt in der Liste „gewählte Filter“; ihn entfernt ein Doppelklick auf seine Zeile oder „entfernen“ in deren Kontextmenü.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -10747,6 +10759,10 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>
@@ -12388,6 +12404,53 @@
     <message>
         <source>Bilder</source>
         <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden: Der Ordner %1 oder ein neuerer Undo-Ordner lässt sich nicht entfernen oder umbenennen. Alle Undo-Punkte bleiben unverändert.</source>
+        <translation>Der Undo-Punkt konnte nicht gelöscht werden: Der Ordner %1 oder ein neuerer Undo-Ordner lässt sich nicht entfernen oder umbenennen. Alle Undo-Punkte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>tooltip Timeline-Punkt einladen</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>tooltip Timeline-Punkt löschen</translation>
     </message>
 </context>
 </TS>

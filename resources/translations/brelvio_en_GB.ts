@@ -1401,8 +1401,20 @@
         <translation>Add-on information</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Example: Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Example: Desk</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Example: Mount Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>This window is not part of this version yet.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
@@ -3136,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Clear the areas.</translation>
+        <translation>Remove all shapes of this effect. The effect itself stays in “Chosen filters”; a double click on its row, or “remove” in the row’s context menu, removes it.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -10747,6 +10759,10 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
     </message>
@@ -12388,6 +12404,53 @@
     <message>
         <source>Bilder</source>
         <translation>Pictures</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>restore point</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>restore points</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete a restore point</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this restore point?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden: Der Ordner %1 oder ein neuerer Undo-Ordner lässt sich nicht entfernen oder umbenennen. Alle Undo-Punkte bleiben unverändert.</source>
+        <translation>The restore point could not be deleted: the folder %1 or a newer restore point folder cannot be removed or renamed. All restore points stay as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Go back to this restore point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this restore point</translation>
     </message>
 </context>
 </TS>

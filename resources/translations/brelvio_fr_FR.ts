@@ -1401,8 +1401,20 @@
         <translation>Informations sur les modules</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Charger un exemple</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Exemple : Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Exemple : Bureau</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Exemple : Mont Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>Cette fenêtre ne fait pas encore partie de cette version.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
@@ -2081,7 +2093,7 @@
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation>Enregistrement des annulations</translation>
+        <translation>Annulations</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
@@ -2089,7 +2101,7 @@
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation>Étapes d&apos;annulation max.</translation>
+        <translation>Annulations max.</translation>
     </message>
     <message>
         <source>beliebig</source>
@@ -3136,7 +3148,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Effacer les zones.</translation>
+        <translation>Retirer toutes les formes de cet effet. L’effet lui-même reste dans « Filtres choisis » ; un double clic sur sa ligne, ou « retirer » dans le menu contextuel de la ligne, le retire.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -8699,7 +8711,7 @@
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation>Voitures de course/feu</translation>
+        <translation>Voitures/feu</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -9159,7 +9171,7 @@
     </message>
     <message>
         <source>Farbtreue</source>
-        <translation>Fidélité des couleurs</translation>
+        <translation>Couleurs fidèles</translation>
     </message>
     <message>
         <source>Leuchten</source>
@@ -9586,7 +9598,7 @@
     </message>
     <message>
         <source>retinex</source>
-        <translation>Fidélité des couleurs</translation>
+        <translation>Couleurs fidèles</translation>
     </message>
     <message>
         <source>glow</source>
@@ -10747,6 +10759,10 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>
@@ -11260,7 +11276,7 @@
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation>Voitures de sport/feu</translation>
+        <translation>Voitures/feu</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -12388,6 +12404,53 @@
     <message>
         <source>Bilder</source>
         <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>point de restauration</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>points de restauration</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point de restauration</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point de restauration ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden: Der Ordner %1 oder ein neuerer Undo-Ordner lässt sich nicht entfernen oder umbenennen. Alle Undo-Punkte bleiben unverändert.</source>
+        <translation>Le point de restauration n&apos;a pas pu être supprimé : le dossier %1 ou un dossier de point de restauration plus récent ne peut être ni supprimé ni renommé. Tous les points de restauration restent inchangés.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Revenir à ce point de restauration</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point de restauration</translation>
     </message>
 </context>
 </TS>

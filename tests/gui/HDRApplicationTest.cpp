@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "BrelvioTestPaths.h"
 #include "HDRApplication.h"
 #include "HDRStartupFiles.h"
 #include "MP_Settings.h"

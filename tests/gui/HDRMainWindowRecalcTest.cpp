@@ -27,7 +27,6 @@
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "CExposureLabel.h"
@@ -716,5 +715,3 @@ TEST(PresetTimerPause, NestedPausesRestartTheTimerOnceAtTheOutermostEnd)
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -38,7 +38,6 @@
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "LoadOptionsFile.h"
 #include "HDRProgressThread.h"
@@ -573,6 +572,41 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_FALSE(Part(w, "saveProjectAsAct")->isEnabled());
 }
 
+TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
+{
+    // The batch, series browser, benchmark, panorama and sequence windows do not exist yet: their commands
+    // close no open work, ask nothing and leave no modal window behind (a guard would close one).
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    CExposureSeries* document = w->ExposureSeries();
+    ASSERT_NE(document, nullptr);
+    Part(w, "saveProjectAct")->setEnabled(true);  // unsaved work: closing it would ask first
+    m_prompt = ScriptedPrompt();
+    bool waited = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            waited = true;
+            modal->close();
+        }
+    });
+    guard.start(500);
+    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct",
+                                "benchmarkAct", "panoramaViewAct", "sequencePlayerAct"}) {
+        SCOPED_TRACE(command);
+        QAction* action = Part(w, command);
+        action->setEnabled(true);
+        ::testing::internal::CaptureStdout();
+        action->trigger();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("is not built yet"), std::string::npos) << out;
+        EXPECT_FALSE(waited);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(w->ExposureSeries(), document);
+        EXPECT_TRUE(m_prompt.asked.empty());
+    }
+}
+
 TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
 {
     TestWindow* w = Make();
@@ -788,5 +822,3 @@ TEST_F(WorkflowTest, HandOverLoadsLeaveTheLoadOptionsGroupsOutAndBringThemBack)
         EXPECT_TRUE(options->State() == before);
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -22,7 +22,6 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
-#include "GuiTestMain.h"
 #include "HDROperatorDockWidget.h"
 #include "CExposureSeries.h"
 #include "HDRSlider.h"
@@ -583,5 +582,3 @@ TEST(HDROperatorDockWidget, ExportAreaAndCancel)
     EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "send"), 0);
     CEngineState::SetAskForSaveProject(before);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -16,7 +16,6 @@
 #include "CDocumentSession.h"
 #include "CPostProcessing.h"
 #include "CPresetFavourites.h"
-#include "GuiTestMain.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
@@ -285,5 +284,3 @@ TEST(HDRPresetsDockWidgetProject, CategoryButtonsComeBackUnlessTheyWouldShowNoth
             EXPECT_EQ(d.dock->CategoryButton(i)->isChecked(), i == c.checked) << "button " << i;
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

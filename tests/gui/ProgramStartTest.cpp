@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,7 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include "GuiTestMain.h"
+#include "BrelvioTestPaths.h"
 #include "LoopbackHttpServer.h"
 #include "TestSupport.h"
 
@@ -257,5 +258,3 @@ TEST(ProgramStart, TheOnlineTextsComeFromTheUpdateServer)
     const QStringList log = readLines(userFolder(home) + "startup.log");
     EXPECT_TRUE(log.contains("Starting Download: " + server.base().toString() + "/Quillon/int/versions.ini"));
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -4,7 +4,6 @@
 // its rows, progress and flags.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -737,11 +736,4 @@ TEST_F(CPostProcessingPipelineTest, EveryFailedLargeAllocationGivesTheExactPictu
     EXPECT_GT(failed, 5);
     EXPECT_TRUE(run()) << "with memory back the run completes";
     EXPECT_EQ(picture(), processed);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -344,6 +344,31 @@ def round_trip(program, make_bracket, source, output):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, timeout=120):
+    """Three JPEGs at -2, 0 and +2 EV of the radiance map source, width x height, made into folder by the
+    bracket tool; their paths in order."""
+    subprocess.run([sys.executable, make_bracket, source, folder, str(width), str(height), "-2", "0", "2",
+                    "--jpeg"], check=True, timeout=timeout, stdout=subprocess.DEVNULL)
+    pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
+    check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+    return pictures
+
+
+def recognised_text(part, enlarge, path):
+    """The text that text recognition reads in part of a screenshot (an array), enlarged by enlarge so that
+    it reads a small font, spaces collapsed; the enlarged part goes to path, the text beside it (".txt")."""
+    import cv2
+    part = cv2.resize(part, None, fx=enlarge, fy=enlarge, interpolation=cv2.INTER_CUBIC)
+    cv2.imwrite(path, part)
+    # One thread: on a busy machine its parallel start-up alone can take half a minute.
+    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6"], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    text = " ".join(done.stdout.split())
+    with open(os.path.splitext(path)[0] + ".txt", "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    return text
+
+
 def missing_shared(make_bracket):
     """True, after one line naming the missing shared test data folder, when the bracket tool
     MAKE_BRACKET (tools/make_bracket.py of that folder) is not there."""

@@ -34,7 +34,6 @@
 #include "CSeriesWindowsLink.h"
 #include "CShortcutHelper.h"
 #include "CSlider.h"
-#include "GuiTestMain.h"
 #include "LoadedSession.h"
 #include "MP_SPEffects.h"
 #include "MP_Settings.h"
@@ -521,5 +520,3 @@ TEST(CSelectivePainter, AnUnreadPainterFolderSurvivesTheSavesThatFollow)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

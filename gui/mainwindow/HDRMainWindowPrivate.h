@@ -26,6 +26,7 @@
 #include "HDRStatistic.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
+#include "HDRTimelineDockWidget.h"
 
 class CSeriesWindowsLink;
 class HDRPostProcessingDockWidget;
@@ -155,7 +156,7 @@ struct HDRMainWindowPrivate {
     CInfoDock* m_pInfoDockWidget = nullptr;
     CInfoDock* m_pInfoDockWidgetStart = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
-    CPlaceholderDock* m_pTimelineDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
     QDialog* m_pOptionsWindow = nullptr;
     QDialog* m_pBatchWindow = nullptr;

@@ -17,7 +17,6 @@
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
 #include "COptionsStore.h"
-#include "CPlaceholderDock.h"
 #include "CRestorePoints.h"
 #include "CSelectivePainter.h"
 #include "CSeriesWindowsLink.h"
@@ -261,7 +260,6 @@ void HDRMainWindow::countUsage(const char* key, long long n)
 void HDRMainWindow::takeRegisteredWindows()
 {
     using R = CWindowRegistry;
-    const auto dock = [this](R::EWindow id) { return static_cast<CPlaceholderDock*>(d->m_pWindows->Dock(id)); };
     d->m_pExposureSeriesDock = qobject_cast<CExposureDock*>(d->m_pWindows->Dock(R::eExposureSeriesDock));
     d->m_pHDROperatorDock = qobject_cast<HDROperatorDockWidget*>(d->m_pWindows->Dock(R::eHDROperatorDock));
     d->m_pExifDock = qobject_cast<CExifDock*>(d->m_pWindows->Dock(R::eExifDock));
@@ -272,7 +270,8 @@ void HDRMainWindow::takeRegisteredWindows()
     d->m_pInfoDockWidget = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDock));
     d->m_pInfoDockWidgetStart = qobject_cast<CInfoDock*>(d->m_pWindows->Dock(R::eInfoDockStart));
     d->m_pCompareDock = qobject_cast<CCompareDockWidget*>(d->m_pWindows->Dock(R::eCompareDock));
-    d->m_pTimelineDock = dock(R::eTimelineDock);
+    d->m_pTimelineDock = qobject_cast<HDRTimelineDockWidget*>(d->m_pWindows->Dock(R::eTimelineDock));
+    connectTimelineDock();
     const std::pair<QDialog**, R::EWindow> dialogs[] = {
         {&d->m_pWelcomeWindow, R::eWelcomeWindow},
         {&d->m_pAboutWindow, R::eAboutWindow},
@@ -324,10 +323,11 @@ void HDRMainWindow::takeRegisteredWindows()
     connect(d->m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
             &HDRMainWindow::highlightPostProcessingDockWidget);
     d->m_pPostProcessingDockHost = std::make_unique<CPostProcessingDockHost>(CPostProcessingDockHost::SWindowParts{
-        this, [this] { return d->m_pImagePreview; }, [this] { return d->m_pGeometryPainter; },
+        [this] { return d->m_pGradientWindow; }, [this] { return d->m_pImagePreview; },
+        [this] { return d->m_pGeometryPainter; },
         [this] {
             if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
-            ++d->m_iChangeCount;
+            countChange();
             updateWindowTitle();
         },
         [this] { return d->m_pTextureSelector; },
@@ -432,7 +432,7 @@ void HDRMainWindow::connectImagePreview()
     // and the title says so.
     connect(v, &HDRImagePreview::resultOutdated, this, [this] {
         if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
-        ++d->m_iChangeCount;
+        countChange();
         updateWindowTitle();
     });
     v->SetRadiusGaugeTest(

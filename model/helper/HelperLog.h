@@ -1,5 +1,5 @@
 #pragma once
-// The kit's trace lines on standard output: one line per call, flushed at once so that lines of
+// The program's trace lines on standard output: one line per call, flushed at once so that lines of
 // different threads and of the engine keep their order.
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The two exceptions of the widget kit: a failed buffer-file run and a missing or invalid buffer.
+// The two exceptions of the Helper types: a failed buffer-file run and a missing or invalid buffer.
 #include <exception>
 
 namespace Helper {

@@ -42,9 +42,10 @@ bool CPostProcessingDockHost::EditGeometry(IGeometryPicker& picker, const QStrin
 
 int CPostProcessingDockHost::ChooseGradient()
 {
-    HDRGradientWindow chooser(m_parts.window);
-    chooser.exec();
-    return chooser.SelectedIndex;
+    auto* chooser = qobject_cast<HDRGradientWindow*>(m_parts.gradientWindow ? m_parts.gradientWindow() : nullptr);
+    if (!chooser) return -1;
+    chooser->exec();
+    return chooser->SelectedIndex;
 }
 
 double CPostProcessingDockHost::Now() const { return CEngineState::Now(); }

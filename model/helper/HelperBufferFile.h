@@ -1,5 +1,5 @@
 #pragma once
-// Buffer-file lists of the toolkit's buffer containers: one job per buffer, each writing or reading
+// Buffer-file lists of the buffer containers: one job per buffer, each writing or reading
 // one buffer file in the form BufferFileFormat.h describes.
 #include <QString>
 #include <vector>

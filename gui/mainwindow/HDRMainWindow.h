@@ -186,6 +186,9 @@ public:
     bool SaveSuperResolutionImageFile(const QString& fileName, unsigned short* buffer, int quality, bool mergeStage,
                                       int width, int height, const QString& masterFilePath, SCropData* cropData);
     void RestoreTimeline(int index);
+    // The timeline's load button: a new restore point first when the document changed more than once
+    // since the last one, then back to restore point index.
+    void OnTimelineRestoreRequested(int index);
     void setUndoLevel(int level);
     int UndoLevel() const;
     void AutoDeleteTimeline(bool ask);
@@ -410,6 +413,9 @@ protected:
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
+    // True when the registry's window (a CWindowRegistry::EWindow) is still a stand-in: it is not opened, a
+    // note at the pointer says so for a moment, and neither the document nor the menus are touched.
+    bool standInTold(int window);
     // The hand-over of a plug-in host: its mode ("FILTER" for a filter plug-in) and source folder.
     // The frame and timeline of the project the window writes (the save mode of this version).
     CProjectFile::SFrame projectFrame();
@@ -515,8 +521,13 @@ protected:
     void connectOperatorDock();
     // The presets dock asks for its presets to be made current; its timer is the one the recalculations pause.
     void connectPresetsDock();
-    // Keeps the undo action and the timeline dock up to date with the session's restore points.
+    // Keeps the undo action up to date with the session's restore points.
     void connectUndoTimeline();
+    // The timeline dock's load requests and the shown dock following its entries.
+    void connectTimelineDock();
+    // One more change of the document since the last restore point; from the third on no timeline
+    // entry shows as the current state.
+    void countChange();
 
     // History store, remembered folders and file dialogs, weight painting, geometry commands.
 public:

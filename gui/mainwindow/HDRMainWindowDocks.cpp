@@ -4,17 +4,20 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <iostream>
 
 #include "CEngineState.h"
 #include "CDockLayoutCheck.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
+#include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "CRawModule.h"
 #include "CWindowRegistry.h"
@@ -338,6 +341,7 @@ void HDRMainWindow::about()
 
 void HDRMainWindow::sequencePlayer()
 {
+    if (standInTold(CWindowRegistry::eSequencePlayer)) return;
     countUsage("m_iSequencePlayerOpened");
     pausePreviews();
     d->m_pSequencePlayer->exec();
@@ -346,6 +350,7 @@ void HDRMainWindow::sequencePlayer()
 
 void HDRMainWindow::panoramaView()
 {
+    if (standInTold(CWindowRegistry::ePanoramaView)) return;
     countUsage("m_iPanoramaViewerOpened");
     pausePreviews();
     d->m_pPanoramaView->exec();
@@ -354,11 +359,22 @@ void HDRMainWindow::panoramaView()
 
 void HDRMainWindow::benchmark()
 {
+    if (standInTold(CWindowRegistry::eBenchmarkWindow)) return;
     countUsage("m_iBenchmarkOpened");
     std::cout << "IsPostProcessingModeActive(): " << (d->postProcessingAct->isChecked() ? 1 : 0) << std::endl;
     pausePreviews();
     d->m_pBenchmarkWindow->exec();
     resumePreviews();
+}
+
+bool HDRMainWindow::standInTold(int window)
+{
+    const auto id = static_cast<CWindowRegistry::EWindow>(window);
+    if (!qobject_cast<CPlaceholderDialog*>(d->m_pWindows->Window(id))) return false;
+    const char* name = CWindowRegistry::Entry(id).objectName;
+    std::cout << "HDRMainWindow::standInTold() -> " << (name ? name : "window") << " is not built yet." << std::endl;
+    QToolTip::showText(QCursor::pos(), tr("Dieses Fenster ist in dieser Version noch nicht enthalten."), this);
+    return true;
 }
 
 void HDRMainWindow::rawModule()

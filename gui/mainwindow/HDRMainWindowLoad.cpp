@@ -146,6 +146,8 @@ void HDRMainWindow::rawDevelopment()
 bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
     if (refusedInFilterMode(refusalCode)) return false;
+    // Until the batch window exists the open work stays open.
+    if (standInTold(CWindowRegistry::eBatchWindow)) return false;
     if (series() && !newProject()) return false;
     countUsage(counter);
     return true;

@@ -11,12 +11,11 @@
 
 class HDRImagePreview;
 class QDialog;
-class QWidget;
 
 class CPostProcessingDockHost : public IPostProcessingDockHost, public IHostHandBack {
 public:
     struct SWindowParts {
-        QWidget* window = nullptr;                         // parent of the gradient chooser
+        std::function<QDialog*()> gradientWindow;          // the window's gradient preset window
         std::function<HDRImagePreview*()> preview;         // the image view (may be null)
         std::function<QDialog*()> geometryEditor;          // the window's shape-area editor
         std::function<void()> documentChanged;             // save action, change counter, title

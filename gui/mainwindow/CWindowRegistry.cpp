@@ -28,6 +28,9 @@
 #include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "CTextureSelector.h"
+#include "HDRAboutWindow.h"
+#include "HDRAlgorithmBrowser.h"
+#include "HDRGradientWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
 #include "HDRRAWDevelopmentWindow.h"
@@ -40,6 +43,7 @@
 #include "HDRPresetsDockWidget.h"
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
+#include "HDRTimelineDockWidget.h"
 #include "IAddonPresets.h"
 #include "Platform.h"
 
@@ -177,7 +181,9 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new HDRRAWDevelopmentWindow(s, p, parent, HDRStartupFiles::UserFolder());
                }),
-        closedByNewDocument(dialog(E::eAboutWindow, "about_window", "createAboutWindow"), &closePlainly),
+        closedByNewDocument(dialog(E::eAboutWindow, "about_window", "createAboutWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRAboutWindow(parent); }),
+                            &closeControlled<HDRAboutWindow>),
         closedByNewDocument(dialog(E::eShortcutWindow, "shortcut_window", "createShortcutWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
                    return new HDRShortcutWindow(parent, primaryScreenSize(), HDRStartupFiles::UserFolder());
@@ -186,15 +192,19 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession&, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new HDRRawformatWindow(parent, p, primaryScreenSize(), HDRStartupFiles::UserFolder());
                }), &closePlainly),
-        closedByNewDocument(dialog(E::eGradientWindow, "gradient_window", "createGradientWindow"), &closePlainly),
+        closedByNewDocument(dialog(E::eGradientWindow, "gradient_window", "createGradientWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRGradientWindow(parent); }),
+                            &closeControlled<HDRGradientWindow>),
         dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
         closedByNewDocument(dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"), &closePlainly),
         closedByNewDocument(dialog(E::eHistoryView, "history_window", "createHistoryWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CHistoryView(s, p, parent, primaryScreenSize());
                }), &closeControlled<CHistoryView>),
-        closedByNewDocument(dialog(E::eAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow"),
-                            &closePlainly),
+        closedByNewDocument(dialog(E::eAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
+                   return new HDRAlgorithmBrowser(parent);
+               }), &closeControlled<HDRAlgorithmBrowser>),
         closedByNewDocument(dialog(E::eGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CGeometryPainter(s, p, parent, primaryScreenSize());
@@ -210,7 +220,7 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* { return new CCompareDockWidget(s, p, parent); }},
         {E::eTimelineDock, true, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
          kBottom, false, false, "timelineWindowAct", "timelineWindowAct", "timelinewindowact/checked",
-         "createTimelineDock", {}},
+         "createTimelineDock", dockOf<HDRTimelineDockWidget>(QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"))},
         closedByNewDocument(dialog(E::eRawModule, "raw_adjust_window", "createRAWModule",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CRawModule(s, p, parent, primaryScreenSize());

@@ -14,6 +14,7 @@
 #include "CStencilPainter.h"
 #include "CRawModule.h"
 #include "CShortcutHelper.h"
+#include "HDRAlgorithmBrowser.h"
 #include "HDRShortcutWindow.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"
@@ -186,9 +187,10 @@ void HDRMainWindow::createActions()
          true, kUnchecked);
     for (QAction* a : {d->importAddonAct, d->removeAddonAct, d->infoAddonAct}) a->setCheckable(false);
 
-    make(d->example1Act, "example1Act", tr("Beispiel laden"), "Example1", &HDRMainWindow::exampleProject);
-    make(d->example2Act, "example2Act", tr("Beispiel laden"), "Example2", &HDRMainWindow::exampleProject);
-    make(d->example3Act, "example3Act", tr("Beispiel laden"), "Example3", &HDRMainWindow::exampleProject);
+    // The example projects 1 to 3 of the data folder, each by the name of the scene it shows.
+    make(d->example1Act, "example1Act", tr("Beispiel: Atrium"), "Example1", &HDRMainWindow::exampleProject);
+    make(d->example2Act, "example2Act", tr("Beispiel: Schreibtisch"), "Example2", &HDRMainWindow::exampleProject);
+    make(d->example3Act, "example3Act", tr("Beispiel: Mount Tamalpais"), "Example3", &HDRMainWindow::exampleProject);
     make(d->printResultImageAct, "printResultImageAct", tr("Ergebnisbild drucken..."), "ErgebnisbildDrucken",
          &HDRMainWindow::printResultImage, false);
     make(d->getUndoAct, "getUndoAct", tr("Undopunkt holen"), "UndoLaden", &HDRMainWindow::getUndo, false);
@@ -442,14 +444,16 @@ void HDRMainWindow::createShortcuts()
         if (e.shortcut && d->m_pWindows->Action(e.id))
             setShortcut(d->m_pWindows->Action(e.id), QString::fromLatin1(e.shortcut));
 
-    // The crop windows' key moves and the shape-area editor's keys.
-    for (QDialog* w : {d->m_pCropWindow, d->m_pCropWindowSeries})
-        if (auto* crop = qobject_cast<CCropWindow*>(w)) crop->CreateShortcuts(&file);
+    // The tool windows' own keys, each window in its own category: the shape-area editor, the retouch window,
+    // the history browser, the RAW adjust window, the selective painter, the variants browser, the crop windows.
     if (auto* editor = qobject_cast<CGeometryPainter*>(d->m_pGeometryPainter)) editor->CreateShortcuts(&file);
     if (auto* stencils = qobject_cast<CStencilPainter*>(d->m_pStencilPainter)) stencils->CreateShortcuts(&file);
-    if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) painter->CreateShortcuts(&file);
-    if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->CreateShortcuts(&file);
     if (d->m_pHistoryView) d->m_pHistoryView->CreateShortcuts(&file);
+    if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->CreateShortcuts(&file);
+    if (auto* painter = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter)) painter->CreateShortcuts(&file);
+    if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(d->m_pAlgorithmBrowser)) browser->CreateShortcuts(&file);
+    for (QDialog* w : {d->m_pCropWindow, d->m_pCropWindowSeries})
+        if (auto* crop = qobject_cast<CCropWindow*>(w)) crop->CreateShortcuts(&file);
 
     file.SetCategory(QStringLiteral("PaintToolBar"));
     const std::pair<QAction*, const char*> paint[] = {

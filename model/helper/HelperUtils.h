@@ -1,6 +1,6 @@
 #pragma once
-// File and system helpers of the widget kit: recursive copy, the per-user application-data folder,
-// a thread sleep callable from anywhere and bounded printf-style formatting.
+// File, system and text helpers: recursive copy, the per-user application-data folder, a thread
+// sleep callable from anywhere, bounded printf-style formatting and memory sizes as text.
 #include <cstdarg>
 #include <cstddef>
 
@@ -30,5 +30,8 @@ int StrPrintF(char* buffer, std::size_t capacity, const char* format, ...)
 #endif
     ;
 int StrPrintFV(char* buffer, std::size_t capacity, const char* format, va_list args);
+
+// "1.5 GB", "999.9 MB": megabytes below 1000, else gigabytes, one decimal.
+QString CreateMemorySizeString(unsigned long bytes);
 
 }  // namespace Helper

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "HelperMath.h"
+
 namespace Helper {
 
 bool CopyPath(const QString& source, const QString& destination, bool overwrite)
@@ -47,6 +49,14 @@ int StrPrintFV(char* buffer, std::size_t capacity, const char* format, va_list a
 {
     if (buffer == nullptr) capacity = 0;  // measure only: vsnprintf may not write through a null buffer
     return std::vsnprintf(buffer, capacity, format, args);
+}
+
+QString CreateMemorySizeString(unsigned long bytes)
+{
+    const float m = static_cast<float>(bytes) / 1048576.0f;
+    const bool giga = m >= 1000.0f;
+    const float value = MathRound(giga ? m / 1024.0f : m, 1);
+    return QString("%1 %2").arg(static_cast<double>(value), 0, 'g', 6).arg(giga ? "GB" : "MB");
 }
 
 }  // namespace Helper

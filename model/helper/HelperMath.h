@@ -1,5 +1,5 @@
 #pragma once
-// Maths templates of the widget kit: clamping (reversed ranges clamp into max..min), rounding half
+// Maths templates of the Helper types: clamping (reversed ranges clamp into max..min), rounding half
 // away from zero in single precision, interpolation, wrapping and index tests. Stateless.
 #include <cmath>
 #include <cstdint>

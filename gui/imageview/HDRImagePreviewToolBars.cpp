@@ -9,6 +9,7 @@
 #include "CComboBox.h"
 #include "COptions.h"
 #include "CViewEngineLink.h"
+#include "GuiDrawing.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
@@ -81,7 +82,7 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
 
     m_pZoomSlider = new HDRSlider(this, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), tr("%"), 5, 1000, 5, 1, false,
                                   QStringLiteral(" "), false);
-    m_pZoomSlider->setFixedWidth(220);
+    GUI::FixWidthForTexts(m_pZoomSlider, 220);
     m_pZoomSlider->SetCenterValueInt(100);
     m_pZoomSlider->SetValueInt(100);
     m_pZoomSlider->m_bUpdateWhileDragging = true;

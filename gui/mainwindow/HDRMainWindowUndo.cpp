@@ -1,6 +1,6 @@
 // HDRMainWindow: the restore-point commands. The restore points themselves and their runs are the
-// session's CUndoTimeline; the window asks through its prompt and keeps the undo action and the
-// timeline dock up to date.
+// session's CUndoTimeline, which the timeline dock follows itself; the window asks through its
+// prompt, keeps the undo action up to date and goes back to the restore point the dock asks for.
 #include <QAction>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,11 +8,11 @@
 
 #include "CEngineLink.h"
 #include "CEngineState.h"
-#include "CPlaceholderDock.h"
 #include "CRestorePoints.h"
 #include "CUndoTimeline.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRTimelineDockWidget.h"
 
 CRestorePoints& HDRMainWindow::RestorePoints() { return d->m_pSession->RestorePoints(); }
 
@@ -24,9 +24,22 @@ void HDRMainWindow::connectUndoTimeline()
         d->getUndoAct->setEnabled(level >= 0);
         d->getUndoAct->setIcon(QIcon::fromTheme(CRestorePoints::IconName(level), QIcon()));
     });
-    connect(&undo, &CUndoTimeline::entriesChanged, this, [this](int amount) {
-        if (d->m_pTimelineDock) d->m_pTimelineDock->SetEntryAmount(amount);
-    });
+}
+
+void HDRMainWindow::connectTimelineDock()
+{
+    if (!d->m_pTimelineDock) return;
+    connect(d->m_pTimelineDock, &HDRTimelineDockWidget::restoreRequested, this,
+            &HDRMainWindow::OnTimelineRestoreRequested);
+    // The dock is shown exactly while it has entries, also after a deletion of its own.
+    connect(d->m_pTimelineDock, &HDRTimelineDockWidget::entryAmountChanged, this,
+            &HDRMainWindow::SetTimelineVisibleByEntryAmount);
+}
+
+void HDRMainWindow::countChange()
+{
+    ++d->m_iChangeCount;
+    if (d->m_iChangeCount > 2 && d->m_pTimelineDock) d->m_pTimelineDock->SetAllUnselected();
 }
 
 void HDRMainWindow::setUndoLevel(int level) { d->m_pSession->Undo().SetLevel(level); }
@@ -36,9 +49,9 @@ int HDRMainWindow::UndoLevel() const { return d->m_pSession->Undo().Level(); }
 void HDRMainWindow::GetTimeLineImageSize(int& width, int& height) const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : 0;
-    width = screenHeight / 3;
-    height = width * 3 / 4;
+    const QSize size = CRestorePoints::PictureSize(screen ? screen->geometry().size() : QSize());
+    width = size.width();
+    height = size.height();
 }
 
 void HDRMainWindow::SaveUndo()
@@ -76,7 +89,11 @@ void HDRMainWindow::RestoreTimeline(int index)
     const int level = UndoLevel(), newest = points.NewestIndex();
     const QString pluginType = PluginType();
 
+    // The timeline keeps its entries through the new-project step; the flag never outlives it, so
+    // a later new project does empty the timeline.
+    points.SetKeep(true);
     newProject();
+    points.SetKeep(false);
     setPluginType(pluginType);
     if (!series()) {
         d->m_sProjectPath = points.ProjectPath(index);
@@ -92,6 +109,12 @@ void HDRMainWindow::RestoreTimeline(int index)
     countUsage("m_iUndoLoaded");
     d->m_sProjectPath = projectPath;
     updateWindowTitle();
+}
+
+void HDRMainWindow::OnTimelineRestoreRequested(int index)
+{
+    if (d->m_iChangeCount > 3) SaveUndo();
+    RestoreTimeline(index);
 }
 
 void HDRMainWindow::getUndo()
