@@ -53,49 +53,43 @@ QString CSePa_ProjectData::SettingsFilepath(const QString& folder)
 CSePa_ProjectData::ESaved CSePa_ProjectData::tSave(CSePa_MaskContainer& masks, CSePa_ImageContainer& images,
                                                    const QString& dataFolder)
 {
-    const QString target = PainterFolder(dataFolder);
-    const QString pending = target + QLatin1String(CSafeFile::kPendingSuffix);
+    return writeFolder(dataFolder, [&](const QString& pending) {
+        QSettings settings(SettingsFilepath(pending), QSettings::IniFormat);
+        settings.setValue(ID_FILE_VERSION_MAJOR, kVersionMajor);
+        settings.setValue(ID_FILE_VERSION_MINOR, kVersionMinor);
+        Helper::WriteLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                              .arg(kVersionMajor)
+                              .arg(kVersionMinor));
+        masks.tSaveKeys(settings, pending);
+        images.tSaveKeys(settings, pending);
+        Helper::CImageBufferIOBase files;
+        appendList(files, masks.BufferIO());
+        appendList(files, images.BufferIO());
+        // The whole folder is synced when it is committed, before it replaces the old one.
+        if (files.NumIOBuffers() > 0) files.tSaveIOBuffer(Helper::EFileSync::eByCaller);
+        if (!CIniFloatVariants::Apply(settings)) throw Helper::CExceptionIOFailure();
+    });
+}
+
+CSePa_ProjectData::ESaved CSePa_ProjectData::tKeep(const QString& unreadDataFolder, const QString& dataFolder)
+{
+    if (sameFolder(unreadDataFolder, dataFolder)) return ESaved::eSaved;  // it stays where it is
+    const QString unread = PainterFolder(unreadDataFolder);
+    return writeFolder(dataFolder, [&](const QString& pending) {
+        if (!CProjectFile::CopyDir(unread, pending, true)) throw Helper::CExceptionIOFailure();
+    });
+}
+
+CSePa_ProjectData::ESaved CSePa_ProjectData::writeFolder(const QString& dataFolder,
+                                                         const std::function<void(const QString&)>& fill)
+{
+    const QString pending = PainterFolder(dataFolder) + QLatin1String(CSafeFile::kPendingSuffix);
     removeAsideFolders(dataFolder);
     // Left behind by a save that did not finish.
     if (QFileInfo::exists(pending) && !CProjectFile::RemoveDir(pending)) return ESaved::eNoFolder;
     if (!QDir().mkpath(pending)) return ESaved::eNoFolder;
     try {
-        {
-            QSettings settings(SettingsFilepath(pending), QSettings::IniFormat);
-            settings.setValue(ID_FILE_VERSION_MAJOR, kVersionMajor);
-            settings.setValue(ID_FILE_VERSION_MINOR, kVersionMinor);
-            Helper::WriteLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
-                                  .arg(kVersionMajor)
-                                  .arg(kVersionMinor));
-            masks.tSaveKeys(settings, pending);
-            images.tSaveKeys(settings, pending);
-            Helper::CImageBufferIOBase files;
-            appendList(files, masks.BufferIO());
-            appendList(files, images.BufferIO());
-            // The whole folder is synced below, before it replaces the old one.
-            if (files.NumIOBuffers() > 0) files.tSaveIOBuffer(Helper::EFileSync::eByCaller);
-            if (!CIniFloatVariants::Apply(settings)) throw Helper::CExceptionIOFailure();
-        }
-        commitPending(pending, dataFolder);
-    } catch (...) {
-        CProjectFile::RemoveDir(pending);
-        throw;
-    }
-    return ESaved::eSaved;
-}
-
-CSePa_ProjectData::ESaved CSePa_ProjectData::tKeep(const QString& unreadDataFolder, const QString& dataFolder)
-{
-    const QString unread = PainterFolder(unreadDataFolder);
-    if (sameFolder(unreadDataFolder, dataFolder)) return ESaved::eSaved;  // it stays where it is
-    const QString target = PainterFolder(dataFolder);
-    const QString pending = target + QLatin1String(CSafeFile::kPendingSuffix);
-    removeAsideFolders(dataFolder);
-    if (QFileInfo::exists(pending) && !CProjectFile::RemoveDir(pending)) return ESaved::eNoFolder;
-    if (!QDir().mkpath(pending)) return ESaved::eNoFolder;
-    try {
-        if (!CProjectFile::CopyDir(unread, pending, true) || !CSafeFile::SyncTree(pending))
-            throw Helper::CExceptionIOFailure();
+        fill(pending);
         commitPending(pending, dataFolder);
     } catch (...) {
         CProjectFile::RemoveDir(pending);

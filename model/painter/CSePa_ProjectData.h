@@ -11,6 +11,8 @@
 // not see removed ("SelectivePainter.old-<n>" folders only, never through a link). A load accepts major version 1 of any minor version and trusts no size in the
 // file (CSePa_BufferContainerBase::tReadResolution, the buffer files' exact lengths); a folder it could
 // not read is kept for the saves that follow (tKeep) rather than replaced by an empty one. GUI thread only.
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +53,9 @@ public:
 
 private:
     static bool sameFolder(const QString& a, const QString& b);
+    // A new painter folder for dataFolder: fill writes it under its pending name (std::exception on a
+    // failure, the pending folder then removed), which then replaces the old one as commitPending does.
+    static ESaved writeFolder(const QString& dataFolder, const std::function<void(const QString& pending)>& fill);
     // Syncs the pending folder and enters it into the save's journal to replace the painter folder of
     // dataFolder (a journal of its own, committed here, outside a project save). CExceptionIOFailure.
     static void commitPending(const QString& pending, const QString& dataFolder);

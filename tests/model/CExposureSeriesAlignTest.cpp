@@ -35,15 +35,7 @@ Pictures picturesOf(const CExposureSeries& series)
     return p;
 }
 
-class SeriesAlign : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ModelTest::InitEngine(); }
-    void TearDown() override { COptions::getInstance()->m_bPreviewBuffer = m_bPreview; }
-
-    bool m_bPreview = COptions::getInstance()->m_bPreviewBuffer;
-    ModelTest::RecordingProgress progress;
-    ModelTest::ScopedWindowSettings settings{ModelTest::PlainLoadOptions()};
-};
+using SeriesAlign = ModelTest::InMemorySeriesTest;
 
 }  // namespace
 

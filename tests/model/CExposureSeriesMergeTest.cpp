@@ -18,15 +18,7 @@ namespace {
 
 constexpr int kW = 256, kH = 192;
 
-class SeriesMerge : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ModelTest::InitEngine(); }
-    void TearDown() override { COptions::getInstance()->m_bPreviewBuffer = m_bPreview; }
-
-    bool m_bPreview = COptions::getInstance()->m_bPreviewBuffer;
-    ModelTest::RecordingProgress progress;
-    ModelTest::ScopedWindowSettings settings{ModelTest::PlainLoadOptions()};
-};
+using SeriesMerge = ModelTest::InMemorySeriesTest;
 
 std::vector<unsigned short> samples(const unsigned short* p, unsigned w, unsigned h)
 {
