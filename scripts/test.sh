@@ -23,7 +23,8 @@ esac
 export QT_QPA_PLATFORM=offscreen
 
 # Builds only the named suites (file names without extension) into their test programs in build/$1 and runs
-# every case of them through CTest, each in a process of its own; the failures' output ends the run.
+# every case of them through CTest, each in a process of its own; the failures' output ends the run. The tests
+# that drive the built program (program_*) are left out: the program is not built here.
 run_suites() {
   local build="$1"
   shift
@@ -31,7 +32,7 @@ run_suites() {
   BRELVIO_TEST_SUITES="$*" "$root/scripts/build.sh" "$build" brelvio_test_programs ${BRELVIO_EXTRA_TARGETS:-} >/dev/null
   unset IFS
   cd "$root/build/$build"
-  ctest --output-on-failure -j "$(nproc)"
+  ctest --output-on-failure -j "$(nproc)" -E '^program_'
   exit $?
 }
 

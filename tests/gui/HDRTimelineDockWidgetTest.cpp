@@ -25,7 +25,6 @@
 #include "COptionsStore.h"
 #include "CRestorePoints.h"
 #include "CUndoTimeline.h"
-#include "GuiTestMain.h"
 #include "HDRTimelineDockWidget.h"
 #include "LoadedSession.h"
 #include "ResourcesInit.h"
@@ -390,5 +389,3 @@ TEST_F(TimelineDock, ALoadAsksTheWindowAndShowsTheEntryAloneSelected)
     EXPECT_EQ(dock->windowTitle(), kBase);
     EXPECT_TRUE(fs::exists(folder(2) / "mark2"));
 }
-
-BRELVIO_GUI_TEST_MAIN()
