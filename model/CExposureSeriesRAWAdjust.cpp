@@ -3,6 +3,7 @@
 // the series, and the geometric correction of the painter's masks and the manual weight maps.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -23,6 +24,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
+#include "MP_Textures.h"
 #include "OpenCLManager.h"
 #include "SRawModuleData.h"
 
@@ -229,8 +231,11 @@ public:
         const float T = m_plan.total;
         const float start = m_fStart + ((m_fDone + from * w) / T) / m_fDivisor;
         const float span = (share * w / T) * m_fRange;
+        const std::uint64_t missing = MP_UI_GetMissingTextureCount();
+        // A step without its texture (not installed) reports -1 as for memory and leaves the picture.
         if (CExposureSeries::s_pfnRAWAdjustKernel(kernel, m_uiWidth, m_uiHeight, m_pusImage, m_pParams, m_iCategory,
-                                                  start, span) == MP_OUTOFMEMORY)
+                                                  start, span) == MP_OUTOFMEMORY &&
+            MP_UI_GetMissingTextureCount() == missing)
             OutOfMemory();
     }
     void Done(int step) { m_fDone += m_plan.weight[step]; }

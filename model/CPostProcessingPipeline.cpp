@@ -2,6 +2,7 @@
 // painting, stencils and the colour-space view).
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
+#include "MP_Textures.h"
 #include "PostProcessingRows.h"
 
 namespace {
@@ -195,9 +197,12 @@ int CPostProcessing::runKernel(const char* name, unsigned width, unsigned height
                                bool download)
 {
     if (m_iRunStatus != MP_SUCCESS) return m_iRunStatus;
+    const std::uint64_t missing = MP_UI_GetMissingTextureCount();
     const int status = IPostProcessingEnvironment::current().runKernel(
         name, width, height, source, buffer, 6, 6, params, category, progressStart, progressDelta, upload, download);
-    stepFailed(status);
+    // An operator without its texture (a slot whose files are not installed) reports -1 as it does for
+    // memory; it leaves the picture as it was, and the run goes on without it.
+    if (status != MP_OUTOFMEMORY || MP_UI_GetMissingTextureCount() == missing) stepFailed(status);
     return status;
 }
 

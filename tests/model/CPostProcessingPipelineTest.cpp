@@ -688,6 +688,26 @@ TEST_F(CPostProcessingPipelineTest, ColourSpaceViewShowsTheLuminanceWeights)
     }
 }
 
+// An operator whose texture slot is empty (its files not installed) reports -1 as for memory: it leaves
+// the picture as it was and the run completes without it.
+TEST_F(CPostProcessingPipelineTest, AnOperatorWithoutItsTextureLeavesThePictureAndTheRunGoesOn)
+{
+    env.forward = true;
+    CPostProcessing preset;
+    preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()})};
+    const auto run = [&] {
+        EXPECT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(64, 48), false));
+        return preset.Process(buffers, 64, 48, false);
+    };
+    ASSERT_TRUE(run());
+    const std::vector<unsigned short> sharpened(buffers.Buffer(false), buffers.Buffer(false) + 64 * 48 * 3);
+    env.grain.analogOn = true;  // slots 900 .. 917, which this suite leaves empty
+    ModelTest::RecordingProgress progress;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(std::memcmp(buffers.Buffer(false), sharpened.data(), sharpened.size() * 2), 0);
+    EXPECT_TRUE(progress.Texts(2).empty());
+}
+
 // A full-size run of real kernels (the optimiser's five passes, a stack with a pre-pass, a black and white
 // point and an original blend, the fractal grain) with every allocation of 64 KiB and more failing in turn: it
 // either gives exactly the picture of a run with memory or fails, says so and hands back its input.
