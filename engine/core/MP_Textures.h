@@ -10,7 +10,6 @@
 // Slots are written by the GUI thread between engine operations and only read by kernels.
 #include <cstdint>
 
-
 inline constexpr int MP_TEXTURE_SLOTS = 1024;
 
 // Parallel slot arrays, indexed 0..1023.

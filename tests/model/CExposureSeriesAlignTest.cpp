@@ -83,6 +83,9 @@ TEST_F(SeriesAlign, EveryFailedLargeAllocationGivesTheExactPicturesOrPutsThemBac
             },
             fresh);
         RecordProperty(c.name, std::to_string(runs) + " runs, " + std::to_string(failed) + " failed");
-        EXPECT_GT(failed, 3);
+        // The sanitizers' allocators take the C forms: there only new and new[] fail.
+        if (kFailsCAllocations) {
+            EXPECT_GT(failed, 3);
+        }
     }
 }

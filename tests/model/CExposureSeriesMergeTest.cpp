@@ -84,8 +84,11 @@ TEST_F(SeriesMerge, EveryFailedLargeAllocationGivesTheExactPictureOrAFailedMerge
                 EXPECT_TRUE(told) << "a failed merge says why";
             });
         RecordProperty(c.name, std::to_string(runs) + " runs, " + std::to_string(failed) + " failed");
-        EXPECT_GT(runs, 5);
-        EXPECT_GT(failed, 0);
+        // The sanitizers' allocators take the C forms: there only new and new[] fail.
+        if (kFailsCAllocations) {
+            EXPECT_GT(runs, 5);
+            EXPECT_GT(failed, 0);
+        }
         // With memory back the same request merges the same picture (preview mode: the preview only).
         ASSERT_TRUE(series.HDR(false));
         EXPECT_EQ(full(), c.previewMode ? earlier : merged);

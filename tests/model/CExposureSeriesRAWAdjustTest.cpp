@@ -15,6 +15,7 @@
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "CRawModuleValueContainer.h"
+#include "FailingAllocations.h"
 #include "ISelectivePainter.h"
 #include "InMemorySeries.h"
 #include "MP_LuminanceStats.h"
@@ -829,5 +830,8 @@ TEST_F(RAWAdjust, EveryFailedLargeAllocationGivesTheExactDevelopmentOrLeavesTheS
         },
         fresh);
     RecordProperty("sweep", std::to_string(runs) + " runs, " + std::to_string(failed) + " failed");
-    EXPECT_GT(failed, 10);
+    // The sanitizers' allocators take the C forms: there only new and new[] fail.
+    if (kFailsCAllocations) {
+        EXPECT_GT(failed, 10);
+    }
 }

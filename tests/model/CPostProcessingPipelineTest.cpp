@@ -753,7 +753,10 @@ TEST_F(CPostProcessingPipelineTest, EveryFailedLargeAllocationGivesTheExactPictu
             EXPECT_FALSE(progress.Texts(2).empty()) << "a failed run says why";
         });
     RecordProperty("sweep", std::to_string(runs) + " runs, " + std::to_string(failed) + " failed");
-    EXPECT_GT(failed, 5);
+    // The sanitizers' allocators take the C forms: there only new and new[] fail.
+    if (kFailsCAllocations) {
+        EXPECT_GT(failed, 5);
+    }
     EXPECT_TRUE(run()) << "with memory back the run completes";
     EXPECT_EQ(picture(), processed);
 }
