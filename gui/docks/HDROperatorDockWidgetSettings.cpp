@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "CComboBox.h"
@@ -630,12 +631,21 @@ SOperatorDockSettings HDROperatorDockWidget::loadBase() const
 
 void HDROperatorDockWidget::applySettings(const SOperatorDockSettings& s, bool project)
 {
+    const int shownEntry = m_pPresetComboBox->currentIndex();
     for (std::size_t i = 0; i < m_vSliders.size() && i < s.parameters.size(); ++i)
         for (int j = 0; j < CMergeOperatorFile::kSlots; ++j)
             if (m_vSliders[i][j]) m_vSliders[i][j]->SetValueF(s.parameters[i][j]);
     if (s.op < m_pOperatorList->count()) m_pOperatorList->setCurrentRow(s.op);
-    const int entry = presetEntryOf(s.preset);
-    m_pPresetComboBox->setCurrentIndex(entry < 0 ? 0 : entry);
+    const int entry = std::max(0, presetEntryOf(s.preset));
+    if (project && entry == shownEntry) {
+        // The project's preset is the one shown before the load: the stored row and sliders stay, also when
+        // the row was chosen without the preset following it (the post-processing dock's algorithm list)
+        // and the row's selection above has just dropped the preset to "custom".
+        const QSignalBlocker block(m_pPresetComboBox);
+        m_pPresetComboBox->setCurrentIndex(entry);
+    } else {
+        m_pPresetComboBox->setCurrentIndex(entry);
+    }
     if (project) selectProfileByName(s.profileName);
     m_pSigmoidSlider->SetValueF(s.sigmoid);
     UpdateHDRSigmoidLabel();

@@ -25,11 +25,13 @@
 #include "CPlaceholderDialog.h"
 #include "CPlaceholderDock.h"
 #include "CRawModule.h"
+#include "CSRCompareWindow.h"
 #include "CSelectivePainter.h"
 #include "CStencilPainter.h"
 #include "CTextureSelector.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
+#include "HDRBenchmarkWindow.h"
 #include "HDRGradientWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
@@ -229,12 +231,17 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CSelectivePainter(s, p, parent, primaryScreenSize());
                }), &closeControlled<GUI::CDialog>),
-        dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr),
+        closedByNewDocument(dialog(E::eSRCompareWindow, "super_resolution_compare_window", nullptr,
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new CSRCompareWindow(s, p, parent, primaryScreenSize());
+               }), &closeControlled<GUI::CDialog>),
         dialog(E::eTextureSelector, "texture_selector_window", "createTextureSelector",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new CTextureSelector(parent); }),
         dialog(E::eStatisticWindow, "statistic_window", "createStatisticWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRStatisticWindow(parent); }),
-        closedByNewDocument(dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow"), &closePlainly),
+        closedByNewDocument(dialog(E::eBenchmarkWindow, "benchmark_window", "createBenchmarkWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRBenchmarkWindow(parent); }),
+                            &closeControlled<HDRBenchmarkWindow>),
         closedByNewDocument(dialog(E::eCropWindow, "crop_window", "createCropWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) {
                    return cropWindow(s, p, parent, CCropWindow::eMODE_RESULT);

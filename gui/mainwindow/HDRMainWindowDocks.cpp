@@ -21,6 +21,7 @@
 #include "CPlaceholderDock.h"
 #include "CRawModule.h"
 #include "CWindowRegistry.h"
+#include "HDRBenchmarkWindow.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -363,7 +364,10 @@ void HDRMainWindow::benchmark()
     countUsage("m_iBenchmarkOpened");
     std::cout << "IsPostProcessingModeActive(): " << (d->postProcessingAct->isChecked() ? 1 : 0) << std::endl;
     pausePreviews();
-    d->m_pBenchmarkWindow->exec();
+    if (auto* window = qobject_cast<HDRBenchmarkWindow*>(d->m_pBenchmarkWindow))
+        window->Show();
+    else
+        d->m_pBenchmarkWindow->exec();
     resumePreviews();
 }
 

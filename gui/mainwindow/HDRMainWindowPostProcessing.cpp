@@ -24,6 +24,19 @@
 // m_bParametersChanged reports a change of the stack or a panel (a full run clears it) and
 // m_bDisplayUpdatePending marks a change that came from a panel of the post-processing dock.
 
+namespace {
+
+// The applied preset is the one the post-processing dock edits: its stack shows from the moment it
+// is applied, however it was chosen (a tile click, the previews' start after a load or an open).
+// again: the stack is built anew also when the dock edits the preset already (a tile click, which
+// may follow a reload of the preset from its file); otherwise it keeps its selected row.
+void editInDock(HDRPostProcessingDockWidget* dock, CPostProcessing* preset, bool again)
+{
+    if (dock && preset && (again || dock->CurrentPostProcessing() != preset)) dock->SetCurrentPostProcessing(preset);
+}
+
+}  // namespace
+
 void HDRMainWindow::showPostProcessingResult(CPostProcessing*, bool preview)
 {
     const CPostProcessingBuffers& buffers = d->m_pSession->WorkBuffers();
@@ -44,19 +57,28 @@ void HDRMainWindow::recalcShownPreset(bool now)
     int w = 0, h = 0;
     if (!preset || !series() || !GetActualHDRBuffer(&w, &h) || !d->m_pImagePreview) return;
     updateDockWidgets(ePOSTPROCESSING_DOCK);
+    // An edit of the stack or of an operator's parameters (not a panel's setting, which is the
+    // document's) makes the preset differ from its file: its tile offers reload and save, and a
+    // project keeps a copy of it.
+    if (preset->m_bParametersChanged && !preset->m_bDisplayUpdatePending && d->m_pPresetsDockWidget)
+        d->m_pPresetsDockWidget->MarkPresetChanged(preset);
+    preset->m_bDisplayUpdatePending = false;
     if (!now) {
         d->m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
     if (d->m_pSession->RunShownPreset() != CDocumentSession::ERunEnd::eSkipped) showPostProcessingResult(preset, false);
+    // The request is answered: left set, the next start of the tile previews would take the preset's preview
+    // for the shown result and leave the central view on an older picture.
+    preset->m_bRecalcRequested = false;
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
-    preset->m_bDisplayUpdatePending = false;
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile, bool preview)
 {
     HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     if (preset && series()) {
+        if (!preview || preset->m_bRecalcRequested) editInDock(d->m_pPostProcessingDockWidget, preset, false);
         const auto run = preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize;
         showAppliedPreset(preset, preview, d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()));
     }
@@ -82,9 +104,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
     updateDockWidgets(ePRESETS_DOCK);
     if (d->m_pImagePreview) d->m_pImagePreview->SetRefreshButtonEnabled(false);
     if (!preset) return;
-    // The applied preset is the one the post-processing dock edits.
-    if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->CurrentPostProcessing() != preset)
-        d->m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
+    editInDock(d->m_pPostProcessingDockWidget, preset, true);
     if (!IsRealTimeMode()) preset->m_bRecalcRequested = true;
     if (series()) {
         const auto end = d->m_pSession->RunApplyPreset(preset, tile ? tile->size() : QSize());

@@ -71,6 +71,8 @@ bool HDRMainWindow::openProjectFile()
         updateWindowTitle();
         return false;
     }
+    // The merge-operator dock has just read its choice from the project: the document merges with it.
+    copyMergeOperatorToSeries();
     d->m_pSession->RunRemerge(false, false);
     postLoad(true, opened.frame.postProcessing);
     d->saveProjectAct->setEnabled(false);

@@ -2732,6 +2732,13 @@
     </message>
 </context>
 <context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Brelvio Projektdatei</source>
+        <translation>Fichier de projet Brelvio</translation>
+    </message>
+</context>
+<context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Leertaste zum stoppen</source>
@@ -9933,7 +9940,61 @@
     </message>
 </context>
 <context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Arrêter le banc d&apos;essai et fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extraction des détails</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Esquisse</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>points</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
     <message>
         <source>Statistik</source>
         <translation>Statistiques</translation>
@@ -12451,6 +12512,70 @@
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Supprimer ce point de restauration</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>SRCompare Window</source>
+        <translation>Comparaison de l&apos;agrandissement</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l&apos;image agrandie à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l&apos;originale à gauche, l&apos;image agrandie à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : l&apos;image agrandie à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : l&apos;originale à gauche, l&apos;image agrandie à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation>Interpoler l&apos;originale en douceur au lieu de répéter ses pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Afficher la vue d&apos;ensemble avec la partie visible</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Gezoomtes Bild</source>
+        <translation>Image agrandie</translation>
+    </message>
+    <message>
+        <source>Originales Bild</source>
+        <translation>Image originale</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Discard</source>
+        <translation>Rejeter l&apos;agrandissement et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Save</source>
+        <translation>Garder l&apos;agrandissement et fermer la fenêtre</translation>
     </message>
 </context>
 </TS>

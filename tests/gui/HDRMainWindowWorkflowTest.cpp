@@ -574,7 +574,7 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
 
 TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
 {
-    // The batch, series browser, benchmark, panorama and sequence windows do not exist yet: their commands
+    // The batch, series browser, panorama and sequence windows do not exist yet: their commands
     // close no open work, ask nothing and leave no modal window behind (a guard would close one).
     TestWindow* w = Make();
     w->loadExposureLatitude(Bracket(), true);
@@ -592,7 +592,7 @@ TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
     });
     guard.start(500);
     for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct",
-                                "benchmarkAct", "panoramaViewAct", "sequencePlayerAct"}) {
+                                "panoramaViewAct", "sequencePlayerAct"}) {
         SCOPED_TRACE(command);
         QAction* action = Part(w, command);
         action->setEnabled(true);

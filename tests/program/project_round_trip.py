@@ -99,12 +99,16 @@ def skip_load_options(home):
 class Program:
     """One run of the program with its own home folder; standard output is collected as it comes."""
 
-    def __init__(self, program, home, arguments, log_path):
+    def __init__(self, program, home, arguments, log_path, environment=None):
         skip_load_options(home)
-        environment = dict(os.environ)
-        environment.update({"HOME": home, "QT_QPA_PLATFORM": "xcb",
-                            # Nothing leaves the machine: port 9 refuses every download.
-                            "BRELVIO_UPDATE_SERVER": "http://127.0.0.1:9"})
+        if environment is None:
+            environment = dict(os.environ)
+            environment.update({"HOME": home, "QT_QPA_PLATFORM": "xcb",
+                                # The desktop registration of every start stays in the home folder.
+                                "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                                "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                                # Nothing leaves the machine: port 9 refuses every download.
+                                "BRELVIO_UPDATE_SERVER": "http://127.0.0.1:9"})
         self.log = open(log_path, "w", encoding="utf-8", errors="replace")
         self.lines = queue.Queue()
         self.output = ""
