@@ -262,12 +262,15 @@ QSize CRestorePoints::PictureSize(const QSize& screen)
 
 QSize CRestorePoints::FitSize(int w, int h, int W, int H)
 {
+    // A box or a picture without sides leaves nothing to fit: the smallest picture there is.
+    if (W < 1 || H < 1 || w < 1 || h < 1) return QSize(1, 1);
     float fw = float(w), fh = float(h);
     while (fw > float(W) || fh > float(H)) {
         fw *= 0.9999f;
         fh *= 0.9999f;
     }
-    return QSize(int(std::floor(fw + 0.5f)), int(std::floor(fh + 0.5f)));
+    // Far from the box's aspect the short side rounds to 0.
+    return QSize(std::max(1, int(std::floor(fw + 0.5f))), std::max(1, int(std::floor(fh + 0.5f))));
 }
 
 QString CRestorePoints::IconName(int level)

@@ -92,7 +92,8 @@ public:
     // The size of a restore point's picture "undo.png" on a screen of that size: a third of the
     // screen's height wide, three quarters of that high (integer divisions).
     static QSize PictureSize(const QSize& screen);
-    // The size a w x h picture gets in a W x H box: shrunk in steps of 0.9999 until it fits.
+    // The size a w x h picture gets in a W x H box: shrunk in steps of 0.9999 until it fits; each side
+    // at least 1 (1 x 1 when the picture or the box has a side below 1).
     static QSize FitSize(int w, int h, int W, int H);
     // The icon of the get-restore-point action for a level.
     static QString IconName(int level);

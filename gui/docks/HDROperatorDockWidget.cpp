@@ -538,8 +538,11 @@ void HDROperatorDockWidget::smoothingSelected(int index)
 
 void HDROperatorDockWidget::UpdateHDRSigmoidLabel()
 {
-    std::vector<std::uint32_t> pixels =
-        CMergeDynamics::SigmoidCurve(m_pSigmoidSlider->GetValueF(), kCurveWidth, kCurveHeight);
+    std::vector<std::uint32_t> pixels;
+    if (CMergeDynamics::SigmoidCurve(m_pSigmoidSlider->GetValueF(), kCurveWidth, kCurveHeight, pixels) != 0) {
+        m_pSigmoidLabel->clear();
+        return;
+    }
     const QImage image(reinterpret_cast<const uchar*>(pixels.data()), kCurveWidth, kCurveHeight, kCurveWidth * 4,
                        QImage::Format_ARGB32);
     m_pSigmoidLabel->setPixmap(QPixmap::fromImage(image));

@@ -196,6 +196,17 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool source
         handOver.ExportTarget(*document, {sourceFolder, options.m_sExportPrefix, options.m_sExportSuffix}, extension,
                               QDateTime::currentDateTime());
     if (target.write) saveResultImage(target.path, true);
+    if (target.path.isEmpty() && !handOver.FilterMode()) {
+        // A target outside its folder was refused: nothing was written, so nothing is opened.
+        IPrompt::SQuestion q;
+        q.icon = IPrompt::EIcon::eWarning;
+        q.title = tr("Warnung");
+        const QString name = handOver.MergedName(document, false);
+        q.text = tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(name.isEmpty() ? tr("MyImage") : name);
+        q.buttons = {tr("Ok")};
+        d->m_pPrompt->Ask(q);
+        return;
+    }
     const QString file = CSendTo::SentFile(target.path);
     countUsage("m_iImagesExported");
     if (handOver.FilterMode()) {

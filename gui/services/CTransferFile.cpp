@@ -7,44 +7,12 @@
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
+#include "CPathGuard.h"
+
 namespace {
 
 // Element texts may carry character entities and tags: the plain text is what counts.
 QString plain(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
-
-// The cleaned absolute path of name taken in folder (name itself when absolute).
-QString resolve(const QString& folder, const QString& name)
-{
-    const QString n = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::cleanPath(QDir::isAbsolutePath(n) ? n : folder + QLatin1Char('/') + n);
-}
-
-// True when path is folder or lies below it; both cleaned, symbolic links followed where they exist.
-// A link on the way that leads nowhere is refused: where it points is not known until something is
-// written through it.
-bool inside(const QString& folder, const QString& path)
-{
-    // The deepest existing entry on the way is taken with its links resolved, the rest as it is;
-    // empty when that entry is a dangling link.
-    auto real = [](const QString& p) {
-        QString head = QDir::cleanPath(p);
-        QString tail;
-        while (!head.isEmpty() && head != QLatin1String("/")) {
-            const QFileInfo info(head);
-            const QString canonical = info.canonicalFilePath();
-            if (!canonical.isEmpty()) return QDir::cleanPath(canonical + tail);
-            if (info.isSymLink()) return QString();
-            const qsizetype slash = head.lastIndexOf(QLatin1Char('/'));
-            tail = head.mid(slash) + tail;
-            head = head.left(slash);
-        }
-        return QDir::cleanPath(p);
-    };
-    const QString f = real(folder);
-    const QString p = real(path);
-    if (f.isEmpty() || p.isEmpty()) return false;
-    return p == f || p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
-}
 
 }  // namespace
 
@@ -81,8 +49,17 @@ CTransferFile CTransferFile::Parse(const QString& text, const QString& path)
         else if (name == QLatin1String("ExportImage"))
             t.m_sExportImage = value();
         else if (name == QLatin1String("SourcePath")) {
+            // The host document's folder, where a send with the source-folder option writes: an
+            // absolute folder, never one taken from the program's working folder.
             const QString v = value();
-            t.m_sSourcePath = v == QLatin1String("NA") ? QString() : v + QLatin1Char('/');
+            if (v == QLatin1String("NA")) {
+                t.m_sSourcePath.clear();
+            } else if (QDir::isAbsolutePath(QString(v).replace(QLatin1Char('\\'), QLatin1Char('/')))) {
+                t.m_sSourcePath = v + QLatin1Char('/');
+            } else {
+                t.m_sSourcePath.clear();
+                t.m_slRefused << v;
+            }
         } else if (t.m_iImageCount >= 1) {
             // "Image%04d" for an index below the count known at this point.
             const QRegularExpressionMatch m = kImage.match(name);
@@ -96,8 +73,8 @@ CTransferFile CTransferFile::Parse(const QString& text, const QString& path)
     const QString transferFolder = QFileInfo(path).absolutePath();
     auto folderInTransfer = [&](QString& folder) {
         if (folder.isEmpty()) return;
-        const QString resolved = resolve(transferFolder, folder);
-        if (inside(transferFolder, resolved)) {
+        const QString resolved = CPathGuard::Resolve(transferFolder, folder);
+        if (CPathGuard::Contains(transferFolder, resolved, true)) {
             folder = resolved;
         } else {
             t.m_slRefused << folder;
@@ -108,18 +85,22 @@ CTransferFile CTransferFile::Parse(const QString& text, const QString& path)
     folderInTransfer(t.m_sExportPath);
     const QString importFolder = t.m_sImportPath.isEmpty() ? transferFolder : t.m_sImportPath;
     for (const QString& n : names) {
-        const QString image = resolve(importFolder, n);
-        if (!n.isEmpty() && image != importFolder && inside(importFolder, image))
+        const QString image = CPathGuard::Resolve(importFolder, n);
+        if (!n.isEmpty() && CPathGuard::Contains(importFolder, image))
             t.m_slImages << image;
         else
             t.m_slRefused << n;
     }
     if (!t.m_sExportImage.isEmpty()) {
+        // The result is written under this name: one file name in the export folder, whatever folder
+        // part the file gave it, and no link there that leads out of the folder.
         const QString exportFolder = t.m_sExportPath.isEmpty() ? transferFolder : t.m_sExportPath;
-        const QString image = resolve(exportFolder, t.m_sExportImage);
-        if (image == exportFolder || !inside(exportFolder, image)) {
+        const QString plain = CPathGuard::PlainFileName(t.m_sExportImage);
+        if (plain.isEmpty() || !CPathGuard::Contains(exportFolder, exportFolder + QLatin1Char('/') + plain)) {
             t.m_slRefused << t.m_sExportImage;
             t.m_sExportImage.clear();
+        } else {
+            t.m_sExportImage = plain;
         }
     }
     return t;

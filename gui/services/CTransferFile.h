@@ -2,8 +2,9 @@
 // The transfer file ("Data.lif") in which the host plug-in hands its image over: an XML text whose
 // elements are recognised by name wherever they stand. Its paths are outside input: the import and
 // export folders must lie in the transfer folder (the folder that holds the transfer file; a
-// relative folder is taken from there), every image must lie in the import folder and the export
-// image in the export folder. Whatever leaves them is refused and listed in m_slRefused.
+// relative folder is taken from there), every image must lie in the import folder, the export image
+// is reduced to one file name in the export folder and the source folder must be absolute. Whatever
+// leaves them is refused and listed in m_slRefused.
 #include <QString>
 #include <QStringList>
 

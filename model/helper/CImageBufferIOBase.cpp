@@ -52,9 +52,13 @@ void CImageBufferIOBase::tSaveIOBuffer(EFileSync sync)
 void CImageBufferIOBase::tLoadIOBuffer()
 {
     checkLists();
+    m_slFailedPaths.clear();
+    std::vector<int> failed;
     if (LoadBufferFiles(int(m_vFilePaths.size()), m_vFilePaths.constData(), m_vBuffers.constData(),
-                        m_vWidths.constData(), m_vHeights.constData(), m_vBytesPerPixel.constData()) != 0)
+                        m_vWidths.constData(), m_vHeights.constData(), m_vBytesPerPixel.constData(), &failed) != 0) {
+        for (const int i : failed) m_slFailedPaths << m_vFilePaths[i];
         throw CExceptionIOFailure();
+    }
 }
 
 }  // namespace Helper

@@ -3,6 +3,7 @@
 // parallel lists (path, buffer, width, height, bytes per pixel), each with room for 256 entries
 // inside the object.
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 
 #include "HelperBufferFile.h"
@@ -30,6 +31,8 @@ public:
     // were.
     void tSaveIOBuffer(EFileSync sync = EFileSync::eEachFile);
     void tLoadIOBuffer();
+    // The files the last tLoadIOBuffer could not read, in list order (empty after one that succeeded).
+    const QStringList& FailedPaths() const { return m_slFailedPaths; }
 
 protected:
     QVarLengthArray<QString, kInlineEntries> m_vFilePaths;
@@ -40,6 +43,7 @@ protected:
 
 private:
     void checkLists() const;
+    QStringList m_slFailedPaths;
 };
 
 }  // namespace Helper

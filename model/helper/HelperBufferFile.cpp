@@ -25,7 +25,7 @@ bool jobBytes(int width, int height, int bytesPerPixel, std::size_t& bytes)
 
 template <typename Job>
 int runJobs(int count, const QString* paths, unsigned char* const* buffers, const int* widths, const int* heights,
-            const int* bytesPerPixel, Job job)
+            const int* bytesPerPixel, Job job, std::vector<int>* failed = nullptr)
 {
     if (!paths || !buffers || !widths || !heights || !bytesPerPixel) return -2;
     std::vector<int> entries;
@@ -36,11 +36,17 @@ int runJobs(int count, const QString* paths, unsigned char* const* buffers, cons
     QThreadPool pool;
     pool.setMaxThreadCount(CEngineLink::PossibleThreadsFromMemorySize(unsigned(w), unsigned(h), 6));
     std::atomic<int> failures{0};
+    std::vector<char> failedEntry(std::size_t(count), 0);  // each job writes its own entry only
     QtConcurrent::blockingMap(&pool, entries, [&](int i) {
         std::size_t bytes = 0;
-        if (!jobBytes(widths[i], heights[i], bytesPerPixel[i], bytes) || !job(paths[i], buffers[i], bytes))
+        if (!jobBytes(widths[i], heights[i], bytesPerPixel[i], bytes) || !job(paths[i], buffers[i], bytes)) {
             failures.fetch_add(1);
+            failedEntry[std::size_t(i)] = 1;
+        }
     });
+    if (failed)
+        for (int i = 0; i < count; ++i)
+            if (failedEntry[std::size_t(i)]) failed->push_back(i);
     return failures.load();
 }
 
@@ -71,12 +77,14 @@ int SaveBufferFiles(int count, const QString* paths, unsigned char* const* buffe
 }
 
 int LoadBufferFiles(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
-                    const int* heights, const int* bytesPerPixel)
+                    const int* heights, const int* bytesPerPixel, std::vector<int>* failed)
 {
-    return runJobs(count, paths, buffers, widths, heights, bytesPerPixel,
-                   [](const QString& path, unsigned char* buffer, std::size_t bytes) {
-                       return BufferFileFormat::Read(path, buffer, bytes);
-                   });
+    return runJobs(
+        count, paths, buffers, widths, heights, bytesPerPixel,
+        [](const QString& path, unsigned char* buffer, std::size_t bytes) {
+            return BufferFileFormat::Read(path, buffer, bytes);
+        },
+        failed);
 }
 
 }  // namespace Helper

@@ -2,6 +2,7 @@
 // Buffer-file lists of the buffer containers: one job per buffer, each writing or reading
 // one buffer file in the form BufferFileFormat.h describes.
 #include <QString>
+#include <vector>
 
 namespace Helper {
 
@@ -19,7 +20,8 @@ namespace Helper {
 enum class EFileSync { eEachFile, eByCaller };
 int SaveBufferFiles(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
                     const int* heights, const int* bytesPerPixel, EFileSync sync = EFileSync::eEachFile);
+// failed, when given, gets the index of every entry whose file could not be read, in list order.
 int LoadBufferFiles(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
-                    const int* heights, const int* bytesPerPixel);
+                    const int* heights, const int* bytesPerPixel, std::vector<int>* failed = nullptr);
 
 }  // namespace Helper

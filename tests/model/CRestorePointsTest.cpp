@@ -243,6 +243,19 @@ TEST_F(RestorePoints, LevelsLimitsAndPictureFit)
     EXPECT_LE(big.width(), 360);
     EXPECT_GE(big.width(), 359);
     EXPECT_NEAR(double(big.width()) / big.height(), 1.5, 0.01);
+    // Far from the box's aspect, or without sides: at least one pixel a side, never negative.
+    struct Fit {
+        int w, h, W, H;
+        QSize fitted;
+    };
+    const Fit fits[] = {{1, 65536, 160, 120, QSize(1, 120)},
+                        {65536, 1, 160, 120, QSize(160, 1)},
+                        {-1, -1, 160, 120, QSize(1, 1)},
+                        {0, 40, 160, 120, QSize(1, 1)},
+                        {100, 50, 0, -4, QSize(1, 1)}};
+    for (const Fit& c : fits)
+        EXPECT_EQ(CRestorePoints::FitSize(c.w, c.h, c.W, c.H), c.fitted)
+            << c.w << " x " << c.h << " in " << c.W << " x " << c.H;
 
     // A white 4 x 2 picture centred in 8 x 6 on the background colour; its thumbnail is scaled up.
     std::vector<unsigned short> white(4 * 2 * 3, 0xFFFF), boxed;

@@ -159,11 +159,27 @@ TEST(BufferFile, MissingShortAndDamagedFilesAreRefused)
         BufferList list;
         list.AddIOBuffer(path, bytesOf(target), 16, 16, 6);
         EXPECT_THROW(list.tLoadIOBuffer(), CExceptionIOFailure);
+        EXPECT_EQ(list.FailedPaths(), QStringList{path});
         // Refused files leave the buffer as it was, or cleared when a damaged stream was partly expanded.
         const bool untouched = std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 0x7777; });
         const bool cleared = std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 0; });
         EXPECT_TRUE(untouched || cleared);
     }
+
+    // Of several files, the list names those that failed, in list order; a run that succeeds names none.
+    ASSERT_TRUE(BufferFileFormat::WriteAndSync(dir.filePath("good"), saved.data(), bytes, false, 0));
+    ModelTest::WriteFileBytes(dir.filePath("short"), raw.left(9));
+    std::vector<unsigned short> a(saved.size()), b(saved.size()), c(saved.size());
+    BufferList list;
+    list.AddIOBuffer(dir.filePath("short"), bytesOf(a), 16, 16, 6);
+    list.AddIOBuffer(dir.filePath("good"), bytesOf(b), 16, 16, 6);
+    list.AddIOBuffer(dir.filePath("gone"), bytesOf(c), 16, 16, 6);
+    EXPECT_THROW(list.tLoadIOBuffer(), CExceptionIOFailure);
+    EXPECT_EQ(list.FailedPaths(), QStringList({dir.filePath("short"), dir.filePath("gone")}));
+    BufferList fine;
+    fine.AddIOBuffer(dir.filePath("good"), bytesOf(b), 16, 16, 6);
+    EXPECT_NO_THROW(fine.tLoadIOBuffer());
+    EXPECT_TRUE(fine.FailedPaths().isEmpty());
 }
 
 }  // namespace
