@@ -23,7 +23,7 @@ SKIP = 77
 WIDTH, HEIGHT = 600, 400
 # A slow machine shared with other jobs: every wait is generous and ends as soon as its sign shows.
 START_TIMEOUT = 120.0
-STEP_TIMEOUT = 30.0
+STEP_TIMEOUT = 60.0
 UNDER_X = "BRELVIO_ROUND_TRIP_UNDER_X"
 # Largest step of an 8-bit channel, and share of pixels, by which the reopened window may differ;
 # pixels that may differ by more: the tool bar's small histogram redraws its bars from the result.
