@@ -2,7 +2,8 @@
 # Configures (once) and builds the project. Usage: scripts/build.sh [release|sanitize|tsan|fuzz] [targets...]
 # tsan: ThreadSanitizer, sources in $BRELVIO_TSAN_UNINSTRUMENTED (;-separated) left uninstrumented;
 # fuzz: clang with libFuzzer and AddressSanitizer, the fuzz targets only.
-# The compiler cache: $CCACHE_DIR, by default ${XDG_CACHE_HOME:-~/.cache}/brelvio-ccache.
+# The compiler cache: $CCACHE_DIR, by default ${XDG_CACHE_HOME:-~/.cache}/brelvio-ccache (build/ccache without a
+# writable home).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-release}"
@@ -17,7 +18,15 @@ case "$mode" in
 esac
 # The compiler cache lives outside the clone, so that a fresh clone on a machine that built the project
 # before starts warm; paths inside the clone are hashed relative to it, so clones in other folders share it.
-export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/brelvio-ccache}"
+# Without a home (or one that cannot be written, as on some CI runners) it lives in the build folder.
+if [ -z "${CCACHE_DIR:-}" ]; then
+  cache_home="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
+  CCACHE_DIR="$root/build/ccache"
+  if [ -n "$cache_home" ] && mkdir -p "$cache_home/brelvio-ccache" 2>/dev/null && [ -w "$cache_home/brelvio-ccache" ]; then
+    CCACHE_DIR="$cache_home/brelvio-ccache"
+  fi
+fi
+export CCACHE_DIR
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # The test programs' precompiled headers are cached too.
