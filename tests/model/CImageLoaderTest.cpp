@@ -394,3 +394,27 @@ TEST(ImageLoader, HeadersPromisingMoreThanMemoryAreRefusedBeforeDecoding)
         }
     }
 }
+
+TEST(ImageLoader, ARadianceWidthOf2To32Minus1IsRefusedAndTheOtherFilesLoad)
+{
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    ModelTest::RecordingProgress progress;
+    TestSupport::TempDir dir;
+    // The file that ended the program inside the library's header reader.
+    const std::string pixels(4 * 16, '\x40');
+    writeFile(dir.file("wide.hdr").string(),
+              text("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 4294967295\n" + pixels));
+    writeFile(dir.file("fine.hdr").string(), text("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 4 +X 4\n" + pixels));
+    ASSERT_TRUE(ModelTest::WriteRGB8(dir.file("fine.png").string(), 8, 6, 1));
+    CImageLoader loader;
+    for (const char* name : {"fine.png", "wide.hdr", "fine.hdr"}) loader.Enqueue(q(dir.file(name)), true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vBitmaps.size(), 3);
+    EXPECT_EQ(loader.m_vBitmaps[1], nullptr);
+    for (int i : {0, 2}) {
+        ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+        FreeImage_Unload(loader.m_vBitmaps[i]);
+    }
+    EXPECT_TRUE(progress.Texts(2).empty());  // a readable type: the caller says the file could not be loaded
+}
