@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BayerDng.h"
+#include "CDecoderProcess.h"
 #include "CExposure.h"
 #include "CImageLoader.h"
 #include "CLoadThread.h"
@@ -188,6 +189,8 @@ int main(int argc, char** argv)
 {
     Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_Init("", QThread::idealThreadCount());
+    // Camera files decode in the decoding program, which is built beside the program.
+    CDecoderProcess::SetProgram(BRELVIO_PROGRAM_DIR "/ImageDecode");
     if (argc > 1 && std::string(argv[1]) == "--load") return loadMode(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "CDecoderProcess.h"
 #include "CProgress.h"
 #include "CheckedDecode.h"
 #include "CTiffExifReader.h"
@@ -30,6 +31,8 @@ FIBITMAP* CLoadThread::LoadChecked(int format, const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
     const std::uint64_t budget = MP_UI_GetAvailableMemoryBytes();
+    if (CDecoderProcess::DecodesInChild(format))
+        return CDecoderProcess::Decode(format, name.toStdString(), {flags}, budget).bitmaps.front();
     if (CheckedDecode::RefusedBySize(format, name.constData(), flags, budget)) return nullptr;
     // The usual TIFF layout decodes its strips on every core; the library takes the rest and any
     // file the strip decoder does not read exactly.
@@ -92,8 +95,14 @@ void CLoadThread::run()
         start = MP_UI_GetActualTime();
         bitmap = LoadChecked(format, m_sFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE);
     } else if (format == FIF_RAW) {
-        FIBITMAP* preview = LoadChecked(format, m_sFilePath, RAW_PREVIEW);
-        if (preview) {
+        // The camera's embedded preview and the full picture in one run of the decoding program; the
+        // time printed leaves the preview out.
+        start = MP_UI_GetActualTime();
+        CDecoderProcess::SResult decoded =
+            CDecoderProcess::Decode(format, QFile::encodeName(m_sFilePath).toStdString(), {RAW_PREVIEW, RAW_DEFAULT},
+                                    MP_UI_GetAvailableMemoryBytes());
+        start += decoded.milliseconds[0];
+        if (FIBITMAP* preview = decoded.bitmaps[0]) {
             const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
             auto* rgb = static_cast<unsigned short*>(std::malloc(std::size_t(w) * h * 6));
             // On this thread: no task pool, and the engine-wide settings stay as they are.
@@ -102,8 +111,7 @@ void CLoadThread::run()
             std::free(rgb);
             FreeImage_Unload(preview);
         }
-        start = MP_UI_GetActualTime();
-        bitmap = LoadChecked(format, m_sFilePath, RAW_DEFAULT);
+        bitmap = decoded.bitmaps[1];
     } else {
         start = MP_UI_GetActualTime();
         bitmap = LoadChecked(format, m_sFilePath, 0);

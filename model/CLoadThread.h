@@ -19,13 +19,14 @@ public:
 
     // Decodes with the image library (CheckedDecode): a picture whose header promises no picture or
     // more than memory can hold is refused before decoding, and one the library reported damage for
-    // while decoding is refused after it. Null on failure.
+    // while decoding is refused after it. Formats decoded in the child (CDecoderProcess) are decoded
+    // there, with the same checks. Null on failure.
     static FIBITMAP* LoadChecked(int format, const QString& path, int flags);
     // Bytes that decoding the file and converting it to 16-bit RGB would take, read from its header
     // alone (CheckedDecode::DecodedBytesFromHeader): the portable any-map and Radiance headers are
     // parsed here (the library's readers wrap or crash on impossible sides), other formats are read
-    // by the library without pixels. 0 when the header does not tell, -1 for a header no picture
-    // can have.
+    // by the library without pixels, in this process: not for formats decoded in the child. 0 when
+    // the header does not tell, -1 for a header no picture can have.
     static qint64 DecodedBytesFromHeader(int format, const QString& path, int flags);
     // The image format of a file from its content, else from its name; -1 (FIF_UNKNOWN) when
     // neither gives one the library can read.

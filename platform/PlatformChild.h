@@ -1,0 +1,176 @@
+#pragma once
+// Child programs that may crash or hang: an anonymous file in memory that a child fills as its
+// descriptor 3, a run of a child that ends in a time limit, and the child's side of it (it ends with
+// the thread that started it). Header-only, POSIX with Linux's process descriptors.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace Platform {
+
+// The descriptor a child finds its transfer file at.
+inline constexpr int kChildTransferDescriptor = 3;
+
+// An empty anonymous file in memory, closed on exec (a child gets it only as its transfer file);
+// -1 when the system gives none.
+inline int AnonymousMemoryFile(const char* name) { return ::memfd_create(name, MFD_CLOEXEC); }
+
+struct SChildEnd {
+    enum class EHow { eNotStarted, eExited, eSignalled, eTimedOut };
+    EHow how = EHow::eNotStarted;
+    // The exit code, the signal that ended the child, or the error of a start that failed.
+    int value = 0;
+};
+
+// Runs program (a path) with arguments, transferFd as its descriptor kChildTransferDescriptor (-1 for
+// none) and the environment with the given "NAME=value" entries put in, and waits at most timeoutMs
+// for it to end; a child still running then is killed. Standard input, output and error are shared.
+// Safe to call from several threads at once: every descriptor the program opens is closed on exec.
+inline SChildEnd RunChild(const std::string& program, const std::vector<std::string>& arguments, int transferFd,
+                          int timeoutMs, const std::vector<std::string>& environment = {})
+{
+    SChildEnd end;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; e && *e; ++e) {
+        bool replaced = false;
+        for (const std::string& entry : environment) {
+            const std::size_t name = entry.find('=') + 1;
+            replaced = replaced || std::strncmp(*e, entry.c_str(), name) == 0;
+        }
+        if (!replaced) envp.push_back(*e);
+    }
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+
+    // A descriptor that already has the child's number would keep its close-on-exec flag through the
+    // copy: it is copied to another number first.
+    int source = transferFd, spare = -1;
+    if (source == kChildTransferDescriptor) source = spare = ::fcntl(transferFd, F_DUPFD_CLOEXEC, 10);
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawnattr_init(&attributes);
+    if (source >= 0) ::posix_spawn_file_actions_adddup2(&actions, source, kChildTransferDescriptor);
+    // The child starts with no signal blocked and every signal at its default, whatever the calling
+    // thread has set.
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setsigdefault(&attributes, &all);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int started = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    if (spare >= 0) ::close(spare);
+    if (started != 0) {
+        end.value = started;
+        return end;
+    }
+
+    // Wait on the child's process descriptor; without one (an older kernel), look every millisecond.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
+    int status = 0;
+    bool ended = false, unseen = false;
+    while (!ended && !unseen) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        if (pidFd >= 0) {
+            pollfd wait = {pidFd, POLLIN, 0};
+            if (::poll(&wait, 1, int(left)) <= 0) continue;  // the deadline, or a signal: looked at again above
+        }
+        const pid_t got = ::waitpid(pid, &status, pidFd >= 0 ? 0 : WNOHANG);
+        ended = got == pid;
+        // Someone else took the child's end (a handler that reaps every child): how it ended is unknown.
+        unseen = got < 0 && errno == ECHILD;
+        if (got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (pidFd >= 0) ::close(pidFd);
+    if (unseen) {
+        end.how = SChildEnd::EHow::eSignalled;
+        return end;
+    }
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        end.how = SChildEnd::EHow::eTimedOut;
+        return end;
+    }
+    if (WIFEXITED(status)) {
+        end.how = SChildEnd::EHow::eExited;
+        end.value = WEXITSTATUS(status);
+    } else {
+        end.how = SChildEnd::EHow::eSignalled;
+        end.value = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    return end;
+}
+
+// The folder of the running program's executable, without a trailing "/"; empty when unknown.
+inline std::string ExecutableFolder()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0) return std::string();
+    const std::string exe(path, std::size_t(length));
+    const std::size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+// Called first thing by a child program: it is killed when the thread that started it ends (the
+// program that waits for it was ended itself), instead of working on for nobody.
+inline void EndWithParent()
+{
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);  // the parent ended before the request took effect
+}
+
+// Whether this program is built with the address sanitizer (gcc says so by a macro, clang by a feature).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+inline constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
+// Lets the running program map at most bytes of address space from now on (its soft limit; never
+// above the hard one): an allocation beyond fails instead of taking the machine's memory. Not under
+// the address sanitizer, whose shadow memory alone is larger.
+inline void LimitAddressSpace(std::uint64_t bytes)
+{
+    if (kAddressSanitizer) return;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? rlim_t(bytes) : std::min(rlim_t(bytes), limit.rlim_max);
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
+}  // namespace Platform
