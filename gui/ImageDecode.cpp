@@ -7,8 +7,8 @@
 // decodes the file at PATH as image library format FORMAT once per FLAGS value, checked as the
 // loader checks its own decodes (CheckedDecode): all are refused when the header (read once, with
 // the first FLAGS) promises no picture or more than BUDGET bytes, and each when the library reports
-// damage. It writes one record per decode to its descriptor 3 (BitmapTransfer) and exits with 0
-// when every record is written, 1 when one cannot be, and 2 for wrong arguments. The library's
+// damage. It writes one record per decode to its descriptor 3, the loader's pipe (BitmapTransfer),
+// and exits with 0 when every record is written, 1 when one cannot be, and 2 for wrong arguments. The library's
 // messages go to standard output, line by line.
 //
 // A header can lie (a reader that wraps a side to a small one, then allocates for the true one): the

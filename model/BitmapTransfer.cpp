@@ -228,27 +228,21 @@ bool Write(int fd, FIBITMAP* bitmap, double milliseconds)
            (!picture || writeAll(fd, FreeImage_GetBits(bitmap), std::size_t(pixelBytes)));
 }
 
-bool Read(int fd, std::uint64_t& offset, FIBITMAP*& bitmap, double& milliseconds)
+bool Read(const Source& source, std::uint64_t mostRowBytes, FIBITMAP*& bitmap, double& milliseconds)
 {
     bitmap = nullptr;
     milliseconds = 0.0;
-    struct stat file {};
-    if (::fstat(fd, &file) != 0 || file.st_size < 0) return false;
-    const std::uint64_t size = std::uint64_t(file.st_size);
     SFixed fixed{};
-    if (offset > size || size - offset < sizeof(fixed) || !readAll(fd, offset, &fixed, sizeof(fixed))) return false;
+    if (!source(&fixed, sizeof(fixed))) return false;
     if (std::memcmp(fixed.marker, kMarker, sizeof(kMarker)) != 0 || fixed.picture > 1) return false;
-    std::uint64_t at = offset + sizeof(fixed);
     if (!fixed.picture) {
         if (fixed.descriptionBytes != 0) return false;
         milliseconds = fixed.milliseconds;
-        offset = at;
         return true;
     }
-    if (fixed.descriptionBytes > kMostDescriptionBytes || size - at < fixed.descriptionBytes) return false;
+    if (fixed.descriptionBytes > kMostDescriptionBytes) return false;
     std::vector<char> description(std::size_t(fixed.descriptionBytes));
-    if (!readAll(fd, at, description.data(), description.size())) return false;
-    at += fixed.descriptionBytes;
+    if (!source(description.data(), description.size())) return false;
 
     Bytes in(description.data(), description.size());
     std::uint32_t type = 0, width = 0, height = 0, bpp = 0, pitch = 0, red = 0, green = 0, blue = 0;
@@ -258,11 +252,10 @@ bool Read(int fd, std::uint64_t& offset, FIBITMAP*& bitmap, double& milliseconds
         return false;
     const unsigned bits = bitsOfType(type, bpp);
     if (bits == 0 || width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) return false;
-    // The library's rows: whole bytes, padded to 4. They must all be in the file before anything is
-    // allocated for them.
+    // The library's rows: whole bytes, padded to 4; no more of them than allowed is allocated.
     if (std::uint64_t(pitch) != ((std::uint64_t(width) * bits + 7) / 8 + 3) / 4 * 4) return false;
     const std::uint64_t rows = std::uint64_t(pitch) * height;
-    if (size - at < rows) return false;
+    if (rows > mostRowBytes) return false;
     const char* palette = in.Take(std::size_t(colours) * sizeof(RGBQUAD));
     std::uint8_t transparent = 0;
     std::uint32_t transparencies = 0;
@@ -300,14 +293,31 @@ bool Read(int fd, std::uint64_t& offset, FIBITMAP*& bitmap, double& milliseconds
     for (std::uint32_t t = 0; ok && t < tags; ++t) ok = takeTag(in, made);
     std::uint64_t pixelBytes = 0;
     ok = ok && in.Get(pixelBytes) && in.AtEnd() && pixelBytes == rows &&
-         readAll(fd, at, FreeImage_GetBits(made), std::size_t(rows));
+         source(FreeImage_GetBits(made), std::size_t(rows));
     if (!ok) {
         if (made) FreeImage_Unload(made);
         return false;
     }
     bitmap = made;
     milliseconds = fixed.milliseconds;
-    offset = at + rows;
+    return true;
+}
+
+bool Read(int fd, std::uint64_t& offset, FIBITMAP*& bitmap, double& milliseconds)
+{
+    struct stat file {};
+    if (::fstat(fd, &file) != 0 || file.st_size < 0 || std::uint64_t(file.st_size) < offset) {
+        bitmap = nullptr;
+        return false;
+    }
+    std::uint64_t at = offset;
+    const Source source = [fd, &at](void* into, std::size_t size) {
+        const bool read = readAll(fd, at, into, size);
+        at += size;
+        return read;
+    };
+    if (!Read(source, std::uint64_t(file.st_size) - offset, bitmap, milliseconds)) return false;
+    offset = at;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -95,10 +97,9 @@ CDecoderProcess::SResult CDecoderProcess::Decode(int format, const std::string& 
     result.bitmaps.assign(flags.size(), nullptr);
     result.milliseconds.assign(flags.size(), 0.0);
     const std::string program = Program();
-    const int transfer = Platform::AnonymousMemoryFile("brelvio-decoded");
-    if (transfer < 0) {
-        std::printf("Image decoder: %s: no memory file for the pictures (%s), refused\n", path.c_str(),
-                    std::strerror(errno));
+    int readEnd = -1, writeEnd = -1;
+    if (!Platform::TransferPipe(readEnd, writeEnd)) {
+        std::printf("Image decoder: %s: no pipe for the pictures (%s), refused\n", path.c_str(), std::strerror(errno));
         return result;
     }
     std::vector<std::string> arguments = {std::to_string(format), std::to_string(budget), path};
@@ -108,41 +109,53 @@ CDecoderProcess::SResult CDecoderProcess::Decode(int format, const std::string& 
     const std::string tunables = Platform::HugePageMallocTunables();
     if (!tunables.empty()) environment.push_back("GLIBC_TUNABLES=" + tunables);
     const int limit = TimeLimitMs();
-    const Platform::SChildEnd end = Platform::RunChild(program, arguments, transfer, limit, environment);
+    const Platform::Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit);
+    int error = 0;
+    const pid_t child = Platform::StartChild(program, arguments, writeEnd, environment, &error);
+    ::close(writeEnd);  // the child's copy is the only one: its end closes the pipe
+    if (child < 0) {
+        ::close(readEnd);
+        std::printf("Image decoder: %s: %s could not be started (%s), refused\n", path.c_str(), program.c_str(),
+                    std::strerror(error));
+        std::fflush(stdout);
+        return result;
+    }
+
+    // The pictures stream in while the child writes them; a record the reader cannot take stops it.
+    Platform::EReadEnd read = Platform::EReadEnd::eRead;
+    bool damaged = false;
+    const BitmapTransfer::Source source = [&](void* into, std::size_t size) {
+        read = Platform::ReadFully(readEnd, into, size, deadline);
+        return read == Platform::EReadEnd::eRead;
+    };
+    for (std::size_t i = 0; i < flags.size() && !damaged && read == Platform::EReadEnd::eRead; ++i)
+        damaged = !BitmapTransfer::Read(source, budget, result.bitmaps[i], result.milliseconds[i]) &&
+                  read == Platform::EReadEnd::eRead;
+    ::close(readEnd);  // a child still writing is ended by it
+    const Platform::SChildEnd end = Platform::WaitForChild(
+        child, read == Platform::EReadEnd::eTimedOut ? std::chrono::steady_clock::now() : deadline);
 
     using EHow = Platform::SChildEnd::EHow;
-    switch (end.how) {
-    case EHow::eNotStarted:
-        std::printf("Image decoder: %s: %s could not be started (%s), refused\n", path.c_str(), program.c_str(),
-                    std::strerror(end.value));
-        break;
-    case EHow::eSignalled:
+    if (damaged) {
+        result.end = EEnd::eDamaged;
+        std::printf("Image decoder: %s: its pictures do not add up, refused\n", path.c_str());
+    } else if (read == Platform::EReadEnd::eTimedOut || end.how == EHow::eTimedOut) {
+        result.end = EEnd::eTimedOut;
+        std::printf("Image decoder: %s: not done after %d ms and stopped, refused\n", path.c_str(), limit);
+    } else if (end.how == EHow::eSignalled) {
         result.end = EEnd::eCrashed;
         std::printf("Image decoder: %s: ended by signal %d (%s), refused\n", path.c_str(), end.value,
                     end.value > 0 ? strsignal(end.value) : "unknown");
-        break;
-    case EHow::eTimedOut:
-        result.end = EEnd::eTimedOut;
-        std::printf("Image decoder: %s: not done after %d ms and stopped, refused\n", path.c_str(), limit);
-        break;
-    case EHow::eExited:
-        if (end.value != 0) {
-            result.end = EEnd::eFailed;
-            std::printf("Image decoder: %s: ended with code %d, refused\n", path.c_str(), end.value);
-            break;
-        }
+    } else if (end.value != 0) {
+        result.end = EEnd::eFailed;
+        std::printf("Image decoder: %s: ended with code %d, refused\n", path.c_str(), end.value);
+    } else if (read != Platform::EReadEnd::eRead) {
+        result.end = EEnd::eDamaged;  // ended normally without every picture
+        std::printf("Image decoder: %s: ended without all its pictures, refused\n", path.c_str());
+    } else {
         result.end = EEnd::eDecoded;
-        std::uint64_t offset = 0;
-        for (std::size_t i = 0; i < flags.size() && result.end == EEnd::eDecoded; ++i)
-            if (!BitmapTransfer::Read(transfer, offset, result.bitmaps[i], result.milliseconds[i]))
-                result.end = EEnd::eDamaged;
-        if (result.end == EEnd::eDamaged) {
-            unloadAll(result.bitmaps);
-            std::printf("Image decoder: %s: its pictures do not add up, refused\n", path.c_str());
-        }
-        break;
     }
-    ::close(transfer);
+    if (result.end != EEnd::eDecoded) unloadAll(result.bitmaps);
     std::fflush(stdout);
     return result;
 }

@@ -4,8 +4,9 @@
 // or hang at any time, and the readers of several rare formats crash or hang on impossible sizes in
 // their headers (PSD, Sun raster, DDS, XBM, XPM). The loader decodes every format but the usual
 // photographic ones in a child process: it decodes the file once per
-// flags value, checked as in-process loads are (CheckedDecode), and writes the pictures into an
-// anonymous memory file (BitmapTransfer); a run that has not ended within the time limit is stopped.
+// flags value, checked as in-process loads are (CheckedDecode), and streams the pictures through a
+// pipe (BitmapTransfer) as they are read here; a run that has not ended within the time limit is
+// stopped.
 // A crash, a hang or damaged results become a refused file, and the program goes on.
 //
 // Threading: Decode runs on the loader's threads, several at once. The program and the time limit
@@ -20,11 +21,11 @@ class CDecoderProcess {
 public:
     enum class EEnd {
         eDecoded,     // the run ended normally: bitmaps holds its pictures
-        eNotStarted,  // the program could not be started, or no memory file made
+        eNotStarted,  // the program could not be started, or no pipe made
         eCrashed,     // ended by a signal
         eTimedOut,    // stopped at the time limit
         eFailed,      // ended with another code than 0 (wrong arguments, results not written)
-        eDamaged,     // its results do not add up
+        eDamaged,     // its results do not add up, or it ended without all of them
     };
     struct SResult {
         EEnd end = EEnd::eNotStarted;

@@ -1,12 +1,12 @@
 #pragma once
-// Child programs that may crash or hang: an anonymous file in memory that a child fills as its
-// descriptor 3, a run of a child that ends in a time limit, and the child's side of it (it ends with
-// the thread that started it). Header-only, POSIX with Linux's process descriptors.
+// Child programs that may crash or hang: a pipe a child writes its results to as its descriptor 3,
+// reads from it and a wait for the child that end at a deadline, and the child's side of it (it ends
+// with the thread that started it, and maps no more than it is given). Header-only, POSIX with
+// Linux's process descriptors.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -26,28 +26,38 @@ extern char** environ;
 
 namespace Platform {
 
-// The descriptor a child finds its transfer file at.
+// The descriptor a child finds the write end of its transfer pipe at.
 inline constexpr int kChildTransferDescriptor = 3;
 
-// An empty anonymous file in memory, closed on exec (a child gets it only as its transfer file);
-// -1 when the system gives none.
-inline int AnonymousMemoryFile(const char* name) { return ::memfd_create(name, MFD_CLOEXEC); }
+using Deadline = std::chrono::steady_clock::time_point;
+
+// A pipe whose ends are closed on exec (a child gets the write end only as its transfer descriptor),
+// holding up to a megabyte so that a picture streams in few steps; false when the system gives none.
+inline bool TransferPipe(int& readEnd, int& writeEnd)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+    ::fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);  // only a wish: the system's smaller pipes work too
+    readEnd = ends[0];
+    writeEnd = ends[1];
+    return true;
+}
 
 struct SChildEnd {
     enum class EHow { eNotStarted, eExited, eSignalled, eTimedOut };
     EHow how = EHow::eNotStarted;
-    // The exit code, the signal that ended the child, or the error of a start that failed.
+    // The exit code, the signal that ended the child (0 when its end was taken by someone else), or
+    // the error of a start that failed.
     int value = 0;
 };
 
-// Runs program (a path) with arguments, transferFd as its descriptor kChildTransferDescriptor (-1 for
-// none) and the environment with the given "NAME=value" entries put in, and waits at most timeoutMs
-// for it to end; a child still running then is killed. Standard input, output and error are shared.
-// Safe to call from several threads at once: every descriptor the program opens is closed on exec.
-inline SChildEnd RunChild(const std::string& program, const std::vector<std::string>& arguments, int transferFd,
-                          int timeoutMs, const std::vector<std::string>& environment = {})
+// Starts program (a path) with arguments, transferFd as its descriptor kChildTransferDescriptor (-1
+// for none) and the environment with the given "NAME=value" entries put in; standard input, output
+// and error are shared. The child's process id, or -1 with the error in *error. Safe to call from
+// several threads at once: every descriptor the program opens is closed on exec.
+inline pid_t StartChild(const std::string& program, const std::vector<std::string>& arguments, int transferFd,
+                        const std::vector<std::string>& environment, int* error)
 {
-    SChildEnd end;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -86,13 +96,16 @@ inline SChildEnd RunChild(const std::string& program, const std::vector<std::str
     ::posix_spawn_file_actions_destroy(&actions);
     ::posix_spawnattr_destroy(&attributes);
     if (spare >= 0) ::close(spare);
-    if (started != 0) {
-        end.value = started;
-        return end;
-    }
+    if (started == 0) return pid;
+    if (error) *error = started;
+    return -1;
+}
 
+// Waits for the child pid to end until deadline; a child still running then is killed.
+inline SChildEnd WaitForChild(pid_t pid, Deadline deadline)
+{
+    SChildEnd end;
     // Wait on the child's process descriptor; without one (an older kernel), look every millisecond.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
     int status = 0;
     bool ended = false, unseen = false;
@@ -130,6 +143,30 @@ inline SChildEnd RunChild(const std::string& program, const std::vector<std::str
         end.value = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
     return end;
+}
+
+enum class EReadEnd { eRead, eEnded, eTimedOut };
+
+// Reads exactly size bytes from fd (a pipe) into into, waiting until deadline at most. eEnded: the
+// writer closed its end (or the read failed) first.
+inline EReadEnd ReadFully(int fd, void* into, std::size_t size, Deadline deadline)
+{
+    char* at = static_cast<char*>(into);
+    while (size > 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return EReadEnd::eTimedOut;
+        pollfd wait = {fd, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, int(left));
+        if (ready < 0 && errno != EINTR) return EReadEnd::eEnded;
+        if (ready <= 0) continue;
+        const ssize_t got = ::read(fd, at, size);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) return EReadEnd::eEnded;
+        at += got;
+        size -= std::size_t(got);
+    }
+    return EReadEnd::eRead;
 }
 
 // The folder of the running program's executable, without a trailing "/"; empty when unknown.

@@ -121,6 +121,13 @@ TEST(DecoderProcess, ACrashAHangAFailureOrDamagedResultsRefuseTheFile)
         {"a hang", script(dir, "hang", "exec sleep 30"), EEnd::eTimedOut},
         {"a failure", script(dir, "fail", "exit 1"), EEnd::eFailed},
         {"results that are no records", script(dir, "garbage", "printf 'BTR1 and then nothing' >&3"), EEnd::eDamaged},
+        // A picture record whose description is 8 bytes: no picture has one that short. The child
+        // writes on; the reader stops and the child is ended.
+        {"a record that does not add up",
+         script(dir, "short-description",
+                "printf 'BTR1\\001\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000"
+                "\\010\\000\\000\\000\\000\\000\\000\\000abcdefgh' >&3; exec sleep 30"),
+         EEnd::eDamaged},
         {"fewer results than decodes", script(dir, "short", "exit 0"), EEnd::eDamaged},
         {"no program", dir.file("absent").string(), EEnd::eNotStarted},
     };
