@@ -1,5 +1,6 @@
 #include "BitmapTransfer.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,7 +168,77 @@ bool takeTag(Bytes& in, FIBITMAP* bitmap)
     return ok;
 }
 
+// The request's fixed part, followed by the path's bytes.
+struct SRequestFixed {
+    char marker[4];
+    std::int32_t format;
+    std::uint64_t budget;
+    std::uint32_t decodes;
+    std::int32_t flags[SRequest::kMostDecodes];
+    std::uint32_t pathBytes;
+};
+constexpr char kRequestMarker[4] = {'B', 'R', 'Q', '1'};
+constexpr std::uint32_t kMostPathBytes = 65536;
+
+// Reads exactly size bytes from fd as they come; the bytes read before it ended in *got.
+bool readStream(int fd, void* into, std::size_t size, std::size_t* got)
+{
+    char* at = static_cast<char*>(into);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, at + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    if (got) *got = done;
+    return done == size;
+}
+
 }  // namespace
+
+bool WriteRequest(int fd, const SRequest& request)
+{
+    if (request.flags.empty() || request.flags.size() > SRequest::kMostDecodes || request.path.size() > kMostPathBytes)
+        return false;
+    SRequestFixed fixed{};
+    std::memcpy(fixed.marker, kRequestMarker, sizeof(kRequestMarker));
+    fixed.format = request.format;
+    fixed.budget = request.budget;
+    fixed.decodes = std::uint32_t(request.flags.size());
+    for (std::size_t i = 0; i < request.flags.size(); ++i) fixed.flags[i] = request.flags[i];
+    fixed.pathBytes = std::uint32_t(request.path.size());
+    std::vector<char> bytes(sizeof(fixed) + request.path.size());
+    std::memcpy(bytes.data(), &fixed, sizeof(fixed));
+    std::memcpy(bytes.data() + sizeof(fixed), request.path.data(), request.path.size());
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t sent = ::send(fd, at, left, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        at += sent;
+        left -= std::size_t(sent);
+    }
+    return true;
+}
+
+ERequest ReadRequest(int fd, SRequest& request)
+{
+    SRequestFixed fixed{};
+    std::size_t got = 0;
+    if (!readStream(fd, &fixed, sizeof(fixed), &got)) return got == 0 ? ERequest::eNone : ERequest::eDamaged;
+    if (std::memcmp(fixed.marker, kRequestMarker, sizeof(kRequestMarker)) != 0 || fixed.decodes == 0 ||
+        fixed.decodes > SRequest::kMostDecodes || fixed.pathBytes == 0 || fixed.pathBytes > kMostPathBytes)
+        return ERequest::eDamaged;
+    request.path.assign(fixed.pathBytes, '\0');
+    if (!readStream(fd, request.path.data(), fixed.pathBytes, nullptr)) return ERequest::eDamaged;
+    if (request.path.find('\0') != std::string::npos) return ERequest::eDamaged;
+    request.format = fixed.format;
+    request.budget = fixed.budget;
+    request.flags.assign(fixed.flags, fixed.flags + fixed.decodes);
+    return ERequest::eRead;
+}
 
 bool Write(int fd, FIBITMAP* bitmap, double milliseconds)
 {

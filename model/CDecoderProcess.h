@@ -3,11 +3,12 @@
 // The image library reads camera files through a third-party decoder that a damaged file can crash
 // or hang at any time, and the readers of several rare formats crash or hang on impossible sizes in
 // their headers (PSD, Sun raster, DDS, XBM, XPM). The loader decodes every format but the usual
-// photographic ones in a child process: it decodes the file once per
-// flags value, checked as in-process loads are (CheckedDecode), and streams the pictures through a
-// pipe (BitmapTransfer) as they are read here; a run that has not ended within the time limit is
-// stopped.
-// A crash, a hang or damaged results become a refused file, and the program goes on.
+// photographic ones in a child process, one process per file: it decodes the file once per flags
+// value, checked as in-process loads are (CheckedDecode), and streams the pictures through a pair of
+// sockets (BitmapTransfer) as they are read here; a run that has not ended within the time limit is
+// stopped. A crash, a hang or damaged results become a refused file, and the program goes on. The
+// next file's program is started while a file decodes, so that its start costs the next decode
+// nothing.
 //
 // Threading: Decode runs on the loader's threads, several at once. The program and the time limit
 // are set before loads start (start-up, tests, benches) and only read while they run.
@@ -21,7 +22,7 @@ class CDecoderProcess {
 public:
     enum class EEnd {
         eDecoded,     // the run ended normally: bitmaps holds its pictures
-        eNotStarted,  // the program could not be started, or no pipe made
+        eNotStarted,  // the program could not be started, or no sockets made
         eCrashed,     // ended by a signal
         eTimedOut,    // stopped at the time limit
         eFailed,      // ended with another code than 0 (wrong arguments, results not written)
@@ -50,7 +51,9 @@ public:
     // running program's folder).
     static void SetProgram(const std::string& path);
     static std::string Program();
-    // Milliseconds a run may take (default Platform::kImageDecodeTimeoutMs; 0 or less: the default).
+    // Milliseconds a run may take: the one set here, else a positive number in the environment
+    // variable Platform::kImageDecodeTimeoutVariable, else Platform::kImageDecodeTimeoutMs (setting
+    // 0 or less goes back to those).
     static void SetTimeLimitMs(int milliseconds);
     static int TimeLimitMs();
 };

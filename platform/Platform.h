@@ -30,8 +30,10 @@ inline constexpr bool kEnableOpenCLGpu = true;
 // formats whose readers a damaged file can crash or hang, in a run of it. A run that has not ended
 // after this many milliseconds is stopped and its file refused (a 100-megapixel camera file decodes
 // in about ten seconds on one core).
+// An installation may give another limit in the environment variable below (tests give a short one).
 inline constexpr const char* kImageDecodeProgram = "ImageDecode";
 inline constexpr int kImageDecodeTimeoutMs = 60000;
+inline constexpr const char* kImageDecodeTimeoutVariable = "BRELVIO_DECODE_TIMEOUT_MS";
 
 // Single instance through a local socket in a private per-user folder.
 inline constexpr bool kSingleInstance = true;

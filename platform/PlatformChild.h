@@ -1,14 +1,14 @@
 #pragma once
-// Child programs that may crash or hang: a pipe a child writes its results to as its descriptor 3,
-// reads from it and a wait for the child that end at a deadline, and the child's side of it (it ends
-// with the thread that started it, and maps no more than it is given). Header-only, POSIX with
-// Linux's process descriptors.
+// Child programs that may crash or hang: a socket pair whose one end a child reads its request from
+// and writes its results to as its descriptor 3, reads from it and a wait for the child that end at
+// a deadline, and a limit on what the child maps. Header-only, POSIX with Linux's process
+// descriptors.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,21 +26,42 @@ extern char** environ;
 
 namespace Platform {
 
-// The descriptor a child finds the write end of its transfer pipe at.
+// The descriptor a child finds its end of the transfer sockets at.
 inline constexpr int kChildTransferDescriptor = 3;
 
 using Deadline = std::chrono::steady_clock::time_point;
 
-// A pipe whose ends are closed on exec (a child gets the write end only as its transfer descriptor),
-// holding up to a megabyte so that a picture streams in few steps; false when the system gives none.
-inline bool TransferPipe(int& readEnd, int& writeEnd)
+// A connected pair of local stream sockets, both closed on exec (a child gets its end only as its
+// transfer descriptor); false when the system gives none.
+inline bool TransferSockets(int& parentEnd, int& childEnd)
 {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-    ::fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);  // only a wish: the system's smaller pipes work too
-    readEnd = ends[0];
-    writeEnd = ends[1];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    parentEnd = ends[0];
+    childEnd = ends[1];
     return true;
+}
+
+// Writes all of data to the socket fd; false when the peer is gone (no signal is raised for it).
+inline bool SendAll(int fd, const void* data, std::size_t size)
+{
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t sent = ::send(fd, at, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        at += sent;
+        size -= std::size_t(sent);
+    }
+    return true;
+}
+
+// True when the child pid has ended (and is reaped now); false while it runs.
+inline bool ChildEnded(pid_t pid)
+{
+    int status = 0;
+    const pid_t got = ::waitpid(pid, &status, WNOHANG);
+    return got == pid || (got < 0 && errno == ECHILD);
 }
 
 struct SChildEnd {
@@ -147,7 +168,7 @@ inline SChildEnd WaitForChild(pid_t pid, Deadline deadline)
 
 enum class EReadEnd { eRead, eEnded, eTimedOut };
 
-// Reads exactly size bytes from fd (a pipe) into into, waiting until deadline at most. eEnded: the
+// Reads exactly size bytes from fd (a pipe or socket) into into, waiting until deadline at most. eEnded: the
 // writer closed its end (or the read failed) first.
 inline EReadEnd ReadFully(int fd, void* into, std::size_t size, Deadline deadline)
 {
@@ -178,15 +199,6 @@ inline std::string ExecutableFolder()
     const std::string exe(path, std::size_t(length));
     const std::size_t slash = exe.rfind('/');
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
-}
-
-// Called first thing by a child program: it is killed when the thread that started it ends (the
-// program that waits for it was ended itself), instead of working on for nobody.
-inline void EndWithParent()
-{
-    const pid_t parent = ::getppid();
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(1);  // the parent ended before the request took effect
 }
 
 // Whether this program is built with the address sanitizer (gcc says so by a macro, clang by a feature).

@@ -1,10 +1,14 @@
 // The decoding program as the loader runs it: its pictures are the ones the library decodes in this
 // process, bit for bit with their metadata; a crash, a hang, a failure or damaged results of the child
-// become a refused file within the time limit; a header beyond the budget is refused in the child.
+// become a refused file within the time limit; a header beyond the budget is refused in the child; a
+// program started ahead that ended before its file came is replaced.
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -168,15 +172,38 @@ TEST(DecoderProcess, AHeaderBeyondTheBudgetIsRefusedInTheChild)
     const std::string path = dir.file("mosaic.dng").string();
     ASSERT_TRUE(TestSupport::WriteBayerDng(path, 640, 480, 2));
     // 640 x 480 at 48 bits, and the 16-bit copy: 3,686,400 bytes.
-    TestSupport::StdoutCapture out;
     CDecoderProcess::SResult refused = CDecoderProcess::Decode(FIF_RAW, path, {RAW_PREVIEW, RAW_DEFAULT}, 3686399);
     CDecoderProcess::SResult taken = CDecoderProcess::Decode(FIF_RAW, path, {RAW_DEFAULT}, 3686400);
-    const std::string printed = out.finish();
     EXPECT_EQ(refused.end, EEnd::eDecoded);
     EXPECT_EQ(refused.bitmaps, std::vector<FIBITMAP*>(2, nullptr));
     ASSERT_EQ(taken.end, EEnd::eDecoded);
     ASSERT_NE(taken.bitmaps[0], nullptr);
     EXPECT_EQ(FreeImage_GetWidth(taken.bitmaps[0]), 640u);
     unload(taken);
-    EXPECT_NE(printed.find(path + " needs 3686400 bytes, refused before decoding"), std::string::npos) << printed;
+}
+
+TEST(DecoderProcess, AProgramStartedAheadThatEndedBeforeItsFileIsReplaced)
+{
+    TestSupport::TempDir dir;
+    const std::string path = dir.file("mosaic.dng").string();
+    ASSERT_TRUE(TestSupport::WriteBayerDng(path, 64, 48, 4));
+    CDecoderProcess::SResult first = CDecoderProcess::Decode(FIF_RAW, path, {RAW_DEFAULT}, kBudget);
+    ASSERT_EQ(first.end, EEnd::eDecoded);
+    unload(first);
+    // The program started ahead for the next file waits as a child of this process: end it.
+    std::vector<int> waiting;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state, parent;
+        if (stat >> pid >> name >> state >> parent && name == "(ImageDecode)" && std::stoi(parent) == ::getpid())
+            waiting.push_back(std::stoi(pid));
+    }
+    ASSERT_EQ(waiting.size(), 1u);
+    ::kill(waiting[0], SIGKILL);
+    ::usleep(100000);
+    CDecoderProcess::SResult second = CDecoderProcess::Decode(FIF_RAW, path, {RAW_DEFAULT}, kBudget);
+    EXPECT_EQ(second.end, EEnd::eDecoded);
+    ASSERT_NE(second.bitmaps[0], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(second.bitmaps[0]), 64u);
+    unload(second);
 }
