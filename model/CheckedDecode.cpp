@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -131,8 +132,13 @@ bool ParseRadiance(const char* data, std::size_t size, SHeader& header)
 
 long long DecodedBytes(const SHeader& header)
 {
-    const long long row = ((header.width * std::max(header.bitsPerPixel, 1) + 31) / 32) * 4;
-    return row * header.height + header.width * header.height * 6;
+    // Sides up to 2^31 - 1 each overflow 64 bits: the count is made in 128 bits and held at the largest
+    // 64-bit one, which no budget reaches.
+    using Wide = unsigned __int128;
+    const Wide width = Wide(std::max(header.width, 0LL)), height = Wide(std::max(header.height, 0LL));
+    const Wide row = ((width * Wide(std::max(header.bitsPerPixel, 1)) + 31) / 32) * 4;
+    const Wide bytes = row * height + width * height * 6;
+    return bytes > Wide(LLONG_MAX) ? LLONG_MAX : (long long)bytes;
 }
 
 long long DecodedBytesFromHeader(int format, const char* path, int flags)

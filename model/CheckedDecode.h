@@ -32,7 +32,7 @@ bool ParseAnyMap(const char* data, std::size_t size, SHeader& header);
 bool ParseRadiance(const char* data, std::size_t size, SHeader& header);
 
 // Bytes that decoding takes and converting to 16-bit RGB adds: the decoded rows (each padded to 4
-// bytes) and the 16-bit copy.
+// bytes) and the 16-bit copy; the largest 64-bit number when they are more.
 long long DecodedBytes(const SHeader& header);
 
 // DecodedBytes from the header of the file at path (the library's reader without pixels for formats

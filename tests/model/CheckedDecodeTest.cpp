@@ -1,6 +1,7 @@
 // The program's own header parsers against the image library: a Radiance header the parser takes is
 // one the library decodes to the same size, and every header the library's reader wraps or crashes on
 // is refused before the library sees the file.
+#include <climits>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -91,6 +92,12 @@ TEST(CheckedDecode, RadianceHeadersAreTakenAsTheLibraryReadsThemAndImpossibleSid
     writeFile(path, format + "-Y 1 +X 2147483647\n" + radiancePixels(8, 1));
     EXPECT_EQ(CheckedDecode::DecodedBytesFromHeader(FIF_HDR, path.c_str(), 0), 2147483647LL * 18);
     EXPECT_EQ(CheckedDecode::Load(FIF_HDR, path.c_str(), 0, std::uint64_t(1) << 30), nullptr);
+    // Sides of 2^31 - 1 each: more bytes than 64 bits count, held at the largest count.
+    writeFile(path, format + "-Y 2147483647 +X 2147483647\n" + radiancePixels(8, 1));
+    EXPECT_EQ(CheckedDecode::DecodedBytesFromHeader(FIF_HDR, path.c_str(), 0), LLONG_MAX);
+    EXPECT_EQ(CheckedDecode::Load(FIF_HDR, path.c_str(), 0, std::uint64_t(1) << 30), nullptr);
+    writeFile(path, "P6\n2147483647 2147483647\n255\n" + std::string(64, 'x'));
+    EXPECT_EQ(CheckedDecode::DecodedBytesFromHeader(FIF_PPMRAW, path.c_str(), 0), LLONG_MAX);
     // A header that does not end within the first 64 KiB is no header.
     const std::string comments = [] {
         std::string s;
