@@ -235,9 +235,12 @@ def second_start(program, home, path):
              % (os.path.basename(path), done.returncode, done.stderr.strip()))
 
 
-def progress_window(before):
-    """The progress window that opened after before: it waits for "Fortfahren" once it showed an error."""
+def progress_window(before, program, name):
+    """The progress window that opened after before: it waits for "Fortfahren" once it showed an error. Fails
+    at once when program (a running rt.Program) ended."""
     def opened():
+        if program.process.poll() is not None:
+            raise rt.Failure("the program ended (code %s) with %s" % (program.process.returncode, name))
         return [w for w in rt.visible_windows("Bilder laden") if w not in before]
     return rt.wait_until("the progress window", opened, rt.STEP_TIMEOUT + DECODE_TIMEOUT_MS / 1000)[0]
 
@@ -268,9 +271,9 @@ def shows_refusal(text, name):
     return re.search(first + r"[^:]{0,40}:\s*" + re.escape(REFUSED[:20]), text, re.IGNORECASE) is not None
 
 
-def refused_in_progress_window(before, name, output, label):
-    """Waits for the progress window, checks it shows the refusal of name and clicks "Fortfahren"."""
-    window = progress_window(before)
+def refused_in_progress_window(before, program, name, output, label):
+    """Waits for program's progress window, checks it shows the refusal of name and clicks "Fortfahren"."""
+    window = progress_window(before, program, name)
     shot = os.path.join(output, label + ".png")
     seen = []
 
@@ -310,7 +313,7 @@ def run(program, raw_folder, project, output):
             before = rt.visible_windows()
             start = rt.Program(program, home, [path], os.path.join(output, "start-%02d.log" % i))
             try:
-                refused_in_progress_window(before, name, output, "start-%02d" % i)
+                refused_in_progress_window(before, start, name, output, "start-%02d" % i)
                 rt.check(start.process.poll() is None, "the program ended (code %s) after opening %s"
                          % (start.process.returncode, name))
                 rt.main_window()
@@ -328,7 +331,7 @@ def run(program, raw_folder, project, output):
                 name = os.path.basename(path)
                 before = rt.visible_windows()
                 second_start(program, home, path)
-                refused_in_progress_window(before, name, output, "handed-%02d" % i)
+                refused_in_progress_window(before, first, name, output, "handed-%02d" % i)
                 rt.check(first.process.poll() is None, "the running program ended (code %s) after %s"
                          % (first.process.returncode, name))
                 rt.check(window in rt.visible_windows(), "the main window went away after %s" % name)
