@@ -49,9 +49,8 @@ void BM_LoadOptionsConstructAndFirstShow(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/Brelvio 5/";
-    SRawDevState stored;  // a file as a user leaves it: some groups on, a chosen white balance
+    SRawDevState stored;  // a file as a user leaves it: some groups on
     stored.whiteBalanceGroup = stored.denoiseGroup = stored.deGhostGroup = true;
-    stored.whiteBalanceTemperature = 4321.0f;
     CRawDevSettings::Write(folder + "rawdev.ini", stored);
     CDocumentSession session(dir.path() + "/session/");
     NoPrompt prompt;

@@ -20,10 +20,12 @@
 #include "CEngineState.h"
 #include "CGlobalState.h"
 #include "CKernelThreads.h"
+#include "CMessageBoxPrompt.h"
 #include "COptions.h"
 #include "HDRApplication.h"
 #include "HDRDownloadedTexts.h"
 #include "HDRMainWindow.h"
+#include "HDRProjectRegistration.h"
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
 #include "OpenCLManager.h"
@@ -138,6 +140,9 @@ int main(int argc, char** argv)
     }
     logLine(QStringLiteral("Argc: %1 Argv: ").arg(argc) + startMessage);
 
+    // Project files open in this program, wherever it now lives; a failure has been shown and changes nothing.
+    CMessageBoxPrompt registrationPrompt(nullptr);
+    RegisterProjectExtension(registrationPrompt, QCoreApplication::applicationFilePath(), dataFolder);
     auto mainWindow = std::make_unique<HDRMainWindow>(siErrorFlag, startMessage, operatingSystem);
     HDRMainWindow* window = mainWindow.get();
     // The version file and status text are asked for once the window is complete; their replies

@@ -184,9 +184,9 @@ public:
     // Aligns the exposures (one, or all but the master and the synthetic ones) onto the master; a
     // frame that is not next to the master in exposure and that no search against the master moved
     // is searched again against its aligned neighbour on the way to the master. False when it could not run or failed: without memory for its copies nothing changes; a job
-    // that failed or never started ends the run, and every picture goes back to where it was at
-    // the start (or, in a multi-pass run, after its last crop, which cut every exposure alike);
-    // the out-of-memory message is posted.
+    // that failed or never started, or a re-exposure that did not run, ends the run, and every picture
+    // goes back to where it was at the start (or after the run's last crop, which cut every exposure
+    // alike); the out-of-memory message is posted.
     bool Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail, float radius,
                float quality, bool crop, int curveType, bool multiPass, CExposure* exposure);
     // True when the re-exposure ran (more than two eligible exposures and memory for it).
@@ -197,26 +197,31 @@ public:
     // Adjusts the full-size image of every exposure that is not synthetic in place and rebuilds its
     // preview; with a geometric correction also the painter's masks and composite images and the
     // manual weight maps; then recomputes the synthetic exposures. Progress in category 22: the
-    // exposures take 0..1, or 0..0.7 with a geometric correction (masks to 0.9, maps to 1.0).
-    void CalcRAWAdjust(MP_RAWADJUST_DATA data);
+    // exposures take 0..1, or 0..0.7 with a geometric correction (masks to 0.9, maps to 1.0). A copy
+    // of everything it changes is taken first: false, with the out-of-memory message and everything
+    // as it was, when the copies cannot be had or a step runs out of memory.
+    bool CalcRAWAdjust(MP_RAWADJUST_DATA data);
     // The adjustment chain on one 16-bit RGB picture: up to 35 kernel runs, each only when its
     // values differ from their neutral positions (a neutral record runs none and changes nothing).
     // The source is copied to the destination first when they differ. A step starts at
-    // start + (done / total) / divisor and spans (weight / total) * range of the progress.
-    void CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int width, unsigned int height, unsigned short* source,
+    // start + (done / total) / divisor and spans (weight / total) * range of the progress. False when
+    // a step ran out of memory (the steps after it are skipped; the destination is then incomplete).
+    bool CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int width, unsigned int height, unsigned short* source,
                                unsigned short* destination, int category, float progressStart, float progressRange,
                                float progressDivisor);
     // The geometric correction of the painter's masks and images, and of the manual weight maps;
-    // each does nothing unless the record asks for a geometric correction.
-    void CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA data);
-    void CalcRAWAdjustManualWeightmaps(MP_RAWADJUST_DATA data);
+    // each does nothing unless the record asks for a geometric correction. False when memory ran out
+    // (what was corrected before stays so).
+    bool CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA data);
+    bool CalcRAWAdjustManualWeightmaps(MP_RAWADJUST_DATA data);
     // The correction of one mask (channels 1; scratch holds width * height * 3 values) or one RGB
-    // image (channels 3, corrected in place; the scratch is not used).
-    void CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int width, int height, unsigned short* buffer,
+    // image (channels 3, corrected in place; the scratch is not used). False, the mask as it was,
+    // when the correction ran out of memory.
+    bool CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int width, int height, unsigned short* buffer,
                                        unsigned short* scratch, int channels);
     // The correction of a signed manual weight map (0 = unchanged) through a scratch of
-    // width * height * 3 values; a map that is 0 everywhere is left as it is.
-    void CalcRAWAdjustDistortionOnManualWeightmap(MP_RAWADJUST_DATA data, int width, int height, short* map,
+    // width * height * 3 values; a map that is 0 everywhere is left as it is. False as above.
+    bool CalcRAWAdjustDistortionOnManualWeightmap(MP_RAWADJUST_DATA data, int width, int height, short* map,
                                                   unsigned short* scratch);
     // True when the lens or rotation value is 0.0001 or more from 0.5, or a perspective, zoom,
     // aspect, shift, keystone or stretch value 0.001 or more (vignette and automatic fit aside).
@@ -249,7 +254,8 @@ private:
     // The header of a RAW adjustment record for a picture of the size (scale against the series).
     void rawAdjustRecord(MP_Params* params, unsigned width, unsigned height) const;
     // The geometric correction on a 16-bit RGB picture in place.
-    void runRAWGeometry(MP_RAWADJUST_DATA data, int width, int height, unsigned short* rgb) const;
+    // False when the geometry ran out of memory (the picture as it was).
+    bool runRAWGeometry(MP_RAWADJUST_DATA data, int width, int height, unsigned short* rgb) const;
     void CalcGlobalHDRWeightsEqual();
     void CalcGlobalHDRWeightsLuminance();
     void CalcGlobalHDRWeightsCongruence();
@@ -260,10 +266,12 @@ private:
     void congruenceWeights(bool withLuminance);
     // The last exposure in series order that carries the master flag, or null.
     CExposure* lastFlaggedMaster() const;
-    // One merge at the preview size (preview) or the full size. fromFullResult: at the preview size
-    // of a series whose preview pictures are its full ones, the weights and the result are taken over
-    // from the full pass just run, and only what the preview adds (its sharpening) runs.
-    bool mergePass(bool preview, bool finalPass, double callStart, bool fromFullResult = false);
+    // One merge at the preview size (preview) or the full size into result (a buffer of that size).
+    // fullResult: at the preview size of a series whose preview pictures are its full ones, the full
+    // pass's result, taken over with its weights, so that only what the preview adds (its sharpening)
+    // runs. False when a step did not finish (result incomplete).
+    bool mergePass(bool preview, bool finalPass, double callStart, unsigned short* result,
+                   const unsigned short* fullResult = nullptr);
     bool fusePass(MP_HDR_DATA& record, MP_Params& params, const int* marked, int n, bool finalPass, bool preview,
                   bool log);
     // True when a preview merge would repeat the full one: preview pictures, manual maps and

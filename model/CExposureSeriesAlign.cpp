@@ -28,16 +28,16 @@ using namespace SeriesShared;
 namespace {
 
 // Re-exposes a full-size picture in place from one exposure setting to another (exchanging the
-// two undoes it up to rounding).
-void reExpose(unsigned short* image, unsigned width, unsigned height, float from, float to)
+// two undoes it up to rounding). False when it did not run (the picture is then as it was).
+bool reExpose(unsigned short* image, unsigned width, unsigned height, float from, float to)
 {
-    if (!image) return;
+    if (!image) return true;
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
     params.p[0][0] = from;
     params.p[1][0] = to;
-    OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height, image, image, 6, 6,
-                                                &params, -1, 0.0f, 0.0f, true, true);
+    return OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height, image, image, 6, 6,
+                                                       &params, -1, 0.0f, 0.0f, true, true) == MP_SUCCESS;
 }
 
 // Restores the engine's timing-output switch on every way out.
@@ -131,20 +131,23 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     };
     keepCopies(pixels * 3);
 
+    // A job that failed or never started, or a re-exposure that did not run, fails the whole run: no
+    // further step, no crop, and every picture goes back to its copy.
+    bool failed = false;
     CProgress::AddMessage(6, tr("Masterbild wird temporär umbelichtet"), 0, progress);
     const float masterLum = MP_UI_GetAverageLuminance(master->m_pusBuffer, width, height);
-    reExpose(master->m_pusBuffer, width, height, 0.5f, 1.0f - masterLum);
+    if (!reExpose(master->m_pusBuffer, width, height, 0.5f, 1.0f - masterLum)) failed = true;
     std::vector<float> factor(std::size_t(n), -1.0f);
-    if (steps > 0 && n > 0) {
+    if (steps > 0 && n > 0 && !failed) {
         const double t0 = MP_UI_GetActualTime();
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && !failed; ++i) {
             CExposure* e = candidates[i];
             const float G = e->m_fAvgLuminance;
             if (G > 0.02f && G < 0.98f) continue;
             factor[std::size_t(i)] = (1.0f - G) * (1.0f - G);
             std::printf("Umbelichtung von %f auf %f\n", G, factor[std::size_t(i)]);
             CProgress::AddMessage(6, e->m_sFileName + " " + tr("wird temporär umbelichtet"), 0, progress);
-            reExpose(e->m_pusBuffer, width, height, 0.5f, factor[std::size_t(i)]);
+            if (!reExpose(e->m_pusBuffer, width, height, 0.5f, factor[std::size_t(i)])) failed = true;
         }
         std::printf("%11.4f ms Umbelichtung\n", MP_UI_CalcTimeDifference(t0));
     }
@@ -204,9 +207,6 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
     }
 
     float S = 1, R = 1, Z = 1, D = 1, M = 1, total = 0;
-    // A job that failed or never started fails the whole run: no further step, no crop, and every
-    // picture goes back to its copy.
-    bool failed = false;
     bool copiesReExposed = false;
     bool cropped = false;
     // Frames whose own bitmap holds too little to search with: no stage searches them again.
@@ -366,7 +366,9 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
                     ++rounds;
                 }
                 std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", rounds, left, top, right, bottom);
-                if (Resize(left, top, right, bottom, false) == MP_SUCCESS) {
+                // Widened to the whole picture (a picture of 500 pixels or less a side) nothing is cut.
+                const bool cuts = left > 0 || top > 0 || right < int(width) || bottom < int(height);
+                if (cuts && Resize(left, top, right, bottom, false) == MP_SUCCESS) {
                     width = m_uiWidth;
                     height = m_uiHeight;
                     // The copies follow the crop; they now hold the re-exposed pictures, which the
@@ -438,49 +440,67 @@ bool CExposureSeries::Align(int firstDetailPass, bool shift, bool rotation, bool
         }
     }
     std::printf("Overall Improvement: %7.5f\n", total);
+    // The re-exposures of the candidates and the master undone: false when one did not run.
+    const auto exposeBack = [&] {
+        bool done = true;
+        if (steps > 0 && n > 0) {
+            const double t0 = MP_UI_GetActualTime();
+            for (int i = 0; i < n; ++i)
+                if (factor[std::size_t(i)] >= 0.0f)
+                    done = reExpose(candidates[i]->m_pusBuffer, width, height, factor[std::size_t(i)], 0.5f) && done;
+            std::printf("%11.4f ms Zurückbelichtung\n", MP_UI_CalcTimeDifference(t0));
+        }
+        CProgress::AddMessage(6, tr("Masterbild wird wieder hergestellt"), 0, progress);
+        return reExpose(master->m_pusBuffer, width, height, 1.0f - masterLum, 0.5f) && done;
+    };
+    // Every picture back from its copy; copies taken after a crop hold re-exposed pictures, which are
+    // exposed back as the aligned ones would be.
+    const auto putBack = [&] {
+        for (int i = 0; i < kept.size(); ++i)
+            std::memcpy(kept[i]->m_pusBuffer, copies[std::size_t(i)].get(), std::size_t(width) * height * 6);
+        if (copiesReExposed && !exposeBack())
+            std::printf("Alignment failed: a picture could not be exposed back after the last crop\n");
+    };
     // A run that moved no frame and cropped nothing gives the pictures back exactly as they were
     // (not re-exposed back up to rounding).
     const bool moved = cropped || std::find(confirmed.begin(), confirmed.end(), true) != confirmed.end();
-    if (failed || !moved) {
-        for (int i = 0; i < kept.size(); ++i)
-            std::memcpy(kept[i]->m_pusBuffer, copies[std::size_t(i)].get(), std::size_t(width) * height * 6);
-        if (failed) {
-            std::printf("Alignment failed: every picture is back where the run %s\n",
-                        copiesReExposed ? "made its last crop" : "started");
-            postOutOfMemory(6);
-        }
-    }
-    // Pictures put back from copies taken before the re-exposures need no re-exposure back.
-    const bool restoredAsTheyWere = (failed && !copiesReExposed) || (!failed && !moved);
     if (steps > 0 && !failed)
         for (int i = 0; i < n; ++i)
             if (!confirmed[std::size_t(i)]) nameUnmoved(candidates[i]);
     work.clear();
-
-    const bool reExposed = !restoredAsTheyWere;
-    if (steps > 0 && n > 0 && reExposed) {
-        const double t0 = MP_UI_GetActualTime();
-        for (int i = 0; i < n; ++i)
-            if (factor[std::size_t(i)] >= 0.0f)
-                reExpose(candidates[i]->m_pusBuffer, width, height, factor[std::size_t(i)], 0.5f);
-        std::printf("%11.4f ms Zurückbelichtung\n", MP_UI_CalcTimeDifference(t0));
-    }
+    if (!failed && moved && !exposeBack()) failed = true;
+    if (failed || !moved) putBack();
     std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(alignStart));
-    CProgress::AddMessage(6, tr("Masterbild wird wieder hergestellt"), 0, progress);
-    if (reExposed) reExpose(master->m_pusBuffer, width, height, 1.0f - masterLum, 0.5f);
 
     CProgress::AddMessage(6, tr("Erstelle Preview Belichtungsreihe"), 0, progress);
     const double t0 = MP_UI_GetActualTime();
-    for (CExposure* e : m_vExposures)
-        if (e->m_bSynthetic && e != master && e->m_pusBuffer) {
-            MP_Params params;
-            std::memset(&params, 0, sizeof(params));
-            params.p[0][0] = 0.5f;
-            params.p[1][0] = e->m_fExposureValue;
-            OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height,
-                                                        master->m_pusBuffer, e->m_pusBuffer, 6, 6, &params, -1, 0.0f,
-                                                        0.0f, true, true);
-        }
+    // The synthetic exposures follow the master; one that is not made again fails the run, whose
+    // pictures then go back and the synthetic ones follow the master once more.
+    const auto synthesise = [&] {
+        bool done = true;
+        for (CExposure* e : m_vExposures)
+            if (e->m_bSynthetic && e != master && e->m_pusBuffer) {
+                MP_Params params;
+                std::memset(&params, 0, sizeof(params));
+                params.p[0][0] = 0.5f;
+                params.p[1][0] = e->m_fExposureValue;
+                done = OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height,
+                                                                   master->m_pusBuffer, e->m_pusBuffer, 6, 6, &params,
+                                                                   -1, 0.0f, 0.0f, true, true) == MP_SUCCESS &&
+                       done;
+            }
+        return done;
+    };
+    if (!synthesise() && !failed) {
+        failed = true;
+        putBack();
+        synthesise();
+    }
+    if (failed) {
+        std::printf("Alignment failed: every picture is back where the run %s\n",
+                    copiesReExposed ? "made its last crop" : "started");
+        postOutOfMemory(6);
+    }
     buildPreviews(width, height);
     std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(t0));
     CProgress::AddMessage(6, 1.0f);

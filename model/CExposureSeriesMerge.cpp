@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "CAlignmentScheduler.h"
@@ -24,6 +25,7 @@
 #include "MP_Status.h"
 #include "MP_Task.h"
 #include "OpenCLManager.h"
+#include "PlatformMemory.h"
 
 using namespace SeriesShared;
 
@@ -38,10 +40,10 @@ float integralMultiplierOf(int fusionIndex)
     return (fusionIndex >= 0 && fusionIndex < 7) ? kMultipliers[fusionIndex] : 0.0f;
 }
 
-void runInPlace(const char* kernel, int width, int height, unsigned short* image, MP_Params* params)
+int runInPlace(const char* kernel, int width, int height, unsigned short* image, MP_Params* params)
 {
-    OpenCLManager::getInstance()->executeKernel(kernel, unsigned(width), unsigned(height), image, image, 6, 6, params,
-                                                -1, 0.0f, 0.0f, true, true);
+    return OpenCLManager::getInstance()->executeKernel(kernel, unsigned(width), unsigned(height), image, image, 6, 6,
+                                                       params, -1, 0.0f, 0.0f, true, true);
 }
 
 void setSpline(MP_Params* params, int row, const float (&points)[12])
@@ -63,6 +65,32 @@ DetailMerge detailMergeOf(const QString& kernel)
     return nullptr;
 }
 
+// Whether an engine step of the merge finished; one that ran out of memory says so (category 3). A step
+// that did not finish leaves its output incomplete: the merge stops there.
+bool finished(int status)
+{
+    if (status == MP_OUTOFMEMORY) postOutOfMemory(3);
+    return status == MP_SUCCESS;
+}
+
+// The first status of the jobs that is not MP_SUCCESS (a job that could not start counts as out of
+// memory), else MP_SUCCESS.
+int jobsStatus(const CAlignmentScheduler& scheduler)
+{
+    for (const CAlignmentThread* job : scheduler.Jobs())
+        if (job->m_iResult != MP_SUCCESS) return job->m_iResult;
+    return MP_SUCCESS;
+}
+
+// A result buffer of a pass: w x h pixels of 16-bit RGB, freed with std::free.
+using ResultBuffer = std::unique_ptr<unsigned short, decltype(&std::free)>;
+ResultBuffer resultBuffer(unsigned width, unsigned height)
+{
+    return ResultBuffer(
+        static_cast<unsigned short*>(Platform::AllocateLarge(std::size_t(width) * std::size_t(height) * 6, true)),
+        &std::free);
+}
+
 // Runs 32 row-band jobs of one kind over the record.
 int runBandJobs(EAlignmentType kind, MP_HDR_DATA* record, int option)
 {
@@ -77,10 +105,7 @@ int runBandJobs(EAlignmentType kind, MP_HDR_DATA* record, int option)
         from = job->m_iRowTo;
     }
     scheduler.Process();
-    int status = MP_SUCCESS;
-    for (const CAlignmentThread* job : scheduler.Jobs())
-        if (job->m_iResult != MP_SUCCESS && status == MP_SUCCESS) status = job->m_iResult;
-    return status;
+    return jobsStatus(scheduler);
 }
 
 }  // namespace
@@ -110,25 +135,53 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
 
     // In preview mode only the preview is merged; otherwise both sizes, the full one last (or
     // first, when the preview repeats it). Each pass is told its size: the mode is never switched
-    // around a pass.
+    // around a pass. Every pass writes into a result buffer of its own, which replaces the shown one
+    // only once the whole merge is done: a merge that fails leaves the shown result as it was.
     const bool previewOnly = COptions::getInstance()->m_bPreviewBuffer;
     bool completed = true;
+    ResultBuffer full(nullptr, &std::free), preview(nullptr, &std::free);
+    const auto pass = [&](bool isPreview, bool finalPass) {
+        ResultBuffer& result = isPreview ? preview : full;
+        result = isPreview ? resultBuffer(m_uiPreviewWidth, m_uiPreviewHeight) : resultBuffer(m_uiWidth, m_uiHeight);
+        if (!result) {
+            postOutOfMemory(3);
+            return false;
+        }
+        const bool fromFull = isPreview && full;
+        return mergePass(isPreview, finalPass, callStart, result.get(), fromFull ? full.get() : nullptr);
+    };
     try {
-        if (previewOnly) {
-            completed = mergePass(true, true, callStart);
+        // The display buffer comes with the first result buffers.
+        if (!m_pusBuffer && !m_pusPreviewBuffer && !CreateBuffer()) {
+            postOutOfMemory(3);
+            completed = false;
+        } else if (previewOnly) {
+            completed = pass(true, true);
         } else if (previewRepeatsFull()) {
-            completed = mergePass(false, true, callStart);
-            if (completed) completed = mergePass(true, false, callStart, true);
+            completed = pass(false, true) && pass(true, false);
         } else {
-            completed = mergePass(true, false, callStart);
-            if (completed) completed = mergePass(false, true, callStart);
+            completed = pass(true, false) && pass(false, true);
         }
     } catch (const std::bad_alloc&) {
         postOutOfMemory(3);
         completed = false;
     }
-    // A merge that ran out of memory leaves the snapshot cleared, so the next request merges again.
-    if (!completed) m_State.Clear();
+    if (completed) {
+        if (full) {
+            std::free(m_pusBuffer);
+            m_pusBuffer = full.release();
+        }
+        if (preview) {
+            std::free(m_pusPreviewBuffer);
+            m_pusPreviewBuffer = preview.release();
+        }
+    }
+    // A merge that ran out of memory leaves the snapshot cleared, so the next request merges again,
+    // and the scratch buffer released: a growth that failed would refuse that size again.
+    if (!completed) {
+        m_State.Clear();
+        MP_ClearBuffer();
+    }
 
     ISeriesWindows::Get().MergeFinished();
     MP_UI_SetPanoramaMode(savedPanorama);
@@ -156,7 +209,8 @@ bool CExposureSeries::previewRepeatsFull() const
 }
 
 // The weights, their normalisation and smoothing, the fusion, its noise reduction and the black and
-// white points of one pass, into the record's result. False when memory ran out (and said so).
+// white points of one pass, into the record's result. False when a step did not finish (one that ran
+// out of memory said so); the record's result is then incomplete.
 bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int* marked, int n, bool finalPass,
                                bool preview, bool log)
 {
@@ -176,10 +230,7 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
             const int status =
                 merge(&record, int(14.0f * m_afParameters[1][0] + 2.0f), int(9.0f * m_afParameters[0][0]), n, 3,
                       std::pow(m_afParameters[3][0], 0.62f), 0.01f, preview ? 0.0f : 0.5f);
-            if (status == MP_OUTOFMEMORY) {
-                postOutOfMemory(3);
-                return false;
-            }
+            if (!finished(status)) return false;
         }
         if (log) std::printf("%11.4f ms %s\n", MP_UI_CalcTimeDifference(t0), kernel.constData());
     } else {
@@ -187,9 +238,11 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
         const char* weightKernel = MP_HDRWeightKernelName(n, kernel.constData());
         for (int k = 0; k < n; ++k) {
             MP_HDRSetExposureWeightParams(&params, &record, k, masterLum);
-            OpenCLManager::getInstance()->executeKernel(weightKernel, unsigned(width), unsigned(height),
-                                                        record.image[k], record.weightmap[k], 6, 2, &params, 3, s,
-                                                        0.5f / float(n), true, true);
+            // A weight map that was not made would keep the map of an earlier merge.
+            if (!finished(OpenCLManager::getInstance()->executeKernel(weightKernel, unsigned(width), unsigned(height),
+                                                                      record.image[k], record.weightmap[k], 6, 2,
+                                                                      &params, 3, s, 0.5f / float(n), true, true)))
+                return false;
             s += (0.5f - m) / float(n);
             if (finalPass) CProgress::AddMessage(3, s);
         }
@@ -200,11 +253,8 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
     MP_UI_SetHDRNormalizeMode(focusStacking ? 1 : 0);
     MP_UI_SetTime();
     MP_ClearBuffer();
-    if (runBandJobs(eNORMALIZE_WEIGHTMAPS, &record, ISeriesWindows::Get().MergeDock().depthInverted ? 1 : 0) ==
-        MP_OUTOFMEMORY) {
-        postOutOfMemory(3);
+    if (!finished(runBandJobs(eNORMALIZE_WEIGHTMAPS, &record, ISeriesWindows::Get().MergeDock().depthInverted ? 1 : 0)))
         return false;
-    }
     if (log) std::printf("%11.4f ms normalize weightmaps\n", MP_UI_GetTimeDifference());
 
     // Smoothing of the weight maps.
@@ -221,12 +271,10 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
     MP_ClearBuffer();
     if (MP_UI_GetPanoramaMode() != 1) {
         for (int k = 0; k < n; ++k)
-            if (MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(smoothing.radius), smoothing.passes, width, height,
-                                                               record.weightmap[k], record.weightmap[k], 2,
-                                                               2) == MP_OUTOFMEMORY) {
-                postOutOfMemory(3);
+            if (!finished(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(smoothing.radius), smoothing.passes, width,
+                                                                         height, record.weightmap[k],
+                                                                         record.weightmap[k], 2, 2)))
                 return false;
-            }
     } else {
         CAlignmentScheduler scheduler(3);
         for (int k = 0; k < n; ++k) {
@@ -238,6 +286,7 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
             job->m_pParams = &params;
         }
         scheduler.Process();
+        if (!finished(jobsStatus(scheduler))) return false;
     }
     if (log) std::printf("%11.4f ms HDR Glättung\n", MP_UI_CalcTimeDifference(tSmooth));
 
@@ -262,11 +311,7 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
             from = job->m_iRowTo;
         }
         scheduler.Process();
-        for (const CAlignmentThread* job : scheduler.Jobs())
-            if (job->m_iResult == MP_OUTOFMEMORY) {
-                postOutOfMemory(3);
-                return false;
-            }
+        if (!finished(jobsStatus(scheduler))) return false;
         if (finalPass) CProgress::AddMessage(3, (0.7f - m) + float(q) / rounds * (m + 0.15f));
     }
     float lowFigure = 1.0f, highFigure = 1.0f;
@@ -275,7 +320,7 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
 
     if (MP_UI_GetIsHDRLuminanceBalanceNeeded()) {
         const double t0 = MP_UI_GetActualTime();
-        MP_CalcDeGhostLuminanceBalance(&record, width, height);
+        if (!finished(MP_CalcDeGhostLuminanceBalance(&record, width, height))) return false;
         if (log) std::printf("%11.4f ms Luminance Correction\n", MP_UI_CalcTimeDifference(t0));
     }
 
@@ -290,7 +335,7 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
         params.p[2][1] = 100.0f;
         for (int run = 0; run < 2; ++run) {
             std::memset(params.p[3], 0, sizeof(params.p[3]));
-            runInPlace("MP_calcPixelDeNoiseMinMax", width, height, result, &params);
+            if (!finished(runInPlace("MP_calcPixelDeNoiseMinMax", width, height, result, &params))) return false;
         }
     }
 
@@ -301,16 +346,17 @@ bool CExposureSeries::fusePass(MP_HDR_DATA& record, MP_Params& params, const int
         zeroRows(&params);
         params.p[1][0] = 0.0f;
         params.p[1][1] = 100.0f;
-        runInPlace("MP_calcPixelWeighedBW", width, height, result, &params);
+        if (!finished(runInPlace("MP_calcPixelWeighedBW", width, height, result, &params))) return false;
         params.p[0][0] = 0.05f;
         params.p[1][1] = 50.0f;
         std::memset(params.p[2], 0, sizeof(params.p[2]));
-        runInPlace("MP_calcPixelWeighedBW", width, height, result, &params);
+        if (!finished(runInPlace("MP_calcPixelWeighedBW", width, height, result, &params))) return false;
     }
     return true;
 }
 
-bool CExposureSeries::mergePass(bool preview, bool finalPass, double callStart, bool fromFullResult)
+bool CExposureSeries::mergePass(bool preview, bool finalPass, double callStart, unsigned short* result,
+                                const unsigned short* fullResult)
 {
     const bool log = timingOutput();
     const double passStart = MP_UI_GetActualTime();
@@ -330,22 +376,6 @@ bool CExposureSeries::mergePass(bool preview, bool finalPass, double callStart, 
 
     const int width = int(preview ? m_uiPreviewWidth : m_uiWidth);
     const int height = int(preview ? m_uiPreviewHeight : m_uiHeight);
-
-    // The result buffers: both are made when both are missing, a single missing one alone.
-    if (!m_pusBuffer && !m_pusPreviewBuffer) {
-        if (!CreateBuffer()) {
-            postOutOfMemory(3);
-            return false;
-        }
-    }
-    unsigned short*& result = preview ? m_pusPreviewBuffer : m_pusBuffer;
-    if (!result) {
-        result = static_cast<unsigned short*>(std::calloc(std::size_t(width) * std::size_t(height) * 3, 2));
-        if (!result) {
-            postOutOfMemory(3);
-            return false;
-        }
-    }
 
     MP_HDR_DATA record;
     MP_HDRClearData(&record);
@@ -381,10 +411,10 @@ bool CExposureSeries::mergePass(bool preview, bool finalPass, double callStart, 
         std::printf("Resolution (%d,%d) - Megapixel:%f - Preview scaling:%f\n", width, height,
                     double(width) * height / 1000000.0, record.previewscalingfactor);
 
-    if (fromFullResult) {
+    if (fullResult) {
         // The preview is the full picture: the full pass just made the same weights and result.
         const std::size_t pixels = std::size_t(width) * std::size_t(height);
-        std::memcpy(result, m_pusBuffer, pixels * 6);
+        std::memcpy(result, fullResult, pixels * 6);
         for (CExposure* e : m_vExposures)
             if (e->m_bActive && e->m_pusAutoWeightPreview && e->m_pusAutoWeight)
                 std::memcpy(e->m_pusAutoWeightPreview, e->m_pusAutoWeight, pixels * 2);
@@ -399,7 +429,7 @@ bool CExposureSeries::mergePass(bool preview, bool finalPass, double callStart, 
         params.p[0][0] = 0.4f;
         setSpline(&params, 1, kMidtones);
         params.p[2][1] = 100.0f;
-        runInPlace("MP_calcPixelSharpen", width, height, result, &params);
+        if (!finished(runInPlace("MP_calcPixelSharpen", width, height, result, &params))) return false;
     }
 
     const double elapsed = MP_UI_CalcTimeDifference(callStart);
@@ -414,7 +444,7 @@ bool CExposureSeries::mergePass(bool preview, bool finalPass, double callStart, 
     if (MP_UI_GetHeatmapMode()) {
         MP_UI_SetTime();
         if (finalPass) CProgress::AddMessage(3, tr("Erzeuge Luminanz-Karte"), 0, 0.94f);
-        runBandJobs(eLUMINANCE_MAP, &record, 0);
+        if (!finished(runBandJobs(eLUMINANCE_MAP, &record, 0))) return false;
         if (log) {
             tail = QString::asprintf("%11.4f ms Luminance Map", MP_UI_GetTimeDifference());
             std::printf("%s\n", tail.toLatin1().constData());

@@ -19,6 +19,7 @@
 #include "BufferFileFormat.h"
 #include "CAlignmentScheduler.h"
 #include "CExposureSeriesShared.h"
+#include "CPathGuard.h"
 #include "CSafeFile.h"
 #include "CSaveJournal.h"
 #include "CIniFloatVariants.h"
@@ -294,7 +295,8 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     for (int i = 0; i < count; ++i) {
         auto* e = new CExposure;
         m_vExposures.append(e);
-        e->m_sFileName = settings.value(exposureKey(i, "FileName")).toString();
+        // The name becomes the base of every result file name: one file name, never a path.
+        e->m_sFileName = CPathGuard::PlainFileName(settings.value(exposureKey(i, "FileName")).toString());
         e->m_sFilePath = settings.value(exposureKey(i, "FilePath")).toString();
         e->m_bActive = settings.value(exposureKey(i, "Active")).toBool();
         e->m_bMaster = settings.value(exposureKey(i, "Master")).toBool();

@@ -3,11 +3,13 @@
 // the series, and the geometric correction of the painter's masks and the manual weight maps.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -20,7 +22,9 @@
 #include "MP_Params.h"
 #include "MP_Recipes.h"
 #include "MP_Settings.h"
+#include "MP_Status.h"
 #include "MP_Task.h"
+#include "MP_Textures.h"
 #include "OpenCLManager.h"
 #include "SRawModuleData.h"
 
@@ -218,17 +222,26 @@ public:
           m_fRange(range),
           m_fDivisor(divisor)
     {}
-    // Runs the kernel as the part of step that begins after `from` and spans `share` of its weight.
+    // Runs the kernel as the part of step that begins after `from` and spans `share` of its weight;
+    // after a step that ran out of memory the rest of the chain is skipped.
     void Run(const char* kernel, int step, float from = 0.0f, float share = 1.0f)
     {
+        if (m_bOutOfMemory) return;
         const float w = m_plan.weight[step];
         const float T = m_plan.total;
         const float start = m_fStart + ((m_fDone + from * w) / T) / m_fDivisor;
         const float span = (share * w / T) * m_fRange;
-        CExposureSeries::s_pfnRAWAdjustKernel(kernel, m_uiWidth, m_uiHeight, m_pusImage, m_pParams, m_iCategory, start,
-                                              span);
+        const std::uint64_t missing = MP_UI_GetMissingTextureCount();
+        // A step without its texture (not installed) reports -1 as for memory and leaves the picture.
+        if (CExposureSeries::s_pfnRAWAdjustKernel(kernel, m_uiWidth, m_uiHeight, m_pusImage, m_pParams, m_iCategory,
+                                                  start, span) == MP_OUTOFMEMORY &&
+            MP_UI_GetMissingTextureCount() == missing)
+            OutOfMemory();
     }
     void Done(int step) { m_fDone += m_plan.weight[step]; }
+    // A step that could not have its memory: the picture is not the chain's.
+    void OutOfMemory() { m_bOutOfMemory = true; }
+    bool Completed() const { return !m_bOutOfMemory; }
 
 private:
     const Plan& m_plan;
@@ -238,6 +251,7 @@ private:
     int m_iCategory;
     float m_fStart, m_fRange, m_fDivisor;
     float m_fDone = 0.0f;
+    bool m_bOutOfMemory = false;
 };
 
 // Step 13: the weighted black and white point, then mixed with the picture before it by
@@ -247,13 +261,17 @@ void brilliance(Chain& chain, const MP_RAWADJUST_DATA& d, MP_Params& p, unsigned
 {
     const std::size_t samples = static_cast<std::size_t>(width) * height * 3u;
     std::unique_ptr<unsigned short[]> before(new (std::nothrow) unsigned short[samples]);
-    if (before) std::memcpy(before.get(), image, samples * sizeof(unsigned short));
+    if (!before) {
+        chain.OutOfMemory();  // without the picture before the step there is nothing to mix with
+        return;
+    }
+    std::memcpy(before.get(), image, samples * sizeof(unsigned short));
     const float b = value(d, V::eEXPOSE_BRILLIANCE);
     const float a = MP_UI_GetAverageLuminance(image, static_cast<float>(width), static_cast<float>(height));
     p.p[0][0] = std::pow(a, 1.5f) * b;
     tail(p, -1, 1);
     chain.Run("MP_calcPixelWeighedBW", 13);
-    if (!before) return;  // without the copy the kernel's result stays whole
+    if (!chain.Completed()) return;
     const int k = static_cast<int>(std::sqrt(b) * 16384.0f);
     const unsigned short* old = before.get();
     MP_ForEachBand(static_cast<int>(height), [&](int y0, int y1, int) {
@@ -308,12 +326,12 @@ void CExposureSeries::rawAdjustRecord(MP_Params* params, unsigned width, unsigne
     params->loopstep = MP_UI_GetLoopstep();
 }
 
-void CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA d, unsigned int width, unsigned int height,
+bool CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA d, unsigned int width, unsigned int height,
                                             unsigned short* source, unsigned short* destination, int category,
                                             float progressStart, float progressRange, float progressDivisor)
 {
     MP_UI_ResetGlobalCalculationProgress();
-    if (!source || !destination || width == 0 || height == 0) return;
+    if (!source || !destination || width == 0 || height == 0) return true;
     const double t0 = MP_UI_GetActualTime();
     QuietKernels quiet;
     if (destination != source) std::memcpy(destination, source, static_cast<std::size_t>(width) * height * 6u);
@@ -571,11 +589,13 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA d, unsigned int wi
     MP_UI_SetGlobalCalculationProgress(1.0f);
     if (quiet.Saved()) std::printf("CalcRAWAdjustOnBuffer: %f ms\n", MP_UI_CalcTimeDifference(t0));
     MP_UI_SetPanoramaMode(savedPanorama);
+    return chain.Completed();
 }
 
-void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA d)
+bool CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA d)
 {
-    const float share = IsRAWAdjustDistortionActive(d) ? 0.7f : 1.0f;
+    const bool distortion = IsRAWAdjustDistortionActive(d);
+    const float share = distortion ? 0.7f : 1.0f;
     QuietKernels quiet;
     int count = 0;
     for (const CExposure* e : m_vExposures) count += e->m_bSynthetic ? 0 : 1;
@@ -583,21 +603,72 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA d)
     const float n = static_cast<float>(count);
     const float W = static_cast<float>(m_uiWidth), H = static_cast<float>(m_uiHeight);
 
+    // A copy of everything the run changes, taken before anything is touched: a run that cannot have
+    // them changes nothing, and a step that runs out of memory puts everything back.
+    struct SKept {
+        void* target;
+        std::unique_ptr<unsigned char[]> copy;
+        std::size_t bytes;
+    };
+    std::vector<SKept> kept;
+    bool copied = true;
+    const auto keep = [&](void* target, std::size_t bytes) {
+        if (!copied || !target || bytes == 0) return;
+        std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[bytes]);
+        if (!copy) {
+            copied = false;
+            return;
+        }
+        std::memcpy(copy.get(), target, bytes);
+        kept.push_back({target, std::move(copy), bytes});
+    };
+    try {
+        for (CExposure* e : m_vExposures) {
+            const std::size_t full = std::size_t(e->m_uiWidth) * e->m_uiHeight;
+            const std::size_t preview = std::size_t(e->m_uiPreviewWidth) * e->m_uiPreviewHeight;
+            keep(e->m_pusBuffer, full * 6);
+            keep(e->m_pusPreviewBuffer, preview * 6);
+            if (distortion) {
+                keep(e->m_psManualWeight, full * 2);
+                keep(e->m_psManualWeightPreview, preview * 2);
+            }
+        }
+        if (distortion) {
+            const SSePa_Data painter = ISelectivePainter::Get().GetData();
+            const std::size_t masks = painter.iMaskWidth > 0 && painter.iMaskHeight > 0
+                                          ? std::size_t(painter.iMaskWidth) * std::size_t(painter.iMaskHeight)
+                                          : 0;
+            for (int i = 0; i < SSePa_Data::kStandardMasks; ++i) keep(painter.apusMask[i], masks * 2);
+            for (int i = 0; i < SSePa_Data::kCompositeMasks; ++i) {
+                keep(painter.apusCompositeMask[i], masks * 2);
+                keep(painter.apusCompositeImage[i], masks * 6);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        copied = false;
+    }
+    if (!copied) {
+        SeriesShared::postOutOfMemory(kCategory);
+        return false;
+    }
+
+    bool completed = true;
     int k = 0;
     for (CExposure* e : m_vExposures) {
-        if (e->m_bSynthetic) continue;
+        if (e->m_bSynthetic || !completed) continue;
         ++k;
         const double t0 = MP_UI_GetActualTime();
         const QString title = QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung") +
                               QString::asprintf(" %d/%d", k, count);
         CProgress::SetTitle(title);
         if (e->m_pusBuffer) {
-            CalcRAWAdjustOnBuffer(d, m_uiWidth, m_uiHeight, e->m_pusBuffer, e->m_pusBuffer, kCategory,
-                                  static_cast<float>(k - 1) / n * share, share / n, n / share);
-            if (e->m_pusPreviewBuffer) {
+            completed = CalcRAWAdjustOnBuffer(d, m_uiWidth, m_uiHeight, e->m_pusBuffer, e->m_pusBuffer, kCategory,
+                                              static_cast<float>(k - 1) / n * share, share / n, n / share);
+            if (completed && e->m_pusPreviewBuffer) {
                 const float pw = static_cast<float>(e->m_uiPreviewWidth);
-                MP_MT_zoomPreviewPicture(e->m_pusBuffer, e->m_pusPreviewBuffer, pw,
-                                         static_cast<float>(e->m_uiPreviewHeight), pw, W, H, 0.0f, 0.0f, W, H);
+                completed = MP_MT_zoomPreviewPicture(e->m_pusBuffer, e->m_pusPreviewBuffer, pw,
+                                                     static_cast<float>(e->m_uiPreviewHeight), pw, W, H, 0.0f, 0.0f, W,
+                                                     H) == MP_SUCCESS;
             }
         }
         CProgress::SetTitle(title);
@@ -605,72 +676,80 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA d)
         std::printf("RAW-Adjust %d/%d: %f ms\n", k, count, MP_UI_CalcTimeDifference(t0));
     }
     double t0 = MP_UI_GetActualTime();
-    CalcRAWAdjustSelectivePainterMasks(d);
+    if (completed) completed = CalcRAWAdjustSelectivePainterMasks(d);
     std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", MP_UI_CalcTimeDifference(t0));
     t0 = MP_UI_GetActualTime();
-    CalcRAWAdjustManualWeightmaps(d);
+    if (completed) completed = CalcRAWAdjustManualWeightmaps(d);
     std::printf("%11.4f ms - CalcRAWAdjustManualWeightmaps \r\n", MP_UI_CalcTimeDifference(t0));
     std::fflush(stdout);
-    UpdateSynthetics();
+    if (completed && m_pMaster)
+        for (CExposure* e : m_vExposures)
+            if (e->m_bSynthetic && e != m_pMaster && !e->Synthetic(m_pMaster, e->m_fExposureValue)) completed = false;
+    if (!completed) {
+        for (const SKept& c : kept) std::memcpy(c.target, c.copy.get(), c.bytes);
+        SeriesShared::postOutOfMemory(kCategory);
+    }
+    return completed;
 }
 
-void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA d)
+bool CExposureSeries::CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA d)
 {
     QuietKernels quiet;
-    if (!IsRAWAdjustDistortionActive(d)) return;
+    if (!IsRAWAdjustDistortionActive(d)) return true;
     const SSePa_Data painter = ISelectivePainter::Get().GetData();
     const int w = painter.iMaskWidth, h = painter.iMaskHeight;
-    if (w <= 0 || h <= 0) return;  // no masks
+    if (w <= 0 || h <= 0) return true;  // no masks
     std::unique_ptr<unsigned short[]> scratch(new (std::nothrow) unsigned short[static_cast<std::size_t>(w) * h * 3u]);
-    if (!scratch) return;
-    for (int i = 0; i < SSePa_Data::kStandardMasks; ++i) {
-        CalcRAWAdjustDistortionOnMask(d, w, h, painter.apusMask[i], scratch.get(), 1);
+    if (!scratch) return false;
+    bool done = true;
+    for (int i = 0; i < SSePa_Data::kStandardMasks && done; ++i) {
+        done = CalcRAWAdjustDistortionOnMask(d, w, h, painter.apusMask[i], scratch.get(), 1);
         CProgress::AddMessage(kCategory, 0.7f + static_cast<float>(i + 1) * 0.1f / 12.0f);
     }
-    for (int i = 0; i < SSePa_Data::kCompositeMasks; ++i) {
-        CalcRAWAdjustDistortionOnMask(d, w, h, painter.apusCompositeMask[i], scratch.get(), 1);
-        CalcRAWAdjustDistortionOnMask(d, w, h, painter.apusCompositeImage[i], painter.apusCompositeImage[i], 3);
+    for (int i = 0; i < SSePa_Data::kCompositeMasks && done; ++i) {
+        done = CalcRAWAdjustDistortionOnMask(d, w, h, painter.apusCompositeMask[i], scratch.get(), 1) &&
+               CalcRAWAdjustDistortionOnMask(d, w, h, painter.apusCompositeImage[i], painter.apusCompositeImage[i], 3);
         CProgress::AddMessage(kCategory, 0.8f + static_cast<float>(i + 1) * 0.025f);
     }
     CProgress::AddMessage(kCategory, 0.9f);
+    return done;
 }
 
-void CExposureSeries::runRAWGeometry(MP_RAWADJUST_DATA d, int width, int height, unsigned short* rgb) const
+bool CExposureSeries::runRAWGeometry(MP_RAWADJUST_DATA d, int width, int height, unsigned short* rgb) const
 {
-    auto record = std::make_unique<MP_Params>();
+    auto record = std::unique_ptr<MP_Params>(new (std::nothrow) MP_Params);
+    if (!record) return false;
     rawAdjustRecord(record.get(), static_cast<unsigned>(width), static_cast<unsigned>(height));
     geometryRows(*record, d);
-    s_pfnRAWAdjustKernel("MP_calcPixelRAWGeometry", static_cast<unsigned>(width), static_cast<unsigned>(height), rgb,
-                         record.get(), -1, 0.0f, 0.0f);
+    return s_pfnRAWAdjustKernel("MP_calcPixelRAWGeometry", static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                rgb, record.get(), -1, 0.0f, 0.0f) != MP_OUTOFMEMORY;
 }
 
-void CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA d, int width, int height, unsigned short* buffer,
+bool CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA d, int width, int height, unsigned short* buffer,
                                                     unsigned short* scratch, int channels)
 {
-    if (!buffer || !scratch || width <= 0 || height <= 0) return;
+    if (!buffer || !scratch || width <= 0 || height <= 0) return true;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (channels != 1) {
-        runRAWGeometry(d, width, height, buffer);  // an RGB image is corrected where it lies
-        return;
-    }
+    if (channels != 1) return runRAWGeometry(d, width, height, buffer);  // an RGB image is corrected where it lies
     for (std::size_t i = 0; i < pixels; ++i) scratch[3 * i] = scratch[3 * i + 1] = scratch[3 * i + 2] = buffer[i];
-    runRAWGeometry(d, width, height, scratch);
+    if (!runRAWGeometry(d, width, height, scratch)) return false;
     for (std::size_t i = 0; i < pixels; ++i) buffer[i] = scratch[3 * i];
+    return true;
 }
 
-void CExposureSeries::CalcRAWAdjustManualWeightmaps(MP_RAWADJUST_DATA d)
+bool CExposureSeries::CalcRAWAdjustManualWeightmaps(MP_RAWADJUST_DATA d)
 {
     QuietKernels quiet;
-    if (!IsRAWAdjustDistortionActive(d)) return;
-    if (m_uiWidth == kUnknownSize || m_uiHeight == kUnknownSize || m_uiWidth == 0 || m_uiHeight == 0) return;
+    if (!IsRAWAdjustDistortionActive(d)) return true;
+    if (m_uiWidth == kUnknownSize || m_uiHeight == kUnknownSize || m_uiWidth == 0 || m_uiHeight == 0) return true;
     const int W = static_cast<int>(m_uiWidth), H = static_cast<int>(m_uiHeight);
     std::unique_ptr<unsigned short[]> scratch(new (std::nothrow) unsigned short[static_cast<std::size_t>(W) * H * 3u]);
-    if (!scratch) return;
+    if (!scratch) return false;
     const int n = m_vExposures.size();
     for (int i = 0; i < n; ++i) {
         CExposure* e = m_vExposures[i];
         if (e->m_psManualWeight) {
-            CalcRAWAdjustDistortionOnManualWeightmap(d, W, H, e->m_psManualWeight, scratch.get());
+            if (!CalcRAWAdjustDistortionOnManualWeightmap(d, W, H, e->m_psManualWeight, scratch.get())) return false;
             if (e->m_psManualWeightPreview) {
                 const float pw = static_cast<float>(e->m_uiPreviewWidth);
                 MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(e->m_psManualWeight, e->m_psManualWeightPreview, pw,
@@ -682,12 +761,13 @@ void CExposureSeries::CalcRAWAdjustManualWeightmaps(MP_RAWADJUST_DATA d)
         CProgress::AddMessage(kCategory, 0.9f + 0.1f * static_cast<float>(i + 1) / static_cast<float>(n));
     }
     CProgress::AddMessage(kCategory, 1.0f);
+    return true;
 }
 
-void CExposureSeries::CalcRAWAdjustDistortionOnManualWeightmap(MP_RAWADJUST_DATA d, int width, int height, short* map,
+bool CExposureSeries::CalcRAWAdjustDistortionOnManualWeightmap(MP_RAWADJUST_DATA d, int width, int height, short* map,
                                                                unsigned short* scratch)
 {
-    if (!map || !scratch || width <= 0 || height <= 0) return;
+    if (!map || !scratch || width <= 0 || height <= 0) return true;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     bool empty = true;
     for (std::size_t i = 0; i < pixels; ++i) {
@@ -696,7 +776,8 @@ void CExposureSeries::CalcRAWAdjustDistortionOnManualWeightmap(MP_RAWADJUST_DATA
         scratch[3 * i] = scratch[3 * i + 1] = scratch[3 * i + 2] = u;
         empty = empty && map[i] == 0;
     }
-    if (empty) return;  // an untouched map stays untouched
-    runRAWGeometry(d, width, height, scratch);
+    if (empty) return true;  // an untouched map stays untouched
+    if (!runRAWGeometry(d, width, height, scratch)) return false;
     for (std::size_t i = 0; i < pixels; ++i) map[i] = static_cast<short>(static_cast<int>(scratch[3 * i]) - 32768);
+    return true;
 }

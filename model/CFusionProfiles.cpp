@@ -137,8 +137,10 @@ int CFusionProfiles::Compatibility(const QString& path)
 
 QStringList CFusionProfiles::Names(const QString& folder)
 {
+    // Case-sensitive: a profile is opened as its name + ".pfp", so "a.PFP" is no profile "a".
     QStringList names;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pfp")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(folder).entryList({QStringLiteral("*.pfp")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString& f : files) names << f.chopped(4);
     return names;
 }
@@ -160,13 +162,17 @@ CFusionProfiles::SImport CFusionProfiles::Import(const QStringList& paths, const
     for (QString path : paths) {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        // The copy ends in ".pfp" as the folder lists its profiles: "a.PFP" becomes "a.pfp".
+        QString target = name;
+        if (target.endsWith(QStringLiteral(".pfp"), Qt::CaseInsensitive))
+            target = target.chopped(4) + QStringLiteral(".pfp");
         const int code = Compatibility(path);
         r.lines << path + QStringLiteral(" -> ") + QString::number(code);
         if (code < 1) {
             r.refused.append({name, code});
-        } else if (QFileInfo::exists(folder + name)) {
+        } else if (QFileInfo::exists(folder + target)) {
             r.existing << name;
-        } else if (QFile::copy(path, folder + name)) {
+        } else if (QFile::copy(path, folder + target)) {
             r.imported << name;
         } else {
             r.failed << name;

@@ -42,7 +42,8 @@ public:
     // The profiles folder of a settings folder that ends in "/".
     static QString Folder(const QString& settingsPath) { return settingsPath + QStringLiteral("profiles/"); }
     static QString PathOf(const QString& folder, const QString& name) { return folder + name + QStringLiteral(".pfp"); }
-    // The profile names of a folder, sorted by file name: "*.pfp" files with that suffix removed.
+    // The profile names of a folder, sorted by file name: the files ending in ".pfp" (in these letters,
+    // so that PathOf of every name is its file) with that suffix removed.
     static QStringList Names(const QString& folder);
     // A name as a file name: every character but A-Z a-z 0-9 - + ( ) _ # and blank becomes "_".
     static QString SafeName(const QString& name);
@@ -54,6 +55,7 @@ public:
         QStringList failed;                  // file names whose copy failed
         QStringList lines;                   // "<path> -> <code>" per chosen file
     };
-    // Copies the compatible files into folder (made when missing).
+    // Copies the compatible files into folder (made when missing), each under its file name with an ending
+    // ".pfp" in other letters written ".pfp", so that Names lists it.
     static SImport Import(const QStringList& paths, const QString& folder);
 };

@@ -1,5 +1,6 @@
 #include "CHistoryStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -69,9 +70,16 @@ QString CHistoryStore::ThumbnailPath(const QString& entryPath)
 
 void CHistoryStore::ThumbnailSize(int w, int h, int& tw, int& th)
 {
+    // A result without sides gets the smallest thumbnail there is.
+    if (w < 1 || h < 1) {
+        tw = th = 1;
+        return;
+    }
     const float s = std::sqrt(float(w) * float(h) / float(kThumbnailPixels));
-    tw = s > 0.0f ? int(float(w) / s) : 0;
-    th = s > 0.0f ? int(float(h) / s) : 0;
+    // Far from square one side of the exact size rounds to 0 and the other outgrows the budget.
+    const auto side = [](float v) { return int(std::clamp(v, 1.0f, float(kThumbnailPixels))); };
+    tw = side(float(w) / s);
+    th = side(float(h) / s);
 }
 
 int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const CExposureSeries* series,

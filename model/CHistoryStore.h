@@ -26,7 +26,8 @@ public:
     // The thumbnail beside an entry file: "hist_" -> "image_", ".ini" -> ".png".
     static QString ThumbnailPath(const QString& entryPath);
     // Thumbnail size of a w x h result: s = sqrt(w * h / 50000) in single precision,
-    // trunc(w / s) x trunc(h / s); about 50,000 pixels with the aspect kept (small results grow).
+    // trunc(w / s) x trunc(h / s); about 50,000 pixels with the aspect kept (small results grow). Each
+    // side lies within 1 .. 50,000 (results far from square lose their aspect); 1 x 1 for a side below 1.
     static void ThumbnailSize(int w, int h, int& tw, int& th);
 
     // Adds entry GetIndex() + 1 and returns its number: IsProject, ProjectPath (projects), Date,

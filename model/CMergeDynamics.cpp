@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <new>
 
+#include "MP_Arguments.h"
+#include "MP_AvailableMemory.h"
 #include "MP_HDRFusion.h"
 #include "MP_LuminanceStats.h"
+#include "MP_Status.h"
 
 int CMergeDynamics::FitSigmoid(float exponent, const std::function<float()>& luminance,
                                const std::function<void(float)>& apply)
@@ -49,9 +53,17 @@ float CMergeDynamics::MeanLuminance(const unsigned short* picture, int width, in
     return MP_MT_GetAverageLuminanceFull(picture, static_cast<float>(width), static_cast<float>(height));
 }
 
-std::vector<std::uint32_t> CMergeDynamics::SigmoidCurve(float sigmoid, int width, int height)
+int CMergeDynamics::SigmoidCurve(float sigmoid, int width, int height, std::vector<std::uint32_t>& pixels)
 {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
-    if (!pixels.empty()) MP_UI_argb_paintHDRsigmoidCurve(pixels.data(), width, height, width, sigmoid);
-    return pixels;
+    pixels.clear();
+    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    const std::uint64_t count = std::uint64_t(width) * std::uint64_t(height);
+    // Every pixel is written: a curve the memory cannot hold is refused before any is taken.
+    if (count > MP_MAX_PIXELS || !MP_MemoryAvailableFor(count * sizeof(std::uint32_t))) return MP_OUTOFMEMORY;
+    try {
+        pixels.resize(count);
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+    return MP_UI_argb_paintHDRsigmoidCurve(pixels.data(), width, height, width, sigmoid);
 }

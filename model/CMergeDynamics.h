@@ -29,8 +29,10 @@ public:
     // Mean luminance 0..1 of an interleaved 16-bit RGB picture, on the band runners; 0 for none.
     static float MeanLuminance(const unsigned short* picture, int width, int height);
     // The sigmoid curve picture (ARGB32, width x height, one row after the other) for a sigmoid fraction:
-    // the engine's background, a dotted grid and the curve filled with a grey ramp.
-    static std::vector<std::uint32_t> SigmoidCurve(float sigmoid, int width, int height);
+    // the engine's background, a dotted grid and the curve filled with a grey ramp. MP_SUCCESS; sizes it
+    // cannot serve leave pixels empty: MP_NORESOLUTION for a side below 1, MP_OUTOFMEMORY for more pixels
+    // than MP_MAX_PIXELS, more bytes than the process can still take, or a failed allocation.
+    static int SigmoidCurve(float sigmoid, int width, int height, std::vector<std::uint32_t>& pixels);
 
     // Whether operator row 0 ("Durchschnitt", no "Glättung" slider) or another row: only other rows
     // offer the four strengths.

@@ -48,9 +48,13 @@ QString CPostProcessing::GetDisplayName() const
 
 QString CPostProcessing::GetDisplayNameWithCategory() const
 {
-    if (m_sCategory.isEmpty()) return GetDisplayName();
-    return QCoreApplication::translate("PPPresetCategory", m_sCategory.toUtf8().constData()) + QLatin1Char(' ') +
-           GetDisplayName();
+    const QString name = GetDisplayName();
+    if (m_sCategory.isEmpty()) return name;
+    const QString category = QCoreApplication::translate("PPPresetCategory", m_sCategory.toUtf8().constData());
+    // A name that already says its category ("Architecture" in the category "Architecture") stands alone
+    // rather than reading "Architecture Architecture".
+    if (name.contains(category, Qt::CaseInsensitive)) return name;
+    return category + QLatin1Char(' ') + name;
 }
 
 QString CPostProcessing::GetGroupNameByIndex(int index)

@@ -64,7 +64,8 @@ public:
 
     // Translated name (context "PPPreset") unless a user preset or the locale is de_DE.
     QString GetDisplayName() const;
-    // Translated category (context "PPPresetCategory"), a space, the display name.
+    // Translated category (context "PPPresetCategory"), a space, the display name; the display name alone
+    // when the category is empty or the name already holds the category's word (any case).
     QString GetDisplayNameWithCategory() const;
     // "Parameter_0" .. "Parameter_9", "Parameter_a" .. "Parameter_f"; empty from 16 on.
     static QString GetGroupNameByIndex(int index);
@@ -89,8 +90,10 @@ public:
     void SetProcessData();
     // Runs the preset on the full-size or preview buffer of buffers. fullWidth, fullHeight: the size
     // of the image the buffer was made from. True when the run completed; false when there was no
-    // buffer or the run was cancelled, in which case the buffer holds the input of the run again (a
-    // half-processed picture never stays in it).
+    // buffer, the run was cancelled or a step ran out of memory (which it says: "Es steht nicht genug
+    // Arbeitsspeicher zur Verfügung."). After a full-size run that did not
+    // complete the buffer holds the input of the run again (a half-processed picture never stays in
+    // it); a full-size run without memory for that copy of its input does not start.
     bool Process(CPostProcessingBuffers& buffers, unsigned int fullWidth, unsigned int fullHeight, bool preview);
     // The picture of the preview or full-size buffer of buffers at its own size; with
     // borderFromImage the picture's border colour becomes the frame colour of the views, otherwise
@@ -112,6 +115,14 @@ public:
     bool IsMainKernelNeeded(const SOperator& op) const;
 
 private:
+    // One kernel of the running Process over buffer (6 bytes a pixel on both sides): run through the
+    // environment while no earlier step ran out of memory, else skipped. Its status; the first
+    // MP_OUTOFMEMORY becomes the run's.
+    int runKernel(const char* name, unsigned width, unsigned height, void* source, unsigned short* buffer,
+                  MP_Params* params, int category, float progressStart, float progressDelta, bool upload,
+                  bool download);
+    // Records the status of a step of the running Process: the first MP_OUTOFMEMORY fails the run.
+    void stepFailed(int status);
     // The standard record: zeroed, preview scaling factor, luminance weights, exponent, loop step.
     static void StandardRecord(MP_Params* params, unsigned fullWidth, unsigned fullHeight, QSize size);
     // Runs the operator stack over buffer (size); original: the unprocessed copy or null.
@@ -119,4 +130,6 @@ private:
                           unsigned short* original);
     void ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size);
     void ProcessColourSpaceView(unsigned short* buffer, QSize size);
+
+    int m_iRunStatus = 0;  // MP_SUCCESS, or MP_OUTOFMEMORY once a step of the running Process ran out of memory
 };

@@ -54,7 +54,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     // Standard record with every row cleared, then the step's rows.
     const auto begin = [&]() { StandardRecord(&params, fullWidth, fullHeight, size); };
     const auto run = [&](const char* kernel) {
-        env.runKernel(kernel, w, h, buffer, buffer, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+        runKernel(kernel, w, h, buffer, buffer, &params, -1, 0.0f, 0.0f, true, true);
     };
 
     // 1. Infrared (a negative value never runs).

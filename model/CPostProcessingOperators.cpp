@@ -49,7 +49,6 @@ bool CPostProcessing::IsMainKernelNeeded(const SOperator& op) const
 void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer,
                                        QSize size, unsigned short* original)
 {
-    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
     const unsigned w = static_cast<unsigned>(size.width());
     const unsigned h = static_cast<unsigned>(size.height());
     const bool full = !preview;
@@ -77,8 +76,8 @@ void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, 
         }
         const MP_Handover flags = next < handover.size() ? handover[next] : MP_Handover{};
         ++next;
-        env.runKernel(kernel, w, h, source, buffer, 6, 6, params, full ? category : -1, full ? start : 0.0f,
-                      full ? share : 0.0f, flags.upload, flags.download);
+        runKernel(kernel, w, h, source, buffer, params, full ? category : -1, full ? start : 0.0f, full ? share : 0.0f,
+                  flags.upload, flags.download);
     };
     // A look at the picture in host memory between kernel calls.
     const auto hostRead = [&](const auto& read) {

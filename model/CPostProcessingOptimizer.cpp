@@ -63,12 +63,10 @@ void CPostProcessing::ProcessOptimizerPass1(unsigned int fullWidth, unsigned int
     params.p[1][0] = 0.112f;
     setFlatCurve(&params, 2, a);
     setLayer(&params, 3, 100.0f);
-    env.runKernel("MP_calcPixelDeNoiseLumHD", w, h, buffer, buffer, 6, 6, &params, kCategoryPass1, 0.0f, 1.0f, true,
-                  true);
+    runKernel("MP_calcPixelDeNoiseLumHD", w, h, buffer, buffer, &params, kCategoryPass1, 0.0f, 1.0f, true, true);
     params.p[0][0] = 0.05f;
     params.p[1][0] = std::pow(q, 0.25f);
-    env.runKernel("MP_calcPixelColorClouds", w, h, buffer, buffer, 6, 6, &params, kCategoryPass1, 0.0f, 1.0f, true,
-                  true);
+    runKernel("MP_calcPixelColorClouds", w, h, buffer, buffer, &params, kCategoryPass1, 0.0f, 1.0f, true, true);
 }
 
 void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int fullHeight, bool preview,
@@ -90,7 +88,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
     MP_Params params;
     StandardRecord(&params, fullWidth, fullHeight, size);
     const auto run = [&](const char* kernel, int category, float start, float share) {
-        env.runKernel(kernel, w, h, buffer, buffer, 6, 6, &params, category, start, share, true, true);
+        runKernel(kernel, w, h, buffer, buffer, &params, category, start, share, true, true);
     };
 
     if (on[Env::OptGamma]) {

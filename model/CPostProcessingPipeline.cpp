@@ -2,6 +2,7 @@
 // painting, stencils and the colour-space view).
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
+#include "CProgress.h"
 #include "IExposure.h"
 #include "IPostProcessingEnvironment.h"
 #include "IWindowSettings.h"
@@ -18,7 +20,9 @@
 #include "MP_LuminanceStats.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
+#include "MP_Status.h"
 #include "MP_Task.h"
+#include "MP_Textures.h"
 #include "PostProcessingRows.h"
 
 namespace {
@@ -36,6 +40,14 @@ bool animation() { return MP_UI_GetAnimMode() == 1; }
 std::size_t sampleCount(QSize size)
 {
     return static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 3u;
+}
+
+// A run that ran out of memory says so in the stack's progress category.
+void postOutOfMemory()
+{
+    CProgress::AddMessage(
+        kCategoryStack, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+        2);
 }
 
 }  // namespace
@@ -71,17 +83,21 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
 
     MP_UI_SetPOIAllowMode(full ? 1 : 0);
     if (full && timingOutput() && !animation()) printLine("BEGIN");
-    // The input of the run, kept so that a cancelled run can hand it back instead of a half-
-    // processed picture. Without memory for it the run goes on; a cancel then leaves the buffer
-    // as far as it got, and the caller still learns of the cancel from the result.
     std::unique_ptr<unsigned short[]> input;
+    m_iRunStatus = MP_SUCCESS;
     if (full) {
         MP_ClearBuffer();
+        // The input of the run, kept so that a run that does not complete hands it back instead of
+        // a half-processed picture; without memory for it the run does not start.
+        input.reset(new (std::nothrow) unsigned short[samples]);
+        if (!input) {
+            postOutOfMemory();
+            return false;
+        }
+        std::memcpy(input.get(), buffer, samples * sizeof(unsigned short));
         MP_UI_SetIsCalculatingMode(1);
         MP_UI_SetIsCalculatingCancelRequest(0);
         env.fullSizeRunStarted();
-        input.reset(new (std::nothrow) unsigned short[samples]);
-        if (input) std::memcpy(input.get(), buffer, samples * sizeof(unsigned short));
     }
     SetProcessData();
 
@@ -94,7 +110,10 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
     for (const SOperator& op : m_vOperators) {
         if (op.m_bActive && MP_UI_checkKernelIsOriginalBlend(op.m_sKernel.toLatin1().constData())) {
             original.reset(new (std::nothrow) unsigned short[samples]);
-            if (original) std::memcpy(original.get(), buffer, samples * sizeof(unsigned short));
+            if (original)
+                std::memcpy(original.get(), buffer, samples * sizeof(unsigned short));
+            else
+                stepFailed(MP_OUTOFMEMORY);  // the blend would have no original to read
             break;
         }
     }
@@ -145,8 +164,10 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
     if (env.colourSpaceViewOn()) ProcessColourSpaceView(buffer, size);
 
     const bool cancelled = full && MP_UI_GetIsCalculatingCancelRequest() == 1;
-    // A cancelled run has not applied the parameters: they stay marked as changed.
-    if (full && !cancelled) m_bParametersChanged = false;
+    const bool incomplete = cancelled || m_iRunStatus != MP_SUCCESS;
+    if (m_iRunStatus == MP_OUTOFMEMORY) postOutOfMemory();
+    // A run that did not complete has not applied the parameters: they stay marked as changed.
+    if (full && !incomplete) m_bParametersChanged = false;
     MP_UI_SetPanoramaMode(panorama);
     if (full && timingOutput() && !animation()) printLine("END");
     const double ms = MP_UI_GetActualTime() - start;
@@ -157,15 +178,39 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
     env.reportStatistic(QStringLiteral("m_iHighestPPCalcTime"), static_cast<int>(ms));
     if (full) {
         MP_UI_SetIsCalculatingMode(0);
-        if (cancelled) {
+        if (incomplete) {
             MP_ClearBuffer();
-            if (input) std::memcpy(buffer, input.get(), samples * sizeof(unsigned short));
+            std::memcpy(buffer, input.get(), samples * sizeof(unsigned short));
             env.fullSizeRunCancelled();
         }
         MP_UI_SetIsCalculatingCancelRequest(0);
+    } else if (incomplete) {
+        // A scratch growth that failed would refuse that size again.
+        MP_ClearBuffer();
     }
     MP_UI_SetPOIAllowMode(0);
-    return !cancelled;
+    return !incomplete;
+}
+
+int CPostProcessing::runKernel(const char* name, unsigned width, unsigned height, void* source, unsigned short* buffer,
+                               MP_Params* params, int category, float progressStart, float progressDelta, bool upload,
+                               bool download)
+{
+    if (m_iRunStatus != MP_SUCCESS) return m_iRunStatus;
+    const std::uint64_t missing = MP_UI_GetMissingTextureCount();
+    const int status = IPostProcessingEnvironment::current().runKernel(
+        name, width, height, source, buffer, 6, 6, params, category, progressStart, progressDelta, upload, download);
+    // An operator without its texture (a slot whose files are not installed) reports -1 as it does for
+    // memory; it leaves the picture as it was, and the run goes on without it.
+    if (status != MP_OUTOFMEMORY || MP_UI_GetMissingTextureCount() == missing) stepFailed(status);
+    return status;
+}
+
+void CPostProcessing::stepFailed(int status)
+{
+    // A step without memory leaves its part of the picture undone. Other refusals (a picture too
+    // small for an operator, a device run that fell back to the CPU) leave the picture to the next step.
+    if (m_iRunStatus == MP_SUCCESS && status == MP_OUTOFMEMORY) m_iRunStatus = status;
 }
 
 void CPostProcessing::ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size)
@@ -195,8 +240,7 @@ void CPostProcessing::ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsi
                                              : kWhole);
         params.p[5][2] = params.p[5][3] = params.p[5][4] = 1.0f;
         params.p[6][1] = 100.0f;
-        env.runKernel("MP_calcPixelAnalogGrain", w, h, buffer, buffer, 6, 6, &params, kCategoryStack, 0.25f, 0.25f,
-                      true, true);
+        runKernel("MP_calcPixelAnalogGrain", w, h, buffer, buffer, &params, kCategoryStack, 0.25f, 0.25f, true, true);
     }
     if (grain.fractalOn) {
         StandardRecord(&params, fullWidth, fullHeight, size);
@@ -206,8 +250,7 @@ void CPostProcessing::ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsi
         static const float kFlat[6] = {1, 1, 1, 1, 1, 1};
         setCurve(&params, 3, kFlat);
         params.p[4][1] = 100.0f;
-        env.runKernel("MP_calcPixelFractalGrain", w, h, buffer, buffer, 6, 6, &params, kCategoryStack, 0.25f, 0.25f,
-                      true, true);
+        runKernel("MP_calcPixelFractalGrain", w, h, buffer, buffer, &params, kCategoryStack, 0.25f, 0.25f, true, true);
     }
 }
 
@@ -224,8 +267,6 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short* image, QSize size)
 void CPostProcessing::ProcessColourSpaceView(unsigned short* buffer, QSize size)
 {
     const std::size_t samples = sampleCount(size);
-    std::unique_ptr<unsigned short[]> scratch(new (std::nothrow) unsigned short[samples]);
-    if (!scratch) return;
     if (MP_UI_GetAdaptiveLumPerPixelMode() < 1) {
         float r = 0, g = 0, b = 0;
         MP_UI_GetLuminanzConvRGB(&r, &g, &b);
@@ -241,6 +282,11 @@ void CPostProcessing::ProcessColourSpaceView(unsigned short* buffer, QSize size)
             buffer[i + 2] = rgb[2];
         }
     } else {
+        std::unique_ptr<unsigned short[]> scratch(new (std::nothrow) unsigned short[samples]);
+        if (!scratch) {
+            stepFailed(MP_OUTOFMEMORY);
+            return;
+        }
         MP_calcTMcalcColmap(buffer, scratch.get(), size.width(), size.height(), 6, 6, 1.0f);
         for (std::size_t i = 0; i < samples; ++i)
             buffer[i] = static_cast<unsigned short>(std::min(2u * scratch[i], 65535u));

@@ -11,11 +11,10 @@
 
 namespace {
 
-const char* const kTemperatureKey = "m_fWhiteBalanceTemperature";
-
 // Hands each stored value of state to visit in the file's order: visit(key, bool&), visit(key, int&, count)
-// for a combo index 0..count-1, visit(key, double&), visit(key, float&) for a slider fraction and
-// visitTemperature(key, float&).
+// for a combo index 0..count-1, visit(key, double&) and visit(key, float&) for a slider fraction. The white
+// balance (list selection and temperature) and the alignment sliders are not stored: they start from their
+// defaults in every run.
 template <class State, class Visit>
 void forEachKey(State& s, Visit&& visit)
 {
@@ -61,7 +60,6 @@ void forEachKey(State& s, Visit&& visit)
     visit("m_pDeGhostSlider", s.deGhostSlider);
     visit("m_pDeGhostPanoramaCheckBox", s.panorama);
     visit("m_pShowAgainCheckBox", s.showAgain);
-    visit.Temperature(kTemperatureKey, s.whiteBalanceTemperature);
 }
 
 struct KeyLister {
@@ -71,7 +69,6 @@ struct KeyLister {
     {
         keys << QString::fromLatin1(key);
     }
-    void Temperature(const char* key, float&) { keys << QString::fromLatin1(key); }
 };
 
 // Applies the stored value of each present key when it has the control's form and range.
@@ -115,15 +112,6 @@ public:
         else if (present(key))
             reject(key);
     }
-    void Temperature(const char* key, float& kelvin)
-    {
-        float v = 0.0f;
-        if (number(key, &v) && (v < 0.0f || (v >= SRawDevState::kMinKelvin && v <= SRawDevState::kMaxKelvin)))
-            kelvin = v < 0.0f ? -1.0f : v;
-        else if (present(key))
-            reject(key);
-    }
-
     const QStringList& Rejected() const { return m_rejected; }
 
 private:
@@ -163,7 +151,6 @@ public:
     {
         CIniFloatVariants::Set(m_settings, QString::fromLatin1(key), value);
     }
-    void Temperature(const char* key, const float& kelvin) { (*this)(key, kelvin); }
 
 private:
     QSettings& m_settings;

@@ -1,7 +1,7 @@
 #pragma once
-// The engine's picture services for the previews of the RAW adjust dialog and the selective painter:
-// fitting a picture into a smaller buffer, the 32-bit display conversion, the histogram and the global
-// calculation progress.
+// The engine's picture services for the previews of the RAW adjust dialog, the selective painter and
+// the timeline's thumbnails: fitting a picture into a smaller buffer, the 32-bit display conversion,
+// the histogram and the global calculation progress.
 // Stateless; every function may run on any thread.
 class CRawModulePictures {
 public:

@@ -34,6 +34,34 @@ std::function<qint64(const QString&)>& freeSpaceSource()
 
 QString folderName(int i) { return QString::asprintf("temp%d", i); }
 
+// Where folder i waits while the later ones are renamed down: a name in the settings folder not
+// taken yet (a deletion whose removal stopped leaves its folder there for the sweep at the end).
+QString asideName(const QString& settingsPath, int i)
+{
+    QString name = folderName(i) + QStringLiteral(".deleted");
+    for (int n = 1; QFileInfo::exists(settingsPath + name) || QFileInfo(settingsPath + name).isSymLink(); ++n)
+        name = folderName(i) + QStringLiteral(".deleted") + QString::number(n);
+    return name;
+}
+
+// True when every folder of the tree at path (links not followed) lets its entries be removed, so
+// that a removal does not stop half-way; a missing folder is removed already. The link itself
+// counts as removable only as an entry of a folder, never as the tree's root.
+bool removableTree(const QString& path)
+{
+    const QFileInfo root(path);
+    if (root.isSymLink()) return false;
+    if (!root.exists()) return true;
+    if (!root.isDir() || !root.isWritable() || !root.isExecutable()) return false;
+    QDirIterator it(path, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo folder = it.nextFileInfo();
+        if (!folder.isWritable() || !folder.isExecutable()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CRestorePoints::CRestorePoints(const QString& settingsPath) : m_sSettingsPath(settingsPath) {}
@@ -107,7 +135,7 @@ bool CRestorePoints::ComposePictures(const unsigned short* picture, int w, int h
 QStringList CRestorePoints::DeleteAllFolders() const
 {
     // Only the program's own folders: a user's "templates" beside them is not a restore point.
-    static const QRegularExpression kName(QStringLiteral("^temp\\d+$"));
+    static const QRegularExpression kName(QStringLiteral("^temp\\d+(\\.deleted\\d*)?$"));
     QStringList deleted;
     const QDir settings(m_sSettingsPath);
     if (m_sSettingsPath.isEmpty() || !settings.exists()) return deleted;
@@ -129,6 +157,7 @@ void CRestorePoints::AddItem(const unsigned short* thumbnail, int index, const Q
 {
     SEntry entry;
     entry.index = index;
+    entry.serial = ++m_iLastSerial;
     entry.dateTime = dateTime;
     entry.thumbnail.assign(std::size_t(kThumbValues), 0);
     if (thumbnail) std::copy(thumbnail, thumbnail + kThumbValues, entry.thumbnail.begin());
@@ -140,10 +169,24 @@ bool CRestorePoints::DeleteItem(int i)
 {
     const int count = EntryAmount();
     if (i < 0 || i >= count) return false;
-    if (!CProjectFile::RemoveDir(m_sSettingsPath + folderName(i))) return false;
+    // All or nothing: a folder half removed or a gap in the numbering would let an entry load another
+    // entry's snapshot. The folder is set aside first, the later ones are renamed down (and back up
+    // should one refuse), and only then is the set-aside folder removed, which the check before makes
+    // sure can finish.
+    const QString folder = m_sSettingsPath + folderName(i);
+    if (!QFileInfo(m_sSettingsPath).isWritable() || !removableTree(folder)) return false;
+    QDir settings(m_sSettingsPath);
+    const QString aside = asideName(m_sSettingsPath, i);
+    const bool setAside = QFileInfo::exists(folder);
+    if (setAside && !settings.rename(folderName(i), aside)) return false;
     for (int j = i + 1; j < count; ++j) {
-        if (!QDir(m_sSettingsPath).rename(folderName(j), folderName(j - 1))) return false;
+        if (settings.rename(folderName(j), folderName(j - 1))) continue;
+        for (int k = j - 1; k > i; --k) settings.rename(folderName(k - 1), folderName(k));
+        if (setAside) settings.rename(aside, folderName(i));
+        return false;
     }
+    // Should the removal still stop, the rest waits under its set-aside name for the sweep at the end.
+    if (setAside) CProjectFile::RemoveDir(m_sSettingsPath + aside);
     m_vEntries.erase(m_vEntries.begin() + i);
     for (int j = i; j < EntryAmount(); ++j) m_vEntries[j].index = j;
     m_iNewest = EntryAmount() - 1;
@@ -211,14 +254,23 @@ int CRestorePoints::LimitFromIndex(int index)
     return index >= 0 && index < 6 ? kLimits[index] : 1;
 }
 
+QSize CRestorePoints::PictureSize(const QSize& screen)
+{
+    const int width = screen.height() / 3;
+    return QSize(width, width * 3 / 4);
+}
+
 QSize CRestorePoints::FitSize(int w, int h, int W, int H)
 {
+    // A box or a picture without sides leaves nothing to fit: the smallest picture there is.
+    if (W < 1 || H < 1 || w < 1 || h < 1) return QSize(1, 1);
     float fw = float(w), fh = float(h);
     while (fw > float(W) || fh > float(H)) {
         fw *= 0.9999f;
         fh *= 0.9999f;
     }
-    return QSize(int(std::floor(fw + 0.5f)), int(std::floor(fh + 0.5f)));
+    // Far from the box's aspect the short side rounds to 0.
+    return QSize(std::max(1, int(std::floor(fw + 0.5f))), std::max(1, int(std::floor(fh + 0.5f))));
 }
 
 QString CRestorePoints::IconName(int level)

@@ -3,7 +3,8 @@
 // point i is the folder "temp%d" of the settings folder, holding the project "undo.brelvio" with
 // its data folder, the picture "undo.png", the 160 x 120 thumbnail "undo.dat" (16-bit RGB in the
 // machine's byte order, no header) and "datetime.ini" (key "datetime"). Indices run from 0 to the
-// newest without gaps; deleting one renames the later folders down by one.
+// newest without gaps; deleting one renames the later folders down by one, and a deletion that
+// cannot be done in full changes nothing.
 //
 // Threading: GUI thread only.
 #include <QCoreApplication>
@@ -24,6 +25,9 @@ public:
 
     struct SEntry {
         int index = -1;
+        // Unique among every entry the list held: an entry that took the place of another (after a
+        // deletion or a new list) is told from it by this number, not by its place.
+        int serial = 0;
         QString dateTime;
         std::vector<unsigned short> thumbnail;  // kThumbValues values
     };
@@ -50,14 +54,16 @@ public:
     static bool ComposePictures(const unsigned short* picture, int w, int h, int W, int H, int background,
                                 std::vector<unsigned short>& boxed, unsigned short* thumb);
 
-    // Deletes every restore-point folder ("temp" followed by digits only) of the settings folder,
-    // never following a link; reports progress in category 17. Returns the deleted paths.
+    // Deletes every restore-point folder ("temp" followed by digits only, and such a folder set aside
+    // by a deletion that could not remove it) of the settings folder, never following a link;
+    // reports progress in category 17. Returns the deleted paths.
     QStringList DeleteAllFolders() const;
 
     // The list the timeline shows.
     void AddItem(const unsigned short* thumbnail, int index, const QString& dateTime);
-    // Deletes restore point i (its folder, the later folders renamed down, its entry); false when
-    // a folder could not be deleted or renamed (the list then still holds the entry).
+    // Deletes restore point i (its folder, the later folders renamed down, its entry); false, with
+    // every folder and entry as before, when a folder could not be deleted or renamed. A link inside
+    // a folder goes with it; what it points at stays.
     bool DeleteItem(int i);
     // Empties the list unless the keep flag is set; forgets the newest index and clears the flag.
     void Reset();
@@ -83,7 +89,11 @@ public:
 
     // The limit of entry index 0 .. 5 of "maximale Undo-Stufen"; 1 for any other index.
     static int LimitFromIndex(int index);
-    // The size a w x h picture gets in a W x H box: shrunk in steps of 0.9999 until it fits.
+    // The size of a restore point's picture "undo.png" on a screen of that size: a third of the
+    // screen's height wide, three quarters of that high (integer divisions).
+    static QSize PictureSize(const QSize& screen);
+    // The size a w x h picture gets in a W x H box: shrunk in steps of 0.9999 until it fits; each side
+    // at least 1 (1 x 1 when the picture or the box has a side below 1).
     static QSize FitSize(int w, int h, int W, int H);
     // The icon of the get-restore-point action for a level.
     static QString IconName(int level);
@@ -94,5 +104,6 @@ private:
     QString m_sSettingsPath;
     std::vector<SEntry> m_vEntries;
     int m_iNewest = -1;
+    int m_iLastSerial = 0;
     bool m_bKeep = false;
 };

@@ -6,6 +6,7 @@
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "CPathGuard.h"
 
 namespace {
 const char* const kMakers[] = {
@@ -35,8 +36,11 @@ QString CResultNames::GetMergedFilename(const QVector<const CExposure*>& exposur
     QStringList names;
     for (const CExposure* e : exposures) {
         if (!e || e->m_bSynthetic) continue;
-        const int dot = e->m_sFileName.lastIndexOf('.');
-        names.append(dot < 0 ? e->m_sFileName : e->m_sFileName.left(dot));
+        // The name of everything saved from the result: only the exposures' plain file names go in.
+        const QString file = CPathGuard::PlainFileName(e->m_sFileName);
+        if (file.isEmpty()) continue;
+        const int dot = file.lastIndexOf('.');
+        names.append(dot < 0 ? file : file.left(dot));
     }
     if (names.isEmpty()) return QString();
     std::stable_sort(names.begin(), names.end(),
@@ -61,7 +65,8 @@ QString CResultNames::GetMergedFilename(const QVector<const CExposure*>& exposur
         if (names.size() >= 2) result += "_" + names[1];
         if (names.size() >= 3) result += "___" + names.last();
     }
-    return result;
+    // Base names such as ".." (of a file "...") would name a folder.
+    return CPathGuard::PlainFileName(result);
 }
 
 QString CResultNames::GetProfileName(const QVector<const CExposure*>& exposures, bool restrict)

@@ -16,7 +16,8 @@ public:
     // sorted case-insensitively (descending when the images were handed over by "Lightroom"),
     // joined with "_" after the first with their common prefix removed; "_HDR" added to a single
     // name when addSuffix is set; longer than maxLength: first, "_" second, "___" last. Empty
-    // when no exposure was decoded from a file.
+    // when no exposure was decoded from a file. Each file name is taken as a plain file name (a
+    // folder part dropped, empty names and "." or ".." left out) and the result is one too ("" for "..").
     static QString GetMergedFilename(const QVector<const CExposure*>& exposures, int maxLength, bool addSuffix,
                                      const QString& importApplication);
     // The same of every exposure of a series (none: empty).

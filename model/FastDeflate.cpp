@@ -284,7 +284,7 @@ void writeBlock(BitWriter& w, const std::uint32_t* symbols, int count, std::uint
     std::uint16_t runs[kLitLenCodes + kDistCodes];  // symbol | extra << 5
     int runCount = 0;
     std::uint32_t clFreq[kCodeLengthCodes] = {};
-    auto emit = [&](int symbol, int extra) {
+    auto putSymbol = [&](int symbol, int extra) {
         runs[runCount++] = static_cast<std::uint16_t>(symbol | extra << 5);
         ++clFreq[symbol];
     };
@@ -294,17 +294,17 @@ void writeBlock(BitWriter& w, const std::uint32_t* symbols, int count, std::uint
         while (i + run < total && all[i + run] == len) ++run;
         i += run;
         if (len == 0) {
-            for (; run >= 11; run -= std::min(run, 138)) emit(18, std::min(run, 138) - 11);
+            for (; run >= 11; run -= std::min(run, 138)) putSymbol(18, std::min(run, 138) - 11);
             if (run >= 3) {
-                emit(17, run - 3);
+                putSymbol(17, run - 3);
                 run = 0;
             }
         } else {
-            emit(len, 0);
+            putSymbol(len, 0);
             --run;
-            for (; run >= 3; run -= std::min(run, 6)) emit(16, std::min(run, 6) - 3);
+            for (; run >= 3; run -= std::min(run, 6)) putSymbol(16, std::min(run, 6) - 3);
         }
-        for (; run > 0; --run) emit(len, 0);
+        for (; run > 0; --run) putSymbol(len, 0);
     }
     unsigned char clLen[kCodeLengthCodes];
     buildLengths(clFreq, kCodeLengthCodes, kMaxCodeLengthBits, clLen);

@@ -9,6 +9,9 @@ inline constexpr const char* kProgramName = "brelvio";
 inline constexpr const char* kVersion = "5.52.2653";
 inline constexpr int kVersionMajor = 5;
 inline constexpr int kVersionMinor = 2;
+// The project file type the program registers with the user's desktop at every start.
+inline constexpr const char* kProjectMimeType = "application/x-brelvio-project";
+inline constexpr const char* kProjectExtension = ".brelvio";
 
 // Per-user settings folder, below the home folder.
 inline constexpr const char* kUserFolderName = "Brelvio 5";

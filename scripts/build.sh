@@ -2,6 +2,7 @@
 # Configures (once) and builds the project. Usage: scripts/build.sh [release|sanitize|tsan|fuzz] [targets...]
 # tsan: ThreadSanitizer, sources in $BRELVIO_TSAN_UNINSTRUMENTED (;-separated) left uninstrumented;
 # fuzz: clang with libFuzzer and AddressSanitizer, the fuzz targets only.
+# The compiler cache: $CCACHE_DIR, by default ${XDG_CACHE_HOME:-~/.cache}/brelvio-ccache.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-release}"
@@ -14,8 +15,23 @@ case "$mode" in
                                             -DBRELVIO_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "unknown build mode: $mode" >&2; exit 2 ;;
 esac
-export CCACHE_DIR="${CCACHE_DIR:-$root/build/ccache}"
-if [ ! -f "$dir/build.ninja" ]; then
+# The compiler cache lives outside the clone, so that a fresh clone on a machine that built the project
+# before starts warm; paths inside the clone are hashed relative to it, so clones in other folders share it.
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/brelvio-ccache}"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+# The test programs' precompiled headers are cached too.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+# BRELVIO_TEST_SUITES (;-separated suite file names) builds only those suites into their programs; set and
+# empty, every suite. The folder is configured again when the choice differs from the one it was made with.
+configure=0
+[ -f "$dir/build.ninja" ] || configure=1
+if [ -n "${BRELVIO_TEST_SUITES+set}" ]; then
+  extra+=("-DBRELVIO_TEST_SUITES=${BRELVIO_TEST_SUITES}")
+  configured="$(sed -n 's/^BRELVIO_TEST_SUITES:STRING=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)"
+  [ "$configured" = "$BRELVIO_TEST_SUITES" ] || configure=1
+fi
+if [ "$configure" = 1 ]; then
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${extra[@]}"
 fi
 shift || true

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws the program's 16 x 16 icon theme "silk" into resources/embedded/icons/silk/16x16 (and the
-playback film strip tile into resources/embedded/images).
+playback film strip tile and the benchmark's picture, dial and rating stars into
+resources/embedded/images), and the program's and its project files' desktop icons at 48 and 256
+pixels into resources/data/icons/hicolor.
 
 Every icon is drawn at 4x on a transparent canvas with the same outline width and palette, then
 reduced to 16 x 16, so that the set looks alike. Run it after adding a key; the PNGs are committed.
@@ -239,6 +241,32 @@ def g_display_quality(d):
     line(d, [(2, 13), (14, 9)], BLUE, W + 2)
 
 
+def g_sr_compare(d, mode):
+    """The super-resolution compare modes: split (0, 1) or side by side (2, 3); the zoomed picture is
+    the blue one with a magnifier plus, the original the light one."""
+    zoomed_left = mode in (0, 2)
+    if mode < 2:
+        left, right = ((BLUE, PAPER) if zoomed_left else (PAPER, BLUE))
+        box(d, 1, 2, 15, 14, left, 1)
+        poly(d, [(8, 2), (15, 2), (15, 14), (8, 14)], right)
+        line(d, [(8, 1), (8, 15)], ORANGE, W + 1)
+        cx = 4.5 if zoomed_left else 11.5
+    else:
+        left, right = ((BLUE, PAPER) if zoomed_left else (PAPER, BLUE))
+        box(d, 0.5, 4, 7.5, 12, left, 1)
+        box(d, 8.5, 4, 15.5, 12, right, 1)
+        cx = 4 if zoomed_left else 12
+    line(d, [(cx - 2, 8), (cx + 2, 8)], (255, 255, 255, 255), W)
+    line(d, [(cx, 6), (cx, 10)], (255, 255, 255, 255), W)
+
+
+def g_sr_radar(d):
+    """The overview: a small picture with the box of the visible part."""
+    box(d, 1, 2, 15, 14, PAPER, 1)
+    poly(d, [(2, 13), (6, 7), (9, 10), (14, 13)], GREEN)
+    d.rectangle([7 * S, 4 * S, 12 * S - 1, 8 * S - 1], outline=RED, width=W)
+
+
 def g_sign(d, c, sign):
     circle(d, 8, 8, 6.5, c)
     line(d, [(4.5, 8), (11.5, 8)], (255, 255, 255, 255), W + 2)
@@ -263,6 +291,27 @@ def g_timeline(d, c):
         circle(d, x, 8, 2, c)
 
 
+def g_timeline_entry(d, c):
+    """A restore point of the timeline dock: its thumbnail, with a round badge at the lower right."""
+    box(d, 1, 1, 13, 11, (170, 206, 236, 255), 1)
+    poly(d, [(2, 10), (5.5, 6), (8, 8.5), (9.5, 7), (12, 10)], GREY)
+    circle(d, 11, 11, 4.5, c)
+
+
+def g_timeline_load(d, c):
+    """Back to a restore point: a white triangle in the badge that points back, to the left."""
+    g_timeline_entry(d, c)
+    d.polygon([(x * S, y * S) for x, y in ((8, 11), (13, 8), (13, 14))], fill=(255, 255, 255, 255))
+
+
+def g_timeline_delete(d, c):
+    """A restore point to delete: a white cross in the badge."""
+    g_timeline_entry(d, c)
+    white = (255, 255, 255, 255)
+    line(d, [(9.2, 9.2), (12.8, 12.8)], white, W + 1)
+    line(d, [(12.8, 9.2), (9.2, 12.8)], white, W + 1)
+
+
 def g_printer(d, c):
     d.rectangle([4 * S, 1 * S, 12 * S, 6 * S], fill=PAPER, outline=INK, width=W)
     box(d, 1, 5, 15, 12, c, 2)
@@ -272,6 +321,33 @@ def g_printer(d, c):
 def g_play(d, c):
     box(d, 1, 2, 15, 14, c, 2)
     poly(d, [(6, 5), (11, 8), (6, 11)], PAPER)
+
+
+def g_sequence_blend(d):
+    # two overlapping frames, the overlap mixed
+    box(d, 1, 3, 10, 12, BLUE, 2)
+    box(d, 6, 5, 15, 14, ORANGE, 2)
+    d.rectangle([6 * S + W, 5 * S + W, 10 * S - W, 12 * S - W], fill=(160, 146, 140, 255))
+
+
+def g_sequence_pingpong(d, c):
+    line(d, [(3, 5.5), (13, 5.5)], c, W + 2)
+    poly(d, [(11, 2.5), (15, 5.5), (11, 8.5)], c)
+    line(d, [(3, 10.5), (13, 10.5)], c, W + 2)
+    poly(d, [(5, 7.5), (1, 10.5), (5, 13.5)], c)
+
+
+def g_sequence_direction(d, c, forward):
+    pts = [(2, 3), (8, 8), (2, 13)] if forward else [(14, 3), (8, 8), (14, 13)]
+    poly(d, pts, c)
+    pts = [(8, 3), (14, 8), (8, 13)] if forward else [(8, 3), (2, 8), (8, 13)]
+    poly(d, pts, c)
+
+
+def g_play_pause(d, c):
+    poly(d, [(1, 3), (7, 8), (1, 13)], c)
+    box(d, 9, 3, 12, 13, c, 1)
+    box(d, 13, 3, 16, 13, c, 1)
 
 
 def g_dot(d, c, r):
@@ -951,6 +1027,12 @@ ICONS = {
     "RAWPreviewMode": lambda d: g_preview_mode(d, True),
     "RAWPreviewMode_off": lambda d: g_preview_mode(d, False),
     "RAWDisplayQuality": lambda d: g_display_quality(d),
+    "SRCompare_DisplayType_0": lambda d: g_sr_compare(d, 0),
+    "SRCompare_DisplayType_1": lambda d: g_sr_compare(d, 1),
+    "SRCompare_DisplayType_2": lambda d: g_sr_compare(d, 2),
+    "SRCompare_DisplayType_3": lambda d: g_sr_compare(d, 3),
+    "SRCompare_DisplayQuality": lambda d: g_display_quality(d),
+    "SRCompare_Radar": g_sr_radar,
     "editExposureLatitude": lambda d: g_stack(d, ORANGE),
     "editWeightMaps": lambda d: g_brush(d, ORANGE),
     "postProcessing": lambda d: g_tone(d, BLUE),
@@ -975,6 +1057,9 @@ ICONS = {
     **{"UndoLaden%02d" % n: (lambda label: lambda d: g_count(d, ORANGE, label))(str(n)) for n in range(1, 11)},
     "UndoLaden10p": lambda d: g_count(d, ORANGE, "10+"),
     "Timeline": lambda d: g_timeline(d, BLUE),
+    # The timeline dock's buttons of each entry.
+    "TimelineLoad": lambda d: g_timeline_load(d, GREEN),
+    "TimelineDelete": lambda d: g_timeline_delete(d, RED),
     "help": lambda d: g_info(d, BLUE),
     "showExifInfo": lambda d: g_camera(d, TEAL),
     "histogramm": lambda d: g_histogram(d, GREY),
@@ -1008,6 +1093,11 @@ ICONS = {
     "Example3": lambda d: g_number(d, GREEN, "3"),
     "ErgebnisbildDrucken": lambda d: g_printer(d, GREY),
     "SequencePlayer": lambda d: g_play(d, BLUE),
+    "SequenceEnableBlend": lambda d: g_sequence_blend(d),
+    "SequenceFlipFlop": lambda d: g_sequence_pingpong(d, TEAL),
+    "SequenceForward": lambda d: g_sequence_direction(d, GREEN, True),
+    "SequenceBackward": lambda d: g_sequence_direction(d, GREEN, False),
+    "SequencePlay": lambda d: g_play_pause(d, BLUE),
     "Statistic": lambda d: g_bars(d, BLUE),
     "PaintRed": lambda d: g_drop(d, RED),
     "PaintGreen": lambda d: g_drop(d, GREEN),
@@ -1453,10 +1543,173 @@ def draw_film_strip():
     return big.resize((w, h), Image.LANCZOS)
 
 
+def draw_benchmark_picture():
+    """The 2560 x 512 picture the benchmark pans over (8-bit RGB): a panorama of five 512-pixel
+    scenes, one per measured phase, with smooth skies, hard edges, fine lines and saturated colours
+    for the operators to work on. Its content sets the scores: change it only together with them."""
+    w, h, k = 2560, 512, 2
+    big = Image.new("RGB", (w * k, h * k))
+    px = ImageDraw.Draw(big)
+    # Sky: blue at the top to a warm haze at the horizon.
+    top, low = (40, 86, 160), (238, 196, 150)
+    for y in range(int(h * 0.62) * k):
+        f = y / (h * 0.62 * k)
+        px.line([(0, y), (w * k, y)], fill=tuple(int(top[c] + (low[c] - top[c]) * f) for c in range(3)))
+    # Ground: dark green to olive.
+    for y in range(int(h * 0.62) * k, h * k):
+        f = (y - h * 0.62 * k) / (h * 0.38 * k)
+        px.line([(0, y), (w * k, y)], fill=(int(70 + 40 * f), int(96 + 30 * f), int(44 + 10 * f)))
+    # Sun and its halo over the first scene.
+    for r, c in ((90, (250, 220, 160)), (60, (255, 236, 190)), (38, (255, 250, 230))):
+        px.ellipse([(300 - r) * k, (150 - r) * k, (300 + r) * k, (150 + r) * k], fill=c)
+    # A mountain range along the whole panorama.
+    ridge = [(0, int(h * 0.62) * k)]
+    for i in range(41):
+        x = i * 64
+        y = 250 + 70 * math.sin(i * 1.3) + 40 * math.sin(i * 0.47 + 1)
+        ridge.append((x * k, int(y * k)))
+    ridge.append((w * k, int(h * 0.62) * k))
+    px.polygon(ridge, fill=(92, 100, 126))
+    for i in range(0, 41, 3):
+        x, y = i * 64, 250 + 70 * math.sin(i * 1.3) + 40 * math.sin(i * 0.47 + 1)
+        px.polygon([((x - 24) * k, (y + 30) * k), (x * k, y * k), ((x + 24) * k, (y + 30) * k)], fill=(236, 240, 246))
+    # Scene 2: a town of blocks with lit windows.
+    for i in range(9):
+        x0, bw, bh = 540 + i * 52, 44, 90 + (i * 37) % 110
+        y1 = int(h * 0.66)
+        px.rectangle([x0 * k, (y1 - bh) * k, (x0 + bw) * k, y1 * k], fill=(120 + i * 9, 80 + i * 5, 70))
+        for wy in range(y1 - bh + 10, y1 - 10, 18):
+            for wx in range(x0 + 6, x0 + bw - 8, 12):
+                px.rectangle([wx * k, wy * k, (wx + 6) * k, (wy + 9) * k], fill=(250, 224, 120))
+    # Scene 3: a forest of cone trees with fine trunk lines.
+    for i in range(26):
+        x = 1040 + i * 19 + (i * 7) % 11
+        y = 330 + (i * 13) % 40
+        t = 60 + (i * 17) % 50
+        px.polygon([((x - 14) * k, y * k), (x * k, (y - t) * k), ((x + 14) * k, y * k)], fill=(30, 80 + i % 5 * 12, 40))
+        px.line([(x * k, y * k), (x * k, (y + 22) * k)], fill=(70, 46, 30), width=k * 2)
+    # Scene 4: a flower meadow of saturated hues.
+    for i in range(140):
+        x = 1536 + (i * 97) % 512
+        y = 340 + (i * 53) % 160
+        hue = (i * 29) % 360
+        r = 5 + i % 6
+        rgb = tuple(int(255 * max(0.0, min(1.0, abs((hue / 60.0 + off) % 6 - 3) - 1))) for off in (0, 4, 2))
+        px.ellipse([(x - r) * k, (y - r) * k, (x + r) * k, (y + r) * k], fill=rgb)
+    for i in range(8):
+        hue = i * 45
+        rgb = tuple(int(255 * max(0.0, min(1.0, abs((hue / 60.0 + off) % 6 - 3) - 1))) for off in (0, 4, 2))
+        px.rectangle([(1560 + i * 60) * k, 40 * k, (1610 + i * 60) * k, 90 * k], fill=rgb)
+    # Scene 5: a house with a fence and cross-hatching for the sketch.
+    px.rectangle([2160 * k, 250 * k, 2400 * k, 400 * k], fill=(214, 200, 178))
+    px.polygon([(2140 * k, 250 * k), (2280 * k, 160 * k), (2420 * k, 250 * k)], fill=(150, 60, 48))
+    px.rectangle([2260 * k, 320 * k, 2300 * k, 400 * k], fill=(90, 60, 40))
+    for wx in (2190, 2330):
+        px.rectangle([wx * k, 280 * k, (wx + 40) * k, 320 * k], fill=(120, 170, 220))
+        px.line([((wx + 20) * k, 280 * k), ((wx + 20) * k, 320 * k)], fill=(60, 60, 60), width=k)
+        px.line([(wx * k, 300 * k), ((wx + 40) * k, 300 * k)], fill=(60, 60, 60), width=k)
+    for x in range(2060, 2550, 14):
+        px.rectangle([x * k, 395 * k, (x + 6) * k, 450 * k], fill=(236, 232, 220))
+    px.line([(2048 * k, 412 * k), (2560 * k, 412 * k)], fill=(236, 232, 220), width=3 * k)
+    px.line([(2048 * k, 436 * k), (2560 * k, 436 * k)], fill=(236, 232, 220), width=3 * k)
+    for i in range(0, 120, 6):
+        px.line([((2060 + i) * k, 470 * k), ((2100 + i) * k, 510 * k)], fill=(40, 56, 30), width=k)
+    return big.resize((w, h), Image.LANCZOS)
+
+
+def draw_speedometer():
+    """The 63 x 63 dial of the benchmark's speedometer: a dark disc with a red-yellow-green scale
+    over 240 degrees (needle angle -120 at the red end, +120 at the green end) and tick marks."""
+    n = 63 * S
+    big = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    c = 31 * S  # the needle turns around (35, 35) of the label and the dial sits at (4, 4)
+    d.ellipse([S, S, n - S, n - S], fill=(30, 30, 34, 230), outline=(200, 200, 204, 255), width=2 * S)
+    for i in range(121):
+        a = -120 + 2 * i  # needle angle; the needle points along -x, rotated clockwise
+        u = (a + 120) / 120.0
+        j, f = min(int(u), 1), u - min(int(u), 1)
+        stops = ((255, 0, 0), (255, 255, 0), (0, 255, 0))
+        col = tuple(int(stops[j][ch] * (1 - f) + stops[j + 1][ch] * f) for ch in range(3)) + (255,)
+        rad = math.radians(180 + a)
+        r0, r1 = 22 * S, 27 * S
+        d.line([(c + r0 * math.cos(rad), c + r0 * math.sin(rad)), (c + r1 * math.cos(rad), c + r1 * math.sin(rad))],
+               fill=col, width=S + 1)
+    for a in range(-120, 121, 30):
+        rad = math.radians(180 + a)
+        r0, r1 = 15 * S, 21 * S
+        d.line([(c + r0 * math.cos(rad), c + r0 * math.sin(rad)), (c + r1 * math.cos(rad), c + r1 * math.sin(rad))],
+               fill=(236, 236, 236, 255), width=S)
+    d.ellipse([c - 4 * S, c - 4 * S, c + 4 * S, c + 4 * S], fill=(180, 180, 186, 255))
+    return big.resize((63, 63), Image.LANCZOS)
+
+
+def draw_star(percent):
+    """A 16 x 16 rating star filled from the left by percent (0, 25, 50, 75, 100)."""
+    n = 16 * S
+    points = []
+    for i in range(10):
+        r = (7.6 if i % 2 == 0 else 3.2) * S
+        a = math.radians(-90 + 36 * i)
+        points.append((8 * S + r * math.cos(a), 8.4 * S + r * math.sin(a)))
+    empty = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    ImageDraw.Draw(empty).polygon(points, fill=(120, 120, 126, 255), outline=INK, width=S)
+    full = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    ImageDraw.Draw(full).polygon(points, fill=(250, 196, 40, 255), outline=INK, width=S)
+    # The filled part: columns from the star's left tip (x 0.4) to its right tip (x 15.6).
+    edge = int(round((0.4 + 15.2 * percent / 100.0) * S))
+    if percent >= 100:
+        edge = n
+    empty.paste(full.crop((0, 0, edge, n)), (0, 0))
+    return empty.resize((16, 16), Image.LANCZOS)
+
+
+DESKTOP_ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "data", "icons", "hicolor")
+DESKTOP_SIZES = (48, 256)
+
+
+def draw_program_icon(n):
+    """The program's icon: three stacked exposures, dark to bright, under a sun, on a rounded tile."""
+    k = 1024
+    big = Image.new("RGBA", (k, k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rounded_rectangle([32, 32, k - 33, k - 33], radius=180, fill=(38, 44, 58, 255), outline=INK, width=24)
+    for i, shade in enumerate(((70, 86, 120), (150, 120, 90), (240, 196, 110))):
+        x0, y0 = 170 + i * 90, 470 - i * 90
+        d.rounded_rectangle([x0, y0, x0 + 520, y0 + 390], radius=40, fill=shade + (255,), outline=INK, width=20)
+    d.ellipse([560, 150, 820, 410], fill=(255, 232, 150, 255), outline=INK, width=20)
+    return big.resize((n, n), Image.LANCZOS)
+
+
+def draw_project_icon(n):
+    """The project file's icon: a page with a folded corner that carries the program's icon."""
+    k = 1024
+    big = Image.new("RGBA", (k, k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.polygon([(150, 40), (700, 40), (880, 220), (880, 984), (150, 984)], fill=PAPER, outline=INK, width=24)
+    d.line([(700, 40), (700, 220), (880, 220)], fill=INK, width=24)
+    big.alpha_composite(draw_program_icon(560), (235, 330))
+    return big.resize((n, n), Image.LANCZOS)
+
+
+def draw_desktop_icons():
+    for n in DESKTOP_SIZES:
+        for kind, name, draw in (("apps", "brelvio", draw_program_icon),
+                                 ("mimetypes", "application-x-brelvio-project", draw_project_icon)):
+            folder = os.path.join(DESKTOP_ICONS, "%dx%d" % (n, n), kind)
+            os.makedirs(folder, exist_ok=True)
+            draw(n).save(os.path.join(folder, name + ".png"), optimize=True)
+
+
 def main():
+    draw_desktop_icons()
     images = os.path.join(OUT, "..", "..", "images")
     os.makedirs(images, exist_ok=True)
     draw_film_strip().save(os.path.join(images, "Filmstreifen.png"), optimize=True)
+    draw_benchmark_picture().save(os.path.join(images, "Benchmark1.png"), optimize=True)
+    draw_speedometer().save(os.path.join(images, "Tacho.png"), optimize=True)
+    for percent in (0, 25, 50, 75, 100):
+        draw_star(percent).save(os.path.join(images, "Star%03d.png" % percent), optimize=True)
     gradients = os.path.join(OUT, "%dx%d" % (GRADIENT_SIZE, GRADIENT_SIZE))
     os.makedirs(gradients, exist_ok=True)
     for i, preset in enumerate(GRADIENT_PRESETS):

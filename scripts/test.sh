@@ -22,24 +22,18 @@ esac
 "$root/scripts/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
 
-# Runs each named suite program of build/$1/tests alone, its output in <suite>.$1.log; says which
-# passed and ends the script with the failures' tails, or with 0 when all passed.
+# Builds only the named suites (file names without extension) into their test programs in build/$1 and runs
+# every case of them through CTest, each in a process of its own; the failures' output ends the run. The tests
+# that drive the built program (program_*) are left out: the program is not built here.
 run_suites() {
   local build="$1"
   shift
-  cd "$root/build/$build/tests"
-  local failed=()
-  for suite in "$@"; do
-    if ./"test_$suite" --gtest_brief=1 >"$suite.$build.log" 2>&1; then
-      echo "passed: $suite"
-    else
-      echo "FAILED: $suite (build/$build/tests/$suite.$build.log)"
-      tail -40 "$suite.$build.log"
-      failed+=("$suite")
-    fi
-  done
-  [ ${#failed[@]} -eq 0 ] || { echo "detector or test failures in: ${failed[*]}"; exit 1; }
-  exit 0
+  local IFS=';'
+  BRELVIO_TEST_SUITES="$*" "$root/scripts/build.sh" "$build" brelvio_test_programs ${BRELVIO_EXTRA_TARGETS:-} >/dev/null
+  unset IFS
+  cd "$root/build/$build"
+  ctest --output-on-failure -j "$(nproc)" -E '^program_'
+  exit $?
 }
 
 if [ "$mode" = tsan ]; then
@@ -57,10 +51,9 @@ if [ "$mode" = tsan ]; then
           MP_DetailMaskTest MP_DenoiseTest MP_PaintingTest OpenCLManagerTest MP_MaskToolsTest MP_StencilTest
           HDRStatisticTest MP_SPBrushTest CSePa_PainterTest CRawModuleCalcRunnerTest MP_ChalkDrawingTest
           MP_HatchingTest MP_BrushStrokesTest MP_MoonOverlaysTest MP_RisingStreaksTest MP_SmokeFireTest)
-  # OpenCLCheck: the manager suite also runs the OpenCL checker program.
-  "$root/scripts/build.sh" tsan "${suites[@]/#/test_}" OpenCLCheck >/dev/null
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"
-  run_suites tsan "${suites[@]}"
+  # OpenCLCheck: the manager suite also runs the OpenCL checker program.
+  BRELVIO_EXTRA_TARGETS=OpenCLCheck run_suites tsan "${suites[@]}"
 fi
 
 sanitizer_options() {
@@ -76,7 +69,6 @@ if [ "$mode" = sanitize-core ]; then
   suites=(MP_TaskTest MP_OperatorContractTest MP_HDRFusionTest MP_BufferPrecodingTest CImageLoaderTest
           CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
           ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest)
-  "$root/scripts/build.sh" sanitize "${suites[@]/#/test_}" >/dev/null
   sanitizer_options
   run_suites sanitize "${suites[@]}"
 fi
@@ -99,9 +91,14 @@ if [ "$mode" = fuzz ]; then
   exit 0
 fi
 
-"$root/scripts/build.sh" "$mode" >/dev/null
+# The whole suite (an empty suite list builds every one, also after a --sanitize-core run in the same folder).
+BRELVIO_TEST_SUITES="" "$root/scripts/build.sh" "$mode" >/dev/null
 cd "$root/build/$mode"
 if [ "$mode" = sanitize ]; then
   sanitizer_options
 fi
-ctest --output-on-failure -j "$(nproc)"
+# At least four cases at once: many of them wait (on the program under the virtual X server, on timers and
+# on child processes) rather than compute, so a two-core machine still runs four.
+jobs="$(nproc)"
+[ "$jobs" -ge 4 ] || jobs=4
+ctest --output-on-failure -j "$jobs"

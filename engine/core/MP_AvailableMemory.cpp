@@ -43,3 +43,9 @@ std::uint64_t MP_UI_GetAvailableMemoryBytes()
     const std::uint64_t room = limit.rlim_cur > mapped ? std::uint64_t(limit.rlim_cur) - mapped : 0;
     return std::min(available, room);
 }
+
+bool MP_MemoryAvailableFor(std::uint64_t bytes)
+{
+    const std::uint64_t available = MP_UI_GetAvailableMemoryBytes();
+    return available == 0 || bytes <= available;
+}

@@ -9,3 +9,7 @@ std::uint64_t MP_SystemAvailableMemoryBytes();
 // Bytes this process can still allocate: MP_SystemAvailableMemoryBytes, or less when an
 // address-space limit (ulimit -v) leaves less room above what the process already maps.
 std::uint64_t MP_UI_GetAvailableMemoryBytes();
+// Whether the process can still take bytes: at most MP_UI_GetAvailableMemoryBytes, or any amount when
+// that figure cannot be read. Asked before a pass commits memory that a later allocation of the same
+// call would make useless.
+bool MP_MemoryAvailableFor(std::uint64_t bytes);

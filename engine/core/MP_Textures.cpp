@@ -1,5 +1,6 @@
 #include "MP_Textures.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -88,7 +89,18 @@ void MP_UI_FreeTexturesData()
     for (int i = 0; i < MP_TEXTURE_SLOTS; ++i) releaseBuffer(i);
 }
 
-void* MP_UI_GetTexturePointer(int index) { return validSlot(index) ? MP_texturePointer[index] : nullptr; }
+namespace {
+std::atomic<std::uint64_t> g_missingTextures{0};  // MP_UI_GetMissingTextureCount
+}  // namespace
+
+void* MP_UI_GetTexturePointer(int index)
+{
+    void* texture = validSlot(index) ? MP_texturePointer[index] : nullptr;
+    if (!texture) g_missingTextures.fetch_add(1, std::memory_order_relaxed);
+    return texture;
+}
+
+std::uint64_t MP_UI_GetMissingTextureCount() { return g_missingTextures.load(std::memory_order_relaxed); }
 
 int MP_UI_GetTextureSizeX(int index) { return validSlot(index) ? MP_textureSizeX[index] : -1; }
 

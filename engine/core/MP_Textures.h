@@ -8,6 +8,7 @@
 // std::malloc/std::calloc/std::realloc, and the caller must not free them afterwards.
 //
 // Slots are written by the GUI thread between engine operations and only read by kernels.
+#include <cstdint>
 
 inline constexpr int MP_TEXTURE_SLOTS = 1024;
 
@@ -48,6 +49,10 @@ void MP_UI_FreeTextureData(int index);
 void MP_UI_FreeTexturesData();
 
 void* MP_UI_GetTexturePointer(int index);
+// How often MP_UI_GetTexturePointer found no texture (an empty slot, or a slot outside the range) since
+// the engine started. Operators report a missing texture as -1, as they report memory that cannot be had;
+// a caller tells the two apart by this count rising over the call. Any thread.
+std::uint64_t MP_UI_GetMissingTextureCount();
 int MP_UI_GetTextureSizeX(int index);
 int MP_UI_GetTextureSizeY(int index);
 int MP_UI_GetTextureTyp(int index);

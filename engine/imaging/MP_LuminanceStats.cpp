@@ -55,12 +55,11 @@ const unsigned short* rowOf(const unsigned short* picture, int width, int y)
 
 float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-// Divisor of the every-4th-pixel statistics: (height >> 2) * (width >> 2); pictures narrower or
-// lower than 4 pixels (where that is 0) divide by their number of samples instead.
+// Divisor of the every-4th-pixel statistics: the number of samples they sum, ceil(height / 4) *
+// ceil(width / 4). (height >> 2) * (width >> 2) would count too few where a side is not a multiple
+// of 4 (a flat 0.5 picture of 41 x 30 would average 0.626) and none below 4 pixels.
 float sampledDivisor(int width, int height)
 {
-    const std::int64_t d = static_cast<std::int64_t>(height >> 2) * (width >> 2);
-    if (d > 0) return static_cast<float>(d);
     return static_cast<float>(static_cast<std::int64_t>((height + 3) / 4) * ((width + 3) / 4));
 }
 

@@ -13,8 +13,8 @@
 // MP_UI_SetLuminanceRGBFromBuffer changes the engine-wide luminance weights.
 
 // Sampled average: every 4th pixel of every 4th row, l = (wg8 g + wr8 r + wb8 b) >> 8; the sum
-// (scaled by 2^-16) is divided by (height >> 2) * (width >> 2), or by the number of samples when
-// the picture is narrower or lower than 4 pixels; clamped to 0..1. 0 for a null or empty picture.
+// (scaled by 2^-16) is divided by the number of samples, ceil(width / 4) * ceil(height / 4), so a
+// flat picture gives its own luminance at any size; clamped to 0..1. 0 for a null or empty picture.
 float MP_UI_GetAverageLuminance(const unsigned short* picture, float width, float height);
 // Average luminance over every pixel, clamped to 0..1; 0 for a null or empty picture.
 float MP_UI_GetAverageLuminanceFull(const unsigned short* picture, float width, float height);

@@ -14,7 +14,8 @@ struct BubbleSet {
     int tw = 0, th = 0;
 };
 
-// All six slots filled, 16-bit and as large as slot 40.
+// All six slots filled, 16-bit and as large as slot 40. Otherwise no bubble is drawn: every slot is
+// read at the size of slot 40, so one of another size or depth cannot be read safely.
 bool readBubbles(BubbleSet& set)
 {
     set.tw = MP_UI_GetTextureSizeX(MP_BUBBLE_FIRST_SLOT);
@@ -91,11 +92,12 @@ int MP_calcPixelSoapBubbles(int width, int height, unsigned short* src, unsigned
         status != MP_SUCCESS)
         return status;
     BubbleSet set;
-    if (!readBubbles(set)) return MP_OUTOFMEMORY;
+    const bool pictures = readBubbles(set);
     const BubbleControls c = readControls(params, 1.0f);
     return MP_drawIntoCopy(width, height, src, dst, srcBpp, dstBpp, params, MP_MT_finishSoapBubbles,
                            [&](unsigned short* picture, int stride) {
         MP_UI_SetRandomSeed(static_cast<int>(0x86315279u));
+        if (!pictures) return static_cast<int>(MP_SUCCESS);  // nothing drawn; the finish still runs
         for (int b = 0; b < c.count; ++b) {
             if (b % 128 == 0) {
                 if (MP_drawingCancelled()) return static_cast<int>(MP_CANCELLED);
@@ -122,11 +124,12 @@ int MP_calcPixelAirBubbles(int width, int height, unsigned short* src, unsigned 
         status != MP_SUCCESS)
         return status;
     BubbleSet set;
-    if (!readBubbles(set)) return MP_OUTOFMEMORY;
+    const bool pictures = readBubbles(set);
     const BubbleControls c = readControls(params, 0.5f);
     return MP_drawIntoCopy(width, height, src, dst, srcBpp, dstBpp, params, MP_MT_finishAirBubbles,
                            [&](unsigned short* picture, int stride) {
         MP_UI_SetRandomSeed(0x12345678);
+        if (!pictures) return static_cast<int>(MP_SUCCESS);  // nothing drawn; the finish still runs
         for (int b = 0; b < c.count; ++b) {
             if (b % 128 == 0 && MP_drawingCancelled()) return static_cast<int>(MP_CANCELLED);
             const int r1 = MP_rand(), r2 = MP_rand();

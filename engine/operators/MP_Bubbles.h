@@ -31,6 +31,7 @@ int MP_calcPixelAirBubbles(int width, int height, unsigned short* src, unsigned 
 
 // Both: the caller's source is never written; the drawing goes into the scratch buffer (one
 // picture at the destination's bytes per pixel) and runs on the calling thread, the cancel
-// request checked every 128 bubbles. MP_SUCCESS, the argument statuses, MP_OUTOFMEMORY (a bubble
-// slot empty, not 16-bit, or of another size than slot 40; no copy) with the destination
-// untouched, or MP_CANCELLED.
+// request checked every 128 bubbles. A bubble slot empty, not 16-bit or of another size than
+// slot 40: no bubble is drawn, the finish still runs and the result is the source. MP_SUCCESS,
+// the argument statuses, MP_OUTOFMEMORY (no copy) with the destination untouched, or
+// MP_CANCELLED.

@@ -26,14 +26,16 @@ struct BilateralCall {
     MP_LuminanceWeights weights;
 };
 
-// Plane, window with its spatial scale, and luminance weights with their floor. Any status other than
-// MP_SUCCESS ends the call before a row is computed.
+// Plane, window with its spatial scale and falloff, and luminance weights with their floor. Any status
+// other than MP_SUCCESS ends the call before a row is computed.
 int prepareBilateral(BilateralCall& call, int width, int height, const unsigned short* src, int srcBpp,
-                     const MP_Params* params, const MP_RadiusStep& rs, float spatialScale, float floor)
+                     const MP_Params* params, const MP_RadiusStep& rs, float spatialScale, MP_WindowFalloff falloff,
+                     float floor)
 {
     call.plane = MP_allocLuminancePlane(width, height);
     if (!call.plane) return MP_OUTOFMEMORY;
-    if (const int status = call.window.prepare(width, height, rs, params, spatialScale); status != MP_SUCCESS)
+    if (const int status = call.window.prepare(width, height, rs, params, spatialScale, falloff);
+        status != MP_SUCCESS)
         return status;
     if (const int status = call.weights.prepare(floor); status != MP_SUCCESS) return status;
     return MP_fillLuminancePlane(src, srcBpp / 2, width, height, params, call.plane.get());
@@ -121,7 +123,8 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* src, un
     const MP_RadiusStep rs = MP_calcRadiusStep(params);
     BilateralCall call;
     if (const int status = prepareBilateral(call, width, height, src, srcBpp, params, rs,
-                                            MP_windowScale(rs.radius, true), kWhitebalanceFloor);
+                                            MP_windowScale(rs.radius, true), MP_WindowFalloff::Limited,
+                                            kWhitebalanceFloor);
         status != MP_SUCCESS)
         return status;
     const float a = 0.45f * params->p[1][0];
@@ -162,10 +165,13 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* src, 
     rs.raw = e;
     rs.step = 1;
     rs.radius = e > 1 ? e : 1;
+    // exp(-(dx^2 + dy^2) / e^2) at every offset, as the device twin computes it: the superquadric outline
+    // reaches past the circle of radius e, where a weight held at exp(-1) would count the corners far
+    // too much.
     const float spatialScale = e >= 1 ? 65535.0f / static_cast<float>(e * e) : 65535.0f;
     BilateralCall call;
-    if (const int status =
-            prepareBilateral(call, width, height, src, srcBpp, params, rs, spatialScale, kAberrationFloor);
+    if (const int status = prepareBilateral(call, width, height, src, srcBpp, params, rs, spatialScale,
+                                            MP_WindowFalloff::Unlimited, kAberrationFloor);
         status != MP_SUCCESS)
         return status;
     const float strength = 20.0f * params->p[1][0];

@@ -29,8 +29,9 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* src, un
 // row 2 layer, row 3 geometry.
 //   e = trunc(30 p[0][0] previewscalingfactor unit_kernel_multiplier) (limited to 0..30, NaN 0),
 //   radius R = max(e, 1), step 1; rows max(-R, -y) .. min(R, height - 1 - y) (never wrapped), columns
-//   of lx cut, or wrapped in panorama mode; weight exp(-(dx^2 + dy^2) / e^2) (e below 1 counts as 1,
-//   not below exp(-1)) times 1 / (|Ln - L0| / 65535 + 0.05).
+//   of lx cut, or wrapped in panorama mode; weight exp(-(dx^2 + dy^2) / e^2) at every offset of the
+//   outline, also those past the circle of radius e (e below 1 counts as 1), times
+//   1 / (|Ln - L0| / 65535 + 0.05).
 //   D = |R - Rn| + |G - Gn| + |B - Bn| in 16-bit units; s = (0.3333 / 65535 sum(w D) / sum(w) - 0.02)
 //   20 p[1][0], limited to 0..1; each channel becomes O (1 - s) + L0 / 65535 s: a uniform area keeps
 //   s = 0, a mean channel distance of 0.07 at "Schärfe" 1 turns the pixel into its luminance.

@@ -9,7 +9,7 @@ int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsig
                                MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelLensCorrection);
-    return MP_RunRecordMapping(kRow, width, height, src, dst, srcBpp, dstBpp, params, [=](const MP_Params& p) {
+    const auto lensMap = [=](const MP_Params& p) {
         const MP_LensModel lens(p.p[0][0], width, height);
         const float rx = static_cast<float>(width) * MP_unitPosition(p.p[1][0]);
         const float ry = static_cast<float>(height) * MP_unitPosition(p.p[1][1]);
@@ -23,7 +23,10 @@ int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsig
                 Y[i] = lens.mapY(y, L);
             }
         };
-    });
+    };
+    // Only positions before the last column and row are inside: those in them turn black.
+    return MP_RunRecordMapping(kRow, width, height, src, dst, srcBpp, dstBpp, params, lensMap,
+                               MP_MappedArea::WithoutLastColumnAndRow);
 }
 
 int MP_calcPixelChromaticMove(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

@@ -14,8 +14,9 @@
 // LensCorrection. Controls: p[0][0] "Stärke" (lens value s: 0 "Tonne" .. 0.5 none .. 1 "Kissen"),
 // p[1][0..1] "Position" (the reference point, where the distortion is 0), row 2 layer (mode,
 // opacity %), row 3 geometry. Each pixel takes the source at the lens model's (X, Y): bilinear
-// inside 0 <= X < width, 0 <= Y < height (the last column and row included, so 0.5 leaves the
-// picture as it is), black outside.
+// inside 0 <= X < width - 1, 0 <= Y < height - 1, black outside, so a position in the last column
+// or row is black too: at 0.5 the picture keeps every value but its last column and row, which
+// turn black.
 int MP_calcPixelLensCorrection(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                                MP_Params* params);
 

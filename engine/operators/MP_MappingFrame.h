@@ -16,7 +16,9 @@
 // - Sampling (MP_sampleMapped): a position is inside when 0 <= X < width and 0 <= Y < height; inside,
 //   the bilinear colour of MP_tex2D16intBilinearToUShort (14-bit weights, the right and lower
 //   neighbours clamped to the last column and row, so a position in the last column blends that
-//   column with itself); outside, and for a position that is not a number, black.
+//   column with itself); outside, and for a position that is not a number, black. A mapping may
+//   take the stricter area MP_MappedArea::WithoutLastColumnAndRow instead (0 <= X < width - 1,
+//   0 <= Y < height - 1), where a position in the last column or row is outside as well.
 // - The reduced task (layer mode 0 at 100 %, no geometry set in use) writes the sampled 16-bit
 //   values as they are. The full task runs the common pixel frame of MP_OperatorTail.h: the source
 //   and the effect (value * 1/65535) are mixed by the layer mode and opacity and by the selective
@@ -50,14 +52,20 @@ inline int MP_checkMappingArguments(int width, int height, const void* src, cons
     return srcBpp == 6 && dstBpp == 6 ? MP_SUCCESS : MP_NORESOLUTION;  // 16-bit RGB on both sides
 }
 
-inline bool MP_isMappedInside(float X, float Y, int width, int height)
+// The positions a mapping samples: the whole picture, or the picture without its last column and row.
+enum class MP_MappedArea { WholePicture, WithoutLastColumnAndRow };
+
+inline bool MP_isMappedInside(float X, float Y, int width, int height,
+                              MP_MappedArea area = MP_MappedArea::WholePicture)
 {
-    return X >= 0.0f && X < static_cast<float>(width) && Y >= 0.0f && Y < static_cast<float>(height);
+    const int cut = area == MP_MappedArea::WithoutLastColumnAndRow ? 1 : 0;
+    return X >= 0.0f && X < static_cast<float>(width - cut) && Y >= 0.0f && Y < static_cast<float>(height - cut);
 }
 
-inline void MP_sampleMapped(const MP_MappingSpan& s, float X, float Y, unsigned short* out)
+inline void MP_sampleMapped(const MP_MappingSpan& s, float X, float Y, unsigned short* out,
+                            MP_MappedArea area = MP_MappedArea::WholePicture)
 {
-    if (MP_isMappedInside(X, Y, s.width, s.height))
+    if (MP_isMappedInside(X, Y, s.width, s.height, area))
         MP_tex2D16intBilinearToUShort(s.width, s.height, s.source, out, out + 1, out + 2, X, Y);
     else
         out[0] = out[1] = out[2] = 0;
@@ -124,15 +132,17 @@ int MP_RunMapping(const MP_KernelEntry& row, int width, int height, const unsign
 }
 
 // The whole frame with a kernel that gives one source position per pixel:
-// map(const MP_MappingSpan&, float* X, float* Y) fills X[i], Y[i] for the span's pixels.
+// map(const MP_MappingSpan&, float* X, float* Y) fills X[i], Y[i] for the span's pixels; positions
+// outside area are black.
 template <class Map>
 int MP_RunPositionMapping(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
-                          unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, Map&& map)
+                          unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, Map&& map,
+                          MP_MappedArea area = MP_MappedArea::WholePicture)
 {
-    return MP_RunMapping(row, width, height, src, dst, srcBpp, dstBpp, params, [&map](const MP_MappingSpan& s) {
+    return MP_RunMapping(row, width, height, src, dst, srcBpp, dstBpp, params, [&map, area](const MP_MappingSpan& s) {
         float X[MP_OPERATOR_SPAN], Y[MP_OPERATOR_SPAN];
         map(s, X, Y);
-        for (int i = 0; i < s.count(); ++i) MP_sampleMapped(s, X[i], Y[i], s.e + 3 * i);
+        for (int i = 0; i < s.count(); ++i) MP_sampleMapped(s, X[i], Y[i], s.e + 3 * i, area);
     });
 }
 
@@ -140,11 +150,12 @@ int MP_RunPositionMapping(const MP_KernelEntry& row, int width, int height, cons
 // make(const MP_Params&) returns the map of MP_RunPositionMapping.
 template <class Make>
 int MP_RunRecordMapping(const MP_KernelEntry& row, int width, int height, const unsigned short* src,
-                        unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, Make&& make)
+                        unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, Make&& make,
+                        MP_MappedArea area = MP_MappedArea::WholePicture)
 {
     if (const int status = MP_checkMappingArguments(width, height, src, dst, srcBpp, dstBpp, params);
         status != MP_SUCCESS)
         return status;
     return MP_RunPositionMapping(row, width, height, src, dst, srcBpp, dstBpp, params,
-                                 make(static_cast<const MP_Params&>(*params)));
+                                 make(static_cast<const MP_Params&>(*params)), area);
 }

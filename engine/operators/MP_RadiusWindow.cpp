@@ -1,5 +1,6 @@
 #include "MP_RadiusWindow.h"
 
+#include <cmath>
 #include <new>
 
 #include "MP_Settings.h"
@@ -40,6 +41,11 @@ float MP_windowWeight(int dx, int dy, float scale)
     return MP_exp_table[index];
 }
 
+float MP_windowWeightUnlimited(int dx, int dy, float scale)
+{
+    return std::exp(-static_cast<float>(dx * dx + dy * dy) * scale * (1.0f / 65535.0f));
+}
+
 int MP_fillLuminancePlane(const unsigned short* src, int stride, int width, int height, const MP_Params* params,
                           unsigned short* plane)
 {
@@ -66,7 +72,8 @@ int MP_RadiusWindow::prepare(int w, int h, const MP_RadiusStep& rs, const MP_Par
     return prepare(w, h, rs, params, MP_windowScale(rs.radius, gaussian));
 }
 
-int MP_RadiusWindow::prepare(int w, int h, const MP_RadiusStep& rs, const MP_Params* params, float spatialScale)
+int MP_RadiusWindow::prepare(int w, int h, const MP_RadiusStep& rs, const MP_Params* params, float spatialScale,
+                             MP_WindowFalloff falloff)
 {
     width = w;
     height = h;
@@ -86,10 +93,11 @@ int MP_RadiusWindow::prepare(int w, int h, const MP_RadiusStep& rs, const MP_Par
     m_spatial.reset(new (std::nothrow) float[static_cast<std::size_t>(2 * radius + 1) * columns]);
     if (!m_spatial) return MP_OUTOFMEMORY;
     float* table = m_spatial.get();
+    const auto weight = falloff == MP_WindowFalloff::Unlimited ? MP_windowWeightUnlimited : MP_windowWeight;
     return MP_ForEachBand(2 * radius + 1, [&](int j0, int j1, int) {
         for (int j = j0; j < j1; ++j) {
             float* row = table + static_cast<std::size_t>(j) * columns;
-            for (int i = 0; i <= 2 * reach; ++i) row[i] = MP_windowWeight(i - reach, j - radius, scale);
+            for (int i = 0; i <= 2 * reach; ++i) row[i] = weight(i - reach, j - radius, scale);
         }
     });
 }

@@ -24,7 +24,9 @@
 //   -h..h (step s) with the column taken modulo the width, for any half-width.
 //   Each sample carries the spatial weight exp(-min(65535, trunc((dx^2 + dy^2) * scale)) / 65535)
 //   from MP_exp_table, scale the Gaussian 65535 / (r * 2r) (exp(-(dx^2 + dy^2) / (2 r^2))) or the
-//   flat 1 / (r * r).
+//   flat 1 / (r * r). The index limit holds every weight at exp(-1) or above; a window prepared with
+//   MP_WindowFalloff::Unlimited takes exp(-(dx^2 + dy^2) * scale / 65535) for every offset instead,
+//   so the weight keeps falling outside the circle where the limit would set in.
 //   A pixel may get no sample at all (a step of 3 or more at radius 1 skips row and column 0; a
 //   picture smaller than the step): the walk then calls nothing, and the operators keep the source
 //   pixel rather than divide 0 by 0.
@@ -85,6 +87,12 @@ MP_RadiusStep MP_radiusStepOfRaw(int raw, const MP_Params* params);
 float MP_windowScale(int radius, bool gaussian);
 // exp(-min(65535, trunc((dx^2 + dy^2) * scale)) / 65535).
 float MP_windowWeight(int dx, int dy, float scale);
+// exp(-(dx^2 + dy^2) * scale / 65535), computed in single precision without the index limit.
+float MP_windowWeightUnlimited(int dx, int dy, float scale);
+
+// How the spatial weight of a window falls off: from MP_exp_table, held at exp(-1) or above
+// (MP_windowWeight), or computed for every offset (MP_windowWeightUnlimited).
+enum class MP_WindowFalloff { Limited, Unlimited };
 
 // The luminance plane: plane[i] = (R wr + G wg + B wb) >> 14 with w = trunc(16384 * lumr / lumg /
 // lumb), limited to 0..65535 (weights that sum above 1 keep bright pixels white rather than wrap).
@@ -115,8 +123,10 @@ public:
     // runners. MP_SUCCESS, MP_OUTOFMEMORY (the table), MP_CANCELLED (table incomplete).
     int prepare(int width, int height, const MP_RadiusStep& rs, const MP_Params* params, bool gaussian);
     // The same with the operator's own spatial scale: weight exp(-min(65535, trunc((dx^2 + dy^2) *
-    // scale)) / 65535), so scale 65535 / e^2 gives exp(-(dx^2 + dy^2) / e^2) down to exp(-1).
-    int prepare(int width, int height, const MP_RadiusStep& rs, const MP_Params* params, float scale);
+    // scale)) / 65535), so scale 65535 / e^2 gives exp(-(dx^2 + dy^2) / e^2) down to exp(-1); with
+    // MP_WindowFalloff::Unlimited exp(-(dx^2 + dy^2) / e^2) at every offset of the window.
+    int prepare(int width, int height, const MP_RadiusStep& rs, const MP_Params* params, float scale,
+                MP_WindowFalloff falloff = MP_WindowFalloff::Limited);
 
     int width = 0, height = 0;
     int radius = 1, step = 1;

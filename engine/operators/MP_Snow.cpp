@@ -21,8 +21,9 @@ int MP_calcPixelSnow(int width, int height, unsigned short* src, unsigned short*
         return status;
     const auto* atlas = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(MP_SNOW_SLOT));
     const int tw = MP_UI_GetTextureSizeX(MP_SNOW_SLOT), th = MP_UI_GetTextureSizeY(MP_SNOW_SLOT);
-    if (!atlas || MP_UI_GetTextureItemsize(MP_SNOW_SLOT) != 6 || tw < MP_SNOW_ATLAS_WIDTH || th < MP_SNOW_ATLAS_HEIGHT)
-        return MP_OUTOFMEMORY;
+    // The atlas missing, not 16-bit or too small to hold its cells: no flake is drawn, the finish still runs.
+    const bool flakeAtlas =
+        atlas && MP_UI_GetTextureItemsize(MP_SNOW_SLOT) == 6 && tw >= MP_SNOW_ATLAS_WIDTH && th >= MP_SNOW_ATLAS_HEIGHT;
     const float q = MP_clamp(params->previewscalingfactor, 0.0f, 16.0f);
     const int flakes = static_cast<int>((0.01f + 0.99f * MP_unitSlider(params->p[0][0])) * 40000.0f * q);
     const float z = 0.01f + 0.99f * MP_unitSlider(params->p[1][0]);
@@ -35,6 +36,7 @@ int MP_calcPixelSnow(int width, int height, unsigned short* src, unsigned short*
     return MP_drawIntoCopy(width, height, src, dst, srcBpp, dstBpp, params, MP_MT_finishSnow,
                            [&](unsigned short* picture, int stride) {
         MP_UI_SetRandomSeed(0x12345678);
+        if (!flakeAtlas) return static_cast<int>(MP_SUCCESS);
         for (int k = 0; k < kPasses; ++k) {
             for (int f = 0; f < flakes; ++f) {
                 if (f % 4096 == 0 && MP_drawingCancelled()) return static_cast<int>(MP_CANCELLED);

@@ -18,7 +18,8 @@ inline constexpr int MP_SNOW_ATLAS_WIDTH = 576, MP_SNOW_ATLAS_HEIGHT = 640;  // 
 // green of shape cell (aj, d) and Qj the green of mask cell (8, mj).
 // The caller's source is never written; the drawing goes into the scratch buffer (one picture at
 // the destination's bytes per pixel) on the calling thread, the cancel request checked every 4096
-// flakes. MP_SUCCESS, the argument statuses, MP_OUTOFMEMORY (the atlas missing, not 16-bit or
-// smaller than 576 x 640; no copy) with the destination untouched, or MP_CANCELLED.
+// flakes. The atlas missing, not 16-bit or smaller than 576 x 640: no flake is drawn, the finish
+// still runs and the result is the source. MP_SUCCESS, the argument statuses, MP_OUTOFMEMORY (no
+// copy) with the destination untouched, or MP_CANCELLED.
 int MP_calcPixelSnow(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                      MP_Params* params);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "MP_Arguments.h"
+#include "MP_AvailableMemory.h"
 #include "MP_Blur.h"
 #include "MP_ColorMap.h"
 #include "MP_KernelRegistry.h"
@@ -152,8 +153,11 @@ std::unique_ptr<unsigned short[]> MP_softColourMap(const unsigned short* img, in
 
 std::unique_ptr<short[]> MP_allocGuide(int width, int height)
 {
-    return std::unique_ptr<short[]>(
-        new (std::nothrow) short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
+    const std::size_t samples = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // The guide is filled before it is blurred and the blur takes a work plane of the guide's size: a
+    // guide whose blur could not have its plane is refused here, before the fill commits its memory.
+    if (!MP_MemoryAvailableFor(2 * samples * sizeof(short))) return nullptr;
+    return std::unique_ptr<short[]>(new (std::nothrow) short[samples]);
 }
 
 int MP_fillLuminanceGuide(const unsigned short* img, int stride, int width, int height, const MP_Params* params,

@@ -20,7 +20,8 @@ std::unique_ptr<unsigned short[]> MP_softColourMap(const unsigned short* img, in
 // Whether the adaptive luminance mode writes a colour map (a mode without exponent bits writes none).
 bool MP_softColourMapInUse();
 
-// A guide plane of width x height samples, null when the memory cannot be had.
+// A guide plane of width x height samples, null when the memory cannot be had or the process could
+// not also take the blur's work plane of the same size (MP_MemoryAvailableFor), before any is taken.
 std::unique_ptr<short[]> MP_allocGuide(int width, int height);
 
 // The luminance guide of the picture img (stride 16-bit values per pixel): per pixel

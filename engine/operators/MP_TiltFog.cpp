@@ -20,7 +20,10 @@ int MP_calcPixelTiltFog(int width, int height, unsigned short* src, unsigned sho
     const int slot = MP_FOG_FIRST_SLOT + static_cast<int>(7.0f * MP_unitSlider(params->p[0][0]) + 0.05f);
     const auto* picture = static_cast<const unsigned char*>(MP_UI_GetTexturePointer(slot));
     const int tw = MP_UI_GetTextureSizeX(slot), th = MP_UI_GetTextureSizeY(slot);
-    if (!picture || tw <= 0 || th <= 0 || MP_UI_GetTextureItemsize(slot) != 3) return MP_OUTOFMEMORY;
+    // No fog picture (the slot empty or not 8-bit): no fog, the picture passes as it is; a separate
+    // destination gets the source, so it never holds a stale picture reported as the result.
+    if (!picture || tw <= 0 || th <= 0 || MP_UI_GetTextureItemsize(slot) != 3)
+        return MP_copyPictureBands(src, srcBpp / 2, dst, dstBpp / 2, width, height);
 
     const float c = 4.0f - 4.0f * MP_unitSlider(params->p[1][0]);
     const float D = MP_unitSlider(params->p[2][0]);

@@ -14,8 +14,8 @@ inline constexpr int MP_FOG_FIRST_SLOT = 520, MP_FOG_LAST_SLOT = 527;
 // delta <= 1, else 0; T the fog picture's green (8-bit, bilinear, wrapping) stretched once over the
 // picture; U = band D (1 - l / 65535 S) T with l the luminance (lumr, lumg, lumb) of the source;
 // effect = source (1 - U) + colour U.
-// MP_SUCCESS, the argument statuses, MP_OUTOFMEMORY (the chosen fog picture missing or not 8-bit:
-// nothing written, so a separate destination is never left stale as if it were the result) or
-// MP_CANCELLED.
+// The chosen fog picture missing or not 8-bit: no fog; the source is copied to a separate
+// destination (nothing is written in place) and the result is MP_SUCCESS.
+// MP_SUCCESS, the argument statuses, MP_OUTOFMEMORY (the geometry tables) or MP_CANCELLED.
 int MP_calcPixelTiltFog(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                         MP_Params* params);

@@ -20,6 +20,7 @@
 #include "CDocumentSession.h"
 #include "CEngineLink.h"
 #include "CGeometryLabel.h"
+#include "GuiDrawing.h"
 #include "COptionsStore.h"
 #include "CShortcutHelper.h"
 #include "HDRSlider.h"
@@ -94,8 +95,8 @@ CGeometryPainter::CGeometryPainter(CDocumentSession& session, IPrompt& prompt, Q
     const int gap = std::max(20, Helper::MathRound(static_cast<float>(m_iWidth) * 0.026f));
     for (int i = 0; i < 3; ++i) {
         auto* s = new HDRSlider(this, tr(rows[i].name), tr(rows[i].low), tr(rows[i].high), true);
-        s->setFixedWidth(200);
         s->SetValueWidth(28);
+        GUI::FixWidthForTexts(s, 200);
         s->SetCenterValueF(0.5f);
         s->setToolTip(tipText(rows[i].tip));
         connect(s, &HDRSlider::controlUpdated, this, &CGeometryPainter::OnSliderControlUpdated);

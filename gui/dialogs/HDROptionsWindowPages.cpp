@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "CComboBox.h"
+#include "GuiDrawing.h"
 #include "HDROptionsWindow.h"
 #include "HDRSlider.h"
 #include "QLineEditExt.h"
@@ -27,10 +28,12 @@ QHBoxLayout* newRow(QBoxLayout* group)
     return row;
 }
 
+// A label of the given width, wider when its text needs more (the rows' columns stay aligned as long as the
+// language's texts fit them).
 QLabel* fixedLabel(QBoxLayout* row, const QString& text, int width)
 {
     auto* label = new QLabel(text);
-    label->setFixedWidth(width);
+    GUI::FixWidthForTexts(label, width);
     row->addWidget(label);
     return label;
 }

@@ -21,6 +21,7 @@
 #include "CRawDevSettings.h"
 #include "CStyleSheetCodes.h"
 #include "CWhiteBalanceStrip.h"
+#include "GuiDrawing.h"
 #include "HDRSlider.h"
 #include "HDRWhiteBalanceLabel.h"
 #include "HDRWhiteBalanceSpinBox.h"
@@ -178,6 +179,22 @@ QCheckBox* HDRRAWDevelopmentWindow::checkBox(QGroupBox* parent, const QString& t
     c->setToolTip(ToolTipFrame(tr(toolTip)));
     parent->layout()->addWidget(c);
     return c;
+}
+
+void HDRRAWDevelopmentWindow::fitGroupWidths()
+{
+    // Both columns are as wide as the longest text of the language needs, and never narrower than the
+    // standard width; the colour strip keeps its margin.
+    int width = kGroupWidth;
+    const QList<QGroupBox*> groups = findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QGroupBox* g : groups) {
+        if (g == m_pImageTypeGroupBox) continue;
+        g->ensurePolished();
+        width = std::max(width, g->sizeHint().width());
+    }
+    for (QGroupBox* g : groups)
+        if (g != m_pImageTypeGroupBox) g->setFixedWidth(width);
+    m_pWhiteBalanceColorLabel->setFixedWidth(width - kStripMargin);
 }
 
 HDRSlider* HDRRAWDevelopmentWindow::slider(QGroupBox* parent, const QString& name, const QString& low,
@@ -426,10 +443,11 @@ void HDRRAWDevelopmentWindow::createControls(QVBoxLayout* column)
     local->addWidget(m_pDeGhostLocalCheckBox);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
     m_pDeGhostLocalComboBox->setObjectName(QStringLiteral("m_pDeGhostLocalComboBox"));
-    m_pDeGhostLocalComboBox->setFixedSize(130, 24);
+    m_pDeGhostLocalComboBox->setFixedHeight(24);
     m_pDeGhostLocalComboBox->setToolTip(ToolTipFrame(tr("LocalMTB Method")));
     fill(m_pDeGhostLocalComboBox, {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
                                    QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")});
+    GUI::FixWidthForTexts(m_pDeGhostLocalComboBox, 130);
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
     local->addWidget(m_pDeGhostLocalComboBox, 0, Qt::AlignRight);
@@ -443,6 +461,7 @@ void HDRRAWDevelopmentWindow::createControls(QVBoxLayout* column)
                                           "m_pDeGhostPanoramaCheckBox");
     m_pDeGhostPanoramaCheckBox->hide();
     right->addWidget(m_pDeGhostGroupBox);
+    fitGroupWidths();
 
     // Bottom row.
     auto* bottom = new QHBoxLayout;
@@ -505,15 +524,17 @@ void HDRRAWDevelopmentWindow::whiteBalanceSelected(int row)
     if (row < 0 || row >= hidden) return;  // the hidden row marks a value from the strip or the box
     updateWhiteBalanceColorLabel(m_pWhiteBalanceListWidget->item(row)->data(Qt::UserRole).toFloat());
     m_pWhiteBalanceSpinBox->setValue(int(m_fWhiteBalanceTemperature));
-    const QString color = row == 0 ? QStringLiteral("QSpinBox { color: transparent; }")
-                                   : QStringLiteral("QSpinBox { color: #STYLE_TEXTCOLOR; }");
-    m_pWhiteBalanceSpinBox->setStyleSheet(GUI::CStyleSheetCodes::Replace(color + kSpinBoxButtons + kToolTipBackground));
+    // The automatic choice has no temperature: the box says so in a word instead of showing its number.
+    m_pWhiteBalanceSpinBox->ShowWord(row == 0 ? tr("auto") : QString());
+    m_pWhiteBalanceSpinBox->setStyleSheet(GUI::CStyleSheetCodes::Replace(
+        QStringLiteral("QSpinBox { color: #STYLE_TEXTCOLOR; }") + kSpinBoxButtons + kToolTipBackground));
 }
 
 void HDRRAWDevelopmentWindow::whiteBalanceSelected(float kelvin)
 {
     updateWhiteBalanceColorLabel(std::clamp(kelvin, SRawDevState::kMinKelvin, SRawDevState::kMaxKelvin));
     m_pWhiteBalanceListWidget->setCurrentRow(m_pWhiteBalanceListWidget->count() - 1);
+    m_pWhiteBalanceSpinBox->ShowWord(QString());
     m_pWhiteBalanceSpinBox->setValue(int(m_fWhiteBalanceTemperature));
 }
 
@@ -525,7 +546,9 @@ void HDRRAWDevelopmentWindow::whiteBalanceSpinboxUpdated()
 
 void HDRRAWDevelopmentWindow::whiteBalanceSpinboxChanged()
 {
-    m_pWhiteBalanceSpinBox->setStyleSheet(QStringLiteral("QSpinBox { color: black; }") + kSpinBoxButtons);
+    // The theme's text colour: black digits would vanish on the dark themes' boxes.
+    m_pWhiteBalanceSpinBox->setStyleSheet(
+        GUI::CStyleSheetCodes::Replace(QStringLiteral("QSpinBox { color: #STYLE_TEXTCOLOR; }") + kSpinBoxButtons));
 }
 
 void HDRRAWDevelopmentWindow::restoreWhiteBalance(float kelvin)

@@ -116,6 +116,8 @@ protected:
 
 private:
     void createControls(QVBoxLayout* column);
+    // Widens the option groups (never below their standard width) until every text of the language fits.
+    void fitGroupWidths();
     QGroupBox* group(const QString& title, const char* toolTip, bool checkable, const char* name);
     QCheckBox* checkBox(QGroupBox* parent, const QString& text, const char* toolTip, const char* name);
     HDRSlider* slider(QGroupBox* parent, const QString& name, const QString& low, const QString& high,

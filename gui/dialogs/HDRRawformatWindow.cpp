@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "CComboBox.h"
+#include "GuiDrawing.h"
 #include "IPrompt.h"
 #include "Platform.h"
 
@@ -93,12 +94,14 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent, IPrompt& prompt, const Q
     const int width = Platform::kWindowsSizes ? 126 : 156;
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
-    m_pBrowserButton->setFixedSize(width, 34);
+    m_pBrowserButton->setFixedHeight(34);
+    GUI::FixWidthForTexts(m_pBrowserButton, width);
     m_pBrowserButton->setToolTip(ToolTipFrame(tr("Tooltip Rawformat im Browser öffnen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRRawformatWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    m_pCloseButton->setFixedSize(width, 34);
+    m_pCloseButton->setFixedHeight(34);
+    GUI::FixWidthForTexts(m_pCloseButton, width);
     m_pCloseButton->setToolTip(ToolTipFrame(tr("Rawformat Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRRawformatWindow::confirmClicked);
 }

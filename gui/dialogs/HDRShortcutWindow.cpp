@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CShortcutHelper.h"
+#include "GuiDrawing.h"
 #include "Platform.h"
 
 namespace {
@@ -137,12 +138,14 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent, const QSize& screen, const
     const int buttonWidth = Platform::kWindowsSizes ? 126 : 156;
     m_pOpenInBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     row->addWidget(m_pOpenInBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
-    m_pOpenInBrowserButton->setFixedSize(buttonWidth, 34);
+    m_pOpenInBrowserButton->setFixedHeight(34);
+    GUI::FixWidthForTexts(m_pOpenInBrowserButton, buttonWidth);
     m_pOpenInBrowserButton->setToolTip(ToolTipFrame(tr("Tooltip im Browser öffnen")));
     connect(m_pOpenInBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    m_pCloseButton->setFixedSize(buttonWidth, 34);
+    m_pCloseButton->setFixedHeight(34);
+    GUI::FixWidthForTexts(m_pCloseButton, buttonWidth);
     m_pCloseButton->setToolTip(ToolTipFrame(tr("Shortcut Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
 }

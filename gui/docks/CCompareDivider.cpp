@@ -7,13 +7,13 @@
 #include <cmath>
 #include <limits>
 
+#include "CCompareViewLink.h"
 #include "GuiDrawing.h"
 #include "HelperMath.h"
-#include "MP_Settings.h"
 
 QColor CCompareDivider::LineColor(int variant)
 {
-    return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetLineColor(variant)) | 0xFF000000u);
+    return QColor::fromRgb(static_cast<QRgb>(CCompareViewLink::LineColor(variant)) | 0xFF000000u);
 }
 
 void CCompareDivider::Reset()

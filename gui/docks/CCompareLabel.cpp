@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "CCompareViewLink.h"
 #include "CLuminanceLabel.h"
 #include "GuiDrawing.h"
 #include "HDRPixmapCreator.h"
-#include "MP_CompareView.h"
 
 CCompareLabel::CCompareLabel(QWidget* parent) : GUI::CBaseLabel(parent), m_pDivider(std::make_unique<CCompareDivider>())
 {
@@ -45,7 +45,7 @@ void CCompareLabel::Update(unsigned mode, bool flip, const CLuminanceLabel* lumi
     const int W = c.width(), H = c.height();
     if (W <= 0 || H <= 0) return;
     float l = 0, t = 0, r = 0, bottom = 0;
-    MP_UI_previewCompareViewCalcValues(W, H, b.leftWidth, b.leftHeight, &l, &t, &r, &bottom);
+    CCompareViewLink::PictureFrame(W, H, b.leftWidth, b.leftHeight, &l, &t, &r, &bottom);
     Helper::SRangedRect<int> frame;
     frame.SetRange(Helper::SRange<int>(0, W), Helper::SRange<int>(0, H));
     frame.Set(qRound(l * static_cast<float>(W)), qRound(t * static_cast<float>(H)), qRound(r * static_cast<float>(W)),
@@ -56,9 +56,9 @@ void CCompareLabel::Update(unsigned mode, bool flip, const CLuminanceLabel* lumi
     m_pDivider->GetDividerPointsRel(p1, p2);
     const float lower = luminance ? luminance->GetPosRel(0).Get() : CLuminanceLabel::pfHANDLE_DEFAULT_POS[0];
     const float upper = luminance ? luminance->GetPosRel(1).Get() : CLuminanceLabel::pfHANDLE_DEFAULT_POS[1];
-    if (MP_UI_previewCompareViewLumMode(W, H, m_buffer.Data(), b.leftWidth, b.leftHeight, b.left, p1.X(), p1.Y(),
+    if (!CCompareViewLink::SplitPicture(W, H, m_buffer.Data(), b.leftWidth, b.leftHeight, b.left, p1.X(), p1.Y(),
                                         p2.X(), p2.Y(), lower, upper, b.right, b.leftGamma, b.rightGamma, flip,
-                                        static_cast<int>(mode)) == 0)
+                                        static_cast<int>(mode)))
         return;
     QImage image(reinterpret_cast<const uchar*>(m_buffer.Data()), W, H, W * 4, QImage::Format_ARGB32);
     HDRPixmapCreator creator(&image);

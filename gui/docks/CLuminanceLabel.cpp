@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "CCompareDivider.h"
+#include "CCompareViewLink.h"
 #include "GuiDrawing.h"
 #include "HDRPixmapCreator.h"
 #include "HelperMath.h"
-#include "MP_CompareView.h"
 #include "Platform.h"
 
 namespace {
@@ -96,8 +96,8 @@ void CLuminanceLabel::Update(unsigned mode)
     const QRect g = GetGradientRect();
     const int w = g.width(), h = g.height();
     if (w <= 0 || h <= 0 || !m_buffer.Grow(static_cast<unsigned>(w * h))) return;
-    if (MP_UI_previewCompareViewBarLumMode(w, h, m_buffer.Data(), static_cast<int>(mode), kHatchPhase,
-                                           m_handles[0]->GetPosRel(), m_handles[1]->GetPosRel()) == 0)
+    if (!CCompareViewLink::ThresholdBar(w, h, m_buffer.Data(), static_cast<int>(mode), kHatchPhase,
+                                        m_handles[0]->GetPosRel(), m_handles[1]->GetPosRel()))
         return;
     QImage image(reinterpret_cast<const uchar*>(m_buffer.Data()), w, h, w * 4, QImage::Format_ARGB32);
     HDRPixmapCreator creator(&image);

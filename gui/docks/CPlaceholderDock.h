@@ -42,9 +42,6 @@ public:
         return false;
     }
     int RefreshRequests() const { return m_iRefreshRequests; }
-    // Restore points a timeline dock holds, as the main window tells it.
-    int GetEntryAmount() const { return m_iEntryAmount; }
-    void SetEntryAmount(int amount) { m_iEntryAmount = amount; }
 
 signals:
     void closeClicked();
@@ -62,5 +59,4 @@ private:
     bool m_bHighlighted = false;
     bool m_bTitleScreen = false;
     int m_iRefreshRequests = 0;
-    int m_iEntryAmount = 0;
 };

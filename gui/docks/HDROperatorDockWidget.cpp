@@ -266,19 +266,21 @@ void HDROperatorDockWidget::buildDynamicsGroup()
     layout->addWidget(m_pSigmoidSlider);
 
     auto* row = new QHBoxLayout;
-    const auto button = [this](const char* text, const char* key, int width, const char* name) {
+    // The three buttons share the row, each at least as wide as its text in the language needs.
+    const auto button = [this](const char* text, const char* key, const char* name) {
         auto* b = new QPushButton(tr(text), m_pDynamicGroupBox);
         b->setObjectName(QLatin1String(name));
-        b->setFixedSize(width, 20);
+        b->setFixedHeight(20);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setToolTip(tip(key));
         return b;
     };
-    m_pSigmoidDarkButton = button("Hochkontrast", "Tooltip Sigmoid Hochkontrast Button", 83, "sigmoidDark");
-    m_pSigmoidOptimalButton = button("Optimal", "Tooltip Sigmoid Optimal Button", 75, "sigmoidOptimal");
-    m_pSigmoidBrightButton = button("Komprimiert", "Tooltip Sigmoid Komprimiert Button", 83, "sigmoidBright");
-    row->addWidget(m_pSigmoidDarkButton, 0, Qt::AlignLeft);
-    row->addWidget(m_pSigmoidOptimalButton, 0, Qt::AlignHCenter);
-    row->addWidget(m_pSigmoidBrightButton, 0, Qt::AlignRight);
+    m_pSigmoidDarkButton = button("Hochkontrast", "Tooltip Sigmoid Hochkontrast Button", "sigmoidDark");
+    m_pSigmoidOptimalButton = button("Optimal", "Tooltip Sigmoid Optimal Button", "sigmoidOptimal");
+    m_pSigmoidBrightButton = button("Komprimiert", "Tooltip Sigmoid Komprimiert Button", "sigmoidBright");
+    row->addWidget(m_pSigmoidDarkButton);
+    row->addWidget(m_pSigmoidOptimalButton);
+    row->addWidget(m_pSigmoidBrightButton);
     layout->addLayout(row);
 
     m_pSigmoidLabel = new QLabel(m_pDynamicGroupBox);
@@ -536,8 +538,11 @@ void HDROperatorDockWidget::smoothingSelected(int index)
 
 void HDROperatorDockWidget::UpdateHDRSigmoidLabel()
 {
-    std::vector<std::uint32_t> pixels =
-        CMergeDynamics::SigmoidCurve(m_pSigmoidSlider->GetValueF(), kCurveWidth, kCurveHeight);
+    std::vector<std::uint32_t> pixels;
+    if (CMergeDynamics::SigmoidCurve(m_pSigmoidSlider->GetValueF(), kCurveWidth, kCurveHeight, pixels) != 0) {
+        m_pSigmoidLabel->clear();
+        return;
+    }
     const QImage image(reinterpret_cast<const uchar*>(pixels.data()), kCurveWidth, kCurveHeight, kCurveWidth * 4,
                        QImage::Format_ARGB32);
     m_pSigmoidLabel->setPixmap(QPixmap::fromImage(image));

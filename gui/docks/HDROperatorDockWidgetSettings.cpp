@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "CComboBox.h"
@@ -19,6 +20,7 @@
 #include "CEngineState.h"
 #include "CExportToHostPanel.h"
 #include "CFusionProfiles.h"
+#include "GuiDrawing.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRSlider.h"
 #include "IDeGhostMirror.h"
@@ -128,9 +130,11 @@ void HDROperatorDockWidget::buildFusionGroup()
     m_pMetricComboBox->setObjectName(QStringLiteral("metricCombo"));
     m_pMetricComboBox->setToolTip(tip("tooltip HDRFusion Metric Combobox"));
     m_pMetricComboBox->setMaxVisibleItems(20);
-    // The longest metric would widen the dock past its fixed width; the combo elides instead.
+    // The combo has a row of its own below its label, as wide as the dock allows, so that the longest
+    // metric of every language fits; its entries do not widen the fixed-width dock.
     m_pMetricComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pMetricComboBox->setMinimumContentsLength(12);
+    m_pMetricComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const char* metric :
          {QT_TR_NOOP("Metrik: Tageslicht"), QT_TR_NOOP("Metrik: Landschaft"), QT_TR_NOOP("Metrik: blaue Stunde"),
           QT_TR_NOOP("Metrik: Architektur"), QT_TR_NOOP("Metrik: Innenraum"), QT_TR_NOOP("Metrik: Nachtaufnahme"),
@@ -146,10 +150,10 @@ void HDROperatorDockWidget::buildFusionGroup()
     m_pFusionComboBox->setMaxVisibleItems(10);
     row1->addWidget(m_pHDR32Button);
     row1->addWidget(m_pHDR64Button);
-    row2->addWidget(m_pScenarioLabel);
-    row2->addWidget(m_pMetricComboBox);
+    row2->addWidget(m_pScenarioLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addLayout(row1);
     layout->addLayout(row2);
+    layout->addWidget(m_pMetricComboBox);
     layout->addWidget(m_pFusionComboBox);
     m_pFusionComboBox->hide();
     ContentLayout()->addWidget(m_pFusionGroupBox);
@@ -426,11 +430,12 @@ void HDROperatorDockWidget::buildDeGhostGroup()
     m_pDeGhostLocalCheckBox->setToolTip(tip("tooltip use local MTB"));
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
     m_pDeGhostLocalComboBox->setObjectName(QStringLiteral("deGhostMethod"));
-    m_pDeGhostLocalComboBox->setFixedSize(130, 24);
+    m_pDeGhostLocalComboBox->setFixedHeight(24);
     m_pDeGhostLocalComboBox->setToolTip(tip("LocalMTB Method"));
     for (const char* method : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
                                QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")})
         m_pDeGhostLocalComboBox->addItem(tr(method));
+    GUI::FixWidthForTexts(m_pDeGhostLocalComboBox, 130);
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
     m_pDeGhostLocalComboBox->setEnabled(false);
@@ -626,12 +631,21 @@ SOperatorDockSettings HDROperatorDockWidget::loadBase() const
 
 void HDROperatorDockWidget::applySettings(const SOperatorDockSettings& s, bool project)
 {
+    const int shownEntry = m_pPresetComboBox->currentIndex();
     for (std::size_t i = 0; i < m_vSliders.size() && i < s.parameters.size(); ++i)
         for (int j = 0; j < CMergeOperatorFile::kSlots; ++j)
             if (m_vSliders[i][j]) m_vSliders[i][j]->SetValueF(s.parameters[i][j]);
     if (s.op < m_pOperatorList->count()) m_pOperatorList->setCurrentRow(s.op);
-    const int entry = presetEntryOf(s.preset);
-    m_pPresetComboBox->setCurrentIndex(entry < 0 ? 0 : entry);
+    const int entry = std::max(0, presetEntryOf(s.preset));
+    if (project && entry == shownEntry) {
+        // The project's preset is the one shown before the load: the stored row and sliders stay, also when
+        // the row was chosen without the preset following it (the post-processing dock's algorithm list)
+        // and the row's selection above has just dropped the preset to "custom".
+        const QSignalBlocker block(m_pPresetComboBox);
+        m_pPresetComboBox->setCurrentIndex(entry);
+    } else {
+        m_pPresetComboBox->setCurrentIndex(entry);
+    }
     if (project) selectProfileByName(s.profileName);
     m_pSigmoidSlider->SetValueF(s.sigmoid);
     UpdateHDRSigmoidLabel();

@@ -221,10 +221,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     step("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
     step("SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
 
-    // A new document: the options' automatic resets as the boxes read then (an edited box counts without an
-    // apply), and the grain area drawn again; once the start page shows, the filter buttons, the radar and
-    // the selective painter's area go back to their start.
+    // A new document: the stack lets go of its preset (the tiles read theirs from their files again), the
+    // options' automatic resets as the boxes read then (an edited box counts without an apply), and the grain
+    // area drawn again; once the start page shows, the filter buttons, the radar and the selective painter's
+    // area go back to their start.
     connect(&m_session, &CDocumentSession::documentClosing, this, [this] {
+        SetCurrentPostProcessing(nullptr);
         if (m_session.Options().m_bResetHDRAlgorithm) FusionProfileComboBoxSetToIndexZero();
         if (m_session.Options().m_bResetGrainEngine) {
             m_pGrainSection->GrainAnalogReset();
@@ -763,7 +765,10 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool recalculate, bool pa
     CPostProcessing* preset = m_stack.Preset();
     if (!preset) return;
     if (recalculate) preset->m_bRecalcRequested = true;
-    if (panelChange) preset->m_bParametersChanged = true;
+    // A panel's setting belongs to the document, not to the preset (panel flag); any other change that
+    // asks for a recalculation edited the stack or an operator's parameters (changed flag).
+    if (panelChange) preset->m_bDisplayUpdatePending = true;
+    if (panelChange || preset->m_bRecalcRequested) preset->m_bParametersChanged = true;
     emit postProcessingRequested();
 }
 

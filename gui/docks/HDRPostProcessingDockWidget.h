@@ -265,8 +265,9 @@ public:
     const std::array<float, 256>& GeometryClipboard() const { return m_afGeometryClipboard; }
     // What the last slider sweep computed.
     const CSliderAnimation::SResult& LastSweep() const { return m_lastSweep; }
-    // Marks the current preset (recalculate: its recalculation flag; panelChange: its panel-change flag) and asks
-    // the window for the post-processing; nothing without a current preset.
+    // Marks the current preset (recalculate: its recalculation flag; panelChange: its panel-change flag; either,
+    // or a recalculation flag already set: its changed flag) and asks the window for the post-processing; nothing
+    // without a current preset. The window takes a change without the panel flag for an edit of the preset.
     void UpdatePostProcessing(bool recalculate, bool panelChange);
     void Resize();
 

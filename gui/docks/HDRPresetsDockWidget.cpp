@@ -132,6 +132,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& p
          [&] { paths = CPresetFolders::List(userFolder, QString::fromLatin1(CPresetFolders::kUserPrefix)); });
     step("User CreatePresetGroupBoxes", [&] { createTiles(paths, true); });
     step("Connect", [&] { connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview); });
+    for (QScrollBar* bar : {m_pPresetScrollArea->verticalScrollBar(), m_pPresetScrollArea->horizontalScrollBar()})
+        connect(bar, &QScrollBar::rangeChanged, this, &HDRPresetsDockWidget::restoreScrollPositions);
     connect(&m_session, &CDocumentSession::documentChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
     connect(&m_session, &CDocumentSession::resultChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
     connect(&m_session, &CDocumentSession::documentClosing, this, &HDRPresetsDockWidget::NewProject);
@@ -221,6 +223,8 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pTagComboBox->setMaxVisibleItems(20);
     m_pTagComboBox->setFixedWidth(142);
     m_pTagComboBox->setStyleSheet("font: 10px;");
+    // Search tags are the presets' own words, of any length: the shown one is shortened, the list shows all.
+    m_pTagComboBox->SetElidesText(true);
     connect(m_pSearchLineEdit, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
     connect(m_pTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
@@ -426,6 +430,15 @@ void HDRPresetsDockWidget::CreateAllPreviews(bool reset)
     selected->m_bPreviewCalculated = true;
     emit updatePostProcessing(selected->m_pPostProcessing, selected, false);
     m_PreviewTimer.start(kPreviewInterval);
+    restoreScrollPositions();
+}
+
+void HDRPresetsDockWidget::restoreScrollPositions()
+{
+    // Hidden (an open before the window shows), the tile area has no size and the bars would clamp the
+    // positions to 0: they wait for the range of the shown dock (the bars' rangeChanged).
+    if (!isVisible() || (m_iScrollVerPosToRestore < 0 && m_iScrollHorPosToRestore < 0)) return;
+    m_pPresetGridLayout->activate();  // the area's size of the tiles laid out now, not at the next event
     if (m_iScrollVerPosToRestore >= 0) {
         m_pPresetScrollArea->verticalScrollBar()->setValue(m_iScrollVerPosToRestore);
         m_iScrollVerPosToRestore = -1;
@@ -556,6 +569,15 @@ void HDRPresetsDockWidget::ResetAllPresets()
     for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
         tile->m_bMissingEffects = !tile->m_pPostProcessing->FromSettings();
         tile->SetReloadButtonEnabledState(false);
+    }
+}
+
+void HDRPresetsDockWidget::MarkPresetChanged(const CPostProcessing* preset)
+{
+    for (HDRPresetGroupBox* tile : std::as_const(m_vPresetGroupBoxes)) {
+        if (tile->m_pPostProcessing != preset) continue;
+        tile->ReloadButton()->setEnabled(true);
+        if (tile->SaveButton()) tile->SaveButton()->setEnabled(true);
     }
 }
 

@@ -79,7 +79,8 @@ public:
     void StopAllPreviews();
     // Stops the timer and clears every tile's picture.
     void ClearAllPreviews();
-    // Scroll positions to apply at the next CreateAllPreviews (-1: none).
+    // Scroll positions to apply at the next CreateAllPreviews (-1: none); while the dock is not shown they wait
+    // for the first range of its laid-out tile area.
     void SetScrollPositionsToRestore(int vertical, int horizontal);
 
     // ----- Filters: category buttons, search field and tag list.
@@ -115,6 +116,9 @@ public:
     void SetAllGreyScale(float colour, float saturation);
     // Reads every preset from its file again and disables its reload button.
     void ResetAllPresets();
+    // The preset was edited and differs from its file: its tile enables reload (and save, where it has
+    // one), so that a project keeps a copy of it. A preset no tile owns is ignored.
+    void MarkPresetChanged(const CPostProcessing* preset);
     // A new project: previews stopped and cleared, every preset read again, the search emptied.
     void NewProject();
 
@@ -189,6 +193,8 @@ private:
     void applyCaptions(const QVector<int>& counts);
     // Computes the preview of tile i of a step and tells whether the step may go on.
     bool previewInStep(int i);
+    // Applies the scroll positions to restore once the shown dock's tile area has its size.
+    void restoreScrollPositions();
     // A failed write or delete of a preset file, told to the user.
     void reportFailure(const QString& title, const QString& text);
     // The start folder of the import and export dialogs.

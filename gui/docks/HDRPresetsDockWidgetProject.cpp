@@ -1,4 +1,4 @@
-// HDRPresetsDockWidget: the dock's share of a project file: the selected tile (by position and by file name),
+// HDRPresetsDockWidget: the dock's share of a project file: the selected tile (by its position in the list),
 // the scroll position, the category buttons and a copy of every changed preset in the data folder
 // (CPresetProjectCopies). The selection and the scroll position take effect at the next preview start.
 #include <QCoreApplication>
@@ -22,8 +22,6 @@
 namespace {
 
 const QString kSelectedKey = QStringLiteral("PresetsDock/Selected");
-// The selected preset's file name: positions change when presets are added or removed, names do not.
-const QString kSelectedFileKey = QStringLiteral("PresetsDock/SelectedFile");
 const QString kScrollVerKey = QStringLiteral("PresetsDock/ScrollVerPos");
 const QString kScrollHorKey = QStringLiteral("PresetsDock/ScrollHorPos");
 
@@ -45,10 +43,6 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
     for (int j = 0; j < m_vPresetGroupBoxes.size(); ++j)
         if (m_vPresetGroupBoxes[j]->IsLabelHighlighted()) selected = j;
     settings.setValue(kSelectedKey, selected);
-    settings.setValue(kSelectedFileKey, selected < 0
-                                            ? QString()
-                                            : CPresetProjectCopies::FileNameOf(
-                                                  m_vPresetGroupBoxes[selected]->m_pPostProcessing->m_sSettingsPath));
     settings.setValue(kScrollVerKey, m_pPresetScrollArea->verticalScrollBar()->value());
     settings.setValue(kScrollHorKey, m_pPresetScrollArea->horizontalScrollBar()->value());
     for (int i = 0; i < m_apCategoryButtons.size(); ++i)
@@ -103,17 +97,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
 
 void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataFolder)
 {
-    int selected = intValue(settings, kSelectedKey, 0);
-    const QString selectedFile = settings.value(kSelectedFileKey).toString();
-    if (!selectedFile.isEmpty()) {
-        for (int j = 0; j < m_vPresetGroupBoxes.size(); ++j) {
-            if (CPresetProjectCopies::FileNameOf(m_vPresetGroupBoxes[j]->m_pPostProcessing->m_sSettingsPath) ==
-                selectedFile) {
-                selected = j;
-                break;
-            }
-        }
-    }
+    const int selected = intValue(settings, kSelectedKey, 0);
     for (int j = 0; j < m_vPresetGroupBoxes.size(); ++j) {
         m_vPresetGroupBoxes[j]->m_bCurrentPreset = j == selected;
         m_vPresetGroupBoxes[j]->SetLabelHighlight(false);

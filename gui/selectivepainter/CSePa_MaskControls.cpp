@@ -14,6 +14,7 @@
 
 #include "CComboBox.h"
 #include "CPushButton.h"
+#include "CRGB48ImageFile.h"
 #include "CSePa_ImageContainer.h"
 #include "CSePa_Thumbnail.h"
 #include "CShortcutHelper.h"
@@ -22,7 +23,6 @@
 #include "GuiDrawing.h"
 #include "HelperLog.h"
 #include "IPrompt.h"
-#include "MP_Status.h"
 #include "SePa_PanelStyle.h"
 
 namespace {
@@ -107,17 +107,6 @@ QIcon filledIcon(const QColor& colour)
     QPixmap p(5, 5);
     p.fill(colour);
     return QIcon(p);
-}
-
-const char* statusName(int status)
-{
-    switch (status) {
-    case MP_NOPATH: return "MP_NOPATH";
-    case MP_NORESOLUTION: return "MP_NORESOLUTION";
-    case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
-    case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
-    default: return "___UNKNOWN___";
-    }
 }
 
 }  // namespace
@@ -259,7 +248,7 @@ void CSePa_MaskControls::createPageSlider(QBoxLayout* layout, int which)
 void CSePa_MaskControls::CreateTypeSelector(QBoxLayout* layout)
 {
     for (int i = 0; i < kTypes; ++i) {
-        if (CSePa_MaskDescription::sNumEnabled(s_pType[i]) <= 0) continue;
+        if (CSePa_MaskTable::Offered(s_pType[i]) <= 0) continue;
         ++m_uiNumEnabledTypes;
         if (!IsTypeIdxValid(m_iDefaultTypeIdx)) m_iDefaultTypeIdx = i;
     }
@@ -275,7 +264,7 @@ void CSePa_MaskControls::CreateTypeSelector(QBoxLayout* layout)
         b->setToolTip(SePa::ToolTip(kContext, kKinds[i].toolTip));
         b->setCheckable(true);
         b->setChecked(false);
-        b->setVisible(m_uiNumEnabledTypes >= 2 && CSePa_MaskDescription::sNumEnabled(s_pType[i]) > 0);
+        b->setVisible(m_uiNumEnabledTypes >= 2 && CSePa_MaskTable::Offered(s_pType[i]) > 0);
         group->addButton(b, i);
         m_vTypeButtons.append(b);
         row->addWidget(b);
@@ -443,12 +432,12 @@ int CSePa_MaskControls::MapToSubTypeIdx(int iTypeIdx, unsigned int i) const
 
 QString CSePa_MaskControls::SubTypeName(int iTypeIdx, unsigned int subTypeIdx)
 {
-    if (!IsTypeIdxValid(iTypeIdx) || subTypeIdx >= unsigned(CSePa_MaskDescription::sMaxSubTypes(s_pType[iTypeIdx])))
+    if (!IsTypeIdxValid(iTypeIdx) || subTypeIdx >= unsigned(CSePa_MaskTable::Slots(s_pType[iTypeIdx])))
         return "___UNKNOWN___";
     switch (s_pType[iTypeIdx]) {
     case CSePa_MaskDescription::eCOMPOSITE: return tr("mask_composite_%1").arg(subTypeIdx + 1);
     case CSePa_MaskDescription::eTEXTURE: return tr("mask_texture_%1").arg(subTypeIdx + 1);
-    default: return tr(CSePa_MaskDescription::sNameKey(s_pType[iTypeIdx], subTypeIdx));
+    default: return tr(CSePa_MaskTable::NameKey(s_pType[iTypeIdx], subTypeIdx));
     }
 }
 
@@ -481,11 +470,11 @@ void CSePa_MaskControls::InitSubTypeSelector()
     const int typeIdx = m_pTypeStack->TypeIdx();
     if (IsTypeIdxValid(typeIdx)) {
         const CSePa_MaskDescription::EType type = s_pType[typeIdx];
-        const int max = CSePa_MaskDescription::sMaxSubTypes(type);
+        const int max = CSePa_MaskTable::Slots(type);
         m_pSubTypeSelector->setMaxVisibleItems(max);
         for (int i = 0; i < max; ++i) {
             const int s = MapToSubTypeIdx(typeIdx, unsigned(i));
-            if (s < 0 || !CSePa_MaskDescription::sIsEnabled(type, unsigned(s))) continue;
+            if (s < 0 || !CSePa_MaskTable::IsOffered(type, unsigned(s))) continue;
             m_pSubTypeSelector->addItem(QIcon(), SubTypeName(typeIdx, unsigned(s)), s);
         }
         if (m_pSubTypeSelector->count() > 0) {
@@ -771,10 +760,11 @@ bool CSePa_MaskControls::LoadImage()
     int width = 0, height = 0;
     const int status =
         m_pOwner->LoadImageToRGB48Buffer(path, image.Width(), image.Height(), image.Data(), &width, &height);
-    const QString what = status == MP_SUCCESS ? QString("Size: %1 / %2   File: %3").arg(width).arg(height).arg(path)
-                                              : QString(statusName(status));
+    const char* failure = CRGB48ImageFile::FailureName(status);
+    const QString what =
+        !failure ? QString("Size: %1 / %2   File: %3").arg(width).arg(height).arg(path) : QString(failure);
     Helper::WriteLine("CSePa_MaskControls::LoadImage() -> " + what);
-    if (status != MP_SUCCESS) return false;
+    if (failure) return false;
     // Only a picture that was read names the slot's file, so a failed read changes nothing.
     param.strCOM_ImagePath = path;
     param.iCOM_OriginalWidth = width;

@@ -15,7 +15,7 @@
 
 #include "CSePa_ControlBase.h"
 #include "CSePa_MaskContainer.h"
-#include "MP_SPMaskCatalogue.h"
+#include "CSePa_MaskTable.h"
 
 class CSePa_Thumbnail;
 class CShortcutHelper;

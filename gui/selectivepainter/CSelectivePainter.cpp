@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMetaType>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <new>
 
 #include "CDocumentSession.h"
 #include "CGrey16ImageFile.h"
@@ -130,7 +132,7 @@ CSelectivePainter::CSelectivePainter(CDocumentSession& session, IPrompt& prompt,
     Clear();
     m_pPreviousPainter = ISelectivePainter::Set(this);
     // The masks are painted on the document: a new one starts without them.
-    connect(&m_session, &CDocumentSession::documentClosing, this, &CSelectivePainter::Clear);
+    connect(&m_session, &CDocumentSession::documentClosing, this, &CSelectivePainter::documentClosing);
 }
 
 CSelectivePainter::~CSelectivePainter()
@@ -326,10 +328,19 @@ void CSelectivePainter::SaveProject(QSettings&, const QString& dataFolder) const
                               2);
         IProject::ReportFailure();
     };
+    // The masks of a folder that could not be read are still on the disk: unless the user has painted
+    // masks of his own since, they go with the project instead of an empty painter.
+    const bool keep = !m_sUnreadDataFolder.isEmpty() && !m_pMaskContainer->HoldsContent() &&
+                      !m_pImageContainer->HoldsContent() &&
+                      QFileInfo(CSePa_ProjectData::PainterFolder(m_sUnreadDataFolder)).isDir();
     try {
-        if (CSePa_ProjectData::tSave(*m_pMaskContainer, *m_pImageContainer, dataFolder) ==
-            CSePa_ProjectData::ESaved::eNoFolder)
+        const CSePa_ProjectData::ESaved saved =
+            keep ? CSePa_ProjectData::tKeep(m_sUnreadDataFolder, dataFolder)
+                 : CSePa_ProjectData::tSave(*m_pMaskContainer, *m_pImageContainer, dataFolder);
+        if (saved == CSePa_ProjectData::ESaved::eNoFolder)
             failed();
+        else if (!keep)
+            m_sUnreadDataFolder.clear();
     } catch (const std::exception& e) {
         const_cast<CSelectivePainter*>(this)->ProcessException(e, false);
         failed();
@@ -340,8 +351,10 @@ void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
 {
     Helper::WriteLine(QStringLiteral("CSelectivePainter::tLoadProject() -> ") + dataFolder);
     Clear();
+    m_sUnreadDataFolder.clear();
+    QStringList unread;
     try {
-        switch (CSePa_ProjectData::tLoad(*m_pMaskContainer, *m_pImageContainer, dataFolder)) {
+        switch (CSePa_ProjectData::tLoad(*m_pMaskContainer, *m_pImageContainer, dataFolder, &unread)) {
         case CSePa_ProjectData::ELoaded::eLoaded: m_pPainter->PrepareData(false); break;
         case CSePa_ProjectData::ELoaded::eOtherVersion:
             CProgress::AddMessage(kLoadCategory,
@@ -350,12 +363,41 @@ void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
                                                               "anderen Programmversion und wurden nicht "
                                                               "geladen"),
                                   2);
+            loadFailed(dataFolder, QString());
             break;
         case CSePa_ProjectData::ELoaded::eNothing: break;
         }
+    } catch (const std::bad_alloc&) {
+        loadFailed(dataFolder,
+                   QCoreApplication::translate(kContext, "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+    } catch (const Helper::CExceptionIOFailure&) {
+        loadFailed(dataFolder, unread.join(QStringLiteral(", ")));
     } catch (const std::exception& e) {
-        ProcessException(e, true);
+        loadFailed(dataFolder, QString::fromLatin1(e.what()));
     }
+}
+
+void CSelectivePainter::loadFailed(const QString& dataFolder, const QString& why)
+{
+    Clear();
+    m_sUnreadDataFolder = dataFolder;
+    if (!why.isEmpty())
+        CProgress::AddMessage(
+            kLoadCategory,
+            QCoreApplication::translate(kContext, "Die lokalen Anpassungen konnten nicht geladen werden:") +
+                QLatin1Char(' ') + why,
+            2);
+    CProgress::AddMessage(kLoadCategory,
+                          QCoreApplication::translate(kContext,
+                                                      "Die gespeicherten lokalen Anpassungen bleiben im Projekt "
+                                                      "erhalten, bis neue gemalt werden"),
+                          1);
+}
+
+void CSelectivePainter::documentClosing()
+{
+    Clear();
+    m_sUnreadDataFolder.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

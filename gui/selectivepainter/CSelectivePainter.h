@@ -10,7 +10,10 @@
 // Failures: every throwing call of the containers and the painter is caught and reported as the box
 // "Critical Error" / "A system error has occurred: %1." through the prompt; a failed opening or
 // geometry operation drops all masks, except when the only fault is the picture (none, or the result
-// and the merged picture of different sizes). GUI thread only.
+// and the merged picture of different sizes). A project whose painter folder cannot be read (damaged
+// files, another major version, no memory) is reported in the load's messages, naming what could not
+// be read, and opens without masks; its painter folder is kept as it is by every save until the user
+// paints masks of his own. GUI thread only.
 #include <QSize>
 #include <exception>
 
@@ -21,7 +24,6 @@
 #include "ISePa_PainterOwner.h"
 #include "ISePa_PanelOwner.h"
 #include "ISelectivePainter.h"
-#include "MP_SPEffectData.h"
 
 class CDocumentSession;
 class CSePa_CentralControls;
@@ -134,12 +136,20 @@ private:
     void Update(unsigned int flags);
     // which: CSePa_BufferContainerBase::ETask.
     void geometry(int which, const Helper::CRect& rect);
+    // A load that could not read the painter folder: the load's messages name what, and the folder is
+    // remembered so that saves keep it (CSePa_ProjectData::tKeep) until masks are painted again.
+    void loadFailed(const QString& dataFolder, const QString& why);
+    // The document closes: cleared, and no folder is kept for the next one.
+    void documentClosing();
 
     CDocumentSession& m_session;
     IPrompt& m_prompt;
     int m_iWindowWidth;
     int m_iWindowHeight;
     bool m_bShortcutsCreated = false;
+    // The data folder whose painter folder the last load could not read; empty when it read it. A save
+    // that writes the painter's own masks forgets it (SaveProject is const towards the document).
+    mutable QString m_sUnreadDataFolder;
     SSePa_Data m_Data;
     ISelectivePainter* m_pPreviousPainter = nullptr;
     CSePa_MaskContainer* m_pMaskContainer = nullptr;

@@ -1,5 +1,6 @@
 #include "GuiDrawing.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include "HelperMath.h"
 #include "Platform.h"
@@ -45,6 +47,13 @@ int sixteenths(float degrees) { return Helper::MathRound(degrees * 16.0f); }
 int AdjustWidth(int width) { return Helper::MathRound(static_cast<float>(width) * 1.3f) + 6; }
 
 int AdjustHeight(int height) { return Helper::MathRound(static_cast<float>(height) * 1.3f); }
+
+void FixWidthForTexts(QWidget* widget, int width)
+{
+    if (!widget) return;
+    widget->ensurePolished();
+    widget->setFixedWidth(std::max(width, widget->sizeHint().width()));
+}
 
 void AdjustLayout(QGridLayout* layout)
 {
@@ -162,14 +171,6 @@ QString TruncateString(const QString& text, const QString& middle, const QFont& 
         if (metrics.horizontalAdvance(candidate) <= available) return candidate;
     }
     return QString();
-}
-
-QString CreateMemorySizeString(unsigned long bytes)
-{
-    const float m = static_cast<float>(bytes) / 1048576.0f;
-    const bool giga = m >= 1000.0f;
-    const float value = Helper::MathRound(giga ? m / 1024.0f : m, 1);
-    return QString("%1 %2").arg(static_cast<double>(value), 0, 'g', 6).arg(giga ? "GB" : "MB");
 }
 
 }  // namespace GUI

@@ -10,10 +10,13 @@
 #include <QRect>
 #include <QString>
 
+#include "HelperUtils.h"
+
 class QGridLayout;
 class QHBoxLayout;
 class QPainter;
 class QVBoxLayout;
+class QWidget;
 
 namespace GUI {
 
@@ -30,6 +33,10 @@ int AdjustHeight(int height);
 void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);
 void AdjustLayout(QVBoxLayout* layout);
+// Fixes the width of widget at width, or at the width its contents ask for (its size hint, in its
+// polished font) when that is more, so that a longer translation is not cut. Call it once the
+// widget holds its texts (a combo box its entries).
+void FixWidthForTexts(QWidget* widget, int width);
 
 // Circles and arcs in the square of side 2 x radius + 1 around centre; nothing for radius < 1.
 // Angles in degrees, counter-clockwise from three o'clock.
@@ -57,8 +64,8 @@ void DrawPolygon(QPainter& painter, const QPoint* points, int count);
 QString SplitString(const QString& text, const QString& middle, int n);
 // The longest SplitString form that fits width in font, keeping two average characters free.
 QString TruncateString(const QString& text, const QString& middle, const QFont& font, int width);
-// "1.5 GB", "999.9 MB": megabytes below 1000, else gigabytes, one decimal.
-QString CreateMemorySizeString(unsigned long bytes);
+// "1.5 GB", "999.9 MB": the memory-size text of HelperUtils.h, also offered to the windows here.
+using Helper::CreateMemorySizeString;
 // A tool tip's text in the heading of the build: "<H4><p>" text "</p></H4><p></p>" on Windows and
 // Linux, "<H3><p>" ... "</p></H3><p></p>" on macOS.
 QString ToolTipHeading(const QString& text);

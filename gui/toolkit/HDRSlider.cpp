@@ -382,16 +382,9 @@ void HDRSlider::SetEnabled(bool enabled)
 
 void HDRSlider::SetValueFontStyle()
 {
-    QString style = kValueBoxStyle;
-    if (!isEnabled()) {
-        const QColor c = m_pSpinBox->palette().brush(m_pSpinBox->backgroundRole()).color();
-        style += QString(" QSpinBox { color : rgba( %1, %2, %3, %4 ); }")
-                     .arg(c.red())
-                     .arg(c.green())
-                     .arg(c.blue())
-                     .arg(c.alpha());
-    }
-    m_pSpinBox->setStyleSheet(style);
+    // Enabled or not, the digits keep the theme's colours for the value box: disabled, the theme dims them
+    // and keeps them readable (digits in the box's own background colour would leave a blank box).
+    m_pSpinBox->setStyleSheet(kValueBoxStyle);
 }
 
 void HDRSlider::TriggerAction(QAbstractSlider::SliderAction action)

@@ -1,6 +1,6 @@
 #pragma once
 // The list of a container's buffer files for one save or load: file name and buffer (not owned) per
-// entry, handed to the toolkit's parallel buffer-file run.
+// entry, handed to the parallel buffer-file run of HelperBufferFile.h.
 #include <QString>
 #include <QVector>
 

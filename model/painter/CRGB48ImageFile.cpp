@@ -59,3 +59,15 @@ int CRGB48ImageFile::Load(const QString& path, int width, int height, unsigned s
     if (fileHeight) *fileHeight = int(FreeImage_GetHeight(file.dib));
     return MP_SUCCESS;
 }
+
+const char* CRGB48ImageFile::FailureName(int status)
+{
+    switch (status) {
+    case MP_SUCCESS: return nullptr;
+    case MP_NOPATH: return "MP_NOPATH";
+    case MP_NORESOLUTION: return "MP_NORESOLUTION";
+    case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
+    case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
+    default: return "___UNKNOWN___";
+    }
+}

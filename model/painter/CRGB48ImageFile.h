@@ -12,4 +12,7 @@ public:
     // the two sizes change.
     static int Load(const QString& path, int width, int height, unsigned short* buffer, int* fileWidth,
                     int* fileHeight);
+    // The log name of a failed Load ("MP_NOPATH", "MP_NORESOLUTION", "MP_ZEROPOINTER", "MP_OUTOFMEMORY",
+    // "___UNKNOWN___" for any other value); null for MP_SUCCESS.
+    static const char* FailureName(int status);
 };

@@ -1,5 +1,5 @@
 #pragma once
-// One buffer of the selective painter's containers: a toolkit image buffer (16-bit grey masks or
+// One buffer of the selective painter's containers: a Helper image buffer (16-bit grey masks or
 // 16-bit RGB layer images, rows without gaps) with the record that says whether it holds user content.
 // Allocated: memory and a count; usable: allocated with a positive width and height.
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "GuiDrawing.h"
+#include "HelperUtils.h"
 #include "IPrompt.h"
 #include "MP_Arguments.h"
 
@@ -25,7 +25,7 @@ void CSePa_BufferContainerBase::SetCreated(const Helper::CSize& size)
                               .arg(m_uiBufferCounter)
                               .arg(size.width())
                               .arg(size.height())
-                              .arg(GUI::CreateMemorySizeString(m_uiByteCounter)));
+                              .arg(Helper::CreateMemorySizeString(m_uiByteCounter)));
 }
 
 void CSePa_BufferContainerBase::CommitDestroy()
@@ -33,7 +33,7 @@ void CSePa_BufferContainerBase::CommitDestroy()
     if (m_uiBufferCounter != 0)
         Helper::WriteLine(QString("CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> %1 Buffer destroyed (%2).")
                               .arg(m_uiBufferCounter)
-                              .arg(GUI::CreateMemorySizeString(m_uiByteCounter)));
+                              .arg(Helper::CreateMemorySizeString(m_uiByteCounter)));
 }
 
 CSePa_BufferContainerBase::ESizeChange CSePa_BufferContainerBase::sSizeChange(const Helper::CSize& from,

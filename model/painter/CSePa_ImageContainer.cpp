@@ -1,5 +1,7 @@
 #include "CSePa_ImageContainer.h"
 
+#include <algorithm>
+
 #include "CSePa_Exceptions.h"
 #include "MP_SPMaskCatalogue.h"
 
@@ -72,6 +74,13 @@ void CSePa_ImageContainer::DestroyImages()
     BeginPass();
     for (Buffer* b : AllBuffers()) ReleaseBuffer(*b);
     CommitDestroy();
+}
+
+bool CSePa_ImageContainer::HoldsContent()
+{
+    if (!m_bCreated) return false;
+    const std::vector<Buffer*> images = enabledImages();
+    return std::any_of(images.begin(), images.end(), [](const Buffer* b) { return b->IsOccupied(); });
 }
 
 void CSePa_ImageContainer::tSave(QSettings& settings, const QString& folder)

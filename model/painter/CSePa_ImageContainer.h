@@ -32,6 +32,8 @@ public:
     bool tCreateImages(const Helper::CSize& size, bool askBeforeDiscard = true);
     // Every layer image released and not occupied.
     void DestroyImages();
+    // Whether a slot holds the user's content: an occupied layer image of an enabled slot.
+    bool HoldsContent();
     // The project's part of the layer images, as CSePa_MaskContainer::tSave and tLoad do for masks:
     // "CompositeImageResolution", each enabled slot's occupied flag and one file per occupied image.
     // Loaded images that hold no picture show the checkerboard.

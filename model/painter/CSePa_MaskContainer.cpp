@@ -453,6 +453,13 @@ void CSePa_MaskContainer::DestroyMasks()
     CommitDestroy();
 }
 
+bool CSePa_MaskContainer::HoldsContent()
+{
+    if (!m_bCreated) return false;
+    const std::vector<SSlot> enabled = enabledSlots();
+    return std::any_of(enabled.begin(), enabled.end(), [](const SSlot& s) { return s.mask->IsOccupied(); });
+}
+
 void CSePa_MaskContainer::tInit()
 {
     Exit();

@@ -89,6 +89,8 @@ public:
     bool tCreateMasks(const Helper::CSize& size, bool askBeforeDiscard = true);
     // Every mask released and every slot's settings reset; selection and initialised state stay.
     void DestroyMasks();
+    // Whether a slot holds the user's content: an occupied mask of an enabled slot (what a save writes).
+    bool HoldsContent();
     // The project's part of the masks (the painter's settings file and folder): the resolution, every
     // enabled slot's settings and occupied flag, and one buffer file per occupied mask. Nothing but a
     // log line while the masks are not created. CExceptionIOFailure when a file cannot be written.

@@ -100,18 +100,17 @@ bool CDocumentGeometry::Align(bool shift, bool rotation, bool zoom)
     CExposureSeries* series = m_session.Series();
     if (!series) return false;
     const SLoadOptions options = IWindowSettings::Get().LoadOptions();
-    series->Align(1, shift, rotation, zoom, false, false, AlignmentSliderValue(options.alignSearchRadius),
-                  AlignmentSliderValue(options.alignAccuracy), false, options.alignCurveType, false, nullptr);
+    const bool aligned =
+        series->Align(1, shift, rotation, zoom, false, false, AlignmentSliderValue(options.alignSearchRadius),
+                      AlignmentSliderValue(options.alignAccuracy), false, options.alignCurveType, false, nullptr);
     m_session.Remerge(true);
-    return true;
+    return aligned;
 }
 
 CDocumentSession::ERunEnd CDocumentGeometry::RunAlign(bool shift, bool rotation, bool zoom)
 {
-    return m_session.Run(2, QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"), [&] {
-        Align(shift, rotation, zoom);
-        return true;
-    });
+    return m_session.Run(2, QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"),
+                         [&] { return Align(shift, rotation, zoom); });
 }
 
 CDocumentSession::ERunEnd CDocumentGeometry::RunRAWAdjust(const MP_RAWADJUST_DATA& data)
@@ -120,7 +119,6 @@ CDocumentSession::ERunEnd CDocumentGeometry::RunRAWAdjust(const MP_RAWADJUST_DAT
     if (!series) return CDocumentSession::ERunEnd::eSkipped;
     return m_session.Run(1, QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"), [&] {
         CProgress::OpenCategory(kRAWAdjustCategory, false);
-        series->CalcRAWAdjust(data);
-        return true;
+        return series->CalcRAWAdjust(data);
     });
 }

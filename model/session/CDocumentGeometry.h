@@ -40,12 +40,14 @@ public:
     // gespiegelt") as a run; follow is called inside it once the series changed.
     CDocumentSession::ERunEnd RunTransform(ETransform transform, const std::function<void()>& follow);
     // Aligns the exposures on the master (shift, rotation, zoom as asked) with the load options'
-    // search radius and accuracy, then merges. False without a series.
+    // search radius and accuracy, then merges. False without a series or when the alignment failed
+    // (CExposureSeries::Align: every picture back).
     bool Align(bool shift, bool rotation, bool zoom);
     // Align as a run of two steps ("Bildausrichtung").
     CDocumentSession::ERunEnd RunAlign(bool shift, bool rotation, bool zoom);
     // The RAW module's development of every exposure (CExposureSeries::CalcRAWAdjust, category 22)
-    // as a run ("RAW-Entwicklung"); eSkipped without a series.
+    // as a run ("RAW-Entwicklung"); eSkipped without a series, eNotDone when the development failed
+    // (everything as it was).
     CDocumentSession::ERunEnd RunRAWAdjust(const MP_RAWADJUST_DATA& data);
     // A slider value 0..1 of the load options as the alignment reads it: as it is from 0.5 up,
     // 0.6 v + 0.2 below.

@@ -580,15 +580,17 @@ CDocumentSession::ERestorePoint CDocumentSession::WriteRestorePoint(int n, const
         return ERestorePoint::eNotWritten;
     }
     std::vector<unsigned short> thumbnail(CRestorePoints::kThumbValues, 0), boxed;
-    const CExposureSeries& s = *m_pSeries;
-    if (CRestorePoints::ComposePictures(s.m_pusBuffer, int(s.m_uiWidth), int(s.m_uiHeight), width, height, background,
-                                        boxed, thumbnail.data())) {
+    // The result as the view shows it: the merged picture at the size the options show (its full-size
+    // buffer stays empty while previews are shown), or the post-processed one outside the merge view.
+    int w = 0, h = 0;
+    const unsigned short* result = ResultBuffer(m_bMergeView, &w, &h);
+    if (CRestorePoints::ComposePictures(result, w, h, width, height, background, boxed, thumbnail.data()))
         CPicturePng::Write(points.Folder(n) + "undo.png", boxed.data(), width, height);
-        points.WriteThumbnail(n, thumbnail.data());
-        const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime());
-        points.AddItem(thumbnail.data(), n, text);
-        points.WriteDateTime(n, text);
-    }
+    // Listed also without its pictures (a black thumbnail): the list and the folders keep one numbering.
+    points.WriteThumbnail(n, thumbnail.data());
+    const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime());
+    points.AddItem(thumbnail.data(), n, text);
+    points.WriteDateTime(n, text);
     return ERestorePoint::eWritten;
 }
 

@@ -235,8 +235,8 @@ public:
     enum class ERestorePoint { eWritten, eNoFolder, eNotWritten, eRefused };
     // Writes the open document as restore point n: its folder is made, the project written there
     // (frame and timeline as given) with compressed buffer files on all threads (the engine's own
-    // settings come back afterwards), then its picture "undo.png" (the merged result boxed into
-    // width x height on background), thumbnail and date entered. eNoFolder: the folder could not be
+    // settings come back afterwards), then its picture "undo.png" (the result the view shows, see
+    // ResultBuffer, boxed into width x height on background), thumbnail and date entered. eNoFolder: the folder could not be
     // made; eNotWritten: the project was not written in full and its folder is removed again.
     ERestorePoint WriteRestorePoint(int n, const CProjectFile::SFrame& frame, const CProjectFile::STimeline& timeline,
                                     int width, int height, int background);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "CPathGuard.h"
+
 QString CSendTo::Extension(int exportFormat)
 {
     switch (exportFormat) {
@@ -28,7 +30,8 @@ CSendTo::STarget CSendTo::Target(const SHandOver& handOver, const QString& merge
                                  const SExportOptions& options, const QString& givenExtension, const QDateTime& now,
                                  const QString& tempFolder)
 {
-    QString name = mergedName.isEmpty() ? QStringLiteral("MyImage") : mergedName;
+    QString name = CPathGuard::PlainFileName(mergedName);
+    if (name.isEmpty()) name = QStringLiteral("MyImage");
     QString folder = tempFolder;
     QString extension = givenExtension;
     if (options.sourceFolder) {
@@ -55,17 +58,31 @@ CSendTo::STarget CSendTo::Target(const SHandOver& handOver, const QString& merge
     if (handOver.FilterMode()) {
         folder = handOver.exportPath + QLatin1Char('/');
         folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const int dot = handOver.exportImage.lastIndexOf(QLatin1Char('.'));
-        name = dot < 0 ? handOver.exportImage : handOver.exportImage.left(dot);
-        extension = dot < 0 ? QString() : handOver.exportImage.mid(dot);
+        const QString exportImage = CPathGuard::PlainFileName(handOver.exportImage);
+        const int dot = exportImage.lastIndexOf(QLatin1Char('.'));
+        name = dot < 0 ? exportImage : exportImage.left(dot);
+        extension = dot < 0 ? QString() : exportImage.mid(dot);
         target.write = !handOver.exportPath.isEmpty();
     }
-    QString written = folder + name + extension;
-    written.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
-    if (QFileInfo::exists(written) && !handOver.FilterMode())
+    const auto taken = [](const QString& path) {
+        QString written = path;
+        written.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
+        // A link that leads nowhere is taken too: writing through it would create its target.
+        return QFileInfo::exists(written) || QFileInfo(written).isSymLink();
+    };
+    if (taken(folder + name + extension) && !handOver.FilterMode())
         target.path = folder + name + now.toString(QStringLiteral("_yyyyMMdd_hhmmss")) + extension;
     else
         target.path = folder + name + extension;
+    // Only a file of the folder is written: the folder must be absolute, and no link of that name may
+    // lead out of it.
+    QString written = target.path;
+    written.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
+    if (!CPathGuard::Contains(folder, written)) {
+        std::cout << "Refused target outside its folder: " << target.path.toLocal8Bit().constData() << std::endl;
+        target.path.clear();
+        target.write = false;
+    }
     return target;
 }
 

@@ -26,8 +26,8 @@ public:
         QString suffix;
     };
     struct STarget {
-        QString path;
-        bool write = true;  // false in filter mode with an empty export folder: nothing is written
+        QString path;       // empty when refused
+        bool write = true;  // false in filter mode with an empty export folder or when refused: nothing is written
     };
 
     // The ending of the export format option: 0 ".tif", 1 ".jpg", anything else ".tiff".
@@ -41,7 +41,10 @@ public:
     // The file a send writes: name is the series' merged name ("MyImage" when empty); masterPath the master
     // picture's path; now the time of the send for the time stamp "_YYYYMMDD_hhmmss". Without the source
     // folder option (and outside filter mode) the temporary folder is emptied of "*.ti*" and "*.jp*" files
-    // or created. Prints "MasterPath: ", "MasterName: " and "Remove File: " lines.
+    // or created. Prints "MasterPath: ", "MasterName: " and "Remove File: " lines. The merged name and
+    // the export name are taken as plain file names; a target that would not lie inside its folder (a
+    // folder that is not absolute, a link of that name leading out of it) is refused: path empty, write
+    // false, and a "Refused target outside its folder: " line.
     static STarget Target(const SHandOver& handOver, const QString& name, const QString& masterPath,
                           const SExportOptions& options, const QString& extension, const QDateTime& now,
                           const QString& tempFolder = TempFolder());

@@ -71,6 +71,15 @@ void CUndoTimeline::DropNewest()
     emit entriesChanged(points.EntryAmount());
 }
 
+bool CUndoTimeline::DeleteItem(int i)
+{
+    CRestorePoints& points = m_session.RestorePoints();
+    if (!points.DeleteItem(i)) return false;
+    SetLevel(m_iLevel - 1);
+    emit entriesChanged(points.EntryAmount());
+    return true;
+}
+
 void CUndoTimeline::Clear()
 {
     CProgress::OpenCategory(17, false);

@@ -39,6 +39,10 @@ public:
     CDocumentSession::ERestorePoint RunSave(const CProjectFile::SFrame& frame, int width, int height, int background);
     // After the newest restore point was gone back to: it is deleted and the level falls by one.
     void DropNewest();
+    // Deletes restore point i (the later ones move down) and lowers the level by one; false, with
+    // every folder, entry and the level as before, when it could not be deleted in full. Emits
+    // entriesChanged after a deletion.
+    bool DeleteItem(int i);
     // Deletes every restore point and empties the list (progress category 17). Emits entriesChanged.
     void Clear();
     bool RunClear();

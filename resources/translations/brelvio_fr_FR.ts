@@ -1401,8 +1401,20 @@
         <translation>Informations sur les modules</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Charger un exemple</translation>
+        <source>Beispiel: Atrium</source>
+        <translation>Exemple : Atrium</translation>
+    </message>
+    <message>
+        <source>Beispiel: Schreibtisch</source>
+        <translation>Exemple : Bureau</translation>
+    </message>
+    <message>
+        <source>Beispiel: Mount Tamalpais</source>
+        <translation>Exemple : Mont Tamalpais</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
+        <translation>Cette fenêtre ne fait pas encore partie de cette version.</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
@@ -2081,7 +2093,7 @@
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation>Enregistrement des annulations</translation>
+        <translation>Annulations</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
@@ -2089,7 +2101,7 @@
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation>Étapes d&apos;annulation max.</translation>
+        <translation>Annulations max.</translation>
     </message>
     <message>
         <source>beliebig</source>
@@ -2720,6 +2732,13 @@
     </message>
 </context>
 <context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Brelvio Projektdatei</source>
+        <translation>Fichier de projet Brelvio</translation>
+    </message>
+</context>
+<context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Leertaste zum stoppen</source>
@@ -3136,7 +3155,7 @@
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Effacer les zones.</translation>
+        <translation>Retirer toutes les formes de cet effet. L’effet lui-même reste dans « Filtres choisis » ; un double clic sur sa ligne, ou « retirer » dans le menu contextuel de la ligne, le retire.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -8699,7 +8718,7 @@
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation>Voitures de course/feu</translation>
+        <translation>Voitures/feu</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -9159,7 +9178,7 @@
     </message>
     <message>
         <source>Farbtreue</source>
-        <translation>Fidélité des couleurs</translation>
+        <translation>Couleurs fidèles</translation>
     </message>
     <message>
         <source>Leuchten</source>
@@ -9586,7 +9605,7 @@
     </message>
     <message>
         <source>retinex</source>
-        <translation>Fidélité des couleurs</translation>
+        <translation>Couleurs fidèles</translation>
     </message>
     <message>
         <source>glow</source>
@@ -9921,7 +9940,61 @@
     </message>
 </context>
 <context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Arrêter le banc d&apos;essai et fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extraction des détails</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Esquisse</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>points</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
     <message>
         <source>Statistik</source>
         <translation>Statistiques</translation>
@@ -10747,6 +10820,10 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>
@@ -11260,7 +11337,7 @@
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation>Voitures de sport/feu</translation>
+        <translation>Voitures/feu</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -12388,6 +12465,180 @@
     <message>
         <source>Bilder</source>
         <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>point de restauration</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>points de restauration</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point de restauration</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point de restauration ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden: Der Ordner %1 oder ein neuerer Undo-Ordner lässt sich nicht entfernen oder umbenennen. Alle Undo-Punkte bleiben unverändert.</source>
+        <translation>Le point de restauration n&apos;a pas pu être supprimé : le dossier %1 ou un dossier de point de restauration plus récent ne peut être ni supprimé ni renommé. Tous les points de restauration restent inchangés.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Revenir à ce point de restauration</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point de restauration</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>SRCompare Window</source>
+        <translation>Comparaison de l&apos;agrandissement</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l&apos;image agrandie à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l&apos;originale à gauche, l&apos;image agrandie à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : l&apos;image agrandie à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : l&apos;originale à gauche, l&apos;image agrandie à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation>Interpoler l&apos;originale en douceur au lieu de répéter ses pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Afficher la vue d&apos;ensemble avec la partie visible</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Gezoomtes Bild</source>
+        <translation>Image agrandie</translation>
+    </message>
+    <message>
+        <source>Originales Bild</source>
+        <translation>Image originale</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Discard</source>
+        <translation>Rejeter l&apos;agrandissement et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Save</source>
+        <translation>Garder l&apos;agrandissement et fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Lecteur de séquence</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fond enchaîné entre les expositions voisines ; désactivé, seule l'exposition la plus proche est affichée.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Intensité avec laquelle les pondérations des expositions assombrissent l'image : les zones sombres comptent peu dans la fusion.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lit les expositions en aller-retour.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lit les expositions en avant et recommence à la fin.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lit les expositions en arrière et recommence depuis la fin.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Démarre ou met en pause la lecture.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Vitesse de lecture.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablit le mode, la vitesse et l'affichage par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Ferme le lecteur de séquence.</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,6 @@
 
 #include "CCaptionRaster.h"
 #include "CResultWriter.h"
-#include "GuiTestMain.h"
 #include "MP_Settings.h"
 
 namespace {
@@ -110,5 +109,3 @@ TEST(CCaptionRaster, CaptionsMatchTheirGoldens)
         FreeImage_Unload(want);
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

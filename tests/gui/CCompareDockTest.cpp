@@ -14,7 +14,6 @@
 #include "CCompareDivider.h"
 #include "CCompareDockWidget.h"
 #include "CLuminanceLabel.h"
-#include "GuiTestMain.h"
 #include "LoadedSession.h"
 #include "ScriptedPrompt.h"
 #include "MP_Engine.h"
@@ -308,5 +307,3 @@ TEST(CompareDock, RefreshesItselfWhenTheSessionsViewChanges)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

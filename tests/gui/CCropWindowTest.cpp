@@ -19,7 +19,6 @@
 #include "CCropWindow.h"
 #include "CDocumentSession.h"
 #include "FlatResultPicture.h"
-#include "GuiTestMain.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -215,5 +214,3 @@ TEST(CCropWindow, CaptionLiesAtItsEdgeWithoutABox)
         EXPECT_LT(other, white) << "glyph edges only: a box would fill the space around the text";
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CEngineLink.h"
 #include "CEngineState.h"
@@ -31,7 +32,6 @@
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
 #include "CWindowRegistry.h"
-#include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
@@ -477,5 +477,3 @@ TEST_F(DocumentSession, TheWindowPathGivesTheSessionsPicturesAndFiles)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "CElidedLabel.h"
-#include "GuiTestMain.h"
 
 TEST(CElidedLabel, ALongTextIsShortenedInTheMiddleAndAShortOneShownWhole)
 {
@@ -38,5 +37,3 @@ TEST(CElidedLabel, ALongTextIsShortenedInTheMiddleAndAShortOneShownWhole)
         EXPECT_TRUE(shown.endsWith(QStringLiteral("MP)"))) << shown.toStdString();
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

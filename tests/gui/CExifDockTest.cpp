@@ -15,7 +15,6 @@
 #include "CExifDock.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
-#include "GuiTestMain.h"
 #include "HDRCollapsible.h"
 #include "ModelTestSupport.h"
 #include "ScriptedPrompt.h"
@@ -127,5 +126,3 @@ TEST_F(ExifDock, ShowsTheSessionsShownExposureElseTheMaster)
     session.SetDisplayedExposure(nullptr, true);
     EXPECT_EQ(dock->windowTitle(), "Exif-Informationen: IMG_0001.jpg");
 }
-
-BRELVIO_GUI_TEST_MAIN()

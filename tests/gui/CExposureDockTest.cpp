@@ -20,7 +20,6 @@
 #include "CExposureLabel.h"
 #include "CExposureSeries.h"
 #include "CWeightPainting.h"
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 #include "ScriptedPrompt.h"
 #include "TestSupport.h"
@@ -239,5 +238,3 @@ TEST_F(ExposureDock, FollowsTheSessionAndRebuildsOnlyForOtherExposures)
     EXPECT_EQ(dock.TitleText(), "Belichtungsreihe");
     EXPECT_TRUE(dock.Box(0)->isHidden());
 }
-
-BRELVIO_GUI_TEST_MAIN()

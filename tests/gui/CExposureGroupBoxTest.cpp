@@ -14,7 +14,6 @@
 #include "CExposureGroupBox.h"
 #include "CExposureLabel.h"
 #include "CExposureSeries.h"
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 
 TEST(ExposureLabel, BorderAndClicks)
@@ -159,5 +158,3 @@ TEST(ExposureGroupBox, SlidersReportOnTheUnitScale)
     ASSERT_EQ(value.count(), 1);
     EXPECT_FLOAT_EQ(value.at(0).at(1).toFloat(), 0.5f);
 }
-
-BRELVIO_GUI_TEST_MAIN()

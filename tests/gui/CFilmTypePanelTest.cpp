@@ -12,7 +12,6 @@
 
 #include "CComboBox.h"
 #include "CEngineState.h"
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 
 namespace {
@@ -130,5 +129,3 @@ TEST_F(FilmTypePanel, BeforeAndAfterAreOppositeAndRecalculateOnlyWithAFilmType)
     EXPECT_EQ(CEngineState::FilmTypeAfterMode(), 1);
     EXPECT_EQ(log, QStringList{"recalc+"});
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -18,7 +18,6 @@
 #include "CGeometryPainter.h"
 #include "COptionsStore.h"
 #include "FlatResultPicture.h"
-#include "GuiTestMain.h"
 #include "RowPicker.h"
 #include "ScriptedPrompt.h"
 
@@ -141,5 +140,3 @@ TEST(CGeometryPainter, ViewIsShadedOnlyWhileAreasShow)
     EXPECT_EQ(views[1].pixel(centre), 0xFF3F3F3Fu);
     EXPECT_EQ(views[1].pixel(insideLeft, centre.y()), 0xFF7F7F7Fu) << "outside the area: weight 1";
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "CEngineState.h"
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 
 namespace {
@@ -141,5 +140,3 @@ TEST(GrainPanel, TheRandomPatternFollowsItsSequence)
     EXPECT_FLOAT_EQ(p.panel.AnalogRandomValue(), CGrainPanel::NextRandomValue(28798.0f / 32767.0f));
     EXPECT_FLOAT_EQ(p.panel.FraktalRandomValue(), 0.5f);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -6,7 +6,6 @@
 
 #include <QPushButton>
 
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 
 namespace {
@@ -83,5 +82,3 @@ TEST(GreyConversionPanel, ResetIsOfferedOnlyAwayFromNeutral)
         EXPECT_FLOAT_EQ(p.handed.back().first, float(c.hue) / 360.0f);
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

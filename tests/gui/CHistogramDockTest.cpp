@@ -12,7 +12,6 @@
 #include "CExposureSeries.h"
 #include "CHistogramDock.h"
 #include "CPostProcessing.h"
-#include "GuiTestMain.h"
 #include "HDRPixmapCreator.h"
 #include "LoadedSession.h"
 #include "ScriptedPrompt.h"
@@ -93,5 +92,3 @@ TEST(HistogramDock, FollowsTheSessionsView)
     EXPECT_TRUE(dock->HistogramLabel()->pixmap().isNull());
     EXPECT_TRUE(icons.last()[0].value<QPixmap>().isNull());
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -3,6 +3,7 @@
 // empty store's text, the wheel, opening an entry by double click, and clearing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 #include "CDocumentSession.h"
 #include "CHistoryStore.h"
 #include "CHistoryView.h"
-#include "GuiTestMain.h"
 #include "ScriptedPrompt.h"
 #include "algorithmviewQScrollArea.h"
 
@@ -171,5 +171,3 @@ TEST_F(HistoryView, ClearingAsksAndDeletesOnlyTheStoresFiles)
     EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(view.Frame().GetImageCacheIndex(CHistoryStore::ThumbnailPath(session.History().EntryPath(3))), -1);
 }
-
-BRELVIO_GUI_TEST_MAIN()

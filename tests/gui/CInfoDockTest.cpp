@@ -2,6 +2,7 @@
 // off, the start screen's scroll bars, and the close report.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -10,7 +11,6 @@
 
 #include "CDocumentSession.h"
 #include "CInfoDock.h"
-#include "GuiTestMain.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -98,5 +98,3 @@ TEST(InfoDock, TheStartScreenHidesItsScrollBars)
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), int(bar->maximum() * 0.5));
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include "CMessageBoxPrompt.h"
-#include "GuiTestMain.h"
 
 namespace {
 
@@ -58,5 +57,3 @@ TEST(CMessageBoxPrompt, EscapeAnswersWithTheEscapeButton)
         EXPECT_EQ(stayedOpen, c.stayedOpen);
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

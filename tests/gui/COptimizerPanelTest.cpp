@@ -13,7 +13,6 @@
 #include "CDocumentSession.h"
 #include "COptimizerAssistant.h"
 #include "COptionsStore.h"
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 #include "ScriptedPrompt.h"
 
@@ -275,5 +274,3 @@ TEST(COptimizerPanel, TheBatchWindowGetsSwitchesAndBothTrendsBackWithoutARecalcu
     EXPECT_TRUE(p.panel->AllActiveButton()->isChecked());
     EXPECT_EQ(p.recalcs, before);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "CPaintTools.h"
-#include "GuiTestMain.h"
 
 namespace {
 
@@ -94,5 +93,3 @@ TEST_F(PaintTools, ToolsExcludeEachOtherAndMakeTheirStroke)
     EXPECT_FALSE(stamp->isChecked());
     EXPECT_FALSE(stamp->isEnabled());
 }
-
-BRELVIO_GUI_TEST_MAIN()

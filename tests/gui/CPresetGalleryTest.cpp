@@ -19,7 +19,6 @@
 #include "CPostProcessing.h"
 #include "CPresetGallery.h"
 #include "CViewEngineLink.h"
-#include "GuiTestMain.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
@@ -293,5 +292,3 @@ TEST(CPresetGallery, JpegWriterTakesTheOptionsQualityAndReportsAFailure)
     EXPECT_FALSE(writer.SaveImageFile(large + "/below-a-file.jpg", rgb.data(), 100, 4, 2));
     EXPECT_EQ(prompt.asked.size(), 1u);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -18,7 +18,6 @@
 #include "CRawModuleImage.h"
 #include "CRawModuleValueContainer.h"
 #include "CRawModuleValueControls.h"
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "RawModuleScene.h"
 
@@ -369,5 +368,3 @@ TEST(RawModuleControlsGrid, GridFollowsTheViewAndTheDistortionGroup)
     }
     dialog.hide();
 }
-
-BRELVIO_GUI_TEST_MAIN()

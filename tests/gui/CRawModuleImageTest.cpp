@@ -18,7 +18,6 @@
 #include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "FailingAllocations.h"
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "RawModuleScene.h"
 #include "WidgetEvents.h"
@@ -296,5 +295,3 @@ TEST_F(RawModuleImage, HistogramFrameCurvesAndFailure)
     dialog.TopControls()->UpdateHistogramm(SRawModuleImageParam());
     EXPECT_EQ(histogram->pixmap().toImage(), last);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -15,7 +15,6 @@
 #include "COptionsStore.h"
 #include "CRawModuleProfileControls.h"
 #include "CRawModuleValueContainer.h"
-#include "GuiTestMain.h"
 #include "RawModuleScene.h"
 
 using namespace RawModuleTest;
@@ -333,5 +332,3 @@ TEST_F(RawModuleProfileRow, FailedWritesAreReportedAndListNothing)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

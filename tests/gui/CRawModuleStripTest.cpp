@@ -3,6 +3,7 @@
 // the selection frame, and the category buttons with their ids, hiding and modified frames.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -19,7 +20,6 @@
 #include "CRawModuleValueContainer.h"
 #include "CStyleSheetCodes.h"
 #include "CTheme.h"
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "RawModuleScene.h"
 
@@ -241,5 +241,3 @@ TEST(CRawModuleSelector, IdsHidingAndModifiedFrames)
     selector.Update();
     for (CRawModuleGroupButton* b : selector.m_vButtons) EXPECT_TRUE(b->styleSheet().isEmpty()) << b->m_iGroupId;
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -21,7 +21,6 @@
 #include "CRawModuleImage.h"
 #include "CRawModuleOptions.h"
 #include "CRawModuleProfileControls.h"
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "IRawAdjustTarget.h"
 #include "RawModuleScene.h"
@@ -754,5 +753,3 @@ TEST_F(RawModuleShow, AControlledCloseWaitsForTheRunningCalculation)
     EXPECT_FALSE(dialog.Runner().IsBusy());
     g_iKernelMs = 20;
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include "CResultPrinter.h"
-#include "GuiTestMain.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -145,5 +144,3 @@ TEST(ResultPrinter, ACancelledDialogPrintsNothingAndAMissingPictureIsReportedAft
     EXPECT_EQ(prompt.asked[0].styleSheet, "QPushButton{min-width:50px; min-height: 20px}");
     EXPECT_FALSE(QFile::exists(pdf));
 }
-
-BRELVIO_GUI_TEST_MAIN()

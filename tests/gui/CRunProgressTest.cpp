@@ -13,7 +13,6 @@
 #include "CExposureEdits.h"
 #include "CExposureSeries.h"
 #include "CRunProgress.h"
-#include "GuiTestMain.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "LoadedSession.h"
@@ -137,5 +136,3 @@ TEST(RunProgress, RunsLeftOpenEndWithTheProgress)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -14,7 +14,6 @@
 
 #include "CFilmTypes.h"
 #include "CSeriesWindowsLink.h"
-#include "GuiTestMain.h"
 
 namespace {
 
@@ -264,5 +263,3 @@ TEST(SeriesWindowsLink, PresetsAreCheckedAgainstTheDocksCatalogueOnceThereIsOne)
     dock.reset();
     EXPECT_FALSE(env.hasOperatorCatalogue());
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <string>
 
-#include "GuiTestMain.h"
 #include "MP_Engine.h"
 #include "MP_Settings.h"
 #include "MP_Stencil.h"
@@ -466,5 +465,3 @@ TEST_F(StencilLabel, WithoutAPictureNothingMapsOrDraws)
     EXPECT_EQ(v.Stencils().GetNumStencils(), 1u);
     EXPECT_FALSE(v.IsPanning());
 }
-
-BRELVIO_GUI_TEST_MAIN()

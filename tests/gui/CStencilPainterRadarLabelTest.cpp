@@ -9,7 +9,6 @@
 #include <QTest>
 #include <cmath>
 
-#include "GuiTestMain.h"
 #include "StencilViewWindow.h"
 #include "WidgetEvents.h"
 
@@ -120,5 +119,3 @@ TEST(StencilPainterRadarLabel, MarksTheVisiblePartAsARectangleOrACross)
     EXPECT_NE(img.pixel(c + QPoint(0, -3)), qRgb(255, 255, 255)) << "no frame";
     EXPECT_NE(img.pixel(c + QPoint(-3, 0)), qRgb(255, 255, 255)) << "no frame";
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "COpacityWidgets.h"
 #include "COptionsStore.h"
@@ -29,7 +30,6 @@
 #include "CSlider.h"
 #include "CStencilLabel.h"
 #include "CStencilPainter.h"
-#include "GuiTestMain.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HDRSlider.h"
@@ -506,5 +506,3 @@ TEST(CStencilPainter, TheFullRunEndsWithTheStencilsAndAReopenedProjectGivesTheSa
     EXPECT_EQ(fullRun(1), retouched);
     MP_UI_SetPPStencilCopyMode(mode);
 }
-
-BRELVIO_GUI_TEST_MAIN()

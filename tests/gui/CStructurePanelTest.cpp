@@ -8,7 +8,6 @@
 
 #include <QPushButton>
 
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 
 namespace {
@@ -287,5 +286,3 @@ TEST(StructurePanel, AClickOnTheSelectedTypeChangesNoAmount)
     ASSERT_EQ(p.handed.size(), 1u);
     EXPECT_EQ(p.handed[0].amounts, (std::array<float, 4>{1, 1, 1, 1}));
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "GuiTestMain.h"
 #include "MP_Textures.h"
 
 namespace {
@@ -117,5 +116,3 @@ TEST(CTextureSelector, RefusedRangesReturnTheValueAndASmallerGridReusesTheBuffer
     EXPECT_EQ(s.Show(kFirst, kFirst + 49, kFirst + 1), kFirst);
     EXPECT_EQ(s.ThumbnailCapacity(), capacity);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "CExposure.h"
+#include "CExposureSeries.h"
+#include "CHandOverState.h"
 #include "CTransferFile.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -169,13 +174,27 @@ TEST_F(TransferFileTest, PathsLeavingTheTransferFolderAreRefused)
          QString(),
          QString(),
          1},
-        {"export folder and image outside",
+        {"export folder outside, export image with a folder part: its file name",
          "<L><ExportPath>../outside</ExportPath><ImportPath>in</ImportPath><ExportImage>../r.tif</ExportImage></L>",
          {},
          in,
          QString(),
+         "r.tif",
+         1},
+        {"absolute export image: its file name in the export folder",
+         "<L><ExportPath>in</ExportPath><ExportImage>" + m_root + "/outside/r.tif</ExportImage></L>",
+         {},
          QString(),
-         2},
+         in,
+         "r.tif",
+         0},
+        {"export image naming a folder",
+         "<L><ExportPath>in</ExportPath><ExportImage>in/..</ExportImage></L>",
+         {},
+         QString(),
+         in,
+         QString(),
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +209,65 @@ TEST_F(TransferFileTest, PathsLeavingTheTransferFolderAreRefused)
         for (const QString& refused : t.m_slRefused)
             EXPECT_TRUE(lines.contains("Refused path outside the transfer folder: " + refused));
     }
+}
+
+TEST_F(TransferFileTest, TheSourceFolderMustBeAbsolute)
+{
+    EXPECT_EQ(Parse("<L><SourcePath>/docs/../photos</SourcePath></L>").m_sSourcePath, "/docs/../photos/");
+    for (const char* relative : {"docs", "../outside", "..\\..\\outside", ""}) {
+        SCOPED_TRACE(relative);
+        const CTransferFile t = Parse(QString("<L><SourcePath>%1</SourcePath></L>").arg(relative));
+        EXPECT_TRUE(t.m_sSourcePath.isEmpty());
+        EXPECT_EQ(t.m_slRefused, QStringList{relative});
+    }
+}
+
+// Transfer files naming "../", absolute paths, links and empty names: every file a send of the handed-over
+// pictures writes, in filter mode and beside the host's document, lies inside the folder it was meant for.
+TEST_F(TransferFileTest, EverySendOfAHandOverWritesInsideItsFolder)
+{
+    const QString in = m_root + "/transfer/in", outside = m_root + "/outside", docs = m_root + "/docs";
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_TRUE(QFile::link(outside, in + "/out"));
+    QFile(outside + "/r.tif").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(outside + "/r.tif", in + "/linked.tif"));
+    const QStringList names = {
+        "../../outside/r.tif", "..\\..\\outside\\r.tif", outside + "/r.tif", "out/r.tif", "linked.tif", "", ".."};
+    const QDateTime now(QDate(2026, 12, 19), QTime(9, 1, 2));
+    for (const QString& name : names) {
+        for (const QString& source : {docs, QString("../docs"), QString()}) {
+            SCOPED_TRACE(("export image \"" + name + "\", source folder \"" + source + "\"").toStdString());
+            const CTransferFile t = Parse(QString("<L><PluginType>FILTER</PluginType><ImportPath>in</ImportPath>"
+                                                  "<ExportPath>in</ExportPath><ExportImage>%1</ExportImage>"
+                                                  "<SourcePath>%2</SourcePath><Image0000>%1</Image0000></L>")
+                                              .arg(name, source));
+            for (const QString& image : t.m_slImages) EXPECT_TRUE(image.startsWith(in + "/")) << image.toStdString();
+            CExposureSeries series(false);
+            auto* e = new CExposure;
+            e->SetFilePath(t.m_slImages.value(0, in + "/a.jpg"));
+            series.AddExposure(e);
+            series.SetMaster(e);
+            CHandOverState state;
+            state.Take(t.Transfer());
+            const CSendTo::STarget filter = state.ExportTarget(series, {}, ".tif", now, m_root + "/temp/");
+            if (filter.write) {
+                EXPECT_TRUE(filter.path.startsWith(in + "/")) << filter.path.toStdString();
+                EXPECT_FALSE(QFileInfo(filter.path).isSymLink());
+                QFile written(filter.path);
+                EXPECT_TRUE(written.open(QIODevice::WriteOnly));
+            }
+            state.SetPluginType("EXPORT");
+            const CSendTo::STarget beside = state.ExportTarget(series, {true, "", ""}, ".tif", now, m_root + "/temp/");
+            if (!beside.path.isEmpty()) {
+                EXPECT_TRUE(beside.path.startsWith(source.startsWith('/') ? docs + "/" : in + "/"))
+                    << beside.path.toStdString();
+                QFile written(beside.path);
+                EXPECT_TRUE(written.open(QIODevice::WriteOnly));
+            }
+        }
+    }
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{"r.tif"}) << "nothing was written outside";
+    EXPECT_EQ(QFile(outside + "/r.tif").size(), 0);
 }
 
 TEST_F(TransferFileTest, TheDocumentKeepsEachElementInItsPlace)

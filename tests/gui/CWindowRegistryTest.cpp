@@ -1,6 +1,7 @@
 // The window registry without the program's main window: its table, one dock and one tool window
 // built from a session and a scripted prompt into a plain main window, the dock's action binding and
-// its default place, and the layout a main window stores and restores by the rows' object names.
+// its default place, the small tool windows and their controlled close, a stand-in that never waits,
+// and the layout a main window stores and restores by the rows' object names.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <array>
 #include <set>
 #include <string>
@@ -25,9 +27,13 @@
 #include "COptionsStore.h"
 #include "CPlaceholderDialog.h"
 #include "CWindowRegistry.h"
-#include "GuiTestMain.h"
+#include "HDRAboutWindow.h"
+#include "HDRAlgorithmBrowser.h"
+#include "HDRCursor.h"
+#include "HDRGradientWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRSlider.h"
+#include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -36,6 +42,13 @@ using R = CWindowRegistry;
 
 class WindowRegistry : public ::testing::Test {
 protected:
+    // As the main window does before it builds its windows: the variants browser shows the open hand.
+    static void SetUpTestSuite()
+    {
+        BrelvioInitResources();
+        HDRCursor::Init();
+    }
+
     QTemporaryDir m_settings;
     CDocumentSession m_session{m_settings.path() + "/"};
     ScriptedPrompt m_prompt;
@@ -204,6 +217,51 @@ TEST_F(WindowRegistry, ANewDocumentClosesTheShownToolWindowsOfItsRowsOnly)
     for (const R::SEntry& e : R::Table()) m_registry->Window(e.id)->hide();
 }
 
+TEST_F(WindowRegistry, TheSmallToolWindowsAreTheirOwnAndANewDocumentClosesThemByProgram)
+{
+    auto* about = qobject_cast<HDRAboutWindow*>(m_registry->Build(R::eAboutWindow));
+    auto* gradients = qobject_cast<HDRGradientWindow*>(m_registry->Build(R::eGradientWindow));
+    auto* variants = qobject_cast<HDRAlgorithmBrowser*>(m_registry->Build(R::eAlgorithmBrowser));
+    ASSERT_NE(about, nullptr);
+    ASSERT_NE(gradients, nullptr);
+    ASSERT_NE(variants, nullptr);
+    EXPECT_EQ(about->objectName(), "about_window");
+    EXPECT_EQ(gradients->objectName(), "gradient_window");
+    EXPECT_EQ(variants->objectName(), "HDRalgorithmbrowser");
+    for (QWidget* w : std::initializer_list<QWidget*>{about, gradients, variants}) EXPECT_EQ(w->parent(), &m_window);
+
+    // Shown and closed by a new document: each by its own controlled close, which tells the browser's
+    // caller "closed by the program" (-2) and leaves the gradient window's pick as it was.
+    for (QWidget* w : std::initializer_list<QWidget*>{about, gradients, variants}) w->show();
+    gradients->SelectedIndex = 7;  // as a pick left it (showing starts both at -1)
+    variants->ResultIndex = 3;
+    m_registry->CloseForNewDocument();
+    for (QWidget* w : std::initializer_list<QWidget*>{about, gradients, variants}) EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(variants->ResultIndex, -2);
+    EXPECT_EQ(gradients->SelectedIndex, 7);
+    EXPECT_EQ(variants->FrameTimer(), nullptr);  // its close stopped the frames
+}
+
+TEST_F(WindowRegistry, AStandInRunsModallyWithoutShowingOrHoldingTheMenus)
+{
+    // The batch window has no class of its own yet: running it returns at once, rejected, and shows
+    // nothing (a guard closes a window that would wait for the user).
+    auto* standIn = qobject_cast<QDialog*>(m_registry->Build(R::eBatchWindow));
+    ASSERT_NE(qobject_cast<CPlaceholderDialog*>(standIn), nullptr);
+    bool waited = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, standIn, [&] {
+        waited = true;
+        standIn->reject();
+    });
+    guard.start(2000);
+    EXPECT_EQ(standIn->exec(), QDialog::Rejected);
+    EXPECT_FALSE(waited);
+    EXPECT_FALSE(standIn->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(WindowRegistry, WindowsFollowTheSessionThroughANewDocument)
 {
     auto* exposures = static_cast<CExposureDock*>(m_registry->Build(R::eExposureSeriesDock));
@@ -292,5 +350,3 @@ TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

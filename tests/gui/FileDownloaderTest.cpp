@@ -2,11 +2,11 @@
 // downloaded() per request, success only for a 2xx reply, redirects not followed.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
 
 #include "FileDownloader.h"
-#include "GuiTestMain.h"
 #include "LoopbackHttpServer.h"
 
 namespace {
@@ -92,5 +92,3 @@ TEST(FileDownloader, DestroyedWhileRunningSignalsNothing)
     while (clock.elapsed() < 800) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(emitted, 0);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "BrelvioTestPaths.h"
 #include "HDRApplication.h"
 #include "HDRStartupFiles.h"
 #include "MP_Settings.h"
@@ -327,6 +328,9 @@ QProcessEnvironment secondStartEnvironment(const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
+    // The desktop registration of a start that becomes the running instance stays in the home folder.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QTcpServer>
 
 #include "CEngineState.h"
-#include "GuiTestMain.h"
 #include "HDRDownloadedTexts.h"
 #include "LoopbackHttpServer.h"
 #include "MP_Settings.h"
@@ -336,5 +336,3 @@ TEST(HDRDownloadedTexts, StartScreenTextsAndCaption)
         EXPECT_EQ(t.texts.homepageCode(), QStringLiteral("HomepageURL HDR NORMAL"));
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

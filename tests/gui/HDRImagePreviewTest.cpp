@@ -2,6 +2,7 @@
 // strokes, the status line and the overlays drawn into an image.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CEngineState.h"
 #include "CExposure.h"
@@ -20,7 +22,6 @@
 #include "CPlaceholderDock.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "COptions.h"
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -709,5 +710,3 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

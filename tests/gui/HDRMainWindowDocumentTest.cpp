@@ -36,7 +36,6 @@
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "CWindowRegistry.h"
-#include "GuiTestMain.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
@@ -606,5 +605,3 @@ TEST_F(DocumentTest, RAWAdjustmentRunsOverEveryExposureUnderItsProgressTitles)
         EXPECT_FALSE(std::equal(before[std::size_t(i)].begin(), before[std::size_t(i)].end(), now));
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

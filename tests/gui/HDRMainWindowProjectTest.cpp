@@ -31,11 +31,12 @@
 #include "COptionsStore.h"
 #include "CRestorePoints.h"
 #include "CStencilPainter.h"
-#include "GuiTestMain.h"
 #include "HDROptionsWindow.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
+#include "HDRTimelineDockWidget.h"
+#include "HDRImagePreview.h"
 #include "MP_Engine.h"
 #include "MainWindowParts.h"
 #include "ResourcesInit.h"
@@ -319,6 +320,65 @@ TEST_F(MainWindowProject, RestorePointsAreWrittenTakenBackCarriedAndSwept)
     EXPECT_EQ(w->RestorePoints().EntryAmount(), 0);
 }
 
+// The timeline dock in the window: it shows while it has entries, a load after more than one change
+// takes a new restore point first, a change after it leaves no entry selected, and deleting the last
+// entry hides the dock.
+TEST_F(MainWindowProject, TheTimelineDockLoadsAndDeletesRestorePoints)
+{
+    auto* dock = Registered<HDRTimelineDockWidget>(w, CWindowRegistry::eTimelineDock);
+    QAction* shown = Part(w, "timelineWindowAct");
+    auto* preview = Part<HDRImagePreview>(w, "m_pImagePreview");
+    shown->setEnabled(true);  // as a loaded document has it
+    w->Session().Options().m_bAutoSafeBox = false;
+    const auto mark = [this]() -> short& { return w->ExposureSeries()->m_vExposures[0]->m_psManualWeight[5]; };
+    for (int k = 0; k < 3; ++k) {
+        mark() = static_cast<short>(1000 * (k + 1));
+        w->SaveUndo();
+    }
+    ASSERT_EQ(dock->GetEntryAmount(), 3);
+    EXPECT_TRUE(shown->isChecked());
+    EXPECT_FALSE(dock->isHidden());
+
+    // Two changes since the last point: the load first keeps the state as a fourth point.
+    mark() = 4000;
+    for (int n = 0; n < 2; ++n) emit preview->resultOutdated();
+    ASSERT_GT(w->ChangeCount(), 3);
+    dock->LoadButton(0)->click();
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(mark(), 1000);
+    EXPECT_EQ(dock->GetEntryAmount(), 4);
+    EXPECT_EQ(w->UndoLevel(), 3);
+    EXPECT_EQ(dock->LastIndex(), 3);
+    const auto selected = [dock] {
+        std::vector<bool> on;
+        for (int i = 0; i < dock->GetEntryAmount(); ++i) on.push_back(dock->IsSelected(i));
+        return on;
+    };
+    EXPECT_EQ(selected(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_FALSE(dock->isHidden());
+    EXPECT_TRUE(dock->windowTitle().startsWith("Timeline Window - 4 Undo-Einträge - "));
+
+    // Changes of the loaded document: none looks current any more.
+    do
+        emit preview->resultOutdated();
+    while (w->ChangeCount() <= 2);
+    EXPECT_EQ(selected(), (std::vector<bool>{false, false, false, false}));
+    // The count stays at 3 or below after the load's new document: the fourth point loads without a fifth.
+    ASSERT_LE(w->ChangeCount(), 3);
+    dock->LoadButton(3)->click();
+    EXPECT_EQ(mark(), 4000);
+    EXPECT_EQ(dock->GetEntryAmount(), 4);
+
+    // Deleted one by one down to none: the dock goes with its last entry.
+    while (dock->GetEntryAmount() > 0) dock->DeleteButton(0)->click();
+    EXPECT_EQ(w->UndoLevel(), -1);
+    EXPECT_FALSE(Part(w, "getUndoAct")->isEnabled());
+    EXPECT_FALSE(shown->isChecked());
+    EXPECT_TRUE(dock->isHidden());
+    EXPECT_TRUE(m_prompt.asked.empty());
+    EXPECT_TRUE(QDir(Settings()).entryList({"temp*"}, QDir::Dirs).isEmpty());
+}
+
 TEST_F(MainWindowProject, AnApplyInTheOptionsWindowTrimsTheRestorePointsAndCancelAloneDoesNot)
 {
     COptionsStore& options = w->Session().Options();
@@ -391,4 +451,3 @@ TEST_F(MainWindowProject, LevelRisesOnlyForAWrittenPointAndTheOldestGoAtTheLimit
     EXPECT_FALSE(QFile::exists(Settings() + "temp1"));
     EXPECT_EQ(iconName(Part(w, "getUndoAct")), "UndoLaden01");
 }
-BRELVIO_GUI_TEST_MAIN()

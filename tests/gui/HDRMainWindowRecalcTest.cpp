@@ -11,8 +11,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -27,7 +25,6 @@
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRPresetTimerStopHelper.h"
 #include "CExposureLabel.h"
@@ -41,8 +38,6 @@
 #include "SRawModuleData.h"
 #include "ScopedMainWindow.h"
 #include "TestSupport.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -88,41 +83,6 @@ unsigned long long checksum(const unsigned short* buffer, int w, int h)
     return sum;
 }
 
-// A bracket of 16-bit TIFF files made from a real radiance map (about 480 pixels wide): exposure k
-// is the radiance scaled so that the mean sits at 18 % grey, times 2^EV, gamma 1/2.2, clipped.
-std::vector<std::string> writeBracket(const fs::path& folder, const std::vector<float>& evs)
-{
-    TestImages::Bitmap radiance = TestImages::LoadSharedFloatRGB("data/hdr/mpi_atrium_3.hdr", 480);
-    if (!radiance) return {};
-    const unsigned w = FreeImage_GetWidth(radiance.get()), h = FreeImage_GetHeight(radiance.get());
-    double sum = 0;
-    for (unsigned y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
-        for (unsigned x = 0; x < w; ++x) sum += (row[x].red + row[x].green + row[x].blue) / 3.0;
-    }
-    const double scale = 0.18 / std::max(sum / (double(w) * h), 1e-9);
-    std::vector<std::string> files;
-    for (std::size_t k = 0; k < evs.size(); ++k) {
-        FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, int(w), int(h));
-        if (!b) return {};
-        const double gain = scale * std::pow(2.0, double(evs[k]));
-        auto encode = [gain](float v) {
-            return static_cast<WORD>(std::pow(std::clamp(double(v) * gain, 0.0, 1.0), 1.0 / 2.2) * 65535.0);
-        };
-        for (unsigned y = 0; y < h; ++y) {
-            const auto* in = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
-            auto* out = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, int(y)));
-            for (unsigned x = 0; x < w; ++x) out[x] = {encode(in[x].red), encode(in[x].green), encode(in[x].blue)};
-        }
-        const std::string path = (folder / ("exp_" + std::to_string(k) + ".tif")).string();
-        const bool saved = FreeImage_Save(FIF_TIFF, b, path.c_str(), TIFF_NONE) != 0;
-        FreeImage_Unload(b);
-        if (!saved) return {};
-        files.push_back(path);
-    }
-    return files;
-}
-
 class Recalc : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -130,7 +90,9 @@ protected:
         BrelvioInitResources();
         ModelTest::InitEngine();
         g_bracketDir = new TestSupport::TempDir;
-        g_files = writeBracket(g_bracketDir->path(), {-1.0f, 1.0f});
+        // Two exposures of a real radiance map, about 480 pixels wide.
+        g_files = TestImages::WriteRadianceBracket("data/hdr/mpi_atrium_3.hdr", g_bracketDir->path().string(),
+                                                   {-1.0f, 1.0f}, 480);
     }
     static void TearDownTestSuite()
     {
@@ -716,5 +678,3 @@ TEST(PresetTimerPause, NestedPausesRestartTheTimerOnceAtTheOutermostEnd)
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
 }
-
-BRELVIO_GUI_TEST_MAIN()

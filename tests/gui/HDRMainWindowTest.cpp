@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -37,7 +38,15 @@
 #include <memory>
 #include <set>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
+#include "HDRPositionPicker.h"
+#include "HDRGradientWindow.h"
+#include "HDRAboutWindow.h"
+#include "HDRAlgorithmBrowser.h"
+#include "CPostProcessing.h"
+#include "COperatorCatalogue.h"
+#include "CGeometryPresets.h"
 #include "CCompareDockWidget.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
@@ -48,16 +57,15 @@
 #include "COptions.h"
 #include "CRadarMagnifierPanel.h"
 #include "COptionsStore.h"
-#include "CPlaceholderDock.h"
 #include "CWindowRegistry.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
+#include "HDRTimelineDockWidget.h"
 #include "HDRImagePreview.h"
 #include "HDRSlider.h"
 #include "PreviewLabel.h"
 #include "CStyleSheetCodes.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "LoadOptionsFile.h"
 #include "MP_Settings.h"
@@ -345,11 +353,15 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
         const char* locale;
         QStringList titles;
         const char* exitText;
+        QStringList examples;  // the project menu's three examples, each by its name
     };
     const Case cases[] = {
-        {"de_DE", {"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}, "Beenden"},
-        {"en_GB", {"File", "Edit", "View", "Tools", "Add-ons", "Information"}, "Quit"},
-        {"fr_FR", {"Fichier", "Édition", "Affichage", "Outils", "Modules", "Informations"}, "Quitter"},
+        {"de_DE", {"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}, "Beenden",
+         {"Beispiel: Atrium", "Beispiel: Schreibtisch", "Beispiel: Mount Tamalpais"}},
+        {"en_GB", {"File", "Edit", "View", "Tools", "Add-ons", "Information"}, "Quit",
+         {"Example: Atrium", "Example: Desk", "Example: Mount Tamalpais"}},
+        {"fr_FR", {"Fichier", "Édition", "Affichage", "Outils", "Modules", "Informations"}, "Quitter",
+         {"Exemple : Atrium", "Exemple : Bureau", "Exemple : Mont Tamalpais"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -360,6 +372,9 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
         HDRMainWindow* w = Make();
         EXPECT_EQ(menuTitles(w), c.titles);
         EXPECT_EQ(Part(w, "exitAct")->text(), c.exitText);
+        EXPECT_EQ((QStringList{Part(w, "example1Act")->text(), Part(w, "example2Act")->text(),
+                               Part(w, "example3Act")->text()}),
+                  c.examples);
         // Key-style source strings read as text in every language.
         EXPECT_TRUE(w->windowTitle().startsWith("Brelvio 5 Standard (")) << w->windowTitle().toStdString();
         EXPECT_FALSE(w->windowTitle().contains("VERSION_")) << w->windowTitle().toStdString();
@@ -428,6 +443,63 @@ TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
     if (COptions::CheckValidLocale(locale)) COptions::getInstance()->SetLocale(locale);
 }
 
+TEST_F(MainWindowTest, AboutOpensTheAboutWindowOfTheRegistry)
+{
+    TestWindow* w = MakeShown();
+    auto* about = Registered<HDRAboutWindow>(w, CWindowRegistry::eAboutWindow);
+    bool shown = false, waited = false;
+    QTimer::singleShot(50, about, [&] {
+        shown = QApplication::activeModalWidget() == about && about->isVisible();
+        EXPECT_TRUE(about->VersionText()->toPlainText().contains(HDRAboutWindow::kVersion));
+        about->OkButton()->click();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, about, [&] {
+        waited = true;
+        about->reject();
+    });
+    guard.start(3000);
+    Part(w, "aboutAct")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(waited);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(MainWindowTest, TheStacksGeometryPresetButtonRunsTheWindowsGradientChooser)
+{
+    TestWindow* w = MakeShown();
+    auto* dock = Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock);
+    auto* gradients = Registered<HDRGradientWindow>(w, CWindowRegistry::eGradientWindow);
+    CPostProcessing preset;
+    dock->SetCurrentPostProcessing(&preset);
+    const unsigned fattal = COperatorCatalogue::OperatorId("MP_calcPixelTMfattal");
+    dock->addNewOperator(dock->FindOperatorListItem(fattal));
+    const auto& page = dock->ParameterSets()[dock->FindOperatorListItemIdx(fattal)];
+    ASSERT_FALSE(page.geometryPresetButtons.isEmpty());
+    // The chooser opens modally; the first button of the third row is preset 16.
+    bool chosen = false;
+    QTimer::singleShot(50, gradients, [&] {
+        chosen = QApplication::activeModalWidget() == gradients;
+        gradients->PresetButton(16)->click();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, gradients, &QDialog::reject);
+    guard.start(3000);
+    page.geometryPresetButtons[0]->click();
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(gradients->SelectedIndex, 16);
+    CGeometryPresets::SSet expected{}, set{};
+    ASSERT_TRUE(CGeometryPresets::Preset(16, expected));
+    float values[256];
+    page.geometryPickers[0]->GetValues(values);
+    ASSERT_TRUE(CGeometryPresets::GetSet(values, 0, set));
+    EXPECT_EQ(set, expected);
+    EXPECT_EQ(CGeometryPresets::SetsInUse(values), 1);
+    m_window.reset();  // the dock lets go of the preset with the window
+}
+
 TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
 {
     HDRMainWindow* w = Make();
@@ -463,6 +535,11 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
     EXPECT_EQ(Part(w, "showFullscreenAct")->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(Part(w, "paintSizePlusAct")->shortcut(), QKeySequence(Qt::Key_Plus));
     EXPECT_TRUE(Part(w, "example1Act")->shortcut().isEmpty());
+    // The variants browser takes its keys from its own category.
+    const auto* variants = Registered<HDRAlgorithmBrowser>(w, CWindowRegistry::eAlgorithmBrowser);
+    ASSERT_NE(variants->Shortcut("select"), nullptr);
+    EXPECT_EQ(variants->Shortcut("select")->key(), QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(variants->Shortcut("toCenter")->key(), QKeySequence(Qt::Key_C));
     ASSERT_NE(Part<QShortcut>(w, "m_pZoomInShortcut"), nullptr);
     EXPECT_EQ(Part<QShortcut>(w, "m_pZoomInShortcut")->key(), QKeySequence(QKeySequence::ZoomIn));
     EXPECT_TRUE(Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock)
@@ -825,7 +902,7 @@ TEST_F(MainWindowTest, FullScreenRoundTrip)
                                 Part<QToolBar>(w, "toolBarPaint"),
                                 Part<QToolBar>(w, "toolBar"),
                                 Registered<CCompareDockWidget>(w, CWindowRegistry::eCompareDock),
-                                Registered<CPlaceholderDock>(w, CWindowRegistry::eTimelineDock)};
+                                Registered<HDRTimelineDockWidget>(w, CWindowRegistry::eTimelineDock)};
     std::vector<bool> before;
     for (QWidget* x : watched) before.push_back(x->isVisible());
     Part<HDRImagePreview>(w, "m_pImagePreview")->FitButton()->setChecked(false);
@@ -1134,5 +1211,3 @@ TEST_F(MainWindowTest, PostProcessingDockFollowsTheHandOverAndStoresItsSections)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

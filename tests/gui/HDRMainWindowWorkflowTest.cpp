@@ -36,10 +36,10 @@
 #include "CExposureDock.h"
 #include "CInfoDock.h"
 #include "CPlaceholderDock.h"
+#include "CSequencePlayer.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "LoadOptionsFile.h"
 #include "HDRProgressThread.h"
@@ -628,6 +628,70 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_FALSE(Part(w, "saveProjectAsAct")->isEnabled());
 }
 
+TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
+{
+    // The batch, series browser and panorama windows do not exist yet: their commands
+    // close no open work, ask nothing and leave no modal window behind (a guard would close one).
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    CExposureSeries* document = w->ExposureSeries();
+    ASSERT_NE(document, nullptr);
+    Part(w, "saveProjectAct")->setEnabled(true);  // unsaved work: closing it would ask first
+    m_prompt = ScriptedPrompt();
+    bool waited = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            waited = true;
+            modal->close();
+        }
+    });
+    guard.start(500);
+    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct",
+                                "panoramaViewAct"}) {
+        SCOPED_TRACE(command);
+        QAction* action = Part(w, command);
+        action->setEnabled(true);
+        ::testing::internal::CaptureStdout();
+        action->trigger();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("is not built yet"), std::string::npos) << out;
+        EXPECT_FALSE(waited);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(w->ExposureSeries(), document);
+        EXPECT_TRUE(m_prompt.asked.empty());
+    }
+}
+
+TEST_F(WorkflowTest, SequencePlayerOpensModallyOverTheLoadedSeries)
+{
+    // Disabled without a document, enabled by a load; the command runs the player modally (a guard closes
+    // it), which prepared the position for the series' exposures and changes nothing in the document.
+    TestWindow* w = Make();
+    QAction* action = Part(w, "sequencePlayerAct");
+    EXPECT_FALSE(action->isEnabled());
+    w->loadExposureLatitude(Bracket(), true);
+    CExposureSeries* document = w->ExposureSeries();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(action->isEnabled());
+    auto* player = Registered<CSequencePlayer>(w, CWindowRegistry::eSequencePlayer);
+    ASSERT_NE(player, nullptr);
+    bool shown = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == player) {
+            shown = player->Metric().uiSteps == 255u * unsigned(document->Count()) - 254u;
+            player->OnFinish();
+        }
+    });
+    guard.start(300);
+    action->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(player->isVisible());
+    EXPECT_EQ(w->ExposureSeries(), document);
+    EXPECT_TRUE(m_prompt.asked.empty());
+}
+
 TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
 {
     TestWindow* w = Make();
@@ -843,5 +907,3 @@ TEST_F(WorkflowTest, HandOverLoadsLeaveTheLoadOptionsGroupsOutAndBringThemBack)
         EXPECT_TRUE(options->State() == before);
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

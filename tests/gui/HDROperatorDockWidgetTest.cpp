@@ -22,7 +22,6 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
-#include "GuiTestMain.h"
 #include "HDROperatorDockWidget.h"
 #include "CExposureSeries.h"
 #include "HDRSlider.h"
@@ -547,6 +546,25 @@ TEST(HDROperatorDockWidget, ProjectKeysRoundTripEverySetting)
     g.dock.LoadProject(preset, QString());
     EXPECT_EQ(g.dock.GetCurrentHDRAlgorithmIndex(), 3);
     EXPECT_EQ(g.slider(3, 4)->GetValueInt(), 100);
+
+    // A row chosen without the preset following it (the post-processing dock's algorithm list) under the
+    // preset a fresh dock shows: the project opens with that row and its sliders, not with the preset's.
+    Fixture h;
+    ASSERT_EQ(h.presetRow(), 4);
+    h.dock.SetOperatorByIndex(0);
+    h.slider(1, 4)->SetValueInt(33);
+    const QString other = h.dir.path() + "/q.ini";
+    {
+        QSettings settings(other, QSettings::IniFormat);
+        h.dock.SaveProject(settings, QString());
+    }
+    Fixture k;
+    QSettings reopened(other, QSettings::IniFormat);
+    k.dock.LoadProject(reopened, QString());
+    EXPECT_EQ(k.dock.GetCurrentHDRAlgorithmIndex(), 0);
+    EXPECT_EQ(k.dock.GetKernelName(), "MP_calcPixelHDRaverage");
+    EXPECT_EQ(k.slider(1, 4)->GetValueInt(), 33);
+    EXPECT_EQ(k.presetRow(), 4);
 }
 
 TEST(HDROperatorDockWidget, ExportAreaAndCancel)
@@ -583,5 +601,3 @@ TEST(HDROperatorDockWidget, ExportAreaAndCancel)
     EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "send"), 0);
     CEngineState::SetAskForSaveProject(before);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -3,6 +3,7 @@
 // info dock and the help area, the hidden luminance group, and defaults, apply and cancel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -22,7 +23,6 @@
 #include "CInfoDock.h"
 #include "COptions.h"
 #include "COptionsStore.h"
-#include "GuiTestMain.h"
 #include "HDRInputDialog.h"
 #include "HDROptionsWindow.h"
 #include "HDRSlider.h"
@@ -539,5 +539,3 @@ TEST_F(OptionsWindowTest, DefaultsApplyCancelAndTheHiddenGrainBox)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRPixmapCreator.h"
 #include "ResourcesInit.h"
@@ -182,5 +181,3 @@ TEST_F(PixmapCreator, BufferPixmapKeepsTheTargetForMissingInput)
         EXPECT_TRUE(empty.isNull());
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

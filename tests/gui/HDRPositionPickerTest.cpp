@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -14,7 +15,6 @@
 #include <QTest>
 #include <cmath>
 
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "HDRPositionPickerLabel.h"
 #include "LoadedSession.h"
@@ -180,5 +180,3 @@ TEST(HDRPositionPicker, PicksInTheViewSetThePickingModeAndEndOnAnotherEvent)
     EXPECT_FALSE(colour.PipetteButton()->isChecked());
     HDRPositionPicker::SetPreviewTarget(nullptr);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -34,7 +35,6 @@
 #include "CRetouchPanels.h"
 #include "CStructurePanel.h"
 #include "CStyleSheetCodes.h"
-#include "GuiTestMain.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRSlider.h"
 #include "IHostHandBack.h"
@@ -846,5 +846,3 @@ TEST_F(PostProcessingPanels, TheOptimizerLearnsBeforeTheBuildAndRecalculatesThro
         << text.constData();
     EXPECT_FALSE(text.contains("[Gamma]")) << text.constData();
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -28,7 +28,6 @@
 #include "CRetouchPanels.h"
 #include "CStencilPainter.h"
 #include "CStructurePanel.h"
-#include "GuiTestMain.h"
 #include "HDRCollapsible.h"
 #include "HDRSlider.h"
 #include "CPostProcessingDockStandInHost.h"
@@ -370,5 +369,3 @@ TEST_F(PostProcessingDockProject, StoredChoicesThatNeedTheListsAndTheStencilWind
     d.load(path);
     EXPECT_EQ(d.stencils.GetNumStencils(), 200u);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -6,23 +6,26 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QTest>
 #include <QWheelEvent>
 #include <array>
 #include <random>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "COptionsStore.h"
 #include "CParameterEdit.h"
 #include "CPostProcessing.h"
 #include "CSpinBoxBase.h"
-#include "GuiTestMain.h"
 #include "HDRPositionPicker.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRSlider.h"
@@ -229,6 +232,64 @@ TEST(HDRPostProcessingDockWidgetStack, MenusAndRemovalQuestions)
     EXPECT_EQ(d.prompt.asked.size(), 2u);  // the option off: nothing asked
     EXPECT_EQ(d.list()->count(), 0);
     d.expectInStep();
+}
+
+TEST(HDRPostProcessingDockWidgetStack, TheRedCrossClearsShapesAndTheStackRemovesTheOperator)
+{
+    // The cross of a shape-area control asks to remove the effect's shapes, and its tool tip says just that and
+    // where the effect itself is removed: a double click on its stack row, or the row's "remove" entry.
+    struct Case {
+        const char* locale;
+        const char* question;  // the cross's question, as the tool tip's first sentence says it
+    };
+    for (const Case& c :
+         {Case{"en_GB", "Remove all shapes of this effect"}, Case{"fr_FR", "Retirer toutes les formes de cet effet"}}) {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
+                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+        QCoreApplication::installTranslator(&translator);
+        {
+            Dock d;
+            d.add("MP_calcPixelTMfattal");
+            d.add("MP_calcPixelEnhance");
+            d.list()->setCurrentRow(0);
+            QPushButton* cross = d.page("MP_calcPixelTMfattal").geometryClearButtons.value(0);
+            ASSERT_NE(cross, nullptr);
+            const QString tip = QTextDocumentFragment::fromHtml(cross->toolTip()).toPlainText();
+            EXPECT_TRUE(tip.startsWith(QString::fromUtf8(c.question))) << tip.toStdString();
+            EXPECT_TRUE(tip.contains(d.list()->Action(COperatorStack::eREMOVE)->text())) << tip.toStdString();
+
+            d.session.Options().m_bAutoSafeBox = true;
+            d.prompt.Script({0});  // yes: the shapes go, the operator stays
+            cross->click();
+            ASSERT_EQ(d.prompt.asked.size(), 1u);
+            EXPECT_TRUE(d.prompt.asked[0].text.startsWith(QString::fromUtf8(c.question)));
+            EXPECT_EQ(d.list()->count(), 2);
+
+            // A double click on the row asks to remove the operator, and does (the stack shows in expert mode).
+            d.dock->ExpertModeButton()->click();
+            d.dock->show();
+            QApplication::processEvents();
+            ASSERT_TRUE(d.list()->isVisible());
+            d.prompt.Script({0});
+            const QRect row = d.list()->visualItemRect(d.list()->item(0));
+            // As a mouse sends it: press, release, the double click, release.
+            QTest::mouseClick(d.list()->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(d.list()->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseRelease(d.list()->viewport(), Qt::LeftButton, {}, row.center());
+            ASSERT_EQ(d.prompt.asked.size(), 2u);
+            ASSERT_EQ(d.list()->count(), 1);
+            EXPECT_EQ(d.op(0).m_uiId, COperatorCatalogue::OperatorId("MP_calcPixelEnhance"));
+            // So does the row's context entry.
+            d.prompt.Script({0});
+            std::unique_ptr<QMenu> menu(d.list()->CreateContextMenu(d.list()->item(0)));
+            d.list()->Action(COperatorStack::eREMOVE)->trigger();
+            EXPECT_EQ(d.list()->count(), 0);
+            d.expectInStep();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(HDRPostProcessingDockWidgetStack, ParameterChangesByThreshold)
@@ -458,5 +519,3 @@ TEST(HDRPostProcessingDockWidgetStack, UnknownOperatorsStayUntouchedAndNothingWo
     d.dock->removeAllOperators();
     EXPECT_EQ(d.list()->count(), 0);
 }
-
-BRELVIO_GUI_TEST_MAIN()

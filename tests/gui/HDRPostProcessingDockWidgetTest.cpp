@@ -22,7 +22,6 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CPostProcessing.h"
-#include "GuiTestMain.h"
 #include "HDRCollapsible.h"
 #include "HDRPositionPicker.h"
 #include "HDRPositionPickerLabel.h"
@@ -286,5 +285,3 @@ TEST(HDRPostProcessingDockWidget, SwitchesSetTheEngineModesAndPanoramaMergesOnEv
     CEngineState::SetPanoramaMode(panorama);
     CEngineState::SetRadiusDisplayMode(radius);
 }
-
-BRELVIO_GUI_TEST_MAIN()

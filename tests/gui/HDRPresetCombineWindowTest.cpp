@@ -18,7 +18,6 @@
 #include "CExposureLabel.h"
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
-#include "GuiTestMain.h"
 #include "HDRMainWindow.h"
 #include "HDRPresetCombineWindow.h"
 #include "HDRStartupFiles.h"
@@ -302,5 +301,3 @@ TEST(HDRPresetCombineWindow, TheMainWindowOpensItWithThePreviewsPaused)
     EXPECT_TRUE(dock->PreviewTimer().isActive());
     EXPECT_TRUE(QDir(HDRStartupFiles::UserFolder()).entryList({"pp_vu_*.ini", "_temp*.ini"}, QDir::Files).isEmpty());
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -7,13 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CExposureLabel.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
 #include "CPresetFavourites.h"
-#include "GuiTestMain.h"
 #include "HDRPixmapCreator.h"
 #include "HDRPresetGroupBox.h"
 #include "LoadedSession.h"
@@ -271,5 +271,3 @@ TEST(HDRPresetGroupBox, PreviewIsTheSeriesPreviewFittedToTheLabelAndProcessed)
     box.UpdatePostProcessingInternal();
     EXPECT_TRUE(box.PreviewLabel()->pixmap().isNull());
 }
-
-BRELVIO_GUI_TEST_MAIN()

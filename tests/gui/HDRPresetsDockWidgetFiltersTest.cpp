@@ -13,7 +13,6 @@
 #include "CExposureLabel.h"
 #include "CPostProcessing.h"
 #include "CPresetFavourites.h"
-#include "GuiTestMain.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
@@ -226,5 +225,3 @@ TEST(HDRPresetsDockWidgetFilters, FirstFilteringLaysNothingOutLaterOnesDo)
     EXPECT_EQ(grid->count(), 12);
     for (const HDRPresetGroupBox* t : c.dock.Tiles()) EXPECT_FALSE(t->isHidden());
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -5,6 +5,7 @@
 // exporting the selected preset, and the combine button.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
 #include "CPresetFavourites.h"
-#include "GuiTestMain.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
@@ -432,5 +432,3 @@ TEST(HDRPresetsDockWidgetOwnPresets, CombineButtonCountsAndPausesThePreviewsWhil
     EXPECT_TRUE(o.dock.PreviewTimer().isActive()) << "the previews go on once the window is closed";
     EXPECT_EQ(o.counters.keys, QStringList({"m_iPresetCombinerOpened"}));
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -1,5 +1,5 @@
 // The presets dock's part of a project offscreen: the copies of changed presets in the data folder (written, old
-// ones removed, links left alone, read back into their tiles and written again), the selected tile by name and by
+// ones removed, links left alone, read back into their tiles and written again), the selected tile by its
 // position, and the category buttons with the favourites and own-presets guards.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include "CDocumentSession.h"
 #include "CPostProcessing.h"
 #include "CPresetFavourites.h"
-#include "GuiTestMain.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
@@ -72,8 +71,7 @@ struct Dock {
     void change(int i, const QString& tag) const
     {
         preset(i).m_sSearchTag = tag;
-        tile(i)->ReloadButton()->setEnabled(true);
-        if (tile(i)->SaveButton()) tile(i)->SaveButton()->setEnabled(true);
+        dock->MarkPresetChanged(&preset(i));
     }
     bool save(const QString& project, const QString& dataFolder) const
     {
@@ -191,7 +189,7 @@ TEST(HDRPresetsDockWidgetProject, AUserCopyFindsItsPresetByTimeStamp)
     }
 }
 
-TEST(HDRPresetsDockWidgetProject, TheSelectedTileByNameThenByPosition)
+TEST(HDRPresetsDockWidgetProject, TheSelectedTileByPosition)
 {
     Presets p;
     const QString data = p.DataFolder();
@@ -206,24 +204,28 @@ TEST(HDRPresetsDockWidgetProject, TheSelectedTileByNameThenByPosition)
         d.dock->resetLabelHighlights();
         d.tile(2)->SetLabelHighlight(true);
         ASSERT_TRUE(d.save(p.Project(), data));
+        QSettings ini(p.Project(), QSettings::IniFormat);
+        ini.beginGroup("PresetsDock");
+        EXPECT_EQ(ini.childKeys(), QStringList({"ScrollHorPos", "ScrollVerPos", "Selected"}));
+        EXPECT_EQ(ini.value("Selected").toInt(), 2);
     }
-    // Another computer has one more system preset before the others: position 2 is now "B", the file is U9's.
+    // Another computer has one more system preset before the others: the position marks the tile that is
+    // there now.
     Presets more(true, {"pp_v2_0.ini"});
     QDir().mkpath(more.DataFolder());
     QFile::copy(p.Project(), more.Project());
     Dock e(more);
     ASSERT_TRUE(e.load(more.Project(), more.DataFolder()));
-    ASSERT_EQ(e.marked(), QVector<int>({3}));
-    EXPECT_EQ(e.preset(3).m_sDisplayName, "U9");
+    ASSERT_EQ(e.marked(), QVector<int>({2}));
     EXPECT_EQ(e.dock->GetSelectedPresetGroupBox(), nullptr) << "the highlight waits for the next preview start";
 
-    // A project of an earlier version knows the position only; without the key the first tile.
-    QSettings(more.Project(), QSettings::IniFormat).remove("PresetsDock/SelectedFile");
-    ASSERT_TRUE(e.load(more.Project(), more.DataFolder()));
-    EXPECT_EQ(e.marked(), QVector<int>({2}));
+    // Without the key the first tile; a position outside the list marks none.
     QSettings(more.Project(), QSettings::IniFormat).remove("PresetsDock/Selected");
     ASSERT_TRUE(e.load(more.Project(), more.DataFolder()));
     EXPECT_EQ(e.marked(), QVector<int>({0}));
+    QSettings(more.Project(), QSettings::IniFormat).setValue("PresetsDock/Selected", 99);
+    ASSERT_TRUE(e.load(more.Project(), more.DataFolder()));
+    EXPECT_TRUE(e.marked().isEmpty());
 }
 
 TEST(HDRPresetsDockWidgetProject, TheScrollPositionWaitsForTheNextPreviewStart)
@@ -285,5 +287,3 @@ TEST(HDRPresetsDockWidgetProject, CategoryButtonsComeBackUnlessTheyWouldShowNoth
             EXPECT_EQ(d.dock->CategoryButton(i)->isChecked(), i == c.checked) << "button " << i;
     }
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -10,6 +10,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMainWindow>
@@ -28,7 +29,6 @@
 #include "CExposureLabel.h"
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
-#include "GuiTestMain.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
 #include "IAddonPresets.h"
@@ -599,5 +599,3 @@ TEST(HDRPresetsDockWidget, PanelSettingsReachEveryPresetAndResetRereadsThem)
     EXPECT_FALSE(c.dock.PreviewTimer().isActive());
     EXPECT_TRUE(c.asked.empty());
 }
-
-BRELVIO_GUI_TEST_MAIN()

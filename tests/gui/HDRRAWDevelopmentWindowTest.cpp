@@ -2,10 +2,12 @@
 // and writes it, the exclusive buttons, the ways it closes, the white-balance picker and the de-ghosting mirror.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,7 +22,6 @@
 #include "CIniFloatVariants.h"
 #include "CRawDevSettings.h"
 #include "CWhiteBalanceStrip.h"
-#include "GuiTestMain.h"
 #include "HDRRAWDevelopmentWindow.h"
 #include "HDRSlider.h"
 #include "HDRWhiteBalanceLabel.h"
@@ -103,11 +104,12 @@ TEST_F(RAWDevelopmentWindow, StartsOnTheDefaultsWithoutAStoredFile)
     auto* method = Child<GUI::CComboBox>("m_pDeGhostLocalComboBox");
     EXPECT_EQ(method->currentIndex(), 2);
     EXPECT_FALSE(method->isEnabled());
-    // "automatisch": no temperature, the box at 1000 with its text hidden.
+    // "automatisch": no temperature, the box at 1000 showing the word "auto" instead, in the theme's colour.
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_EQ(w.WhiteBalanceTemperature(), -1.0f);
     EXPECT_EQ(Box()->value(), 1000);
-    EXPECT_TRUE(Box()->styleSheet().startsWith("QSpinBox { color: transparent; }"));
+    EXPECT_EQ(Box()->text(), "auto");
+    EXPECT_FALSE(Box()->styleSheet().contains("transparent"));
     // The defaults leave the panorama box alone; the window is not shown yet.
     EXPECT_FALSE(Child<QCheckBox>("m_pDeGhostPanoramaCheckBox")->isChecked());
     // The default button brings every control back.
@@ -129,10 +131,10 @@ TEST_F(RAWDevelopmentWindow, FirstCloseWritesEveryKeyAndAStoredFileComesBackUnch
         for (const QByteArray& line : f.readAll().split('\n'))
             if (line.contains('=')) keys << QString::fromLatin1(line.left(line.indexOf('=')));
         EXPECT_EQ(keys, CRawDevSettings::Keys());
-        EXPECT_EQ(keys.size(), 49);  // the 48 controls and the white-balance temperature
+        EXPECT_EQ(keys.size(), 48);  // the 48 controls; no white balance
     }
 
-    // Every stored value away from its default, the temperature one of the strip's.
+    // Every stored value away from its default, and a temperature chosen, which is not stored.
     SRawDevState s;
     s.imageTypes[4] = true;
     s.colorSpaceGroup = true, s.colorSpace = 7, s.orientation = true, s.rawOptimize = true;
@@ -150,7 +152,9 @@ TEST_F(RAWDevelopmentWindow, FirstCloseWritesEveryKeyAndAStoredFileComesBackUnch
     ASSERT_TRUE(CRawDevSettings::Write(second + "rawdev.ini", s));
     m_window = std::make_unique<HDRRAWDevelopmentWindow>(m_session, m_prompt, nullptr, second);
     HDRRAWDevelopmentWindow& read = *m_window;
-    EXPECT_TRUE(read.State() == s);
+    SRawDevState stored = s;
+    stored.whiteBalanceTemperature = -1.0f;  // the white balance starts automatic in every run
+    EXPECT_TRUE(read.State() == stored);
     // Sliders stored at their ends stand at their ends.
     for (const char* name : {"m_pDeGhostBlendSlider", "m_pDeGhostSlider"}) {
         auto* slider = Child<HDRSlider>(name);
@@ -158,15 +162,15 @@ TEST_F(RAWDevelopmentWindow, FirstCloseWritesEveryKeyAndAStoredFileComesBackUnch
     }
     EXPECT_EQ(Child<HDRSlider>("m_pDenoiseSlider")->GetValueInt(), 1);
     EXPECT_FALSE(read.ShowOnLoading());
-    EXPECT_EQ(List()->currentRow(), List()->count() - 1);
-    EXPECT_EQ(Box()->value(), 4321);
+    EXPECT_EQ(List()->currentRow(), 0);
+    EXPECT_EQ(Box()->value(), 1000);
     // The method box follows the two de-ghosting switches after reading.
     EXPECT_TRUE(Child<GUI::CComboBox>("m_pDeGhostLocalComboBox")->isEnabled());
 
     read.reject();
     SRawDevState again;
     EXPECT_TRUE(CRawDevSettings::Read(second + "rawdev.ini", again).isEmpty());
-    EXPECT_TRUE(again == s);
+    EXPECT_TRUE(again == stored);
 }
 
 TEST_F(RAWDevelopmentWindow, StoredStatesAreAppliedAsTheyAreWithTheirDependentControls)
@@ -227,12 +231,12 @@ TEST_F(RAWDevelopmentWindow, StoredStatesAreAppliedAsTheyAreWithTheirDependentCo
              EXPECT_TRUE(ultra->isChecked());
              EXPECT_EQ(w.GetDenoiseQualityByCheckdState(), 2);
          }},
-        {"a light source's temperature", "m_pWhiteBalanceGroupBox=true\nm_fWhiteBalanceTemperature=5700\n",
-         [](RAWDevelopmentWindow& t, HDRRAWDevelopmentWindow& w) {
-             EXPECT_EQ(t.List()->currentItem()->text(), "Mittagssonne");
-             EXPECT_EQ(w.WhiteBalanceTemperature(), 5700.0f);
+        {"a temperature an earlier version stored starts automatic",
+         "m_pWhiteBalanceGroupBox=true\nm_fWhiteBalanceTemperature=5700\n",
+         [](RAWDevelopmentWindow&, HDRRAWDevelopmentWindow& w) {
+             EXPECT_LT(w.WhiteBalanceTemperature(), 0.0f);
              EXPECT_TRUE(w.LoadOptions().whiteBalance);
-             EXPECT_EQ(w.LoadOptions().whiteBalanceTemperature, 5700.0f);
+             EXPECT_LT(w.LoadOptions().whiteBalanceTemperature, 0.0f);
          }},
         {"hand-edited indices out of range", "m_pColorspaceComboBox=12\nm_pDeGhostLocalComboBox=-3\n",
          [](RAWDevelopmentWindow&, HDRRAWDevelopmentWindow& w) { EXPECT_TRUE(w.State() == SRawDevState{}); }},
@@ -337,8 +341,15 @@ TEST_F(RAWDevelopmentWindow, WhiteBalanceListStripAndBoxAgree)
         list->setCurrentRow(row);
         EXPECT_EQ(w.WhiteBalanceTemperature(), float(kelvins[row]));
         EXPECT_EQ(Box()->value(), std::max(kelvins[row], 1000));
+        EXPECT_EQ(Box()->text(), QString::number(kelvins[row]));
         EXPECT_FALSE(Box()->styleSheet().contains("transparent"));
     }
+    // Back to "automatisch" the word returns; the keyboard focus gives the number back for typing.
+    list->setCurrentRow(0);
+    EXPECT_EQ(Box()->text(), "auto");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(Box(), &focus);
+    EXPECT_EQ(Box()->text(), "1000");
 
     // The strip (in its checked group): a press at its left edge, drags past both ends; the list moves to the
     // hidden row.
@@ -469,5 +480,3 @@ TEST_F(RAWDevelopmentWindow, AnswersTheModelOnceInstalled)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

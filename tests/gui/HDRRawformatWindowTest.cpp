@@ -12,7 +12,6 @@
 #include <QTextBrowser>
 
 #include "CComboBox.h"
-#include "GuiTestMain.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 
@@ -142,5 +141,3 @@ TEST(HDRRawformatWindow, BrowserGetsTheChosenPageAndFailuresAreTold)
     EXPECT_TRUE(unwritable.opened.empty());
     EXPECT_EQ(unwritable.prompt.asked.size(), 1u);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -12,7 +12,6 @@
 #include <QTextBrowser>
 
 #include "CShortcutHelper.h"
-#include "GuiTestMain.h"
 
 namespace {
 
@@ -139,5 +138,3 @@ TEST(HDRShortcutWindow, OpenInBrowserWritesTheUtf8PageAgainAtEveryClick)
     EXPECT_EQ(text.count("<font face=Arial,Verdana>"), 1);  // rewritten, not appended
     EXPECT_EQ(w.opened.size(), 2);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "GuiTestMain.h"
 #include "HDRStatistic.h"
 
 TEST(HDRStatisticWindow, EveryShowRebuildsTheReport)
@@ -29,5 +28,3 @@ TEST(HDRStatisticWindow, EveryShowRebuildsTheReport)
     EXPECT_FALSE(shown.contains("Gesicherte Wiederherstellungspunkte: 1"));
     EXPECT_EQ(shown.count("Programmstarts"), 1);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -13,7 +13,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "GuiTestMain.h"
 
 namespace {
 
@@ -83,5 +82,3 @@ TEST(HDRWelcomeWindow, AppendKeepsThePageAndOnlyWebLinksAreOpened)
         emit w.TextBrowser()->anchorClicked(QUrl(link));
     EXPECT_EQ(opened, QList<QUrl>({QUrl("https://www.brelvio.example/tips"), QUrl("http://update.brelvio.example/x")}));
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -1,9 +1,10 @@
 // The window title's variants, the manual's file name and the home page address.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTranslator>
 
-#include "GuiTestMain.h"
+#include "BrelvioTestPaths.h"
 #include "HDRDownloadedTexts.h"
 #include "HDRWindowTitle.h"
 
@@ -123,5 +124,3 @@ TEST(HDRWindowTitle, HelpFileAndHomePage)
     EXPECT_EQ(HDRWindowTitle::HomepageAddress("https://example.org/", "pro"), QStringLiteral("https://example.org/"));
     EXPECT_EQ(HDRWindowTitle::HomepageAddress("Homepage URL", "pro"), QStringLiteral("Homepage URL"));
 }
-
-BRELVIO_GUI_TEST_MAIN()

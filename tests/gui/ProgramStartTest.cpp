@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,7 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include "GuiTestMain.h"
+#include "BrelvioTestPaths.h"
 #include "LoopbackHttpServer.h"
 #include "TestSupport.h"
 
@@ -42,6 +43,9 @@ public:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
+        // The desktop registration of every start stays in the home folder.
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         if (display.isEmpty()) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         } else if (display == kNoDisplay) {
@@ -257,5 +261,3 @@ TEST(ProgramStart, TheOnlineTextsComeFromTheUpdateServer)
     const QStringList log = readLines(userFolder(home) + "startup.log");
     EXPECT_TRUE(log.contains("Starting Download: " + server.base().toString() + "/Quillon/int/versions.ini"));
 }
-
-BRELVIO_GUI_TEST_MAIN()

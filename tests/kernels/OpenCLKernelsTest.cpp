@@ -274,17 +274,16 @@ const KernelCase kNeighbourhoodCases[] = {
     // luminances and direct powers (see kernels/MP_PencilDrawing.cl): measured 226 on this noisy
     // picture, asserted within 320 (the atrium test below measures a natural picture).
     {"PencilPaint", "MP_calcPixelPencilPaint", 48, 6, 320, pencilRows},
-    // The fringe correction: the CPU takes the 14-bit luminance plane, spatial weights from its
-    // exponential table, whose index limit holds them at exp(-1) or above, luminance weights from a
-    // table of whole 16-bit differences, and sums whole-level channel distances; the device computes
-    // each in floats, the spatial weight exp(-(dx^2 + dy^2) / k^2) unlimited. The odd outline reaches
-    // one column past k, where the two weights part most (exp(-1) against exp(-49 / 36) at k = 6),
-    // and with the strength 3 a shift of the mean distance moves a noisy pixel far: measured 916
-    // (also in panorama mode; 8 when the device's weight is held at exp(-1) as well), 474 with the
-    // multiply layer and the shape area.
-    {"ChromaticAberration", "MP_calcPixelChromaticAberration", 48, 6, 1024, fringes},
-    {"ChromaticAberrationPanorama", "MP_calcPixelChromaticAberration", 48, 6, 1024, fringesPanorama},
-    {"ChromaticAberrationLayerAndShape", "MP_calcPixelChromaticAberration", 48, 6, 512, fringesLayerAndShape},
+    // The fringe correction: both weigh every offset of the outline by exp(-(dx^2 + dy^2) / k^2), also
+    // the offsets past the circle of radius k that the odd outline reaches. The CPU takes the 14-bit
+    // luminance plane, luminance weights from a table of whole 16-bit differences, and sums whole-level
+    // channel distances; the device computes each in floats. A luminance one level apart moves a
+    // luminance weight by up to 3e-4 of itself, and the strength (3 here, 20 x "Schärfe") multiplies
+    // the mean distance it weighs: measured 8, also in panorama mode, and 79 with the multiply layer
+    // and the shape area (the opacity of the geometry tables against pow, as for the median).
+    {"ChromaticAberration", "MP_calcPixelChromaticAberration", 48, 6, 12, fringes},
+    {"ChromaticAberrationPanorama", "MP_calcPixelChromaticAberration", 48, 6, 12, fringesPanorama},
+    {"ChromaticAberrationLayerAndShape", "MP_calcPixelChromaticAberration", 48, 6, 128, fringesLayerAndShape},
     // The wide bilateral denoisers (kernels/MP_Denoise.cl lists how the device differs). The device's
     // spatial weight exp(-d^2 / K^2) is narrower than the CPU's exp(-d^2 / (2 r^2)): on this picture,
     // a ramp across the whole range in 48 columns with noise of +-2048 to +-6144, the window's mean
@@ -528,6 +527,35 @@ TEST_F(OpenCLKernels, PencilOnTheAtriumMatchesTheCpuDriver)
     EXPECT_LE(d.largest, 1311) << "at value " << d.where << ": CPU " << cpu.pixels[d.where] << ", device "
                                << device.pixels[d.where];
     EXPECT_LT(mean, 0.002 * 65535);
+}
+
+// The fringe correction on the atrium, a natural picture, at its default strength and at the strength
+// of the noisy picture above: both twins weigh every offset of the outline by exp(-(dx^2 + dy^2) / k^2),
+// also the offsets past the circle of radius k. What remains is the CPU's 14-bit luminance plane against
+// the device's float luminance (see the table above): measured 8 at both strengths, about 8 % of the
+// values apart.
+TEST_F(OpenCLKernels, FringesOnTheAtriumMatchTheCpuDriver)
+{
+    const TestImages::Image16 atrium = TestImages::LoadSharedHDR16("data/hdr/mpi_atrium_3.hdr", 640);
+    ASSERT_GT(atrium.width, 0);
+    for (const float strength : {0.5f, 0.15f}) {
+        SCOPED_TRACE(strength);
+        MP_Params params = makeParams();
+        fringes(params);
+        params.p[1][0] = strength;
+        const KernelRun cpu = runKernel("MP_calcPixelChromaticAberration", atrium.width, atrium.height, atrium.pixels,
+                                        6, params, Path::CPU);
+        const KernelRun device = runKernel("MP_calcPixelChromaticAberration", atrium.width, atrium.height,
+                                           atrium.pixels, 6, params, Path::Bands);
+        ASSERT_EQ(cpu.status, 0);
+        ASSERT_EQ(device.status, 0);
+        ASSERT_NE(device.log.find("/OCL_CPU/"), std::string::npos) << device.log;
+        const Difference d = compare(cpu.pixels, device.pixels);
+        std::printf("fringes on the atrium at %.2f: device vs CPU largest %d, %zu of %zu values differ\n", strength,
+                    d.largest, d.count, cpu.pixels.size());
+        EXPECT_LE(d.largest, 12) << "at value " << d.where << ": CPU " << cpu.pixels[d.where] << ", device "
+                                 << device.pixels[d.where];
+    }
 }
 
 // The warp needs the whole picture (every ray runs to the centre), so it has no stripe path. The

@@ -6,8 +6,6 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include <QCoreApplication>
-
 #include "CEngineSession.h"
 #include "CEngineState.h"
 #include "MP_Settings.h"
@@ -77,11 +75,4 @@ TEST(CEngineSession, AHangingCheckerIsStoppedAtItsTimeOut)
     EXPECT_LT(CEngineState::Since(start), 5000.0);
     EXPECT_EQ(CEngineSession::RunChecker(script(dir, "yes", "exit 0"), 5000), 0);
     EXPECT_EQ(CEngineSession::RunChecker(script(dir, "three", "exit 3"), 5000), 3);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -386,6 +386,7 @@ TEST(ExposureDecode, HotPixelRemovalRunsTheWrappedMedianOnce)
     o.denoise = true;
     o.denoiseQuality = 0;
     o.denoiseHotPixels = true;
+    o.denoiseDarkStronger = false;  // the shared pass's denoise at its plain strength leaves this ramp alone
     const int panorama = MP_UI_GetPanoramaMode();
     MP_UI_SetPanoramaMode(0);
     CExposure e;

@@ -20,12 +20,19 @@
 #include <thread>
 #include <vector>
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
 #include "CExposureSeries.h"
+#include "CHandOverState.h"
 #include "CIniFloatVariants.h"
 #include "CProjectFile.h"
+#include "CProjectQuestions.h"
+#include "CResultNames.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
@@ -521,6 +528,66 @@ TEST_F(SeriesProject, ADamagedProjectIsRefusedWithAMessage)
         EXPECT_TRUE(posted(progress, "Projekt could not be loaded", 2));
         EXPECT_FALSE(posted(progress, "Projekt geladen", 0));
     }
+}
+
+// Exposure names of a project with "../", absolute paths, backslashes, links and empty names: each is read
+// as one file name, and every name proposed or file written from the series lies inside its folder.
+TEST_F(SeriesProject, ExposureNamesAreFileNamesAndEveryResultStaysInItsFolder)
+{
+    Project project;
+    const QString root = QString::fromStdString(project.dir.path().string());
+    const QString deep = root + "/a/b/c/d", temp = deep + "/export/", shoot = deep + "/shoot";
+    ASSERT_TRUE(QDir().mkpath(shoot));
+    ASSERT_TRUE(QDir().mkpath(root + "/outside"));
+    ASSERT_TRUE(QFile::link(root + "/outside", shoot + "/out"));
+    {
+        CExposureSeries series;
+        fill(series);
+        ASSERT_TRUE(IProject::Save(project.settings, project.folder()));
+    }
+    struct Case {
+        const char* name;
+        QString fileName;  // of all three decoded exposures
+        QString merged;    // the base name of the results
+    };
+    const Case cases[] = {
+        {"parent steps", "../../../../x.tif", "x__"},
+        {"backslashes", "..\\..\\..\\..\\x.tif", "x__"},
+        {"absolute", root + "/outside/x.tif", "x__"},
+        {"through a link", "out/x.tif", "x__"},
+        {"empty", "", ""},
+        {"dots", "...", "..__"},
+    };
+    const QDateTime now(QDate(2026, 12, 19), QTime(9, 1, 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) {
+            project.settings.setValue(QString::asprintf("Exposure%04d/FileName", i), c.fileName);
+            project.settings.setValue(QString::asprintf("Exposure%04d/FilePath", i), shoot + "/img.tif");
+        }
+        CExposureSeries loaded;
+        ASSERT_TRUE(IProject::Load(project.settings, project.folder()));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(loaded.At(i)->m_sFileName.contains('/'));
+            EXPECT_FALSE(loaded.At(i)->m_sFileName.contains('\\'));
+        }
+        CHandOverState state;
+        state.Clear();
+        EXPECT_EQ(state.MergedName(&loaded, false), c.merged);
+        EXPECT_EQ(CResultNames::GetMergedFilename(&loaded, 30, false, "none"), c.merged);
+        EXPECT_FALSE(CProjectQuestions::ProposedName(loaded, "none").contains('/'));
+        for (const bool beside : {false, true}) {
+            const CSendTo::STarget t = state.ExportTarget(loaded, {beside, "", ""}, ".tiff", now, temp);
+            ASSERT_TRUE(t.write);
+            EXPECT_EQ(QFileInfo(t.path).absolutePath() + "/", beside ? shoot + "/" : temp);
+            QFile written(t.path);
+            EXPECT_TRUE(written.open(QIODevice::WriteOnly));
+        }
+    }
+    // Nothing was written beside the project, above the folders or through the link.
+    EXPECT_TRUE(QDir(root + "/outside").entryList(QDir::Files).isEmpty());
+    for (const QString& folder : {root, root + "/a", root + "/a/b", root + "/a/b/c", deep})
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).filter(".tif").isEmpty()) << folder.toStdString();
 }
 
 TEST_F(SeriesProject, BufferReaderTakesOnlyExactlyTheBytesAskedFor)

@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "AllocationSweep.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "CRawModuleValueContainer.h"
+#include "FailingAllocations.h"
 #include "ISelectivePainter.h"
+#include "InMemorySeries.h"
 #include "MP_LuminanceStats.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -762,4 +766,72 @@ TEST_F(RAWAdjustSeries, AMapOfZerosAndFullNegativeOffsetsIsCorrected)
     series.CalcRAWAdjustDistortionOnManualWeightmap(shiftRight(), kW, kH, map.data(), scratch.data());
     EXPECT_EQ(map[10 * kW + 21], 0);       // column 21 now shows column 17
     EXPECT_EQ(map[10 * kW + 30], -32768);  // column 30 shows column 26
+}
+
+// The chain with a geometric correction, on a series with painted weight maps, with every
+// allocation of 64 KiB and more failing in turn: the development either gives exactly the pictures and
+// maps of one with memory or fails, says so and leaves everything as it was.
+TEST_F(RAWAdjust, EveryFailedLargeAllocationGivesTheExactDevelopmentOrLeavesTheSeries)
+{
+    CExposureSeries::s_pfnRAWAdjustKernel = recorder.m_previous;  // the engine's runner (the recorder restores it)
+    // A step of each kind: denoise, white balance, the brilliance blend, clarity, colour, the lens
+    // correction (which also corrects the maps), the vignette and the sharpening.
+    MP_RAWADJUST_DATA d = V::Neutral();
+    for (V::EValueFloat v : {V::eDENOISE_NOISE, V::eEXPOSE_BRILLIANCE, V::eDETAIL_CLARITY, V::eCOLOR_INTENSITY,
+                             V::eDISTORTION_LENS, V::eDISTORTION_VIGNETTE, V::eDENOISE_SHARPEN})
+        V::Set(d, v, V::Get(d, v) + 0.1f);
+    V::Set(d, V::eWHITEBALANCE_RED, 0.8f);
+    ASSERT_TRUE(CExposureSeries::IsRAWAdjustDistortionActive(d));
+
+    constexpr int w = 128, h = 96;
+    struct State {
+        std::vector<std::vector<unsigned short>> pictures;
+        std::vector<std::vector<short>> maps;
+        bool operator==(const State&) const = default;
+    };
+    std::unique_ptr<CExposureSeries> series;
+    const auto state = [&] {
+        State s;
+        for (const CExposure* e : series->m_vExposures) {
+            s.pictures.emplace_back(e->m_pusBuffer, e->m_pusBuffer + std::size_t(w) * h * 3);
+            s.pictures.emplace_back(e->m_pusPreviewBuffer, e->m_pusPreviewBuffer + std::size_t(e->m_uiPreviewWidth) *
+                                                                                       e->m_uiPreviewHeight * 3);
+            s.maps.emplace_back(e->m_psManualWeight, e->m_psManualWeight + std::size_t(w) * h);
+        }
+        return s;
+    };
+    State start;
+    const auto fresh = [&] {
+        series = std::make_unique<CExposureSeries>(false);
+        ASSERT_TRUE(ModelTest::FillInMemorySeries(*series, w, h, 2));
+        for (CExposure* e : series->m_vExposures)
+            for (int i = 0; i < w * h; i += 7) e->m_psManualWeight[i] = static_cast<short>((i % 2001) - 1000);
+        start = state();
+    };
+    fresh();
+    ASSERT_TRUE(series->CalcRAWAdjust(d));
+    const State developed = state();
+    ASSERT_NE(developed, start);
+
+    int failed = 0;
+    const long runs = TestSupport::SweepLargeAllocations(
+        [&] {
+            progress.messages.clear();
+            return series->CalcRAWAdjust(d);
+        },
+        [&](long, bool done) {
+            if (done) {
+                EXPECT_TRUE(state() == developed);
+                return;
+            }
+            ++failed;
+            EXPECT_TRUE(state() == start) << "every picture and map as it was";
+            EXPECT_FALSE(progress.Texts(2).empty()) << "a failed development says why";
+        },
+        fresh);
+    RecordProperty("sweep", std::to_string(runs) + " runs, " + std::to_string(failed) + " failed");
+    // The sanitizers' allocators take the C forms: there only new and new[] fail.
+    if (kFailsCAllocations) {
+        EXPECT_GT(failed, 10);
+    }
 }

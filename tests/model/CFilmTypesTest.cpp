@@ -1,5 +1,6 @@
 // The film type file: which entries are used, separators, indices and records, the standard output line, damaged
 // and missing files, the 512-type limit, and the shipped file.
+#include "BrelvioTestPaths.h"
 #include "CFilmTypes.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // written as (pinned by stored files), the compatibility codes, names, import and the reading rules.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -141,8 +142,14 @@ TEST(CFusionProfiles, NamesImportAndMissingFiles)
     writeIni(folder + "b.pfp", "");
     writeIni(folder + "a.pfp.pfp", "");
     writeIni(folder + "x.pfpx", "");
-    EXPECT_EQ(CFusionProfiles::Names(folder), QStringList({"a.pfp", "b"})) << "only the suffix is removed";
+    writeIni(folder + "c.PFP", "");
+    writeIni(folder + "d.Pfp", "");
+    EXPECT_EQ(CFusionProfiles::Names(folder), QStringList({"a.pfp", "b"}))
+        << "only the suffix is removed, and only a suffix in these letters names a profile";
     EXPECT_EQ(CFusionProfiles::PathOf(folder, "a.pfp"), folder + "a.pfp.pfp");
+    // Every listed name opens its own file.
+    for (const QString& name : CFusionProfiles::Names(folder))
+        EXPECT_TRUE(QFileInfo::exists(CFusionProfiles::PathOf(folder, name))) << name.toStdString();
 
     const QByteArray good = "[General]\nVersionMajor=5\nVersionFamily=0\nVersionVersion=200\n";
     const QString source = dir.filePath("in/");
@@ -150,14 +157,18 @@ TEST(CFusionProfiles, NamesImportAndMissingFiles)
     writeIni(source + "new.pfp", good);
     writeIni(source + "b.pfp", good);
     writeIni(source + "old.pfp", "[General]\nVersionFamily=0\nVersionVersion=199\n");
+    writeIni(source + "up.PFP", good);
     const CFusionProfiles::SImport r =
-        CFusionProfiles::Import({source + "new.pfp", source + "b.pfp", source + "old.pfp"}, folder);
-    EXPECT_EQ(r.imported, QStringList({"new.pfp"}));
+        CFusionProfiles::Import({source + "new.pfp", source + "b.pfp", source + "old.pfp", source + "up.PFP"}, folder);
+    EXPECT_EQ(r.imported, QStringList({"new.pfp", "up.PFP"}));
+    EXPECT_TRUE(CFusionProfiles::Names(folder).contains("up")) << "an imported upper-case ending is listed";
+    EXPECT_EQ(readAll(CFusionProfiles::PathOf(folder, "up")), good);
     EXPECT_EQ(r.existing, QStringList({"b.pfp"})) << "an existing profile is reported, not counted as imported";
     EXPECT_TRUE(readAll(folder + "b.pfp").isEmpty()) << "and left as it was";
     ASSERT_EQ(r.refused.size(), 1);
     EXPECT_EQ(r.refused[0], qMakePair(QStringLiteral("old.pfp"), -2));
-    EXPECT_EQ(r.lines, QStringList({source + "new.pfp -> 1", source + "b.pfp -> 1", source + "old.pfp -> -2"}));
+    EXPECT_EQ(r.lines, QStringList({source + "new.pfp -> 1", source + "b.pfp -> 1", source + "old.pfp -> -2",
+                                    source + "up.PFP -> 1"}));
     EXPECT_EQ(readAll(folder + "new.pfp"), good);
 
     SOperatorDockSettings out;

@@ -1,5 +1,6 @@
 // The history store in a temporary folder: the files and keys of an entry, the thumbnail size,
 // the validity rules, duplicates, the limits and the accessors' defaults.
+#include <climits>
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
@@ -84,10 +85,20 @@ TEST_F(HistoryStore, AnImageEntryHasTheKeysAndAThumbnailOfTheResult)
     EXPECT_EQ(FreeImage_GetScanLine(thumb, 0)[0], 0x80);
     FreeImage_Unload(thumb);
 
-    int tw = 0, th = 0;
-    CHistoryStore::ThumbnailSize(6000, 4000, tw, th);
-    EXPECT_EQ(tw, 273);
-    EXPECT_EQ(th, 182);
+    // About 50,000 pixels in the result's aspect; far from square or without sides, every side within
+    // 1 .. 50,000.
+    struct Size {
+        int w, h, tw, th;
+    };
+    const Size sizes[] = {{6000, 4000, 273, 182}, {1000, 500, 316, 158},       {-1, -1, 1, 1},
+                          {0, 500, 1, 1},         {INT_MAX, 2, 50000, 1},      {1, 65536, 1, 50000},
+                          {1, 1, 223, 223},       {INT_MAX, INT_MAX, 223, 223}};
+    for (const Size& c : sizes) {
+        int tw = -5, th = -5;
+        CHistoryStore::ThumbnailSize(c.w, c.h, tw, th);
+        EXPECT_EQ(tw, c.tw) << c.w << " x " << c.h;
+        EXPECT_EQ(th, c.th) << c.w << " x " << c.h;
+    }
 
     // A file that goes makes the entry invalid; re-loading the same images replaces it.
     EXPECT_EQ(store.CreateEntry(false, QString(), &series, nullptr, 0, 0), 2);

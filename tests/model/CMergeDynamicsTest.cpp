@@ -1,12 +1,16 @@
 // The operator dock's dynamics rules: the sigmoid fitting loop against a fake merge, the contrast text,
-// the smoothing strengths per operator row; and the preset match.
+// the smoothing strengths per operator row, the sizes the curve picture refuses; and the preset match.
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CMergeDynamics.h"
 #include "CMergePresets.h"
+#include "MP_Status.h"
+#include "MemoryLimits.h"
 
 TEST(CMergeDynamics, FittingLoopSetsPowerOfLuminanceAndStops)
 {
@@ -56,6 +60,34 @@ TEST(CMergeDynamics, ContrastTextAndSmoothingEntries)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " x " << c.x);
         EXPECT_EQ(CMergeDynamics::SmoothingEntry(c.row, c.x), c.entry);
+    }
+}
+
+// The panel's 255 x 150 curve is drawn; sizes the curve cannot have, or whose pixels the memory cannot
+// hold (under a limit of 256 MiB above what the process maps), are refused with a status and no pixels.
+TEST(CMergeDynamics, SigmoidCurveServesItsSizeAndRefusesTheOthers)
+{
+    std::vector<std::uint32_t> pixels;
+    ASSERT_EQ(CMergeDynamics::SigmoidCurve(0.5f, 255, 150, pixels), MP_SUCCESS);
+    ASSERT_EQ(pixels.size(), 255u * 150u);
+    EXPECT_EQ(pixels[0] >> 24, 0xFFu);
+    EXPECT_NE(pixels[149 * 255 + 254], pixels[0]) << "the curve fills the bottom right corner";
+
+    if (BRELVIO_UNDER_SANITIZER) GTEST_SKIP() << "the sanitizers' allocators do not live under an address-space limit";
+    const TestSupport::ScopedAddressSpaceLimit limit(std::uint64_t(256) << 20);
+    ASSERT_TRUE(limit.Set());
+    struct Case {
+        int width, height, status;
+    };
+    const Case cases[] = {{-1, -1, MP_NORESOLUTION},         {0, 150, MP_NORESOLUTION},
+                          {255, INT_MIN, MP_NORESOLUTION},   {65536, 65536, MP_OUTOFMEMORY},
+                          {INT_MAX, 2, MP_OUTOFMEMORY},      {46341, 46341, MP_OUTOFMEMORY},
+                          {INT_MAX, INT_MAX, MP_OUTOFMEMORY}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        pixels.assign(3, 7u);
+        EXPECT_EQ(CMergeDynamics::SigmoidCurve(0.5f, c.width, c.height, pixels), c.status);
+        EXPECT_TRUE(pixels.empty());
     }
 }
 

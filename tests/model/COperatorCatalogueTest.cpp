@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDomDocument>
+#include <QMap>
 
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
@@ -97,6 +97,40 @@ TEST(COperatorCatalogueTest, BuiltInFileGivesTheOfferedOperatorsWithTheirCounts)
     EXPECT_EQ(flare.OfKind(ePOS).front()->row, 5);
     EXPECT_EQ(flare.OfKind(eCOLOR).front()->row, 6);
     EXPECT_EQ(flare.OfKind(eGEO).front()->row, 8);
+}
+
+// The built-in file's radius sliders and curve presets among the offered operators, and the versions of the
+// definitions it does not offer: 22 of version 3, 8 of version 4, 128 of version 14.
+TEST(COperatorCatalogueTest, BuiltInFileRadiusSlidersCurvePresetsAndVersionsNotOffered)
+{
+    COperatorCatalogue catalogue;
+    ASSERT_EQ(catalogue.AddDocument(builtIn(), "PPOperators.xml"), 88);
+    QStringList radius;
+    QMap<QString, int> presets;  // "category/preset" -> curves
+    QString elevenths;
+    for (const COperatorCatalogue::SEntry& e : catalogue.Entries())
+        for (const COperatorCatalogue::SControl& c : e.controls) {
+            if (c.kind == eSLIDER && c.isRadius) radius << e.op.m_sKernel + " " + c.name;
+            if (c.kind != eSPLINE) continue;
+            ++presets[QString("%1/%2").arg(c.category).arg(c.preset)];
+            if (c.preset == 11) elevenths = e.op.m_sKernel + " " + c.name;
+        }
+    EXPECT_EQ(radius.size(), 20) << radius.join(", ").toStdString();
+    for (const QString& r : radius)
+        EXPECT_TRUE(r.endsWith(" Radius") || r == "MP_calcPixelFocus Weichzeichnung") << r.toStdString();
+    EXPECT_TRUE(radius.contains("MP_calcPixelLumRetinex Radius")) << "the hidden radius of the colour constancy";
+    const QMap<QString, int> wantPresets = {{"1/1", 38}, {"0/1", 3}, {"1/10", 1}, {"1/11", 1}};
+    EXPECT_EQ(presets, wantPresets);
+    EXPECT_EQ(elevenths, "MP_calcPixelLumRetinex Maskierung");
+
+    QMap<QString, int> versions;
+    const QDomNodeList operators = builtIn().elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement o = operators.at(i).toElement();
+        if (!catalogue.IsKernelInList(o.attribute("kernel"))) ++versions[o.attribute("version")];
+    }
+    const QMap<QString, int> wantVersions = {{"3", 22}, {"4", 8}, {"14", 128}};
+    EXPECT_EQ(versions, wantVersions);
 }
 
 TEST(COperatorCatalogueTest, KeepRulesDecideWhichDefinitionsAreOffered)
@@ -229,11 +263,4 @@ TEST(COperatorCatalogueTest, AddonNamesStayInsideTheAddonFolder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(COperatorCatalogue::AddonPath("/home/u/.brelvio/", c.name), QString(c.path));
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

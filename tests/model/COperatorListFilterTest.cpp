@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDomDocument>
 
 #include "COperatorCatalogue.h"
@@ -100,11 +99,4 @@ TEST(COperatorListFilterTest, HeadersAndHeightsFollowTheRowCounts)
     for (const auto& s : stack) EXPECT_EQ(COperatorListFilter::StackListHeight(s[0]), s[1]) << s[0];
     const int tm[][2] = {{9, 159}, {4, 69}, {0, 69}, {20, 357}};
     for (const auto& t : tm) EXPECT_EQ(COperatorListFilter::ToneMappingListHeight(t[0]), t[1]) << t[0];
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

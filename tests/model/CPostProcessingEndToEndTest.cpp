@@ -6,7 +6,6 @@
 
 #include <FreeImage.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "CPostProcessing.h"
@@ -341,11 +341,4 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsPaintNoColourTheInputLacks)
         }
         buffers.Free();
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -4,7 +4,6 @@
 // its rows, progress and flags.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationSweep.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
 #include "FailingAllocations.h"
@@ -51,6 +51,7 @@ public:
     float filmValues[25] = {};
     float intensity = 1.0f, graining = 0.0f;
     std::function<void(KernelRun&, unsigned short*)> onRun;  // optional effect of a kernel
+    bool forward = false;                                    // runs go on to the real kernel runner, unrecorded
 
     bool hasOperatorCatalogue() const override { return catalogue; }
     int filmTypeIndex() const override { return film; }
@@ -78,11 +79,16 @@ public:
         events.push_back("paint");
         return true;
     }
-    int runKernel(const char* name, unsigned, unsigned, void* source, void* destination, unsigned, unsigned,
-                  MP_Params* params, int category, float start, float share, bool upload, bool download) override
+    int runKernel(const char* name, unsigned width, unsigned height, void* source, void* destination, unsigned,
+                  unsigned, MP_Params* params, int category, float start, float share, bool upload,
+                  bool download) override
     {
         KernelRun r{
             name, *params, category, start, share, upload, download, MP_UI_GetPanoramaMode(), source != destination};
+        // Forwarded runs are not recorded: the test's own lists must not take the memory a sweep fails.
+        if (forward)
+            return IPostProcessingEnvironment::runKernel(name, width, height, source, destination, 6, 6, params,
+                                                         category, start, share, upload, download);
         if (onRun) onRun(r, static_cast<unsigned short*>(destination));
         runs.push_back(r);
         events.push_back(name);
@@ -682,9 +688,75 @@ TEST_F(CPostProcessingPipelineTest, ColourSpaceViewShowsTheLuminanceWeights)
     }
 }
 
-int main(int argc, char** argv)
+// An operator whose texture slot is empty (its files not installed) reports -1 as for memory: it leaves
+// the picture as it was and the run completes without it.
+TEST_F(CPostProcessingPipelineTest, AnOperatorWithoutItsTextureLeavesThePictureAndTheRunGoesOn)
 {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    env.forward = true;
+    CPostProcessing preset;
+    preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()})};
+    const auto run = [&] {
+        EXPECT_TRUE(buffers.Init(image.data(), QSize(64, 48), QSize(64, 48), false));
+        return preset.Process(buffers, 64, 48, false);
+    };
+    ASSERT_TRUE(run());
+    const std::vector<unsigned short> sharpened(buffers.Buffer(false), buffers.Buffer(false) + 64 * 48 * 3);
+    env.grain.analogOn = true;  // slots 900 .. 917, which this suite leaves empty
+    ModelTest::RecordingProgress progress;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(std::memcmp(buffers.Buffer(false), sharpened.data(), sharpened.size() * 2), 0);
+    EXPECT_TRUE(progress.Texts(2).empty());
+}
+
+// A full-size run of real kernels (the optimiser's five passes, a stack with a pre-pass, a black and white
+// point and an original blend, the fractal grain) with every allocation of 64 KiB and more failing in turn: it
+// either gives exactly the picture of a run with memory or fails, says so and hands back its input.
+TEST_F(CPostProcessingPipelineTest, EveryFailedLargeAllocationGivesTheExactPictureOrAFailedRun)
+{
+    env.forward = true;
+    for (bool& on : env.optimizer.enabled) on = true;
+    env.grain.fractalOn = true;  // the analog grain needs the texture library
+    image = TestImages::Noise(160, 120, 11);
+    CPostProcessing preset;
+    SParameter masking;
+    masking.m_eType = eSPLINE;
+    preset.m_vOperators = {makeOperator("MP_calcPixelSharpen", {slider(0.5f), layer(0, 100), areas()}),
+                           makeOperator("MP_calcPixelNegative", {layer(0, 60), areas()}),
+                           makeOperator("MP_calcPixelOriginalBlend", {slider(0.5f), masking, layer(0, 100), areas()})};
+    preset.m_vOperators[0].m_iPrecalcSmooth = 1;
+    preset.m_vOperators[1].m_bCalcBW = true;
+    const auto run = [&] {
+        EXPECT_TRUE(buffers.Init(image.data(), QSize(160, 120), QSize(160, 120), false));
+        return preset.Process(buffers, 160, 120, false);
+    };
+    const auto picture = [&] {
+        return std::vector<unsigned short>(buffers.Buffer(false), buffers.Buffer(false) + 160 * 120 * 3);
+    };
+    ASSERT_TRUE(run());
+    const std::vector<unsigned short> processed = picture();
+    ASSERT_NE(processed, image.pixels);
+
+    ModelTest::RecordingProgress progress;
+    int failed = 0;
+    const long runs = TestSupport::SweepLargeAllocations(
+        [&] {
+            progress.messages.clear();
+            return run();
+        },
+        [&](long, bool done) {
+            if (done) {
+                EXPECT_EQ(picture(), processed);
+                return;
+            }
+            ++failed;
+            EXPECT_EQ(picture(), image.pixels);
+            EXPECT_FALSE(progress.Texts(2).empty()) << "a failed run says why";
+        });
+    RecordProperty("sweep", std::to_string(runs) + " runs, " + std::to_string(failed) + " failed");
+    // The sanitizers' allocators take the C forms: there only new and new[] fail.
+    if (kFailsCAllocations) {
+        EXPECT_GT(failed, 5);
+    }
+    EXPECT_TRUE(run()) << "with memory back the run completes";
+    EXPECT_EQ(picture(), processed);
 }

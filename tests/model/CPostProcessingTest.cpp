@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "COptions.h"
 #include "CPostProcessing.h"
 #include "IPostProcessingEnvironment.h"
@@ -149,6 +150,48 @@ TEST(CPostProcessingTest, DisplayNamesFollowLocaleAndCategory)
     EXPECT_EQ(preset.GetDisplayNameWithCategory(), QString("EN Natürlich"));
 
     QCoreApplication::removeTranslator(&translator);
+}
+
+TEST(CPostProcessingTest, ANameThatSaysItsCategoryIsNotPrefixedWithIt)
+{
+    TestSupport::TempDir home;  // SetLocale writes language.ini below the home folder
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    COptions* options = COptions::getInstance();
+    const QString oldLocale = options->GetLocale();
+    // The installed presets' names and categories in the program's own translations.
+    struct Case {
+        const char* locale;
+        const char* category;
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en_GB", "architecture", "Architektur", "Architecture"},
+        {"en_GB", "natural", "Natürlich", "Natural"},
+        {"en_GB", "natural", "Weiche Lichter", "Natural Soft lights"},
+        {"de_DE", "architecture", "Architektur", "Architektur"},
+        {"de_DE", "landscape", "Landschaft", "Landschaft"},
+        {"de_DE", "glow", "Leuchten", "Leuchten"},
+        {"de_DE", "retinex", "Farbkonstanz", "Farbtreue Farbkonstanz"},
+        {"fr_FR", "architecture", "Architektur", "Architecture"},
+        {"fr_FR", "surreal", "Traumfarben", "Surréaliste Couleurs de rêve"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.name);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
+                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+        QCoreApplication::installTranslator(&translator);
+        options->SetLocale(c.locale);
+        CPostProcessing preset;
+        preset.SetDisplayName(QString::fromUtf8(c.name));
+        preset.SetCategory(c.category);
+        EXPECT_EQ(preset.GetDisplayNameWithCategory(), QString::fromUtf8(c.shown));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    options->SetLocale(oldLocale);
+    qputenv("HOME", oldHome);
 }
 
 TEST(CPostProcessingTest, WritesTheIniLayoutAndReadsItBack)
@@ -377,11 +420,4 @@ TEST(CPostProcessingTest, UserPresetsAndAppendMode)
     EXPECT_EQ(preset.m_sSettingsPath, own);
     EXPECT_EQ(preset.m_vOperators[4].m_sKernel, QString("C"));
     EXPECT_FALSE(preset.m_bAppendMode);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

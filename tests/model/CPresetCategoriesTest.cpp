@@ -3,10 +3,10 @@
 // categories and search tags of the shipped presets are translated for every language.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
 
+#include "BrelvioTestPaths.h"
 #include "CPostProcessing.h"
 #include "CPresetCategories.h"
 
@@ -74,11 +74,4 @@ TEST(PresetCategories, ShippedPresetTextsAreTranslated)
         for (const CPresetCategories::SCategory& c : CPresetCategories::Table())
             EXPECT_FALSE(translator.translate("HDRPresetsDockWidget", c.caption).isEmpty()) << c.caption;
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

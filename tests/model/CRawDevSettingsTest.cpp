@@ -87,7 +87,6 @@ std::vector<KeyCase> keyCases()
         {"m_pDeGhostSlider", [](SRawDevState& s) { s.deGhostSlider = 0.25f; }},
         {"m_pDeGhostPanoramaCheckBox", [](SRawDevState& s) { s.panorama = true; }},
         {"m_pShowAgainCheckBox", [](SRawDevState& s) { s.showAgain = false; }},
-        {"m_fWhiteBalanceTemperature", [](SRawDevState& s) { s.whiteBalanceTemperature = 5700.0f; }},
     };
     cases.insert(cases.end(), rest.begin(), rest.end());
     return cases;
@@ -144,14 +143,13 @@ TEST(CRawDevSettings, WritesEveryKeyInOrderWithFloatVariantsForTheSliders)
     ASSERT_TRUE(CRawDevSettings::Write(qpath(file), SRawDevState{}));
 
     const std::vector<std::string> lines = generalLines(file);
-    ASSERT_EQ(lines.size(), 49u);
+    ASSERT_EQ(lines.size(), 48u);
     const QStringList& keys = CRawDevSettings::Keys();
-    ASSERT_EQ(keys.size(), 49);
+    ASSERT_EQ(keys.size(), 48);
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].substr(0, lines[i].find('=')), keys[qsizetype(i)].toStdString()) << "line " << i;
     EXPECT_EQ(keys.front(), "Typ1Button");
-    EXPECT_EQ(keys[47], "m_pShowAgainCheckBox");
-    EXPECT_EQ(keys.back(), "m_fWhiteBalanceTemperature");
+    EXPECT_EQ(keys.back(), "m_pShowAgainCheckBox");
 
     auto line = [&](const char* key) {
         for (const std::string& l : lines)
@@ -161,7 +159,6 @@ TEST(CRawDevSettings, WritesEveryKeyInOrderWithFloatVariantsForTheSliders)
     EXPECT_EQ(line("m_pDenoiseSlider"), CIniFloatVariants::Text(24.0f / 99.0f).toStdString());
     EXPECT_EQ(line("m_pDeGhostSlider"), CIniFloatVariants::Text(49.0f / 99.0f).toStdString());
     EXPECT_EQ(line("m_pDeGhostBlendSlider"), "@Variant(\\0\\0\\0\\x87?\\0\\0\\0)");
-    EXPECT_EQ(line("m_fWhiteBalanceTemperature"), CIniFloatVariants::Text(-1.0f).toStdString());
     EXPECT_EQ(line("m_pScaleSpinBox"), "100");
     EXPECT_EQ(line("m_pColorspaceComboBox"), "1");
     EXPECT_EQ(line("m_pAlignmentGroupBox"), "true");
@@ -231,8 +228,6 @@ TEST(CRawDevSettings, UnusableValuesKeepTheirDefaultAndAreNamedOnce)
         {"m_pScaleSpinBox", "big"},       {"m_pScaleSpinBox", "nan"},
         {"m_pShowAgainCheckBox", "yes"},  {"Typ3Button", "2"},
         {"m_pDenoiseSlider", "half"},     {"m_pDeGhostBlendSlider", "inf"},
-        {"m_fWhiteBalanceTemperature", "999"}, {"m_fWhiteBalanceTemperature", "16501"},
-        {"m_fWhiteBalanceTemperature", "warm"},
     };
     TestSupport::TempDir dir;
     int n = 0;
@@ -256,15 +251,52 @@ TEST(CRawDevSettings, UnusableValuesKeepTheirDefaultAndAreNamedOnce)
     // Values at the ends of their ranges are taken.
     const std::filesystem::path ends = dir.file("ends.ini");
     std::ofstream(ends) << "[General]\nm_pColorspaceComboBox=0\nm_pScaleComboBox=5\nm_pDeGhostLocalComboBox=0\n"
-                           "m_fWhiteBalanceTemperature=16500\nm_pDenoiseSlider=1\nm_pShowAgainCheckBox=FALSE\n";
+                           "m_pDenoiseSlider=1\nm_pShowAgainCheckBox=FALSE\n";
     SRawDevState s;
     EXPECT_TRUE(CRawDevSettings::Read(qpath(ends), s).isEmpty());
     EXPECT_EQ(s.colorSpace, 0);
     EXPECT_EQ(s.scaleFilter, 5);
     EXPECT_EQ(s.deGhostMethod, 0);
-    EXPECT_EQ(s.whiteBalanceTemperature, 16500.0f);
     EXPECT_EQ(s.denoiseSlider, 1.0f);
     EXPECT_FALSE(s.showAgain);
+}
+
+// The file holds the 48 controls and no white balance: a temperature in a file (as an earlier version
+// wrote it) is not read, whatever its value, the other keys still read, and the next store writes the 48
+// keys in their order with the old line left after them.
+TEST(CRawDevSettings, TheWhiteBalanceIsNotStoredAndAnOldTemperatureIsIgnored)
+{
+    TestSupport::TempDir dir;
+    SRawDevState chosen;
+    chosen.whiteBalanceGroup = true;
+    chosen.whiteBalanceTemperature = 5700.0f;
+    const std::filesystem::path written = dir.file("written.ini");
+    ASSERT_TRUE(CRawDevSettings::Write(qpath(written), chosen));
+    for (const std::string& l : generalLines(written)) EXPECT_EQ(l.find("Temperature"), std::string::npos) << l;
+    SRawDevState back;
+    EXPECT_TRUE(CRawDevSettings::Read(qpath(written), back).isEmpty());
+    EXPECT_TRUE(back.whiteBalanceGroup);
+    EXPECT_LT(back.whiteBalanceTemperature, 0.0f);
+
+    for (const char* kelvin : {"5700", "16500", "999", "warm"}) {
+        SCOPED_TRACE(kelvin);
+        const std::filesystem::path old = dir.file(std::string("old") + kelvin + ".ini");
+        std::ofstream(old) << "[General]\nm_pWhiteBalanceGroupBox=true\nm_pShowAgainCheckBox=false\n"
+                           << "m_fWhiteBalanceTemperature=" << kelvin << "\n";
+        SRawDevState s;
+        EXPECT_TRUE(CRawDevSettings::Read(qpath(old), s).isEmpty());
+        SRawDevState expected;
+        expected.whiteBalanceGroup = true;
+        expected.showAgain = false;
+        EXPECT_TRUE(s == expected);
+
+        ASSERT_TRUE(CRawDevSettings::Write(qpath(old), s));
+        const std::vector<std::string> lines = generalLines(old);
+        ASSERT_EQ(lines.size(), 49u);
+        for (std::size_t i = 0; i < 48; ++i)
+            EXPECT_EQ(lines[i].substr(0, lines[i].find('=')), CRawDevSettings::Keys()[qsizetype(i)].toStdString());
+        EXPECT_EQ(lines.back().rfind("m_fWhiteBalanceTemperature=", 0), 0u) << lines.back();
+    }
 }
 
 TEST(CRawDevSettings, AFailedWriteIsReported)

@@ -146,10 +146,3 @@ TEST_F(RawModuleCalcRunner, EndingTheRunnerWaitsForItsCalculation)
     EXPECT_EQ(g_runs.load(), 2);
     EXPECT_EQ(picture[0], 50000);
 }
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);  // the runner's end comes through the event loop
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

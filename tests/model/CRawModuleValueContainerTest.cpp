@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "CRawModuleValueContainer.h"
@@ -257,11 +258,4 @@ TEST(CRawModuleValueContainer, TextsAreTranslatedWhenTheTablesAreBuilt)
     QCoreApplication::installTranslator(&english);
     EXPECT_EQ(C::sGetGroupName(1), "Noise reduction / sharpening");
     QCoreApplication::removeTranslator(&english);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

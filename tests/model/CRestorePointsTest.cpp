@@ -3,6 +3,7 @@
 // automatic deletion against a given free-space figure, and the pictures' fit.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,21 +38,24 @@ struct FakeFreeSpace {
     qint64 free;
 };
 
+// n restore points of `bytes` bytes each in dir, listed like the timeline lists them; point i holds
+// the file "mark<i>" and is dated "<i>".
+void fill(CRestorePoints& points, const TestSupport::TempDir& dir, int n, std::size_t bytes = 1000)
+{
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(points.PrepareFolder(i));
+        touch(dir.file("temp" + std::to_string(i)) / "undo.data" / "CMap0000.dat", bytes);
+        touch(dir.file("temp" + std::to_string(i)) / ("mark" + std::to_string(i)));
+        points.AddItem(nullptr, i, QString::number(i));
+    }
+}
+
 }  // namespace
 
 class RestorePoints : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ModelTest::InitEngine(); }
-    // n restore points of `bytes` bytes each, listed like the timeline lists them.
-    void make(int n, std::size_t bytes = 1000)
-    {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(points.PrepareFolder(i));
-            touch(dir.file("temp" + std::to_string(i)) / "undo.data" / "CMap0000.dat", bytes);
-            touch(dir.file("temp" + std::to_string(i)) / ("mark" + std::to_string(i)));
-            points.AddItem(nullptr, i, QString::number(i));
-        }
-    }
+    void make(int n, std::size_t bytes = 1000) { fill(points, dir, n, bytes); }
     TestSupport::TempDir dir;
     CRestorePoints points{q(dir.path()) + "/"};
     ModelTest::RecordingProgress progress;
@@ -102,17 +106,76 @@ TEST_F(RestorePoints, DeletingOneRenamesTheLaterFoldersDown)
     EXPECT_EQ(points.EntryAmount(), 0);
 }
 
+// A deletion changes nothing unless all of it can be done: otherwise a folder half emptied, or the later
+// folders renamed only in part, would leave an entry that loads another entry's snapshot.
+TEST_F(RestorePoints, ADeletionThatCannotBeDoneInFullChangesNothing)
+{
+    enum Fault { kLockedEntry, kLockedSettings, kNewerFolderMissing };
+    const std::pair<const char*, Fault> cases[] = {{"its folder locked", kLockedEntry},
+                                                   {"the settings folder locked", kLockedSettings},
+                                                   {"a newer folder missing", kNewerFolderMissing}};
+    for (const auto& [name, fault] : cases) {
+        SCOPED_TRACE(name);
+        TestSupport::TempDir own;
+        CRestorePoints list(q(own.path()) + "/");
+        fill(list, own, 4);
+        std::unique_ptr<TestSupport::LockedFolder> lock;
+        if (fault == kNewerFolderMissing) fs::remove_all(own.file("temp3"));
+        if (fault != kNewerFolderMissing) {
+            lock = std::make_unique<TestSupport::LockedFolder>(own.file(fault == kLockedEntry ? "temp1" : ""));
+            if (!lock->Locked()) {
+                ADD_FAILURE() << "the folder could not be locked for the test";
+                continue;
+            }
+        }
+        EXPECT_FALSE(list.DeleteItem(1));
+        lock.reset();
+        EXPECT_EQ(list.EntryAmount(), 4);
+        EXPECT_EQ(list.NewestIndex(), 3);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(list.Entry(k).dateTime, QString::number(k));
+            if (fault == kNewerFolderMissing && k == 3) continue;
+            const fs::path folder = own.file("temp" + std::to_string(k));
+            EXPECT_TRUE(fs::exists(folder / ("mark" + std::to_string(k)))) << k;
+            EXPECT_TRUE(fs::exists(folder / "undo.data" / "CMap0000.dat")) << k;
+        }
+        std::size_t names = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(own.path())) names += e.is_directory() ? 1 : 0;
+        EXPECT_EQ(names, fault == kNewerFolderMissing ? 3u : 4u);  // nothing set aside left behind
+    }
+}
+
+// A link inside a restore point (to a large file, to a folder outside) is no part of it: the disk
+// space leaves it out, and the deletion removes the link and never what it points at.
+TEST_F(RestorePoints, ALinkInsideIsNeitherCountedNorFollowed)
+{
+    make(2, 1000);
+    const qint64 used = points.UsedBytes();
+    touch(dir.file("outside") / "precious.txt");
+    fs::resize_file(dir.file("outside") / "precious.txt", std::uintmax_t(3) << 30);  // sparse: takes no disk
+    fs::create_symlink(dir.file("outside") / "precious.txt", dir.file("temp1") / "big");
+    fs::create_directory_symlink(dir.file("outside"), dir.file("temp1") / "undo.data" / "outside");
+    EXPECT_EQ(points.UsedBytes(), used);
+
+    ASSERT_TRUE(points.DeleteItem(1));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file("temp1"))));
+    EXPECT_EQ(fs::file_size(dir.file("outside") / "precious.txt"), std::uintmax_t(3) << 30);
+    EXPECT_EQ(points.EntryAmount(), 1);
+}
+
 TEST_F(RestorePoints, SweepTakesOnlyTheProgramsOwnFoldersAndNeverFollowsLinks)
 {
     make(2);
     touch(dir.file("templates") / "mine.txt");
     touch(dir.file("temp1x") / "mine.txt");
+    touch(dir.file("temp4.deleted") / "undo.data" / "left-by-a-deletion.dat");
     touch(dir.file("outside") / "precious.txt");
     fs::create_directory_symlink(dir.file("outside"), dir.file("temp7"));
     fs::create_directory_symlink(dir.file("outside"), dir.file("temp0") / "link");
 
     const QStringList deleted = points.DeleteAllFolders();
-    EXPECT_EQ(deleted.size(), 2);
+    EXPECT_EQ(deleted.size(), 3);
+    EXPECT_FALSE(fs::exists(dir.file("temp4.deleted")));
     EXPECT_FALSE(fs::exists(dir.file("temp0")));
     EXPECT_FALSE(fs::exists(dir.file("temp1")));
     EXPECT_TRUE(fs::exists(dir.file("templates") / "mine.txt"));
@@ -155,9 +218,10 @@ TEST_F(RestorePoints, AutomaticDeletionFollowsTheLimitAndTheFreeSpace)
         EXPECT_EQ(points.EntryAmount(), c.left);
         EXPECT_EQ(done, c.points - c.left);
         EXPECT_EQ(calls, done);
-        if (c.left < c.points)  // the oldest went, the newest stayed, now under the last index
+        if (c.left < c.points) {  // the oldest went, the newest stayed, now under the last index
             EXPECT_TRUE(
                 fs::exists(dir.file("temp" + std::to_string(c.left - 1)) / ("mark" + std::to_string(c.points - 1))));
+        }
     }
 }
 
@@ -169,11 +233,29 @@ TEST_F(RestorePoints, LevelsLimitsAndPictureFit)
     const std::pair<int, int> limits[] = {{0, 1}, {1, 5}, {2, 10}, {3, 20}, {4, 50}, {5, 134217727}, {6, 1}, {-1, 1}};
     for (const auto& [index, limit] : limits) EXPECT_EQ(CRestorePoints::LimitFromIndex(index), limit) << index;
 
+    // "undo.png" takes a third of the screen's height in width, at 4 : 3.
+    EXPECT_EQ(CRestorePoints::PictureSize(QSize(1920, 1080)), QSize(360, 270));
+    EXPECT_EQ(CRestorePoints::PictureSize(QSize(1280, 1024)), QSize(341, 255));
+    EXPECT_EQ(CRestorePoints::PictureSize(QSize()), QSize(0, 0));
+
     EXPECT_EQ(CRestorePoints::FitSize(100, 50, 360, 270), QSize(100, 50));  // never enlarged
     const QSize big = CRestorePoints::FitSize(6000, 4000, 360, 270);
     EXPECT_LE(big.width(), 360);
     EXPECT_GE(big.width(), 359);
     EXPECT_NEAR(double(big.width()) / big.height(), 1.5, 0.01);
+    // Far from the box's aspect, or without sides: at least one pixel a side, never negative.
+    struct Fit {
+        int w, h, W, H;
+        QSize fitted;
+    };
+    const Fit fits[] = {{1, 65536, 160, 120, QSize(1, 120)},
+                        {65536, 1, 160, 120, QSize(160, 1)},
+                        {-1, -1, 160, 120, QSize(1, 1)},
+                        {0, 40, 160, 120, QSize(1, 1)},
+                        {100, 50, 0, -4, QSize(1, 1)}};
+    for (const Fit& c : fits)
+        EXPECT_EQ(CRestorePoints::FitSize(c.w, c.h, c.W, c.H), c.fitted)
+            << c.w << " x " << c.h << " in " << c.W << " x " << c.H;
 
     // A white 4 x 2 picture centred in 8 x 6 on the background colour; its thumbnail is scaled up.
     std::vector<unsigned short> white(4 * 2 * 3, 0xFFFF), boxed;

@@ -60,6 +60,27 @@ TEST(ResultNames, MergedFileNameFromTheSourceNames)
     EXPECT_EQ(CResultNames::GetMergedFilename(s.list, 255, true, ""), "DSC 12_HDR");
     Series none;
     EXPECT_EQ(CResultNames::GetMergedFilename(none.list, 255, true, ""), "");
+
+    // Names that came without a path (a project's keys): folder parts dropped, empty names left out, and a
+    // result that would name a folder is empty.
+    struct Named {
+        const char* name;
+        std::vector<QString> names;
+        const char* expect;
+    };
+    const Named named[] = {
+        {"parent steps", {"../../x.jpg", "..\\y.jpg"}, "x_y"},
+        {"absolute", {"/etc/x.jpg"}, "x"},
+        {"empty among others", {"", "b.jpg"}, "b"},
+        {"a folder", {"dir/", "."}, ""},
+        {"dot-dot alone", {"..."}, ""},
+    };
+    for (const Named& c : named) {
+        SCOPED_TRACE(c.name);
+        Series n;
+        for (const QString& name : c.names) n.add(QString()).m_sFileName = name;
+        EXPECT_EQ(CResultNames::GetMergedFilename(n.list, 255, false, ""), QString(c.expect));
+    }
 }
 
 TEST(ResultNames, ProfileNameOfTheMasterCamera)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "BrelvioTestPaths.h"
 #include "CPostProcessing.h"
 #include "CUserPresetFiles.h"
 #include "TestSupport.h"

@@ -172,10 +172,3 @@ TEST_F(Statistic, ReportShowsFiftyThreeCountersAndLeavesTheOthersInTheFile)
     EXPECT_FALSE(text.contains(QString::number(s.Value("m_iRawDevMotiv9"))));
     EXPECT_EQ(stored("m_iRawDevMotiv9").toInt(), s.Value("m_iRawDevMotiv9"));
 }
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,7 +2,6 @@
 // presets agree with each other and with the operators the engine computes.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CPostProcessing.h"
 #include "IPostProcessingEnvironment.h"
 #include "MP_Engine.h"
@@ -249,7 +249,7 @@ TEST(PostProcessingDataTest, ReliefPaintAndPrintEntriesCarryTheirControls)
              {"slider|tooltip AR OilPaint Radius|0.25|klein|groß|0|500", layer, areas}},
             {"MP_calcPixelUnderWater", "Unter Wasser", "artwork", "0",
              {"slider|tooltip AR UnterWasser Wassertiefe|0.3|0m|50m|0|50", layer, areas}},
-            {"MP_calcPixelHalftone", "Halftone", "exposure", "4",
+            {"MP_calcPixelHalftone", "Halftone", "exposure", "14",
              {"slider|tooltip AR Halftone Größe|0.49|klein|groß|2|50",
               "slider|tooltip AR Halftone Intensität|0.50|gering|hoch|0|100",
               "slider|tooltip AR Halftone Schärfe|0.50|gering|hoch|0|100", layer, areas}},
@@ -451,13 +451,6 @@ TEST(PostProcessingDataTest, SystemPresetsUseOfferedOperatorsThatCompute)
     MP_UI_Release();
 }
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-
 TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
 {
     const auto pencil = [](const char* key) {
@@ -474,7 +467,7 @@ TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
     };
     expectEntries({
         {"MP_calcPixelPencilPaint", "Bleistiftzeichnung", "artwork", "0", chars(bw)},
-        {"MP_calcPixelColorPencilPaint", "Buntstiftzeichnung", "artwork", "4", chars(colour)},
+        {"MP_calcPixelColorPencilPaint", "Buntstiftzeichnung", "artwork", "14", chars(colour)},
         {"MP_calcPixelComicPaint", "Comic-Stil", "artwork", "0",
          {"slider|tooltip AR Comic Radius|0.5|gering|hoch", "slider|tooltip AR Comic Linienstärke|0.2|schmal|breit",
           "slider|tooltip AR Comic Solarizing|0.15|schwach|stark", "slider|tooltip AR Comic Abstufungen|0.48|wenige|alle",
@@ -487,7 +480,7 @@ TEST(PostProcessingDataTest, DrawingAndColourLookEntriesCarryTheirControls)
           "slider|tooltip AR Popart Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Popart Farbabstand|0.0|gering|hoch",
           "slider|tooltip AR Popart Abstufungen|1.00|wenige|alle", "combo|tooltip LayerEffekt Combo",
           "geometry|tooltip Geometry"}},
-        {"MP_calcPixelPsycho", "Psychedelic", "artwork", "4",
+        {"MP_calcPixelPsycho", "Psychedelic", "artwork", "14",
          {"slider|tooltip AR Psycho Farbton|0.5|links drehen|rechts drehen",
           "slider|tooltip AR Psycho Sättigung|0.5|niedrig|hoch", "slider|tooltip AR Psycho Farbabstand|0.25|gering|hoch",
           "spline|tooltip AR Psycho Maskierung", "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
@@ -869,7 +862,7 @@ TEST(PostProcessingDataTest, StreakAndApertureBlurEntriesCarryTheirControls)
             {"MP_calcPixelBokehBlur", "Bokeh", "smooth", "14",
              bokeh("slider|tooltip SM Bokeh Typ|0.00|idx1|idx7|68|99",
                    "slider|tooltip SM Bokeh Leuchten|0.25|schwach|stark|0|200")},
-            {"MP_calcPixelBokehLight", "Licht-Bokeh", "smooth", "3",
+            {"MP_calcPixelBokehLight", "Licht-Bokeh", "smooth", "14",
              bokeh("slider|tooltip SM Bokeh Typ|0.00|idx1|idx7|660|677",
                    "slider|tooltip SM Bokeh Leuchten|0.625|schwach|stark|0|200")},
         },

@@ -64,7 +64,6 @@ def edit_project(project, data_folder, presets_folder):
             dock["Stencil%d\\%s" % (i, name)] = value
     names = sorted(n for n in os.listdir(presets_folder) if n.startswith("pp_v2_") and n.endswith(".ini"))
     ini["PresetsDock"]["Selected"] = str(names.index(PRESET))
-    ini["PresetsDock"]["SelectedFile"] = PRESET
     write_sections(project, ini)
     with open(os.path.join(presets_folder, PRESET), encoding="utf-8") as f:
         text = f.read()
@@ -72,7 +71,7 @@ def edit_project(project, data_folder, presets_folder):
     rt.check(count == 1, "the preset has no value to edit")
     with open(os.path.join(data_folder, PRESET), "w", encoding="utf-8") as f:
         f.write(edited)
-    return edited
+    return edited, names.index(PRESET)
 
 
 def open_and_save(program, home, project, saved_as, output, name):
@@ -126,7 +125,7 @@ def round_trip(program, make_bracket, source, output):
         finally:
             run.stop()
         presets_folder = os.path.join(os.path.dirname(os.path.dirname(program)), "share", "brelvio", "settings")
-        edited = edit_project(first, os.path.join(projects, "first.data"), presets_folder)
+        edited, selected = edit_project(first, os.path.join(projects, "first.data"), presets_folder)
 
         second_picture = open_and_save(program, home, first, second, output, "opened-once")
         third_picture = open_and_save(program, home, second, third, output, "opened-twice")
@@ -134,7 +133,7 @@ def round_trip(program, make_bracket, source, output):
         keys = dock_keys(second)
         expected = {"PostProcessingDock/ScaSelectIndex": "2", "PostProcessingDock/TonemappingMultipleMode": "2",
                     "PostProcessingDock/m_pGrainAnalogButton": "true", "PostProcessingDock/StencilActive": "true",
-                    "PostProcessingDock/StencilAmount": "3", "PresetsDock/SelectedFile": PRESET}
+                    "PostProcessingDock/StencilAmount": "3", "PresetsDock/Selected": str(selected)}
         for key, value in expected.items():
             rt.check(keys.get(key) == value, "%s is %r after the reopen, not %r" % (key, keys.get(key), value))
         for i, values in enumerate(STENCILS):

@@ -15,8 +15,8 @@ import subprocess
 import sys
 import tempfile
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, run_under_x, \
-    screenshot, wait_until, xdotool
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, recognised_text, \
+    run_under_x, screenshot, wait_until, xdotool
 
 UNDER_X = "BRELVIO_FULL_RESOLUTION_UNDER_X"
 WIDTH, HEIGHT = 6000, 4000
@@ -34,19 +34,8 @@ ENLARGE = 4
 
 def status_text(window, output, name):
     """The status line of the main window as text recognition reads it, spaces collapsed."""
-    import cv2
     picture = screenshot(window, os.path.join(output, name + ".png"))
-    strip = picture[-STATUS_STRIP:, :]
-    strip = cv2.resize(strip, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
-    path = os.path.join(output, name + "-status.png")
-    cv2.imwrite(path, strip)
-    # One thread: on a busy machine its parallel start-up alone can take half a minute.
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    text = " ".join(done.stdout.split())
-    with open(os.path.join(output, name + "-status.txt"), "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    return text
+    return recognised_text(picture[-STATUS_STRIP:, :], ENLARGE, os.path.join(output, name + "-status.png"))
 
 
 def full_resolution(program, make_bracket, source, output):

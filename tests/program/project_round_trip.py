@@ -22,7 +22,7 @@ import time
 SKIP = 77
 WIDTH, HEIGHT = 600, 400
 # A slow machine shared with other jobs: every wait is generous and ends as soon as its sign shows.
-START_TIMEOUT = 60.0
+START_TIMEOUT = 120.0
 STEP_TIMEOUT = 30.0
 UNDER_X = "BRELVIO_ROUND_TRIP_UNDER_X"
 # Largest step of an 8-bit channel, and share of pixels, by which the reopened window may differ;
@@ -99,12 +99,16 @@ def skip_load_options(home):
 class Program:
     """One run of the program with its own home folder; standard output is collected as it comes."""
 
-    def __init__(self, program, home, arguments, log_path):
+    def __init__(self, program, home, arguments, log_path, environment=None):
         skip_load_options(home)
-        environment = dict(os.environ)
-        environment.update({"HOME": home, "QT_QPA_PLATFORM": "xcb",
-                            # Nothing leaves the machine: port 9 refuses every download.
-                            "BRELVIO_UPDATE_SERVER": "http://127.0.0.1:9"})
+        if environment is None:
+            environment = dict(os.environ)
+            environment.update({"HOME": home, "QT_QPA_PLATFORM": "xcb",
+                                # The desktop registration of every start stays in the home folder.
+                                "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                                "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                                # Nothing leaves the machine: port 9 refuses every download.
+                                "BRELVIO_UPDATE_SERVER": "http://127.0.0.1:9"})
         self.log = open(log_path, "w", encoding="utf-8", errors="replace")
         self.lines = queue.Queue()
         self.output = ""
@@ -342,6 +346,31 @@ def round_trip(program, make_bracket, source, output):
         print("data folder: %d files, %d exposures" % (len(names), len(exposures)))
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, timeout=120):
+    """Three JPEGs at -2, 0 and +2 EV of the radiance map source, width x height, made into folder by the
+    bracket tool; their paths in order."""
+    subprocess.run([sys.executable, make_bracket, source, folder, str(width), str(height), "-2", "0", "2",
+                    "--jpeg"], check=True, timeout=timeout, stdout=subprocess.DEVNULL)
+    pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
+    check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+    return pictures
+
+
+def recognised_text(part, enlarge, path):
+    """The text that text recognition reads in part of a screenshot (an array), enlarged by enlarge so that
+    it reads a small font, spaces collapsed; the enlarged part goes to path, the text beside it (".txt")."""
+    import cv2
+    part = cv2.resize(part, None, fx=enlarge, fy=enlarge, interpolation=cv2.INTER_CUBIC)
+    cv2.imwrite(path, part)
+    # One thread: on a busy machine its parallel start-up alone can take half a minute.
+    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6"], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    text = " ".join(done.stdout.split())
+    with open(os.path.splitext(path)[0] + ".txt", "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    return text
 
 
 def missing_shared(make_bracket):

@@ -26,7 +26,8 @@ KEY_ANSWER_LIMIT = 2.0
 
 def second_start(program, home, arguments):
     """Runs one second start; its exit code and seconds taken."""
-    environment = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", BRELVIO_UPDATE_SERVER="http://127.0.0.1:9")
+    environment = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", BRELVIO_UPDATE_SERVER="http://127.0.0.1:9",
+                       XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CONFIG_HOME=os.path.join(home, ".config"))
     began = time.monotonic()
     try:
         done = subprocess.run([program, *arguments], env=environment, capture_output=True, text=True,

@@ -59,4 +59,21 @@ void ExpectEveryFailedAllocationLeavesThePicture(KernelDriver driver, const Test
     EXPECT_GE(failed, minFailures);
 }
 
+long SweepLargeAllocations(const std::function<bool()>& run, const std::function<void(long n, bool done)>& check,
+                           const std::function<void()>& before, long limit)
+{
+    long n = 1;
+    for (; n <= limit; ++n) {
+        if (before) before();
+        g_failLargeAllocationCountdown = n;
+        const bool done = run();
+        const bool reached = g_failLargeAllocationCountdown.exchange(0) == 0;
+        if (!reached) break;  // every large allocation of the run has failed once
+        SCOPED_TRACE(testing::Message() << "large allocation " << n << " failed");
+        check(n, done);
+    }
+    EXPECT_LE(n, limit) << "the run never ends its large allocations";
+    return n - 1;
+}
+
 }  // namespace TestSupport

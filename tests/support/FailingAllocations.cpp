@@ -1,28 +1,86 @@
 #include "FailingAllocations.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
 bool g_failNothrowArrays = false;
 std::atomic<std::size_t> g_failAllocationsFrom{0};
 std::atomic<long> g_failAllocationCountdown{0};
+std::atomic<long> g_failLargeAllocationCountdown{0};
+std::atomic<std::size_t> g_largeAllocationBytes{64 * 1024};
 
 namespace {
+
+// One step of a countdown; true for the step that brings it from 1 to 0.
+bool countsDownToFailure(std::atomic<long>& countdown)
+{
+    long left = countdown.load(std::memory_order_relaxed);
+    while (left > 0)
+        if (countdown.compare_exchange_weak(left, left - 1, std::memory_order_relaxed)) return left == 1;
+    return false;
+}
+
+// A large allocation of any form that the large countdown fails.
+bool largeFails(std::size_t size)
+{
+    if (g_failLargeAllocationCountdown.load(std::memory_order_relaxed) <= 0) return false;
+    return size >= g_largeAllocationBytes.load(std::memory_order_relaxed) &&
+           countsDownToFailure(g_failLargeAllocationCountdown);
+}
 
 // Pool threads allocate while a test sets the threshold.
 bool failsAt(std::size_t size)
 {
-    long left = g_failAllocationCountdown.load(std::memory_order_relaxed);
-    while (left > 0)
-        if (g_failAllocationCountdown.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
-            return left == 1;
+    if (g_failAllocationCountdown.load(std::memory_order_relaxed) > 0)
+        return countsDownToFailure(g_failAllocationCountdown);
+    if (largeFails(size)) return true;
     const std::size_t from = g_failAllocationsFrom.load(std::memory_order_relaxed);
     return from != 0 && size >= from;
 }
 
-void* allocate(std::size_t size) { return failsAt(size) ? nullptr : std::malloc(size != 0 ? size : 1); }
-
 }  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The C library's allocator under its own names: the C forms below take their memory there, and the
+// large countdown fails them as it fails new. The other C library functions (aligned forms, free of
+// their blocks) keep working on the same heap.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void __libc_free(void* block);
+}
+
+namespace {
+// new takes its memory past the C forms, which would count the same allocation again.
+void* allocate(std::size_t size) { return failsAt(size) ? nullptr : __libc_malloc(size != 0 ? size : 1); }
+}  // namespace
+
+extern "C" {
+void* malloc(std::size_t size) noexcept
+{
+    if (largeFails(size)) return nullptr;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    if (size != 0 && count > SIZE_MAX / size) return nullptr;
+    if (largeFails(count * size)) return nullptr;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* block, std::size_t size) noexcept
+{
+    if (largeFails(size)) return nullptr;
+    return __libc_realloc(block, size);
+}
+void free(void* block) noexcept { __libc_free(block); }
+}
+#else
+namespace {
+void* allocate(std::size_t size) { return failsAt(size) ? nullptr : std::malloc(size != 0 ? size : 1); }
+}  // namespace
+#endif
 
 // All forms are replaced together, all on malloc/free, so they stay paired.
 void* operator new(std::size_t size)

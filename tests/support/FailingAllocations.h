@@ -16,6 +16,18 @@ extern std::atomic<std::size_t> g_failAllocationsFrom;
 // Setting n fails the n-th allocation from then on, whatever its size or thread.
 extern std::atomic<long> g_failAllocationCountdown;
 
+// Counts the large allocations down: while above 0, each allocation of at least g_largeAllocationBytes
+// (64 KiB unless set) decrements it, and the one that brings it to 0 fails. It counts every form: new
+// and new[] as above, and malloc, calloc and realloc (which give null; realloc leaves the block), the
+// C forms only in builds without a sanitizer, whose allocator takes them (kFailsCAllocations).
+extern std::atomic<long> g_failLargeAllocationCountdown;
+extern std::atomic<std::size_t> g_largeAllocationBytes;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kFailsCAllocations = false;
+#else
+inline constexpr bool kFailsCAllocations = true;
+#endif
+
 // Sets g_failAllocationsFrom for the object's lifetime and restores it.
 struct ScopedFailingAllocations {
     explicit ScopedFailingAllocations(std::size_t from) : m_previous(g_failAllocationsFrom.exchange(from)) {}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "MP_LayerComposite.h"
 #include "MP_Params.h"
 #include "MP_Status.h"
 
@@ -24,6 +25,29 @@ TestImages::Image16 RunOutOfPlace(KernelDriver driver, const TestImages::Image16
     TestImages::Image16 in = source, out = TestImages::Filled(source.width, source.height, {1, 2, 3});
     EXPECT_EQ(driver(source.width, source.height, in.data(), out.data(), 6, 6, &p), MP_SUCCESS);
     EXPECT_EQ(in.pixels, source.pixels);
+    return out;
+}
+
+void ExpectRefusedAndNothingWritten(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls,
+                                    int status)
+{
+    MP_Params first = controls, second = controls;
+    TestImages::Image16 in = source, out = TestImages::Filled(source.width, source.height, {1, 2, 3});
+    const TestImages::Image16 before = out;
+    EXPECT_EQ(driver(source.width, source.height, in.data(), out.data(), 6, 6, &first), status);
+    EXPECT_EQ(driver(source.width, source.height, in.data(), in.data(), 6, 6, &second), status);
+    EXPECT_EQ(out.pixels, before.pixels);
+    EXPECT_EQ(in.pixels, source.pixels);
+}
+
+TestImages::Image16 SourceOverItself(const TestImages::Image16& source, const MP_Params& controls, int layerRow,
+                                     int geometryRow)
+{
+    MP_Params p = controls;
+    TestImages::Image16 out = source;
+    EXPECT_EQ(MP_CompositeLayer(source.width, source.height, source.data(), source.data(), out.data(), 6, 6, &p,
+                                layerRow, geometryRow),
+              MP_SUCCESS);
     return out;
 }
 

@@ -21,6 +21,16 @@ TestImages::Image16 RunInPlace(KernelDriver driver, const TestImages::Image16& s
 // a copy of controls; expects MP_SUCCESS and the source untouched.
 TestImages::Image16 RunOutOfPlace(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls);
 
+// Runs driver out of place (destination filled with 1, 2, 3) and in place on copies of source with a
+// copy of controls; expects status from both and neither picture written.
+void ExpectRefusedAndNothingWritten(KernelDriver driver, const TestImages::Image16& source, const MP_Params& controls,
+                                    int status);
+
+// The layer compositing pass of the engine with source as both the picture and the effect layer, by
+// the layer and geometry rows of controls: what an operator that drew nothing gives.
+TestImages::Image16 SourceOverItself(const TestImages::Image16& source, const MP_Params& controls, int layerRow,
+                                     int geometryRow);
+
 // Single-precision sums against a double-precision reference: every value within largest and the
 // mean difference below meanLimit.
 void ExpectCloseToReference(const TestImages::Image16& got, const TestImages::Image16& expected, int largest,

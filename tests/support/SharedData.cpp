@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "BrelvioTestPaths.h"
 #include "TestSupport.h"
 
 namespace TestSupport {

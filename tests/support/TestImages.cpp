@@ -97,4 +97,36 @@ Image16 LoadSharedHDR16(const std::string& relative, int maxSide)
     });
 }
 
+std::vector<std::string> WriteRadianceBracket(const std::string& relative, const std::string& folder,
+                                              const std::vector<float>& evs, int maxSide)
+{
+    Bitmap radiance = LoadSharedFloatRGB(relative, maxSide);
+    if (!radiance) return {};
+    const unsigned w = FreeImage_GetWidth(radiance.get()), h = FreeImage_GetHeight(radiance.get());
+    double sum = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
+        for (unsigned x = 0; x < w; ++x) sum += (row[x].red + row[x].green + row[x].blue) / 3.0;
+    }
+    const double scale = 0.18 / std::max(sum / (double(w) * h), 1e-9);
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < evs.size(); ++k) {
+        Bitmap b(FreeImage_AllocateT(FIT_RGB16, int(w), int(h)));
+        if (!b) return {};
+        const double gain = scale * std::pow(2.0, double(evs[k]));
+        auto encode = [gain](float v) {
+            return static_cast<WORD>(std::pow(std::clamp(double(v) * gain, 0.0, 1.0), 1.0 / 2.2) * 65535.0);
+        };
+        for (unsigned y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(radiance.get(), int(y)));
+            auto* out = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b.get(), int(y)));
+            for (unsigned x = 0; x < w; ++x) out[x] = {encode(in[x].red), encode(in[x].green), encode(in[x].blue)};
+        }
+        const std::string path = folder + "/exp_" + std::to_string(k) + ".tif";
+        if (!FreeImage_Save(FIF_TIFF, b.get(), path.c_str(), TIFF_NONE)) return {};
+        files.push_back(path);
+    }
+    return files;
+}
+
 }  // namespace TestImages

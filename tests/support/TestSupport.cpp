@@ -1,10 +1,16 @@
 #include "TestSupport.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+
+#include "BrelvioTestPaths.h"
 
 namespace TestSupport {
 
@@ -32,6 +38,41 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+}
+
+LockedFolder::LockedFolder(const std::filesystem::path& folder) : m_path(folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    m_perms = fs::status(m_path, ec).permissions();
+    fs::permissions(m_path,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    ec);
+    if (::geteuid() == 0) setImmutable(true);
+    // The lock holds when not even a new file can be made inside.
+    const fs::path probe = m_path / ".lock-probe";
+    m_bLocked = !std::ofstream(probe).is_open();
+    fs::remove(probe, ec);
+}
+
+LockedFolder::~LockedFolder()
+{
+    if (::geteuid() == 0) setImmutable(false);
+    std::error_code ec;
+    std::filesystem::permissions(m_path, m_perms, ec);
+}
+
+void LockedFolder::setImmutable(bool on) const
+{
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
 }
 
 double Correlation(const std::vector<double>& a, const std::vector<double>& b)

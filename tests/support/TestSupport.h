@@ -27,6 +27,25 @@ private:
     std::filesystem::path m_path;
 };
 
+// A folder whose entries can be neither added, removed nor renamed, nor the folder itself renamed, while the
+// object lives: read-only for a plain user, and for the superuser, whom permissions do not stop, also marked
+// immutable where the file system allows it. Locked() tells whether the lock holds (a test that needs it
+// skips otherwise); the folder is unlocked when the object goes.
+class LockedFolder {
+public:
+    explicit LockedFolder(const std::filesystem::path& folder);
+    ~LockedFolder();
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    bool Locked() const { return m_bLocked; }
+
+private:
+    void setImmutable(bool on) const;
+    std::filesystem::path m_path;
+    std::filesystem::perms m_perms{};
+    bool m_bLocked = false;
+};
+
 // Captures what the code under test prints on standard output, from construction until finish().
 class StdoutCapture {
 public:

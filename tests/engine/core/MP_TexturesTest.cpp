@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -49,6 +50,19 @@ TEST_F(TextureSlots, IndicesOutsideTheRegistryAreIgnored)
     EXPECT_EQ(MP_UI_GetTextureNeeded(0), 0);
     EXPECT_EQ(MP_UI_GetTextureNeeded(1023), 0);
     EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+}
+
+// A texture asked for and not there counts (an empty slot, a slot outside the range); one that is there
+// does not: operators report both a missing texture and missing memory as -1.
+TEST_F(TextureSlots, MissingTexturesAreCounted)
+{
+    ASSERT_EQ(MP_UI_AllocTextureData(3, 2, 2, 6, 4), MP_SUCCESS);
+    const std::uint64_t before = MP_UI_GetMissingTextureCount();
+    EXPECT_NE(MP_UI_GetTexturePointer(3), nullptr);
+    EXPECT_EQ(MP_UI_GetMissingTextureCount(), before);
+    EXPECT_EQ(MP_UI_GetTexturePointer(4), nullptr);
+    EXPECT_EQ(MP_UI_GetTexturePointer(-1), nullptr);
+    EXPECT_EQ(MP_UI_GetMissingTextureCount(), before + 2);
 }
 
 TEST_F(TextureSlots, AllocRecordsSizesAndReallocReplacesTheBuffer)

@@ -53,17 +53,21 @@ TEST_F(LuminanceStats, SampledAverageAndDeviation)
         float deviationFromHalf;  // MP_UI_GetAverageLuminanceDistance with mean 0.5
     };
     const Case cases[] = {
-        // Only the samples are read: 4 samples of 0.5 over (8 >> 2) * (8 >> 2).
+        // Only the samples are read: 4 samples of 0.5 over the 4 samples taken.
         {"8 x 8 sample grid", sampleGrid(8, 8, 32768), 8, 8, 0.5f, 0.0f},
-        // 6 x 6: 4 samples divided by 1 * 1.
-        {"6 x 6", grey(6, 6, 8192), 6, 6, 0.5f, std::sqrt(4 * 0.375f * 0.375f)},
-        {"6 x 6 white clamps", grey(6, 6, 65535), 6, 6, 1.0f, std::sqrt(4 * 0.25f)},
+        // The sum is divided by the number of samples summed, ceil(W / 4) x ceil(H / 4), whatever the
+        // sides: a flat picture gives its own luminance.
+        {"6 x 6: 4 samples", grey(6, 6, 8192), 6, 6, 0.125f, 0.375f},
+        {"6 x 6 white", grey(6, 6, 65535), 6, 6, 65535 * 1.5258789e-5f, 0.5f},
+        {"40 x 30: 10 x 8 samples", grey(40, 30, 32768), 40, 30, 0.5f, 0.0f},
+        {"41 x 30: 11 x 8 samples", grey(41, 30, 32768), 41, 30, 0.5f, 0.0f},
+        {"41 x 30 sample grid", sampleGrid(41, 30, 32768), 41, 30, 0.5f, 0.0f},
         // Narrower or lower than 4 pixels: divided by the number of samples, not by 0.
         {"3 x 2", grey(3, 2, 32768), 3, 2, 0.5f, 0.0f},
         {"1 x 1 white", grey(1, 1, 65535), 1, 1, 65535 * 1.5258789e-5f, 0.5f},
         {"2 x 9: 3 samples", grey(2, 9, 65535), 2, 9, 65535 * 1.5258789e-5f, 0.5f},
-        // 5.9 -> 5: 4 samples of 0.5 over 1 * 1, clamped.
-        {"sizes truncated", grey(5, 5, 32768), 5.9f, 5.9f, 1.0f, 2.0f * (32768.0f / 65535.0f - 0.5f)},
+        // 5.9 -> 5: 4 samples of 0.5 over the 4 samples.
+        {"sizes truncated", grey(5, 5, 32768), 5.9f, 5.9f, 0.5f, 32768.0f / 65535.0f - 0.5f},
         {"empty", grey(1, 1, 65535), 0, 1, 0.0f, 0.0f},
         {"NaN size", grey(1, 1, 65535), kNaN, 1, 0.0f, 0.0f},
     };

@@ -3,7 +3,8 @@
 // gives MP_CANCELLED, and memory that cannot be had gives MP_OUTOFMEMORY without an exception and
 // without a written pixel. A new operator is checked by getting its row. Rows that read their input
 // from the destination (MP_KFLAG_DESTINATIONINPUT, MP_KFLAG_ORIGINALBLEND) get the source there too.
-// Rows that read texture slots find small generated textures there.
+// Rows that read texture slots find small generated textures there; with the slots empty they refuse,
+// or, where their pictures are only laid over the source, leave the picture as it is.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MP_Textures.h"
 #include "TestImages.h"
 #include "TextureSlots.h"
 
@@ -136,6 +138,32 @@ bool readsDestination(const MP_KernelEntry& row)
     return (row.flags & (MP_KFLAG_DESTINATIONINPUT | MP_KFLAG_ORIGINALBLEND)) != 0;
 }
 
+// Every texture slot the rows read emptied for the life of the object, then filled again as before.
+class EmptiedTextureSlots {
+public:
+    EmptiedTextureSlots()
+    {
+        for (const SlotRange& r : kTextureSlots)
+            for (int slot = r.first; slot <= r.last; ++slot) MP_UI_FreeTextureData(slot);
+    }
+    ~EmptiedTextureSlots()
+    {
+        for (const SlotRange& r : kTextureSlots)
+            TextureSlots::FillGenerated(r.first, r.last, r.width, r.height, r.bytesPerTexel, 47);
+    }
+    EmptiedTextureSlots(const EmptiedTextureSlots&) = delete;
+    EmptiedTextureSlots& operator=(const EmptiedTextureSlots&) = delete;
+};
+
+// The operators that scatter or lay their pictures over the source (bubbles, snow, fog) draw nothing
+// when a picture slot is empty and succeed with the source as the result.
+bool drawsNothingWithoutItsPictures(const MP_KernelEntry& row)
+{
+    const std::string name = row.name;
+    return name == "MP_calcPixelSoapBubbles" || name == "MP_calcPixelAirBubbles" || name == "MP_calcPixelSnow" ||
+           name == "MP_calcPixelTiltFog";
+}
+
 struct CancelRequest {
     CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(1); }
     ~CancelRequest() { MP_UI_SetIsCalculatingCancelRequest(0); }
@@ -217,6 +245,38 @@ TEST_P(OperatorContract, FailedAllocationGivesOutOfMemoryAndLeavesTheOutput)
     } else {
         EXPECT_EQ(rc, MP_SUCCESS);
         EXPECT_EQ(dst, reference);
+    }
+}
+
+// With every texture slot empty a row either reads none (the same picture as with its textures), or,
+// when it needs one, refuses with MP_OUTOFMEMORY and leaves the destination as it was; the scattered
+// and laid pictures (bubbles, snow, fog) instead draw nothing and give the source, at normal 100 %
+// exactly. No row reports success over a destination it did not write.
+TEST_P(OperatorContract, EmptyTextureSlotsRefuseOrLeaveThePicture)
+{
+    const MP_KernelEntry& row = *GetParam();
+    const Layout l = layoutOf(row);
+    if (l.source != l.destination || !l.picturePass) GTEST_SKIP() << "not a picture-to-picture pass";
+    const std::vector<unsigned short> src = picture(l.source, 11);
+    const std::vector<unsigned short> before = readsDestination(row) ? src : picture(l.destination, 12);
+    std::vector<unsigned short> input = src, withTextures = before;
+    MP_Params first = recordFor(row);
+    ASSERT_EQ(row.driver(kW, kH, input.data(), withTextures.data(), l.source, l.destination, &first), MP_SUCCESS);
+
+    const EmptiedTextureSlots empty;
+    input = src;
+    std::vector<unsigned short> dst = before;
+    MP_Params second = recordFor(row);
+    const int rc = row.driver(kW, kH, input.data(), dst.data(), l.source, l.destination, &second);
+    EXPECT_EQ(input, src);
+    if (drawsNothingWithoutItsPictures(row)) {
+        EXPECT_EQ(rc, MP_SUCCESS);
+        EXPECT_EQ(dst, src);
+    } else if (rc == MP_OUTOFMEMORY) {
+        EXPECT_EQ(dst, before);
+    } else {
+        EXPECT_EQ(rc, MP_SUCCESS);
+        EXPECT_EQ(dst, withTextures);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "KernelRecords.h"
 #include "MP_Bubbles.h"
@@ -189,36 +190,46 @@ TEST_F(Bubbles, SameBubblesForAnyThreadCountAndInPlace)
     }
 }
 
-TEST_F(Bubbles, MissingPicturesOrCopyGiveOutOfMemoryAndLeaveTheDestination)
+// A bubble slot empty or unusable (another size than slot 40): no bubble is drawn, the compositing still
+// runs and the result is the source, laid over itself by the layer row: exactly the source at normal
+// 100 %, the source multiplied by itself with the multiply mode. Both out of place and in place.
+TEST_F(Bubbles, EmptyOrUnusablePicturesDrawNothingAndStillComposite)
 {
     struct Case {
         const char* name;
         int slot, width, height;  // refilled slot; width 0 empties it
-        bool copy;
-    } cases[] = {{"empty last slot", 45, 0, 0, true},
-                 {"sixth picture of another size", 45, kTw, kTh + 2, true},
-                 {"no copy", 40, kTw, kTh, false}};
+    } cases[] = {{"empty first slot", 40, 0, 0},
+                 {"empty last slot", 45, 0, 0},
+                 {"sixth picture of another size", 45, kTw, kTh + 2}};
     const Image16 source = TestImages::Noise(32, 24, 8);
-    auto p = controls(0.3f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
         if (c.width == 0)
             MP_UI_FreeTextureData(c.slot);
         else
             slots_.Fill(c.slot, c.width, c.height, 6, [](int, int, unsigned rgb[3]) { rgb[0] = rgb[1] = rgb[2] = 60000; });
-        MP_ClearBuffer();
-        if (!c.copy) {
-            ASSERT_EQ(MP_UpdateBuffer(std::uint64_t(1) << 62), nullptr);
-        }
-        for (auto driver : {MP_calcPixelSoapBubbles, MP_calcPixelAirBubbles}) {
-            Image16 src = source, dst = TestImages::Filled(32, 24, {1, 2, 3});
-            const Image16 before = dst;
-            EXPECT_EQ(driver(32, 24, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-            EXPECT_EQ(driver(32, 24, src.data(), src.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-            EXPECT_EQ(dst.pixels, before.pixels);
-            EXPECT_EQ(src.pixels, source.pixels);
-        }
-        MP_ClearBuffer();
+        for (auto driver : {MP_calcPixelSoapBubbles, MP_calcPixelAirBubbles})
+            for (const float mode : {0.0f, 3.0f}) {  // normal, multiply
+                SCOPED_TRACE(std::string(c.name) + (driver == MP_calcPixelSoapBubbles ? ", soap" : ", air") +
+                             (mode > 0.0f ? ", multiply" : ", normal"));
+                auto p = controls(0.3f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f);
+                p->p[5][0] = mode;
+                const Image16 expected = TestSupport::SourceOverItself(source, *p, 5, 6);
+                EXPECT_EQ(expected.pixels == source.pixels, mode == 0.0f);
+                EXPECT_EQ(TestSupport::RunOutOfPlace(driver, source, *p).pixels, expected.pixels);
+                EXPECT_EQ(TestSupport::RunInPlace(driver, source, *p).pixels, expected.pixels);
+            }
         slots_.Fill(c.slot, kTw, kTh, 6, [&c](int x, int y, unsigned rgb[3]) { texel(c.slot - MP_BUBBLE_FIRST_SLOT, x, y, rgb); });
     }
+}
+
+// Without the copy to draw into nothing is drawn or written: out of memory.
+TEST_F(Bubbles, NoCopyGivesOutOfMemoryAndLeavesTheDestination)
+{
+    const Image16 source = TestImages::Noise(32, 24, 8);
+    auto p = controls(0.3f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f);
+    MP_ClearBuffer();
+    ASSERT_EQ(MP_UpdateBuffer(std::uint64_t(1) << 62), nullptr);
+    for (auto driver : {MP_calcPixelSoapBubbles, MP_calcPixelAirBubbles})
+        TestSupport::ExpectRefusedAndNothingWritten(driver, source, *p, MP_OUTOFMEMORY);
+    MP_ClearBuffer();
 }

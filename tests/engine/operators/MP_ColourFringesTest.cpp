@@ -56,9 +56,10 @@ int planeValue(const Image16& pic, int x, int y)
 }
 
 // The window of (x, y): radius r, step s, outline lx of the record, spatial weight
-// exp(-min(65535, trunc((dx^2 + dy^2) q)) / 65535); f(xx, yy, spatial) per sample.
+// exp(-min(65535, trunc((dx^2 + dy^2) q)) / 65535), or with unlimited exp(-(dx^2 + dy^2) q / 65535) at
+// every offset; f(xx, yy, spatial) per sample.
 void window(const Image16& pic, const MP_Params& p, int x, int y, int r, int s, double q, bool panorama,
-            const std::function<void(int, int, double)>& f)
+            bool unlimited, const std::function<void(int, int, double)>& f)
 {
     const int W = pic.width, H = pic.height;
     int first = -r;
@@ -74,7 +75,7 @@ void window(const Image16& pic, const MP_Params& p, int x, int y, int r, int s, 
                 xx = ((xx % W) + W) % W;
             else if (xx < 0 || xx >= W)
                 continue;
-            const double n = std::min(65535.0, std::floor((dx * dx + dy * dy) * q));
+            const double n = unlimited ? (dx * dx + dy * dy) * q : std::min(65535.0, std::floor((dx * dx + dy * dy) * q));
             f(xx, y + dy, std::exp(-n / 65535.0));
         }
     }
@@ -130,7 +131,7 @@ void whitebalanceReference(const Image16& pic, const MP_Params& p, bool panorama
     const double q = 65535.0 / (d * 2.0 * d);
     const int L0 = planeValue(pic, x, y);
     double W = 0, S[3] = {0, 0, 0};
-    window(pic, p, x, y, d, s, q, panorama, [&](int xx, int yy, double spatial) {
+    window(pic, p, x, y, d, s, q, panorama, false, [&](int xx, int yy, double spatial) {
         const double w = spatial / (std::abs(planeValue(pic, xx, yy) - L0) / 65535.0 + 0.001);
         W += w;
         for (int c = 0; c < 3; ++c) S[c] += w * pic.at(xx, yy, c);
@@ -146,7 +147,8 @@ void whitebalanceReference(const Image16& pic, const MP_Params& p, bool panorama
     for (int c = 0; c < 3; ++c) e[c] = pic.at(x, y, c) / 65535.0 * (std::pow(M - cast[c] * qm, 2) * a + (1 - a));
 }
 
-// The fringe correction's effect at (x, y), from its definition.
+// The fringe correction's effect at (x, y), from its definition: the spatial weight exp(-(dx^2 + dy^2) / k^2)
+// also at the outline's offsets beyond the circle of radius k.
 void aberrationReference(const Image16& pic, const MP_Params& p, bool panorama, int x, int y, double e[3])
 {
     const int k = std::min(30, static_cast<int>(30.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier));
@@ -154,7 +156,7 @@ void aberrationReference(const Image16& pic, const MP_Params& p, bool panorama, 
     const double q = k >= 1 ? 65535.0 / (k * k) : 65535.0;
     const int L0 = planeValue(pic, x, y);
     double W = 0, T = 0;
-    window(pic, p, x, y, r, 1, q, panorama, [&](int xx, int yy, double spatial) {
+    window(pic, p, x, y, r, 1, q, panorama, true, [&](int xx, int yy, double spatial) {
         const double w = spatial / (std::abs(planeValue(pic, xx, yy) - L0) / 65535.0 + 0.05);
         int D = 0;
         for (int c = 0; c < 3; ++c) D += std::abs(pic.at(x, y, c) - pic.at(xx, yy, c));
@@ -261,11 +263,14 @@ TEST_F(ColourFringes, AberrationGreysStrongFringesOnly)
     for (std::size_t i = 0; i < same.pixels.size(); ++i) ASSERT_EQ(same.pixels[i], roundTrip(flat.pixels[i])) << i;
 
     // Columns alternate between a grey and a colour of the same luminance. With radius 0 (half-size
-    // 1, the 3 x 3 neighbourhood) the six side neighbours of a pixel weigh exp(-1) each against the
-    // centre's 1, so the weighted mean distance is 6 / (e + 8) of the distance D between the two
+    // 1, the 3 x 3 neighbourhood) the two side neighbours of a pixel weigh exp(-1), the four corners
+    // exp(-2) (their distance 2 lies past the radius: the weight keeps falling there), the two above
+    // and below exp(-1) and the centre 1; only the six of the other columns differ, so the weighted
+    // mean distance is (2 e^-1 + 4 e^-2) / (1 + 4 e^-1 + 4 e^-2) of the distance D between the two
     // colours; D is chosen for a mean third distance m: m = 0.0705 gives s = 1 (the pixel becomes
     // its luminance), m = 0.045 gives s = 0.5.
-    const double share = 6.0 / (std::exp(1.0) + 8.0);
+    const double e1 = std::exp(-1.0), e2 = std::exp(-2.0);
+    const double share = (2 * e1 + 4 * e2) / (1 + 4 * e1 + 4 * e2);
     for (const double m : {0.0705, 0.045}) {
         SCOPED_TRACE(m);
         const double D = 3 * m * 65535.0 / share;

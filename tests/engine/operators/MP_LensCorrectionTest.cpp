@@ -117,13 +117,22 @@ TEST_F(LensCorrection, MapsEveryPixelThroughTheLensModel)
     }
 }
 
-// At its default 0.5 the correction leaves every value as it was, the last column and row included
-// (they are inside: X < width, not X < width - 1).
-TEST_F(LensCorrection, DefaultStrengthKeepsThePicture)
+// A position is inside only when 0 <= X < width - 1 and 0 <= Y < height - 1: at the default 0.5 every
+// pixel keeps its value except those of the last column and row, which map onto themselves and turn
+// black, wherever the reference point lies.
+TEST_F(LensCorrection, DefaultStrengthBlackensOnlyTheLastColumnAndRow)
 {
     const Image16 source = TestImages::Noise(33, 21, 11);
-    EXPECT_EQ(lens(*lensRecord(0.5f), source).pixels, source.pixels);
-    EXPECT_EQ(lens(*lensRecord(0.5f, 0.9f, 0.1f), source).pixels, source.pixels);
+    for (const float x : {0.5f, 0.9f}) {
+        SCOPED_TRACE(x);
+        const Image16 out = lens(*lensRecord(0.5f, x, 1.0f - x), source);
+        for (int y = 0; y < source.height; ++y)
+            for (int xx = 0; xx < source.width; ++xx)
+                for (int c = 0; c < 3; ++c) {
+                    const bool edge = xx == source.width - 1 || y == source.height - 1;
+                    ASSERT_EQ(out.at(xx, y, c), edge ? 0 : source.at(xx, y, c)) << xx << "," << y << "/" << c;
+                }
+    }
 }
 
 // Each plane is magnified about the middle by its own factor K = (e + 10 - k) / sqrt((e + 10 - k)^2

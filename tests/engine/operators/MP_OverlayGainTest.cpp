@@ -1,10 +1,11 @@
 // The overlay-gain operators: their guides (contour signs over the clipped window, border values),
 // the drivers against a per-pixel reference in double on the engine's tested blur, the neutral
-// settings, and failing allocations.
+// settings, failing allocations, and sizes whose guide and blur plane the memory cannot hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MemoryLimits.h"
 #include "OperatorRuns.h"
 #include "TestImages.h"
 
@@ -284,6 +286,35 @@ TEST_F(OverlayGain, FailedAllocationsLeaveThePicture)
         p->p[c.layerRow][1] = 100.0f;
         TestSupport::ExpectEveryFailedAllocationLeavesThePicture(c.driver, source, *p, c.minFailures);
     }
+}
+
+// Under an address-space limit of 5 GiB above what the process maps, pictures of 46341 x 46341 and
+// 40000 x 40000 pixels: each guide alone would fit, the guide and the blur's work plane together do
+// not. The drivers refuse before they fill a guide, so that nothing of the guide's gigabytes is taken.
+TEST_F(OverlayGain, AGuideTheBlurCouldNotFollowIsRefusedBeforeItIsFilled)
+{
+    if (BRELVIO_UNDER_SANITIZER) GTEST_SKIP() << "the sanitizers' allocators do not live under an address-space limit";
+    if (TestSupport::PeakResidentKb(true) < 0) GTEST_SKIP() << "no peak figure in /proc/self/status";
+    const TestSupport::ScopedAddressSpaceLimit limit(std::uint64_t(5) << 30);
+    ASSERT_TRUE(limit.Set());
+    Image16 tiny = TestImages::Noise(6, 9, 2);
+    const Image16 before = tiny;
+    struct Case {
+        const char* name;
+        TestSupport::KernelDriver driver;
+    } drivers[] = {{"soft border light", MP_calcPixelSoftBorderlight},
+                   {"soft contour", MP_calcPixelSoftContour},
+                   {"luminance contrast", MP_calcPixelLuminanceContrast}};
+    for (const Case& c : drivers)
+        for (const int side : {46341, 40000}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << side << " x " << side);
+            auto p = KernelRecords::CpuRecord();
+            for (int r = 0; r < 6; ++r) p->p[r][0] = 0.7f;
+            const long start = TestSupport::PeakResidentKb(true);
+            EXPECT_EQ(c.driver(side, side, tiny.data(), tiny.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+            EXPECT_LT(TestSupport::PeakResidentKb(false) - start, 64 * 1024) << "kB taken before the refusal";
+            EXPECT_EQ(tiny.pixels, before.pixels);
+        }
 }
 
 }  // namespace

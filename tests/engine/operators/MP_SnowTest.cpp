@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "KernelRecords.h"
 #include "MP_Params.h"
@@ -129,34 +130,42 @@ TEST_F(Snow, SameSnowForAnyThreadCountAndInPlace)
     EXPECT_EQ(TestSupport::RunInPlace(MP_calcPixelSnow, source, *p).pixels, one.pixels);
 }
 
-TEST_F(Snow, MissingOrSmallAtlasOrNoCopyGiveOutOfMemoryAndLeaveTheDestination)
+// The atlas slot empty or the atlas too small for its cells: no flake is drawn, the compositing still
+// runs and the result is the source, laid over itself by the layer row (exactly the source at normal
+// 100 %, the source multiplied by itself with the multiply mode), out of place and in place.
+TEST_F(Snow, EmptyOrSmallAtlasDrawsNothingAndStillComposites)
 {
     struct Case {
         const char* name;
         int width, height;  // 0: empty slot
-        bool copy;
-    } cases[] = {{"empty slot", 0, 0, true},
-                 {"atlas one column narrower", MP_SNOW_ATLAS_WIDTH - 1, MP_SNOW_ATLAS_HEIGHT, true},
-                 {"atlas one row lower", MP_SNOW_ATLAS_WIDTH, MP_SNOW_ATLAS_HEIGHT - 1, true},
-                 {"no copy", MP_SNOW_ATLAS_WIDTH, MP_SNOW_ATLAS_HEIGHT, false}};
+    } cases[] = {{"empty slot", 0, 0},
+                 {"atlas one column narrower", MP_SNOW_ATLAS_WIDTH - 1, MP_SNOW_ATLAS_HEIGHT},
+                 {"atlas one row lower", MP_SNOW_ATLAS_WIDTH, MP_SNOW_ATLAS_HEIGHT - 1}};
     const Image16 source = TestImages::Noise(32, 24, 8);
-    auto p = controls(0.3f, 0.5f, 0.5f, 0.05f);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
         if (c.width == 0)
             MP_UI_FreeTextureData(MP_SNOW_SLOT);
         else
             fillAtlas(slots_, c.width, c.height);
-        MP_ClearBuffer();
-        if (!c.copy) {
-            ASSERT_EQ(MP_UpdateBuffer(std::uint64_t(1) << 62), nullptr);
+        for (const float mode : {0.0f, 3.0f}) {  // normal, multiply
+            SCOPED_TRACE(std::string(c.name) + (mode > 0.0f ? ", multiply" : ", normal"));
+            auto p = controls(0.3f, 0.5f, 0.5f, 0.05f);
+            p->p[3][0] = mode;
+            const Image16 expected = TestSupport::SourceOverItself(source, *p, 3, 4);
+            EXPECT_EQ(expected.pixels == source.pixels, mode == 0.0f);
+            EXPECT_EQ(TestSupport::RunOutOfPlace(MP_calcPixelSnow, source, *p).pixels, expected.pixels);
+            EXPECT_EQ(TestSupport::RunInPlace(MP_calcPixelSnow, source, *p).pixels, expected.pixels);
         }
-        Image16 src = source, dst = TestImages::Filled(32, 24, {1, 2, 3});
-        const Image16 before = dst;
-        EXPECT_EQ(MP_calcPixelSnow(32, 24, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-        EXPECT_EQ(MP_calcPixelSnow(32, 24, src.data(), src.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-        EXPECT_EQ(dst.pixels, before.pixels);
-        EXPECT_EQ(src.pixels, source.pixels);
-        MP_ClearBuffer();
     }
+}
+
+// Without the copy to draw into nothing is drawn or written: out of memory.
+TEST_F(Snow, NoCopyGivesOutOfMemoryAndLeavesTheDestination)
+{
+    const Image16 source = TestImages::Noise(32, 24, 8);
+    auto p = controls(0.3f, 0.5f, 0.5f, 0.05f);
+    MP_ClearBuffer();
+    ASSERT_EQ(MP_UpdateBuffer(std::uint64_t(1) << 62), nullptr);
+    TestSupport::ExpectRefusedAndNothingWritten(MP_calcPixelSnow, source, *p, MP_OUTOFMEMORY);
+    MP_ClearBuffer();
 }

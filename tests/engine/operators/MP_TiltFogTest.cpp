@@ -132,17 +132,22 @@ TEST_F(TiltFog, ReachOfTheDefaultBandInfiniteLineAndWhite)
     EXPECT_GT(got.at(0, 55, 0), got.at(0, 59, 0));
 }
 
-TEST_F(TiltFog, EmptySlotGivesOutOfMemoryAndWritesNothing)
+// An empty fog slot: no fog and success; the picture stays as it is in place, and a separate destination
+// receives the source rather than keep what it held.
+TEST_F(TiltFog, EmptySlotLeavesThePictureAsItIs)
 {
     MP_UI_FreeTextureData(MP_FOG_FIRST_SLOT + 3);
     auto p = record(Controls{});
     p->p[0][0] = 3.0f / 7.0f;  // the fourth picture
-    Image16 src = TestImages::Noise(20, 16, 2), dst = TestImages::Filled(20, 16, {1, 2, 3});
-    const Image16 before = dst;
-    EXPECT_EQ(MP_calcPixelTiltFog(20, 16, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-    EXPECT_EQ(dst.pixels, before.pixels);
-    // A filled picture of an 8-bit slot in its place works.
+    const Image16 source = TestImages::Noise(20, 16, 2);
+    Image16 src = source, dst = TestImages::Filled(20, 16, {1, 2, 3});
+    MP_Params first = *p, second = *p;
+    EXPECT_EQ(MP_calcPixelTiltFog(20, 16, src.data(), dst.data(), 6, 6, &first), MP_SUCCESS);
+    EXPECT_EQ(dst.pixels, source.pixels);
+    EXPECT_EQ(MP_calcPixelTiltFog(20, 16, src.data(), src.data(), 6, 6, &second), MP_SUCCESS);
+    EXPECT_EQ(src.pixels, source.pixels);
+    // A filled picture of an 8-bit slot in its place lays fog.
     slots_.Fill(MP_FOG_FIRST_SLOT + 3, 8, 8, 3, [](int, int, unsigned rgb[3]) { rgb[0] = rgb[1] = rgb[2] = 255; });
     EXPECT_EQ(MP_calcPixelTiltFog(20, 16, src.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
-    EXPECT_NE(dst.pixels, before.pixels);
+    EXPECT_NE(dst.pixels, source.pixels);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "AllocationSweep.h"
@@ -147,6 +149,32 @@ TEST(Daytime, FullScaleAndMaskOff)
                                                                           p.get());
     for (std::size_t i = 0; i < off.size(); ++i)
         ASSERT_NEAR(off[i], std::floor(std::pow(noise.pixels[i] / 65535.0, gamma) * 65535.0), 1.0) << i;
+}
+
+// With the mask at 0 only the gamma of the picture's average luminance acts: a flat grey whose average
+// is 0.5 (gamma 1) comes back at most two levels lower, at any size, also where a side is not a
+// multiple of 4.
+TEST(Daytime, FlatMidGreyKeepsItsLevelsAtAnySize)
+{
+    MP_UI_SetIdealThreadCount(4);
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+    MP_UI_SetLuminanzConvRGB(0.25f, 0.5f, 0.25f);  // exact 8-bit weights: the average of 32768 is 0.5
+    for (const auto& [w, h] : {std::pair{24, 12}, std::pair{40, 30}, std::pair{41, 30}, std::pair{7, 5}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const TestImages::Image16 grey = TestImages::Filled(w, h, {32768, 32768, 32768});
+        ASSERT_FLOAT_EQ(MP_UI_GetAverageLuminance(grey.data(), w, h), 0.5f);
+        auto p = ColourOperatorRuns::RecordFor(MP_calcPixelDaytime);
+        p->p[0][0] = 0.3f;
+        TestSupport::SetFlatMask(*p, 1, 0.0f);
+        const std::vector<unsigned short> out = ColourOperatorRuns::RunDriver(MP_calcPixelDaytime, grey.pixels, w, h,
+                                                                              p.get());
+        for (const unsigned short v : out) {
+            ASSERT_LE(v, 32768);
+            ASSERT_GE(v, 32766);
+        }
+    }
+    MP_UI_SetLuminanzConvRGB(r, g, b);
 }
 
 // July: every palette slider 0.5 except "Orange" 0.57, "Gelb" 0.62 and "Grün" 0.58, the temperature

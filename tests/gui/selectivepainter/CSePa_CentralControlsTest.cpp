@@ -3,6 +3,7 @@
 // choice or by Escape, and Escape doing nothing while the painting view shows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QShortcut>
 #include <QTest>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "CSePa_Thumbnail.h"
 #include "CPushButton.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 
 namespace {
 
@@ -119,5 +119,3 @@ TEST(CSePa_CentralControls, InitShowsThePaintingViewAgain)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -24,6 +24,18 @@
 
 namespace {
 
+// The painting view draws its brush cursors from the compiled-in resources.
+class ResourcesAndCursors : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        BrelvioInitResources();
+        HDRCursor::Init();
+    }
+};
+[[maybe_unused]] testing::Environment* const kResourcesAndCursors =
+    testing::AddGlobalTestEnvironment(new ResourcesAndCursors);
+
 using Painter = FakeViewPainter;
 using Flags = std::vector<quint32>;
 
@@ -431,12 +443,3 @@ TEST(CSePa_Image, ZoomShortcutsActOnlyWhileVisible)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    BrelvioInitResources();
-    HDRCursor::Init();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,11 +3,13 @@
 // selector shows, and the close button.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "COpacitySlider.h"
 #include "CSePa_Image.h"
 #include "CSePa_MainControls.h"
@@ -18,7 +20,6 @@
 #include "CPushButton.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "WidgetEvents.h"
 
 namespace {
@@ -157,5 +158,3 @@ TEST(CSePa_PageControls, PanelTextsInEveryLanguage)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "COpacitySlider.h"
 #include "CPushButton.h"
@@ -26,7 +28,6 @@
 #include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "TestSupport.h"
 
 namespace {
@@ -593,5 +594,3 @@ TEST(CSePa_MaskControls, UndoShortcutClicksUndo)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -14,7 +14,6 @@
 #include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "TestSupport.h"
 
 namespace {
@@ -196,5 +195,3 @@ TEST(CSePa_MaskDisplayControls, ToggleShortcutWithAndWithoutShift)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

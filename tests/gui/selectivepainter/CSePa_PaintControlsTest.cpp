@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CButtonGroup.h"
 #include "CHideCapsule.h"
 #include "COpacitySlider.h"
@@ -22,7 +23,6 @@
 #include "CShortcutHelper.h"
 #include "CSlider.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "TestSupport.h"
 #include "WidgetEvents.h"
 
@@ -383,5 +383,3 @@ TEST(CSePa_PaintControls, InstalledShortcutsOfTheBrushAndMaskDisplayPanels)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -11,7 +11,6 @@
 #include "CSePa_Image.h"
 #include "CSePa_Radar.h"
 #include "FakeViewOwner.h"
-#include "GuiTestMain.h"
 #include "WidgetEvents.h"
 
 namespace {
@@ -199,5 +198,3 @@ TEST(CSePa_Radar, WiredToThePaintingView)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

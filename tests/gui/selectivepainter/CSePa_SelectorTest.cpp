@@ -9,7 +9,6 @@
 
 #include "CSePa_Selector.h"
 #include "CSePa_Thumbnail.h"
-#include "GuiTestMain.h"
 #include "TextureSlots.h"
 
 namespace {
@@ -97,5 +96,3 @@ TEST(CSePa_Selector, ReleaseReportsTheSlotThenCloses)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -9,7 +9,6 @@
 
 #include "CEngineState.h"
 #include "CSePa_Thumbnail.h"
-#include "GuiTestMain.h"
 #include "TextureSlots.h"
 
 namespace {
@@ -180,5 +179,3 @@ TEST(CSePa_Thumbnail, TextureSlotsAndTheHighlightFrame)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

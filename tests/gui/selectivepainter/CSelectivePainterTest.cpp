@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "CDocumentSession.h"
@@ -31,7 +34,6 @@
 #include "CSeriesWindowsLink.h"
 #include "CShortcutHelper.h"
 #include "CSlider.h"
-#include "GuiTestMain.h"
 #include "LoadedSession.h"
 #include "MP_SPEffects.h"
 #include "MP_Settings.h"
@@ -385,19 +387,8 @@ TEST(CSelectivePainter, ItsShareOfAProject)
         ASSERT_EQ(progress.Texts(2).size(), 1u);
         EXPECT_EQ(progress.messages.back().category, 10);
     }
-    // A damaged buffer file: the box, and the painter stays cleared.
-    {
-        QSettings ini(data + "/SelectivePainter/SelectivePainter.ini", QSettings::IniFormat);
-        ini.setValue("VersionMajor", 1);
-    }
-    QFile(data + "/SelectivePainter/StandardMask01.dat").resize(3);
-    load();
-    EXPECT_FALSE(w.masks().IsCreated());
-    ASSERT_EQ(w.prompt.asked.size(), 1u);
-    EXPECT_EQ(w.prompt.asked[0].text,
-              "A system error has occurred: System error: Failure during IO process detected..");
-
     // A painter folder that cannot be made: the save fails through its messages, the masks stay.
+    w.window->Clear();
     w.Stored({6, 4}, 5, 3);
     QDir(data).removeRecursively();
     QFile block(data);
@@ -415,6 +406,117 @@ TEST(CSelectivePainter, ItsShareOfAProject)
     MP_UI_SetBufferCompressionMode(compression);
 }
 
-}  // namespace
+// Every file of a folder by name, its bytes.
+std::map<QString, QByteArray> filesOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(f.filePath());
+        if (file.open(QIODevice::ReadOnly)) files[f.fileName()] = file.readAll();
+    }
+    return files;
+}
 
-BRELVIO_GUI_TEST_MAIN()
+// A project whose painter folder cannot be read (a damaged mask or layer picture, a settings file with
+// wrong sizes, another major version) opens without masks and says in the load's messages what could
+// not be read; the saves that follow keep the folder byte for byte, a save elsewhere takes a copy along,
+// and only masks painted since replace it.
+TEST(CSelectivePainter, AnUnreadPainterFolderSurvivesTheSavesThatFollow)
+{
+    const int compression = MP_UI_GetBufferCompressionMode();
+    MP_UI_SetBufferCompressionMode(0);
+    struct Case {
+        const char* name;
+        const char* file;  // damaged by damage(), inside the painter folder
+        std::function<void(const QString& painter)> damage;
+        const char* named;  // what the message names; empty: no file named
+    };
+    const auto truncate = [](const char* file) {
+        return [file](const QString& painter) { QFile(painter + "/" + file).resize(3); };
+    };
+    const auto setKey = [](const char* key, QVariant value) {
+        return [key, value](const QString& painter) {
+            QSettings(painter + "/SelectivePainter.ini", QSettings::IniFormat).setValue(key, value);
+        };
+    };
+    const Case cases[] = {
+        {"a short mask file", "StandardMask01.dat", truncate("StandardMask01.dat"),
+         "SelectivePainter/StandardMask01.dat"},
+        {"a short layer picture", "CompositeImage00.dat", truncate("CompositeImage00.dat"),
+         "SelectivePainter/CompositeImage00.dat"},
+        {"masks of another size than their files", "SelectivePainter.ini",
+         [](const QString& painter) {
+             QSettings ini(painter + "/SelectivePainter.ini", QSettings::IniFormat);
+             ini.setValue("MaskResolution", QSize(7, 4));
+             ini.setValue("CompositeImageResolution", QSize(7, 4));
+         },
+         "SelectivePainter/StandardMask01.dat"},
+        {"masks and layer pictures of different sizes", "SelectivePainter.ini",
+         setKey("CompositeImageResolution", QSize(3, 2)), "SelectivePainter/SelectivePainter.ini"},
+        {"a size no picture has", "SelectivePainter.ini", setKey("MaskResolution", QSize(70000, 70000)),
+         "SelectivePainter/SelectivePainter.ini"},
+        {"another major version", "SelectivePainter.ini", setKey("VersionMajor", 2), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w(false);
+        const QString project = w.dir.path() + "/p.brelvio", data = w.dir.path() + "/p.data";
+        const QString painter = data + "/SelectivePainter";
+        const auto save = [&](const QString& to) {
+            QSettings settings(to + "/p.brelvio", QSettings::IniFormat);
+            testing::internal::CaptureStdout();
+            const bool saved = IProject::Save(settings, to + "/p.data");
+            testing::internal::GetCapturedStdout();
+            return saved;
+        };
+        w.Stored({6, 4}, 5, 3);
+        ASSERT_TRUE(save(w.dir.path()));
+        c.damage(painter);
+        const std::map<QString, QByteArray> damaged = filesOf(painter);
+        ASSERT_TRUE(damaged.count(c.file));
+
+        ModelTest::RecordingProgress progress;
+        {
+            QSettings settings(project, QSettings::IniFormat);
+            testing::internal::CaptureStdout();
+            EXPECT_TRUE(IProject::Load(settings, data)) << "the rest of the project opens";
+            testing::internal::GetCapturedStdout();
+        }
+        EXPECT_FALSE(w.masks().IsCreated());
+        EXPECT_TRUE(w.prompt.asked.empty()) << "the load's messages tell, no box";
+        const std::vector<QString> errors = progress.Texts(2);
+        ASSERT_FALSE(errors.empty());
+        if (*c.named) {
+            EXPECT_TRUE(errors.back().contains(c.named)) << errors.back().toStdString();
+        }
+        for (const auto& m : progress.messages) EXPECT_EQ(m.category, 10);
+
+        // Saved twice in place and once elsewhere: the folder as it was, byte for byte.
+        ASSERT_TRUE(save(w.dir.path()));
+        ASSERT_TRUE(save(w.dir.path()));
+        EXPECT_EQ(filesOf(painter), damaged);
+        EXPECT_EQ(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("SelectivePainter").size(), 1);
+        const QString elsewhere = w.dir.path() + "/copy";
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        ASSERT_TRUE(save(elsewhere));
+        EXPECT_EQ(filesOf(elsewhere + "/p.data/SelectivePainter"), damaged);
+        EXPECT_EQ(filesOf(painter), damaged);
+
+        // Masks painted since replace it.
+        w.Stored({6, 4}, 1, 2);
+        ASSERT_TRUE(save(w.dir.path()));
+        EXPECT_NE(filesOf(painter), damaged);
+        w.window->Clear();
+        {
+            QSettings settings(project, QSettings::IniFormat);
+            testing::internal::CaptureStdout();
+            IProject::Load(settings, data);
+            testing::internal::GetCapturedStdout();
+        }
+        ASSERT_TRUE(w.masks().IsCreated());
+        EXPECT_EQ(marked(w.masks().AccessMask(kExposure).Data(), 6, 4, 1, 4321), QPoint(1, 2));
+    }
+    MP_UI_SetBufferCompressionMode(compression);
+}
+
+}  // namespace

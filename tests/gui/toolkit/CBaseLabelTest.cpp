@@ -8,7 +8,6 @@
 
 #include "CBaseLabel.h"
 #include "CStyleSheetCodes.h"
-#include "GuiTestMain.h"
 
 using namespace GUI;
 
@@ -134,5 +133,3 @@ TEST(CBaseLabel, UnreadableThemeGivesBlackAndNoFrame)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "CDialog.h"
-#include "GuiTestMain.h"
 
 using namespace GUI;
 
@@ -44,5 +43,3 @@ TEST(CDialog, CloseControlledOnAHiddenDialogDoesNothing)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

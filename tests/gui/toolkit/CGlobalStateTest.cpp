@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "CGlobalState.h"
-#include "GuiTestMain.h"
 
 namespace {
 
@@ -132,5 +131,3 @@ TEST_F(GlobalState, SwitchingReceiversAndIdleCalls)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -5,8 +5,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "BrelvioTestPaths.h"
 #include "CShortcutHelper.h"
-#include "GuiTestMain.h"
 #include "TestSupport.h"
 
 namespace {
@@ -112,5 +112,3 @@ TEST(CShortcutHelperTest, InstalledFileUsesTheGrammar)
     }
     EXPECT_GT(values, 20);
 }
-
-BRELVIO_GUI_TEST_MAIN()

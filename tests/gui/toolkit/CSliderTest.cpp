@@ -10,7 +10,6 @@
 #include "COpacitySlider.h"
 #include "CSlider.h"
 #include "CSpinBoxExt.h"
-#include "GuiTestMain.h"
 #include "WidgetEvents.h"
 
 using namespace GUI;
@@ -193,5 +192,3 @@ TEST(CSpinBoxExt, WheelOnlyAfterAClickIntoTheBox)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "GuiDrawing.h"
-#include "GuiTestMain.h"
 
 using namespace GUI;
 
@@ -187,5 +186,3 @@ TEST(GuiDrawing, MemorySizes)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <functional>
 
-#include "GuiTestMain.h"
+#include "BrelvioTestPaths.h"
 #include "HDRAboutWindow.h"
 
 namespace {
@@ -97,5 +97,3 @@ TEST(HDRAboutWindowTest, OkAndProgramCloseEndTheRun)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

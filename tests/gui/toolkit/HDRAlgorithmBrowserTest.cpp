@@ -14,9 +14,9 @@
 #include <functional>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CEngineState.h"
 #include "CShortcutHelper.h"
-#include "GuiTestMain.h"
 #include "HDRAlgorithmBrowser.h"
 #include "HDRCursor.h"
 #include "ResourcesInit.h"
@@ -419,5 +419,3 @@ TEST_F(HDRAlgorithmBrowserTest, ShortcutsFromTheShortcutFile)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

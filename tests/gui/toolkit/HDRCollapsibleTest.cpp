@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "GuiTestMain.h"
 #include "HDRCollapsible.h"
 #include "HDRDockWidget.h"
 #include "HDRInfoDialog.h"
@@ -123,5 +122,3 @@ TEST(HDRCollapsibleTest, DockHighlightShowsItsHelp)
     EXPECT_EQ(info.shown, QString("andere Hilfe"));  // un-highlighting leaves the information dock alone
     GUI::IInfoHost::Set(previous);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTestMain.h"
 #include "HDRCursor.h"
 #include "ResourcesInit.h"
 
@@ -71,5 +70,3 @@ TEST(EmbeddedPictures, IndicatorsArrowsAndSearchIcon)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

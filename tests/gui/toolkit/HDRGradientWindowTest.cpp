@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "GuiTestMain.h"
 #include "HDRGradientWindow.h"
 #include "ResourcesInit.h"
 
@@ -112,5 +111,3 @@ TEST_F(HDRGradientWindowTest, ClosedByProgramKeepsTheIndex)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

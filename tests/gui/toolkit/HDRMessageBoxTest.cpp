@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "GuiTestMain.h"
 #include "HDRInfoDialog.h"
 #include "HDRInputDialog.h"
 #include "HDRMessageBox.h"
@@ -131,5 +130,3 @@ TEST(HDRMessageBoxTest, HelpColumnFollowsTheInformationSwitch)
     }
     GUI::IInfoHost::Set(previous);
 }
-
-BRELVIO_GUI_TEST_MAIN()

@@ -29,9 +29,24 @@ int logLines(const HDRProgressThread& scope)
 
 int bar(const HDRProgressThread& scope) { return scope.m_pProgressWindow->Bar()->value(); }
 
+// The window's style sheets hold colour and size codes the main window replaces; plain values here.
+class HDRProgressThreadTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        GUI::CStyleSheetCodes::SetReplacer([](const QString& text) {
+            QString out = text;
+            out.replace(QRegularExpression("#STYLE_[A-Z]+([+-][0-9]+)?"), "#808080");
+            out.replace(QRegularExpression("STYLE_[A-Z]+([+-][0-9]+)?"), "3px");
+            return out;
+        });
+    }
+    static void TearDownTestSuite() { GUI::CStyleSheetCodes::SetReplacer({}); }
+};
+
 }  // namespace
 
-TEST(HDRProgressThreadTest, WindowAppearsOnlyAfterItsDelay)
+TEST_F(HDRProgressThreadTest, WindowAppearsOnlyAfterItsDelay)
 {
     {
         HDRProgressThread scope(1, 5000);
@@ -55,7 +70,7 @@ TEST(HDRProgressThreadTest, WindowAppearsOnlyAfterItsDelay)
     EXPECT_EQ(HDRProgressThread::Live(), nullptr);
 }
 
-TEST(HDRProgressThreadTest, ProgressMathsAndCategories)
+TEST_F(HDRProgressThreadTest, ProgressMathsAndCategories)
 {
     HDRProgressThread scope(2, 0);
     HDRProgressThread::OpenCategory(5, false);
@@ -87,7 +102,7 @@ TEST(HDRProgressThreadTest, ProgressMathsAndCategories)
     EXPECT_EQ(bar(scope), 99);
 }
 
-TEST(HDRProgressThreadTest, LockedListAndCountZero)
+TEST_F(HDRProgressThreadTest, LockedListAndCountZero)
 {
     HDRProgressThread scope(0, 0);  // a count of 0 counts as 1
     HDRProgressThread::OpenCategory(22, true);
@@ -99,7 +114,7 @@ TEST(HDRProgressThreadTest, LockedListAndCountZero)
     EXPECT_FLOAT_EQ(HDRProgressThread::OverallProgress(), 0.5f);
 }
 
-TEST(HDRProgressThreadTest, EveryScopeIsLiveUntilItEnds)
+TEST_F(HDRProgressThreadTest, EveryScopeIsLiveUntilItEnds)
 {
     HDRProgressThread outer(1, 0);
     {
@@ -116,7 +131,7 @@ TEST(HDRProgressThreadTest, EveryScopeIsLiveUntilItEnds)
     EXPECT_EQ(logLines(outer), 0);
 }
 
-TEST(HDRProgressThreadTest, ErrorsWaitForContinue)
+TEST_F(HDRProgressThreadTest, ErrorsWaitForContinue)
 {
     bool resumed = false;
     {
@@ -142,7 +157,7 @@ TEST(HDRProgressThreadTest, ErrorsWaitForContinue)
     EXPECT_EQ(HDRProgressThread::Live(), nullptr);
 }
 
-TEST(HDRProgressThreadTest, ReportsFromWorkersArriveThroughTheGuiThread)
+TEST_F(HDRProgressThreadTest, ReportsFromWorkersArriveThroughTheGuiThread)
 {
     HDRProgressThread::InstallAsProgressSink();
     MP_UI_SetGlobalCalculationProgress(0.0f);
@@ -163,7 +178,7 @@ TEST(HDRProgressThreadTest, ReportsFromWorkersArriveThroughTheGuiThread)
     EXPECT_TRUE(scope.m_pProgressWindow->Log()->toPlainText().contains("vom Arbeiter"));
 }
 
-TEST(HDRProgressThreadTest, SecondOperationInsideTheFirstIsRefused)
+TEST_F(HDRProgressThreadTest, SecondOperationInsideTheFirstIsRefused)
 {
     HDRProgressThread first(1, 0);
     void* scratch = MP_UpdateBuffer(1024);
@@ -191,7 +206,7 @@ TEST(HDRProgressThreadTest, SecondOperationInsideTheFirstIsRefused)
     MP_ClearBuffer();
 }
 
-TEST(HDRProgressThreadTest, WindowsOpenWhereTheUserLeftThem)
+TEST_F(HDRProgressThreadTest, WindowsOpenWhereTheUserLeftThem)
 {
     HDRProgressWindow::ProgressScreenPosition = QRect(QPoint(-1, -1), QPoint(-3, -3));
     HDRProgressWindow::ProgressInitialPosition = QRect(QPoint(-1, -1), QPoint(-3, -3));
@@ -210,15 +225,3 @@ TEST(HDRProgressThreadTest, WindowsOpenWhereTheUserLeftThem)
 }
 
 // Theme codes resolved as the main window would (a neutral grey theme), so every sheet parses.
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    GUI::CStyleSheetCodes::SetReplacer([](const QString& text) {
-        QString out = text;
-        out.replace(QRegularExpression("#STYLE_[A-Z]+([+-][0-9]+)?"), "#808080");
-        out.replace(QRegularExpression("STYLE_[A-Z]+([+-][0-9]+)?"), "3px");
-        return out;
-    });
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,12 +1,14 @@
 // The parameter slider: the relative scale's rounding, the centre value, the grating, the step
 // table, what user interaction announces, the double press on a scripted clock, key throttling,
 // the disabled look and the radius mode.
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include "GuiTestMain.h"
+#include <algorithm>
+
 #include "WidgetEvents.h"
 #include "HDRSlider.h"
 #include "MP_Settings.h"
@@ -211,21 +213,38 @@ TEST(HDRSlider, KeyPressesAreThrottled)
     EXPECT_EQ(updated.count(), 2);
 }
 
-TEST(HDRSlider, DisabledDigitsTakeTheBoxBackground)
+namespace {
+
+// The spread of grey levels inside a value box as drawn: the digits against the box's background.
+int valueBoxContrast(QWidget* box)
+{
+    const QImage image = box->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    int low = 255, high = 0;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) {
+            low = std::min<int>(low, image.pixelColor(x, y).value());
+            high = std::max<int>(high, image.pixelColor(x, y).value());
+        }
+    return high - low;
+}
+
+}  // namespace
+
+TEST(HDRSlider, DisabledDigitsStayReadable)
 {
     HDRSlider slider(nullptr, "Amount", "low", "high", "%", 0, 100, false);
+    slider.SetValueInt(88);
     slider.show();
     const QString plain =
         "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
     EXPECT_EQ(slider.ValueBox()->styleSheet(), plain);
+    const int enabled = valueBoxContrast(slider.ValueBox());
     slider.SetEnabled(false);
-    const QColor bg =
-        slider.ValueBox()->palette().brush(QPalette::Disabled, slider.ValueBox()->backgroundRole()).color();
-    EXPECT_EQ(slider.ValueBox()->styleSheet(), plain + QString(" QSpinBox { color : rgba( %1, %2, %3, %4 ); }")
-                                                           .arg(bg.red())
-                                                           .arg(bg.green())
-                                                           .arg(bg.blue())
-                                                           .arg(bg.alpha()));
+    EXPECT_FALSE(slider.ValueBox()->isEnabled());
+    // Dimmed as disabled text is, but the digits still stand out from the box (digits in the box's own colour
+    // would leave no contrast at all).
+    EXPECT_GT(enabled, 60);
+    EXPECT_GT(valueBoxContrast(slider.ValueBox()), 30);
     slider.SetEnabled(true);
     EXPECT_EQ(slider.ValueBox()->styleSheet(), plain);
 }
@@ -269,5 +288,3 @@ TEST(HDRSlider, RadiusModeFollowsTheCalculationQuality)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

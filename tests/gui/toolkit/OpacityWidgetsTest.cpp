@@ -12,7 +12,6 @@
 #include "CContextMenuPushButton.h"
 #include "COpacitySlider.h"
 #include "COpacityWidgets.h"
-#include "GuiTestMain.h"
 #include "WidgetEvents.h"
 
 using namespace GUI;
@@ -262,5 +261,3 @@ TEST(ContextMenuPushButton, AsksForItsMenuOnlyWhenAllowed)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

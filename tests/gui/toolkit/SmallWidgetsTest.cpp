@@ -15,7 +15,6 @@
 #include "CPushButton.h"
 #include "CSectionFrame.h"
 #include "CStyleSheetCodes.h"
-#include "GuiTestMain.h"
 #include "WidgetEvents.h"
 #include "QLineEditExt.h"
 
@@ -212,5 +211,3 @@ TEST(HideCapsule, ShowsAndActivatesOneSlider)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

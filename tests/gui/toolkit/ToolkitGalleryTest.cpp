@@ -19,7 +19,6 @@
 #include "CSpinBoxBase.h"
 #include "CSpinBoxExt.h"
 #include "CStyleSheetCodes.h"
-#include "GuiTestMain.h"
 #include "HDRSlider.h"
 #include "QLineEditExt.h"
 
@@ -153,5 +152,3 @@ TEST(ToolkitGallery, EveryControlIsLaidOutVisibly)
 }
 
 }  // namespace
-
-BRELVIO_GUI_TEST_MAIN()

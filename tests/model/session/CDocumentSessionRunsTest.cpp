@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentGeometry.h"
 #include "CDocumentSession.h"
 #include "CExposure.h"

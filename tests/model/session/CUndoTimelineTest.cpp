@@ -1,6 +1,7 @@
 // The restore points of a session without a window: the level rises only for a point written in
 // full, the signals carry the level and the list's size, the automatic deletion asks through the
 // prompt and keeps the newest, and a project's timeline comes back listed.
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,9 +9,11 @@
 #include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "CEngineLink.h"
+#include "COptions.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
@@ -118,6 +121,54 @@ TEST(UndoTimeline, PointsAreWrittenTakenBackAndLimitedWithoutAWindow)
     loaded.Session().Close();
     EXPECT_EQ(undo.Save({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eNotWritten);
     EXPECT_EQ(undo.Level(), 0);
+}
+
+// A restore point's thumbnail and picture "undo.png" show the result as the view shows it: with the
+// previews shown, the merged preview, also while the full-size buffer holds nothing (a document merged
+// at preview size only).
+TEST(UndoTimeline, APointsPicturesShowTheResultTheViewShows)
+{
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "previews shown" : "full size shown");
+        ModelTest::LoadedSession loaded;  // puts the preview switch back when it goes
+        ASSERT_TRUE(loaded.Loaded());
+        CDocumentSession& session = loaded.Session();
+        COptions::getInstance()->m_bPreviewBuffer = preview;
+        ASSERT_TRUE(session.Merge(true));
+        CExposureSeries& series = loaded.Series();
+        if (preview)
+            std::fill(series.m_pusBuffer, series.m_pusBuffer + std::size_t(series.m_uiWidth) * series.m_uiHeight * 3, 0);
+        int w = 0, h = 0;
+        const unsigned short* shown = session.ResultBuffer(true, &w, &h);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(w, int(preview ? series.m_uiPreviewWidth : series.m_uiWidth));
+
+        // 96 x 64 (or its preview) fills a 120 x 80 band of the 120 x 90 box, the thumbnail's rows
+        // 7 to 112: the mean over the band's middle is the picture's mean over its middle.
+        ASSERT_EQ(session.Undo().Save({}, 120, 90, kBackground), CDocumentSession::ERestorePoint::eWritten);
+        const std::vector<unsigned short>& thumb = session.RestorePoints().Entry(0).thumbnail;
+        const auto mean = [](const unsigned short* p, int width, int x0, int y0, int x1, int y1) {
+            double sum = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    for (int c = 0; c < 3; ++c) sum += p[(std::size_t(y) * width + x) * 3 + c];
+            return sum / (3.0 * (x1 - x0) * (y1 - y0));
+        };
+        const double reference = mean(shown, w, w / 4, h / 4, w * 3 / 4, h * 3 / 4);
+        EXPECT_GT(reference, 4000.0);
+        EXPECT_NEAR(mean(thumb.data(), 160, 40, 30, 120, 90), reference, 0.03 * 65535);
+        FIBITMAP* picture =
+            FreeImage_Load(FIF_PNG, (session.RestorePoints().Folder(0) + "undo.png").toLocal8Bit().constData());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(picture), 120u);
+        EXPECT_EQ(FreeImage_GetHeight(picture), 90u);
+        RGBQUAD middle{};
+        FreeImage_GetPixelColor(picture, 60, 45, &middle);  // rows from the bottom: the middle either way
+        FreeImage_Unload(picture);
+        const unsigned short* centre = shown + (std::size_t(h / 2) * w + w / 2) * 3;
+        EXPECT_NEAR(middle.rgbRed, centre[0] >> 8, 12);
+        EXPECT_NEAR(middle.rgbBlue, centre[2] >> 8, 12);
+    }
 }
 
 TEST(UndoTimeline, AProjectsTimelineComesBackListedIntoAnEmptiedSettingsFolder)

@@ -4,6 +4,7 @@
 // not see into, so every pass would be reported as a race. The engine settings a test or suite
 // changes are put back after it. Files the loader decodes in the decoding program reach the one built
 // beside the program (the tests run from another folder).
+#include "BrelvioTestPaths.h"
 #include "CDecoderProcess.h"
 #include "CEngineMessages.h"
 #include "CKernelThreads.h"

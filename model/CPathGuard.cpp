@@ -1,0 +1,53 @@
+#include "CPathGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// path with the links of its deepest existing entry resolved and the rest as it is; empty when that
+// entry is a link that leads nowhere.
+QString realPath(const QString& path)
+{
+    QString head = QDir::cleanPath(path);
+    QString tail;
+    while (!head.isEmpty() && head != QLatin1String("/")) {
+        const QFileInfo info(head);
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty()) return QDir::cleanPath(canonical + tail);
+        if (info.isSymLink()) return QString();
+        const qsizetype slash = head.lastIndexOf(QLatin1Char('/'));
+        tail = head.mid(slash) + tail;
+        head = head.left(slash);
+    }
+    return QDir::cleanPath(path);
+}
+
+QString withSlashes(const QString& path) { return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+
+}  // namespace
+
+QString CPathGuard::PlainFileName(const QString& name)
+{
+    const QString n = withSlashes(name);
+    const QString last = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+    if (last == QLatin1String(".") || last == QLatin1String("..")) return QString();
+    return last;
+}
+
+QString CPathGuard::Resolve(const QString& folder, const QString& name)
+{
+    const QString n = withSlashes(name);
+    return QDir::cleanPath(QDir::isAbsolutePath(n) ? n : folder + QLatin1Char('/') + n);
+}
+
+bool CPathGuard::Contains(const QString& folder, const QString& path, bool folderItself)
+{
+    const QString f0 = withSlashes(folder), p0 = withSlashes(path);
+    // A relative path would be taken from the working folder, which no file names.
+    if (!QDir::isAbsolutePath(f0) || !QDir::isAbsolutePath(p0)) return false;
+    const QString f = realPath(f0), p = realPath(p0);
+    if (f.isEmpty() || p.isEmpty()) return false;
+    if (p == f) return folderItself;
+    return p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Names and paths that come from files (projects, transfer files) and meet the disk: a name read from a
+// file becomes one plain file name, and a path joined from a folder and a name counts only when it lies
+// inside that folder, symbolic links followed where they exist. Headless; the functions keep no state.
+#include <QString>
+
+class CPathGuard {
+public:
+    CPathGuard() = delete;
+
+    // The part of name after its last "/" or "\": one file name without a folder. Empty for an empty
+    // name, a name that ends in a separator, "." and "..".
+    static QString PlainFileName(const QString& name);
+    // name ("\" read as "/") taken in folder, or name itself when it is absolute; cleaned.
+    static QString Resolve(const QString& folder, const QString& name);
+    // True when path lies below folder, or is folder itself when folderItself is set. Both must be
+    // absolute; each is taken with the links of its deepest existing entry resolved. A link on the way
+    // that leads nowhere is refused: where it points is not known until something is written through it.
+    static bool Contains(const QString& folder, const QString& path, bool folderItself = false);
+};

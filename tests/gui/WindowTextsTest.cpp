@@ -1,0 +1,305 @@
+// What the user reads in the windows the main window builds, rendered offscreen: in German, English and French
+// no label, button, check box, group title or combo entry is narrower than its text, on every page of its tabs
+// and stacks; the load options' disabled values stay readable in the theme; the start screen's picture shows
+// whole. With BRELVIO_WINDOW_GRABS set to a folder, the rendered windows are written there for a look.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QUrl>
+
+#include "BrelvioTestPaths.h"
+#include "CComboBox.h"
+#include "CElidedLabel.h"
+#include "CInfoDock.h"
+#include "COptions.h"
+#include "CWindowRegistry.h"
+#include "HDRMainWindow.h"
+#include "HDRSlider.h"
+#include "MainWindowParts.h"
+#include "ResourcesInit.h"
+#include "ScopedMainWindow.h"
+
+namespace {
+
+// The text a widget draws without its mnemonic marks.
+QString plain(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+int textWidth(const QWidget* w, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : plain(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// The width a combo box needs to show entry i in full, reckoned as the combo box reckons its size hint.
+int comboWidth(const QComboBox* combo, int i)
+{
+    const QFontMetrics& fm = combo->fontMetrics();
+    const bool icon = !combo->itemIcon(i).isNull();
+    QSize contents(fm.boundingRect(combo->itemText(i)).width() + (icon ? combo->iconSize().width() + 4 : 0),
+                   std::max(fm.height(), 14) + 2);
+    if (icon) contents.setHeight(std::max(contents.height(), combo->iconSize().height() + 2));
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.currentText = combo->itemText(i);
+    opt.currentIcon = combo->itemIcon(i);
+    opt.iconSize = combo->iconSize();
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, combo).width();
+}
+
+// One text that does not fit: where it is, what it says, the width it has and the width it needs.
+struct SCut {
+    QString where;
+    QString text;
+    int width;
+    int needed;
+};
+
+// Where a label draws its text: the text's extent placed in its contents as its alignment says.
+QRect labelTextRect(const QLabel* label)
+{
+    const QSize text(std::min(label->sizeHint().width(), label->contentsRect().width()),
+                     label->contentsRect().height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect());
+}
+
+// The texts of root's widgets shown now that are narrower than they need, or that a shown sibling covers.
+void collectCuts(QWidget* root, const QString& name, QList<SCut>& cuts)
+{
+    const auto where = [&](const QWidget* w) {
+        return name + "/" + (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
+    };
+    const auto cut = [&](QWidget* w, const QString& text, int width, int needed) {
+        if (width < needed) cuts.append({where(w), text, width, needed});
+    };
+    // A sibling drawn over the text hides part of it (the text's rectangle in the parent's coordinates).
+    const auto covered = [&](QWidget* w, const QString& text, const QRect& drawn) {
+        for (QObject* o : w->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(o);
+            if (!sibling || sibling == w || sibling->isWindow() || !sibling->isVisibleTo(root)) continue;
+            const QRect overlap = drawn.intersected(sibling->geometry());
+            if (overlap.width() > 1 && overlap.height() > 1)
+                cuts.append(
+                    {where(w) + " under " + where(sibling), text, drawn.width() - overlap.width(), drawn.width()});
+        }
+    };
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || w->width() <= 0) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || dynamic_cast<CElidedLabel*>(label)) continue;
+            if (!label->pixmap().isNull() || label->hasScaledContents()) continue;
+            if (label->wordWrap()) {
+                cut(w, label->text(), label->height(), label->heightForWidth(label->width()));
+            } else {
+                cut(w, label->text(), label->width(), label->sizeHint().width());
+                covered(w, label->text(), labelTextRect(label).translated(label->pos()));
+            }
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            if (!box->text().isEmpty()) cut(w, box->text(), box->width(), box->sizeHint().width());
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            if (!radio->text().isEmpty()) cut(w, radio->text(), radio->width(), radio->sizeHint().width());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->text().isEmpty()) continue;
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            cut(w, button->text(), button->width(), textWidth(button, button->text()) + icon + 6);
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (group->title().isEmpty()) continue;
+            const int indicator = group->isCheckable() ? 20 : 0;
+            cut(w, group->title(), group->width(), textWidth(group, group->title()) + indicator + 8);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // A combo box that shortens its entry with an ellipsis shows that it does.
+            if (auto* kit = qobject_cast<GUI::CComboBox*>(combo); kit && kit->ElidesText()) continue;
+            for (int i = 0; i < combo->count(); ++i)
+                if (!combo->itemText(i).isEmpty()) cut(w, combo->itemText(i), combo->width(), comboWidth(combo, i));
+        }
+    }
+}
+
+// Renders root (which lays it out as showing it would) and collects its cut texts; every page of its tab
+// widgets and stacks in turn, each stack and tab widget left on the page it had.
+void renderAndCollect(QWidget* root, const QString& name, QList<SCut>& cuts, const QString& grabs)
+{
+    if (root->isWindow() && !root->testAttribute(Qt::WA_Resized)) root->adjustSize();
+    const QImage first = root->grab().toImage();
+    if (!grabs.isEmpty()) first.save(grabs + "/" + QString(name).replace('/', '_') + ".png");
+    collectCuts(root, name, cuts);
+    for (QStackedWidget* stack : root->findChildren<QStackedWidget*>()) {
+        if (!stack->isVisibleTo(root) || qobject_cast<QTabWidget*>(stack->parentWidget())) continue;
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (i == shown) continue;
+            stack->setCurrentIndex(i);
+            QApplication::processEvents();
+            root->grab();
+            collectCuts(stack->widget(i), name + "/page " + QString::number(i), cuts);
+        }
+        stack->setCurrentIndex(shown);
+    }
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(root)) continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown) continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            root->grab();
+            collectCuts(tabs->widget(i), name + "/" + tabs->tabText(i), cuts);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+}
+
+}  // namespace
+
+TEST(WindowTexts, EveryTextFitsItsWidgetInGermanEnglishAndFrench)
+{
+    BrelvioInitResources();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1600, 1000));
+    // The language is stored in the per-user folder: a home of this test's own.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString grabs = qEnvironmentVariable("BRELVIO_WINDOW_GRABS");
+    const QString oldLocale = COptions::getInstance()->GetLocale();
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
+                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+        QApplication::installTranslator(&translator);
+        COptions::getInstance()->SetLocale(locale);
+        const QString folder = grabs.isEmpty() ? QString() : grabs + "/" + locale;
+        if (!folder.isEmpty()) QDir().mkpath(folder);
+        QList<SCut> cuts;
+        {
+            ScopedMainWindow<HDRMainWindow> w;
+            w->resize(1600, 1000);
+            w->show();
+            // The image view and its tool bars, as a loaded picture shows them.
+            for (const char* part : {"m_pImagePreview", "toolBarImage", "toolBarPaint"})
+                Part<QWidget>(w, part)->setVisible(true);
+            QApplication::processEvents();
+            renderAndCollect(w.get(), QStringLiteral("main window"), cuts, folder);
+            for (const CWindowRegistry::SEntry& e : CWindowRegistry::Table()) {
+                QWidget* window = Registered(w, e.id);
+                const QString name = e.objectName ? QString::fromLatin1(e.objectName) : QString::number(e.id);
+                // A dock is read as it floats beside the window, at the size it asks for.
+                if (auto* dock = qobject_cast<QDockWidget*>(window)) {
+                    dock->setFloating(true);
+                    dock->adjustSize();
+                }
+                renderAndCollect(window, name, cuts, folder);
+            }
+        }
+        QApplication::removeTranslator(&translator);
+        QStringList lines;
+        for (const SCut& c : cuts)
+            lines << QStringLiteral("%1: \"%2\" %3 < %4 px").arg(c.where, c.text.left(80)).arg(c.width).arg(c.needed);
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.size() << " cut texts:\n" << lines.join('\n').toStdString();
+    }
+    COptions::getInstance()->SetLocale(oldLocale);
+    qputenv("HOME", oldHome);
+}
+
+namespace {
+
+// The spread of grey levels inside a widget as drawn, its frame left out: text against its background.
+int drawnContrast(QWidget* w)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    int low = 255, high = 0;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) {
+            low = std::min(low, qGray(image.pixel(x, y)));
+            high = std::max(high, qGray(image.pixel(x, y)));
+        }
+    return high - low;
+}
+
+}  // namespace
+
+TEST(WindowTexts, DisabledValuesInTheLoadOptionsStayReadableInTheTheme)
+{
+    BrelvioInitResources();
+    ScopedMainWindow<HDRMainWindow> w;
+    QWidget* options = Registered(w, CWindowRegistry::eRAWDevelopmentWindow);
+    options->adjustSize();
+    options->grab();
+    // The denoise group starts unchecked: its slider is disabled with it; the temperature box says "auto".
+    auto* denoise = options->findChild<HDRSlider*>(QStringLiteral("m_pDenoiseSlider"));
+    ASSERT_NE(denoise, nullptr);
+    ASSERT_FALSE(denoise->isEnabled());
+    EXPECT_GT(drawnContrast(denoise->ValueBox()), 60);
+    auto* temperature = options->findChild<QSpinBox*>(QStringLiteral("m_pWhiteBalanceSpinBox"));
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->text(), "auto");
+    EXPECT_GT(drawnContrast(temperature), 60);
+    // A slider switched off on its own (not with its group) reads the same.
+    auto* sharpness = options->findChild<HDRSlider*>(QStringLiteral("m_pDeGhostSlider"));
+    ASSERT_NE(sharpness, nullptr);
+    sharpness->SetEnabled(false);
+    EXPECT_GT(drawnContrast(sharpness->ValueBox()), 60);
+}
+
+TEST(WindowTexts, TheStartScreenShowsItsPictureOfHowToBeginWhole)
+{
+    // Without network the start screen is its picture alone: at the window's first size none of it is cut.
+    BrelvioInitResources();
+    ScopedMainWindow<HDRMainWindow> w;
+    w->show();
+    QApplication::processEvents();
+    auto* start = Registered<CInfoDock>(w, CWindowRegistry::eInfoDockStart);
+    ASSERT_TRUE(start->isVisible());
+    auto* browser = start->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QImage picture =
+        QImage::fromData(browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GE(browser->viewport()->width(), picture.width());
+    EXPECT_GE(browser->viewport()->height(), picture.height());
+}
+
+// The windows that size themselves after the screen see one of 1600 x 1000 pixels, as under the virtual X
+// server of the program's walks, instead of the offscreen platform's 800 x 800.
+int main(int argc, char** argv)
+{
+    QTemporaryDir folder;
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    if (config.open(QIODevice::WriteOnly))
+        config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
+                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

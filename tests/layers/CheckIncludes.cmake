@@ -1,0 +1,73 @@
+# The include rules of the layers, read from the sources of a tree:
+#   engine/ includes no header of model/ or gui/;
+#   model/ includes no header of gui/;
+#   gui/ includes no header of engine/ (the windows reach the engine through the model).
+# An include counts by the header's file name (the build finds headers through include folders, so a
+# bare name is what the sources write). Prints one line per include that breaks a rule and fails when
+# there is one.
+# Usage: cmake -DROOT=<tree> -P CheckIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<tree> -P CheckIncludes.cmake")
+endif()
+
+# The header names of a layer, as <name>=<path> rows, and the names alone.
+function(layer_headers layer names_out rows_out)
+  file(GLOB_RECURSE headers RELATIVE ${ROOT} ${ROOT}/${layer}/*.h)
+  set(names)
+  set(rows)
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    list(APPEND names ${name})
+    list(APPEND rows "${name}=${header}")
+  endforeach()
+  set(${names_out} ${names} PARENT_SCOPE)
+  set(${rows_out} ${rows} PARENT_SCOPE)
+endfunction()
+
+layer_headers(engine engine_names engine_rows)
+layer_headers(model model_names model_rows)
+layer_headers(gui gui_names gui_rows)
+
+set(broken 0)
+# check(<layer> <forbidden layer>...): every source of layer against the headers of the others.
+function(check layer)
+  set(forbidden_names)
+  set(forbidden_rows)
+  foreach(other ${ARGN})
+    list(APPEND forbidden_names ${${other}_names})
+    list(APPEND forbidden_rows ${${other}_rows})
+  endforeach()
+  file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.inc)
+  set(count ${broken})
+  foreach(source ${sources})
+    file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+      get_filename_component(name "${included}" NAME)
+      if(name IN_LIST forbidden_names)
+        set(where)
+        foreach(row ${forbidden_rows})
+          string(FIND "${row}" "${name}=" at)
+          if(at EQUAL 0)
+            string(LENGTH "${name}=" skip)
+            string(SUBSTRING "${row}" ${skip} -1 where)
+            break()
+          endif()
+        endforeach()
+        message("${source} includes ${where}")
+        math(EXPR count "${count} + 1")
+      endif()
+    endforeach()
+  endforeach()
+  set(broken ${count} PARENT_SCOPE)
+endfunction()
+
+check(engine model gui)
+check(model gui)
+check(gui engine)
+
+if(broken GREATER 0)
+  message(FATAL_ERROR "${broken} include(s) across the layers")
+endif()
+message("the layers hold: engine/ includes no model/ or gui/ header, model/ no gui/ header, gui/ no engine/ header")

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""The benchmark window of the real program under a virtual X server: opened through the menu "Extras"
+(its entries found on the screenshot by text recognition), left to run its 37.5 seconds of measured
+phases and a little more on this machine's engine (the CPU, or the OpenCL CPU device where one is
+installed), then closed with its exit button. Checks that the picture moves and the speedometer is drawn
+during the run, that the final page shows the result with its stars, and prints the score the program
+reports.
+
+usage: benchmark_window.py PROGRAM OUTPUT_FOLDER
+
+Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The screenshots
+stay in OUTPUT_FOLDER for a look: 1-menu.png, 2-running.png (the speedometer mid-run), 3-final.png.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from project_round_trip import SKIP, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
+    quit_program, visible_windows, wait_until, xdotool
+
+UNDER_X = "BRELVIO_BENCHMARK_WINDOW_UNDER_X"
+RUN_SECONDS = 40.0
+ENLARGE = 3
+
+
+def grab(window, path):
+    import cv2
+    subprocess.run(["import", "-window", window, path], check=True, timeout=60)
+    return cv2.imread(path)
+
+
+def words(picture, path):
+    """The words text recognition finds in a picture (an array) with their centres, in its pixels."""
+    import cv2
+    big = cv2.resize(picture, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
+    cv2.imwrite(path, big)
+    done = subprocess.run(["tesseract", path, "stdout", "--psm", "11", "tsv"], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    found = []
+    for line in done.stdout.splitlines()[1:]:
+        cells = line.split("\t")
+        if len(cells) == 12 and cells[11].strip():
+            left, top, width, height = (int(v) for v in cells[6:10])
+            found.append((cells[11].strip(), ((left + width / 2) / ENLARGE, (top + height / 2) / ENLARGE)))
+    return found
+
+
+def click(window, at):
+    xdotool("mousemove", "--window", window, str(int(at[0])), str(int(at[1])))
+    time.sleep(0.3)
+    xdotool("click", "1")
+
+
+def find_word(window, word, path, top=0, bottom=None):
+    """Waits until text recognition reads word in the window's rows top..bottom; its centre."""
+    def probe():
+        picture = grab(window, path)
+        part = picture[top:bottom] if bottom else picture[top:]
+        hits = [c for w, c in words(part, os.path.splitext(path)[0] + "-text.png") if w.startswith(word)]
+        return (hits[0][0], hits[0][1] + top) if hits else None
+    return wait_until("the word %r" % word, probe, STEP_TIMEOUT)
+
+
+def changed_share(a, b):
+    import numpy
+    return float((numpy.abs(a.astype(numpy.int16) - b.astype(numpy.int16)).max(axis=2) > 8).mean())
+
+
+def benchmark(program, output):
+    home = tempfile.mkdtemp(prefix="brelvio-benchmark-")
+    # In German, whatever the machine's language: the menu and the page are read by their words.
+    os.makedirs(os.path.join(home, "Brelvio 5"), exist_ok=True)
+    with open(os.path.join(home, "Brelvio 5", "language.ini"), "w", encoding="utf-8") as f:
+        f.write("[General]\nlocale=de_DE\n")
+    run = Program(program, home, [], os.path.join(output, "program.log"))
+    try:
+        window = main_window()
+        xdotool("windowactivate", "--sync", window, check_result=False)
+        time.sleep(2.0)
+        extras = find_word(window, "Extras", os.path.join(output, "0-menubar.png"), 0, 40)
+        click(window, extras)
+        # The open menu is a popup without a title: its entry is read on the whole screen.
+        item = find_word("root", "Benchmark", os.path.join(output, "1-menu.png"), 40)
+        before = visible_windows()
+        started = time.time()
+        xdotool("mousemove", str(int(item[0])), str(int(item[1])))
+        time.sleep(0.3)
+        xdotool("click", "1")
+        bench = new_window(before, "the benchmark window")
+        time.sleep(3.0)
+        first = grab(bench, os.path.join(output, "2-running-a.png"))
+        time.sleep(2.0)
+        running = grab(bench, os.path.join(output, "2-running.png"))
+        # The view (512 x 512 at the window's left) animates: a good part of it changed in two seconds.
+        share = changed_share(first[:500, :500], running[:500, :500])
+        check(share > 0.05, "the benchmark's picture did not move (%.3f of it changed)" % share)
+        # The speedometer's dial sits at the view's top left: its scale is red, yellow and green.
+        dial = running[:90, :90].reshape(-1, 3).astype(int)
+        reds = ((dial[:, 2] > 180) & (dial[:, 1] < 80) & (dial[:, 0] < 80)).sum()
+        greens = ((dial[:, 1] > 180) & (dial[:, 2] < 80) & (dial[:, 0] < 80)).sum()
+        check(reds > 10 and greens > 10, "no speedometer at the view's corner (%d red, %d green)" % (reds, greens))
+        at = run.wait_for_output("HDRBenchmarkWindow -> score: ", RUN_SECONDS + 60)
+        line = run.output[at:].split("\n", 1)[0]
+        took = time.time() - started
+        print("benchmark score on this machine: %s (the run took %.1f s)" % (line, took))
+        match = re.fullmatch(r"(\d+) \((\d(\.\d+)?)/5\)", line.strip())
+        check(match is not None, "the score line reads %r" % line)
+        check(took >= 37.5, "the run ended after %.1f s" % took)
+        time.sleep(max(0.0, RUN_SECONDS - (time.time() - started)))
+        final_picture = grab(bench, os.path.join(output, "3-final.png"))
+        page = " ".join(w for w, _ in words(final_picture[:, 512:], os.path.join(output, "3-final-page.png")))
+        with open(os.path.join(output, "3-final-page.txt"), "w", encoding="utf-8") as f:
+            f.write(page + "\n")
+        for word in ("Ergebnis", "Skizze", "Tonemapping"):
+            check(word in page, "the final page does not read %r: %s" % (word, page))
+        # The exit button sits at the window's lower right.
+        height, width = final_picture.shape[:2]
+        click(bench, (width - 60, height - 25))
+        wait_until("the benchmark window to close", lambda: bench not in visible_windows(), STEP_TIMEOUT)
+        quit_program(run, window, output)
+    finally:
+        run.stop()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    program, output = sys.argv[1:]
+    if os.environ.get(UNDER_X) != "1":
+        missing = [t for t in ("xvfb-run", "xdotool", "import", "tesseract") if shutil.which(t) is None]
+        if missing:
+            print("SKIP: %s not installed" % ", ".join(missing))
+            return SKIP
+        environment = dict(os.environ, **{UNDER_X: "1"})
+        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
+                               os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=environment).returncode
+    os.makedirs(output, exist_ok=True)
+    try:
+        benchmark(program, output)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

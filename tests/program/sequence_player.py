@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""The sequence player of the real program under a virtual X server: a bracket of five JPEGs on the
+command line, the player opened from the menu "Ansicht" (menu and entry found on the screenshot by
+text recognition), its window 80 % of the screen, the exposures shown and the film strip below them; the
+play button (found by the blue of its icon in the lower part of the window) starts the play, and two
+screenshots half a second apart differ in the picture and in the strip's white marker; Escape closes
+the player and the main window goes on.
+
+usage: sequence_player.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
+
+Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The
+screenshots of every step stay in OUTPUT_FOLDER for a look.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
+    run_under_x, screenshot, visible_windows, wait_until, xdotool
+
+UNDER_X = "BRELVIO_SEQUENCE_PLAYER_UNDER_X"
+SCREEN = (1280, 1024)
+EVS = ("-4", "-2", "0", "2", "4")
+# The blue of the play icon ("SequencePlay") as the 16 x 16 icon shows it.
+BLUE = (86, 140, 206)
+TOLERANCE = 40
+
+
+def bracket(make_bracket, source, folder):
+    subprocess.run([sys.executable, make_bracket, source, folder, "600", "400", *EVS, "--jpeg"], check=True,
+                   timeout=120, stdout=subprocess.DEVNULL)
+    pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
+    check(len(pictures) == len(EVS), "the bracket tool made %d pictures" % len(pictures))
+    return pictures
+
+
+def grab(window, path):
+    import cv2
+    import numpy
+    shot = subprocess.run(["import", "-window", window, "ppm:-"], check=True, capture_output=True,
+                          timeout=STEP_TIMEOUT).stdout
+    picture = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
+    cv2.imwrite(path, picture)
+    return picture
+
+
+def word_box(picture, word, path):
+    """The centre of word in picture as text recognition finds it (enlarged three times), or None."""
+    import cv2
+    enlarged = cv2.resize(picture, None, fx=3, fy=3, interpolation=cv2.INTER_CUBIC)
+    cv2.imwrite(path, enlarged)
+    done = subprocess.run(["tesseract", path, "stdout", "--psm", "11", "tsv"], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    for row in done.stdout.splitlines()[1:]:
+        cells = row.split("\t")
+        if len(cells) == 12 and cells[11].strip() == word:
+            left, top, width, height = (int(v) for v in cells[6:10])
+            return ((left + width // 2) // 3, (top + height // 2) // 3)
+    return None
+
+
+def play_button(picture):
+    """The centre of the largest patch of the play icon's blue in the lower third of the player."""
+    import cv2
+    import numpy
+    top = picture.shape[0] * 2 // 3
+    region = picture[top:, :].astype(numpy.int16)
+    mask = (numpy.abs(region - numpy.array(BLUE[::-1], numpy.int16)).max(axis=2) <= TOLERANCE).astype(numpy.uint8)
+    count, _, stats, centres = cv2.connectedComponentsWithStats(mask)
+    found = [k for k in range(1, count) if 6 <= stats[k][cv2.CC_STAT_AREA] <= 200]
+    check(found, "no play icon in the lower part of the player")
+    k = max(found, key=lambda k: stats[k][cv2.CC_STAT_AREA])
+    return int(round(centres[k][0])), int(round(centres[k][1])) + top
+
+
+def sequence_player(program, make_bracket, source, output):
+    import numpy
+    work = tempfile.mkdtemp(prefix="brelvio-sequence-")
+    try:
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        pictures = bracket(make_bracket, source, os.path.join(work, "bracket"))
+        os.environ["LANG"] = os.environ["LC_ALL"] = "de_DE.UTF-8"
+        run = Program(program, home, pictures, os.path.join(output, "program.log"))
+        try:
+            at = 0
+            for picture in pictures:
+                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
+            at = run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            window = main_window()
+            screenshot(window, os.path.join(output, "1-main-window.png"))
+
+            # Ansicht > "Bildsequenz Player", both found by text recognition (the entry in the open menu only).
+            xdotool("windowactivate", "--sync", window, check_result=False)
+            top = grab(window, os.path.join(output, "2-menu-bar.png"))[:40, :]
+            view = word_box(top, "Ansicht", os.path.join(output, "2-menu-bar-enlarged.png"))
+            check(view is not None, "no menu \"Ansicht\" found on the menu bar")
+            before = visible_windows()
+            xdotool("mousemove", "--window", window, str(view[0]), str(view[1]))
+            xdotool("click", "1")
+            time.sleep(0.5)
+            geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
+            x0 = max(0, int(geometry["X"]) + view[0] - 60)
+            y0 = int(geometry["Y"]) + view[1] + 8
+            screen = grab("root", os.path.join(output, "3-view-menu.png"))
+            entry = word_box(screen[y0:y0 + 400, x0:x0 + 600], "Bildsequenz", os.path.join(output, "3-view-menu-part.png"))
+            check(entry is not None, "no entry \"Bildsequenz Player\" in the menu")
+            xdotool("mousemove", str(x0 + entry[0]), str(y0 + entry[1]))
+            time.sleep(0.3)
+            xdotool("click", "1")
+            player = wait_until("the sequence player", lambda: [w for w in visible_windows("Bildsequenz")
+                                                               if w not in before], STEP_TIMEOUT)[0]
+            run.wait_for_output("CGrowingBuffer::Create->", STEP_TIMEOUT, at)
+            time.sleep(1.0)
+            paused = grab(player, os.path.join(output, "4-player-paused.png"))
+            height, width = paused.shape[:2]
+            print("player %d x %d" % (width, height))
+            check(abs(width - SCREEN[0] * 0.8) <= 2 and abs(height - SCREEN[1] * 0.8) <= 2,
+                  "the player is %d x %d" % (width, height))
+            picture_part = paused[height // 10:height * 6 // 10, width // 4:width * 3 // 4]
+            check(len(numpy.unique(picture_part.reshape(-1, 3), axis=0)) > 1000, "the player shows no picture")
+
+            # Play: the picture and the strip's marker move.
+            button = play_button(paused)
+            print("play button at %d,%d" % button)
+            xdotool("mousemove", "--window", player, str(button[0]), str(button[1]))
+            xdotool("click", "1")
+            time.sleep(1.0)
+            first = grab(player, os.path.join(output, "5-playing-a.png"))
+            time.sleep(0.5)
+            second = grab(player, os.path.join(output, "6-playing-b.png"))
+            step = numpy.abs(first.astype(numpy.int16) - second.astype(numpy.int16)).max(axis=2) > 8
+            picture_changed = numpy.count_nonzero(step[height // 10:height * 6 // 10, :])
+            strip = height - height // 16 - 80
+            marker_changed = numpy.count_nonzero(step[strip:, :])
+            print("changed while playing: %d picture pixels, %d strip pixels" % (picture_changed, marker_changed))
+            check(picture_changed > width * height // 50, "the picture does not move while playing")
+            check(marker_changed > 10, "the film strip's marker does not move while playing")
+
+            xdotool("windowactivate", "--sync", player, check_result=False)
+            xdotool("key", "--clearmodifiers", "Escape")
+            wait_until("the player to close", lambda: player not in visible_windows(), STEP_TIMEOUT)
+            check(run.process.poll() is None, "the program ended with the player")
+        finally:
+            run.stop()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    return run_under_x(__doc__, UNDER_X, sequence_player, ("xvfb-run", "xdotool", "import", "tesseract"), SCREEN)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
