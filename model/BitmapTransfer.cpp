@@ -1,6 +1,5 @@
 #include "BitmapTransfer.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include <FreeImage.h>
+
+#include "PlatformChild.h"
 
 namespace BitmapTransfer {
 
@@ -211,16 +212,7 @@ bool WriteRequest(int fd, const SRequest& request)
     std::vector<char> bytes(sizeof(fixed) + request.path.size());
     std::memcpy(bytes.data(), &fixed, sizeof(fixed));
     std::memcpy(bytes.data() + sizeof(fixed), request.path.data(), request.path.size());
-    const char* at = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t sent = ::send(fd, at, left, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) return false;
-        at += sent;
-        left -= std::size_t(sent);
-    }
-    return true;
+    return Platform::SendAll(fd, bytes.data(), bytes.size());
 }
 
 ERequest ReadRequest(int fd, SRequest& request)
