@@ -358,14 +358,12 @@ def main():
     if not os.path.isfile(os.path.join(raw_folder, "RAW_KODAK_DC50.KDC")):
         print("skipped: needs the shared test data folder (%s is missing)" % raw_folder)
         return rt.SKIP
-    if os.environ.get(UNDER_X) != "1":
-        missing = [tool for tool in ("xvfb-run", "xdotool", "import", "tesseract") if shutil.which(tool) is None]
-        if missing:
-            print("skipped: %s not installed" % ", ".join(missing))
-            return rt.SKIP
-        env = dict(os.environ, **{UNDER_X: "1"})
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
-                               os.path.abspath(__file__), *sys.argv[1:]], env=env).returncode
+    # A display of its own, away from the ones the other program tests take first: its 46 starts and hand-overs
+    # must not meet another test's windows or server.
+    code = rt.rerun_under_x(UNDER_X, ("xvfb-run", "xdotool", "import", "tesseract"),
+                            first_display=1000 + os.getpid() % 8000)
+    if code is not None:
+        return code
     if not os.path.isfile(project):
         print("skipped: the example project %s was not made" % project)
         return rt.SKIP
