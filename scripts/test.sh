@@ -68,7 +68,8 @@ if [ "$mode" = sanitize-core ]; then
   # the engine and the document model what should never crash them.
   suites=(MP_TaskTest MP_OperatorContractTest MP_HDRFusionTest MP_BufferPrecodingTest CImageLoaderTest
           CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
-          ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest)
+          ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest
+          CheckedDecodeTest BitmapTransferTest CDecoderProcessTest)
   sanitizer_options
   run_suites sanitize "${suites[@]}"
 fi
