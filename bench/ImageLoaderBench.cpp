@@ -2,6 +2,10 @@
 // image loader, the way a series loads its exposures: the loader decodes the files on its
 // threads, then each bitmap is converted on the calling thread with the pool converter.
 //
+// BM_LoadRaw loads RAW files the same way, one at a time: the camera's embedded preview for the
+// luminance, then the full picture. Its files are the three camera files of the shared data folder
+// (BRELVIO_SHARED_DIR, default ../shared beside the checkout) and a 24-megapixel mosaic written once.
+//
 // Besides the Google Benchmark runs, the program has a command-line mode for
 // bench/loader_vs_imagemagick.sh:
 //   bench_ImageLoaderBench --load THREADS REPEAT FILE...
@@ -19,6 +23,8 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include "BayerDng.h"
+#include "CDecoderProcess.h"
 #include "CExposure.h"
 #include "CImageLoader.h"
 #include "CLoadThread.h"
@@ -85,6 +91,48 @@ const std::vector<QString>& testFiles()
     return files;
 }
 
+std::filesystem::path sharedDir()
+{
+    if (const char* env = std::getenv("BRELVIO_SHARED_DIR")) return env;
+    return BRELVIO_SHARED_DIR;
+}
+
+// The RAW file of a BM_LoadRaw case; empty when it is missing.
+QString rawFile(int index)
+{
+    if (index == 3) {
+        const auto path = std::filesystem::temp_directory_path() / "brelvio_loader_bench" / "mosaic_24mp.dng";
+        std::filesystem::create_directories(path.parent_path());
+        if (!std::filesystem::exists(path) && !TestSupport::WriteBayerDng(path.string(), kWidth, kHeight, 1))
+            return QString();
+        return QString::fromStdString(path.string());
+    }
+    const char* names[] = {"Canon_EOS_D30.CRW", "RAW_KODAK_DC50.KDC", "GoPro_HERO8.GPR"};
+    const auto path = sharedDir() / "data/raw" / names[index];
+    return std::filesystem::exists(path) ? QString::fromStdString(path.string()) : QString();
+}
+
+void BM_LoadRaw(benchmark::State& state)
+{
+    const QString file = rawFile(int(state.range(0)));
+    if (file.isEmpty()) {
+        state.SkipWithError("skipped: needs the shared test data folder");
+        return;
+    }
+    // The image library cannot decode the GoPro file: its case times the refusal.
+    const bool decodes = state.range(0) != 2;
+    for (auto _ : state) {
+        CImageLoader loader(1);
+        loader.Enqueue(file, true);
+        loader.Load();
+        FIBITMAP* b = loader.m_vBitmaps.value(0);
+        if ((b != nullptr) != decodes) state.SkipWithError("the file did not load as expected");
+        if (b) FreeImage_Unload(b);
+    }
+}
+// 0 Canon EOS D30 (CRW), 1 Kodak DC50 (KDC), 2 GoPro HERO8 (GPR), 3 a 24-megapixel mosaic (DNG).
+BENCHMARK(BM_LoadRaw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
 void BM_LoadFiveJpegs(benchmark::State& state)
 {
     const auto& files = testFiles();
@@ -141,6 +189,8 @@ int main(int argc, char** argv)
 {
     Platform::RestartWithHugePageMalloc(argv);  // as the program starts
     MP_UI_Init("", QThread::idealThreadCount());
+    // Camera files decode in the decoding program, which is built beside the program.
+    CDecoderProcess::SetProgram(BRELVIO_PROGRAM_DIR "/ImageDecode");
     if (argc > 1 && std::string(argv[1]) == "--load") return loadMode(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -30,9 +30,11 @@ public:
     bool CreateBuffer() override;
     void ClearBuffer() override;
 
-    // Takes path, name and sizes from a decoded bitmap; without a bitmap posts
-    // "<file>: Datei konnte nicht geladen werden." (category 1, error) and returns false.
+    // Takes path, name and sizes from a decoded bitmap; without a bitmap posts PostNotLoaded's
+    // message and returns false.
     virtual bool Load(const QString& path, FIBITMAP* bitmap);
+    // Posts "<file>: Datei konnte nicht geladen werden." (category 1, error) for the file at path.
+    static void PostNotLoaded(const QString& path);
     // Allocates the buffers and converts the bitmap; sets the average luminance. The bitmap is
     // unloaded in every case.
     virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
@@ -61,6 +63,7 @@ public:
         bool smartColorspace = true;  // luminance weights derived from the picture
         bool setEngineState = true;   // write the loaded-is-HDR flag and the luminance weights
         static SConvertSettings Current(bool setEngineState);
+        bool operator==(const SConvertSettings&) const = default;
     };
     // The one converter from decoded bitmaps to 16-bit RGB (see CExposureDecode.cpp). Returns
     // false, leaving the destination untouched, for a bitmap without pixels or of a type that is

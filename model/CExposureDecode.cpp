@@ -206,13 +206,18 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
     return true;
 }
 
+void CExposure::PostNotLoaded(const QString& path)
+{
+    CProgress::AddMessage(
+        1,
+        ExtractFileName(path) + ": " + QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+        2);
+}
+
 bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
-        CProgress::AddMessage(1,
-                              ExtractFileName(path) + ": " +
-                                  QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                              2);
+        PostNotLoaded(path);
         return false;
     }
     SetFilePath(path);

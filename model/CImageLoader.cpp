@@ -20,6 +20,14 @@ CImageLoader::~CImageLoader()
     m_vLuminances.clear();
 }
 
+CImageLoader::SOptions CImageLoader::SOptions::Current()
+{
+    SOptions o;
+    o.rotateByOrientation = IWindowSettings::Get().LoadOptions().rotateByOrientation;
+    o.convert = CExposure::SConvertSettings::Current(false);
+    return o;
+}
+
 void CImageLoader::Enqueue(const QString& filePath, bool load) { m_vThreads.append(new CLoadThread(filePath, load)); }
 
 bool CImageLoader::HasNext() const
@@ -68,11 +76,10 @@ void CImageLoader::Load()
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
 
     // What the threads read of the program's state, taken once here on the calling thread.
-    const bool rotate = IWindowSettings::Get().LoadOptions().rotateByOrientation;
-    const CExposure::SConvertSettings convert = CExposure::SConvertSettings::Current(false);
+    const SOptions options = SOptions::Current();
     for (CLoadThread* t : m_vThreads) {
-        t->m_bRotateByOrientation = rotate;
-        t->m_Convert = convert;
+        t->m_bRotateByOrientation = options.rotateByOrientation;
+        t->m_Convert = options.convert;
     }
 
     while (!AllFinished()) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include "CExposure.h"
+
 struct FIBITMAP;
 class CLoadThread;
 
@@ -21,6 +23,15 @@ public:
     virtual ~CImageLoader();
     CImageLoader(const CImageLoader&) = delete;
     CImageLoader& operator=(const CImageLoader&) = delete;
+
+    // What the loader reads of the program's state for a load: whether pictures are turned by their
+    // orientation, and how a RAW file's preview is converted for its luminance.
+    struct SOptions {
+        bool rotateByOrientation = false;
+        CExposure::SConvertSettings convert;
+        static SOptions Current();
+        bool operator==(const SOptions&) const = default;
+    };
 
     void Enqueue(const QString& filePath, bool load);
     // Runs all queued files in waves, fills m_vBitmaps and m_vLuminances in queue order and

@@ -1,7 +1,7 @@
 #pragma once
 // CLoadThread: decodes one image file on its own thread for CImageLoader, or in check mode only
-// finds out whether the file is a readable image. Internal to CImageLoader.cpp and
-// CExposureExif.cpp (the damage-checked load).
+// finds out whether the file is a readable image. Internal to CImageLoader.cpp; CExposureExif.cpp
+// and CDocumentSession.cpp ask it for the readable format of a file.
 #include <QString>
 #include <QThread>
 
@@ -17,15 +17,16 @@ public:
 
     CLoadThread(const QString& filePath, bool load);
 
-    // Decodes with the image library and refuses a picture the library reported damage for
-    // while decoding (it reports that only through its message callback): such a picture would
-    // show streaks or garbage. Prints the library's messages. Null on failure.
-    // A picture whose header promises more pixels than memory can hold is refused before decoding.
+    // Decodes with the image library (CheckedDecode): a picture whose header promises no picture or
+    // more than memory can hold is refused before decoding, and one the library reported damage for
+    // while decoding is refused after it. Formats decoded in the child (CDecoderProcess) are decoded
+    // there, with the same checks. Null on failure.
     static FIBITMAP* LoadChecked(int format, const QString& path, int flags);
     // Bytes that decoding the file and converting it to 16-bit RGB would take, read from its header
-    // alone: the portable any-map header is parsed here (the library wraps sides beyond 32 bits),
-    // other formats are read by the library without pixels. 0 when the header does not tell, -1
-    // for a header no picture can have (a side of 0 or beyond 2^31 - 1, a damaged any-map header).
+    // alone (CheckedDecode::DecodedBytesFromHeader): the portable any-map and Radiance headers are
+    // parsed here (the library's readers wrap or crash on impossible sides), other formats are read
+    // by the library without pixels, in this process: not for formats decoded in the child. 0 when
+    // the header does not tell, -1 for a header no picture can have.
     static qint64 DecodedBytesFromHeader(int format, const QString& path, int flags);
     // The image format of a file from its content, else from its name; -1 (FIF_UNKNOWN) when
     // neither gives one the library can read.

@@ -29,6 +29,15 @@ inline constexpr const char* kOpenCLLibrary = "libOpenCL.so.1";
 inline constexpr const char* kOpenCLCheckProgram = "OpenCLCheck";
 inline constexpr bool kEnableOpenCLGpu = true;
 
+// The decoding program beside the main program: the image loader decodes camera files, and the
+// formats whose readers a damaged file can crash or hang, in a run of it. A run that has not ended
+// after this many milliseconds is stopped and its file refused (a 100-megapixel camera file decodes
+// in about ten seconds on one core).
+// An installation may give another limit in the environment variable below (tests give a short one).
+inline constexpr const char* kImageDecodeProgram = "ImageDecode";
+inline constexpr int kImageDecodeTimeoutMs = 60000;
+inline constexpr const char* kImageDecodeTimeoutVariable = "BRELVIO_DECODE_TIMEOUT_MS";
+
 // Single instance through a local socket in a private per-user folder.
 inline constexpr bool kSingleInstance = true;
 // The folder (mode 0700) that holds the instance socket and its lock, below the per-user folder.

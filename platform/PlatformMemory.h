@@ -40,16 +40,30 @@ inline void* AllocateLarge(std::size_t bytes, bool zeroed)
 
 // The image library allocates its bitmaps with malloc and clears them, page by page; glibc asks
 // huge pages for its large blocks only when the tunable glibc.malloc.hugetlb is set as the process
-// starts, and with small pages clearing a 24-megapixel bitmap costs ten times as long. Called first
-// thing in main: when the system gives huge pages on request and the tunable is not set, the
-// program starts itself again with it (same process, same arguments). The restarted program puts
-// the variable back as it was, so programs it starts in turn see the user's environment. Returns
-// when no restart is wanted or the restart fails.
+// starts, and with small pages clearing a 24-megapixel bitmap costs ten times as long. The value
+// GLIBC_TUNABLES must have when a program starts for that: the current one with the tunable added;
+// empty when the system gives huge pages without a request ("always"), never ("never"), or the user
+// has chosen the tunable's value himself.
+inline std::string HugePageMallocTunables()
+{
+    constexpr const char* kHugePages = "glibc.malloc.hugetlb=1";
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    const std::string current = tunables ? tunables : "";
+    if (current.find("glibc.malloc.hugetlb") != std::string::npos) return std::string();
+    std::string mode;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), mode);
+    if (mode.find("[madvise]") == std::string::npos) return std::string();
+    return current.empty() ? kHugePages : current + ":" + kHugePages;
+}
+
+// Called first thing in main: when HugePageMallocTunables asks for a change, the program starts
+// itself again with it (same process, same arguments). The restarted program puts the variable
+// back as it was, so programs it starts in turn see the user's environment. Returns when no
+// restart is wanted or the restart fails.
 inline void RestartWithHugePageMalloc(char** argv)
 {
     constexpr const char* kTunables = "GLIBC_TUNABLES";
     constexpr const char* kSaved = "BRELVIO_SAVED_GLIBC_TUNABLES";  // "-" unset, else "=" + value
-    constexpr const char* kHugePages = "glibc.malloc.hugetlb=1";
     auto putBack = [&](const char* saved) {
         if (saved[0] == '=')
             setenv(kTunables, saved + 1, 1);
@@ -61,15 +75,13 @@ inline void RestartWithHugePageMalloc(char** argv)
         putBack(std::string(saved).c_str());
         return;
     }
+    const std::string wanted = HugePageMallocTunables();
+    if (wanted.empty()) return;
     const char* tunables = std::getenv(kTunables);
-    const std::string current = tunables ? tunables : "";
-    if (current.find("glibc.malloc.hugetlb") != std::string::npos) return;  // the user's own choice
-    std::string mode;
-    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), mode);
-    if (mode.find("[madvise]") == std::string::npos) return;  // "always" needs no request, "never" grants none
-    const std::string saved = tunables ? "=" + current : "-";
+    std::string saved = "-";
+    if (tunables) saved = std::string("=").append(tunables);
     setenv(kSaved, saved.c_str(), 1);
-    setenv(kTunables, current.empty() ? kHugePages : (current + ":" + kHugePages).c_str(), 1);
+    setenv(kTunables, wanted.c_str(), 1);
     execv("/proc/self/exe", argv);
     putBack(saved.c_str());
 }

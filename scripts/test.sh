@@ -68,7 +68,8 @@ if [ "$mode" = sanitize-core ]; then
   # the engine and the document model what should never crash them.
   suites=(MP_TaskTest MP_OperatorContractTest MP_HDRFusionTest MP_BufferPrecodingTest CImageLoaderTest
           CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
-          ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest)
+          ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest
+          CheckedDecodeTest BitmapTransferTest CDecoderProcessTest)
   sanitizer_options
   run_suites sanitize "${suites[@]}"
 fi
@@ -76,12 +77,16 @@ fi
 if [ "$mode" = fuzz ]; then
   seconds="${2:-180}"
   "$root/scripts/install-deps.sh" fuzz
-  "$root/scripts/build.sh" fuzz fuzz_BufferDecode fuzz_KernelIni fuzz_ProjectReader >/dev/null
-  for target in BufferDecode KernelIni ProjectReader; do
+  targets=(BufferDecode KernelIni ProjectReader RadianceHeader RawPreview)
+  "$root/scripts/build.sh" fuzz "${targets[@]/#/fuzz_}" >/dev/null
+  for target in "${targets[@]}"; do
     work="$(mktemp -d)"
     cp "$root/tests/fuzz/corpus/$target/"* "$work/"
+    # A camera file with its preview and mosaic is larger than the other inputs.
+    max_len=4096
+    [ "$target" = RawPreview ] && max_len=16384
     echo "fuzz_$target: $seconds s"
-    "$root/build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 "$work"
+    "$root/build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" "$work"
     rm -rf "$work"
   done
   exit 0

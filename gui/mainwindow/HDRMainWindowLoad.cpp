@@ -53,7 +53,8 @@ void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& paths, boo
 void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 {
     if (refusedInFilterMode(1)) return;
-    if (newProjectFirst && series() && !newProject()) return;
+    // A file named by the caller is decoded before an open document is discarded (loadExposureLatitude).
+    if (newProjectFirst && series() && path.isEmpty() && !newProject()) return;
     if (path.isEmpty()) {
         QStringList files;
         if (!askFiles(kDialogSingle, IPrompt::EFileMode::eOpenFile, tr("Einzelbild laden"), d->m_sImageFileFilter,
@@ -67,20 +68,33 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFirst)
 
 void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProjectFirst)
 {
-    if (newProjectFirst && series() && !newProject()) return;
+    // Files named by the caller (a message, a drop) while a document is open are decoded before the
+    // document is discarded: when none of them loads, the document stays as it is and the loader's
+    // messages say why.
+    const bool decodeFirst = newProjectFirst && series() && !paths.isEmpty();
+    if (newProjectFirst && series() && !decodeFirst && !newProject()) return;
     if (paths.isEmpty())
         askFiles(kDialogSeries, IPrompt::EFileMode::eOpenFiles, tr("Belichtungsreihe laden"), d->m_sImageFileFilter,
                  &paths);
     if (paths.isEmpty()) return;
+    const int named = int(paths.size());
+    paths = CLoadRequest::Capped(paths, *d->m_pPrompt);
+    CDocumentSession::SDecoded decoded;
+    if (decodeFirst) {
+        decoded = d->m_pSession->RunDecodeFiles(paths);
+        if (!decoded.exposures.isEmpty() && !newProject()) return;  // the save question was cancelled
+    }
     // Every load of image files comes here: each file named is counted once.
     countUsage("m_iExposureSeriesLoaded");
-    countUsage("m_iExposureSeriesImagesLoaded", paths.size());
-    countUsage("m_iSeriesHighestImageAmount", paths.size());
-    paths = CLoadRequest::Capped(paths, *d->m_pPrompt);
+    countUsage("m_iExposureSeriesImagesLoaded", named);
+    countUsage("m_iSeriesHighestImageAmount", named);
+    if (decodeFirst && decoded.exposures.isEmpty()) return;
     if (!series() && !d->m_pRAWDevelopmentWindow->ConfirmLoading()) return;
 
-    // Every file is opened once: the session decodes them and hands the pictures to the series.
-    if (d->m_pSession->RunLoadFiles(paths) > 0) {
+    // Every file is opened once (again only when the RAW load options changed how files decode):
+    // the session decodes them and hands the pictures to the series.
+    const int loaded = decodeFirst ? d->m_pSession->RunAddDecoded(decoded) : d->m_pSession->RunLoadFiles(paths);
+    if (loaded > 0) {
         countUsage(d->m_pRAWDevelopmentWindow->ImageTypeUsageKey());
         postLoad(false, false);
         HistoryCreateEntry(false);

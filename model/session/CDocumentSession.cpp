@@ -1,9 +1,11 @@
 #include "CDocumentSession.h"
 
+#include <FreeImage.h>
 #include <QDateTime>
 #include <QMetaMethod>
 #include <QSize>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "CEngineLink.h"
@@ -12,6 +14,7 @@
 #include "CHistoryStore.h"
 #include "CImageLoader.h"
 #include "CLoadRequest.h"
+#include "CLoadThread.h"
 #include "COptionsStore.h"
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
@@ -138,27 +141,68 @@ void CDocumentSession::Close()
     emit documentChanged();
 }
 
+CDocumentSession::SDecoded::SDecoded(SDecoded&& other) noexcept
+    : paths(std::move(other.paths)), exposures(std::move(other.exposures)), options(other.options)
+{
+    other.exposures.clear();
+}
+
+CDocumentSession::SDecoded& CDocumentSession::SDecoded::operator=(SDecoded&& other) noexcept
+{
+    // The pictures held before go with other.
+    std::swap(paths, other.paths);
+    std::swap(exposures, other.exposures);
+    std::swap(options, other.options);
+    return *this;
+}
+
+CDocumentSession::SDecoded::~SDecoded()
+{
+    for (SExposure& e : exposures)
+        if (e.m_pBitmap) FreeImage_Unload(e.m_pBitmap);
+}
+
+CDocumentSession::SDecoded CDocumentSession::DecodeFiles(const QStringList& paths)
+{
+    SDecoded decoded;
+    decoded.paths = paths;
+    decoded.options = CImageLoader::SOptions::Current();
+    CImageLoader loader;
+    for (const QString& p : paths) loader.Enqueue(p, true);
+    loader.Load();
+    for (int i = 0; i < paths.size(); ++i) {
+        FIBITMAP* bitmap = i < loader.m_vBitmaps.size() ? loader.m_vBitmaps[i] : nullptr;
+        if (!bitmap) {
+            if (CLoadThread::ReadableFormat(paths[i]) != FIF_UNKNOWN) CExposure::PostNotLoaded(paths[i]);
+            continue;
+        }
+        SExposure e;
+        e.m_sFilePath = paths[i];
+        e.m_pBitmap = bitmap;
+        e.m_fLuminance = i < loader.m_vLuminances.size() ? loader.m_vLuminances[i] : -1.0f;
+        decoded.exposures << e;
+    }
+    return decoded;
+}
+
+int CDocumentSession::AddDecoded(SDecoded& decoded)
+{
+    if (!(decoded.options == CImageLoader::SOptions::Current())) {
+        const QStringList paths = decoded.paths;
+        decoded = SDecoded();
+        return LoadFiles(paths);
+    }
+    if (decoded.exposures.isEmpty()) return 0;
+    return AddExposures(decoded.exposures);
+}
+
 int CDocumentSession::LoadFiles(const QStringList& paths)
 {
     // Each file is decoded here once and handed to the series with its picture: the series decodes
     // only entries that come without one.
-    QVector<SExposure> list;
-    {
-        CImageLoader loader;
-        for (const QString& p : paths) loader.Enqueue(p, true);
-        loader.Load();
-        for (int i = 0; i < paths.size(); ++i) {
-            FIBITMAP* bitmap = i < loader.m_vBitmaps.size() ? loader.m_vBitmaps[i] : nullptr;
-            if (!bitmap) continue;
-            SExposure e;
-            e.m_sFilePath = paths[i];
-            e.m_pBitmap = bitmap;
-            e.m_fLuminance = i < loader.m_vLuminances.size() ? loader.m_vLuminances[i] : -1.0f;
-            list << e;
-        }
-    }
-    if (list.isEmpty()) return 0;
-    return AddExposures(list);
+    SDecoded decoded = DecodeFiles(paths);
+    if (decoded.exposures.isEmpty()) return 0;
+    return AddExposures(decoded.exposures);
 }
 
 int CDocumentSession::AddExposures(QVector<SExposure>& exposures)
@@ -270,6 +314,26 @@ int CDocumentSession::RunLoadFiles(const QStringList& paths)
     int loaded = 0;
     Run(CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions()), [&] {
         loaded = LoadFiles(paths);
+        return loaded > 0;
+    });
+    return loaded;
+}
+
+CDocumentSession::SDecoded CDocumentSession::RunDecodeFiles(const QStringList& paths)
+{
+    SDecoded decoded;
+    Run(1, [&] {
+        decoded = DecodeFiles(paths);
+        return !decoded.exposures.isEmpty();
+    });
+    return decoded;
+}
+
+int CDocumentSession::RunAddDecoded(SDecoded& decoded)
+{
+    int loaded = 0;
+    Run(CLoadRequest::ProgressCategories(IWindowSettings::Get().LoadOptions()), [&] {
+        loaded = AddDecoded(decoded);
         return loaded > 0;
     });
     return loaded;

@@ -17,6 +17,7 @@
 
 #include "CDisplayPicture.h"
 #include "CHandOverState.h"
+#include "CImageLoader.h"
 #include "CPostProcessingBuffers.h"
 #include "CProjectFile.h"
 #include "IRunSteps.h"
@@ -66,10 +67,28 @@ public:
     // Gives series the kernel name and, once the dock provided them, the parameter rows.
     void TakeMergeOperator(CExposureSeries& series) const;
 
-    // Decodes each file once (in parallel) and adds the readable ones to PrepareSeries(); files that
-    // cannot be decoded are left out. Returns the exposures the document holds afterwards: 0 when no
-    // file could be decoded (the document is left as it was) or none is left (the document is
-    // closed). Told to no run observer: RunLoadFiles is the same as a run.
+    // Files decoded ahead of the load they are for, with their pictures: a document open before is
+    // discarded only once some of them are known to load. Owns the pictures it still holds.
+    struct SDecoded {
+        SDecoded() = default;
+        SDecoded(SDecoded&& other) noexcept;
+        SDecoded& operator=(SDecoded&& other) noexcept;
+        ~SDecoded();
+        QStringList paths;               // every file named
+        QVector<SExposure> exposures;    // those that decoded, in list order
+        CImageLoader::SOptions options;  // what the decoding read of the program's state
+    };
+    // Decodes each file once (in parallel). A file of a readable type that does not decode (damaged,
+    // too large for the memory, or its decoder crashed) is reported as one the series cannot load
+    // (CExposure::PostNotLoaded); the loader reports files that are no pictures.
+    SDecoded DecodeFiles(const QStringList& paths);
+    // Adds decoded files to PrepareSeries(), as AddExposures does; decodes them again (LoadFiles)
+    // when the options the decoding read have changed since (the RAW load options were shown).
+    int AddDecoded(SDecoded& decoded);
+    // DecodeFiles, then AddExposures with the readable ones; files that cannot be decoded are left
+    // out. Returns the exposures the document holds afterwards: 0 when no file could be decoded
+    // (the document is left as it was) or none is left (the document is closed). Told to no run
+    // observer: RunLoadFiles is the same as a run.
     int LoadFiles(const QStringList& paths);
     // Adds exposures that come with their pictures (or are decoded by the series) to
     // PrepareSeries(). Returns the exposures the document holds afterwards; 0 closes it.
@@ -133,6 +152,10 @@ public:
     // document holds afterwards, 0 when refused (the document is left as it was).
     int RunLoadFiles(const QStringList& paths);
     int RunAddExposures(QVector<SExposure>& exposures);
+    // DecodeFiles as a run of one step (the loading category; nothing decoded when refused), and
+    // AddDecoded as a run of the load options' categories.
+    SDecoded RunDecodeFiles(const QStringList& paths);
+    int RunAddDecoded(SDecoded& decoded);
     // Any other work on the document (the exposure dock's edits, the geometry commands, the restore
     // points) as a run of steps steps, named title in the progress (empty: unnamed); work says
     // whether it finished and is not called when the run is refused.

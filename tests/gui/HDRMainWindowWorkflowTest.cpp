@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -254,13 +255,67 @@ TEST_F(WorkflowTest, SeriesDialogLoadsAtMostNineteenAndLeavesOutNonImages)
     ASSERT_NE(w->ExposureSeries(), nullptr);
     EXPECT_EQ(realExposures(w->ExposureSeries()), 1);
 
-    // Nothing readable: nothing is loaded, and the document open before is gone.
+    // Nothing readable: nothing is loaded, and the document open before stays.
     Part(w, "saveProjectAct")->setEnabled(false);
+    CExposureSeries* document = w->ExposureSeries();
     {
         ContinueClicker clicker;
         w->loadImage(text, true);
+        EXPECT_TRUE(clicker.log.contains("notes.txt: Datei ist kein Bild")) << clicker.log.toStdString();
     }
-    EXPECT_EQ(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(w->ExposureSeries(), document);
+}
+
+TEST_F(WorkflowTest, HandedFilesThatCannotBeLoadedLeaveTheOpenDocumentWithTheLoadersMessage)
+{
+    CEngineState::SetAskForSaveProject(false);
+    TestWindow* w = Make(Bracket().join(' '));
+    CExposureSeries* document = w->ExposureSeries();
+    ASSERT_NE(document, nullptr);
+    // Half a JPEG, a Radiance header whose width the library's reader crashed on, and a text.
+    QFile whole(Image(0));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile f(Temp() + "/" + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString half = write("half.jpg", jpeg.left(jpeg.size() / 2));
+    const QString wide =
+        write("wide.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 4294967295\n" + QByteArray(64, '\x40'));
+    const QString text = write("notes.txt", "no picture");
+    struct Case {
+        const char* name;
+        std::function<void()> hand;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"a received message", [&] { w->receiveMessage(half); }, {"half.jpg: Datei konnte nicht geladen werden."}},
+        {"a drop", [&] { Drop(w, {wide}); }, {"wide.hdr: Datei konnte nicht geladen werden."}},
+        {"a series",
+         [&] {
+             w->loadExposureLatitude({half, wide, text}, true);
+         },
+         {"half.jpg: Datei konnte nicht geladen werden.", "wide.hdr: Datei konnte nicht geladen werden.",
+          "notes.txt: Datei ist kein Bild"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContinueClicker clicker;
+        c.hand();
+        for (const QString& m : c.messages) EXPECT_TRUE(clicker.log.contains(m)) << clicker.log.toStdString();
+        EXPECT_EQ(w->ExposureSeries(), document);
+        EXPECT_EQ(realExposures(document), 3);
+    }
+    // A file that loads replaces the document; a damaged one beside it is left out.
+    {
+        ContinueClicker clicker;
+        w->loadExposureLatitude({half, Image(2)}, true);
+    }
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(realExposures(w->ExposureSeries()), 1);
 }
 
 TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -7,10 +8,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "CDecoderProcess.h"
 #include "CExposure.h"
 #include "CImageLoader.h"
 #include "CLoadThread.h"
+#include "MP_AvailableMemory.h"
 #include "ModelTestSupport.h"
+#include "PictureFiles.h"
 #include "Platform.h"
 #include "SharedData.h"
 #include "TestSupport.h"
@@ -392,5 +396,176 @@ TEST(ImageLoader, HeadersPromisingMoreThanMemoryAreRefusedBeforeDecoding)
             EXPECT_EQ(FreeImage_GetHeight(bitmap), 2u);
             FreeImage_Unload(bitmap);
         }
+    }
+}
+
+namespace {
+
+// Restores the decoding program's time limit at the end of a test.
+class ScopedDecodeLimit {
+public:
+    explicit ScopedDecodeLimit(int ms) : m_saved(CDecoderProcess::TimeLimitMs())
+    {
+        CDecoderProcess::SetTimeLimitMs(ms);
+    }
+    ~ScopedDecodeLimit() { CDecoderProcess::SetTimeLimitMs(m_saved); }
+
+private:
+    int m_saved;
+};
+
+// A decoded picture the loader may hand on: pixels, and sides memory can hold.
+void expectSane(FIBITMAP* bitmap)
+{
+    ASSERT_TRUE(FreeImage_HasPixels(bitmap));
+    const double bytes =
+        double(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * FreeImage_GetBPP(bitmap) / 8;
+    EXPECT_GE(FreeImage_GetWidth(bitmap), 1u);
+    EXPECT_GE(FreeImage_GetHeight(bitmap), 1u);
+    EXPECT_LE(bytes, double(MP_UI_GetAvailableMemoryBytes()));
+}
+
+}  // namespace
+
+TEST(ImageLoader, ARadianceWidthOf2To32Minus1IsRefusedAndTheOtherFilesLoad)
+{
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    ModelTest::RecordingProgress progress;
+    TestSupport::TempDir dir;
+    // The file that ended the program inside the library's header reader.
+    const std::string pixels(4 * 16, '\x40');
+    writeFile(dir.file("wide.hdr").string(),
+              text("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 4294967295\n" + pixels));
+    writeFile(dir.file("fine.hdr").string(), text("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 4 +X 4\n" + pixels));
+    ASSERT_TRUE(ModelTest::WriteRGB8(dir.file("fine.png").string(), 8, 6, 1));
+    CImageLoader loader;
+    for (const char* name : {"fine.png", "wide.hdr", "fine.hdr"}) loader.Enqueue(q(dir.file(name)), true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vBitmaps.size(), 3);
+    EXPECT_EQ(loader.m_vBitmaps[1], nullptr);
+    for (int i : {0, 2}) {
+        ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+        FreeImage_Unload(loader.m_vBitmaps[i]);
+    }
+    EXPECT_TRUE(progress.Texts(2).empty());  // a readable type: the caller says the file could not be loaded
+}
+
+TEST(ImageLoader, ACameraFileThatCrashesItsDecoderIsRefusedAndTheOtherFilesLoad)
+{
+    BRELVIO_REQUIRE_SHARED("data/raw");
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    TestSupport::TempDir dir;
+    // One changed byte of the Kodak file breaks the decoder's heap in its thumbnail unpack.
+    std::vector<char> kodak = readFile(TestSupport::SharedPath("data/raw/RAW_KODAK_DC50.KDC").string());
+    ASSERT_GT(kodak.size(), 58u);
+    ASSERT_EQ(kodak[58], 0x01);
+    kodak[58] = 0x24;
+    writeFile(dir.file("damaged.KDC").string(), kodak);
+    const QString canon = q(TestSupport::SharedPath("data/raw/Canon_EOS_D30.CRW"));
+    CImageLoader loader;
+    loader.Enqueue(q(dir.file("damaged.KDC")), true);
+    loader.Enqueue(canon, true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vBitmaps.size(), 2);
+    EXPECT_EQ(loader.m_vBitmaps[0], nullptr);
+    EXPECT_FLOAT_EQ(loader.m_vLuminances[0], -1.0f);
+    ASSERT_NE(loader.m_vBitmaps[1], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[1]), 2176u);
+    EXPECT_GT(loader.m_vLuminances[1], 0.0f);
+    FreeImage_Unload(loader.m_vBitmaps[1]);
+}
+
+TEST(ImageLoader, ImpossibleSidesInTheHeadersOfEveryFormatNeverEndTheLoader)
+{
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    // Readers that hang on a damaged side are stopped sooner than a camera file would need.
+    ScopedDecodeLimit limit(3000);
+    TestSupport::TempDir dir;
+    for (const TestSupport::SPictureFile& picture : TestSupport::PicturesOfEveryFormat()) {
+        SCOPED_TRACE(picture.name);
+        ASSERT_FALSE(picture.bytes.empty());
+        const std::vector<TestSupport::SDamagedFile> damaged = TestSupport::SizeMutations(picture);
+        EXPECT_GE(damaged.size(), 4u);  // both sides found, in some form
+        CImageLoader loader;
+        const std::string whole = dir.file("whole" + picture.extension).string();
+        writeFile(whole, picture.bytes);
+        loader.Enqueue(q(whole), true);
+        for (std::size_t i = 0; i < damaged.size(); ++i) {
+            const std::string path = dir.file(std::to_string(i) + picture.extension).string();
+            writeFile(path, damaged[i].bytes);
+            loader.Enqueue(q(path), true);
+        }
+        loader.Load();
+        ASSERT_EQ(loader.m_vBitmaps.size(), qsizetype(damaged.size() + 1));
+        // The whole file is a picture of the format's sides.
+        ASSERT_NE(loader.m_vBitmaps[0], nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[0]), unsigned(TestSupport::kPictureWidth));
+        EXPECT_EQ(FreeImage_GetHeight(loader.m_vBitmaps[0]), unsigned(TestSupport::kPictureHeight));
+        for (qsizetype i = 0; i < loader.m_vBitmaps.size(); ++i) {
+            FIBITMAP* b = loader.m_vBitmaps[i];
+            if (!b) continue;
+            SCOPED_TRACE(i == 0 ? std::string("whole") : damaged[std::size_t(i - 1)].name);
+            expectSane(b);
+            FreeImage_Unload(b);
+        }
+    }
+}
+
+TEST(ImageLoader, ImpossibleSidesInTheDirectoriesOfTheCameraFilesNeverEndTheLoader)
+{
+    BRELVIO_REQUIRE_SHARED("data/raw");
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    ScopedDecodeLimit limit(10000);
+    TestSupport::TempDir dir;
+    std::vector<TestSupport::SDamagedFile> damaged;
+    // The Kodak file: the width and height entries of its directories (tags 256 and 257, a short or
+    // long value in the entry itself), found by their tag, type and count in its byte order.
+    const std::vector<char> kodak = readFile(TestSupport::SharedPath("data/raw/RAW_KODAK_DC50.KDC").string());
+    ASSERT_GT(kodak.size(), 8u);
+    const bool big = kodak[0] == 'M';
+    const auto u16 = [&](std::size_t at) {
+        const unsigned a = std::uint8_t(kodak[at]), b = std::uint8_t(kodak[at + 1]);
+        return big ? a << 8 | b : b << 8 | a;
+    };
+    for (std::size_t at = 8; at + 12 <= kodak.size(); at += 2) {
+        const unsigned tag = u16(at), type = u16(at + 2);
+        if ((tag != 256 && tag != 257) || (type != 3 && type != 4) || u16(at + (big ? 6 : 4)) != 1 ||
+            u16(at + (big ? 4 : 6)) != 0)
+            continue;
+        const std::size_t bytes = type == 3 ? 2 : 4;
+        for (TestSupport::SDamagedFile& d : TestSupport::FieldMutations(
+                 kodak, at + 8, bytes, big, "KDC tag " + std::to_string(tag) + " at " + std::to_string(at)))
+            damaged.push_back(std::move(d));
+    }
+    EXPECT_GE(damaged.size(), 2 * 3u);  // a width and a height entry at least
+    // The Canon file keeps its sensor's sides in its image record near its end, as 32-bit numbers.
+    const std::vector<char> canon = readFile(TestSupport::SharedPath("data/raw/Canon_EOS_D30.CRW").string());
+    const std::size_t canonBefore = damaged.size();
+    for (const std::uint32_t side : {2160u, 1440u}) {
+        const char field[4] = {char(side & 255), char(side >> 8), 0, 0};
+        const auto found = std::search(canon.end() - 8192, canon.end(), field, field + 4);
+        if (found == canon.end()) continue;
+        for (TestSupport::SDamagedFile& d : TestSupport::FieldMutations(canon, std::size_t(found - canon.begin()), 4,
+                                                                        false, "CRW side " + std::to_string(side)))
+            damaged.push_back(std::move(d));
+    }
+    EXPECT_EQ(damaged.size() - canonBefore, 2 * 7u);
+    CImageLoader loader;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string path = dir.file(std::to_string(i) + (i < canonBefore ? ".KDC" : ".CRW")).string();
+        writeFile(path, damaged[i].bytes);
+        loader.Enqueue(q(path), true);
+    }
+    loader.Load();
+    ASSERT_EQ(loader.m_vBitmaps.size(), qsizetype(damaged.size()));
+    for (qsizetype i = 0; i < loader.m_vBitmaps.size(); ++i) {
+        if (!loader.m_vBitmaps[i]) continue;
+        SCOPED_TRACE(damaged[std::size_t(i)].name);
+        expectSane(loader.m_vBitmaps[i]);
+        FreeImage_Unload(loader.m_vBitmaps[i]);
     }
 }

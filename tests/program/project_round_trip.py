@@ -383,6 +383,22 @@ def missing_shared(make_bracket):
     return True
 
 
+def rerun_under_x(under_x, tools=("xvfb-run", "xdotool", "import"), screen=(1280, 1024), first_display=None):
+    """None when this script runs under the virtual X server already (the variable under_x says so);
+    otherwise the exit code of its run under one (SKIP when one of the tools is missing), on the first free
+    display from first_display on (default: xvfb-run's, 99)."""
+    if os.environ.get(under_x) == "1":
+        return None
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        print("SKIP: %s not installed" % ", ".join(missing))
+        return SKIP
+    environment = dict(os.environ, **{under_x: "1"})
+    display = [] if first_display is None else ["-n", str(first_display)]
+    return subprocess.run(["xvfb-run", "-a", *display, "-s", "-screen 0 %dx%dx24 -nolisten tcp" % screen,
+                           sys.executable, os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=environment).returncode
+
+
 def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), screen=(1280, 1024)):
     """The start of a program test with the arguments PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER: skips
     (77) without the shared data folder or one of the tools; otherwise runs this script again under a
@@ -394,14 +410,9 @@ def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), scr
     program, make_bracket, source, output = sys.argv[1:]
     if missing_shared(make_bracket):
         return SKIP
-    if os.environ.get(under_x) != "1":
-        missing = [tool for tool in tools if shutil.which(tool) is None]
-        if missing:
-            print("SKIP: %s not installed" % ", ".join(missing))
-            return SKIP
-        environment = dict(os.environ, **{under_x: "1"})
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24 -nolisten tcp" % screen, sys.executable,
-                               os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=environment).returncode
+    code = rerun_under_x(under_x, tools, screen)
+    if code is not None:
+        return code
     os.makedirs(output, exist_ok=True)
     try:
         test(program, make_bracket, source, output)

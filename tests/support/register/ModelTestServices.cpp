@@ -2,13 +2,17 @@
 // class layer's pool and sink, as they do in the program. Under the race detector the passes run on
 // the plain-thread test pool instead: Qt's pool hands tasks over inside a library the detector does
 // not see into, so every pass would be reported as a race. The engine settings a test or suite
-// changes are put back after it.
+// changes are put back after it. Files the loader decodes in the decoding program reach the one built
+// beside the program (the tests run from another folder).
+#include "BrelvioTestPaths.h"
+#include "CDecoderProcess.h"
 #include "CEngineMessages.h"
 #include "CKernelThreads.h"
 #include "EngineSettingsGuard.h"
 #include "ThreadTaskPool.h"
 
 namespace {
+const bool kDecoderSet = (CDecoderProcess::SetProgram(BRELVIO_PROGRAM_DIR "/ImageDecode"), true);
 #if defined(__SANITIZE_THREAD__)
 const bool kRegistered =
     (RegisterThreadTaskPool(), CEngineMessages::Register(), TestSupport::InstallEngineSettingsRestorer(), true);
