@@ -204,8 +204,8 @@ bool CHostDocument::Write(const std::string& path, std::string& error) const
         header = std::string(grey ? "Pf" : "PF") + "\n" + std::to_string(width) + " " + std::to_string(height) +
                  "\n-1.000000\n";
     } else {
-        header = std::string(grey ? "P5" : "P6") + "\n" + std::to_string(width) + " " + std::to_string(height) +
-                 "\n" + (depth == 8 ? "255" : "32768") + "\n";
+        header = std::string(grey ? "P5" : "P6") + "\n" + std::to_string(width) + " " + std::to_string(height) + "\n" +
+                 (depth == 8 ? "255" : "32768") + "\n";
     }
     file.write(header.data(), static_cast<std::streamsize>(header.size()));
     std::vector<std::uint8_t> row(RowBytes());

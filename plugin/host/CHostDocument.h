@@ -11,8 +11,8 @@ class CHostDocument {
 public:
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t planes = 1;     // 1 grey, 3 RGB
-    std::int32_t depth = 8;      // bits per sample: 8, 16 or 32
+    std::int32_t planes = 1;  // 1 grey, 3 RGB
+    std::int32_t depth = 8;   // bits per sample: 8, 16 or 32
     std::vector<std::uint8_t> samples;
 
     static CHostDocument Make(std::int32_t width, std::int32_t height, std::int32_t planes, std::int32_t depth);

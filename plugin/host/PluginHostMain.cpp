@@ -89,8 +89,8 @@ int main(int argc, char** argv)
     }
     if (!document.empty()) {
         CHostDocument picture;
-        if (!CHostDocument::Read(document, static_cast<std::int32_t>(planes), static_cast<std::int32_t>(depth),
-                                 picture, error)) {
+        if (!CHostDocument::Read(document, static_cast<std::int32_t>(planes), static_cast<std::int32_t>(depth), picture,
+                                 error)) {
             std::cerr << "brelvio_plugin_host: " << error << "\n";
             return 2;
         }

@@ -20,12 +20,12 @@ enum : std::int16_t {
 // Result codes of the host's result word (0 success).
 enum : std::int16_t {
     filterNoErr = 0,
-    filterReadErr = -19,          // a result image header differs or a row is short
-    filterWritErr = -20,          // a write to the export image is short
-    filterOpenErr = -23,          // an image file cannot be opened
-    filterParamErr = -50,         // invalid state or parameter
-    filterMemFullErr = -108,      // the globals cannot be had
-    filterUserCanceledErr = -128, // the host's abortProc reported a cancel
+    filterReadErr = -19,           // a result image header differs or a row is short
+    filterWritErr = -20,           // a write to the export image is short
+    filterOpenErr = -23,           // an image file cannot be opened
+    filterParamErr = -50,          // invalid state or parameter
+    filterMemFullErr = -108,       // the globals cannot be had
+    filterUserCanceledErr = -128,  // the host's abortProc reported a cancel
     filterBadParameterErr = -1715,
     filterBadModeErr = -30201,    // the image's mode or depth is not supported
     filterCannotRunErr = -30901,  // the main program cannot be started
@@ -96,7 +96,7 @@ struct FilterRect32 {
 typedef struct FilterHandleBlock* FilterHandle;
 
 struct FilterHandleProcs {
-    FilterHandle (*newProc)(std::int32_t size);       // null when no memory can be had
+    FilterHandle (*newProc)(std::int32_t size);  // null when no memory can be had
     void (*disposeProc)(FilterHandle handle);
     std::int32_t (*getSizeProc)(FilterHandle handle);
     void* (*lockProc)(FilterHandle handle, std::uint8_t moveHigh);  // null on failure
@@ -119,16 +119,16 @@ typedef std::int32_t FilterFixed;
 
 // The record the host hands to every call but the about call. Only the fields the filter reads or writes.
 struct FilterRecord {
-    std::uint8_t (*abortProc)();        // true when the user cancelled
-    std::int16_t (*advanceState)();     // hands the requested rectangles' buffers over; 0 or a result code
+    std::uint8_t (*abortProc)();     // true when the user cancelled
+    std::int16_t (*advanceState)();  // hands the requested rectangles' buffers over; 0 or a result code
     FilterHandleProcs* handleProcs;
-    void* sSPBasic;                     // the host's basic suite (unused by this filter's own code)
-    void* platformData;                 // the host's platform record
+    void* sSPBasic;      // the host's basic suite (unused by this filter's own code)
+    void* platformData;  // the host's platform record
 
     FilterPoint16 imageSize;
     std::int16_t planes;
     std::int16_t imageMode;
-    std::int16_t depth;                 // bits per sample: 1, 8, 16 or 32
+    std::int16_t depth;  // bits per sample: 1, 8, 16 or 32
 
     FilterRect16 inRect;
     std::int16_t inLoPlane;
@@ -143,9 +143,9 @@ struct FilterRecord {
     std::int32_t bufferSpace;
     FilterHandle parameters;
 
-    const void* inData;                 // the input rectangle's samples, planes interleaved
+    const void* inData;  // the input rectangle's samples, planes interleaved
     std::int32_t inRowBytes;
-    void* outData;                      // the output rectangle's samples, taken back at the next advanceState
+    void* outData;  // the output rectangle's samples, taken back at the next advanceState
     std::int32_t outRowBytes;
 
     std::int16_t inLayerPlanes;
@@ -153,7 +153,7 @@ struct FilterRecord {
     std::int16_t outLayerPlanes;
     std::int16_t outTransparencyMask;
 
-    FilterBigDocument* bigDocumentData; // null for hosts without it
+    FilterBigDocument* bigDocumentData;  // null for hosts without it
 };
 
 // The record of the about call.
@@ -169,29 +169,29 @@ void PluginMain(std::int16_t selector, void* record, std::intptr_t* data, std::i
 
 // Filter case information: how the host prepares input and output for one kind of layer and selection.
 struct FilterCaseInfo {
-    std::uint8_t inputHandling;   // 4: white matte
+    std::uint8_t inputHandling;  // 4: white matte
     std::uint8_t outputHandling;
-    std::uint8_t flags;           // 0x02 works with blank data, 0x04 filters layer masks / copies source, 0x08
-                                  // writes outside the selection
+    std::uint8_t flags;  // 0x02 works with blank data, 0x04 filters layer masks / copies source, 0x08
+                         // writes outside the selection
     std::uint8_t reserved;
 };
 
 // The property table a host reads to list and enable the filter (exported as BrelvioFilterProperties).
 struct FilterProperties {
-    char kind[5];                 // "8BFM": a filter
-    char name[32];                // the menu entry
-    char category[32];            // the filter sub-menu
-    std::uint16_t versionMajor;   // interface version
+    char kind[5];                // "8BFM": a filter
+    char name[32];               // the menu entry
+    char category[32];           // the filter sub-menu
+    std::uint16_t versionMajor;  // interface version
     std::uint16_t versionMinor;
-    char entryPoint[16];          // the exported entry point's name
-    std::uint8_t supportedModes;  // first byte of the mode flags: 0x50 grey scale and RGB colour
-    std::int16_t enabledModes[8]; // host imageMode values the filter is enabled for, ended by -1
-    char enableExpression[96];    // the same as the host's enable expression
+    char entryPoint[16];           // the exported entry point's name
+    std::uint8_t supportedModes;   // first byte of the mode flags: 0x50 grey scale and RGB colour
+    std::int16_t enabledModes[8];  // host imageMode values the filter is enabled for, ended by -1
+    char enableExpression[96];     // the same as the host's enable expression
     std::int32_t maxRows;
     std::int32_t maxColumns;
-    std::uint8_t filterLayers;    // 0x80: supports filter layers
-    FilterCaseInfo cases[7];      // flat, flat with selection, floating selection, editable transparency without
-                                  // and with selection, protected transparency without and with selection
+    std::uint8_t filterLayers;  // 0x80: supports filter layers
+    FilterCaseInfo cases[7];    // flat, flat with selection, floating selection, editable transparency without
+                                // and with selection, protected transparency without and with selection
 };
 
 }  // extern "C"

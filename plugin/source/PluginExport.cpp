@@ -17,7 +17,10 @@ constexpr std::int32_t kPlaneMax = 32767;
 constexpr std::size_t kHeaderLineSize = 33;
 constexpr FilterFixed kRateOne = 1 << 16;
 
-std::int32_t capCoordinate(std::uint64_t v) { return v > kCoordinateMax ? kCoordinateMax : static_cast<std::int32_t>(v); }
+std::int32_t capCoordinate(std::uint64_t v)
+{
+    return v > kCoordinateMax ? kCoordinateMax : static_cast<std::int32_t>(v);
+}
 
 }  // namespace
 

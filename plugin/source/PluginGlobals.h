@@ -13,12 +13,12 @@ constexpr std::uint32_t uiPLUGIN_TYPE_FILTER = 1;
 constexpr std::uint32_t uiMAX_PATH = 1025;
 
 struct SGlobals {
-    std::int16_t* result;          // the host's result word of the current call
-    FilterRecord* filterRecord;    // the host's record of the current call
-    std::uint32_t pluginType;      // 1: filter
-    std::int32_t exportFile;       // -1 when closed
-    std::int32_t importFile;       // -1 when closed
-    IConvertBuffer* converter;     // owned; null when none
+    std::int16_t* result;        // the host's result word of the current call
+    FilterRecord* filterRecord;  // the host's record of the current call
+    std::uint32_t pluginType;    // 1: filter
+    std::int32_t exportFile;     // -1 when closed
+    std::int32_t importFile;     // -1 when closed
+    IConvertBuffer* converter;   // owned; null when none
     char exportImagePath[uiMAX_PATH];
     char importImagePath[uiMAX_PATH];
     char transferFilePath[uiMAX_PATH];

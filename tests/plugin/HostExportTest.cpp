@@ -125,8 +125,8 @@ TEST_F(PluginHostTest, TheExportIsReadBackByImageMagickAndNumpy)
         "      bool((a[:, :, 0] == a[:, :, 1]).all() and (a[:, :, 1] == a[:, :, 2]).all()))\n";
     const fs::path scriptFile = m_root / "read.py";
     WriteAll(scriptFile, script);
-    const std::string read = RunCommand(std::string(BRELVIO_PLUGIN_PYTHON) + " " + quoted(scriptFile) + " " +
-                                        quoted(file) + " 2>&1", &status);
+    const std::string read = RunCommand(
+        std::string(BRELVIO_PLUGIN_PYTHON) + " " + quoted(scriptFile) + " " + quoted(file) + " 2>&1", &status);
     ASSERT_EQ(status, 0) << read;
     EXPECT_EQ(read, "P6 3 2 65535 36 0 12850 25700 38550 51400 64250 True\n");
 }
@@ -194,8 +194,8 @@ TEST_F(PluginHostTest, AnotherUsersExportFolderIsRefused)
 TEST_F(PluginHostTest, TheLibraryShowsTwoSymbolsAndNeedsNoQt)
 {
     int status = -1;
-    const std::string symbols =
-        RunCommand("nm -D --defined-only " + std::string(BRELVIO_FILTER_LIBRARY) + " | awk '{print $3}' | sort", &status);
+    const std::string symbols = RunCommand(
+        "nm -D --defined-only " + std::string(BRELVIO_FILTER_LIBRARY) + " | awk '{print $3}' | sort", &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(symbols, "BrelvioFilterProperties\nPluginMain\n");
     const std::string dynamic = RunCommand("readelf -d " + std::string(BRELVIO_FILTER_LIBRARY), &status);
@@ -230,7 +230,8 @@ TEST_F(PluginHostTest, TheHostProgramRunsTheSelectorsOnADocumentFile)
     const std::string environment = "XDG_RUNTIME_DIR=" + quoted(m_root) + " ";
     int status = -1;
     const std::string output = RunCommand(environment + program + " --document " + quoted(in) + " --depth 16 --out " +
-                                          quoted(out) + " --selectors 1,2,3,4,5", &status);
+                                              quoted(out) + " --selectors 1,2,3,4,5",
+                                          &status);
     EXPECT_EQ(status, 0) << output;
     for (const char* line : {"selector 1 result=0\n", "selector 3 result=0\n", "selector 5 result=0\n",
                              "advanceState rect=0,0,1,3 planes=0-0\n"}) {
@@ -253,4 +254,42 @@ TEST_F(PluginHostTest, TheHostProgramRunsTheSelectorsOnADocumentFile)
     const std::string about = RunCommand(environment + program + " --selectors 0", &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(about, "selector 0 result=0\n");
+}
+
+TEST_F(PluginHostTest, WithoutARuntimeFolderTheExportGoesBelowTheCacheFolder)
+{
+    const char* oldCache = std::getenv("XDG_CACHE_HOME");
+    const std::optional<std::string> savedCache = oldCache ? std::optional<std::string>(oldCache) : std::nullopt;
+    const fs::path cache = m_root / "cache";
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    struct Case {
+        const char* name;
+        std::optional<std::string> runtime;
+    };
+    const fs::path foreign = m_root / "foreign";
+    fs::create_directory(foreign);
+    const bool root = ::geteuid() == 0 && ::chown(foreign.c_str(), 65534, 65534) == 0;
+    std::vector<Case> cases = {{"no runtime folder", std::nullopt},
+                               {"a relative runtime folder", std::string("relative/run")},
+                               {"a missing runtime folder", (m_root / "missing").string()}};
+    if (root) cases.push_back({"another user's runtime folder", foreign.string()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runtime) {
+            ::setenv("XDG_RUNTIME_DIR", c.runtime->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+        fs::remove_all(cache);
+        m_host.SetDocument(CHostDocument::Make(2, 1, 1, 8));
+        EXPECT_EQ(Run({1, 2, 3}), (std::vector<std::int16_t>{0, 0, 0}));
+        EXPECT_TRUE(fs::is_regular_file(cache / "brelviofilter" / "Unknown.ppm"));
+        EXPECT_EQ(fs::status(cache).permissions() & fs::perms::all, fs::perms::owner_all);
+        EXPECT_FALSE(fs::exists(foreign / "brelviofilter"));
+    }
+    if (savedCache) {
+        ::setenv("XDG_CACHE_HOME", savedCache->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CACHE_HOME");
+    }
 }

@@ -13,7 +13,8 @@ namespace {
 std::vector<std::uint8_t> bigEndian(std::initializer_list<std::uint16_t> values)
 {
     std::vector<std::uint8_t> out;
-    for (std::uint16_t v : values) out.insert(out.end(), {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
+    for (std::uint16_t v : values)
+        out.insert(out.end(), {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
     return out;
 }
 
@@ -43,8 +44,8 @@ TEST(PixelConvertTest, SamplesConvertByTheirRules)
          bigEndian({0, 0, 0, 257, 257, 257})},
         {"16-bit RGB export", [] { return std::make_unique<CConvertExport16>(2, 2); }, 2,
          native<std::uint16_t>({32768, 16384, 1, 0, 32767, 20000}), bigEndian({65535, 32767, 1, 0, 65533, 39999})},
-        {"16-bit grey export", [] { return std::make_unique<CConvertExport16>(2, 5); }, 1, native<std::uint16_t>({32768}),
-         bigEndian({65535, 65535, 65535})},
+        {"16-bit grey export", [] { return std::make_unique<CConvertExport16>(2, 5); }, 1,
+         native<std::uint16_t>({32768}), bigEndian({65535, 65535, 65535})},
         {"16-bit RGB import", [] { return std::make_unique<CConvertImport16>(2, 2); }, 2,
          bigEndian({1, 65535, 0x8000, 0, 32767, 65534}), native<std::uint16_t>({0, 32768, 16384, 0, 16383, 32767})},
         {"16-bit grey import", [] { return std::make_unique<CConvertImport16>(5, 2); }, 1,

@@ -40,8 +40,12 @@ TEST_F(PluginHostTest, ParametersAndUnknownSelectorsAllocateTheGlobals)
     EXPECT_EQ(m_host.LiveHandles(), 1u) << "the second call locks the same globals";
     EXPECT_EQ(m_host.DataSlot(), handle);
     const std::vector<std::string> expected = {"newHandle size=" + std::to_string(sizeof(SGlobals)),
-                                               "lockHandle", "unlockHandle", "selector 1 result=0",
-                                               "lockHandle", "unlockHandle", "selector 9 result=0"};
+                                               "lockHandle",
+                                               "unlockHandle",
+                                               "selector 1 result=0",
+                                               "lockHandle",
+                                               "unlockHandle",
+                                               "selector 9 result=0"};
     EXPECT_EQ(m_host.Lines(), expected);
 
     // A host whose data slot holds a handle too small for the globals is refused, not written past.
@@ -61,10 +65,14 @@ TEST_F(PluginHostTest, PrepareRefusesUnsupportedModesAndWritesNothing)
         std::int16_t planes;
     };
     const Case cases[] = {
-        {"CMYK", hostModeCMYKColor, 8, 4},      {"Lab", hostModeLabColor, 8, 3},
-        {"indexed", hostModeIndexedColor, 8, 1}, {"bitmap", hostModeBitmap, 1, 1},
-        {"multichannel", hostModeMultichannel, 8, 2}, {"duotone", hostModeDuotone, 8, 1},
-        {"grey of depth 1", hostModeGrayScale, 1, 1}, {"RGB of depth 12", hostModeRGB48, 12, 3},
+        {"CMYK", hostModeCMYKColor, 8, 4},
+        {"Lab", hostModeLabColor, 8, 3},
+        {"indexed", hostModeIndexedColor, 8, 1},
+        {"bitmap", hostModeBitmap, 1, 1},
+        {"multichannel", hostModeMultichannel, 8, 2},
+        {"duotone", hostModeDuotone, 8, 1},
+        {"grey of depth 1", hostModeGrayScale, 1, 1},
+        {"RGB of depth 12", hostModeRGB48, 12, 3},
         {"RGB with two planes", hostModeRGBColor, 8, 2},
     };
     for (const Case& c : cases) {
