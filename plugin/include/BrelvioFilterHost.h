@@ -186,7 +186,6 @@ struct FilterProperties {
     char entryPoint[16];           // the exported entry point's name
     std::uint8_t supportedModes;   // first byte of the mode flags: 0x50 grey scale and RGB colour
     std::int16_t enabledModes[8];  // host imageMode values the filter is enabled for, ended by -1
-    char enableExpression[96];     // the same as the host's enable expression
     std::int32_t maxRows;
     std::int32_t maxColumns;
     std::uint8_t filterLayers;  // 0x80: supports filter layers

@@ -232,7 +232,6 @@ extern "C" __attribute__((visibility("default"))) const FilterProperties Brelvio
     "PluginMain",
     0x50,
     {hostModeGrayScale, hostModeGray16, hostModeGray32, hostModeRGBColor, hostModeRGB48, hostModeRGB96, -1, -1},
-    "in (PSHOP_ImageMode,GrayScaleMode,Gray16Mode,Gray32Mode,RGBMode,RGB48Mode,RGB96Mode)",
     2000000,
     2000000,
     0x80,

@@ -214,6 +214,12 @@ TEST_F(PluginHostTest, TheLibraryShowsTwoSymbolsAndNeedsNoQt)
     EXPECT_EQ(properties->maxRows, 2000000);
     EXPECT_EQ(properties->maxColumns, 2000000);
     EXPECT_EQ(properties->filterLayers, 0x80);
+    EXPECT_STREQ(properties->category, "Vardalen");
+    EXPECT_EQ(properties->supportedModes, 0x50);
+    const std::vector<std::int16_t> enabled(properties->enabledModes, properties->enabledModes + 6);
+    EXPECT_EQ(enabled, (std::vector<std::int16_t>{hostModeGrayScale, hostModeGray16, hostModeGray32, hostModeRGBColor,
+                                                  hostModeRGB48, hostModeRGB96}));
+    EXPECT_EQ(properties->enabledModes[6], -1);
     EXPECT_EQ(properties->cases[1].flags, 0x0e);
     EXPECT_EQ(properties->cases[5].flags, 0x06);
     EXPECT_EQ(::dlsym(library, "tStoreResult"), nullptr);
