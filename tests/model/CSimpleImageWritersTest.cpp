@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -24,13 +23,8 @@ namespace {
 
 using ModelTest::RecordingProgress;
 
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using ModelTest::SamePixels;
+using ModelTest::ToolOutput;
 
 bool haveTools()
 {
@@ -69,17 +63,6 @@ int metadataCount(FIBITMAP* b)
     for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model)
         n += int(FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), b));
     return n;
-}
-
-bool samePixels(FIBITMAP* a, FIBITMAP* b)
-{
-    if (FreeImage_GetWidth(a) != FreeImage_GetWidth(b) || FreeImage_GetHeight(a) != FreeImage_GetHeight(b) ||
-        FreeImage_GetBPP(a) != FreeImage_GetBPP(b))
-        return false;
-    for (unsigned y = 0; y < FreeImage_GetHeight(a); ++y)
-        if (std::memcmp(FreeImage_GetScanLine(a, y), FreeImage_GetScanLine(b, y), FreeImage_GetLine(a)) != 0)
-            return false;
-    return true;
 }
 
 // Interleaved 16-bit RGB with smooth ramps (JPEG keeps them within a few steps).
@@ -152,15 +135,15 @@ TEST(CSimpleImageWriters, FloatBitmapsAreWrittenByTheirEndingWithoutMetadata)
         }
         EXPECT_LE(worst, c.tolerance);
         if (c.compressionTag)
-            EXPECT_EQ(tool("exiftool", {"-s3", QString("-") + c.compressionTag, written}), c.compression);
+            EXPECT_EQ(ToolOutput("exiftool", {"-s3", QString("-") + c.compressionTag, written}), c.compression);
         // Nothing of the caller's tags, program tags or thumbnail reaches the file.
-        const QString all = tool("exiftool", {"-a", "-G1", "-s", written});
+        const QString all = ToolOutput("exiftool", {"-a", "-G1", "-s", written});
         ASSERT_FALSE(all.isEmpty());
         for (const char* absent : {"TestCamMaker", "IPTC", "XMP", "ICC", "Thumbnail", "OriginatingProgram"})
             EXPECT_FALSE(all.contains(absent)) << absent << "\n" << all.toStdString();
     }
     // The caller's bitmap is unchanged and still the caller's to free.
-    EXPECT_TRUE(samePixels(bitmap.get(), before.get()));
+    EXPECT_TRUE(SamePixels(bitmap.get(), before.get()));
     EXPECT_EQ(metadataCount(bitmap.get()), tags);
     EXPECT_NE(FreeImage_GetThumbnail(bitmap.get()), nullptr);
 }
@@ -207,8 +190,8 @@ TEST(CSimpleImageWriters, PlainJpegsTakeTheQualityAndLeaveTheScratchBufferAlone)
     RecordingProgress progress;
     const QString file = dir.filePath("q.jpg");
     ASSERT_TRUE(CSimpleImageWriters::SaveJpgImageFileSimple(file, picture.data(), 90, w, h));
-    EXPECT_EQ(tool("identify", {"-format", "%Q", file}).toInt(), 90);
-    EXPECT_TRUE(tool("exiftool", {"-s3", "-Make", "-Software", "-ThumbnailImage", file}).isEmpty());
+    EXPECT_EQ(ToolOutput("identify", {"-format", "%Q", file}).toInt(), 90);
+    EXPECT_TRUE(ToolOutput("exiftool", {"-s3", "-Make", "-Software", "-ThumbnailImage", file}).isEmpty());
 
     // The high bytes, top row first.
     BitmapPtr back(FreeImage_Load(FIF_JPEG, QFile::encodeName(file).constData(), 0));
@@ -291,7 +274,7 @@ TEST(CSimpleImageWriters, TheJobRunnersJpegJobWritesAQuality90File)
         const bool jpg = std::strcmp(name, "job.jpg") == 0;
         EXPECT_EQ(job.m_iResult, jpg ? MP_SUCCESS : MP_NOPATH);
         EXPECT_EQ(QFileInfo::exists(job.m_sFileName), jpg);
-        if (jpg) EXPECT_EQ(tool("identify", {"-format", "%Q", job.m_sFileName}).toInt(), 90);
+        if (jpg) EXPECT_EQ(ToolOutput("identify", {"-format", "%Q", job.m_sFileName}).toInt(), 90);
     }
 }
 

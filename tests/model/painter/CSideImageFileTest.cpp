@@ -54,17 +54,6 @@ bool writeFlat16(const QString& path, int width, int height, FIRGB16 colour)
     return FreeImage_Save(FIF_PNG, b.get(), QFile::encodeName(path).constData(), 0);
 }
 
-bool samePixels(FIBITMAP* a, FIBITMAP* b)
-{
-    if (FreeImage_GetWidth(a) != FreeImage_GetWidth(b) || FreeImage_GetHeight(a) != FreeImage_GetHeight(b) ||
-        FreeImage_GetBPP(a) != FreeImage_GetBPP(b))
-        return false;
-    for (unsigned y = 0; y < FreeImage_GetHeight(a); ++y)
-        if (std::memcmp(FreeImage_GetScanLine(a, y), FreeImage_GetScanLine(b, y), FreeImage_GetLine(a)) != 0)
-            return false;
-    return true;
-}
-
 TEST(CSideImageFile, TheReadersShareTheirArgumentChecksAndStretchAnyFile)
 {
     QTemporaryDir dir;
@@ -160,7 +149,7 @@ TEST(CSideImageFile, CameraFilesGiveTheirPictureAndThePreviewsLuminance)
         // Without a request the picture is the same.
         BitmapPtr again(CSideImageFile::LoadImageToFiBitmap(path, nullptr));
         ASSERT_TRUE(again);
-        EXPECT_TRUE(samePixels(bitmap.get(), again.get()));
+        EXPECT_TRUE(ModelTest::SamePixels(bitmap.get(), again.get()));
     }
     // The common decoders cannot read this one: refused in the decoding program, never a crash.
     const QString gpr = QString::fromStdString(TestSupport::SharedPath("data/raw/GoPro_HERO8.GPR").string());
@@ -202,18 +191,18 @@ TEST(CSideImageFile, OrientationsComeOutAsTheJpegDecoderTurnsThem)
         FIBITMAP* plain = FreeImage_Load(FIF_JPEG, name.constData(), JPEG_ACCURATE);
         ASSERT_TRUE(plain);
         BitmapPtr turned(CSideImageFile::RotateFreeImageByExifOrientation(plain, true));
-        EXPECT_TRUE(samePixels(turned.get(), decoderTurned.get()));
+        EXPECT_TRUE(ModelTest::SamePixels(turned.get(), decoderTurned.get()));
 
         // With automatic rotation off every bitmap passes untouched.
         BitmapPtr untouched(FreeImage_Load(FIF_JPEG, name.constData(), JPEG_ACCURATE));
         BitmapPtr copy(FreeImage_Clone(untouched.get()));
         EXPECT_EQ(CSideImageFile::RotateFreeImageByExifOrientation(untouched.get(), false), untouched.get());
-        EXPECT_TRUE(samePixels(untouched.get(), copy.get()));
+        EXPECT_TRUE(ModelTest::SamePixels(untouched.get(), copy.get()));
 
         // The side-image load is upright once: turning its bitmap by the tag again changes nothing.
         BitmapPtr loaded(
             CSideImageFile::RotateFreeImageByExifOrientation(CSideImageFile::LoadImageToFiBitmap(file, nullptr), true));
-        EXPECT_TRUE(samePixels(loaded.get(), decoderTurned.get()));
+        EXPECT_TRUE(ModelTest::SamePixels(loaded.get(), decoderTurned.get()));
     }
     EXPECT_EQ(CSideImageFile::RotateFreeImageByExifOrientation(nullptr, true), nullptr);
 }
