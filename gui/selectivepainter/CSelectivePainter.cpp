@@ -43,7 +43,8 @@ constexpr const char* kContext = "CSelectivePainter";
 // The progress categories of a project save and load.
 constexpr int kSaveCategory = 9;
 constexpr int kLoadCategory = 10;
-constexpr int kReadCategory = 1;  // the reading of side images (masks, layer pictures)
+constexpr int kReadCategory = 1;   // the reading of side images (masks, layer pictures)
+constexpr int kWriteCategory = 4;  // image writing
 
 Helper::SImageMetric imageMetric(const unsigned short* data, int width, int height)
 {
@@ -476,5 +477,19 @@ void CSelectivePainter::SaveGrey16BufferToImage(int width, int height, const uns
     if (source.endsWith(QLatin1Char('/')) && source.size() > 1) source.chop(1);
     if (!source.isEmpty()) start = source;
     const QString name = m_session.HandOver().MergedName(m_session.Series(), false);
-    CGrey16ImageFile::AskAndSave(m_prompt, start, name, width, height, buffer, &folders);
+    CGrey16ImageFile::EFormat format = CGrey16ImageFile::eTIFF16;
+    const QString path = CGrey16ImageFile::AskTarget(m_prompt, start, name, &folders, &format);
+    if (path.isEmpty()) return;
+    int status = 0;
+    {
+        const HDRProgressThread scope(1, 0);
+        HDRProgressThread::OpenCategory(kWriteCategory, false);
+        HDRProgressThread::AddMessage(kWriteCategory, QCoreApplication::translate(kContext, "Maske wird gespeichert"), 0);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
+        HDRProgressThread::AddMessage(kWriteCategory, 0.0f);
+        status = CGrey16ImageFile::Save(path, format, width, height, buffer);
+        HDRProgressThread::AddMessage(kWriteCategory, 1.0f);
+    }
+    // After the progress window has gone: the question would stand behind it.
+    if (!CGrey16ImageFile::Saved(status)) CGrey16ImageFile::TellFailure(m_prompt, path, status);
 }

@@ -84,8 +84,8 @@ QStringList CGrey16ImageFile::SaveFilters()
 
 QString CGrey16ImageFile::DefaultSaveFilter() { return SaveFilters().at(eTIFF16); }
 
-QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, const QString& name, int width, int height,
-                                     const unsigned short* buffer, CDialogFolders* folders)
+QString CGrey16ImageFile::AskTarget(IPrompt& prompt, const QString& folder, const QString& name,
+                                    CDialogFolders* folders, EFormat* format)
 {
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;
@@ -98,15 +98,19 @@ QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, con
                            : prompt.AskFiles(q, &chosenFilter).value(0);
     if (path.isEmpty()) return QString();
     // The ending decides the format; a name without one of the four takes the chosen filter's.
-    int format = -1;
+    int chosen = -1;
     for (int f = eTIF8; f <= ePNG16; ++f)
-        if (QFileInfo(path).suffix().compare(QLatin1String(kExtensions[f]), Qt::CaseInsensitive) == 0) format = f;
-    if (format < 0) {
-        format = int(std::max<qsizetype>(0, SaveFilters().indexOf(chosenFilter)));
-        path += "." + QString(kExtensions[format]);
+        if (QFileInfo(path).suffix().compare(QLatin1String(kExtensions[f]), Qt::CaseInsensitive) == 0) chosen = f;
+    if (chosen < 0) {
+        chosen = int(std::max<qsizetype>(0, SaveFilters().indexOf(chosenFilter)));
+        path += "." + QString(kExtensions[chosen]);
     }
-    const int status = Save(path, EFormat(format), width, height, buffer);
-    if (status == MP_SUCCESS) return path;
+    if (format) *format = EFormat(chosen);
+    return path;
+}
+
+void CGrey16ImageFile::TellFailure(IPrompt& prompt, const QString& path, int status)
+{
     IPrompt::SQuestion failed;
     failed.icon = IPrompt::EIcon::eWarning;
     failed.title = tr("Maske speichern");
@@ -114,5 +118,16 @@ QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, con
                                            : tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
     failed.buttons = {tr("OK")};
     prompt.Ask(failed);
+}
+
+QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, const QString& name, int width, int height,
+                                     const unsigned short* buffer, CDialogFolders* folders)
+{
+    EFormat format = eTIFF16;
+    const QString path = AskTarget(prompt, folder, name, folders, &format);
+    if (path.isEmpty()) return QString();
+    const int status = Save(path, format, width, height, buffer);
+    if (status == MP_SUCCESS) return path;
+    TellFailure(prompt, path, status);
     return QString();
 }

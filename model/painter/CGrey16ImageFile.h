@@ -23,16 +23,23 @@ public:
     // buffer, MP_NORESOLUTION for a side below 1, MP_OUTOFMEMORY when the picture cannot be had in
     // memory, MP_NOPATH when the file cannot be written.
     static int Save(const QString& path, EFormat format, int width, int height, const unsigned short* buffer);
+    // Whether a Save status says the file was written (MP_SUCCESS), for callers without the engine's codes.
+    static bool Saved(int status) { return status == 0; }
 
     // The save dialog's filters, in EFormat order, and the one it preselects.
     static QStringList SaveFilters();
     static QString DefaultSaveFilter();
-    // Asks for a target ("Maske speichern", proposing folder/<name or "MyImage">_mask) and writes the
-    // buffer in the format of the chosen name's ending (".tif", ".jpg", ".tiff", ".png", letter case
-    // ignored); a name with none of them gets the chosen filter's extension and format. With folders
-    // the chosen folder is remembered as a results dialog remembers it (CDialogFolders). The written
-    // path; empty when cancelled or not written (a failure is told through the prompt: short memory
-    // as "Nicht genug RAM zum Speichern verfügbar.").
+    // Asks for a target ("Maske speichern", proposing folder/<name or "MyImage">_mask); its format is
+    // that of the chosen name's ending (".tif", ".jpg", ".tiff", ".png", letter case ignored), and a
+    // name with none of them gets the chosen filter's extension and format. With folders the chosen
+    // folder is remembered as a results dialog remembers it (CDialogFolders). The path to write and
+    // its format (format may be null); empty when cancelled.
+    static QString AskTarget(IPrompt& prompt, const QString& folder, const QString& name, CDialogFolders* folders,
+                             EFormat* format);
+    // Tells through the prompt why Save failed with status (short memory as "Nicht genug RAM zum
+    // Speichern verfügbar.").
+    static void TellFailure(IPrompt& prompt, const QString& path, int status);
+    // AskTarget, then Save, telling a failure. The written path; empty when cancelled or not written.
     static QString AskAndSave(IPrompt& prompt, const QString& folder, const QString& name, int width, int height,
                               const unsigned short* buffer, CDialogFolders* folders = nullptr);
 };

@@ -596,6 +596,15 @@ TEST(CSelectivePainter, TheMaskSaveStartsInTheResultsOrRememberedFolderWithTheSe
     EXPECT_EQ(folders.Value("lastDialogPath"), chosen);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("m.tiff")));
 
+    // The folder a host plug-in handed the pictures over from wins; a failed write is told.
+    w.session().HandOver().SetSourcePath(dir.filePath("docs") + "/");
+    w.prompt.files.push_back({dir.filePath("missing/m.png")});
+    w.window->SaveGrey16BufferToImage(mw, mh, mask.data());
+    EXPECT_EQ(w.prompt.fileAsked.back().path, dir.filePath("docs") + "/exp0_1_2_mask");
+    ASSERT_EQ(w.prompt.asked.size(), 1u);
+    EXPECT_EQ(w.prompt.asked[0].title, "Maske speichern");
+    EXPECT_TRUE(w.prompt.asked[0].text.contains(dir.filePath("missing/m.png")));
+
     // Without a series the name is "MyImage".
     Window empty(false);
     empty.window->SaveGrey16BufferToImage(mw, mh, mask.data());  // cancelled
