@@ -95,7 +95,12 @@ FIBITMAP* CSideImageFile::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
 FIBITMAP* CSideImageFile::RotateFreeImageByExifOrientation(FIBITMAP* bitmap, bool rotate)
 {
     if (!rotate || !bitmap) return bitmap;
-    return CLoadThread::RotateByOrientation(bitmap, CLoadThread::ExifOrientation(bitmap));
+    const int orientation = CLoadThread::ExifOrientation(bitmap);
+    FIBITMAP* upright = CLoadThread::RotateByOrientation(bitmap, orientation);
+    // A turned bitmap says it is upright, so that it is never turned twice (orientation 2 is
+    // flipped in place; the others come back as a new bitmap when they were turned).
+    if (orientation > 1 && orientation <= 8 && (upright != bitmap || orientation == 2)) setOrientation(upright, 1);
+    return upright;
 }
 
 FIBITMAP* CSideImageFile::LoadUpright(const QString& path)
@@ -142,8 +147,7 @@ int CSideImageFile::LoadScaled(const QString& path, int width, int height, unsig
     // (at most 65535, as the low byte of v is 0).
     if (FreeImage_GetImageType(scaled.get()) == FIT_BITMAP) {
         const std::size_t count = std::size_t(width) * std::size_t(height) * 3;
-        for (std::size_t i = 0; i < count; ++i)
-            rgb48[i] = static_cast<unsigned short>(rgb48[i] + (rgb48[i] >> 8));
+        for (std::size_t i = 0; i < count; ++i) rgb48[i] = static_cast<unsigned short>(rgb48[i] + (rgb48[i] >> 8));
     }
     if (fileWidth) *fileWidth = int(FreeImage_GetWidth(file.get()));
     if (fileHeight) *fileHeight = int(FreeImage_GetHeight(file.get()));

@@ -27,8 +27,9 @@ public:
 
     // The bitmap turned upright by its EXIF orientation (CLoadThread::RotateByOrientation) while the
     // load option's automatic rotation is on (IWindowSettings::Get().LoadOptions()); the bitmap to
-    // use from now on: when a turned copy is made the given one has been unloaded. Null gives null;
-    // without the tag, with rotation off or when the turn fails the bitmap comes back as it was.
+    // use from now on: when a turned copy is made the given one has been unloaded. A turned bitmap's
+    // tag is set to 1, so a second call leaves it. Null gives null; without the tag, with rotation
+    // off or when the turn fails the bitmap comes back as it was.
     static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
     static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap, bool rotate);
 

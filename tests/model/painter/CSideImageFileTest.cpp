@@ -177,7 +177,7 @@ TEST(CSideImageFile, OrientationsComeOutAsTheJpegDecoderTurnsThem)
                   {"-size", "48x32", "xc:gray", "-fill", "red", "-draw", "rectangle 0,0 15,7", "-fill", "blue", "-draw",
                    "rectangle 40,0 47,23", "-fill", "lime", "-draw", "rectangle 0,24 7,31", "-quality", "100", base}),
               0);
-    for (int orientation : {1, 3, 6, 8, 5}) {
+    for (int orientation : {1, 3, 6, 8, 2, 5}) {
         SCOPED_TRACE(orientation);
         const QString file = dir.filePath(QString("o%1.jpg").arg(orientation));
         ASSERT_TRUE(QFile::copy(base, file));
@@ -191,6 +191,9 @@ TEST(CSideImageFile, OrientationsComeOutAsTheJpegDecoderTurnsThem)
         FIBITMAP* plain = FreeImage_Load(FIF_JPEG, name.constData(), JPEG_ACCURATE);
         ASSERT_TRUE(plain);
         BitmapPtr turned(CSideImageFile::RotateFreeImageByExifOrientation(plain, true));
+        EXPECT_TRUE(ModelTest::SamePixels(turned.get(), decoderTurned.get()));
+        // Turned once it says so: a second turn leaves it.
+        turned.reset(CSideImageFile::RotateFreeImageByExifOrientation(turned.release(), true));
         EXPECT_TRUE(ModelTest::SamePixels(turned.get(), decoderTurned.get()));
 
         // With automatic rotation off every bitmap passes untouched.
