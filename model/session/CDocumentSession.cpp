@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "CDialogFolders.h"
 #include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
@@ -83,7 +84,8 @@ CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
     : QObject(parent),
       m_sSettingsPath(settingsPath),
       m_pUndo(new CUndoTimeline(*this, this)),
-      m_pOptions(std::make_unique<COptionsStore>(settingsPath))
+      m_pOptions(std::make_unique<COptionsStore>(settingsPath)),
+      m_pDialogFolders(std::make_unique<CDialogFolders>(settingsPath, *m_pOptions))
 {}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }

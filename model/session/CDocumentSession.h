@@ -26,6 +26,7 @@ class CExposure;
 class CExposureSeries;
 class IExposure;
 struct SExposure;
+class CDialogFolders;
 class CHistoryStore;
 class COptionsStore;
 class CPostProcessing;
@@ -231,6 +232,8 @@ public:
     // The user's program settings (options.ini in the settings folder), read by every part when it
     // acts. They hold the defaults until the program starts them (COptionsStore::Start).
     COptionsStore& Options() const { return *m_pOptions; }
+    // Where file dialogs start and the folder they remember (lastsaveformat.ini beside the options).
+    CDialogFolders& DialogFolders() const { return *m_pDialogFolders; }
     // eRefused: the run that was to write it was refused (CUndoTimeline::RunSave); nothing was written.
     enum class ERestorePoint { eWritten, eNoFolder, eNotWritten, eRefused };
     // Writes the open document as restore point n: its folder is made, the project written there
@@ -289,4 +292,5 @@ private:
     CUndoTimeline* m_pUndo = nullptr;  // a child of the session
     IRunSteps* m_pRunSteps = nullptr;
     std::unique_ptr<COptionsStore> m_pOptions;
+    std::unique_ptr<CDialogFolders> m_pDialogFolders;  // reads m_pOptions, so declared after it
 };
