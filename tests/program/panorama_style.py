@@ -16,12 +16,12 @@ tesseract is missing. The screenshots of every step stay in OUTPUT_FOLDER for a 
 import configparser
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, bracket_pictures, check, \
+from benchmark_window import grab, words
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, bracket_pictures, check, \
     main_window, new_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_PANORAMA_STYLE_UNDER_X"
@@ -31,33 +31,6 @@ VIEW = (1152, 576)
 # The teal of the panorama tool bar icon (a globe) as the 16 x 16 icon shows it.
 TEAL = (70, 164, 164)
 TOLERANCE = 30
-ENLARGE = 3
-
-
-def grab(window, path):
-    import cv2
-    import numpy
-    shot = subprocess.run(["import", "-window", window, "ppm:-"], check=True, capture_output=True,
-                          timeout=STEP_TIMEOUT).stdout
-    picture = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
-    cv2.imwrite(path, picture)
-    return picture
-
-
-def words(picture, path):
-    """The words text recognition reads in picture (an array), with their centres in its pixels."""
-    import cv2
-    big = cv2.resize(picture, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
-    cv2.imwrite(path, big)
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", "11", "tsv"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    found = []
-    for line in done.stdout.splitlines()[1:]:
-        cells = line.split("\t")
-        if len(cells) == 12 and cells[11].strip():
-            left, top, width, height = (int(v) for v in cells[6:10])
-            found.append((cells[11].strip(), ((left + width / 2) / ENLARGE, (top + height / 2) / ENLARGE)))
-    return found
 
 
 def find_word(window, word, path, top=0, bottom=None, left=0, right=None):
