@@ -36,10 +36,12 @@
 #include "HDRGradientWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
+#include "HDRPanoramaView.h"
 #include "HDRRAWDevelopmentWindow.h"
 #include "HDRRawformatWindow.h"
 #include "HDRShortcutWindow.h"
 #include "HDRStatisticWindow.h"
+#include "HDRStyleSelectWindow.h"
 #include "HDRWelcomeWindow.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetCombineWindow.h"
@@ -198,8 +200,14 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         closedByNewDocument(dialog(E::eGradientWindow, "gradient_window", "createGradientWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRGradientWindow(parent); }),
                             &closeControlled<HDRGradientWindow>),
-        dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
-        closedByNewDocument(dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"), &closePlainly),
+        dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
+                   return new HDRStyleSelectWindow(parent);
+               }),
+        closedByNewDocument(dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new HDRPanoramaView(s, p, parent, primaryScreenSize());
+               }), &closeControlled<HDRPanoramaView>),
         closedByNewDocument(dialog(E::eHistoryView, "history_window", "createHistoryWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CHistoryView(s, p, parent, primaryScreenSize());

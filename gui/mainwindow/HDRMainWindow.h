@@ -356,7 +356,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    // The free colour dialog: true and the new colour and rounded design when the user confirmed.
+    // The interface style window run with color and rounded: true with what it returns (the values handed in
+    // when the user discarded); false when there is no such window.
     virtual bool runStyleSelectWindow(int& color, bool& rounded);
 
     void createActions();

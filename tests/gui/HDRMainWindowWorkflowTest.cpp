@@ -37,6 +37,8 @@
 #include "CInfoDock.h"
 #include "CPlaceholderDock.h"
 #include "CSequencePlayer.h"
+#include "HDRPanoramaView.h"
+#include "panoviewQLabel.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
@@ -630,7 +632,7 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
 
 TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
 {
-    // The batch, series browser and panorama windows do not exist yet: their commands
+    // The batch and series browser windows do not exist yet: their commands
     // close no open work, ask nothing and leave no modal window behind (a guard would close one).
     TestWindow* w = Make();
     w->loadExposureLatitude(Bracket(), true);
@@ -647,8 +649,7 @@ TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
         }
     });
     guard.start(500);
-    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct",
-                                "panoramaViewAct"}) {
+    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct"}) {
         SCOPED_TRACE(command);
         QAction* action = Part(w, command);
         action->setEnabled(true);
@@ -690,6 +691,40 @@ TEST_F(WorkflowTest, SequencePlayerOpensModallyOverTheLoadedSeries)
     EXPECT_FALSE(player->isVisible());
     EXPECT_EQ(w->ExposureSeries(), document);
     EXPECT_TRUE(m_prompt.asked.empty());
+}
+
+TEST_F(WorkflowTest, PanoramaViewerShowsTheResultModallyAndANewDocumentResetsIt)
+{
+    // The command counts the opening and runs the viewer modally over the merged result (a guard closes it
+    // once a frame is shown); a new document closes a shown viewer and starts its view afresh.
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    auto* viewer = Registered<HDRPanoramaView>(w, CWindowRegistry::ePanoramaView);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->objectName(), "panorama_window");
+    bool shown = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == viewer) {
+            shown = !viewer->Label()->pixmap().isNull() && viewer->Timer() != nullptr;
+            viewer->cursorDrag(300, 0);
+            viewer->ExitButton()->click();
+        }
+    });
+    guard.start(300);
+    QAction* action = Part(w, "panoramaViewAct");
+    action->setEnabled(true);
+    action->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(viewer->Timer(), nullptr);
+    EXPECT_GT(viewer->Motion().fYawSpeed, 0.01f);
+
+    m_prompt = ScriptedPrompt({1});
+    w->newProject();
+    EXPECT_FLOAT_EQ(viewer->Motion().fYawSpeed, 0.003f);
+    EXPECT_FLOAT_EQ(viewer->Motion().fZoom, 1.3f);
 }
 
 TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)
