@@ -10,7 +10,7 @@ user-defined theme 99 (stylecode.ini), and the main window's frame takes the new
 
 usage: panorama_style.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) without the shared test data folder or when xvfb-run, xdotool, import (ImageMagick) or
+Exits 77 (skipped) without the shared test data folder or when Xvfb, xdotool, import (ImageMagick) or
 tesseract is missing. The screenshots of every step stay in OUTPUT_FOLDER for a look.
 """
 import configparser
@@ -190,7 +190,7 @@ def test(program, make_bracket, source, output):
 
 
 def main():
-    return run_under_x(__doc__, UNDER_X, test, ("xvfb-run", "xdotool", "import", "tesseract"), SCREEN)
+    return run_under_x(__doc__, UNDER_X, test, ("Xvfb", "xdotool", "import", "tesseract"), SCREEN)
 
 
 if __name__ == "__main__":
