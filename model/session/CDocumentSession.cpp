@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "CAddonRegistry.h"
 #include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
@@ -83,7 +84,8 @@ CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
     : QObject(parent),
       m_sSettingsPath(settingsPath),
       m_pUndo(new CUndoTimeline(*this, this)),
-      m_pOptions(std::make_unique<COptionsStore>(settingsPath))
+      m_pOptions(std::make_unique<COptionsStore>(settingsPath)),
+      m_pAddons(std::make_unique<CAddonRegistry>(settingsPath))
 {}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }
