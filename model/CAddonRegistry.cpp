@@ -433,6 +433,16 @@ void CAddonRegistry::RemoveCommand()
             doomed << file;
         }
     }
+    // A file another package's index still names (an operator file of the same name) stays for that package.
+    for (const QFileInfo& other : filesOf(D, QStringLiteral("*.ini"))) {
+        if (D + other.fileName() == indexPath) continue;
+        const CIniStore index(D + other.fileName());
+        const int amount = index.Int(QStringLiteral("Amount"));
+        for (int i = 0; i < amount && !doomed.isEmpty(); ++i) {
+            const QString file = index.String(QStringLiteral("name%1").arg(i));
+            if (!file.isEmpty()) doomed.removeAll(QDir::cleanPath(file));
+        }
+    }
     QStringList failed;
     for (const QString& file : std::as_const(doomed))
         if ((QFileInfo(file).exists() || QFileInfo(file).isSymLink()) && !QFile::remove(file)) failed << file;

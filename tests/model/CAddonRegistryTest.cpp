@@ -505,6 +505,24 @@ TEST_F(AddonRegistryTest, RemovalDeletesPackageOperatorAndIndex)
     EXPECT_FALSE(QFileInfo::exists(addons));
 }
 
+TEST_F(AddonRegistryTest, RemovalKeepsAnOperatorFileAnotherPackageNames)
+{
+    auto r = start();
+    ASSERT_TRUE(r->AddonImport(makePackage(source + "a/", "a.qladdon", keysWith())));
+    ASSERT_TRUE(r->AddonImport(makePackage(source + "b/", "b.qladdon", keysWith({{"name", "B"}}))));
+    r = start();
+    prompt.files = {{addons + "a.qladdon"}};
+    prompt.Script({0});
+    r->RemoveCommand();
+    EXPECT_EQ(prompt.asked.back().title, "Addon entfernt");
+    EXPECT_FALSE(QFileInfo::exists(addons + "a.qladdon"));
+    EXPECT_FALSE(QFileInfo::exists(addons + "a.ini"));
+    EXPECT_TRUE(QFileInfo::exists(addons + "xml/glow.xml"));
+    r = start();
+    EXPECT_TRUE(r->AddonIsValid(0));
+    EXPECT_EQ(r->Slot(0).m_sName, "B");
+}
+
 TEST_F(AddonRegistryTest, RemovalWithoutUsableIndexSaysNothingWasRemoved)
 {
     installDirectly("a.qladdon", keysWith());
