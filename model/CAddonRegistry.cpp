@@ -309,7 +309,8 @@ bool CAddonRegistry::AddonImport(QString path)
         QString source;
         QString destination;
     };
-    std::vector<SCopy> copies{{folder + name, D + name}, {folder + a.m_sXml + "/" + a.m_sPPXml, D + "xml/" + a.m_sPPXml}};
+    std::vector<SCopy> copies{{folder + name, D + name},
+                              {folder + a.m_sXml + "/" + a.m_sPPXml, D + "xml/" + a.m_sPPXml}};
     const size_t c1 = copies.size();
     for (const QFileInfo& f : filesOf(folder + a.m_sSettings, QStringLiteral("*.ini")))
         copies.push_back({f.filePath(), D + "settings/" + f.fileName()});
@@ -326,7 +327,8 @@ bool CAddonRegistry::AddonImport(QString path)
     const QString notCopied = tr("Folgende Dateien konnten nicht kopiert werden:") + "\r\n";
     if (!missing.isEmpty()) return refuse(notCopied + missing.join("\r\n"));
 
-    for (const QString& sub : {QString(), QStringLiteral("xml/"), QStringLiteral("settings/"), QStringLiteral("textures/")})
+    for (const QString& sub :
+         {QString(), QStringLiteral("xml/"), QStringLiteral("settings/"), QStringLiteral("textures/")})
         QDir().mkpath(D + sub);
     QStringList failed;
     for (const SCopy& c : copies) {
@@ -356,8 +358,8 @@ bool CAddonRegistry::AddonImport(QString path)
         if (!index.Sync()) return refuse(notCopied + indexPath);
     }
     inform(int(IPrompt::EIcon::eInformation), tr("Addon importiert"),
-           tr("Das Addon wurde erfolgtreich importiert.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") +
-               "\r\n\r\n" + tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
+           tr("Das Addon wurde erfolgtreich importiert.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") + "\r\n\r\n" +
+               tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
     m_slImported.removeAll(name);
     m_slImported << name;
     return true;
@@ -411,7 +413,8 @@ void CAddonRegistry::RemoveCommand()
         const int amount = index.Value(QStringLiteral("Amount")).isValid() ? index.Int(QStringLiteral("Amount")) : 0;
         if (!QFileInfo(indexPath).isFile() || amount <= 0) {
             inform(warning, tr("Warnung"),
-                   name + "\r\n\r\n" + tr("Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt."));
+                   name + "\r\n\r\n" +
+                       tr("Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt."));
             return;
         }
         const QStringList folders = {QDir::cleanPath(D), QDir::cleanPath(XmlFolder()),
@@ -425,9 +428,11 @@ void CAddonRegistry::RemoveCommand()
             const QFileInfo f(file);
             if (!f.isAbsolute() || !folders.contains(f.path()) || !plainName(f.fileName()) ||
                 !CPathGuard::Contains(folders[0], file)) {
-                inform(warning, tr("Warnung"),
-                       name + "\r\n\r\n" + tr("Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.") +
-                           "\r\n" + file);
+                inform(
+                    warning, tr("Warnung"),
+                    name + "\r\n\r\n" +
+                        tr("Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.") +
+                        "\r\n" + file);
                 return;
             }
             doomed << file;

@@ -33,11 +33,11 @@ struct sAddon {
     bool m_bTexturesNat = false;
     bool m_bTexturesCd0 = false;
     bool m_bTexturesCd2 = false;
-    QString m_sPPXml;    // "ppxml": file name of the operator definition file
-    QString m_sSettings; // "settings": preset folder, relative to the package's folder
-    QString m_sTextures; // "textures": texture folder, relative to the package's folder
-    QString m_sXml;      // "xml": operator folder, relative to the package's folder
-    QString m_sPresets;  // "presets": file-name prefix of the presets
+    QString m_sPPXml;     // "ppxml": file name of the operator definition file
+    QString m_sSettings;  // "settings": preset folder, relative to the package's folder
+    QString m_sTextures;  // "textures": texture folder, relative to the package's folder
+    QString m_sXml;       // "xml": operator folder, relative to the package's folder
+    QString m_sPresets;   // "presets": file-name prefix of the presets
     int m_iAddonVersion = -1;
     int m_iFamily = -1;
     int m_iMajorVersion = -1;

@@ -48,7 +48,8 @@ void writeFile(const QString& path, const QByteArray& content)
 
 class AddonsWindowTest : public ::testing::Test {
 protected:
-    AddonsWindowTest() : settings(home.path() + "/Brelvio 5/"), addons(settings + "Addons/"), source(home.path() + "/src/")
+    AddonsWindowTest()
+        : settings(home.path() + "/Brelvio 5/"), addons(settings + "Addons/"), source(home.path() + "/src/")
     {
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
@@ -76,10 +77,12 @@ protected:
             s.setValue("settings", "presets");
             s.setValue("presets", "pp_glow_");
         }
-        writeFile(folder + "xml/glow.xml", "<operators><operator visible=\"1\" version=\"0\" name=\"Glühen\" "
-                                           "kernel=\"MP_calcPixelAddonGlow\" type=\"exposure\"/></operators>");
+        writeFile(folder + "xml/glow.xml",
+                  "<operators><operator visible=\"1\" version=\"0\" name=\"Glühen\" "
+                  "kernel=\"MP_calcPixelAddonGlow\" type=\"exposure\"/></operators>");
         for (int i = 1; i <= 3; ++i)
-            PresetTest::WritePreset(folder + QString("presets/pp_glow_%1.ini").arg(i), QString("Glow %1").arg(i), "glow");
+            PresetTest::WritePreset(folder + QString("presets/pp_glow_%1.ini").arg(i), QString("Glow %1").arg(i),
+                                    "glow");
         return folder + file;
     }
 

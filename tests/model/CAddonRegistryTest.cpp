@@ -54,10 +54,10 @@ protected:
     // QVariant) left out by changes.
     static Keys keysWith(const Keys& changes = {})
     {
-        Keys keys = {{"name", "Glow"},         {"family", 0},           {"hash", Platform::kAddonIdentification},
-                     {"majorversion", 5},      {"minorversion", 52},    {"buildversion", 2653},
-                     {"ppxml", "glow.xml"},    {"xml", "xml"},          {"settings", "presets"},
-                     {"textures", "tex"},      {"presets", "pp_glow_"}, {"textures_2d", true},
+        Keys keys = {{"name", "Glow"},      {"family", 0},           {"hash", Platform::kAddonIdentification},
+                     {"majorversion", 5},   {"minorversion", 52},    {"buildversion", 2653},
+                     {"ppxml", "glow.xml"}, {"xml", "xml"},          {"settings", "presets"},
+                     {"textures", "tex"},   {"presets", "pp_glow_"}, {"textures_2d", true},
                      {"addonversion", 3}};
         for (const auto& [key, value] : changes) {
             bool found = false;
@@ -72,8 +72,7 @@ protected:
     }
 
     // A package file in folder (with its operator file, presets pp_glow_1..N.ini and textures 2d_1..M.dat).
-    QString makePackage(const QString& folder, const QString& file, const Keys& keys, int presets = 0,
-                        int textures = 0)
+    QString makePackage(const QString& folder, const QString& file, const Keys& keys, int presets = 0, int textures = 0)
     {
         QDir().mkpath(folder);
         const QString path = folder + file;
@@ -163,7 +162,8 @@ TEST_F(AddonRegistryTest, VersionAndFamilyDecideCompatibility)
         const auto r = start();
         EXPECT_EQ(r->Slot(0).m_iStatus, c.status);
         EXPECT_EQ(r->AddonIsValid(0), c.status == 0);
-        EXPECT_TRUE(log.contains(c.status == 0 ? " Addon 'Glow' accepted" : " Addon 'Glow' rejected")) << log.join("|").toStdString();
+        EXPECT_TRUE(log.contains(c.status == 0 ? " Addon 'Glow' accepted" : " Addon 'Glow' rejected"))
+            << log.join("|").toStdString();
     }
     EXPECT_EQ(CAddonRegistry::ProgramVersionNumber(), 55202653);
 }
@@ -284,14 +284,14 @@ TEST_F(AddonRegistryTest, CleanUpDeletesOrphansButKeepsWhatAnotherIndexNames)
     EXPECT_FALSE(QFileInfo::exists(addons + "textures/2d_2.dat"));
     EXPECT_FALSE(QFileInfo::exists(addons + "settings/stray.ini"));
     // Textures first, then presets, each in name order; package and operator files are never deleted here.
-    EXPECT_EQ(log.filter(" Removing: "),
-              (QStringList{" Removing: " + addons + "textures/2d_2.dat", " Removing: " + addons + "settings/pp_glow_2.ini",
-                           " Removing: " + addons + "settings/stray.ini"}));
+    EXPECT_EQ(log.filter(" Removing: "), (QStringList{" Removing: " + addons + "textures/2d_2.dat",
+                                                      " Removing: " + addons + "settings/pp_glow_2.ini",
+                                                      " Removing: " + addons + "settings/stray.ini"}));
     EXPECT_TRUE(QFileInfo::exists(addons + "a.qladdon"));
     EXPECT_TRUE(QFileInfo::exists(addons + "xml/glow.xml"));
 
     // Every add-on removed: the sub-folders go, then "Addons/".
-    for (const QString& f : {"a.qladdon", "b.qladdon", "b.ini", "xml/glow.xml"}) ASSERT_TRUE(QFile::remove(addons + f));
+    for (const char* f : {"a.qladdon", "b.qladdon", "b.ini", "xml/glow.xml"}) ASSERT_TRUE(QFile::remove(addons + f));
     r = start();
     EXPECT_FALSE(QFileInfo::exists(addons));
     EXPECT_TRUE(QFileInfo::exists(settings));
@@ -307,8 +307,9 @@ TEST_F(AddonRegistryTest, ImportWritesTheIndex)
     EXPECT_EQ(index("bare.ini", "size%1")[1], "12");
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].title, "Addon importiert");
-    EXPECT_EQ(prompt.asked[0].text, "Das Addon wurde erfolgtreich importiert.\r\n\r\n\r\nNEUSTART erforderlich:\r\n\r\n"
-                                    "Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.");
+    EXPECT_EQ(prompt.asked[0].text,
+              "Das Addon wurde erfolgtreich importiert.\r\n\r\n\r\nNEUSTART erforderlich:\r\n\r\n"
+              "Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.");
     EXPECT_EQ(prompt.asked[0].buttons, QStringList{"Ok"});
     EXPECT_EQ(prompt.asked[0].styleSheet, "QPushButton{min-width:50px; min-height: 20px}");
 
@@ -331,7 +332,6 @@ TEST_F(AddonRegistryTest, ImportWritesTheIndex)
     // Importing the same name again overwrites, and the name stands once, at the end.
     ASSERT_TRUE(r->AddonImport(source + "bare/bare.qladdon"));
     EXPECT_EQ(r->ImportedPackages(), (QStringList{"full.qladdon", "bare.qladdon"}));
-
 }
 
 TEST_F(AddonRegistryTest, PackageInsideTheAddonFolderKeepsItsFiles)
@@ -368,7 +368,8 @@ TEST_F(AddonRegistryTest, IncompatiblePackagesAreRefused)
     const Case cases[] = {
         {"no family", {{"family", QVariant()}}, wrongProgram},
         {"another identification", {{"hash", 12345}}, wrongProgram},
-        {"too new", {{"majorversion", 5}, {"minorversion", 53}, {"buildversion", 0}},
+        {"too new",
+         {{"majorversion", 5}, {"minorversion", 53}, {"buildversion", 0}},
          "Dieses Addon benötigt mindestens die Programmversion V5.53.0\r\n\r\nIhre Programmversion ist V5.52.02653"},
     };
     auto r = start();
@@ -414,13 +415,16 @@ TEST_F(AddonRegistryTest, UnsafePackagesWriteNothing)
         QDir(source).removeRecursively();
         const QString package = makePackage(source + "pkg/", "p.qladdon", keysWith(c.changes), 2, 2);
         writeFile(source + "outside/pp_x.ini", "[General]\n");
-        if (c.link) ASSERT_TRUE(QFile::link(source + "outside/pp_x.ini", source + "pkg/presets/pp_glow_link.ini"));
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(source + "outside/pp_x.ini", source + "pkg/presets/pp_glow_link.ini"));
+        }
         const QStringList before = listing(home.path());
         prompt.asked.clear();
         EXPECT_FALSE(r->AddonImport(package));
         ASSERT_EQ(prompt.asked.size(), 1u);
         EXPECT_EQ(prompt.asked[0].icon, IPrompt::EIcon::eWarning);
-        EXPECT_TRUE(prompt.asked[0].text.startsWith("Das Addon wurde nicht importiert:")) << prompt.asked[0].text.toStdString();
+        EXPECT_TRUE(prompt.asked[0].text.startsWith("Das Addon wurde nicht importiert:"))
+            << prompt.asked[0].text.toStdString();
         EXPECT_EQ(listing(home.path()), before);
     }
     EXPECT_TRUE(r->ImportedPackages().isEmpty());
@@ -435,7 +439,8 @@ TEST_F(AddonRegistryTest, FailedCopiesAreReportedWithoutSuccess)
     const QStringList before = listing(home.path());
     EXPECT_FALSE(r->AddonImport(package));
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_TRUE(prompt.asked[0].text.contains("Folgende Dateien konnten nicht kopiert werden:\r\n" + source + "xml/glow.xml"));
+    EXPECT_TRUE(
+        prompt.asked[0].text.contains("Folgende Dateien konnten nicht kopiert werden:\r\n" + source + "xml/glow.xml"));
     EXPECT_FALSE(prompt.asked[0].text.contains("erfolgtreich"));
     EXPECT_EQ(listing(home.path()), before);
 
@@ -495,10 +500,11 @@ TEST_F(AddonRegistryTest, RemovalDeletesPackageOperatorAndIndex)
     EXPECT_EQ(prompt.asked[0].buttons, (QStringList{"Ja", "Nein"}));
     EXPECT_EQ(prompt.asked[0].defaultButton, 1);
     EXPECT_EQ(prompt.asked[2].title, "Addon entfernt");
-    EXPECT_EQ(prompt.asked[2].text, "Das Addon wurde erfolgtreich entfernt.\r\n\r\n\r\nNEUSTART erforderlich:\r\n\r\n"
-                                    "Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.");
-    for (const QString& f : {"glow.qladdon", "xml/glow.xml", "glow.ini"})
-        EXPECT_FALSE(QFileInfo::exists(addons + f)) << f.toStdString();
+    EXPECT_EQ(prompt.asked[2].text,
+              "Das Addon wurde erfolgtreich entfernt.\r\n\r\n\r\nNEUSTART erforderlich:\r\n\r\n"
+              "Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.");
+    for (const char* f : {"glow.qladdon", "xml/glow.xml", "glow.ini"})
+        EXPECT_FALSE(QFileInfo::exists(addons + f)) << f;
     EXPECT_TRUE(QFileInfo::exists(addons + "settings/pp_glow_1.ini"));  // until the next start
     EXPECT_EQ(r->RemovedPackages(), QStringList{"glow.qladdon"});
     r = start();
@@ -543,7 +549,8 @@ TEST_F(AddonRegistryTest, RemovalNeverDeletesOutsideTheAddonFolder)
     installDirectly("a.qladdon", keysWith());
     auto r = start();
     writeFile(home.path() + "/victim.txt", "keep");
-    for (const QString& outside : {home.path() + "/victim.txt", addons + "../victim.txt", addons + "xml/deeper/x.xml"}) {
+    for (const QString& outside :
+         {home.path() + "/victim.txt", addons + "../victim.txt", addons + "xml/deeper/x.xml"}) {
         SCOPED_TRACE(outside.toStdString());
         {
             QSettings index(addons + "a.ini", QSettings::IniFormat);
@@ -577,12 +584,13 @@ TEST_F(AddonRegistryTest, InformationShowsSlotsAndThisRunsChanges)
     prompt.Script({0});
     r->RemoveCommand();
     const QString t = r->InformationText();
-    EXPECT_EQ(t, "<font color=\"#5fbf5f\">Addon -> Active -  aktiv</font><br/><br/>"
-                 "<font color=\"#bf5f5f\">Addon -> New -  deaktiviert - erfordert VERSION_NAME VERSION_NORMAL "
-                 "V5.52.02653</font><br/><br/>"
-                 "<br/><font color=\"#bfbf5f\">NEUSTART erforderlich</font><br/><br/>"
-                 "<font color=\"#5fbf5f\">glow.qladdon - Aktivierung</font><br/><br/>"
-                 "<font color=\"#bf5f5f\">glow.qladdon - Deaktivierung</font><br/><br/>");
+    EXPECT_EQ(t,
+              "<font color=\"#5fbf5f\">Addon -> Active -  aktiv</font><br/><br/>"
+              "<font color=\"#bf5f5f\">Addon -> New -  deaktiviert - erfordert VERSION_NAME VERSION_NORMAL "
+              "V5.52.02653</font><br/><br/>"
+              "<br/><font color=\"#bfbf5f\">NEUSTART erforderlich</font><br/><br/>"
+              "<font color=\"#5fbf5f\">glow.qladdon - Aktivierung</font><br/><br/>"
+              "<font color=\"#bf5f5f\">glow.qladdon - Deaktivierung</font><br/><br/>");
     prompt.asked.clear();
     r->InfoCommand();
     ASSERT_EQ(prompt.asked.size(), 1u);
