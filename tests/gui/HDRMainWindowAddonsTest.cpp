@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <memory>
 
 #include "CAddonRegistry.h"
@@ -27,6 +24,7 @@
 #include "Platform.h"
 #include "PresetTestFiles.h"
 #include "ScriptedPrompt.h"
+#include "WidgetEvents.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -103,16 +101,6 @@ protected:
         window = std::make_unique<TestWindow>(0, QString(), QStringLiteral("Linux"), &prompt);
         startLog = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n');
         return window.get();
-    }
-
-    void drop(const QStringList& files)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
-        data.setUrls(urls);
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        window->dropEvent(&event);
     }
 
     QTemporaryDir home;
@@ -228,7 +216,7 @@ TEST_F(AddonsWindowTest, DroppedPackageInstallsLikeTheCommand)
 {
     start();
     const QString package = makePackage("glow.qladdon");
-    drop({package});
+    DropFiles(window.get(), {package});
     ASSERT_FALSE(prompt.asked.empty());
     EXPECT_EQ(prompt.asked.back().title, "Addon importiert");
     EXPECT_TRUE(QFileInfo(addons + "glow.ini").isFile());

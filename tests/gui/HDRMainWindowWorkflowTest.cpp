@@ -53,6 +53,7 @@
 #include "ScriptedPrompt.h"
 #include "SharedData.h"
 #include "TestSupport.h"
+#include "WidgetEvents.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -169,15 +170,7 @@ protected:
         return folder + "/Data.lif";
     }
 
-    void Drop(TestWindow* w, const QStringList& files)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
-        data.setUrls(urls);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        w->dropEvent(&drop);
-    }
+    void Drop(TestWindow* w, const QStringList& files) { DropFiles(w, files); }
 
     static QString s_sBracket;
     QTemporaryDir m_home;
