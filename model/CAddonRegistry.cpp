@@ -26,7 +26,7 @@ QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 // The files of folder matching pattern, in name order; broken links included so that they can be refused.
 QFileInfoList filesOf(const QString& folder, const QString& pattern)
 {
-    return QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System, QDir::Name);
 }
 
 // The size a start-up check compares: the file's size when it opens for reading, else 0, as 32 bits.
