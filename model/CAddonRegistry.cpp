@@ -298,6 +298,14 @@ bool CAddonRegistry::AddonImport(QString path)
         inform(warning, tr("Warnung"), tr("Das Addon wurde nicht importiert:") + "\r\n\r\n" + why);
         return false;
     };
+    // The installed package file itself: its folder keys name the package's own layout, not the add-on
+    // folders, so importing it again would drop its presets and textures from the index (and the next start
+    // would delete them). It stays as it is.
+    if (sameFile(path, D + name)) {
+        inform(int(IPrompt::EIcon::eInformation), tr("Addon importieren"),
+               name + "\r\n\r\n" + tr("Dieses Addon ist bereits installiert. Es wurde nichts verändert."));
+        return false;
+    }
     if (!plainName(a.m_sPPXml)) return refuse(tr("Ungültiger Dateiname der Effektdatei:") + " " + a.m_sPPXml);
     if (!a.m_sPresets.isEmpty() && !plainName(a.m_sPresets))
         return refuse(tr("Ungültiger Name der Voreinstellungen:") + " " + a.m_sPresets);

@@ -334,27 +334,34 @@ TEST_F(AddonRegistryTest, ImportWritesTheIndex)
     EXPECT_EQ(r->ImportedPackages(), (QStringList{"full.qladdon", "bare.qladdon"}));
 }
 
-TEST_F(AddonRegistryTest, PackageInsideTheAddonFolderKeepsItsFiles)
+TEST_F(AddonRegistryTest, PackageChosenInsideTheAddonFolderKeepsItsFiles)
 {
-    // Folder keys that lead back into "Addons/" itself: every source is its own destination.
     auto r = start();
     ASSERT_TRUE(r->AddonImport(makePackage(source, "glow.qladdon", keysWith(), 3, 4)));
-    const QStringList before = listing(addons);
-    {
-        QSettings s(addons + "glow.qladdon", QSettings::IniFormat);
-        s.setValue("Addon/settings", "settings");
-        s.setValue("Addon/textures", "textures");
-        s.setValue("Addon/xml", "xml");
-    }
+    const QStringList before = listing(home.path());
     prompt.asked.clear();
-    EXPECT_TRUE(r->AddonImport(addons + "glow.qladdon"));
-    EXPECT_EQ(prompt.asked.back().title, "Addon importiert");
-    const QStringList after = listing(addons);
-    EXPECT_EQ(after.filter("/settings/"), before.filter("/settings/"));
-    EXPECT_EQ(after.filter("/textures/"), before.filter("/textures/"));
-    EXPECT_EQ(after.filter("/xml/"), before.filter("/xml/"));
+    // Its own copy deleted first, or its presets and textures left out of the index, would lose them.
+    EXPECT_FALSE(r->AddonImport(addons + "glow.qladdon"));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "glow.qladdon\r\n\r\nDieses Addon ist bereits installiert. Es wurde nichts verändert.");
+    EXPECT_EQ(listing(home.path()), before);
     r = start();
     EXPECT_TRUE(r->AddonIsValid(0));
+    EXPECT_EQ(listing(home.path()), before);
+
+    // A package beside the installed operator file that names it as its own: the copy onto itself is left out.
+    {
+        QSettings p(addons + "xml/p.qladdon", QSettings::IniFormat);
+        for (const auto& [key, value] : keysWith({{"xml", ""}, {"settings", "none"}, {"textures", "none"}}))
+            p.setValue(QString("Addon/") + key, value);
+    }
+    EXPECT_TRUE(r->AddonImport(addons + "xml/p.qladdon"));
+    EXPECT_EQ(QFileInfo(addons + "xml/glow.xml").size(), 12);
+    EXPECT_EQ(index("p.ini", "size%1")[1], "12");
+    r = start();
+    EXPECT_TRUE(r->AddonIsValid(0));
+    EXPECT_TRUE(r->AddonIsValid(1));
 }
 
 TEST_F(AddonRegistryTest, IncompatiblePackagesAreRefused)
@@ -503,8 +510,7 @@ TEST_F(AddonRegistryTest, RemovalDeletesPackageOperatorAndIndex)
     EXPECT_EQ(prompt.asked[2].text,
               "Das Addon wurde erfolgtreich entfernt.\r\n\r\n\r\nNEUSTART erforderlich:\r\n\r\n"
               "Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.");
-    for (const char* f : {"glow.qladdon", "xml/glow.xml", "glow.ini"})
-        EXPECT_FALSE(QFileInfo::exists(addons + f)) << f;
+    for (const char* f : {"glow.qladdon", "xml/glow.xml", "glow.ini"}) EXPECT_FALSE(QFileInfo::exists(addons + f)) << f;
     EXPECT_TRUE(QFileInfo::exists(addons + "settings/pp_glow_1.ini"));  // until the next start
     EXPECT_EQ(r->RemovedPackages(), QStringList{"glow.qladdon"});
     r = start();
