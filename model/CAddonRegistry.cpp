@@ -53,6 +53,19 @@ bool insideFolder(const QString& packageFolder, QString relative)
 // A file-name key of a package: one plain file name.
 bool plainName(const QString& name) { return !name.isEmpty() && CPathGuard::PlainFileName(name) == name; }
 
+// A message box with the single button "Ok"; nothing without a prompt.
+void tell(IPrompt* prompt, IPrompt::EIcon icon, const QString& title, const QString& text)
+{
+    if (!prompt) return;
+    IPrompt::SQuestion q;
+    q.icon = icon;
+    q.title = title;
+    q.text = text;
+    q.buttons = {tr("Ok")};
+    q.styleSheet = QString::fromLatin1(kBoxStyle);
+    prompt->Ask(q);
+}
+
 bool sameFile(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -251,18 +264,6 @@ QString CAddonRegistry::TextureOverride(const QString& fileName) const
 
 // ----- Commands ------------------------------------------------------------------------------------------
 
-void CAddonRegistry::inform(int icon, const QString& title, const QString& text) const
-{
-    if (!m_pPrompt) return;
-    IPrompt::SQuestion q;
-    q.icon = IPrompt::EIcon(icon);
-    q.title = title;
-    q.text = text;
-    q.buttons = {tr("Ok")};
-    q.styleSheet = QString::fromLatin1(kBoxStyle);
-    m_pPrompt->Ask(q);
-}
-
 QString CAddonRegistry::compatibilityText() const
 {
     return QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME"),
@@ -273,18 +274,18 @@ bool CAddonRegistry::AddonImport(QString path)
 {
     if (path.isEmpty()) return false;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const int warning = int(IPrompt::EIcon::eWarning);
+    const IPrompt::EIcon warning = IPrompt::EIcon::eWarning;
     sAddon a;
     AddonLoadToStructure(path, &a);
     if (a.m_iFamily != 0 || a.m_iHash != Platform::kAddonIdentification) {
-        inform(warning, tr("Warnung"), tr("Dieses Addon ist nicht kompatibel zu") + " " + compatibilityText());
+        tell(m_pPrompt, warning, tr("Warnung"), tr("Dieses Addon ist nicht kompatibel zu") + " " + compatibilityText());
         return false;
     }
     if (a.VersionNumber() > ProgramVersionNumber()) {
-        inform(warning, tr("Warnung"),
-               tr("Dieses Addon benötigt mindestens die Programmversion") +
-                   QString::asprintf(" V%d.%d.%d", a.m_iMajorVersion, a.m_iMinorVersion, a.m_iBuildVersion) +
-                   "\r\n\r\n" + tr("Ihre Programmversion ist") + " " + Platform::kVersionText);
+        tell(m_pPrompt, warning, tr("Warnung"),
+             tr("Dieses Addon benötigt mindestens die Programmversion") +
+                 QString::asprintf(" V%d.%d.%d", a.m_iMajorVersion, a.m_iMinorVersion, a.m_iBuildVersion) + "\r\n\r\n" +
+                 tr("Ihre Programmversion ist") + " " + Platform::kVersionText);
         return false;
     }
 
@@ -295,15 +296,15 @@ bool CAddonRegistry::AddonImport(QString path)
 
     // Every file name and folder the package gives is checked before anything is written.
     const auto refuse = [&](const QString& why) {
-        inform(warning, tr("Warnung"), tr("Das Addon wurde nicht importiert:") + "\r\n\r\n" + why);
+        tell(m_pPrompt, warning, tr("Warnung"), tr("Das Addon wurde nicht importiert:") + "\r\n\r\n" + why);
         return false;
     };
     // The installed package file itself: its folder keys name the package's own layout, not the add-on
     // folders, so importing it again would drop its presets and textures from the index (and the next start
     // would delete them). It stays as it is.
     if (sameFile(path, D + name)) {
-        inform(int(IPrompt::EIcon::eInformation), tr("Addon importieren"),
-               name + "\r\n\r\n" + tr("Dieses Addon ist bereits installiert. Es wurde nichts verändert."));
+        tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon importieren"),
+             name + "\r\n\r\n" + tr("Dieses Addon ist bereits installiert. Es wurde nichts verändert."));
         return false;
     }
     if (!plainName(a.m_sPPXml)) return refuse(tr("Ungültiger Dateiname der Effektdatei:") + " " + a.m_sPPXml);
@@ -365,9 +366,9 @@ bool CAddonRegistry::AddonImport(QString path)
         }
         if (!index.Sync()) return refuse(notCopied + indexPath);
     }
-    inform(int(IPrompt::EIcon::eInformation), tr("Addon importiert"),
-           tr("Das Addon wurde erfolgtreich importiert.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") + "\r\n\r\n" +
-               tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
+    tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon importiert"),
+         tr("Das Addon wurde erfolgtreich importiert.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") + "\r\n\r\n" +
+             tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
     m_slImported.removeAll(name);
     m_slImported << name;
     return true;
@@ -387,10 +388,10 @@ void CAddonRegistry::ImportCommand(const QString& startFolder)
 void CAddonRegistry::RemoveCommand()
 {
     if (!m_pPrompt) return;
-    const int warning = int(IPrompt::EIcon::eWarning);
+    const IPrompt::EIcon warning = IPrompt::EIcon::eWarning;
     const QString D = AddonFolder();
     if (SlotsInUse() == 0 || filesOf(D, QStringLiteral("*.qladdon")).isEmpty()) {
-        inform(warning, tr("Warnung"), tr("Es konnten keine importierten Addons gefunden werden."));
+        tell(m_pPrompt, warning, tr("Warnung"), tr("Es konnten keine importierten Addons gefunden werden."));
         return;
     }
     IPrompt::SFileQuestion fq;
@@ -420,9 +421,9 @@ void CAddonRegistry::RemoveCommand()
         const CIniStore index(indexPath);
         const int amount = index.Value(QStringLiteral("Amount")).isValid() ? index.Int(QStringLiteral("Amount")) : 0;
         if (!QFileInfo(indexPath).isFile() || amount <= 0) {
-            inform(warning, tr("Warnung"),
-                   name + "\r\n\r\n" +
-                       tr("Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt."));
+            tell(m_pPrompt, warning, tr("Warnung"),
+                 name + "\r\n\r\n" +
+                     tr("Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt."));
             return;
         }
         const QStringList folders = {QDir::cleanPath(D), QDir::cleanPath(XmlFolder()),
@@ -436,11 +437,10 @@ void CAddonRegistry::RemoveCommand()
             const QFileInfo f(file);
             if (!f.isAbsolute() || !folders.contains(f.path()) || !plainName(f.fileName()) ||
                 !CPathGuard::Contains(folders[0], file)) {
-                inform(
-                    warning, tr("Warnung"),
-                    name + "\r\n\r\n" +
-                        tr("Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.") +
-                        "\r\n" + file);
+                tell(m_pPrompt, warning, tr("Warnung"),
+                     name + "\r\n\r\n" +
+                         tr("Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.") +
+                         "\r\n" + file);
                 return;
             }
             doomed << file;
@@ -461,13 +461,13 @@ void CAddonRegistry::RemoveCommand()
         if ((QFileInfo(file).exists() || QFileInfo(file).isSymLink()) && !QFile::remove(file)) failed << file;
     if (!QFile::remove(indexPath)) failed << indexPath;
     if (!failed.isEmpty()) {
-        inform(warning, tr("Warnung"),
-               tr("Folgende Dateien konnten nicht entfernt werden:") + "\r\n" + failed.join("\r\n"));
+        tell(m_pPrompt, warning, tr("Warnung"),
+             tr("Folgende Dateien konnten nicht entfernt werden:") + "\r\n" + failed.join("\r\n"));
         return;
     }
-    inform(int(IPrompt::EIcon::eInformation), tr("Addon entfernt"),
-           tr("Das Addon wurde erfolgtreich entfernt.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") + "\r\n\r\n" +
-               tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."));
+    tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon entfernt"),
+         tr("Das Addon wurde erfolgtreich entfernt.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") + "\r\n\r\n" +
+             tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."));
     m_slRemoved.removeAll(name);
     m_slRemoved << name;
 }
@@ -507,5 +507,5 @@ QString CAddonRegistry::InformationText() const
 
 void CAddonRegistry::InfoCommand()
 {
-    inform(int(IPrompt::EIcon::eInformation), tr("Addon Information"), InformationText());
+    tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon Information"), InformationText());
 }

@@ -125,7 +125,6 @@ public:
 
 private:
     void log(const QString& line) const;
-    void inform(int icon, const QString& title, const QString& text) const;
     QString compatibilityText() const;
     void verify(const QString& packageName, sAddon& record) const;
 
