@@ -384,6 +384,10 @@ protected:
     void setDefaultWelcomeTextWithBackground();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
+    // Installs the package file at path (the import command's and a drop's step); true when installed.
+    bool AddonImport(const QString& path);
+    // The folder the add-on import dialog starts in.
+    QString addonImportFolder() const;
 
 protected:
     // Takes the registry's windows into the members the slots use and connects them.

@@ -50,10 +50,12 @@
 #include "MP_Engine.h"
 #include "MP_Settings.h"
 #include "MainWindowParts.h"
+#include "Platform.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "SharedData.h"
 #include "TestSupport.h"
+#include "WidgetEvents.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -170,15 +172,7 @@ protected:
         return folder + "/Data.lif";
     }
 
-    void Drop(TestWindow* w, const QStringList& files)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
-        data.setUrls(urls);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        w->dropEvent(&drop);
-    }
+    void Drop(TestWindow* w, const QStringList& files) { DropFiles(w, files); }
 
     static QString s_sBracket;
     QTemporaryDir m_home;
@@ -337,16 +331,25 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     CExposureSeries* document = w->ExposureSeries();
     w->receiveMessage(Image(0));
     Drop(w, {Image(0)});
+    // An add-on package is not installed either.
+    const QString package = Temp() + "/glow.qladdon";
+    {
+        QSettings addon(package, QSettings::IniFormat);
+        addon.setValue("Addon/family", 0);
+        addon.setValue("Addon/hash", Platform::kAddonIdentification);
+    }
+    Drop(w, {package});
     w->loadImageFromAction();
     w->loadExposureLatitudeFromAction();
     w->newProjectFromAction();
     w->openProjectFromAction();
     Part(w, "example1Act")->trigger();
-    ASSERT_EQ(m_prompt.asked.size(), 7u);
+    ASSERT_EQ(m_prompt.asked.size(), 8u);
     for (const IPrompt::SQuestion& q : m_prompt.asked) {
         EXPECT_EQ(q.title, "Info");
         EXPECT_EQ(q.text, code1);
     }
+    EXPECT_FALSE(QFileInfo::exists(m_home.path() + "/Brelvio 5/Addons"));
     EXPECT_EQ(w->ExposureSeries(), document);
     EXPECT_TRUE(m_prompt.fileAsked.empty());
 
