@@ -1186,3 +1186,49 @@ TEST_F(WorkflowTest, FilterModeStaysOpenWhenTheResultCannotGoBack)
         QDir(Temp() + "/transfer").removeRecursively();
     }
 }
+
+// The family send starts the program file its version file names, checked to be an executable file at
+// start-up and again at the send; a version file whose program is no such file offers nothing to run.
+TEST_F(WorkflowTest, TheFamilySendStartsOnlyTheCheckedProgramFile)
+{
+    const QString tmp = Temp() + "/tmp";
+    const TemporaryFolderSet temporary(tmp);
+    const QString exportFolder = TemporaryFolderSet::ExportFolder(tmp);
+    const QString family = Temp() + "/Quillon Series/";
+    ASSERT_TRUE(QDir().mkpath(family));
+    const QString sibling = Editor("sibling");
+    auto version = [&](const char* file, const QString& name, const QString& application) {
+        QSettings ini(family + file, QSettings::IniFormat);
+        ini.setValue("Path", Temp());
+        ini.setValue("Display_Name", name);
+        ini.setValue("Application", application);
+        ini.setValue("Version_Family", 1);
+    };
+    version("a.ini", "sibling", sibling);
+    // Its "Path" and "Display_Name" name an executable, but what would run is a plain file.
+    QFile(Temp() + "/notes.txt").open(QIODevice::WriteOnly);
+    version("b.ini", "sibling", Temp() + "/notes.txt");
+
+    TestWindow* w = Make();
+    RecordingLauncher launcher;
+    w->SetProgramLauncher(&launcher);
+    LoadShoot(w);
+    w->Session().Options().m_bUseOriginalPath = false;
+    w->Session().Options().m_iSaveFormat = 2;
+    ASSERT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->count(), 1);
+    w->sendResultImageToQuillon();
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, sibling);
+    EXPECT_EQ(launcher.starts[0].arguments, QStringList{exportFolder + "IMG_0_1_2.tiff"});
+
+    // The program file is no longer executable: told, nothing written or started.
+    ASSERT_TRUE(QFile::remove(exportFolder + "IMG_0_1_2.tiff"));
+    ASSERT_TRUE(QFile::setPermissions(sibling, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    m_prompt = ScriptedPrompt();
+    w->sendResultImageToQuillon();
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Warnung");
+    EXPECT_EQ(m_prompt.asked[0].text, sibling + ": App konnte nicht gestartet werden.");
+    EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_TRUE(QDir(exportFolder).entryList(QDir::Files).isEmpty());
+}
