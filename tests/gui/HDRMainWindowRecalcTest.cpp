@@ -34,6 +34,8 @@
 #include "ISeriesWindows.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
+#include "COptionsStore.h"
+#include "RecordingLauncher.h"
 #include "ResourcesInit.h"
 #include "SRawModuleData.h"
 #include "ScopedMainWindow.h"
@@ -380,6 +382,66 @@ TEST_F(Recalc, SavingAPreviewAsksWhetherToRecalculateAtFullSizeAndStaysInPreview
         m_window->GetActualResultBuffer(&w, &h);
         EXPECT_EQ(QSize(w, h), preview);
     }
+}
+
+// Sending back to the host (the docks' export buttons) writes the full-size result without asking; the
+// editor menu asks first. Both leave the preview mode on.
+TEST_F(Recalc, SendingBackInPreviewModeWritesTheFullSizeWithoutTheQuestion)
+{
+    const QSize preview(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight));
+    const QSize full(int(m_series->m_uiWidth), int(m_series->m_uiHeight));
+    ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const bool tempSet = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", m_window.Home().toLocal8Bit());
+    RecordingLauncher launcher;
+    m_window->SetProgramLauncher(&launcher);
+    m_window->Session().HandOver().Take({"Photoshop", "EXPORT", "", "", "", ""});
+    COptionsStore& options = m_window->Session().Options();
+    const QString editor = QString::fromStdString(g_bracketDir->path().string()) + "/editor";
+    QFile script(editor);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.close();
+    ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    options.m_asExternal[COptionsStore::eEXTERNAL_EDITOR_CS6] = editor;
+    options.m_bUseOriginalPath = false;
+    options.m_iSaveFormat = 2;
+
+    struct Case {
+        const char* name;
+        bool menu;
+        std::size_t questions;
+    };
+    for (const Case& c : {Case{"export button", false, 0}, Case{"editor menu", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompt& prompt = m_window.Prompt();
+        prompt.asked.clear();
+        prompt.Script({0});  // "Ja" to the question, should one come
+        const std::size_t starts = launcher.starts.size();
+        if (c.menu)
+            m_window->sendResultImageToNo2();
+        else
+            m_window->SendToImportApplication();
+        ASSERT_EQ(prompt.asked.size(), c.questions);
+        if (c.menu) EXPECT_EQ(prompt.asked[0].text, "Preview-Modus! Neu berechnen für SendTo?");
+        ASSERT_EQ(launcher.starts.size(), starts + 1);
+        EXPECT_EQ(launcher.starts.back().program, editor);
+        const QString file = launcher.starts.back().arguments.value(0);
+        FIBITMAP* written = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
+        ASSERT_NE(written, nullptr) << file.toStdString();
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(written)), int(FreeImage_GetHeight(written))), full);
+        FreeImage_Unload(written);
+        EXPECT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
+        EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
+        int w = 0, h = 0;
+        m_window->GetActualResultBuffer(&w, &h);
+        EXPECT_EQ(QSize(w, h), preview);
+    }
+    m_window->SetProgramLauncher(nullptr);
+    if (tempSet)
+        qputenv("TMPDIR", oldTemp);
+    else
+        qunsetenv("TMPDIR");
 }
 
 TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)
