@@ -207,8 +207,9 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool source
                         "gespeichert.")
                          .arg(QDir::toNativeSeparators(target.folder));
         } else if (target.refusal == CSendTo::ERefusal::eNoExportFolder) {
-            q.text = tr("Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben "
-                        "werden.");
+            q.text =
+                tr("Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben "
+                   "werden.");
         } else {
             const QString name = handOver.MergedName(document, false);
             q.text = tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(name.isEmpty() ? tr("MyImage") : name);

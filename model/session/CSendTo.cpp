@@ -47,8 +47,8 @@ bool CSendTo::PrepareExportFolder(const QString& folder)
         return false;
     }
     const QDir dir(path);
-    for (const QFileInfo& file :
-         dir.entryInfoList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")}, QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")},
+                                                   QDir::Files | QDir::NoSymLinks, QDir::Name)) {
         struct stat info {};
         const QByteArray name = QFile::encodeName(file.filePath());
         if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;

@@ -37,7 +37,7 @@ public:
         QString path;       // empty when refused
         bool write = true;  // false when refused: nothing is written
         ERefusal refusal = ERefusal::eNone;
-        QString folder;     // the folder the target lies in (or would have)
+        QString folder;  // the folder the target lies in (or would have)
     };
 
     // The ending of the export format option: 0 ".tif", 1 ".jpg", anything else ".tiff".

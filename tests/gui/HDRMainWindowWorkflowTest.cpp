@@ -227,7 +227,8 @@ QString WorkflowTest::s_sBracket;
 // The system's temporary folder, where sends outside filter mode write, for the life of the object.
 class TemporaryFolderSet {
 public:
-    explicit TemporaryFolderSet(const QString& folder) : m_bWasSet(qEnvironmentVariableIsSet("TMPDIR")), m_old(qgetenv("TMPDIR"))
+    explicit TemporaryFolderSet(const QString& folder)
+        : m_bWasSet(qEnvironmentVariableIsSet("TMPDIR")), m_old(qgetenv("TMPDIR"))
     {
         QDir().mkpath(folder);
         qputenv("TMPDIR", folder.toLocal8Bit());
@@ -242,7 +243,10 @@ public:
     }
     TemporaryFolderSet(const TemporaryFolderSet&) = delete;
     TemporaryFolderSet& operator=(const TemporaryFolderSet&) = delete;
-    static QString ExportFolder(const QString& folder) { return folder + QString("/BrelvioExport-%1/").arg(::getuid()); }
+    static QString ExportFolder(const QString& folder)
+    {
+        return folder + QString("/BrelvioExport-%1/").arg(::getuid());
+    }
 
 private:
     bool m_bWasSet;
@@ -1009,8 +1013,8 @@ TEST_F(WorkflowTest, TheEditorMenuWritesTheResultAndStartsTheCheckedProgram)
         EXPECT_EQ(Counter("m_iImagesExported"), exported + 1);
         EXPECT_EQ(options.m_iExternal, int(COptionsStore::eEXTERNAL_EDITOR_LR4));  // the slot stays chosen
         if (c.format == 0) {
-            EXPECT_TRUE(log.contains("Remove File: " + exportFolder + "old.jpg\nRemove File: " + exportFolder +
-                                     "old.tif\n"))
+            EXPECT_TRUE(
+                log.contains("Remove File: " + exportFolder + "old.jpg\nRemove File: " + exportFolder + "old.tif\n"))
                 << log.toStdString();
         }
         EXPECT_TRUE(QFileInfo(exportFolder + "link.jpg").isSymLink());
@@ -1172,7 +1176,8 @@ TEST_F(WorkflowTest, FilterModeStaysOpenWhenTheResultCannotGoBack)
         {
             ContinueClicker clicker;
             w->SendToImportApplication();
-            if (!c.toldHere) EXPECT_TRUE(clicker.log.contains("konnte nicht erstellt werden")) << clicker.log.toStdString();
+            if (!c.toldHere)
+                EXPECT_TRUE(clicker.log.contains("konnte nicht erstellt werden")) << clicker.log.toStdString();
         }
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(CEngineState::AskForSaveProject());

@@ -187,8 +187,8 @@ TEST(SendTo, TheExportFolderIsPrivateAndOnlyItsPicturesAreEmptied)
     CSendTo::STarget t = CSendTo::Target(none, "IMG", shoot, {}, ".tiff", now, temp);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(t.path, temp + "IMG.tiff");
-    EXPECT_EQ(log, "Remove File: " + (temp + "a.tif").toStdString() + "\nRemove File: " +
-                       (temp + "b.jpeg").toStdString() + "\n");
+    EXPECT_EQ(log, "Remove File: " + (temp + "a.tif").toStdString() +
+                       "\nRemove File: " + (temp + "b.jpeg").toStdString() + "\n");
     EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
               (QStringList{"c.txt", "d.tiff", "e.jpg"}));
     EXPECT_TRUE(QFile::exists(root + "/kept.jpg"));
