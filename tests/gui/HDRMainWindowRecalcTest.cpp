@@ -128,6 +128,20 @@ protected:
         m_preview = Part<HDRImagePreview>(m_window, "m_pImagePreview");
     }
 
+    // The TIFF file has the size written, and the window still shows the preview-size result.
+    void ExpectWrittenInPreviewMode(const QString& file, QSize written, QSize preview)
+    {
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
+        ASSERT_NE(bitmap, nullptr) << file.toStdString();
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap))), written);
+        FreeImage_Unload(bitmap);
+        EXPECT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
+        EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
+        int w = 0, h = 0;
+        m_window->GetActualResultBuffer(&w, &h);
+        EXPECT_EQ(QSize(w, h), preview);
+    }
+
     unsigned long long ResultSum() const
     {
         int w = 0, h = 0;
@@ -372,15 +386,7 @@ TEST_F(Recalc, SavingAPreviewAsksWhetherToRecalculateAtFullSizeAndStaysInPreview
         ASSERT_TRUE(m_window->saveResultImage(file, false));
         ASSERT_EQ(prompt.asked.size(), 1u);
         EXPECT_EQ(prompt.asked[0].text, "Preview-Modus! Neu berechnen?");
-        FIBITMAP* written = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
-        ASSERT_NE(written, nullptr);
-        EXPECT_EQ(QSize(int(FreeImage_GetWidth(written)), int(FreeImage_GetHeight(written))), c.written);
-        FreeImage_Unload(written);
-        EXPECT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
-        EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
-        int w = 0, h = 0;
-        m_window->GetActualResultBuffer(&w, &h);
-        EXPECT_EQ(QSize(w, h), preview);
+        ExpectWrittenInPreviewMode(file, c.written, preview);
     }
 }
 
@@ -427,15 +433,7 @@ TEST_F(Recalc, SendingBackInPreviewModeWritesTheFullSizeWithoutTheQuestion)
         ASSERT_EQ(launcher.starts.size(), starts + 1);
         EXPECT_EQ(launcher.starts.back().program, editor);
         const QString file = launcher.starts.back().arguments.value(0);
-        FIBITMAP* written = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
-        ASSERT_NE(written, nullptr) << file.toStdString();
-        EXPECT_EQ(QSize(int(FreeImage_GetWidth(written)), int(FreeImage_GetHeight(written))), full);
-        FreeImage_Unload(written);
-        EXPECT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
-        EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
-        int w = 0, h = 0;
-        m_window->GetActualResultBuffer(&w, &h);
-        EXPECT_EQ(QSize(w, h), preview);
+        ExpectWrittenInPreviewMode(file, full, preview);
     }
     m_window->SetProgramLauncher(nullptr);
     if (tempSet)
