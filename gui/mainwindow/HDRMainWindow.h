@@ -282,7 +282,8 @@ public slots:
     // finished path of a send-to); true when the file was written.
     bool saveResultImage(const QString& fileName = QString(), bool sendTo = false);
     // Writes the result for another program and opens it there, or in the host's filter mode hands it back
-    // and closes the program. extension with its leading dot.
+    // and closes the program; both only once the file was written (otherwise the user is told and the
+    // program stays open). extension with its leading dot.
     void saveResultImageAndSendTo(const QString& program, bool sourceFolder, const QString& extension);
     // Hands the result back to the application that handed the pictures over ("Photoshop", "Lightroom",
     // "Photoshop Elements"), at full size; any other name does nothing.
