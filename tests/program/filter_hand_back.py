@@ -9,7 +9,7 @@ second run with the ending ".tif32" a 32-bit floating-point "Unknown_Processed.t
 
 usage: filter_hand_back.py PROGRAM OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import, identify or tesseract is missing. The screenshots of
+Exits 77 (skipped) when Xvfb, xdotool, import, identify or tesseract is missing. The screenshots of
 each step stay in OUTPUT_FOLDER for a look.
 """
 import os
@@ -24,7 +24,7 @@ from project_round_trip import SKIP, START_TIMEOUT, STEP_TIMEOUT, Failure, Progr
     rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_FILTER_HAND_BACK_UNDER_X"
-TOOLS = ("xvfb-run", "xdotool", "import", "identify", "tesseract")
+TOOLS = ("Xvfb", "xdotool", "import", "identify", "tesseract")
 # At least 500 pixels a side: the loader enlarges a smaller picture to that (and the result comes back so).
 WIDTH, HEIGHT = 750, 500
 ENLARGE = 3
