@@ -29,6 +29,7 @@ class CPostProcessing;
 class HDRPixmapCreator;
 class ICropDialog;
 class IExposure;
+class IProgramLauncher;
 class QPixmap;
 class QTimer;
 struct SCropData;
@@ -281,15 +282,19 @@ public slots:
     // finished path of a send-to); true when the file was written.
     bool saveResultImage(const QString& fileName = QString(), bool sendTo = false);
     // Writes the result for another program and opens it there, or in the host's filter mode hands it back
-    // and closes the program. extension with its leading dot.
+    // and closes the program; both only once the file was written (otherwise the user is told and the
+    // program stays open). extension with its leading dot.
     void saveResultImageAndSendTo(const QString& program, bool sourceFolder, const QString& extension);
     // Hands the result back to the application that handed the pictures over ("Photoshop", "Lightroom",
     // "Photoshop Elements"), at full size; any other name does nothing.
     void SendToImportApplication();
     // Writes the series' depth map as a grey picture under a name the user chooses.
     void SaveDepthMap();
-    // Starts program detached with the files as its arguments (no shell); the outcome is not reported.
-    void startExternalProgram(const QString& program, const QStringList& files);
+    // Starts program detached with the files as its arguments (no shell) through the window's launcher;
+    // a program that cannot be started is told ("Warnung"). True when it started.
+    bool startExternalProgram(const QString& program, const QStringList& files);
+    // The launcher of the programs a send-to opens; null: the system's (the window does not own it).
+    void SetProgramLauncher(IProgramLauncher* launcher);
     void printResultImage();
     void sendResultImageTo();
     void sendResultImageToNo1();
@@ -427,8 +432,14 @@ protected:
     CProjectFile::STimeline projectTimeline() const;
     void setPluginType(const QString& type);
     void setSourcePath(const QString& path);
-    // The installed sibling programs that send-to offers.
+    // The installed sibling programs that send-to offers: their names (and, in the same order, the
+    // program files the send starts).
     QStringList& siblingPrograms();
+    QStringList& siblingApplications();
+    // In an example project: refused with "Export nicht möglich", true.
+    bool exportRefusedForExample();
+    // Tells the user that program could not be started.
+    void warnNotStarted(const QString& program);
     // The next calculation fits the picture to the view again, as after a new document.
     void fitOnNextCalculation();
     // A worker's pixmap request waits for the GUI thread.

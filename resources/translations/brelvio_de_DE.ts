@@ -1905,6 +1905,18 @@
         <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>App konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner &quot;%1&quot; ist kein privater Ordner dieses Benutzers. Es wurde nichts gespeichert.</source>
+        <translation>Der Exportordner &quot;%1&quot; ist kein privater Ordner dieses Benutzers. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben werden.</source>
+        <translation>Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben werden.</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Tiefenkarte speichern</translation>
     </message>

@@ -1905,6 +1905,18 @@
         <translation>Example projects cannot be exported.</translation>
     </message>
     <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>App could not be started.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner &quot;%1&quot; ist kein privater Ordner dieses Benutzers. Es wurde nichts gespeichert.</source>
+        <translation>The export folder &quot;%1&quot; is not a private folder of this user. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben werden.</source>
+        <translation>The transfer file names no export folder: the result image cannot be handed back.</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Save depth map</translation>
     </message>

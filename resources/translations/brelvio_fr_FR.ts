@@ -1905,6 +1905,18 @@
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>L&apos;application n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner &quot;%1&quot; ist kein privater Ordner dieses Benutzers. Es wurde nichts gespeichert.</source>
+        <translation>Le dossier d&apos;exportation &quot;%1&quot; n&apos;est pas un dossier privé de cet utilisateur. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben werden.</source>
+        <translation>Le fichier de transfert n&apos;indique aucun dossier d&apos;exportation : l&apos;image résultat ne peut pas être renvoyée.</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrer la carte de profondeur</translation>
     </message>
