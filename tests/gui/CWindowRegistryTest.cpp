@@ -244,9 +244,9 @@ TEST_F(WindowRegistry, TheSmallToolWindowsAreTheirOwnAndANewDocumentClosesThemBy
 
 TEST_F(WindowRegistry, AStandInRunsModallyWithoutShowingOrHoldingTheMenus)
 {
-    // The batch window has no class of its own yet: running it returns at once, rejected, and shows
-    // nothing (a guard closes a window that would wait for the user).
-    auto* standIn = qobject_cast<QDialog*>(m_registry->Build(R::eBatchWindow));
+    // The style selection window has no class of its own yet: running it returns at once, rejected, and
+    // shows nothing (a guard closes a window that would wait for the user).
+    auto* standIn = qobject_cast<QDialog*>(m_registry->Build(R::eStyleSelectWindow));
     ASSERT_NE(qobject_cast<CPlaceholderDialog*>(standIn), nullptr);
     bool waited = false;
     QTimer guard;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "CBatchEngineMode.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
@@ -37,6 +39,7 @@
 #include "CInfoDock.h"
 #include "CPlaceholderDock.h"
 #include "CSequencePlayer.h"
+#include "HDRBatchWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
@@ -630,7 +633,7 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
 
 TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
 {
-    // The batch, series browser and panorama windows do not exist yet: their commands
+    // The panorama window does not exist yet: its command
     // close no open work, ask nothing and leave no modal window behind (a guard would close one).
     TestWindow* w = Make();
     w->loadExposureLatitude(Bracket(), true);
@@ -647,8 +650,7 @@ TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
         }
     });
     guard.start(500);
-    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct",
-                                "panoramaViewAct"}) {
+    for (const char* command : {"panoramaViewAct"}) {
         SCOPED_TRACE(command);
         QAction* action = Part(w, command);
         action->setEnabled(true);
@@ -660,6 +662,66 @@ TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(w->ExposureSeries(), document);
         EXPECT_TRUE(m_prompt.asked.empty());
+    }
+}
+
+TEST_F(WorkflowTest, TheBatchCommandsAndADroppedFolderOpenTheBatchWindowInTheirModes)
+{
+    // Each command closes the open work first, runs the RAW load options before the two batch modes and
+    // then the batch window modally (a guard closes every modal window it meets, naming it); a dropped
+    // folder opens the browser on it. Nothing is handed back, so no document is open afterwards.
+    TestWindow* w = Make();
+    auto* batch = Registered<HDRBatchWindow>(w, CWindowRegistry::eBatchWindow);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->objectName(), "batch_window");
+    QStringList seen;
+    QString source;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen << (modal == batch ? batch->windowTitle() + QString(" %1%2").arg(batch->WindowMode()).arg(batch->GetHDRMode())
+                                    : QString::fromLatin1(modal->metaObject()->className()));
+            if (modal == batch) source = batch->SourcePathLineEdit()->text();
+            modal->close();
+        }
+    });
+    guard.start(300);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QStringList seen;
+    };
+    const QString folder = Temp();
+    const Case cases[] = {
+        {"browser", [&] { Part(w, "exposureSeriesBrowseAct")->trigger(); }, {"Belichtungsreihen-Browser 10"}},
+        {"batch", [&] { Part(w, "batchProcessingAct")->trigger(); },
+         {"HDRRAWDevelopmentWindow", "Stapelverarbeitung 00"}},
+        {"32-bit batch", [&] { Part(w, "batchProcessingHDR32Act")->trigger(); },
+         {"HDRRAWDevelopmentWindow", "Stapelverarbeitung 01"}},
+        {"dropped folder",
+         [&] {
+             Drop(w, {folder});
+             QTest::qWait(100);
+         },
+         {"Belichtungsreihen-Browser 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->loadExposureLatitude(Bracket(), true);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        seen.clear();
+        source.clear();
+        m_prompt = ScriptedPrompt();
+        QAction* saveProject = Part(w, "saveProjectAct");
+        saveProject->setEnabled(false);  // nothing unsaved: no question
+        for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct"})
+            Part(w, command)->setEnabled(true);
+        c.run();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(w->ExposureSeries(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(CBatchEngineMode::IsOn());
+        EXPECT_EQ(source, std::string(c.name) == "dropped folder" ? folder : QString());
     }
 }
 
