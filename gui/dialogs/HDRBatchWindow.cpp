@@ -140,6 +140,10 @@ HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidg
         s_pPreviewLabel->setFixedSize(kPreviewSize, kPreviewSize);
         s_pPreviewLabel->hide();
     }
+    // Fixed-width choices show a long entry shortened; their lists show every entry in full.
+    for (GUI::CComboBox* box : {m_pMatchModeComboBox, m_pFormatComboBox, m_pExtensionComboBox, m_pHDRPresetComboBox,
+                                m_pPPPresetComboBox})
+        box->SetElidesText(true);
     CreateInfoArea();
     FillFormatComboBox();
     SetResortOptionsVisible();
