@@ -417,7 +417,8 @@ void HDRBatchWindow::buildButtonRow(QVBoxLayout* content)
     row->addStretch(1);
     auto button = [&](const QString& caption, const char* toolTip) {
         auto* b = new QPushButton(caption);
-        b->setFixedSize(kBottomButtonWidth, kBottomButtonHeight);
+        // Wider when the caption needs more room in this font ("Abbrechen" does in the Linux fonts).
+        b->setFixedSize(std::max(kBottomButtonWidth, b->sizeHint().width()), kBottomButtonHeight);
         b->setToolTip(tip(toolTip));
         return b;
     };
@@ -425,7 +426,7 @@ void HDRBatchWindow::buildButtonRow(QVBoxLayout* content)
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     row->addWidget(m_pCancelButton);
     row->addSpacing(12);
-    m_pStartButton = button(QString(), QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"));
+    m_pStartButton = button(text("Starten"), QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"));
     row->addWidget(m_pStartButton);
     m_pCloseBrowserButton = button(text("Batchbutton Beenden"), QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"));
     m_pCloseBrowserButton->hide();

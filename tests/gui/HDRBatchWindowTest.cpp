@@ -168,9 +168,13 @@ TEST(HDRBatchWindow, EachModeShowsItsControlsAndSizesTheListByTheMainWindow)
         EXPECT_TRUE(w.ResortCheckBox()->isHidden());
         w.reject();
     }
-    EXPECT_EQ(w.CancelButton()->size(), QSize(76, 34));
-    EXPECT_EQ(w.StartButton()->size(), QSize(76, 34));
-    EXPECT_EQ(w.CloseBrowserButton()->size(), QSize(76, 34));
+    // 76 x 34, wider where the caption needs it.
+    for (QPushButton* button : {w.CancelButton(), w.StartButton(), w.CloseBrowserButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_EQ(button->height(), 34);
+        EXPECT_GE(button->width(), 76);
+        EXPECT_GE(button->width(), button->sizeHint().width());
+    }
     EXPECT_EQ(w.AllActiveButton()->size(), QSize(200, 18));
     EXPECT_EQ(w.LoadSelectedButton()->size(), QSize(250, 24));
     EXPECT_TRUE(w.ProgressBar()->isTextVisible());
