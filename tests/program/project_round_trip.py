@@ -403,7 +403,7 @@ def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), scr
     """The start of a program test with the arguments PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER: skips
     (77) without the shared data folder or one of the tools; otherwise runs this script again under a
     virtual X server (the variable under_x tells the two apart), where test(program, make_bracket, source,
-    output) runs and a Failure ends it with 1."""
+    output) runs and a Failure ends it with 1; a test that returns SKIP is skipped."""
     if len(sys.argv) != 5:
         print(doc)
         return 2
@@ -415,7 +415,8 @@ def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), scr
         return code
     os.makedirs(output, exist_ok=True)
     try:
-        test(program, make_bracket, source, output)
+        if test(program, make_bracket, source, output) == SKIP:
+            return SKIP
     except Failure as failure:
         print("FAILED: %s" % failure)
         return 1

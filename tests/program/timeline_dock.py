@@ -9,8 +9,13 @@ entry.
 
 usage: timeline_dock.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The
+Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing, or when the
+temporary folder's disk has less free space than the restore points' smallest safety margin. The
 screenshots of every step stay in OUTPUT_FOLDER for a look.
+
+From the second restore point on, the program asks whether to clean them up when the disk has less free
+space than the options' safety margin (by default a tenth of the disk): the test's home sets the smallest
+margin, 1 GB, so that the question does not depend on this machine's disk.
 """
 import os
 import re
@@ -20,7 +25,7 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, bracket_pictures, check, main_window, \
+from project_round_trip import SKIP, START_TIMEOUT, STEP_TIMEOUT, Failure, Program, bracket_pictures, check, main_window, \
     new_window, press_in_main_window, recognised_text, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_TIMELINE_DOCK_UNDER_X"
@@ -30,6 +35,9 @@ ENLARGE = 3
 # The badges of the icons "TimelineLoad" and "TimelineDelete" as the 16 x 16 icons show them.
 GREEN, RED = (96, 170, 96), (206, 84, 74)
 BADGE_TOLERANCE = 40
+# The options' smallest safety margin for restore points, in GB, and the free space the test needs.
+SAFETY_MARGIN_GB = 1
+FREE_NEEDED_GB = 2
 
 
 def restore_points(settings):
@@ -149,6 +157,13 @@ def timeline_dock(program, make_bracket, source, output):
         os.makedirs(home)
         pictures = bracket_pictures(make_bracket, source, os.path.join(work, "bracket"))
         settings = os.path.join(home, "Brelvio 5")
+        free = shutil.disk_usage(work).free / 1e9
+        if free < FREE_NEEDED_GB:
+            print("skipped: %.2f GB free in %s, the restore points need %d" % (free, work, FREE_NEEDED_GB))
+            return SKIP
+        os.makedirs(settings)
+        with open(os.path.join(settings, "options.ini"), "w") as ini:
+            ini.write("[compression]\nundosafetymem=%d\n" % SAFETY_MARGIN_GB)
 
         # The program speaks German (a home folder without settings follows the system's language).
         os.environ["LANG"] = os.environ["LC_ALL"] = "de_DE.UTF-8"
