@@ -30,6 +30,7 @@
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
+#include "HDRRAWDevelopmentWindow.h"
 #include "IAddonPresets.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
@@ -396,4 +397,31 @@ TEST(HDRBatchWindow, TheSourceFolderIsTheDroppedOneOnceThenTheRememberedOne)
     b.Open(1, 0);
     EXPECT_TRUE(w.SourcePathLineEdit()->text().isEmpty());
     w.reject();
+}
+
+TEST(HDRBatchWindow, ThePreparationShowsTheLoadOptionsWithoutWaitingAndTheHoverPreviewIsAWindowOfItsOwn)
+{
+    Batch b;
+    const QString user = QString::fromStdString(b.dir.path().string()) + "/";
+    HDRRAWDevelopmentWindow options(b.session, b.prompt, nullptr, user);
+    HDRBatchWindow w(b.session, b.prompt, nullptr, {&b.merge, &b.presets, b.post.get(), &options});
+    ASSERT_NE(HDRBatchWindow::s_pPreviewLabel, nullptr);
+    EXPECT_TRUE(HDRBatchWindow::s_pPreviewLabel->isWindow());
+    EXPECT_TRUE(HDRBatchWindow::s_pPreviewLabel->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(HDRBatchWindow::s_pPreviewLabel->isVisible());
+
+    w.setWindowMode(0);
+    w.setHDRMode(0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QString batchHelp = b.host.text;
+    w.PrepareButton()->click();  // returns at once
+    EXPECT_TRUE(options.isVisible());
+    EXPECT_TRUE(w.isVisible());
+    b.host.text = "load options help";
+    options.reject();
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_EQ(b.host.text, batchHelp) << "the batch window's help back";
+    w.reject();
+    EXPECT_EQ(b.host.text, "main help");
 }

@@ -13,10 +13,9 @@ stay in OUTPUT_FOLDER for a look: 1-browser.png, 2-load-options.png, 3-batch.png
 import os
 import shutil
 import sys
-import tempfile
 import time
 
-from benchmark_window import click, find_word, grab, words
+from benchmark_window import click, find_word, german_home, grab, words
 from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, quit_program, run_under_x, \
     visible_windows, wait_until, xdotool
 
@@ -52,10 +51,7 @@ def check_words(picture, expected, path):
 
 
 def batch_window(program, make_bracket, source, output):
-    home = tempfile.mkdtemp(prefix="brelvio-batch-")
-    os.makedirs(os.path.join(home, "Brelvio 5"), exist_ok=True)
-    with open(os.path.join(home, "Brelvio 5", "language.ini"), "w", encoding="utf-8") as f:
-        f.write("[General]\nlocale=de_DE\n")
+    home = german_home("brelvio-batch-")
     run = Program(program, home, [], os.path.join(output, "program.log"))
     try:
         window = main_window()
