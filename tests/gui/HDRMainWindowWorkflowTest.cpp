@@ -701,7 +701,8 @@ TEST_F(WorkflowTest, TheBatchCommandsAndADroppedFolderOpenTheBatchWindowInTheirM
         {"dropped folder",
          [&] {
              Drop(w, {folder});
-             QTest::qWait(100);
+             // The browser opens from the event loop a moment later; the guard closes it.
+             QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 20000);
          },
          {"Belichtungsreihen-Browser 10"}},
     };
