@@ -41,7 +41,8 @@ const char* const kThumbnailStyle =
     "QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; } "
     "QLabel:disabled { border-color: #STYLE_BORDERCOLOR+3; }";
 const char* const kPreviewStyle =
-    "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: #STYLE_BACKGROUND; } "
+    "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: #STYLE_BACKGROUND; "
+    "} "
     "QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: #STYLE_MAINCOLOR-2; }";
 
 // The preview-buffer switch off for one full-size computation and on again afterwards, however it ends.
@@ -76,8 +77,7 @@ void _HDRExposureLabel::paintEvent(QPaintEvent*)
 {
     const QPixmap picture = pixmap();
     if (picture.isNull()) return;
-    const QPixmap scaled =
-        picture.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QPixmap scaled = picture.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
     QPainter painter(this);
     painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
 }
@@ -139,9 +139,10 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode, InputsProvider in
         connect(a, &QAction::triggered, this, &HDRBatchExposureWidget::contextMenuClicked);
         return a;
     };
-    m_pOpenAsProjectAction = action("BatchSeriesLoad", QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Als Projekt öffnen"));
-    m_pDeactivateSeriesAction = action("BatchSeriesDeactivate",
-                                       QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe deaktivieren"));
+    m_pOpenAsProjectAction =
+        action("BatchSeriesLoad", QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Als Projekt öffnen"));
+    m_pDeactivateSeriesAction =
+        action("BatchSeriesDeactivate", QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe deaktivieren"));
     m_pRemoveSeriesAction =
         action("BatchSeriesDelete", QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe entfernen"));
     m_pMoveToNewSeriesAction =
@@ -245,8 +246,8 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool force)
     for (int j = 0; j < std::min<int>(n, m_arrExposureLabels.size()); ++j) {
         const CExposure* exposure = m_pExposureSeries->At(j);
         CExposureLabel* label = m_arrExposureLabels[j];
-        label->setPixmap(pixmapOf(CDisplayPicture::Colour(*exposure, int(exposure->m_uiPreviewWidth),
-                                                          int(exposure->m_uiPreviewHeight))));
+        label->setPixmap(pixmapOf(
+            CDisplayPicture::Colour(*exposure, int(exposure->m_uiPreviewWidth), int(exposure->m_uiPreviewHeight))));
         label->setStyleSheet(style);
         label->setLineWidth(2);
         label->setVisible(true);
@@ -257,8 +258,8 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool force)
     }
     if (n > 0) {
         if (m_inputs) CalculateHDR(m_inputs());
-        const QPixmap merged = pixmapOf(CDisplayPicture::Colour(*m_pExposureSeries, int(m_pExposureSeries->m_uiPreviewWidth),
-                                                                int(m_pExposureSeries->m_uiPreviewHeight)));
+        const QPixmap merged = pixmapOf(CDisplayPicture::Colour(
+            *m_pExposureSeries, int(m_pExposureSeries->m_uiPreviewWidth), int(m_pExposureSeries->m_uiPreviewHeight)));
         if (!merged.isNull()) m_pSeriesPreviewLabel->setPixmap(merged);
         GenerateFileName();
     }
@@ -311,7 +312,8 @@ bool HDRBatchExposureWidget::CalculatePP(const SBatchMergeInputs& inputs)
     CPostProcessing preset = *inputs.preset;
     preset.SetAccordingExposureSeries(&series);
     const QSize size{int(width), int(height)};
-    return m_buffers.Init(merged, size, size, preview) && preset.Process(m_buffers, series.m_uiWidth, series.m_uiHeight, preview);
+    return m_buffers.Init(merged, size, size, preview) &&
+           preset.Process(m_buffers, series.m_uiWidth, series.m_uiHeight, preview);
 }
 
 void HDRBatchExposureWidget::CalculatePreview(bool recalculateHDR)
@@ -320,7 +322,8 @@ void HDRBatchExposureWidget::CalculatePreview(bool recalculateHDR)
     const SBatchMergeInputs inputs = m_inputs();
     if (recalculateHDR) CalculateHDR(inputs);
     if (!CalculatePP(inputs)) return;
-    const QPixmap picture = pixmapOf(inputs.preset->CreatePixmap(m_buffers, false, COptions::getInstance()->m_bPreviewBuffer));
+    const QPixmap picture =
+        pixmapOf(inputs.preset->CreatePixmap(m_buffers, false, COptions::getInstance()->m_bPreviewBuffer));
     if (!picture.isNull()) m_pSeriesPreviewLabel->setPixmap(picture);
 }
 
@@ -332,7 +335,8 @@ bool HDRBatchExposureWidget::buildFullSizeSeries(const SBatchMergeInputs& inputs
     const int count = CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns;
     std::copy_n(inputs.parameters.cbegin(), std::min<int>(count, inputs.parameters.size()),
                 &m_pExposureSeries->m_afParameters[0][0]);
-    HDRProgressThread::AddMessage(kProgressCategory, text("HDR Berechnung") + QStringLiteral(": ") + m_sRememberedTitle, 0);
+    HDRProgressThread::AddMessage(kProgressCategory, text("HDR Berechnung") + QStringLiteral(": ") + m_sRememberedTitle,
+                                  0);
     QVector<SExposure> files = m_vecExposures;
     m_pExposureSeries->AddSeries(files);
     if (m_pExposureSeries->Count() > 0) return true;
@@ -344,7 +348,8 @@ const unsigned short* HDRBatchExposureWidget::CalculateResult(const SBatchMergeI
 {
     const FullSizeScope fullSize;
     if (!buildFullSizeSeries(inputs)) return nullptr;
-    HDRProgressThread::AddMessage(kProgressCategory, text("Post Processing") + QStringLiteral(": ") + m_sRememberedTitle, 0);
+    HDRProgressThread::AddMessage(kProgressCategory,
+                                  text("Post Processing") + QStringLiteral(": ") + m_sRememberedTitle, 0);
     return CalculatePP(inputs) ? m_buffers.Buffer(false) : nullptr;
 }
 

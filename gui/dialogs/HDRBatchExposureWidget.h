@@ -173,6 +173,6 @@ private:
     int m_iWindowMode;
     InputsProvider m_inputs;
     QString m_sImportApplication;
-    QString m_sRememberedTitle;  // the title when the files were remembered: the run's messages name it
+    QString m_sRememberedTitle;        // the title when the files were remembered: the run's messages name it
     CPostProcessingBuffers m_buffers;  // the post-processed picture of the last run
 };

@@ -95,10 +95,7 @@ constexpr SFormat kFormats[] = {
 };
 constexpr int kFirstFloatFormat = 5;
 
-void writeFramedLine(const char* line)
-{
-    std::cout << std::string(62, '-') << '\n' << line << std::endl;
-}
+void writeFramedLine(const char* line) { std::cout << std::string(62, '-') << '\n' << line << std::endl; }
 
 }  // namespace
 
@@ -141,8 +138,8 @@ HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidg
         s_pPreviewLabel->hide();
     }
     // Fixed-width choices show a long entry shortened; their lists show every entry in full.
-    for (GUI::CComboBox* box : {m_pMatchModeComboBox, m_pFormatComboBox, m_pExtensionComboBox, m_pHDRPresetComboBox,
-                                m_pPPPresetComboBox})
+    for (GUI::CComboBox* box :
+         {m_pMatchModeComboBox, m_pFormatComboBox, m_pExtensionComboBox, m_pHDRPresetComboBox, m_pPPPresetComboBox})
         box->SetElidesText(true);
     CreateInfoArea();
     FillFormatComboBox();
@@ -182,8 +179,7 @@ void HDRBatchWindow::buildSourceSection(QHBoxLayout* row)
     m_pMatchModeComboBox->setToolTip(tip("Zuordnungsverfahren wählen"));
     m_pMatchModeComboBox->addItem(text("Automatische Zuordnung"), 0);
     m_pMatchModeComboBox->addItem(text("Einzelbilder"), 1);
-    for (int n = 2; n <= 9; ++n)
-        m_pMatchModeComboBox->addItem(text("%1-Bilder Gruppierung").arg(n), n);
+    for (int n = 2; n <= 9; ++n) m_pMatchModeComboBox->addItem(text("%1-Bilder Gruppierung").arg(n), n);
     r->addWidget(m_pMatchModeComboBox);
     rows->addLayout(r);
 
@@ -234,7 +230,8 @@ void HDRBatchWindow::buildTargetSection(QHBoxLayout* row)
         line->addWidget(box, 0, Qt::AlignCenter);
         rows->addLayout(line);
     };
-    checkRow(m_pResortSpacerLabel, m_pResortCheckBox, QT_TRANSLATE_NOOP("HDRBatchWindow", "Dateien auf Festplatte umsortieren"),
+    checkRow(m_pResortSpacerLabel, m_pResortCheckBox,
+             QT_TRANSLATE_NOOP("HDRBatchWindow", "Dateien auf Festplatte umsortieren"),
              QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Dateien auf Festplatte umsortieren"), false);
 
     r = leftRow();
@@ -255,7 +252,8 @@ void HDRBatchWindow::buildTargetSection(QHBoxLayout* row)
         r->addWidget(b);
         return b;
     };
-    m_pResortMaskResetButton = flatButton("BatchMaskReset", QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip RenameMask Reset Button"));
+    m_pResortMaskResetButton =
+        flatButton("BatchMaskReset", QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip RenameMask Reset Button"));
     m_pResortMaskDefaultButton =
         flatButton("BatchMaskDefault", QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip RenameMask Default Button"));
     rows->addLayout(r);
@@ -376,18 +374,18 @@ void HDRBatchWindow::buildSeriesSection(QVBoxLayout* content)
         buttons->addWidget(b);
         return b;
     };
-    m_pAllActiveButton = button(QT_TRANSLATE_NOOP("HDRBatchWindow", "Button alle Reihen aktivieren"),
-                                QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Reihen aktivieren"), kSeriesButtonWidth,
-                                kSeriesButtonHeight);
+    m_pAllActiveButton =
+        button(QT_TRANSLATE_NOOP("HDRBatchWindow", "Button alle Reihen aktivieren"),
+               QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Reihen aktivieren"), kSeriesButtonWidth, kSeriesButtonHeight);
     m_pAllInactiveButton = button(QT_TRANSLATE_NOOP("HDRBatchWindow", "Button alle Reihen deaktivieren"),
                                   QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Reihen deaktivieren"), kSeriesButtonWidth,
                                   kSeriesButtonHeight);
-    m_pRemoveOnePicSeriesButton = button(QT_TRANSLATE_NOOP("HDRBatchWindow", "Button 1-Bild Reihen entfernen"),
-                                         QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Reihen entfernen"),
-                                         kSeriesButtonWidth, kSeriesButtonHeight);
+    m_pRemoveOnePicSeriesButton =
+        button(QT_TRANSLATE_NOOP("HDRBatchWindow", "Button 1-Bild Reihen entfernen"),
+               QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Reihen entfernen"), kSeriesButtonWidth, kSeriesButtonHeight);
     m_pLoadSelectedButton = button(QT_TRANSLATE_NOOP("HDRBatchWindow", "Button selektierte einladen"),
-                                   QT_TRANSLATE_NOOP("HDRBatchWindow", "Selektierte Bilder einladen"), kLoadSelectedWidth,
-                                   kLoadSelectedHeight);
+                                   QT_TRANSLATE_NOOP("HDRBatchWindow", "Selektierte Bilder einladen"),
+                                   kLoadSelectedWidth, kLoadSelectedHeight);
     rows->addLayout(buttons);
 
     m_pSeriesScrollArea = new QScrollArea;
@@ -483,10 +481,10 @@ void HDRBatchWindow::FillFormatComboBox()
 void HDRBatchWindow::SetResortOptionsVisible()
 {
     const bool resort = m_pResortCheckBox->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pResortMaskLabel, m_pResortMaskLineEdit, m_pResortMaskResetButton,
-                                                      m_pResortMaskDefaultButton, m_pDeleteOriginalsSpacerLabel,
-                                                      m_pDeleteOriginalsCheckBox, m_pSubfolderSpacerLabel,
-                                                      m_pSubfolderPerSeriesCheckBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pResortMaskLabel, m_pResortMaskLineEdit,
+                                                      m_pResortMaskResetButton, m_pResortMaskDefaultButton,
+                                                      m_pDeleteOriginalsSpacerLabel, m_pDeleteOriginalsCheckBox,
+                                                      m_pSubfolderSpacerLabel, m_pSubfolderPerSeriesCheckBox})
         w->setVisible(resort);
     m_pFormatLabel->setVisible(!resort);
     m_pFormatComboBox->setVisible(!resort);
@@ -555,7 +553,8 @@ void HDRBatchWindow::operatorSelected(int)
     QMutexLocker lock(&m_Mutex);
     if (HDROperatorDockWidget* dock = m_peers.operatorDock) {
         GUI::CComboBox* dockPresets = dock->PresetComboBox();
-        const int entry = dockPresets->findText(m_pHDRPresetComboBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int entry =
+            dockPresets->findText(m_pHDRPresetComboBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (entry >= 0 && m_pHDRPresetComboBox->currentIndex() >= 0) {
             // The dock follows without telling the main window, so the open document is not recalculated;
             // the session takes the chosen operator for the series merged here.
@@ -601,7 +600,8 @@ void HDRBatchWindow::DoShowBatchWindowActions()
         else
             optimizer->SetAllOptimizerButtonsInActive();
     }
-    setStyleSheet(GUI::CStyleSheetCodes::Replace(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
+    setStyleSheet(
+        GUI::CStyleSheetCodes::Replace(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
     if (s_pPreviewLabel)
         s_pPreviewLabel->setStyleSheet(GUI::CStyleSheetCodes::Replace(
             QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
@@ -677,7 +677,8 @@ void HDRBatchWindow::defaultClicked()
     m_pStartButton->setText(text("Starten"));
     m_pStartButton->setEnabled(true);
     clearPreviewLabel();
-    for (QPushButton* b : {m_pAllActiveButton, m_pAllInactiveButton, m_pRemoveOnePicSeriesButton, m_pLoadSelectedButton})
+    for (QPushButton* b :
+         {m_pAllActiveButton, m_pAllInactiveButton, m_pRemoveOnePicSeriesButton, m_pLoadSelectedButton})
         b->setEnabled(false);
     SetResortOptionsVisible();
     m_bStartRequested = false;

@@ -49,7 +49,7 @@ class QWidget;
 namespace GUI {
 class CComboBox;
 class QLineEditExt;
-}
+}  // namespace GUI
 
 class HDRBatchWindow : public HDRInfoDialog {
     Q_OBJECT
@@ -127,8 +127,8 @@ public:
     const SSavedState& SavedState() const { return m_saved; }
 
     // ----- Statics shared with the series widgets ---------------------------------------------------
-    static unsigned s_uiCurrentPPPresetIdx;  // tile index of the preset of previews and the run
-    static QLabel* s_pPreviewLabel;          // the hover preview (a frameless window of its own)
+    static unsigned s_uiCurrentPPPresetIdx;          // tile index of the preset of previews and the run
+    static QLabel* s_pPreviewLabel;                  // the hover preview (a frameless window of its own)
     static CExposureLabel* s_pCurrentExposureLabel;  // the thumbnail the hover preview shows
     static bool s_bContextMenuOpen;                  // hover previews are off while a series menu is open
     static HDRBatchExposureWidget* s_pCurrentlyCutBatchExposure;
@@ -255,8 +255,8 @@ private:
     QPushButton* m_pStartButton = nullptr;
     QPushButton* m_pCloseBrowserButton = nullptr;
 
-    QString m_strSavedInfoText;        // the information dock's text before the show
-    QString m_strSavedRawInfoText;     // its text while the RAW load options are open from here
+    QString m_strSavedInfoText;     // the information dock's text before the show
+    QString m_strSavedRawInfoText;  // its text while the RAW load options are open from here
     QString m_strDragDropFolder;
     int m_iWindowMode = 0;
     int m_iHDRMode = 0;

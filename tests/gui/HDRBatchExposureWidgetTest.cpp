@@ -206,8 +206,9 @@ TEST_F(BatchWidget, RightClickingActivatesTheSeriesAndPasteNeedsRoomAndTheSameSi
         HDRBatchExposureWidget* target;
         bool paste;
     };
-    for (const Case& c : {Case{"another series of the size", w.get(), true}, Case{"the series cut from", same.get(), false},
-                          Case{"19 images", full.get(), false}, Case{"another size", larger.get(), false}}) {
+    for (const Case& c :
+         {Case{"another series of the size", w.get(), true}, Case{"the series cut from", same.get(), false},
+          Case{"19 images", full.get(), false}, Case{"another size", larger.get(), false}}) {
         SCOPED_TRACE(c.name);
         c.target->PrepareContextMenu(QPoint(-10, -10));
         EXPECT_EQ(c.target->PasteImageAction()->isEnabled(), c.paste);

@@ -153,10 +153,9 @@ TEST(HDRBatchWindow, EachModeShowsItsControlsAndSizesTheListByTheMainWindow)
         EXPECT_EQ(w.windowTitle(), c.title);
         EXPECT_EQ(w.SourcePathLineEdit()->width(), c.sourceWidth);
         EXPECT_EQ(w.SeriesScrollArea()->height(), c.listHeight);
-        for (QWidget* batchOnly :
-             std::initializer_list<QWidget*>{w.TargetGroupBox(), w.ProcessingGroupBox(), w.AllActiveButton(),
-                                             w.AllInactiveButton(), w.RemoveOnePicSeriesButton(), w.DefaultButton(),
-                                             w.CancelButton(), w.StartButton()})
+        for (QWidget* batchOnly : std::initializer_list<QWidget*>{
+                 w.TargetGroupBox(), w.ProcessingGroupBox(), w.AllActiveButton(), w.AllInactiveButton(),
+                 w.RemoveOnePicSeriesButton(), w.DefaultButton(), w.CancelButton(), w.StartButton()})
             EXPECT_EQ(batchOnly->isVisible(), !c.browser);
         EXPECT_EQ(w.LoadSelectedButton()->isVisible(), c.browser);
         EXPECT_EQ(w.CloseBrowserButton()->isVisible(), c.browser);
@@ -189,8 +188,8 @@ TEST(HDRBatchWindow, GroupingTypeAndFormatListsAndTheDefaults)
     QStringList grouping = {"Automatische Zuordnung=0", "Einzelbilder=1"};
     for (int n = 2; n <= 9; ++n) grouping << QString("%1-Bilder Gruppierung=%1").arg(n);
     EXPECT_EQ(items(w.MatchModeComboBox()), grouping);
-    EXPECT_EQ(items(w.ExtensionComboBox()), (QStringList{"alle Bilder=63", "Kamera RAW=8", "Jpeg=1", "Tif=2", "Png=16",
-                                                         "HDR-Formate=4"}));
+    EXPECT_EQ(items(w.ExtensionComboBox()),
+              (QStringList{"alle Bilder=63", "Kamera RAW=8", "Jpeg=1", "Tif=2", "Png=16", "HDR-Formate=4"}));
 
     struct Case {
         int hdrMode;
@@ -269,7 +268,7 @@ TEST(HDRBatchWindow, EveryWayOutPutsTheEngineAndTheDockBackExactlyOnce)
         EXPECT_EQ(b.Optimizers(), (std::array<bool, 5>{o, o, o, o, o}));
         EXPECT_EQ(textures, 1);
         EXPECT_EQ(b.host.text, std::string(c.name).find("browser") == 0 ? "HDRBatchWindowBrowser Infotext"
-                                                                          : "HDRBatchWindow Infotext");
+                                                                        : "HDRBatchWindow Infotext");
         w.PanoramaCheckBox()->click();
         EXPECT_TRUE(CEngineState::PanoramaMode());
 
