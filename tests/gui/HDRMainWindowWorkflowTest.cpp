@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -352,12 +353,22 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     EXPECT_TRUE(m_prompt.fileAsked.empty());
 
     // The browser and the batch commands have codes of their own.
+    // None of the three opens the batch window, nor does a dropped folder.
     m_prompt = ScriptedPrompt();
+    auto* batch = Registered<HDRBatchWindow>(w, CWindowRegistry::eBatchWindow);
+    QSignalSpy shown(batch, &QDialog::finished);
     w->exposureSeriesBrowse();
     w->batchProcessingHDR32();
-    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    w->batchProcessing();
+    Drop(w, {Temp()});
+    QTest::qWait(50);
+    ASSERT_EQ(m_prompt.asked.size(), 4u);
     EXPECT_EQ(m_prompt.asked[0].text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
     EXPECT_EQ(m_prompt.asked[1].text, "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    EXPECT_EQ(m_prompt.asked[2].text, m_prompt.asked[1].text);
+    EXPECT_EQ(m_prompt.asked[3].text, code1);
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(batch->DragDropFolder().isEmpty());
     EXPECT_EQ(w->ExposureSeries(), document);
 }
 
