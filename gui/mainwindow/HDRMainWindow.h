@@ -423,6 +423,9 @@ protected:
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
+    // Runs the batch window modally in the mode (the batch modes after the RAW load options) and loads
+    // what it hands back.
+    void runBatchWindow(int windowMode, int hdrMode);
     // True when the registry's window (a CWindowRegistry::EWindow) is still a stand-in: it is not opened, a
     // note at the pointer says so for a moment, and neither the document nor the menus are touched.
     bool standInTold(int window);

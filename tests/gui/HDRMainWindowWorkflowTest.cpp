@@ -15,11 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -31,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+#include "CBatchEngineMode.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
@@ -40,6 +43,7 @@
 #include "CInfoDock.h"
 #include "CPlaceholderDock.h"
 #include "CSequencePlayer.h"
+#include "HDRBatchWindow.h"
 #include "HDRPanoramaView.h"
 #include "panoviewQLabel.h"
 #include "HDROperatorDockWidget.h"
@@ -420,12 +424,22 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     EXPECT_TRUE(m_prompt.fileAsked.empty());
 
     // The browser and the batch commands have codes of their own.
+    // None of the three opens the batch window, nor does a dropped folder.
     m_prompt = ScriptedPrompt();
+    auto* batch = Registered<HDRBatchWindow>(w, CWindowRegistry::eBatchWindow);
+    QSignalSpy shown(batch, &QDialog::finished);
     w->exposureSeriesBrowse();
     w->batchProcessingHDR32();
-    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    w->batchProcessing();
+    Drop(w, {Temp()});
+    QTest::qWait(50);
+    ASSERT_EQ(m_prompt.asked.size(), 4u);
     EXPECT_EQ(m_prompt.asked[0].text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
     EXPECT_EQ(m_prompt.asked[1].text, "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    EXPECT_EQ(m_prompt.asked[2].text, m_prompt.asked[1].text);
+    EXPECT_EQ(m_prompt.asked[3].text, code1);
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(batch->DragDropFolder().isEmpty());
     EXPECT_EQ(w->ExposureSeries(), document);
 }
 
@@ -697,37 +711,64 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_FALSE(Part(w, "saveProjectAsAct")->isEnabled());
 }
 
-TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
+TEST_F(WorkflowTest, TheBatchCommandsAndADroppedFolderOpenTheBatchWindowInTheirModes)
 {
-    // The batch and series browser windows do not exist yet: their commands
-    // close no open work, ask nothing and leave no modal window behind (a guard would close one).
+    // Each command closes the open work first, runs the RAW load options before the two batch modes and
+    // then the batch window modally (a guard closes every modal window it meets, naming it); a dropped
+    // folder opens the browser on it. Nothing is handed back, so no document is open afterwards.
     TestWindow* w = Make();
-    w->loadExposureLatitude(Bracket(), true);
-    CExposureSeries* document = w->ExposureSeries();
-    ASSERT_NE(document, nullptr);
-    Part(w, "saveProjectAct")->setEnabled(true);  // unsaved work: closing it would ask first
-    m_prompt = ScriptedPrompt();
-    bool waited = false;
+    auto* batch = Registered<HDRBatchWindow>(w, CWindowRegistry::eBatchWindow);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->objectName(), "batch_window");
+    QStringList seen;
+    QString source;
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            waited = true;
+            seen << (modal == batch ? batch->windowTitle() + QString(" %1%2").arg(batch->WindowMode()).arg(batch->GetHDRMode())
+                                    : QString::fromLatin1(modal->metaObject()->className()));
+            if (modal == batch) source = batch->SourcePathLineEdit()->text();
             modal->close();
         }
     });
-    guard.start(500);
-    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct"}) {
-        SCOPED_TRACE(command);
-        QAction* action = Part(w, command);
-        action->setEnabled(true);
-        ::testing::internal::CaptureStdout();
-        action->trigger();
-        const std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find("is not built yet"), std::string::npos) << out;
-        EXPECT_FALSE(waited);
+    guard.start(300);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QStringList seen;
+    };
+    const QString folder = Temp();
+    const Case cases[] = {
+        {"browser", [&] { Part(w, "exposureSeriesBrowseAct")->trigger(); }, {"Belichtungsreihen-Browser 10"}},
+        {"batch", [&] { Part(w, "batchProcessingAct")->trigger(); },
+         {"HDRRAWDevelopmentWindow", "Stapelverarbeitung 00"}},
+        {"32-bit batch", [&] { Part(w, "batchProcessingHDR32Act")->trigger(); },
+         {"HDRRAWDevelopmentWindow", "Stapelverarbeitung 01"}},
+        {"dropped folder",
+         [&] {
+             Drop(w, {folder});
+             // The browser opens from the event loop a moment later; the guard closes it.
+             QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 20000);
+         },
+         {"Belichtungsreihen-Browser 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->loadExposureLatitude(Bracket(), true);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        seen.clear();
+        source.clear();
+        m_prompt = ScriptedPrompt();
+        QAction* saveProject = Part(w, "saveProjectAct");
+        saveProject->setEnabled(false);  // nothing unsaved: no question
+        for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct"})
+            Part(w, command)->setEnabled(true);
+        c.run();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(w->ExposureSeries(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(w->ExposureSeries(), document);
-        EXPECT_TRUE(m_prompt.asked.empty());
+        EXPECT_FALSE(CBatchEngineMode::IsOn());
+        EXPECT_EQ(source, std::string(c.name) == "dropped folder" ? folder : QString());
     }
 }
 
