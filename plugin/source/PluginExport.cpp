@@ -4,8 +4,11 @@
 #include <new>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "CXml.h"
 #include "ConvertBuffer.h"
+#include "PluginImport.h"
 
 // The "PF" samples are written as the machine holds them: little-endian on every target of this build.
 static_assert(std::endian::native == std::endian::little, "the exported floats are written in the machine's order");
@@ -246,17 +249,70 @@ std::int16_t tExportImage(SGlobals* globals)
     return result;
 }
 
+const char* tGetPluginTypeText(std::uint32_t type)
+{
+    if (type == uiPLUGIN_TYPE_EXPORT) return pcEXPORT_PLUGIN;
+    if (type == uiPLUGIN_TYPE_FILTER) return pcFILTER_PLUGIN;
+    return pcUNKNOWN_PLUGIN_TYPE;
+}
+
+std::int16_t tWriteXmlFile(SGlobals* globals)
+{
+    tCheckGlobals(globals);
+    // The export image already lies in the folder: it is not emptied again.
+    std::string folder, exportName, importName;
+    if (!tGetExportFolder(folder, false)) return filterParamErr;
+    if (!tGetExportFilename(globals, exportName) || !_imp::tGetImportFilename(globals, importName)) {
+        return filterParamErr;
+    }
+    const std::string path = _hlp::CreatePath(folder, pcTRANSFER_FILE_NAME);
+    // A cut path would name another file: a path that does not fit is refused.
+    if (path.size() >= uiMAX_PATH) return filterParamErr;
+    CXml xml;
+    if (!xml.tCreate(path.c_str())) return filterParamErr;
+    _hlp::tStrCopy(globals->transferFilePath, uiMAX_PATH, path.c_str());
+    const std::string bareFolder = _hlp::RemoveSeparator(folder);
+    xml.tAddOpenTag("General", true);
+    xml.tAddData("SourceApplication", pcSOURCE_APPLICATION);
+    xml.tAddData("PluginType", tGetPluginTypeText(globals->pluginType));
+    xml.tAddData("ImageCount", 1);
+    xml.tAddData("ImportPath", bareFolder.c_str());
+    xml.tAddData("SourcePath", pcNO_SOURCE_PATH);
+    xml.tAddOpenTag("ImageList", true);
+    xml.tAddData("Image0000", exportName.c_str());
+    xml.tAddCloseTag("ImageList");
+    xml.tAddData("ExportPath", bareFolder.c_str());
+    xml.tAddData("ExportImage", importName.c_str());
+    xml.tAddCloseTag("General");
+    // A file the main program would read only in part is worse than none: an incomplete one is removed and the
+    // call fails, so the main program is not started.
+    if (!xml.tStore()) {
+        xml.Destroy();
+        ::unlink(path.c_str());
+        _hlp::tMiscFill(globals->transferFilePath, uiMAX_PATH, cTRAILING_ZERO);
+        return filterParamErr;
+    }
+    xml.Destroy();
+    return filterNoErr;
+}
+
 }  // namespace _exp
+
+std::int16_t tSetCleanedFolderPath(char* buffer, bool (*getName)(SGlobals*, std::string&))
+{
+    tCheckGlobals(spGlobals);
+    _hlp::tMiscFill(buffer, uiMAX_PATH, cTRAILING_ZERO);
+    std::string folder, name;
+    if (!_exp::tGetExportFolder(folder, true) || !getName(spGlobals, name)) return filterParamErr;
+    const std::string path = _hlp::CreatePath(folder, name);
+    // A cut path would name another file: a path that does not fit is refused.
+    if (path.size() >= uiMAX_PATH) return filterParamErr;
+    _hlp::tStrCopy(buffer, uiMAX_PATH, path.c_str());
+    return filterNoErr;
+}
 
 std::int16_t tSetExportFile()
 {
     tCheckGlobals(spGlobals);
-    _hlp::tMiscFill(spGlobals->exportImagePath, uiMAX_PATH, cTRAILING_ZERO);
-    std::string folder, name;
-    if (!_exp::tGetExportFolder(folder, true) || !_exp::tGetExportFilename(spGlobals, name)) return filterParamErr;
-    const std::string path = _hlp::CreatePath(folder, name);
-    // A cut path would name another file: a path that does not fit is refused.
-    if (path.size() >= uiMAX_PATH) return filterParamErr;
-    _hlp::tStrCopy(spGlobals->exportImagePath, uiMAX_PATH, path.c_str());
-    return filterNoErr;
+    return tSetCleanedFolderPath(spGlobals->exportImagePath, &_exp::tGetExportFilename);
 }

@@ -37,8 +37,19 @@ std::int16_t tWriteHeaderLine(SGlobals* globals, const char* format, std::int64_
 std::int16_t tCloseExportFile(SGlobals* globals);
 bool tCreateConvertBuffer(SGlobals* globals);
 void tDestroyConvertBuffer(SGlobals* globals);
+// "EXPORT" for plug-in type 0, "FILTER" for 1, "UNKNOWN" for any other.
+const char* tGetPluginTypeText(std::uint32_t type);
+// Writes the transfer file "Data.lif" into the export folder (not emptied: the export image lies in it) and
+// keeps its path in the globals: the declaration and the 12 lines of "General" (source application, plug-in
+// type, image count 1, import folder, source path "NA", the image list with the export image, export folder and
+// result image name). -50 when the folder, a name or the file cannot be had or the text is not written whole;
+// no transfer file is left then.
+std::int16_t tWriteXmlFile(SGlobals* globals);
 }  // namespace _exp
 
+// Fills a path buffer of the globals (uiMAX_PATH bytes, zero-filled first) with the cleaned export folder and the
+// name getName gives; -50 when either cannot be had or the path does not fit.
+std::int16_t tSetCleanedFolderPath(char* buffer, bool (*getName)(SGlobals*, std::string&));
 // Fills the globals' export image path: the cleaned export folder and "Unknown.ppm" or "Unknown.pfm"; -50 when
 // either cannot be had or the path does not fit.
 std::int16_t tSetExportFile();

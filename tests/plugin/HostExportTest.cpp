@@ -160,7 +160,8 @@ TEST_F(PluginHostTest, EarlierFilesAreDeletedAndPlantedLinksRemovedAsLinks)
     std::vector<std::string> names;
     for (const fs::directory_entry& e : fs::directory_iterator(ExportFolder())) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Unknown.ppm", "keep"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Data.lif", "Unknown.ppm", "keep"}));
+    EXPECT_NE(ReadAll(ExportFolder() / "Data.lif"), "old");
     EXPECT_FALSE(fs::is_symlink(ExportFolder() / "Unknown.ppm"));
     EXPECT_EQ(ReadAll(target), "untouched");
     EXPECT_EQ(ReadAll(ExportFolder() / "keep" / "inside"), "stays");
@@ -259,7 +260,12 @@ TEST_F(PluginHostTest, TheHostProgramRunsTheSelectorsOnADocumentFile)
     EXPECT_EQ(status, 2) << "a grey file is no RGB document";
     const std::string about = RunCommand(environment + program + " --selectors 0", &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(about, "selector 0 result=0\n");
+    EXPECT_EQ(about,
+              "about: Brelvio 5 Plugin (64-Bit) v1.11\nabout: \nabout: \n"
+              "about: A Filter plug-in module for Adobe Photoshop\xc2\xae.\nabout: \n"
+              "about: \xc2\xa9 2026 Vardalen. All rights reserved.\nselector 0 result=0\n");
+    EXPECT_EQ(RunCommand(environment + program + " --selectors 0 --no-about-text", &status), "selector 0 result=0\n");
+    EXPECT_EQ(status, 0) << "without the text callback the about call still succeeds";
 }
 
 TEST_F(PluginHostTest, WithoutARuntimeFolderTheExportGoesBelowTheCacheFolder)
