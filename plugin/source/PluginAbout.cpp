@@ -10,10 +10,7 @@ constexpr const char* kAboutNotice = "\u00a9 2026 Vardalen. All rights reserved.
 
 }  // namespace
 
-std::string tGetAboutText()
-{
-    return std::string(kAboutName) + "\n\n\n" + kAboutKind + "\n\n" + kAboutNotice + "\n";
-}
+std::string tGetAboutText() { return std::string(kAboutName) + "\n\n\n" + kAboutKind + "\n\n" + kAboutNotice + "\n"; }
 
 std::int16_t tShowAboutDlg(const FilterAboutRecord* about)
 {

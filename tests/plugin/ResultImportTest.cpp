@@ -76,7 +76,8 @@ TEST_F(ResultImportTest, OnlyASoundResultOfTheDocumentsSizeIsTaken)
     CHostDocument rgb8 = CHostDocument::Make(3, 2, 3, 8);
     std::fill(rgb8.samples.begin(), rgb8.samples.end(), 0x5a);
     CHostDocument rgb8Converted = rgb8;
-    for (std::size_t i = 0; i < samples.size(); ++i) rgb8Converted.samples[i] = static_cast<std::uint8_t>(samples[i] >> 8);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        rgb8Converted.samples[i] = static_cast<std::uint8_t>(samples[i] >> 8);
     CHostDocument rgb8FirstRow = rgb8;
     std::copy_n(rgb8Converted.samples.begin(), 9, rgb8FirstRow.samples.begin());
     const std::vector<float> floats = {0.25f, -3.5f, 1e30f, 1.0f, 0.0f, -0.0f};
@@ -185,16 +186,16 @@ open(expected, 'wb').write(data)
         int planes;
         int depth;
     };
-    const Case cases[] = {{"grey 8-bit", 1, 8},  {"grey 16-bit", 1, 16}, {"grey 32-bit", 1, 32},
-                          {"RGB 8-bit", 3, 8},   {"RGB 16-bit", 3, 16},  {"RGB 32-bit", 3, 32}};
+    const Case cases[] = {{"grey 8-bit", 1, 8}, {"grey 16-bit", 1, 16}, {"grey 32-bit", 1, 32},
+                          {"RGB 8-bit", 3, 8},  {"RGB 16-bit", 3, 16},  {"RGB 32-bit", 3, 32}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int status = -1;
-        const std::string output = RunCommand(std::string(BRELVIO_PLUGIN_PYTHON) + " " + quoted(m_root / "make.py") +
-                                                  " " + quoted(m_root / "made") + " " + quoted(m_root / "expected") +
-                                                  " " + std::to_string(c.planes) + " " + std::to_string(c.depth) +
-                                                  " 1003 2 2>&1",
-                                              &status);
+        const std::string output =
+            RunCommand(std::string(BRELVIO_PLUGIN_PYTHON) + " " + quoted(m_root / "make.py") + " " +
+                           quoted(m_root / "made") + " " + quoted(m_root / "expected") + " " +
+                           std::to_string(c.planes) + " " + std::to_string(c.depth) + " 1003 2 2>&1",
+                       &status);
         ASSERT_EQ(status, 0) << output;
         CHostDocument document = CHostDocument::Make(1003, 2, c.planes, c.depth);
         std::fill(document.samples.begin(), document.samples.end(), 0x5a);
@@ -222,8 +223,8 @@ TEST_F(ResultImportTest, TheStartCallTakesTheResultTheMainProgramLeaves)
     // The result appears while the filter runs, as the main program's would; it is read into the document and
     // the rectangles are empty afterwards.
     m_host.SetDocument(document);
-    const std::string result = "P6\n3\n1\n65535\n" + bigEndian({0x1000, 0x2000, 0x3000, 0x4000, 0x5000, 0x6000,
-                                                                 0x7000, 0x8000, 0xff00});
+    const std::string result =
+        "P6\n3\n1\n65535\n" + bigEndian({0x1000, 0x2000, 0x3000, 0x4000, 0x5000, 0x6000, 0x7000, 0x8000, 0xff00});
     bool written = false;
     m_host.SetAbortHook([&](int) {
         if (!written) WriteAll(ExportFolder() / "Unknown_Processed.ppm", result);
@@ -231,8 +232,8 @@ TEST_F(ResultImportTest, TheStartCallTakesTheResultTheMainProgramLeaves)
     });
     EXPECT_EQ(Run({1, 2, 3, 4, 5}), (std::vector<std::int16_t>{0, 0, 0, 0, 0}));
     m_host.SetAbortHook(nullptr);
-    EXPECT_EQ(m_host.Document().samples, (std::vector<std::uint8_t>{0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80,
-                                                                   0xff}));
+    EXPECT_EQ(m_host.Document().samples,
+              (std::vector<std::uint8_t>{0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80, 0xff}));
     const FilterRect32& out = m_host.BigDocument().outRect32;
     EXPECT_TRUE(out.top == 0 && out.left == 0 && out.bottom == 0 && out.right == 0);
 
