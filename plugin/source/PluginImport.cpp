@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t kHeaderLineSize = 33;
-constexpr FilterFixed kRateOne = 1 << 16;
 
 // A decimal number as the C library's atoi reads it (leading white space, a sign, the digits up to the first
 // other character), held to the 32-bit range instead of overflowing.
@@ -47,53 +46,13 @@ bool holdsEveryRow(std::int32_t file, std::uint64_t rows, std::uint64_t columns,
     return size >= static_cast<std::uint64_t>(position) && size - static_cast<std::uint64_t>(position) >= needed;
 }
 
-std::int16_t importRows(SGlobals* globals, FilterRecord* record, IConvertBuffer* converter)
-{
-    if (!converter->tCreate()) return filterParamErr;
-    const std::uint32_t chunkWidth = converter->tGetMaxPixel();
-    const std::uint32_t planes = converter->tGetNumDstPlanes();
-    if (chunkWidth == 0) return filterParamErr;
-    if (planes != static_cast<std::uint32_t>(record->planes) &&
-        planes != static_cast<std::uint32_t>(record->inLayerPlanes)) {
-        return filterParamErr;
-    }
-    const VPoint size = _sup::tGetImageSize(record);
-    const auto rows = static_cast<std::uint32_t>(size.v);
-    const auto columns = static_cast<std::uint32_t>(size.h);
-    const std::uint32_t chunks = columns / chunkWidth + (columns % chunkWidth != 0 ? 1 : 0);
-    SImageHeader header;
-    std::int16_t result = _imp::tReadImageHeader(globals, header);
-    if (result != filterNoErr) return result;
-    if (!(header == converter->GenSrcImageHeader(size))) return filterReadErr;
-    // A result cut short must not leave the document half replaced: every row is there before the first is put.
-    if (!holdsEveryRow(globals->importFile, rows, columns, converter->GetSrcPixelSize())) return filterReadErr;
-    for (std::uint32_t row = 0; row < rows && result == filterNoErr; ++row) {
-        for (std::uint32_t chunk = 0; chunk < chunks && result == filterNoErr; ++chunk) {
-            const SRegion region(chunk, chunkWidth, columns, row, 0, planes);
-            result = _imp::tReadFromImportFile(globals, region, converter);
-            if (result == filterNoErr) result = _imp::tConvertData(globals, region, converter);
-            if (result == filterNoErr) result = _imp::tPutData(globals, region, converter);
-            if (result == filterNoErr) result = tCheckAbort(globals);
-        }
-    }
-    return result;
-}
-
 }  // namespace
 
 namespace _imp {
 
 bool tGetImportFilename(SGlobals* globals, std::string& name)
 {
-    name.clear();
-    FilterRecord* record = tCheckGlobals(globals);
-    const EImageDepth depth = _sup::tGetImageDepth(record);
-    const char* extension = nullptr;
-    if (depth == filterImageDepth8 || depth == filterImageDepth16) extension = pcEXPORT_EXTENSION_PPM;
-    if (depth == filterImageDepth32) extension = pcEXPORT_EXTENSION_PFM;
-    if (extension == nullptr) return false;
-    name = _sup::tGetFilename(record) + pcPROCESSED_SUFFIX + cPOINT + extension;
-    return true;
+    return _exp::tGetExchangedFilename(globals, pcPROCESSED_SUFFIX, name);
 }
 
 std::int16_t tOpenImportFile(SGlobals* globals)
@@ -165,17 +124,7 @@ std::int16_t tPutData(SGlobals* globals, const SRegion& region, IConvertBuffer* 
     if (converter == nullptr) throw eBadParameter;
     const std::uint64_t bytes = static_cast<std::uint64_t>(region.GetNumPixel()) * converter->GetDstPixelSize();
     if (bytes == 0 || bytes > converter->GetDstSize()) return filterParamErr;
-    // Without the callback nothing can be put (the host gets no further warning on Linux).
-    if (record->advanceState == nullptr) return filterParamErr;
-    record->inputRate = kRateOne;
-    record->maskRate = kRateOne;
-    _sup::tSetInRect(record, region.rect);
-    record->inLoPlane = region.loPlane;
-    record->inHiPlane = region.hiPlane;
-    _sup::tSetOutRect(record, region.rect);
-    record->outLoPlane = region.loPlane;
-    record->outHiPlane = region.hiPlane;
-    const std::int16_t result = record->advanceState();
+    const std::int16_t result = _exp::tRequestRegion(record, region);
     if (result != filterNoErr) return result;
     // A host row smaller than the chunk would leave the chunk unwritten while the run reports success.
     if (record->outData == nullptr || record->outRowBytes < 0 ||
@@ -196,17 +145,8 @@ bool tCreateConvertBuffer(SGlobals* globals)
 {
     FilterRecord* record = tCheckGlobals(globals);
     tDestroyConvertBuffer(globals);
-    const EImageMode mode = _sup::tGetImageMode(record);
-    switch (mode) {
-    case filterImageModeRGB8:
-    case filterImageModeGray8: globals->converter = new CConvertImport8(mode, filterImageModeRGB16); break;
-    case filterImageModeRGB16:
-    case filterImageModeGray16: globals->converter = new CConvertImport16(mode, filterImageModeRGB16); break;
-    case filterImageModeRGB32:
-    case filterImageModeGray32: globals->converter = new CConvertImport32(mode, filterImageModeRGB32); break;
-    default: return false;
-    }
-    return true;
+    globals->converter = NewConvertBuffer(_sup::tGetImageMode(record), 1);
+    return globals->converter != nullptr;
 }
 
 // The export and the import share the globals' one converter slot.
@@ -214,9 +154,28 @@ void tDestroyConvertBuffer(SGlobals* globals) { _exp::tDestroyConvertBuffer(glob
 
 std::int16_t tImportImage(SGlobals* globals)
 {
-    FilterRecord* record = tCheckGlobals(globals);
+    tCheckGlobals(globals);
     if (!tCreateConvertBuffer(globals)) return filterParamErr;
-    const std::int16_t result = importRows(globals, record, globals->converter);
+    IConvertBuffer* converter = globals->converter;
+    const auto start = [&](const VPoint& size) {
+        SImageHeader header;
+        const std::int16_t read = tReadImageHeader(globals, header);
+        if (read != filterNoErr) return read;
+        if (!(header == converter->GenSrcImageHeader(size))) return std::int16_t{filterReadErr};
+        // A result cut short must not leave the document half replaced: every row is there before the first is
+        // put.
+        const auto rows = static_cast<std::uint64_t>(size.v), columns = static_cast<std::uint64_t>(size.h);
+        if (!holdsEveryRow(globals->importFile, rows, columns, converter->GetSrcPixelSize())) {
+            return std::int16_t{filterReadErr};
+        }
+        return std::int16_t{filterNoErr};
+    };
+    const std::int16_t result = _exp::tForEachChunk(globals, true, start, [&](const SRegion& region) {
+        std::int16_t step = tReadFromImportFile(globals, region, converter);
+        if (step == filterNoErr) step = tConvertData(globals, region, converter);
+        if (step == filterNoErr) step = tPutData(globals, region, converter);
+        return step;
+    });
     tDestroyConvertBuffer(globals);
     return result;
 }

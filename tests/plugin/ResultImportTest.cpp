@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 #include "PluginGlobals.h"
 #include "PluginHostFixture.h"
@@ -12,6 +13,7 @@
 
 namespace fs = std::filesystem;
 using PluginTest::PluginHostTest;
+using PluginTest::Quoted;
 using PluginTest::ReadAll;
 using PluginTest::RunCommand;
 using PluginTest::WriteAll;
@@ -34,8 +36,6 @@ std::string littleFloats(const std::vector<float>& values)
     std::memcpy(out.data(), values.data(), out.size());
     return out;
 }
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
 class ResultImportTest : public PluginHostTest {
 protected:
@@ -191,11 +191,10 @@ open(expected, 'wb').write(data)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int status = -1;
-        const std::string output =
-            RunCommand(std::string(BRELVIO_PLUGIN_PYTHON) + " " + quoted(m_root / "make.py") + " " +
-                           quoted(m_root / "made") + " " + quoted(m_root / "expected") + " " +
-                           std::to_string(c.planes) + " " + std::to_string(c.depth) + " 1003 2 2>&1",
-                       &status);
+        std::ostringstream command;
+        command << BRELVIO_PLUGIN_PYTHON << ' ' << Quoted(m_root / "make.py") << ' ' << Quoted(m_root / "made") << ' '
+                << Quoted(m_root / "expected") << ' ' << c.planes << ' ' << c.depth << " 1003 2 2>&1";
+        const std::string output = RunCommand(command.str(), &status);
         ASSERT_EQ(status, 0) << output;
         CHostDocument document = CHostDocument::Make(1003, 2, c.planes, c.depth);
         std::fill(document.samples.begin(), document.samples.end(), 0x5a);
