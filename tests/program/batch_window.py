@@ -7,7 +7,7 @@ with Escape; the program goes on afterwards.
 
 usage: batch_window.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The screenshots
+Exits 77 (skipped) when Xvfb, xdotool, import (ImageMagick) or tesseract is missing. The screenshots
 stay in OUTPUT_FOLDER for a look: 1-browser.png, 2-load-options.png, 3-batch.png.
 """
 import os
@@ -91,7 +91,7 @@ def batch_window(program, make_bracket, source, output):
 
 
 def main():
-    return run_under_x(__doc__, UNDER_X, batch_window, ("xvfb-run", "xdotool", "import", "tesseract"))
+    return run_under_x(__doc__, UNDER_X, batch_window, ("Xvfb", "xdotool", "import", "tesseract"))
 
 
 if __name__ == "__main__":
