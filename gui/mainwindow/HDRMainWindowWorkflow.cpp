@@ -358,7 +358,7 @@ bool HDRMainWindow::startExternalProgram(const QString& program, const QStringLi
 }
 
 void HDRMainWindow::ExportVrml(float density, float sceneWidth, float reliefDepth, int backMode, bool pillow,
-                              float thickness)
+                               float thickness)
 {
     const CVrmlScene::SContext context{*d->m_pSession,
                                        *d->m_pPrompt,

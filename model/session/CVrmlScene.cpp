@@ -39,6 +39,23 @@ void appendFixed(QByteArray& out, double value, int precision)
     out.append(buffer, int(r.ptr - buffer));
 }
 
+// Appends `lines` lines of perRow points of `components` numbers each; line r holds the points of data row
+// r % sourceRows. Every number is fixed with `precision` digits, " " stands between a point's numbers and ","
+// after each point.
+void appendPointRows(QByteArray& out, const float* data, int components, int precision, int lines, int perRow,
+                     int sourceRows)
+{
+    for (int line = 0; line < lines; ++line) {
+        const float* point = data + std::size_t(line % sourceRows) * perRow * components;
+        for (int n = 0; n < perRow; ++n, point += components)
+            for (int c = 0; c < components; ++c) {
+                appendFixed(out, point[c], precision);
+                out += c + 1 < components ? " " : ",";
+            }
+        out += "\n";
+    }
+}
+
 void appendTriangle(QByteArray& out, const int* t, const char* end)
 {
     for (int c = 0; c < 3; ++c) {
@@ -49,8 +66,7 @@ void appendTriangle(QByteArray& out, const int* t, const char* end)
     out.append(end);
 }
 
-// The index triples of one surface's cells and of the walls, each triangle wound counter-clockwise
-// seen from outside the solid.
+// Appends one triangle; its corners counter-clockwise seen from outside the solid.
 void addTriangles(std::vector<int>& out, int a, int b, int c)
 {
     out.push_back(a);
@@ -212,16 +228,7 @@ void CVrmlScene::WriteText(const SMesh& m, const QString& title, const std::func
     s += "    material Material { ambientIntensity 0.1 shininess 0.9 specularColor 0.6 0.6 0.6 }\n";
     s += "    texture ImageTexture { url \"texture.jpg\" }\n    }\n";
     s += "    geometry IndexedFaceSet {\n    coord Coordinate {\n        point [\n";
-    for (int row = 0; row < 2 * rows; ++row) {
-        for (int k = 0; k < perRow; ++k) {
-            const float* v = &m.vertices[(std::size_t(row) * perRow + k) * 3];
-            for (int c = 0; c < 3; ++c) {
-                appendFixed(s, v[c], 4);
-                s += c < 2 ? " " : ",";
-            }
-        }
-        s += "\n";
-    }
+    appendPointRows(s, m.vertices.data(), 3, 4, 2 * rows, perRow, 2 * rows);
     s += "    ]\n}\n";
     if (!write(s)) return;
     done(0.3f);
@@ -240,17 +247,7 @@ void CVrmlScene::WriteText(const SMesh& m, const QString& title, const std::func
 
     s.clear();
     s += "texCoord TextureCoordinate {\npoint [\n";
-    for (int row = 0; row < 2 * rows; ++row) {
-        const int i = row % rows;
-        for (int k = 0; k < perRow; ++k) {
-            const float* uv = &m.texture[(std::size_t(i) * perRow + k) * 2];
-            appendFixed(s, uv[0], 6);
-            s += " ";
-            appendFixed(s, uv[1], 6);
-            s += ",";
-        }
-        s += "\n";
-    }
+    appendPointRows(s, m.texture.data(), 2, 6, 2 * rows, perRow, rows);  // the back repeats the relief's
     s += " ]\n}\n";
     if (!write(s)) return;
     done(0.85f);
@@ -294,8 +291,8 @@ CVrmlScene::EResult CVrmlScene::Export(const SContext& c, const SParameters& p)
     int width = 0, height = 0;
     const unsigned short* result = c.session.ResultBuffer(c.mergeView, &width, &height);
     SMesh mesh;
-    if (!result || !Build(p, width, height, {series->m_pusDepthMap, series->m_iDepthMapWidth, series->m_iDepthMapHeight},
-                          mesh)) {
+    if (!result ||
+        !Build(p, width, height, {series->m_pusDepthMap, series->m_iDepthMapWidth, series->m_iDepthMapHeight}, mesh)) {
         warn(c.prompt, tr("Zu wenig Speicher für den VRML-Export verfügbar."));
         return EResult::eNoMemory;
     }
@@ -308,7 +305,8 @@ CVrmlScene::EResult CVrmlScene::Export(const SContext& c, const SParameters& p)
     if (parent.isEmpty()) return EResult::eCancelled;
 
     const QDateTime now = c.now.isValid() ? c.now : QDateTime::currentDateTime();
-    const QString folder = QDir(parent).filePath(FolderName(QCoreApplication::translate("Program", "VERSION_NAME"), now));
+    const QString folder =
+        QDir(parent).filePath(FolderName(QCoreApplication::translate("Program", "VERSION_NAME"), now));
     const QString texture = QDir(folder).filePath(QLatin1String(kTextureFile));
     const QString scene = QDir(folder).filePath(QLatin1String(kSceneFile));
     QString failure;

@@ -49,12 +49,12 @@ public:
     enum EBackMode { eBACK_SHELL = 0, eBACK_BORDER = 1, eBACK_PLANE = 2 };
 
     struct SParameters {
-        float density = 0.1f;     // grid points per pixel at one million pixels
-        float sceneWidth = 10.0f; // scene units along the longer side
-        float reliefDepth = 1.0f; // scene units of height for the depth 65535
+        float density = 0.1f;      // grid points per pixel at one million pixels
+        float sceneWidth = 10.0f;  // scene units along the longer side
+        float reliefDepth = 1.0f;  // scene units of height for the depth 65535
         int backMode = eBACK_PLANE;
-        bool pillow = false;      // heights fade to 0 towards the borders
-        float thickness = 1.0f;   // from the relief down to the back
+        bool pillow = false;     // heights fade to 0 towards the borders
+        float thickness = 1.0f;  // from the relief down to the back
     };
 
     // The series' depth map: width x height pixels of three 16-bit values, the depth the second.
@@ -105,15 +105,15 @@ public:
     static QString FolderName(const QString& programName, const QDateTime& now);
 
     enum class EResult {
-        eWritten,     // both files written (and the scene handed to the desktop)
-        eBadBackMode, // refused before anything was asked or written
-        eNoDepthMap,  // no series or no depth map: nothing asked or written
-        eNoMemory,    // no result picture, or no memory for the grid: nothing asked or written
-        eCancelled,   // the folder question was cancelled
-        eRefused,     // another operation holds the engine: nothing written
-        eNoFolder,    // the scene folder could not be made
-        eNoTexture,   // the texture could not be written (nothing of the scene is left)
-        eNoScene,     // the scene file could not be written (nothing of the scene is left)
+        eWritten,      // both files written (and the scene handed to the desktop)
+        eBadBackMode,  // refused before anything was asked or written
+        eNoDepthMap,   // no series or no depth map: nothing asked or written
+        eNoMemory,     // no result picture, or no memory for the grid: nothing asked or written
+        eCancelled,    // the folder question was cancelled
+        eRefused,      // another operation holds the engine: nothing written
+        eNoFolder,     // the scene folder could not be made
+        eNoTexture,    // the texture could not be written (nothing of the scene is left)
+        eNoScene,      // the scene file could not be written (nothing of the scene is left)
     };
 
     struct SContext {

@@ -1332,7 +1332,8 @@ TEST_F(WorkflowTest, TheSceneExportWritesItsFolderCountsAndOpensTheSceneOnTheDes
     // The merge fills no depth map: the export says so and asks for no folder.
     m_prompt = ScriptedPrompt();
     w->ExportVrml(0.1f, 10.0f, 1.0f, 2, false, 1.0f);
-    EXPECT_EQ(m_prompt.AskedTexts(), QStringList{"Die Belichtungsreihe hat keine Tiefenkarte. Es wurde nichts gespeichert."});
+    EXPECT_EQ(m_prompt.AskedTexts(),
+              QStringList{"Die Belichtungsreihe hat keine Tiefenkarte. Es wurde nichts gespeichert."});
     EXPECT_TRUE(m_prompt.fileAsked.empty());
 
     const int dw = 48, dh = 32;
@@ -1352,9 +1353,10 @@ TEST_F(WorkflowTest, TheSceneExportWritesItsFolderCountsAndOpensTheSceneOnTheDes
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, "xdg-open");
     const QString scene = launcher.starts[0].arguments.value(0);
-    EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(folder) + "/VERSION_NAME_vrml_\\d{8}_\\d{6}/vrml\\.wrl$")
-                    .match(scene)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^" + QRegularExpression::escape(folder) + "/VERSION_NAME_vrml_\\d{8}_\\d{6}/vrml\\.wrl$")
+            .match(scene)
+            .hasMatch())
         << scene.toStdString();
     EXPECT_TRUE(QFileInfo(scene).size() > 0);
     EXPECT_TRUE(QFileInfo(QFileInfo(scene).path() + "/texture.jpg").size() > 0);

@@ -54,8 +54,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: brelvio_vrml_demo <project.brelvio> <folder> [density] [relief depth] "
-                             "[back mode] [pillow 0|1]\n");
+        std::fprintf(stderr,
+                     "usage: brelvio_vrml_demo <project.brelvio> <folder> [density] [relief depth] "
+                     "[back mode] [pillow 0|1]\n");
         return 2;
     }
     const QString project = QString::fromLocal8Bit(argv[1]);

@@ -8,19 +8,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "CDocumentSession.h"
-#include "COptions.h"
 #include "CExposureSeries.h"
+#include "COptions.h"
 #include "CVrmlScene.h"
 #include "HDRStatistic.h"
 #include "ModelTestSupport.h"
+#include "PinnedProgramTexts.h"
 #include "RecordingLauncher.h"
 #include "ScriptedPrompt.h"
 #include "TestSupport.h"
@@ -28,18 +29,6 @@
 namespace {
 
 using Params = CVrmlScene::SParameters;
-
-// The program's name as a translation gives it; every other text shows as it is.
-class PinnedTexts : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (QByteArray(context) == "Program" && QByteArray(source) == "VERSION_NAME") return "Brelvio 5";
-        if (QByteArray(context) == "Program" && QByteArray(source) == "VERSION_NORMAL") return "Pro";
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // A depth map of width x height whose depth (second value) is depth(x, y); the first and third values carry
 // noise that must not reach the heights.
@@ -104,8 +93,8 @@ SParsed parse(const QByteArray& bytes)
     for (int i = 0; i < points.size(); i += 3)
         s.points.push_back({points[i].toDouble(), points[i + 1].toDouble(), points[i + 2].toDouble()});
     for (int i = 0; i < texture.size(); i += 2) s.texture.push_back({texture[i].toDouble(), texture[i + 1].toDouble()});
-    s.ok = triangles(faces, s.faces) && triangles(textureFaces, s.textureFaces) &&
-           text.endsWith(" solid FALSE\n }\n}\n");
+    s.ok =
+        triangles(faces, s.faces) && triangles(textureFaces, s.textureFaces) && text.endsWith(" solid FALSE\n }\n}\n");
     return s;
 }
 
@@ -186,8 +175,13 @@ protected:
     }
     CVrmlScene::EResult Export(const Params& p)
     {
-        const CVrmlScene::SContext context{session,         prompt, launcher, &statistic, true,
-                                           "/nowhere/else", QDateTime(QDate(2026, 12, 19), QTime(21, 3, 4))};
+        const CVrmlScene::SContext context{session,
+                                           prompt,
+                                           launcher,
+                                           &statistic,
+                                           true,
+                                           "/nowhere/else",
+                                           QDateTime(QDate(2026, 12, 19), QTime(21, 3, 4))};
         return CVrmlScene::Export(context, p);
     }
     // Entries of the target folder (and below it).
@@ -200,7 +194,7 @@ protected:
     }
 
     TestSupport::TempDir dir;
-    PinnedTexts m_texts;
+    PinnedProgramTexts m_texts;
     bool m_bPreview = COptions::getInstance()->m_bPreviewBuffer;
     ModelTest::ScopedWindowSettings windowSettings;
     ModelTest::RecordingProgress progress;
@@ -310,8 +304,11 @@ TEST(VrmlSceneMesh, BackModesAndThePillowBorderGiveTheirHeights)
         bool pillow;
         float thickness;
     };
-    const Case cases[] = {{"shell", 0, false, 0.5f}, {"rim", 1, false, 0.5f}, {"rim thicker than half", 1, false, 6.0f},
-                          {"plane", 2, false, 1.0f}, {"pillow", 2, true, 1.0f}};
+    const Case cases[] = {{"shell", 0, false, 0.5f},
+                          {"rim", 1, false, 0.5f},
+                          {"rim thicker than half", 1, false, 6.0f},
+                          {"plane", 2, false, 1.0f},
+                          {"pillow", 2, true, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CVrmlScene::SMesh m;
@@ -364,7 +361,8 @@ TEST(VrmlSceneMesh, AHalfSizeDepthMapGivesTheHeightsOfItsNearestEnlargementWithi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<unsigned short> half = depthMap(640, 480, c.depth);
-        const std::vector<unsigned short> full = depthMap(1280, 960, [&c](int x, int y) { return c.depth(x / 2, y / 2); });
+        const std::vector<unsigned short> full =
+            depthMap(1280, 960, [&c](int x, int y) { return c.depth(x / 2, y / 2); });
         const Params p{c.density, 10.0f, 65535.0f, CVrmlScene::eBACK_PLANE, false, 1.0f};  // height = depth value
         CVrmlScene::SMesh a, b;
         ASSERT_TRUE(CVrmlScene::Build(p, 1280, 960, {half.data(), 640, 480}, a));
