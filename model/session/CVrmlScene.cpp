@@ -32,6 +32,29 @@ namespace {
 constexpr double kMaxSide = 1.0e6;
 constexpr double kMaxVertices = double(std::numeric_limits<int>::max()) / 2.0;
 
+// The scene file from the empty line after "#created with" to the opening of the vertex list.
+constexpr const char* kSceneHead = R"(
+DEF Entry1 Viewpoint { position 0.0   0.0 20 orientation 0.0 0.0 1.0 0.0 description "Top view" }
+DEF Entry2 Viewpoint { position 0.0 -10.0 15 orientation 1.0 0.0 0.0 0.7 description "Front view" }
+
+NavigationInfo {
+    type [ "EXAMINE", "ANY" ]
+    headlight FALSE
+}
+
+Background { skyColor 0.18 0.18 0.18 }
+PointLight { ambientIntensity 0.1  color 1.0 1.0 1.0 location -10.0 -15.0 20.0 }
+PointLight { ambientIntensity 0.1  color 1.0 1.0 1.0 location   5.0   5.0 20.0 }
+Shape {
+    appearance Appearance {
+    material Material { ambientIntensity 0.1 shininess 0.9 specularColor 0.6 0.6 0.6 }
+    texture ImageTexture { url "texture.jpg" }
+    }
+    geometry IndexedFaceSet {
+    coord Coordinate {
+        point [
+)";
+
 void appendFixed(QByteArray& out, double value, int precision)
 {
     char buffer[64];
@@ -215,19 +238,7 @@ void CVrmlScene::WriteText(const SMesh& m, const QString& title, const std::func
     QByteArray s;
     s += "#VRML V2.0 utf8\n";
     s += "#created with " + title.toUtf8() + "\n";
-    s += "\n";
-    s += "DEF Entry1 Viewpoint { position 0.0   0.0 20 orientation 0.0 0.0 1.0 0.0 description \"Top view\" }\n";
-    s += "DEF Entry2 Viewpoint { position 0.0 -10.0 15 orientation 1.0 0.0 0.0 0.7 description \"Front view\" }\n";
-    s += "\n";
-    s += "NavigationInfo {\n    type [ \"EXAMINE\", \"ANY\" ]\n    headlight FALSE\n}\n";
-    s += "\n";
-    s += "Background { skyColor 0.18 0.18 0.18 }\n";
-    s += "PointLight { ambientIntensity 0.1  color 1.0 1.0 1.0 location -10.0 -15.0 20.0 }\n";
-    s += "PointLight { ambientIntensity 0.1  color 1.0 1.0 1.0 location   5.0   5.0 20.0 }\n";
-    s += "Shape {\n    appearance Appearance {\n";
-    s += "    material Material { ambientIntensity 0.1 shininess 0.9 specularColor 0.6 0.6 0.6 }\n";
-    s += "    texture ImageTexture { url \"texture.jpg\" }\n    }\n";
-    s += "    geometry IndexedFaceSet {\n    coord Coordinate {\n        point [\n";
+    s += kSceneHead;
     appendPointRows(s, m.vertices.data(), 3, 4, 2 * rows, perRow, 2 * rows);
     s += "    ]\n}\n";
     if (!write(s)) return;
