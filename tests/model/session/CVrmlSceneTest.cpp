@@ -493,6 +493,20 @@ TEST_F(VrmlScene, AFolderOrSceneThatCannotBeWrittenIsToldCompletesTheProgressAnd
         EXPECT_TRUE(launcher.starts.empty());
         progress.messages.clear();
     }
+    // A read-only chosen folder (locked against the superuser too where the file system allows it).
+    const std::filesystem::path locked = dir.file("target") / "locked";
+    std::filesystem::create_directories(locked);
+    TestSupport::LockedFolder lock(locked);
+    if (!lock.Locked()) GTEST_SKIP() << "the folder cannot be locked here";
+    prompt = ScriptedPrompt();
+    prompt.files = {{QString::fromStdString(locked.string())}};
+    progress.progress_.clear();
+    EXPECT_EQ(Export({0.1f, 10.0f, 1.0f, 2, false, 1.0f}), CVrmlScene::EResult::eNoFolder);
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    ASSERT_FALSE(progress.progress_.empty());
+    EXPECT_EQ(progress.progress_.back(), 1.0f);
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+    EXPECT_TRUE(launcher.starts.empty());
 }
 
 }  // namespace
