@@ -77,6 +77,8 @@ inline constexpr double kDownloadBudgetMs = 2000.0;
 inline constexpr int kOpenCLCheckTimeoutMs = 20000;
 // Ask to save the project when the main window closes.
 inline constexpr bool kAskSaveOnClose = true;
+// The desktop's opener of a file in its default application (the 3D scene export hands it the scene).
+inline constexpr const char* kDesktopOpener = "xdg-open";
 // Window sizes and tool-tip forms of the Windows build.
 inline constexpr bool kWindowsSizes = true;
 inline constexpr bool kWindowsToolTips = true;

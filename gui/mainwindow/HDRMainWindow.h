@@ -290,6 +290,10 @@ public slots:
     void SendToImportApplication();
     // Writes the series' depth map as a grey picture under a name the user chooses.
     void SaveDepthMap();
+    // Writes the result and the series' depth map as a textured 3D relief (CVrmlScene) into a folder the
+    // user chooses and opens it on the desktop; no window offers it. backMode 0 shell, 1 shell with flat
+    // rim, 2 flat back.
+    void ExportVrml(float density, float sceneWidth, float reliefDepth, int backMode, bool pillow, float thickness);
     // Starts program detached with the files as its arguments (no shell) through the window's launcher;
     // a program that cannot be started is told ("Warnung"). True when it started.
     bool startExternalProgram(const QString& program, const QStringList& files);
@@ -415,6 +419,8 @@ protected:
     // The folder a dialog for this kind of file (kDialog...) starts in: the configured default
     // folder, else the remembered one, else the pictures folder; remembered only without a default.
     QString lastDialogFolder(int kind) const;
+    // The launcher SetProgramLauncher set, else the system's (made on first use).
+    IProgramLauncher& programLauncher();
     void rememberDialogFolder(int kind, const QString& file);
     // An open dialog for a kind of file through the prompt, starting in its folder; the chosen folder
     // (and, for pictures, the chosen filter) is remembered. False when nothing was chosen.

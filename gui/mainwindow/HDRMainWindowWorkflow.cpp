@@ -25,6 +25,7 @@
 #include "CResultSave.h"
 #include "CSendTo.h"
 #include "CSiblingPrograms.h"
+#include "CVrmlScene.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -342,16 +343,31 @@ void HDRMainWindow::warnNotStarted(const QString& program)
     d->m_pPrompt->Ask(q);
 }
 
+IProgramLauncher& HDRMainWindow::programLauncher()
+{
+    if (d->m_pLauncher) return *d->m_pLauncher;
+    if (!d->m_pOwnLauncher) d->m_pOwnLauncher = std::make_unique<CProgramLauncher>();
+    return *d->m_pOwnLauncher;
+}
+
 bool HDRMainWindow::startExternalProgram(const QString& program, const QStringList& files)
 {
-    IProgramLauncher* launcher = d->m_pLauncher;
-    if (!launcher) {
-        if (!d->m_pOwnLauncher) d->m_pOwnLauncher = std::make_unique<CProgramLauncher>();
-        launcher = d->m_pOwnLauncher.get();
-    }
-    const bool started = launcher->StartDetached(program, files);
+    const bool started = programLauncher().StartDetached(program, files);
     if (!started) warnNotStarted(program);
     return started;
+}
+
+void HDRMainWindow::ExportVrml(float density, float sceneWidth, float reliefDepth, int backMode, bool pillow,
+                               float thickness)
+{
+    const CVrmlScene::SContext context{*d->m_pSession,
+                                       *d->m_pPrompt,
+                                       programLauncher(),
+                                       d->m_pHDRStatistic.get(),
+                                       isMergeView(),
+                                       lastDialogFolder(COptionsStore::ePATH_RESULTS),
+                                       QDateTime::currentDateTime()};
+    CVrmlScene::Export(context, {density, sceneWidth, reliefDepth, backMode, pillow, thickness});
 }
 
 void HDRMainWindow::SaveDepthMap()

@@ -1928,6 +1928,30 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
+    <message>
+        <source>Die Belichtungsreihe hat keine Tiefenkarte. Es wurde nichts gespeichert.</source>
+        <translation>Die Belichtungsreihe hat keine Tiefenkarte. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Die Rückseitenform %1 gibt es nicht (erlaubt sind 0, 1 und 2). Es wurde nichts gespeichert.</source>
+        <translation>Die Rückseitenform %1 gibt es nicht (erlaubt sind 0, 1 und 2). Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; konnte nicht angelegt werden.</source>
+        <translation>Der Ordner &quot;%1&quot; konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2727,6 +2751,10 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>VRML Export</translation>
     </message>
 </context>
 <context>

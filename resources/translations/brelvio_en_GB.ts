@@ -1928,6 +1928,30 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Not enough RAM available for saving.</translation>
     </message>
+    <message>
+        <source>Die Belichtungsreihe hat keine Tiefenkarte. Es wurde nichts gespeichert.</source>
+        <translation>The exposure series has no depth map. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Die Rückseitenform %1 gibt es nicht (erlaubt sind 0, 1 und 2). Es wurde nichts gespeichert.</source>
+        <translation>There is no back shape %1 (0, 1 and 2 are allowed). Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Not enough memory available for the VRML export.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose the save folder</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; konnte nicht angelegt werden.</source>
+        <translation>The folder &quot;%1&quot; could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2727,6 +2751,10 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Recalculation</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>VRML Export</translation>
     </message>
 </context>
 <context>

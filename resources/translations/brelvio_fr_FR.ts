@@ -1928,6 +1928,30 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Mémoire vive insuffisante pour l&apos;enregistrement.</translation>
     </message>
+    <message>
+        <source>Die Belichtungsreihe hat keine Tiefenkarte. Es wurde nichts gespeichert.</source>
+        <translation>La série d&apos;expositions n&apos;a pas de carte de profondeur. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Die Rückseitenform %1 gibt es nicht (erlaubt sind 0, 1 und 2). Es wurde nichts gespeichert.</source>
+        <translation>La forme arrière %1 n&apos;existe pas (0, 1 et 2 sont permis). Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;exportation VRML.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; konnte nicht angelegt werden.</source>
+        <translation>Le dossier &quot;%1&quot; n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2727,6 +2751,10 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Recalcul</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>VRML Export</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -1315,4 +1316,49 @@ TEST_F(WorkflowTest, TheFamilySendStartsOnlyTheCheckedProgramFile)
     EXPECT_EQ(m_prompt.asked[0].text, sibling + ": App konnte nicht gestartet werden.");
     EXPECT_EQ(launcher.starts.size(), 1u);
     EXPECT_TRUE(QDir(exportFolder).entryList(QDir::Files).isEmpty());
+}
+
+// The 3D scene export, which no window offers: the window hands it the document, its prompt, launcher and
+// statistic, and the finished scene goes to the desktop's opener once.
+TEST_F(WorkflowTest, TheSceneExportWritesItsFolderCountsAndOpensTheSceneOnTheDesktop)
+{
+    TestWindow* w = Make();
+    RecordingLauncher launcher;
+    w->SetProgramLauncher(&launcher);
+    w->loadExposureLatitude(Bracket(), true);
+    CExposureSeries* s = w->ExposureSeries();
+    ASSERT_EQ(realExposures(s), 3);
+
+    // The merge fills no depth map: the export says so and asks for no folder.
+    m_prompt = ScriptedPrompt();
+    w->ExportVrml(0.1f, 10.0f, 1.0f, 2, false, 1.0f);
+    EXPECT_EQ(m_prompt.AskedTexts(),
+              QStringList{"Die Belichtungsreihe hat keine Tiefenkarte. Es wurde nichts gespeichert."});
+    EXPECT_TRUE(m_prompt.fileAsked.empty());
+
+    const int dw = 48, dh = 32;
+    s->m_pusDepthMap = static_cast<unsigned short*>(std::calloc(std::size_t(dw) * dh * 3, 2));
+    ASSERT_NE(s->m_pusDepthMap, nullptr);
+    for (int i = 0; i < dw * dh; ++i) s->m_pusDepthMap[i * 3 + 1] = static_cast<unsigned short>(i * 40);
+    s->m_iDepthMapWidth = dw;
+    s->m_iDepthMapHeight = dh;
+    const QString folder = Temp() + "/scenes";
+    QDir().mkpath(folder);
+    m_prompt = ScriptedPrompt();
+    m_prompt.files = {{folder}};
+    w->ExportVrml(0.1f, 10.0f, 1.0f, 2, true, 1.0f);
+    ASSERT_EQ(m_prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(m_prompt.fileAsked[0].mode, IPrompt::EFileMode::eFolder);
+    EXPECT_TRUE(m_prompt.asked.empty());
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "xdg-open");
+    const QString scene = launcher.starts[0].arguments.value(0);
+    EXPECT_TRUE(
+        QRegularExpression("^" + QRegularExpression::escape(folder) + "/VERSION_NAME_vrml_\\d{8}_\\d{6}/vrml\\.wrl$")
+            .match(scene)
+            .hasMatch())
+        << scene.toStdString();
+    EXPECT_TRUE(QFileInfo(scene).size() > 0);
+    EXPECT_TRUE(QFileInfo(QFileInfo(scene).path() + "/texture.jpg").size() > 0);
+    EXPECT_EQ(Counter("m_iVrmlCreated"), 1);
 }

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "CBenchmarkScore.h"
+#include "PinnedProgramTexts.h"
 
 namespace {
 
@@ -90,18 +91,6 @@ TEST(CBenchmarkScoreTest, MachineLineNamesTheGpuOnlyWhileKernelsRunThere)
               "Linux (x64 Client) - OpenCL C 1.2");
 }
 
-// The program's name and edition as a translation gives them; every other key shows as it is.
-class PinnedTexts : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (QByteArray(context) == "Program" && QByteArray(source) == "VERSION_NAME") return "Brelvio 5";
-        if (QByteArray(context) == "Program" && QByteArray(source) == "VERSION_NORMAL") return "Pro";
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 class CBenchmarkPageTest : public ::testing::Test {
 protected:
     void SetUp() override { QCoreApplication::installTranslator(&m_texts); }
@@ -112,7 +101,7 @@ protected:
                                      QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)), locale);
     }
 
-    PinnedTexts m_texts;
+    PinnedProgramTexts m_texts;
     const QString m_head =
         "<center><font size=\"4\"><u>Brelvio 5 Pro - V5.52.02653</u><br/><br/></font>"
         "<font size=\"6\">Benchmark<br/></font><font size=\"4\">Linux (x64 Client) - 8 logical "
