@@ -200,14 +200,7 @@ TEST_F(MainProgramStartTest, TheTransferFileIsTheOneArgumentAndNoDescriptorIsHan
 TEST_F(MainProgramStartTest, EachModeAndDepthComesBackAsTheProgramLeftIt)
 {
     ::setenv("BRELVIO_FAKE_RESULT", "mirror", 1);
-    struct Case {
-        const char* name;
-        int planes;
-        int depth;
-    };
-    const Case cases[] = {{"grey 8-bit", 1, 8}, {"grey 16-bit", 1, 16}, {"grey 32-bit", 1, 32},
-                          {"RGB 8-bit", 3, 8},  {"RGB 16-bit", 3, 16},  {"RGB 32-bit", 3, 32}};
-    for (const Case& c : cases) {
+    for (const PluginTest::SModeCase& c : PluginTest::kEveryModeAndDepth) {
         SCOPED_TRACE(c.name);
         // 1,031 x 33 samples hold every 16-bit host value; a row is more than one chunk.
         const CHostDocument document = patterned(1031, 33, c.planes, c.depth);

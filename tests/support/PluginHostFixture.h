@@ -47,6 +47,16 @@ inline std::string RunCommand(const std::string& command, int* status = nullptr)
     return output;
 }
 
+// Every image mode and depth the filter takes, for the suites' tables.
+struct SModeCase {
+    const char* name;
+    int planes;
+    int depth;
+};
+inline constexpr SModeCase kEveryModeAndDepth[] = {{"grey 8-bit", 1, 8}, {"grey 16-bit", 1, 16},
+                                                   {"grey 32-bit", 1, 32}, {"RGB 8-bit", 3, 8},
+                                                   {"RGB 16-bit", 3, 16}, {"RGB 32-bit", 3, 32}};
+
 class PluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override
