@@ -1,7 +1,8 @@
 // A stand-in for the main program in the host plug-in's suites, installed as "brelvio" in a test's application
 // folder: started with a transfer file, it records its arguments and its open descriptors, reads the transfer
 // file and, as BRELVIO_FAKE_RESULT asks, leaves a result image as the main program would, then exits 0.
-//   BRELVIO_FAKE_RECORD  file that gets "argc N", one "argv I=TEXT" per argument and one "fd N" per descriptor
+//   BRELVIO_FAKE_RECORD  file that gets "argc N", one "argv I=TEXT" per argument, one "fd N" per descriptor and
+//                        the "SigBlk:" and "SigIgn:" lines of /proc/self/status (blocked and ignored signals)
 //   BRELVIO_FAKE_RESULT  "mirror": the exported image with every row reversed, header unchanged;
 //                        "bad-header": a result whose header names another size; unset or anything else: none
 #include <dirent.h>
@@ -88,6 +89,10 @@ void record(int argc, char** argv)
             lines += std::string("fd ") + entry->d_name + "\n";
         }
         ::closedir(dir);
+    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigBlk:", 0) == 0 || line.rfind("SigIgn:", 0) == 0) lines += line + "\n";
     }
     writeAll(path, lines);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <pwd.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,12 +104,26 @@ std::int16_t tStartApplication(void* /*platformData*/, const char* transferFile,
         ::posix_spawn_file_actions_destroy(&actions);
         return filterCannotRunErr;
     }
+    // Nor does it keep the host's blocked or ignored signals: the program starts with the defaults.
+    posix_spawnattr_t attributes;
+    if (::posix_spawnattr_init(&attributes) != 0) {
+        ::posix_spawn_file_actions_destroy(&actions);
+        return filterCannotRunErr;
+    }
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    const bool attributesSet = ::posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
+                               ::posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+                               ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
     // The program and the transfer file, each one argument whatever characters they hold: no shell reads them.
     std::string argument0 = program;
     std::string argument1 = transferFile;
     char* arguments[] = {argument0.data(), argument1.data(), nullptr};
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned =
+        attributesSet ? ::posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ) : -1;
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return filterCannotRunErr;
     if (!wait) return filterNoErr;

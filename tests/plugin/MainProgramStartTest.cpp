@@ -1,14 +1,17 @@
 // The start of the main program from the start call: which plugin.ini and program files start nothing, the
-// transfer file as the one argument whatever it holds, no descriptor of the host handed on, the round trip of each
+// transfer file as the one argument whatever it holds, no descriptor or blocked or ignored signal of the host
+// handed on, the round trip of each
 // mode and depth through a stand-in that mirrors the picture, and a failing export that starts nothing.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -161,15 +164,19 @@ TEST_F(MainProgramStartTest, WithoutARunnableProgramNothingStarts)
         EXPECT_TRUE(fs::is_regular_file(ExportFolder() / "Data.lif"));
         EXPECT_TRUE(rectanglesEmpty(m_host));
     }
-    // The same folder written as the settings class quotes it, with a separator at its end: the program starts.
+    // A folder with a comma, a semicolon and an umlaut, in double quotes as the settings class writes it: the
+    // program starts.
+    const fs::path quoted = m_root / "a,b \xc3\xbc;c";
+    fs::create_directory(quoted);
+    fs::copy_file(fake, quoted / "brelvio");
     fs::remove(RecordFile());
-    WritePluginIni("[General]\nApplicationPath=\"" + std::string(BRELVIO_FAKE_MAIN_FOLDER) + "/\"\nMaxImages=19\n");
+    WritePluginIni("[General]\nApplicationPath=\"" + quoted.string() + "\"\nMaxImages=19\n");
     EXPECT_EQ(Run({1, 2, 3}), (std::vector<std::int16_t>{0, 0, 0}));
     ASSERT_FALSE(Record().empty());
-    EXPECT_EQ(Record()[1], "argv 0=" + fake);
+    EXPECT_EQ(Record()[1], "argv 0=" + (quoted / "brelvio").string());
 }
 
-TEST_F(MainProgramStartTest, TheTransferFileIsTheOneArgumentAndNoDescriptorIsHandedOn)
+TEST_F(MainProgramStartTest, TheTransferFileIsTheOneArgumentAndNoDescriptorOrSignalStateIsHandedOn)
 {
     // A runtime folder no shell could be given unquoted.
     const fs::path runtime = m_root / "a b \"c\" $(x) `y` ;z";
@@ -182,8 +189,17 @@ TEST_F(MainProgramStartTest, TheTransferFileIsTheOneArgumentAndNoDescriptorIsHan
     ASSERT_GE(file, 3);
     ASSERT_EQ(::pipe(pipeEnds), 0);
 
+    // A signal the host blocks and one it ignores.
+    sigset_t blocked, before;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &blocked, &before), 0);
+    const sighandler_t ignored = std::signal(SIGUSR2, SIG_IGN);
+
     m_host.SetDocument(CHostDocument::Make(3, 2, 1, 16));
     const std::vector<std::int16_t> results = Run({1, 2, 3, 4, 5});
+    std::signal(SIGUSR2, ignored);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::close(file);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
@@ -193,8 +209,16 @@ TEST_F(MainProgramStartTest, TheTransferFileIsTheOneArgumentAndNoDescriptorIsHan
     EXPECT_EQ(record[0], "argc 2");
     EXPECT_EQ(record[1], "argv 0=" + std::string(BRELVIO_FAKE_MAIN_FOLDER) + "/brelvio");
     EXPECT_EQ(record[2], "argv 1=" + (runtime / "brelviofilter" / "Data.lif").string());
-    EXPECT_EQ(std::vector<std::string>(record.begin() + 3, record.end()),
+    ASSERT_EQ(record.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(record.begin() + 3, record.begin() + 6),
               (std::vector<std::string>{"fd 0", "fd 1", "fd 2"}));
+    // The program's own signals (the C library's internal ones aside) have their defaults.
+    const auto signals = [](const std::string& line) { return std::stoull(line.substr(line.find('\t') + 1), nullptr, 16); };
+    const unsigned long long ordinary = (1ull << 31) - 1;
+    ASSERT_EQ(record[6].rfind("SigBlk:", 0), 0u);
+    ASSERT_EQ(record[7].rfind("SigIgn:", 0), 0u);
+    EXPECT_EQ(signals(record[6]) & ordinary, 0u) << record[6];
+    EXPECT_EQ(signals(record[7]) & ordinary, 0u) << record[7];
 }
 
 TEST_F(MainProgramStartTest, EachModeAndDepthComesBackAsTheProgramLeftIt)
