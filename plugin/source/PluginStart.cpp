@@ -51,7 +51,7 @@ bool tGetUserFolder(std::string& path)
     } else {
         long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
         std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-        passwd entry {};
+        passwd entry{};
         passwd* found = nullptr;
         if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
             found->pw_dir != nullptr && found->pw_dir[0] == cSLASH) {
@@ -113,9 +113,10 @@ std::int16_t tStartApplication(void* /*platformData*/, const char* transferFile,
     sigset_t all, none;
     sigfillset(&all);
     sigemptyset(&none);
-    const bool attributesSet = ::posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
-                               ::posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
-                               ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
+    const bool attributesSet =
+        ::posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
+        ::posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
     // The program and the transfer file, each one argument whatever characters they hold: no shell reads them.
     std::string argument0 = program;
     std::string argument1 = transferFile;

@@ -44,7 +44,8 @@ TEST_F(TransferFileTest, ReadsEveryElementWhereverItStands)
                     "<PluginType>FILTER</PluginType><ImageCount>2</ImageCount><ImportPath>" +
                     in +
                     "</ImportPath><SourcePath>/docs</SourcePath></General><ImageList><Image0000>a.ppm</Image0000>"
-                    "<Deep><Image0001>b &amp;amp; &lt;i&gt;c&lt;/i&gt;.ppm</Image0001></Deep><Image0002>c.ppm</Image0002></ImageList>"
+                    "<Deep><Image0001>b &amp;amp; "
+                    "&lt;i&gt;c&lt;/i&gt;.ppm</Image0001></Deep><Image0002>c.ppm</Image0002></ImageList>"
                     "<ExportPath>" +
                     in + "</ExportPath><ExportImage>result.ppm</ExportImage><Other>x</Other></Root>")
                 .toUtf8());

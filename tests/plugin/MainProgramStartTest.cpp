@@ -92,7 +92,10 @@ CHostDocument patterned(std::int32_t width, std::int32_t height, std::int32_t pl
                 const std::uint32_t n = i * 7919u;
                 if (depth == 8) document.SetSample(y, x, p, i % 256);
                 if (depth == 16) document.SetSample(y, x, p, i % 32769);
-                if (depth == 32) document.SetSample(y, x, p, (static_cast<double>(n % 20001) - 5000.0) / 9973.0 * std::ldexp(1.0, -static_cast<int>(n % 9)));
+                if (depth == 32)
+                    document.SetSample(
+                        y, x, p,
+                        (static_cast<double>(n % 20001) - 5000.0) / 9973.0 * std::ldexp(1.0, -static_cast<int>(n % 9)));
             }
         }
     }
@@ -213,7 +216,9 @@ TEST_F(MainProgramStartTest, TheTransferFileIsTheOneArgumentAndNoDescriptorOrSig
     EXPECT_EQ(std::vector<std::string>(record.begin() + 3, record.begin() + 6),
               (std::vector<std::string>{"fd 0", "fd 1", "fd 2"}));
     // The program's own signals (the C library's internal ones aside) have their defaults.
-    const auto signals = [](const std::string& line) { return std::stoull(line.substr(line.find('\t') + 1), nullptr, 16); };
+    const auto signals = [](const std::string& line) {
+        return std::stoull(line.substr(line.find('\t') + 1), nullptr, 16);
+    };
     const unsigned long long ordinary = (1ull << 31) - 1;
     ASSERT_EQ(record[6].rfind("SigBlk:", 0), 0u);
     ASSERT_EQ(record[7].rfind("SigIgn:", 0), 0u);

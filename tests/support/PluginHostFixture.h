@@ -53,9 +53,8 @@ struct SModeCase {
     int planes;
     int depth;
 };
-inline constexpr SModeCase kEveryModeAndDepth[] = {{"grey 8-bit", 1, 8}, {"grey 16-bit", 1, 16},
-                                                   {"grey 32-bit", 1, 32}, {"RGB 8-bit", 3, 8},
-                                                   {"RGB 16-bit", 3, 16}, {"RGB 32-bit", 3, 32}};
+inline constexpr SModeCase kEveryModeAndDepth[] = {{"grey 8-bit", 1, 8}, {"grey 16-bit", 1, 16}, {"grey 32-bit", 1, 32},
+                                                   {"RGB 8-bit", 3, 8},  {"RGB 16-bit", 3, 16},  {"RGB 32-bit", 3, 32}};
 
 class PluginHostTest : public ::testing::Test {
 protected:
