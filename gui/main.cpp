@@ -21,6 +21,7 @@
 #include "CGlobalState.h"
 #include "CKernelThreads.h"
 #include "CMessageBoxPrompt.h"
+#include "CTransferFile.h"
 #include "COptions.h"
 #include "HDRApplication.h"
 #include "HDRDownloadedTexts.h"
@@ -75,7 +76,14 @@ int main(int argc, char** argv)
     CEngineMessages::Register();
     const double startTime = CEngineState::Now();
     const QString applicationId = HDRStartupFiles::ApplicationId();
-    auto app = std::make_unique<HDRApplication>(argc, argv, applicationId);
+    // A host plug-in that started a filter run waits for this process and reads the result once it has ended:
+    // handed to a running instance (which takes filter runs only at its own start) the edit would be lost.
+    const auto startsFilterRun = [] {
+        const QStringList files =
+            HDRStartupFiles::AbsoluteFileArguments(QCoreApplication::arguments().mid(1), QDir::current());
+        return CTransferFile::StartsFilterRun(files.join(QLatin1Char(' ')));
+    };
+    auto app = std::make_unique<HDRApplication>(argc, argv, applicationId, QString(), startsFilterRun);
 
     const QString exeFolder = QCoreApplication::applicationDirPath();
     const QString dataFolder = HDRStartupFiles::DataFolder(exeFolder);

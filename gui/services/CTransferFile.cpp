@@ -106,6 +106,12 @@ CTransferFile CTransferFile::Parse(const QString& text, const QString& path)
     return t;
 }
 
+bool CTransferFile::StartsFilterRun(const QString& startMessage)
+{
+    if (!startMessage.endsWith(QLatin1String(".lif"))) return false;
+    return Read(startMessage).m_sPluginType == QLatin1String("FILTER");
+}
+
 CHandOverState::STransfer CTransferFile::Transfer() const
 {
     return {m_sSourceApplication, m_sPluginType, m_sSourcePath, m_sExportImage, m_sImportPath, m_sExportPath};

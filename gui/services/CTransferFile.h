@@ -22,6 +22,10 @@ public:
     QStringList Description() const;
     // What the document keeps of it.
     CHandOverState::STransfer Transfer() const;
+    // Whether a start with this message (the start's file arguments joined by blanks, as the main window takes
+    // them) is a filter run: a transfer file whose plug-in type is "FILTER". The plug-in that started such a run
+    // waits for this very process to end, so it must not hand the file to a running instance.
+    static bool StartsFilterRun(const QString& startMessage);
 
     QString m_sSourceApplication;
     int m_iImageCount = 19;

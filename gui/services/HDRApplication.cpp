@@ -97,11 +97,12 @@ bool isUserInput(QEvent::Type type)
 
 }  // namespace
 
-HDRApplication::HDRApplication(int& argc, char** argv, const QString& id, const QString& instanceFolder)
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& id, const QString& instanceFolder,
+                               const std::function<bool()>& runsAlone)
     : QApplication(argc, argv)
 {
     installEventFilter(this);
-    if (Platform::kSingleInstance) setUpSingleInstance(id, instanceFolder);
+    if (Platform::kSingleInstance && !(runsAlone && runsAlone())) setUpSingleInstance(id, instanceFolder);
     m_sOperatingSystem = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
 }
 

@@ -24,7 +24,10 @@ public:
     // Builds the application object; with single instance on, either becomes the running instance
     // (holding the instance lock and listening on the instance socket, both keyed by id) or finds
     // another one running. instanceFolder empty: the ".instance" folder of the per-user folder.
-    HDRApplication(int& argc, char** argv, const QString& id, const QString& instanceFolder = QString());
+    // runsAlone, asked once the application object exists, true: this start is an instance of its own,
+    // neither handing its arguments to a running one nor taking those of later starts.
+    HDRApplication(int& argc, char** argv, const QString& id, const QString& instanceFolder = QString(),
+                   const std::function<bool()>& runsAlone = {});
     ~HDRApplication() override;
 
     // True when another instance was already running at construction.

@@ -255,7 +255,14 @@ void CPluginHost::copyOut(const FilterRect32& r, std::int16_t lo, std::int16_t h
     rowBytes = static_cast<std::int32_t>(columns * planes * sample);
     buffer.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(r.bottom - r.top));
     std::uint8_t* to = buffer.data();
+    // All planes: each row of the rectangle is one run of the document's bytes.
+    const bool whole = lo == 0 && static_cast<std::int32_t>(planes) == m_document.planes;
     for (std::int32_t y = r.top; y < r.bottom; ++y) {
+        if (whole) {
+            std::memcpy(to, m_document.Pixel(y, r.left), static_cast<std::size_t>(rowBytes));
+            to += rowBytes;
+            continue;
+        }
         for (std::int32_t x = r.left; x < r.right; ++x) {
             std::memcpy(to, m_document.Pixel(y, x) + static_cast<std::size_t>(lo) * sample, planes * sample);
             to += planes * sample;
@@ -270,7 +277,14 @@ void CPluginHost::commitOutput()
     const std::size_t sample = m_document.SampleSize();
     const std::size_t planes = static_cast<std::size_t>(m_pendingHi - m_pendingLo + 1);
     const std::uint8_t* from = m_outBuffer.data();
+    const bool whole = m_pendingLo == 0 && static_cast<std::int32_t>(planes) == m_document.planes;
+    const std::size_t rowBytes = static_cast<std::size_t>(r.right - r.left) * planes * sample;
     for (std::int32_t y = r.top; y < r.bottom; ++y) {
+        if (whole) {
+            std::memcpy(m_document.Pixel(y, r.left), from, rowBytes);
+            from += rowBytes;
+            continue;
+        }
         for (std::int32_t x = r.left; x < r.right; ++x) {
             std::memcpy(m_document.Pixel(y, x) + static_cast<std::size_t>(m_pendingLo) * sample, from, planes * sample);
             from += planes * sample;

@@ -1,11 +1,13 @@
 // brelvio_plugin_host: runs the filter library on a document file as a raster editor would.
 //   brelvio_plugin_host --plugin LIBRARY [--document FILE] [--out FILE] [--mode grey|rgb] [--depth 8|16|32]
 //                       [--selectors 1,2,3,4,5] [--abort-after N] [--no-big-document] [--image-mode N]
-//                       [--no-about-text]
+//                       [--no-about-text] [--times]
 // Prints one line per callback and one per selector ("selector N result=R"); the about call's text line by line
-// ("about: LINE"), unless --no-about-text offers the filter no text callback. Exit code 0 when every selector
+// ("about: LINE"), unless --no-about-text offers the filter no text callback; with --times the wall-clock time of
+// each selector ("time selector N: MS ms"). Exit code 0 when every selector
 // gave 0, 1 when one gave another code, 2 for a bad command line, a document or library that cannot be had, or
 // a mode the filter's property table does not enable.
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -21,7 +23,7 @@ int usage(const std::string& message)
     std::cerr << "brelvio_plugin_host: " << message << "\n"
               << "usage: brelvio_plugin_host --plugin LIBRARY [--document FILE] [--out FILE] [--mode grey|rgb]\n"
               << "       [--depth 8|16|32] [--selectors 1,2,3,4,5] [--abort-after N] [--no-big-document]\n"
-              << "       [--image-mode N] [--no-about-text]\n";
+              << "       [--image-mode N] [--no-about-text] [--times]\n";
     return 2;
 }
 
@@ -39,7 +41,7 @@ int main(int argc, char** argv)
 {
     std::string plugin, document, out;
     long planes = 0, depth = 0, abortAfter = 0, imageMode = -1;
-    bool bigDocument = true, aboutText = true;
+    bool bigDocument = true, aboutText = true, times = false;
     std::vector<std::int16_t> selectors = {1, 2, 3, 4, 5};
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -49,6 +51,10 @@ int main(int argc, char** argv)
         }
         if (option == "--no-about-text") {
             aboutText = false;
+            continue;
+        }
+        if (option == "--times") {
+            times = true;
             continue;
         }
         if (i + 1 >= argc) return usage("missing value after " + option);
@@ -116,7 +122,14 @@ int main(int argc, char** argv)
         return 2;
     }
     bool failed = false;
-    for (std::int16_t selector : selectors) failed |= host.RunSelector(selector) != filterNoErr;
+    for (std::int16_t selector : selectors) {
+        const auto start = std::chrono::steady_clock::now();
+        failed |= host.RunSelector(selector) != filterNoErr;
+        if (times) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            std::cout << "time selector " << selector << ": " << took.count() << " ms" << std::endl;
+        }
+    }
     if (!out.empty() && !host.Document().Write(out, error)) {
         std::cerr << "brelvio_plugin_host: " << error << "\n";
         return 2;

@@ -8,6 +8,7 @@
 #include "PluginExport.h"
 #include "PluginGlobals.h"
 #include "PluginImport.h"
+#include "PluginStart.h"
 #include "PluginSupport.h"
 
 FilterRecord* gFilterRecord = nullptr;
@@ -119,8 +120,9 @@ void tDispatchPrepare()
 }
 
 // The start call, the whole round trip of one run: the document is written into the export folder and, when that
-// succeeded, the transfer file beside it; the export file is closed whatever happened. Then the result image, if
-// the main program left one, is read back into the document. The host's rectangles are emptied in every case,
+// succeeded, the transfer file beside it; the export file is closed whatever happened. Only then is the main
+// program started with the transfer file and waited for. Then the result image, if the main program left one, is
+// read back into the document. The host's rectangles are emptied in every case,
 // so the continue phase ends at once. The host sees the first failure.
 void tDispatchStart()
 {
@@ -139,8 +141,12 @@ void tDispatchStart()
         tStoreResult(result);
     }
 
-    // The main program is started here with the transfer file and waited for; a failure to start it is stored
-    // and skips the import.
+    // The main program gets the transfer file and the host waits until it has ended; a failure to start it is
+    // stored and skips the import.
+    if (result == filterNoErr) {
+        result = _sys::tStartApplication(tCheckGlobals(spGlobals)->platformData, spGlobals->transferFilePath, true);
+        tStoreResult(result);
+    }
 
     // Without a result image the user left the main program without handing one back: the document stays as
     // it was and the call succeeds.

@@ -44,7 +44,8 @@ TEST_F(TransferFileTest, ReadsEveryElementWhereverItStands)
                     "<PluginType>FILTER</PluginType><ImageCount>2</ImageCount><ImportPath>" +
                     in +
                     "</ImportPath><SourcePath>/docs</SourcePath></General><ImageList><Image0000>a.ppm</Image0000>"
-                    "<Deep><Image0001>b &amp;amp; &lt;i&gt;c&lt;/i&gt;.ppm</Image0001></Deep><Image0002>c.ppm</Image0002></ImageList>"
+                    "<Deep><Image0001>b &amp;amp; "
+                    "&lt;i&gt;c&lt;/i&gt;.ppm</Image0001></Deep><Image0002>c.ppm</Image0002></ImageList>"
                     "<ExportPath>" +
                     in + "</ExportPath><ExportImage>result.ppm</ExportImage><Other>x</Other></Root>")
                 .toUtf8());
@@ -286,4 +287,33 @@ TEST_F(TransferFileTest, TheDocumentKeepsEachElementInItsPlace)
     EXPECT_EQ(state.ExportPath(), out);
     EXPECT_EQ(state.ExportImage(), "back.tif");
     EXPECT_EQ(state.SourcePath(), "/docs/");
+}
+
+TEST_F(TransferFileTest, OnlyAFilterTransferFileStartsAFilterRun)
+{
+    const auto write = [](const QString& path, const QByteArray& type) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Data><General><PluginType>" + type + "</PluginType></General></Data>");
+    };
+    write(Lif(), "FILTER");
+    write(m_root + "/transfer/export.lif", "EXPORT");
+    write(m_root + "/transfer/filter.txt", "FILTER");
+    struct Case {
+        const char* name;
+        QString message;
+        bool filterRun;
+    };
+    const Case cases[] = {
+        {"a filter transfer file", Lif(), true},
+        {"an export transfer file", m_root + "/transfer/export.lif", false},
+        {"a filter text of another ending", m_root + "/transfer/filter.txt", false},
+        {"a transfer file that is missing", m_root + "/transfer/missing.lif", false},
+        {"pictures", m_root + "/a.jpg " + m_root + "/b.jpg", false},
+        {"no arguments", QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CTransferFile::StartsFilterRun(c.message), c.filterRun);
+    }
 }

@@ -181,14 +181,7 @@ open(result, 'wb').write(head + body)
 open(expected, 'wb').write(data)
 )";
     WriteAll(m_root / "make.py", script);
-    struct Case {
-        const char* name;
-        int planes;
-        int depth;
-    };
-    const Case cases[] = {{"grey 8-bit", 1, 8}, {"grey 16-bit", 1, 16}, {"grey 32-bit", 1, 32},
-                          {"RGB 8-bit", 3, 8},  {"RGB 16-bit", 3, 16},  {"RGB 32-bit", 3, 32}};
-    for (const Case& c : cases) {
+    for (const PluginTest::SModeCase& c : PluginTest::kEveryModeAndDepth) {
         SCOPED_TRACE(c.name);
         int status = -1;
         std::ostringstream command;

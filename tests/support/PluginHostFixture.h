@@ -1,6 +1,7 @@
 // Shared by the host plug-in suites: a temporary runtime folder that the filter's export folder goes below
-// (XDG_RUNTIME_DIR is set for the test and put back after it), a test host with the built filter library
-// loaded, and small file helpers.
+// (XDG_RUNTIME_DIR is set for the test and put back after it), a temporary home folder whose plugin.ini names the
+// stand-in for the main program (HOME likewise; the stand-in leaves no result unless BRELVIO_FAKE_RESULT asks), a
+// test host with the built filter library loaded, and small file helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,6 +47,15 @@ inline std::string RunCommand(const std::string& command, int* status = nullptr)
     return output;
 }
 
+// Every image mode and depth the filter takes, for the suites' tables.
+struct SModeCase {
+    const char* name;
+    int planes;
+    int depth;
+};
+inline constexpr SModeCase kEveryModeAndDepth[] = {{"grey 8-bit", 1, 8}, {"grey 16-bit", 1, 16}, {"grey 32-bit", 1, 32},
+                                                   {"RGB 8-bit", 3, 8},  {"RGB 16-bit", 3, 16},  {"RGB 32-bit", 3, 32}};
+
 class PluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,6 +65,11 @@ protected:
         m_root = pattern;
         if (const char* old = std::getenv("XDG_RUNTIME_DIR")) m_oldRuntime = old;
         ::setenv("XDG_RUNTIME_DIR", m_root.c_str(), 1);
+        if (const char* old = std::getenv("HOME")) m_oldHome = old;
+        ::setenv("HOME", Home().c_str(), 1);
+        ::unsetenv("BRELVIO_FAKE_RESULT");
+        ::unsetenv("BRELVIO_FAKE_RECORD");
+        WritePluginIni("[General]\nApplicationPath=" + std::string(BRELVIO_FAKE_MAIN_FOLDER) + "\nMaxImages=19\n");
         std::string error;
         ASSERT_TRUE(m_host.Load(BRELVIO_FILTER_LIBRARY, error)) << error;
     }
@@ -65,11 +80,25 @@ protected:
         } else {
             ::unsetenv("XDG_RUNTIME_DIR");
         }
+        if (m_oldHome) {
+            ::setenv("HOME", m_oldHome->c_str(), 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+        ::unsetenv("BRELVIO_FAKE_RESULT");
+        ::unsetenv("BRELVIO_FAKE_RECORD");
         std::error_code ignored;
         std::filesystem::permissions(ExportFolder(), std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(m_root, ignored);
     }
     std::filesystem::path ExportFolder() const { return m_root / "brelviofilter"; }
+    std::filesystem::path Home() const { return m_root / "home"; }
+    // Replaces the home folder's plugin.ini with the text (as the main program writes it, "\n" line ends).
+    void WritePluginIni(const std::string& text)
+    {
+        std::filesystem::create_directories(Home() / "Brelvio 5");
+        WriteAll(Home() / "Brelvio 5" / "plugin.ini", text);
+    }
     // Runs the selectors in order; the result of each.
     std::vector<std::int16_t> Run(std::initializer_list<std::int16_t> selectors)
     {
@@ -80,6 +109,7 @@ protected:
 
     std::filesystem::path m_root;
     std::optional<std::string> m_oldRuntime;
+    std::optional<std::string> m_oldHome;
     CPluginHost m_host;
 };
 

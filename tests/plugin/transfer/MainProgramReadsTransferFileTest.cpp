@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -34,6 +35,15 @@ TEST(MainProgramReadsTransferFileTest, TheFilesOfEachDepthAreTakenWithTheirFolde
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", runtime);
+        // The start call runs the suites' stand-in for the main program, which leaves no result.
+        const QString home = dir.path() + "/home";
+        ASSERT_TRUE(QDir().mkpath(home + "/Brelvio 5"));
+        QFile ini(home + "/Brelvio 5/plugin.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[General]\nApplicationPath=" BRELVIO_FAKE_MAIN_FOLDER "\nMaxImages=19\n");
+        ini.close();
+        environment.insert("HOME", home);
+        environment.remove("BRELVIO_FAKE_RESULT");
         host.setProcessEnvironment(environment);
         host.start(BRELVIO_PLUGIN_HOST, {"--plugin", BRELVIO_FILTER_LIBRARY, "--mode", "rgb", "--depth", c.depth,
                                          "--selectors", "1,2,3,4,5"});
