@@ -266,7 +266,7 @@ bool CResultWriter::cropPicture(const unsigned short* buffer, int width, int hei
     return true;
 }
 
-bool CResultWriter::recomputeFloat(FIBITMAP* bitmap) const
+bool CResultWriter::recomputeFloat(FIBITMAP* bitmap, bool preview) const
 {
     MP_HDR_DATA record;
     MP_HDRClearData(&record);
@@ -277,9 +277,9 @@ bool CResultWriter::recomputeFloat(FIBITMAP* bitmap) const
     for (int i = 0; i < m_pSeries->Count() && n < MP_MAX_HDR_IMAGES; ++i) {
         const CExposure* e = m_pSeries->At(i);
         if (!e->m_bActive) continue;
-        record.image[n] = m_pSeries->GetExposureBuffer(i);
-        record.weightmap[n] = m_pSeries->GetAWeightBuffer(i);
-        record.manualweightmap[n] = m_pSeries->GetMWeightBuffer(i);
+        record.image[n] = preview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
+        record.weightmap[n] = preview ? e->m_pusAutoWeightPreview : e->m_pusAutoWeight;
+        record.manualweightmap[n] = preview ? e->m_psManualWeightPreview : e->m_psManualWeight;
         record.ev[n] = e->m_fAvgLuminance;
         marked[n] = e->m_bMaster ? 1 : 0;
         ++n;
@@ -296,12 +296,17 @@ FIBITMAP* CResultWriter::convert(const SFormat& format, const unsigned short* pi
 {
     if (format.group == eFLOAT) {
         if (recompute) {
-            // The series' current size: its preview while the preview buffers are in use.
-            const bool preview = COptions::getInstance()->m_bPreviewBuffer;
+            // The merge this picture is, at its size: the series' full size (also a full-size result
+            // kept while preview mode is on) or its preview size, otherwise the size the preview
+            // buffers say.
+            const bool full = unsigned(width) == m_pSeries->m_uiWidth && unsigned(height) == m_pSeries->m_uiHeight;
+            const bool small =
+                unsigned(width) == m_pSeries->m_uiPreviewWidth && unsigned(height) == m_pSeries->m_uiPreviewHeight;
+            const bool preview = full == small ? COptions::getInstance()->m_bPreviewBuffer : small;
             const int sw = int(preview ? m_pSeries->m_uiPreviewWidth : m_pSeries->m_uiWidth);
             const int sh = int(preview ? m_pSeries->m_uiPreviewHeight : m_pSeries->m_uiHeight);
             BitmapPtr bitmap(sw > 0 && sh > 0 ? FreeImage_AllocateT(FIT_RGBF, sw, sh) : nullptr);
-            if (bitmap && recomputeFloat(bitmap.get())) return bitmap.release();
+            if (bitmap && recomputeFloat(bitmap.get(), preview)) return bitmap.release();
         }
         FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, width, height);
         if (bitmap) MP_own_FreeImage_torgbf(width, height, bitmap, picture);
