@@ -273,8 +273,7 @@ TEST_F(ResultSave, APreviewSizeResultIsRecalculatedAtFullSizeOnceWhileNothingCha
         {"send-to, Ja, nothing changed", nullptr, true, 0, 0, full},
         {"Ja after a change left for later", [&] { loaded.Session().MarkChanged(); }, false, 0, 2, full},
         {"Ja after a merge", [&] { loaded.Session().Merge(true); }, false, 0, 2, full},
-        {"Ja after an edit of the document", [&] { loaded.Session().Run(1, [] { return true; }); }, false, 0, 2,
-         full},
+        {"Ja after an edit of the document", [&] { loaded.Session().Run(1, [] { return true; }); }, false, 0, 2, full},
         {"Ja once more", nullptr, false, 0, 0, full},
     };
     for (const Case& c : cases) {
