@@ -360,8 +360,16 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
 
 TEST_F(WorkflowTest, TheHostGetsTheResultBackThroughTheOperatorDocksExportButtons)
 {
+    // The export folder of sends outside filter mode; put back on every way out (unset when it was, since an empty
+    // TMPDIR leaves the later tests without a temporary folder).
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", Temp().toLocal8Bit());  // the export folder of sends outside filter mode
+    struct RestoreTemp {
+        bool had;
+        QByteArray value;
+        ~RestoreTemp() { had ? qputenv("TMPDIR", value) : qunsetenv("TMPDIR"); }
+    } restoreTemp{hadTemp, oldTemp};
+    qputenv("TMPDIR", Temp().toLocal8Bit());
     const auto button = [](QWidget* dock, const QString& text) {
         for (QPushButton* b : dock->findChildren<QPushButton*>())
             if (b->text().trimmed() == text) return b;
@@ -420,7 +428,6 @@ TEST_F(WorkflowTest, TheHostGetsTheResultBackThroughTheOperatorDocksExportButton
         EXPECT_EQ(QSize(int(FreeImage_GetWidth(back)), int(FreeImage_GetHeight(back))), full);
         FreeImage_Unload(back);
     }
-    qputenv("TMPDIR", oldTemp);
 }
 
 TEST_F(WorkflowTest, FilterTransferFileLaterIsRefusedAndOtherHandOversAreTaken)
