@@ -2,6 +2,7 @@
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "CSimpleImageWriters.h"
 #include "MP_Alignment.h"
 #include "MP_Blur.h"
 #include "MP_DeGhost.h"
@@ -15,6 +16,12 @@
 #include "MP_DisplayConvert.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+
+namespace {
+
+constexpr int kJpegJobQuality = 90;
+
+}  // namespace
 
 CAlignmentThread::~CAlignmentThread() = default;
 
@@ -116,6 +123,11 @@ void CAlignmentThread::run()
     case eLOAD_BUFFER:
         if (!CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(m_pusImage),
                                              qint64(m_iWidth) * m_iHeight * m_iBytesPerPixel, m_sPath))
+            m_iResult = MP_NOPATH;
+        break;
+    case eSAVE_JPEG:
+        if (!CSimpleImageWriters::SaveJpgImageFileSimple(m_sFileName, m_pusReference, kJpegJobQuality, m_iWidth,
+                                                         m_iHeight))
             m_iResult = MP_NOPATH;
         break;
     case eROTATE_LEFT:

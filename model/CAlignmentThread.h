@@ -48,7 +48,7 @@ enum EAlignmentType : int {
     eALIGN_SCROLL_ROTATE_ZOOM = 29,  // shift (up to 3), rotation (2), zoom (status of the zoom)
     eSAVE_BUFFER = 30,               // m_pusImage, width * height * bytes per pixel, to m_sPath (status)
     eLOAD_BUFFER = 31,               // the same back from m_sPath (status)
-    eSAVE_JPEG = 32,
+    eSAVE_JPEG = 32,                 // m_pusReference as a quality-90 JPEG file m_sFileName (status)
 };
 
 class CAlignmentThread : public QThread {

@@ -62,15 +62,25 @@ int CLoadThread::ExifOrientation(FIBITMAP* bitmap)
 FIBITMAP* CLoadThread::RotateByOrientation(FIBITMAP* bitmap, int orientation)
 {
     double angle = 0.0;  // counter-clockwise, as the library turns
+    bool mirror = false;  // flipped left to right after the turn
     switch (orientation) {
-    case 6: angle = -90.0; break;
-    case 8: angle = 90.0; break;
+    case 2: mirror = true; break;
     case 3: angle = 180.0; break;
+    case 4: angle = 180.0; mirror = true; break;
+    case 5: angle = -90.0; mirror = true; break;
+    case 6: angle = -90.0; break;
+    case 7: angle = 90.0; mirror = true; break;
+    case 8: angle = 90.0; break;
     default: return bitmap;
     }
     if (!bitmap) return bitmap;
+    if (angle == 0.0) {
+        FreeImage_FlipHorizontal(bitmap);
+        return bitmap;
+    }
     FIBITMAP* turned = FreeImage_Rotate(bitmap, angle);
     if (!turned) return bitmap;
+    if (mirror) FreeImage_FlipHorizontal(turned);
     FreeImage_CloneMetadata(turned, bitmap);
     FreeImage_Unload(bitmap);
     return turned;

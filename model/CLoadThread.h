@@ -33,9 +33,12 @@ public:
     static int ReadableFormat(const QString& path);
     // The EXIF orientation of a bitmap (1..8), 0 without the tag.
     static int ExifOrientation(FIBITMAP* bitmap);
-    // Turns a bitmap upright for its orientation (6 "right side, top" clockwise, 8 "left side,
-    // bottom" counter-clockwise, 3 "bottom, right side" half a turn; others unchanged); returns the
-    // bitmap to keep (the given one is unloaded when a turned copy is returned).
+    // Turns a bitmap upright for its orientation as the JPEG decoder's own EXIF rotation does (6
+    // "right side, top" clockwise, 8 "left side, bottom" counter-clockwise, 3 "bottom, right side"
+    // half a turn; the mirrored 2, 4, 5 and 7 also flipped left to right: 2 only flipped, 4 after
+    // half a turn, 5 after the clockwise and 7 after the counter-clockwise one; 1, 0 and others
+    // unchanged); returns the bitmap to keep (the given one is unloaded when a turned copy is
+    // returned, and a flip alone happens in place). A failed turn keeps the bitmap as it was.
     static FIBITMAP* RotateByOrientation(FIBITMAP* bitmap, int orientation);
 
     QString m_sFilePath;

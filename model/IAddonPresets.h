@@ -1,8 +1,8 @@
 #pragma once
 // IAddonPresets: what the presets dock reads of the installed add-ons: per slot 0..127 whether the
 // add-on is valid and the file-name prefix of its presets (below "Addons/settings/" of the per-user
-// folder). Until the program has an add-on registry it answers "none" through None(); tests script
-// one.
+// folder). The session's add-on registry (CAddonRegistry) implements it; None() answers "no add-on" for
+// docks built without one; tests script one.
 #include <QString>
 
 class IAddonPresets {

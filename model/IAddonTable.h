@@ -1,7 +1,7 @@
 #pragma once
 // IAddonTable: the installed add-ons as the post-processing dock reads them: per slot 0..127 the name of the
 // add-on's operator definition file (below "Addons/xml/" of the per-user folder) and whether the add-on is valid.
-// The main window's add-on table implements it; tests script one.
+// The session's add-on registry (CAddonRegistry) implements it; tests script one.
 #include <QString>
 
 class IAddonTable {

@@ -56,6 +56,9 @@ inline constexpr const char* kBitnessWord = "64-Bit";
 inline constexpr const char* kVersionText = "V5.52.02653";
 inline constexpr int kVersionBuild = 2653;
 inline constexpr int kVersionMinorNumber = 52;
+// The identification value ("hash") that add-on packages made for this product carry; the import refuses
+// any other.
+inline constexpr int kAddonIdentification = 1817340213;
 // Application identifier and single-instance key.
 inline constexpr const char* kApplicationIdPattern = "BRELVIO_%1_%2_3BF7CE82";
 // Exit code of a run that ended through the crash guard (a normal end is 0).

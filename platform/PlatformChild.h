@@ -31,12 +31,19 @@ inline constexpr int kChildTransferDescriptor = 3;
 
 using Deadline = std::chrono::steady_clock::time_point;
 
+// The socket buffers asked for a picture's stream: the default (about 200 KiB) halves the rate a
+// 24-megapixel picture crosses at (the system caps the request at its own maximum).
+inline constexpr int kTransferBufferBytes = 4 << 20;
+
 // A connected pair of local stream sockets, both closed on exec (a child gets its end only as its
-// transfer descriptor); false when the system gives none.
+// transfer descriptor), with large buffers; false when the system gives none.
 inline bool TransferSockets(int& parentEnd, int& childEnd)
 {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    for (int end : ends)
+        for (int option : {SO_SNDBUF, SO_RCVBUF})
+            ::setsockopt(end, SOL_SOCKET, option, &kTransferBufferBytes, sizeof(kTransferBufferBytes));
     parentEnd = ends[0];
     childEnd = ends[1];
     return true;

@@ -1257,6 +1257,24 @@ for _i in range(1, 7):
 for _i in range(1, 5):
     ICONS["GrainMask%d" % _i] = lambda d, k=_i: g_grain_mask(d, k)
 ICONS["InfoArea_Fotofilm"] = lambda d: g_film_frame(d, ORANGE)
+
+
+def g_mouse_invert(d, vertical):
+    """The panorama viewer's invert switches: a mouse with a double arrow up and down or left and right."""
+    box(d, 1, 3, 8, 14, PAPER, 4)
+    line(d, [(4.5, 3.5), (4.5, 7)])
+    if vertical:
+        line(d, [(12, 2), (12, 14)], BLUE, W + 1)
+        poly(d, [(9.5, 5), (12, 1), (14.5, 5)], BLUE)
+        poly(d, [(9.5, 11), (12, 15), (14.5, 11)], BLUE)
+    else:
+        line(d, [(9, 8.5), (15, 8.5)], BLUE, W + 1)
+        poly(d, [(11, 6), (8.5, 8.5), (11, 11)], BLUE)
+        poly(d, [(13, 6), (15.5, 8.5), (13, 11)], BLUE)
+
+
+ICONS["MouseInvertVertikal"] = lambda d: g_mouse_invert(d, True)
+ICONS["MouseInvertHorizontal"] = lambda d: g_mouse_invert(d, False)
 ICONS["InfoArea_Optimizer"] = lambda d: (g_opt_tone(d, (60, 60, 66, 255)))
 ICONS["InfoArea_Grain"] = lambda d: g_grain(d, PAPER, 17)
 ICONS["InfoArea_GrainFraktal"] = lambda d: g_grain(d, (170, 200, 236, 255), 911)

@@ -77,7 +77,7 @@ fi
 if [ "$mode" = fuzz ]; then
   seconds="${2:-180}"
   "$root/scripts/install-deps.sh" fuzz
-  targets=(BufferDecode KernelIni ProjectReader RadianceHeader RawPreview)
+  targets=(BufferDecode KernelIni PluginIni ProjectReader RadianceHeader RawPreview)
   "$root/scripts/build.sh" fuzz "${targets[@]/#/fuzz_}" >/dev/null
   for target in "${targets[@]}"; do
     work="$(mktemp -d)"

@@ -12,9 +12,11 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
+#include "CAddonRegistry.h"
 #include "CCompareDockWidget.h"
 #include "CCropWindow.h"
 #include "CDialog.h"
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
@@ -36,10 +38,12 @@
 #include "HDRGradientWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDROptionsWindow.h"
+#include "HDRPanoramaView.h"
 #include "HDRRAWDevelopmentWindow.h"
 #include "HDRRawformatWindow.h"
 #include "HDRShortcutWindow.h"
 #include "HDRStatisticWindow.h"
+#include "HDRStyleSelectWindow.h"
 #include "HDRWelcomeWindow.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetCombineWindow.h"
@@ -47,7 +51,6 @@
 #include "HDRStartupFiles.h"
 #include "HDRStartupLog.h"
 #include "HDRTimelineDockWidget.h"
-#include "IAddonPresets.h"
 #include "Platform.h"
 
 namespace {
@@ -162,14 +165,14 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         {E::ePostProcessingDock, true, "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"),
          kRight, false, false, nullptr, nullptr, nullptr, "createPostProcessingDock",
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
-             return new HDRPostProcessingDockWidget(s, p, parent, nullptr, HDRStartupFiles::UserFolder());
+             return new HDRPostProcessingDockWidget(s, p, parent, &s.Addons(), HDRStartupFiles::UserFolder());
          }},
         {E::ePresetsDock, true, "m_pPresetsDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"),
          kLeft, false, false, nullptr, nullptr, nullptr, "createPresetDock",
          [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
              return new HDRPresetsDockWidget(s, p, windowTitle(QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen")),
                                              parent, HDRStartupFiles::DataFolder(QCoreApplication::applicationDirPath()),
-                                             HDRStartupFiles::UserFolder(), IAddonPresets::None());
+                                             HDRStartupFiles::UserFolder(), s.Addons());
          }},
         dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
@@ -198,8 +201,14 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         closedByNewDocument(dialog(E::eGradientWindow, "gradient_window", "createGradientWindow",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* { return new HDRGradientWindow(parent); }),
                             &closeControlled<HDRGradientWindow>),
-        dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow"),
-        closedByNewDocument(dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow"), &closePlainly),
+        dialog(E::eStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow",
+               [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
+                   return new HDRStyleSelectWindow(parent);
+               }),
+        closedByNewDocument(dialog(E::ePanoramaView, "panorama_window", "createPanoramaWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   return new HDRPanoramaView(s, p, parent, primaryScreenSize());
+               }), &closeControlled<HDRPanoramaView>),
         closedByNewDocument(dialog(E::eHistoryView, "history_window", "createHistoryWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    return new CHistoryView(s, p, parent, primaryScreenSize());

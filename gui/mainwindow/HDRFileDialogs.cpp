@@ -1,9 +1,13 @@
 // HDRMainWindow: the remembered dialog folder and image filter (lastsaveformat.ini,
 // lastfilefilter.ini in the settings folder) and the ready-made image and curve file dialogs.
 // Every dialog goes through the prompt, so tests choose the files.
+#include <utility>
+
 #include <QDir>
 #include <QStandardPaths>
 
+#include "CDialogFolders.h"
+#include "CDocumentSession.h"
 #include "CIniStore.h"
 #include "COptionsStore.h"
 #include "HDRMainWindow.h"
@@ -11,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kFolderFile = "lastsaveformat.ini";
 constexpr const char* kFilterFile = "lastfilefilter.ini";
 
 // The start folder of a dialog that has no folder of its own yet: the user's pictures folder, or
@@ -27,19 +30,12 @@ QString picturesFolder()
 
 QString HDRMainWindow::pathfromFolderSettings(const QString& key) const
 {
-    const QString file = d->m_sSettingsPath + kFolderFile;
-    if (!CIniStore::Exists(file)) return QString();
-    return CIniStore(file).String(key);
+    return d->m_pSession->DialogFolders().Value(key);
 }
 
 void HDRMainWindow::pathToFolderSettings(QString path, const QString& key, bool isFile)
 {
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (isFile) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0) path.truncate(slash);
-    }
-    CIniStore(d->m_sSettingsPath + kFolderFile).SetValue(key, path);
+    d->m_pSession->DialogFolders().SetValue(key, std::move(path), isFile);
 }
 
 QString HDRMainWindow::fileFilterFromSettings() const
@@ -56,36 +52,25 @@ void HDRMainWindow::fileFilterToSettings(const QString& filter)
 
 QString HDRMainWindow::lastDialogFolder(int kind) const
 {
-    QString folder = d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind));
-    if (folder.isEmpty()) folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
-    return folder.isEmpty() ? picturesFolder() : folder;
+    return d->m_pSession->DialogFolders().StartFolder(COptionsStore::EPaths(kind), picturesFolder());
 }
 
 void HDRMainWindow::rememberDialogFolder(int kind, const QString& file)
 {
-    if (d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind)).isEmpty())
-        pathToFolderSettings(file, QStringLiteral("lastDialogPath"), true);
+    d->m_pSession->DialogFolders().RememberChosen(COptionsStore::EPaths(kind), file);
 }
 
 QString HDRMainWindow::rememberingFileDialog(int kind, const QString& fallback, const QString& override, bool save,
                                              const QString& caption, const QString& filter, QString* selectedFilter)
 {
-    const QString fixed = d->m_pSession->Options().GetPath(COptionsStore::EPaths(kind));
-    QString start = fixed.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : fixed;
-    if (start.isEmpty()) start = fallback;
-    if (!override.isEmpty()) start = override;
+    CDialogFolders& folders = d->m_pSession->DialogFolders();
     IPrompt::SFileQuestion question;
     question.mode = save ? IPrompt::EFileMode::eSaveFile : IPrompt::EFileMode::eOpenFile;
     question.title = caption;
-    question.path = start;
+    question.path = override.isEmpty() ? folders.StartFolder(COptionsStore::EPaths(kind), fallback) : override;
     question.filter = filter;
     if (selectedFilter) question.selectedFilter = *selectedFilter;
-    QString chosenFilter;
-    const QString path = d->m_pPrompt->AskFiles(question, &chosenFilter).value(0);
-    if (path.isEmpty()) return path;
-    if (selectedFilter) *selectedFilter = chosenFilter;
-    if (fixed.isEmpty()) pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
-    return path;
+    return folders.Ask(*d->m_pPrompt, question, COptionsStore::EPaths(kind), selectedFilter);
 }
 
 QString HDRMainWindow::ImageFileDialog()

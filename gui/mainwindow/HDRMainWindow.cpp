@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <iostream>
 
+#include "CAddonRegistry.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
@@ -70,6 +71,7 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     }
     {
         StepTimer t("AddonLoadAllInformation");
+        d->m_pSession->Addons().SetPrompt(d->m_pPrompt);
         AddonCleanupFiles();
         AddonLoadAllInformation();
     }

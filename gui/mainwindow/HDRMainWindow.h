@@ -356,7 +356,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    // The free colour dialog: true and the new colour and rounded design when the user confirmed.
+    // The interface style window run with color and rounded: true with what it returns (the values handed in
+    // when the user discarded); false when there is no such window.
     virtual bool runStyleSelectWindow(int& color, bool& rounded);
 
     void createActions();
@@ -383,6 +384,10 @@ protected:
     void setDefaultWelcomeTextWithBackground();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
+    // Installs the package file at path (the import command's and a drop's step); true when installed.
+    bool AddonImport(const QString& path);
+    // The folder the add-on import dialog starts in.
+    QString addonImportFolder() const;
 
 protected:
     // Takes the registry's windows into the members the slots use and connects them.

@@ -181,6 +181,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     case EAction::eBrowseFolder: QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse); break;
     case EAction::eLoadImage: loadImage(m.m_sPath, true); break;
     case EAction::eLoadSeries: loadExposureLatitude(m.m_slPaths, true); break;
+    case EAction::eAddOn: AddonImport(m.m_sPath); break;
     default: break;
     }
 }

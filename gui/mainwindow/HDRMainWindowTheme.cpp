@@ -1,7 +1,6 @@
 // HDRMainWindow: the theme. Style sheets carry theme codes in place of colours, radii and font
 // sizes; ReplaceStyleSheetCodes turns them into the current theme's values. The theme state lives
 // in stylecode.ini and is chosen in the "Styles..." and "Fontsize..." menus.
-#include <QColorDialog>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
+#include "HDRStyleSelectWindow.h"
 
 namespace {
 
@@ -168,13 +168,12 @@ void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
 
 bool HDRMainWindow::runStyleSelectWindow(int& color, bool& rounded)
 {
-    // The style dialog proper (colour field and rounded-design box) is not built yet: a colour
-    // dialog takes its place and leaves the rounded design as it was.
-    const QColor chosen =
-        QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(color)), this, tr("Interface Stil anpassen"));
-    if (!chosen.isValid()) return false;
-    color = static_cast<int>(chosen.rgb() & 0xFFFFFF);
-    (void)rounded;
+    auto* window = qobject_cast<HDRStyleSelectWindow*>(d->m_pStyleSelectWindow);
+    if (!window) return false;
+    window->SetData(color, rounded);
+    window->exec();
+    color = window->Color();
+    rounded = window->RoundDesign();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <iostream>
 
+#include "CAddonRegistry.h"
 #include "CCaptionRaster.h"
 #include "CComboBox.h"
 #include "CDepthMapPicture.h"
@@ -115,11 +116,19 @@ void HDRMainWindow::sendResultImageToNo2() {}
 void HDRMainWindow::sendResultImageToNo3() {}
 void HDRMainWindow::sendResultImageToNo4() {}
 void HDRMainWindow::sendResultImageToQuillon() {}
-void HDRMainWindow::importAddonClicked() {}
-void HDRMainWindow::removeAddonClicked() {}
-void HDRMainWindow::infoAddonClicked() {}
-void HDRMainWindow::AddonCleanupFiles() {}
-void HDRMainWindow::AddonLoadAllInformation() {}
+
+// The add-on commands and start-up steps are the session's add-on registry's; the slot table is read once,
+// so an import or a removal takes effect at the next start.
+void HDRMainWindow::importAddonClicked() { d->m_pSession->Addons().ImportCommand(addonImportFolder()); }
+void HDRMainWindow::removeAddonClicked() { d->m_pSession->Addons().RemoveCommand(); }
+void HDRMainWindow::infoAddonClicked() { d->m_pSession->Addons().InfoCommand(); }
+void HDRMainWindow::AddonCleanupFiles() { d->m_pSession->Addons().AddonCleanupFiles(); }
+void HDRMainWindow::AddonLoadAllInformation() { d->m_pSession->Addons().AddonLoadAllInformation(); }
+bool HDRMainWindow::AddonImport(const QString& path) { return d->m_pSession->Addons().AddonImport(path); }
+
+// The results folder when one is set, else the remembered dialog folder ("lastDialogPath"), else the
+// pictures folder; the chosen folder is not remembered.
+QString HDRMainWindow::addonImportFolder() const { return lastDialogFolder(COptionsStore::ePATH_RESULTS); }
 
 bool HDRMainWindow::saveResultImage(const QString& fileName, bool sendTo)
 {

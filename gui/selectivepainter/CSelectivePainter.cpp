@@ -11,6 +11,7 @@
 #include <iostream>
 #include <new>
 
+#include "CDialogFolders.h"
 #include "CDocumentSession.h"
 #include "CGrey16ImageFile.h"
 #include "COptionsStore.h"
@@ -31,6 +32,7 @@
 #include "CSePa_Selector.h"
 #include "CShortcutHelper.h"
 #include "CStyleSheetCodes.h"
+#include "HDRProgressThread.h"
 #include "HelperExceptions.h"
 #include "HelperLog.h"
 #include "IPrompt.h"
@@ -41,6 +43,8 @@ constexpr const char* kContext = "CSelectivePainter";
 // The progress categories of a project save and load.
 constexpr int kSaveCategory = 9;
 constexpr int kLoadCategory = 10;
+constexpr int kReadCategory = 1;   // the reading of side images (masks, layer pictures)
+constexpr int kWriteCategory = 4;  // image writing
 
 Helper::SImageMetric imageMetric(const unsigned short* data, int width, int height)
 {
@@ -440,7 +444,12 @@ QString CSelectivePainter::ImageFileDialog()
 int CSelectivePainter::LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* buffer,
                                               int* fileWidth, int* fileHeight)
 {
-    return CRGB48ImageFile::Load(path, width, height, buffer, fileWidth, fileHeight);
+    const HDRProgressThread scope(1, QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"), 0);
+    HDRProgressThread::OpenCategory(kReadCategory, false);
+    HDRProgressThread::AddMessage(kReadCategory, 0.0f);
+    const int status = CRGB48ImageFile::Load(path, width, height, buffer, fileWidth, fileHeight);
+    HDRProgressThread::AddMessage(kReadCategory, 1.0f);
+    return status;
 }
 
 QString CSelectivePainter::ReplaceStyleSheetCodes(const QString& styleSheet) const
@@ -450,10 +459,37 @@ QString CSelectivePainter::ReplaceStyleSheetCodes(const QString& styleSheet) con
 
 int CSelectivePainter::LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* buffer)
 {
-    return CGrey16ImageFile::Load(path, width, height, buffer);
+    const HDRProgressThread scope(1, QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"), 0);
+    HDRProgressThread::OpenCategory(kReadCategory, false);
+    HDRProgressThread::AddMessage(kReadCategory, 0.0f);
+    const int status = CGrey16ImageFile::Load(path, width, height, buffer);
+    HDRProgressThread::AddMessage(kReadCategory, 1.0f);
+    return status;
 }
 
 void CSelectivePainter::SaveGrey16BufferToImage(int width, int height, const unsigned short* buffer)
 {
-    CGrey16ImageFile::AskAndSave(m_prompt, QDir::homePath(), QString(), width, height, buffer);
+    // The results folder when one is configured, else the remembered folder; the folder the host
+    // plug-in handed the pictures over from wins over both.
+    CDialogFolders& folders = m_session.DialogFolders();
+    QString start = folders.StartFolder(COptionsStore::ePATH_RESULTS, QDir::homePath());
+    QString source = m_session.HandOver().SourcePath();
+    if (source.endsWith(QLatin1Char('/')) && source.size() > 1) source.chop(1);
+    if (!source.isEmpty()) start = source;
+    const QString name = m_session.HandOver().MergedName(m_session.Series(), false);
+    CGrey16ImageFile::EFormat format = CGrey16ImageFile::eTIFF16;
+    const QString path = CGrey16ImageFile::AskTarget(m_prompt, start, name, &folders, &format);
+    if (path.isEmpty()) return;
+    int status = 0;
+    {
+        const HDRProgressThread scope(1, 0);
+        HDRProgressThread::OpenCategory(kWriteCategory, false);
+        HDRProgressThread::AddMessage(kWriteCategory, QCoreApplication::translate(kContext, "Maske wird gespeichert"), 0);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
+        HDRProgressThread::AddMessage(kWriteCategory, 0.0f);
+        status = CGrey16ImageFile::Save(path, format, width, height, buffer);
+        HDRProgressThread::AddMessage(kWriteCategory, 1.0f);
+    }
+    // After the progress window has gone: the question would stand behind it.
+    if (!CGrey16ImageFile::Saved(status)) CGrey16ImageFile::TellFailure(m_prompt, path, status);
 }

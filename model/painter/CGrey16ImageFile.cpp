@@ -3,11 +3,16 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include "CDialogFolders.h"
+#include "CProgress.h"
+#include "CSideImageFile.h"
 #include "IPrompt.h"
 #include "MP_Status.h"
 
@@ -27,6 +32,7 @@ struct SBitmap {
 QString tr(const char* text) { return QCoreApplication::translate("CGrey16ImageFile", text); }
 
 const char* const kExtensions[] = {"tif", "jpg", "tiff", "png"};
+constexpr int kReadCategory = 1;
 
 }  // namespace
 
@@ -35,29 +41,14 @@ int CGrey16ImageFile::Load(const QString& path, int width, int height, unsigned 
     if (!buffer) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_NORESOLUTION;
     if (path.isEmpty()) return MP_NOPATH;
-    const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(name.constData());
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return MP_OUTOFMEMORY;
-    SBitmap file(FreeImage_Load(fif, name.constData(), 0));
-    if (!file.dib) return MP_OUTOFMEMORY;
-    SBitmap rgb(FreeImage_ConvertToRGB16(file.dib));
-    if (!rgb.dib) return MP_OUTOFMEMORY;
-    SBitmap scaled(FreeImage_Rescale(rgb.dib, width, height, FILTER_CATMULLROM));
-    if (!scaled.dib || int(FreeImage_GetWidth(scaled.dib)) != width || int(FreeImage_GetHeight(scaled.dib)) != height)
-        return MP_OUTOFMEMORY;
-    // The library widens 8-bit samples by a shift (255 becomes 65280): v + v / 256 makes that v * 257, so
-    // that white in an 8-bit picture is a full mask.
-    const bool widened = FreeImage_GetImageType(file.dib) == FIT_BITMAP;
-    for (int y = 0; y < height; ++y) {
-        // The library keeps the bottom row first.
-        const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(scaled.dib, height - 1 - y));
-        unsigned short* out = buffer + std::size_t(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const unsigned v = (unsigned(row[x].red) + row[x].green + row[x].blue) / 3;
-            out[x] = static_cast<unsigned short>(widened ? std::min(65535u, v + (v >> 8)) : v);
-        }
-    }
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    std::unique_ptr<unsigned short[]> rgb(new (std::nothrow) unsigned short[count * 3]);
+    if (!rgb) return MP_OUTOFMEMORY;
+    const int status = CSideImageFile::LoadScaled(path, width, height, rgb.get(), nullptr, nullptr);
+    if (status != MP_SUCCESS) return status;
+    for (std::size_t i = 0; i < count; ++i)
+        buffer[i] = static_cast<unsigned short>((unsigned(rgb[3 * i]) + rgb[3 * i + 1] + rgb[3 * i + 2]) / 3);
+    CProgress::AddMessage(kReadCategory, 0.99f);
     return MP_SUCCESS;
 }
 
@@ -93,8 +84,8 @@ QStringList CGrey16ImageFile::SaveFilters()
 
 QString CGrey16ImageFile::DefaultSaveFilter() { return SaveFilters().at(eTIFF16); }
 
-QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, const QString& name, int width, int height,
-                                     const unsigned short* buffer)
+QString CGrey16ImageFile::AskTarget(IPrompt& prompt, const QString& folder, const QString& name,
+                                    CDialogFolders* folders, EFormat* format)
 {
     IPrompt::SFileQuestion q;
     q.mode = IPrompt::EFileMode::eSaveFile;
@@ -103,12 +94,23 @@ QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, con
     q.filter = SaveFilters().join(";;");
     q.selectedFilter = DefaultSaveFilter();
     QString chosenFilter;
-    QString path = prompt.AskFiles(q, &chosenFilter).value(0);
+    QString path = folders ? folders->Ask(prompt, q, COptionsStore::ePATH_RESULTS, &chosenFilter)
+                           : prompt.AskFiles(q, &chosenFilter).value(0);
     if (path.isEmpty()) return QString();
-    const int format = std::max<qsizetype>(0, SaveFilters().indexOf(chosenFilter));
-    if (QFileInfo(path).suffix().isEmpty()) path += "." + QString(kExtensions[format]);
-    const int status = Save(path, EFormat(format), width, height, buffer);
-    if (status == MP_SUCCESS) return path;
+    // The ending decides the format; a name without one of the four takes the chosen filter's.
+    int chosen = -1;
+    for (int f = eTIF8; f <= ePNG16; ++f)
+        if (QFileInfo(path).suffix().compare(QLatin1String(kExtensions[f]), Qt::CaseInsensitive) == 0) chosen = f;
+    if (chosen < 0) {
+        chosen = int(std::max<qsizetype>(0, SaveFilters().indexOf(chosenFilter)));
+        path += "." + QString(kExtensions[chosen]);
+    }
+    if (format) *format = EFormat(chosen);
+    return path;
+}
+
+void CGrey16ImageFile::TellFailure(IPrompt& prompt, const QString& path, int status)
+{
     IPrompt::SQuestion failed;
     failed.icon = IPrompt::EIcon::eWarning;
     failed.title = tr("Maske speichern");
@@ -116,5 +118,16 @@ QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, con
                                            : tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
     failed.buttons = {tr("OK")};
     prompt.Ask(failed);
+}
+
+QString CGrey16ImageFile::AskAndSave(IPrompt& prompt, const QString& folder, const QString& name, int width, int height,
+                                     const unsigned short* buffer, CDialogFolders* folders)
+{
+    EFormat format = eTIFF16;
+    const QString path = AskTarget(prompt, folder, name, folders, &format);
+    if (path.isEmpty()) return QString();
+    const int status = Save(path, format, width, height, buffer);
+    if (status == MP_SUCCESS) return path;
+    TellFailure(prompt, path, status);
     return QString();
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "CAddonRegistry.h"
+#include "CDialogFolders.h"
 #include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
@@ -84,7 +86,9 @@ CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
     : QObject(parent),
       m_sSettingsPath(settingsPath),
       m_pUndo(new CUndoTimeline(*this, this)),
-      m_pOptions(std::make_unique<COptionsStore>(settingsPath))
+      m_pOptions(std::make_unique<COptionsStore>(settingsPath)),
+      m_pDialogFolders(std::make_unique<CDialogFolders>(settingsPath, *m_pOptions)),
+      m_pAddons(std::make_unique<CAddonRegistry>(settingsPath))
 {}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }

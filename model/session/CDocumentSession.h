@@ -27,8 +27,10 @@ class CExposure;
 class CExposureSeries;
 class IExposure;
 struct SExposure;
+class CDialogFolders;
 class CHistoryStore;
 class COptionsStore;
+class CAddonRegistry;
 class CPostProcessing;
 class CRestorePoints;
 class CUndoTimeline;
@@ -249,6 +251,11 @@ public:
     // The user's program settings (options.ini in the settings folder), read by every part when it
     // acts. They hold the defaults until the program starts them (COptionsStore::Start).
     COptionsStore& Options() const { return *m_pOptions; }
+    // Where file dialogs start and the folder they remember (lastsaveformat.ini beside the options).
+    CDialogFolders& DialogFolders() const { return *m_pDialogFolders; }
+    // The installed add-on packages ("Addons/" in the settings folder): every slot empty until the program's
+    // start runs its clean-up and load steps, before the docks that read it are built.
+    CAddonRegistry& Addons() const { return *m_pAddons; }
     // eRefused: the run that was to write it was refused (CUndoTimeline::RunSave); nothing was written.
     enum class ERestorePoint { eWritten, eNoFolder, eNotWritten, eRefused };
     // Writes the open document as restore point n: its folder is made, the project written there
@@ -309,6 +316,8 @@ private:
     CUndoTimeline* m_pUndo = nullptr;  // a child of the session
     IRunSteps* m_pRunSteps = nullptr;
     std::unique_ptr<COptionsStore> m_pOptions;
+    std::unique_ptr<CDialogFolders> m_pDialogFolders;  // reads m_pOptions, so declared after it
+    std::unique_ptr<CAddonRegistry> m_pAddons;
     // The full-size result a save kept, valid while m_uChanges equals m_uKeptAt.
     struct SKeptResult {
         quint64 keptAt = 0;

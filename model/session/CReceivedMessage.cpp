@@ -54,7 +54,6 @@ CReceivedMessage CReceivedMessage::OfDrop(const QStringList& files)
         m.m_sCounter = QStringLiteral("m_iDragDropLoadProject");
     } else if (path.endsWith(QLatin1String(".qladdon"))) {
         m.m_eAction = EAction::eAddOn;
-        m.m_slLog << QStringLiteral("Add-on packages cannot be imported in this build.");
     } else if (path.endsWith(QLatin1String(".lif"))) {
         // Read as a message from outside: its hand-over and refusals apply as they do to a second start.
         m.m_eAction = EAction::eReadTransferFile;

@@ -16,7 +16,7 @@ public:
         eLoadImage,         // m_sPath
         eLoadSeries,        // m_slPaths
         eNoPictures,        // the message names no picture: nothing is loaded
-        eAddOn,             // a dropped add-on package: not imported in this build
+        eAddOn,             // m_sPath, a dropped add-on package (".qladdon", case-sensitive) to install
     };
 
     // The message after the RAW development window took its hand-over: a project (with "\" turned

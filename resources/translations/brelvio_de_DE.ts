@@ -12697,4 +12697,94 @@
         <translation>Schließt den Bildsequenz-Player.</translation>
     </message>
 </context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Blickrichtung, Drehung und Zoom auf den Anfang zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Vertikale Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Horizontale Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Die Ansicht schwenkt von selbst durch das Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Panorama Viewer schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Interface Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Stil anpassen</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>helles Design</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>rundes Design</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Farbton der Oberfläche wählen: klicken oder ziehen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Hellere Farbtöne zur Auswahl</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Schaltflächen und Rahmen mit runden Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Farbe und Design übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Fenster schließen, nichts ändern</translation>
+    </message>
+</context>
 </TS>

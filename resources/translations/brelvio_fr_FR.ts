@@ -12697,4 +12697,94 @@
         <translation>Ferme le lecteur de séquence.</translation>
     </message>
 </context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Remettre la direction, la rotation et le zoom au départ</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser la direction verticale de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser la direction horizontale de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>La vue parcourt le panorama toute seule</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Fermer la visionneuse panoramique</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personnaliser le style de l'interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personnaliser le style</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>design clair</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>design arrondi</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choisir la teinte de l'interface : cliquer ou glisser</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>La couleur choisie</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Proposer des teintes plus claires</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Boutons et cadres aux coins arrondis</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Appliquer la couleur et le design</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Fermer la fenêtre sans rien changer</translation>
+    </message>
+</context>
 </TS>

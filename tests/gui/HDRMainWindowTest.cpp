@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
@@ -42,6 +43,7 @@
 #include "CComboBox.h"
 #include "HDRPositionPicker.h"
 #include "HDRGradientWindow.h"
+#include "HDRStyleSelectWindow.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
 #include "CPostProcessing.h"
@@ -96,6 +98,7 @@ public:
     }
     bool runStyleSelectWindow(int& color, bool& rounded) override
     {
+        if (realStyleWindow) return HDRMainWindow::runStyleSelectWindow(color, rounded);
         ++styleDialogRuns;
         if (!styleDialogConfirms) return false;
         color = styleDialogColor;
@@ -105,6 +108,7 @@ public:
 
     QStringList messages;
     bool loadSucceeds = false;
+    bool realStyleWindow = false;  // the program's own style window runs
     int styleDialogRuns = 0;
     bool styleDialogConfirms = false;
     int styleDialogColor = 0;
@@ -1169,6 +1173,58 @@ TEST_F(MainWindowTest, ChoosingThemesStoresAndRestyles)
     EXPECT_EQ(stored("stylecode").toInt(), 99);
     EXPECT_TRUE(stored("styleborder").toBool());
     EXPECT_EQ(Part<QMenu>(w, "stylesMenu")->title(), "Styles... (StyleSheet free)");
+    EXPECT_TRUE(Part(w, "styleSheetFreeAct")->isChecked());
+}
+
+TEST_F(MainWindowTest, FreeThemeEntryRunsTheStyleWindow)
+{
+    // The free entry hands the stored colour and design to the program's style window: discarding keeps
+    // the theme; confirming untouched gives back the nearest colour of the window's field, which is not the
+    // scheme's, and so switches to the user-defined theme 99, as does a new colour with the round design.
+    TestWindow* w = Make();
+    w->realStyleWindow = true;
+    auto stored = [this](const char* key) {
+        return QSettings(UserFolder() + "stylecode.ini", QSettings::IniFormat).value(key);
+    };
+    auto* window = Registered<HDRStyleSelectWindow>(w, CWindowRegistry::eStyleSelectWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "styleseelect_window");
+    enum { eDiscard, eConfirm, eEditAndConfirm };
+    int handedIn = -1;
+    bool roundIn = true;
+    const auto answer = [&](int how) {
+        QTimer::singleShot(0, window, [&, how] {
+            handedIn = window->Color();
+            roundIn = window->RoundDesign();
+            if (how == eDiscard) {
+                window->DiscardButton()->click();
+                return;
+            }
+            if (how == eEditAndConfirm) {
+                window->styleColorSelected(0.7f, 0.2f);
+                window->RoundCheckBox()->click();
+            }
+            window->ConfirmButton()->click();
+        });
+        Part(w, "styleSheetFreeAct")->trigger();
+    };
+    Part(w, "styleSheet2Act")->trigger();  // "StyleSheet 2": 0x67675F, square
+    answer(eDiscard);
+    EXPECT_EQ(handedIn, 0x67675F);
+    EXPECT_FALSE(roundIn);
+    EXPECT_EQ(stored("stylecode").toInt(), 1);
+    EXPECT_FALSE(Part(w, "styleSheetFreeAct")->isChecked());
+
+    answer(eConfirm);
+    EXPECT_EQ(stored("stylecode").toInt(), 99);
+    EXPECT_NE(stored("stylecolor").toInt(), 0x67675F);
+    EXPECT_FALSE(stored("styleborder").toBool());
+
+    Part(w, "styleSheet2Act")->trigger();
+    answer(eEditAndConfirm);
+    EXPECT_EQ(stored("stylecode").toInt(), 99);
+    EXPECT_EQ(stored("stylecolor").toInt(), window->Color());
+    EXPECT_TRUE(stored("styleborder").toBool());
     EXPECT_TRUE(Part(w, "styleSheetFreeAct")->isChecked());
 }
 

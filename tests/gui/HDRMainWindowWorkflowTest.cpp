@@ -37,6 +37,8 @@
 #include "CInfoDock.h"
 #include "CPlaceholderDock.h"
 #include "CSequencePlayer.h"
+#include "HDRPanoramaView.h"
+#include "panoviewQLabel.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
@@ -48,10 +50,12 @@
 #include "MP_Engine.h"
 #include "MP_Settings.h"
 #include "MainWindowParts.h"
+#include "Platform.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "SharedData.h"
 #include "TestSupport.h"
+#include "WidgetEvents.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -168,15 +172,7 @@ protected:
         return folder + "/Data.lif";
     }
 
-    void Drop(TestWindow* w, const QStringList& files)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
-        data.setUrls(urls);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        w->dropEvent(&drop);
-    }
+    void Drop(TestWindow* w, const QStringList& files) { DropFiles(w, files); }
 
     static QString s_sBracket;
     QTemporaryDir m_home;
@@ -335,16 +331,25 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     CExposureSeries* document = w->ExposureSeries();
     w->receiveMessage(Image(0));
     Drop(w, {Image(0)});
+    // An add-on package is not installed either.
+    const QString package = Temp() + "/glow.qladdon";
+    {
+        QSettings addon(package, QSettings::IniFormat);
+        addon.setValue("Addon/family", 0);
+        addon.setValue("Addon/hash", Platform::kAddonIdentification);
+    }
+    Drop(w, {package});
     w->loadImageFromAction();
     w->loadExposureLatitudeFromAction();
     w->newProjectFromAction();
     w->openProjectFromAction();
     Part(w, "example1Act")->trigger();
-    ASSERT_EQ(m_prompt.asked.size(), 7u);
+    ASSERT_EQ(m_prompt.asked.size(), 8u);
     for (const IPrompt::SQuestion& q : m_prompt.asked) {
         EXPECT_EQ(q.title, "Info");
         EXPECT_EQ(q.text, code1);
     }
+    EXPECT_FALSE(QFileInfo::exists(m_home.path() + "/Brelvio 5/Addons"));
     EXPECT_EQ(w->ExposureSeries(), document);
     EXPECT_TRUE(m_prompt.fileAsked.empty());
 
@@ -637,7 +642,7 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
 
 TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
 {
-    // The batch, series browser and panorama windows do not exist yet: their commands
+    // The batch and series browser windows do not exist yet: their commands
     // close no open work, ask nothing and leave no modal window behind (a guard would close one).
     TestWindow* w = Make();
     w->loadExposureLatitude(Bracket(), true);
@@ -654,8 +659,7 @@ TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
         }
     });
     guard.start(500);
-    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct",
-                                "panoramaViewAct"}) {
+    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct"}) {
         SCOPED_TRACE(command);
         QAction* action = Part(w, command);
         action->setEnabled(true);
@@ -697,6 +701,40 @@ TEST_F(WorkflowTest, SequencePlayerOpensModallyOverTheLoadedSeries)
     EXPECT_FALSE(player->isVisible());
     EXPECT_EQ(w->ExposureSeries(), document);
     EXPECT_TRUE(m_prompt.asked.empty());
+}
+
+TEST_F(WorkflowTest, PanoramaViewerShowsTheResultModallyAndANewDocumentResetsIt)
+{
+    // The command counts the opening and runs the viewer modally over the merged result (a guard closes it
+    // once a frame is shown); a new document closes a shown viewer and starts its view afresh.
+    TestWindow* w = Make();
+    w->loadExposureLatitude(Bracket(), true);
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    auto* viewer = Registered<HDRPanoramaView>(w, CWindowRegistry::ePanoramaView);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->objectName(), "panorama_window");
+    bool shown = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == viewer) {
+            shown = !viewer->Label()->pixmap().isNull() && viewer->Timer() != nullptr;
+            viewer->cursorDrag(300, 0);
+            viewer->ExitButton()->click();
+        }
+    });
+    guard.start(300);
+    QAction* action = Part(w, "panoramaViewAct");
+    action->setEnabled(true);
+    action->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(viewer->Timer(), nullptr);
+    EXPECT_GT(viewer->Motion().fYawSpeed, 0.01f);
+
+    m_prompt = ScriptedPrompt({1});
+    w->newProject();
+    EXPECT_FLOAT_EQ(viewer->Motion().fYawSpeed, 0.003f);
+    EXPECT_FLOAT_EQ(viewer->Motion().fZoom, 1.3f);
 }
 
 TEST_F(WorkflowTest, ExampleProjectsOpenAndRefuseToBeOverwritten)

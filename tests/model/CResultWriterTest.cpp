@@ -35,13 +35,7 @@ namespace {
 using ModelTest::RecordingProgress;
 
 // Standard output of a tool run on a file; empty when it is missing or fails.
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+QString tool(const QString& program, const QStringList& args) { return ModelTest::ToolOutput(program, args); }
 
 bool haveTools()
 {

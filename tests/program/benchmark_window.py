@@ -8,7 +8,7 @@ reports.
 
 usage: benchmark_window.py PROGRAM OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The screenshots
+Exits 77 (skipped) when Xvfb, xdotool, import (ImageMagick) or tesseract is missing. The screenshots
 stay in OUTPUT_FOLDER for a look: 1-menu.png, 2-running.png (the speedometer mid-run), 3-final.png.
 """
 import os
@@ -20,7 +20,7 @@ import tempfile
 import time
 
 from project_round_trip import SKIP, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
-    quit_program, visible_windows, wait_until, xdotool
+    quit_program, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BENCHMARK_WINDOW_UNDER_X"
 RUN_SECONDS = 40.0
@@ -132,14 +132,9 @@ def main():
         print(__doc__)
         return 2
     program, output = sys.argv[1:]
-    if os.environ.get(UNDER_X) != "1":
-        missing = [t for t in ("xvfb-run", "xdotool", "import", "tesseract") if shutil.which(t) is None]
-        if missing:
-            print("SKIP: %s not installed" % ", ".join(missing))
-            return SKIP
-        environment = dict(os.environ, **{UNDER_X: "1"})
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
-                               os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=environment).returncode
+    code = rerun_under_x(UNDER_X, ("Xvfb", "xdotool", "import", "tesseract"))
+    if code is not None:
+        return code
     os.makedirs(output, exist_ok=True)
     try:
         benchmark(program, output)

@@ -9,7 +9,7 @@ text recognition), and the program and its open project live on.
 usage: damaged_files.py PROGRAM RAW_FOLDER PROJECT OUTPUT_FOLDER
 
 RAW_FOLDER is the shared test data folder's "data/raw" with the camera files; PROJECT a saved project
-(its ".data" folder beside it). Exits 77 (skipped) when xvfb-run, xdotool, import or tesseract is
+(its ".data" folder beside it). Exits 77 (skipped) when Xvfb, xdotool, import or tesseract is
 missing, or the shared test data folder. The screenshots, the recognised texts and the program's
 output stay in OUTPUT_FOLDER.
 """
@@ -358,10 +358,7 @@ def main():
     if not os.path.isfile(os.path.join(raw_folder, "RAW_KODAK_DC50.KDC")):
         print("skipped: needs the shared test data folder (%s is missing)" % raw_folder)
         return rt.SKIP
-    # A display of its own, away from the ones the other program tests take first: its 46 starts and hand-overs
-    # must not meet another test's windows or server.
-    code = rt.rerun_under_x(UNDER_X, ("xvfb-run", "xdotool", "import", "tesseract"),
-                            first_display=1000 + os.getpid() % 8000)
+    code = rt.rerun_under_x(UNDER_X, ("Xvfb", "xdotool", "import", "tesseract"))
     if code is not None:
         return code
     if not os.path.isfile(project):

@@ -16,7 +16,7 @@ their generic paths):
 
 usage: desktop_registration.py PROGRAM PROJECT OUTPUT_FOLDER
 
-PROJECT is a saved project (its ".data" folder beside it). Exits 77 (skipped) when xvfb-run, xdotool,
+PROJECT is a saved project (its ".data" folder beside it). Exits 77 (skipped) when Xvfb, xdotool,
 import or one of the xdg tools is missing. Screenshots and the program's output stay in OUTPUT_FOLDER.
 """
 import os
@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import project_round_trip as rt  # noqa: E402  (the shared helpers of the program tests)
 
 UNDER_X = "BRELVIO_DESKTOP_REGISTRATION_UNDER_X"
-TOOLS = ("xvfb-run", "xdotool", "import", "xdg-mime", "xdg-open", "desktop-file-validate", "update-mime-database",
+TOOLS = ("Xvfb", "xdotool", "import", "xdg-mime", "xdg-open", "desktop-file-validate", "update-mime-database",
          "mimetype")
 TYPE = "application/x-brelvio-project"
 WARNING_TITLE = "Error in setting Registry values"
@@ -314,14 +314,9 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, project, output = sys.argv[1:]
-    if os.environ.get(UNDER_X) != "1":
-        missing = [t for t in TOOLS if shutil.which(t) is None]
-        if missing:
-            print("skipped: %s not installed" % ", ".join(missing))
-            return rt.SKIP
-        env = dict(os.environ, **{UNDER_X: "1"})
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
-                               os.path.abspath(__file__), *sys.argv[1:]], env=env).returncode
+    code = rt.rerun_under_x(UNDER_X, TOOLS)
+    if code is not None:
+        return code
     if not os.path.isfile(project):
         print("skipped: the example project %s was not made" % project)
         return rt.SKIP

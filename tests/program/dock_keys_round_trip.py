@@ -7,7 +7,7 @@ third saves must hold the same dock keys and the same preset copy, the opened wi
 
 usage: dock_keys_round_trip.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run or xdotool is missing. The screenshots stay in OUTPUT_FOLDER for a look.
+Exits 77 (skipped) when Xvfb or xdotool is missing. The screenshots stay in OUTPUT_FOLDER for a look.
 """
 import os
 import re

@@ -5,7 +5,7 @@ picture says so ("6000x4000 Pixel (24.00 MP)"), read from a screenshot by text r
 
 usage: full_resolution.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The
+Exits 77 (skipped) when Xvfb, xdotool, import (ImageMagick) or tesseract is missing. The
 screenshot and the recognised text stay in OUTPUT_FOLDER for a look.
 """
 import os
@@ -86,7 +86,7 @@ def full_resolution(program, make_bracket, source, output):
 
 
 def main():
-    return run_under_x(__doc__, UNDER_X, full_resolution, ("xvfb-run", "xdotool", "import", "tesseract"),
+    return run_under_x(__doc__, UNDER_X, full_resolution, ("Xvfb", "xdotool", "import", "tesseract"),
                        (SCREEN_WIDTH, SCREEN_HEIGHT))
 
 

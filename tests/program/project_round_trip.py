@@ -6,12 +6,13 @@ window's pictures of both runs, and the files of a second save with those of the
 
 usage: project_round_trip.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run or xdotool is missing. The screenshots of both runs stay in
+Exits 77 (skipped) when Xvfb or xdotool is missing. The screenshots of both runs stay in
 OUTPUT_FOLDER for a look.
 """
 import filecmp
 import os
 import queue
+import select
 import shutil
 import subprocess
 import sys
@@ -75,8 +76,16 @@ def xdotool(*arguments, check_result=True):
 
 
 def visible_windows(name=""):
-    """Ids of the mapped top-level windows whose title contains name (any title when empty)."""
-    return xdotool("search", "--onlyvisible", "--name", name or ".", check_result=False)
+    """Ids of the mapped top-level windows whose title contains name (any title when empty). A window that
+    closes while the search walks the tree makes the search fail with an X error and leave out windows
+    that are there: such a search is made again."""
+    for _ in range(5):
+        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name or "."], capture_output=True,
+                              text=True, timeout=STEP_TIMEOUT)
+        if "X Error" not in done.stderr:
+            break
+        time.sleep(0.2)
+    return done.stdout.split()
 
 
 def new_window(before, what):
@@ -383,23 +392,46 @@ def missing_shared(make_bracket):
     return True
 
 
-def rerun_under_x(under_x, tools=("xvfb-run", "xdotool", "import"), screen=(1280, 1024), first_display=None):
+def rerun_under_x(under_x, tools=("Xvfb", "xdotool", "import"), screen=(1280, 1024)):
     """None when this script runs under the virtual X server already (the variable under_x says so);
-    otherwise the exit code of its run under one (SKIP when one of the tools is missing), on the first free
-    display from first_display on (default: xvfb-run's, 99)."""
+    otherwise the exit code of its run under one of its own (SKIP when one of the tools is missing). The
+    server takes the first free display itself and names it (-displayfd): tests started at the same time
+    never share one, as they could when each guessed a free number from the lock files."""
     if os.environ.get(under_x) == "1":
         return None
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         print("SKIP: %s not installed" % ", ".join(missing))
         return SKIP
-    environment = dict(os.environ, **{under_x: "1"})
-    display = [] if first_display is None else ["-n", str(first_display)]
-    return subprocess.run(["xvfb-run", "-a", *display, "-s", "-screen 0 %dx%dx24 -nolisten tcp" % screen,
-                           sys.executable, os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=environment).returncode
+    named, given = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(given), "-screen", "0", "%dx%dx24" % screen,
+                               "-nolisten", "tcp"], pass_fds=(given,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(given)
+    try:
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([named], [], [], START_TIMEOUT)
+            part = os.read(named, 16) if ready else b""
+            if not part:
+                print("FAILED: the virtual X server did not start")
+                return 1
+            number += part
+        environment = dict(os.environ, **{under_x: "1", "DISPLAY": ":" + number.decode().strip()})
+        environment.pop("XAUTHORITY", None)
+        return subprocess.run([sys.executable, os.path.abspath(sys.argv[0]), *sys.argv[1:]],
+                              env=environment).returncode
+    finally:
+        os.close(named)
+        server.terminate()
+        try:
+            server.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            server.kill()
+            server.wait()
 
 
-def run_under_x(doc, under_x, test, tools=("xvfb-run", "xdotool", "import"), screen=(1280, 1024)):
+def run_under_x(doc, under_x, test, tools=("Xvfb", "xdotool", "import"), screen=(1280, 1024)):
     """The start of a program test with the arguments PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER: skips
     (77) without the shared data folder or one of the tools; otherwise runs this script again under a
     virtual X server (the variable under_x tells the two apart), where test(program, make_bracket, source,

@@ -8,7 +8,7 @@ every name in order, answer a key within 2 seconds and live on.
 usage: second_starts.py PROGRAM MAKE_BRACKET SOURCE_HDR PROJECT OUTPUT_FOLDER
 
 PROJECT is a saved project (its ".data" folder beside it) that the first start opens. Exits 77
-(skipped) when xvfb-run or xdotool is missing. The program's output stays in OUTPUT_FOLDER.
+(skipped) when Xvfb or xdotool is missing. The program's output stays in OUTPUT_FOLDER.
 """
 import os
 import shutil
@@ -139,14 +139,9 @@ def main():
         return 2
     if rt.missing_shared(sys.argv[2]):
         return rt.SKIP
-    if os.environ.get(rt.UNDER_X) != "1":
-        missing = [tool for tool in ("xvfb-run", "xdotool") if shutil.which(tool) is None]
-        if missing:
-            print("skipped: %s not installed" % ", ".join(missing))
-            return rt.SKIP
-        environment = dict(os.environ, **{rt.UNDER_X: "1"})
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", sys.executable,
-                               os.path.abspath(__file__), *sys.argv[1:]], env=environment).returncode
+    code = rt.rerun_under_x(rt.UNDER_X, ("Xvfb", "xdotool"))
+    if code is not None:
+        return code
     program, make_bracket, source, project, output = sys.argv[1:]
     if not os.path.isfile(project):
         print("skipped: the example project %s was not made" % project)

@@ -8,7 +8,7 @@ the player and the main window goes on.
 
 usage: sequence_player.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The
+Exits 77 (skipped) when Xvfb, xdotool, import (ImageMagick) or tesseract is missing. The
 screenshots of every step stay in OUTPUT_FOLDER for a look.
 """
 import os
@@ -151,7 +151,7 @@ def sequence_player(program, make_bracket, source, output):
 
 
 def main():
-    return run_under_x(__doc__, UNDER_X, sequence_player, ("xvfb-run", "xdotool", "import", "tesseract"), SCREEN)
+    return run_under_x(__doc__, UNDER_X, sequence_player, ("Xvfb", "xdotool", "import", "tesseract"), SCREEN)
 
 
 if __name__ == "__main__":

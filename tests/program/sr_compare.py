@@ -7,18 +7,17 @@ radar, and "Speichern" ends the window with result 0.
 
 usage: sr_compare.py DEMO SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import or convert (ImageMagick) is missing. The
+Exits 77 (skipped) when Xvfb, xdotool, import or convert (ImageMagick) is missing. The
 screenshots of every step stay in OUTPUT_FOLDER for a look.
 """
 import os
 import queue
-import shutil
 import subprocess
 import sys
 import threading
 import time
 
-from project_round_trip import Failure, check
+from project_round_trip import Failure, check, rerun_under_x
 
 UNDER_X = "BRELVIO_SR_COMPARE_UNDER_X"
 TIMEOUT = 30
@@ -147,13 +146,7 @@ def main():
             return 1
         print("passed; screenshots in", output)
         return 0
-    for tool in ("xvfb-run", "xdotool", "import", "convert"):
-        if not shutil.which(tool):
-            print("skipped: needs", tool)
-            return 77
-    environment = dict(os.environ, **{UNDER_X: "1"})
-    return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable, *sys.argv],
-                          env=environment).returncode
+    return rerun_under_x(UNDER_X, ("Xvfb", "xdotool", "import", "convert"), (1920, 1080))
 
 
 if __name__ == "__main__":

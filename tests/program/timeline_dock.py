@@ -9,7 +9,7 @@ entry.
 
 usage: timeline_dock.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing, or when the
+Exits 77 (skipped) when Xvfb, xdotool, import (ImageMagick) or tesseract is missing, or when the
 temporary folder's disk has less free space than the restore points' smallest safety margin. The
 screenshots of every step stay in OUTPUT_FOLDER for a look.
 
@@ -226,7 +226,7 @@ def timeline_dock(program, make_bracket, source, output):
 
 
 def main():
-    return run_under_x(__doc__, UNDER_X, timeline_dock, ("xvfb-run", "xdotool", "import", "tesseract"))
+    return run_under_x(__doc__, UNDER_X, timeline_dock, ("Xvfb", "xdotool", "import", "tesseract"))
 
 
 if __name__ == "__main__":

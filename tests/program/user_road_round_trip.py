@@ -10,7 +10,7 @@ must hold the same dock keys and the same preset copy as the first.
 
 usage: user_road_round_trip.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when xvfb-run, xdotool, import (ImageMagick) or tesseract is missing. The screenshots of every
+Exits 77 (skipped) when Xvfb, xdotool, import (ImageMagick) or tesseract is missing. The screenshots of every
 step stay in OUTPUT_FOLDER for a look.
 """
 import os
@@ -330,7 +330,7 @@ def road(program, make_bracket, source, output):
 
 
 def main():
-    return rt.run_under_x(__doc__, UNDER_X, road, tools=("xvfb-run", "xdotool", "import", "tesseract"))
+    return rt.run_under_x(__doc__, UNDER_X, road, tools=("Xvfb", "xdotool", "import", "tesseract"))
 
 
 if __name__ == "__main__":

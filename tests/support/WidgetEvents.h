@@ -1,13 +1,16 @@
-// Input helpers of the widget suites: wheel turns sent straight to a widget and the place of a
-// slider's handle. Header-only: the support library itself does not link the widget module.
+// Input helpers of the widget suites: wheel turns sent straight to a widget, the place of a
+// slider's handle and files dropped on a window. Header-only: the support library itself does not link the widget module.
 #pragma once
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QUrl>
 #include <QWheelEvent>
 
 // Sends a wheel turn of delta (120 = one notch) to the middle of w; returns whether w took it.
@@ -48,4 +51,17 @@ inline bool ShowWithFocusElsewhere(QWidget& panel)
     other->setFocus();
     QApplication::processEvents();
     return other->hasFocus();
+}
+
+// Drops files (as local file addresses) on window through its dropEvent, which the test's window class
+// makes reachable.
+template <class Window>
+void DropFiles(Window* window, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+    data.setUrls(urls);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    window->dropEvent(&drop);
 }

@@ -4,6 +4,7 @@
 // panels, and its share of a project through the participants' save and load.
 #include "CSelectivePainter.h"
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <map>
 #include <vector>
 
+#include "CDialogFolders.h"
 #include "CDocumentSession.h"
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
@@ -517,6 +519,97 @@ TEST(CSelectivePainter, AnUnreadPainterFolderSurvivesTheSavesThatFollow)
         EXPECT_EQ(marked(w.masks().AccessMask(kExposure).Data(), 6, 4, 1, 4321), QPoint(1, 2));
     }
     MP_UI_SetBufferCompressionMode(compression);
+}
+
+TEST(CSelectivePainter, TheMaskSaveStartsInTheResultsOrRememberedFolderWithTheSeriesName)
+{
+    // Two 8 x 8 blocks whose high bytes are flat (0x20 and 0xC0) and whose low bytes change by row.
+    const int mw = 16, mh = 8;
+    Values mask(std::size_t(mw) * mh);
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x)
+            mask[std::size_t(y) * mw + x] = static_cast<unsigned short>(x < 8 ? 0x20FF - y : 0xC012 + 3 * y);
+    struct SUnload {
+        void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
+    };
+    using BitmapPtr = std::unique_ptr<FIBITMAP, SUnload>;
+    auto load = [](const QString& path) {
+        return BitmapPtr(FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                        QFile::encodeName(path).constData(), 0));
+    };
+
+    Window w(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("chosen"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("results"));
+    CDialogFolders& folders = w.session().DialogFolders();
+    const QString chosen = dir.filePath("chosen");
+
+    // Nothing remembered or configured: the home folder and the series' merged name; the chosen
+    // folder is remembered. ".png" is a 16-bit PNG whose three channels are the mask.
+    w.prompt.files.push_back({chosen + "/m.png"});
+    w.window->SaveGrey16BufferToImage(mw, mh, mask.data());
+    ASSERT_EQ(w.prompt.fileAsked.size(), 1u);
+    const IPrompt::SFileQuestion& q = w.prompt.fileAsked[0];
+    EXPECT_EQ(q.title, "Maske speichern");
+    EXPECT_EQ(q.filter, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+    EXPECT_EQ(q.selectedFilter, "TIFF 16-Bit (*.tiff)");
+    EXPECT_EQ(q.path, QDir::homePath() + "/exp0_1_2_mask");
+    EXPECT_EQ(folders.Value("lastDialogPath"), chosen);
+    {
+        BitmapPtr png = load(chosen + "/m.png");
+        ASSERT_TRUE(png);
+        ASSERT_EQ(FreeImage_GetImageType(png.get()), FIT_RGB16);
+        bool equal = true;
+        for (int y = 0; y < mh; ++y) {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(png.get(), mh - 1 - y));
+            for (int x = 0; x < mw; ++x) {
+                const unsigned short v = mask[std::size_t(y) * mw + x];
+                equal = equal && row[x].red == v && row[x].green == v && row[x].blue == v;
+            }
+        }
+        EXPECT_TRUE(equal);
+    }
+
+    // The next save starts there; ".jpg" is an 8-bit JPEG of the high bytes.
+    w.prompt.files.push_back({chosen + "/m.jpg"});
+    w.window->SaveGrey16BufferToImage(mw, mh, mask.data());
+    EXPECT_EQ(w.prompt.fileAsked.back().path, chosen + "/exp0_1_2_mask");
+    {
+        BitmapPtr jpg = load(chosen + "/m.jpg");
+        ASSERT_TRUE(jpg);
+        ASSERT_EQ(FreeImage_GetImageType(jpg.get()), FIT_BITMAP);
+        int worst = 0;
+        for (int y = 0; y < mh; ++y) {
+            const BYTE* row = FreeImage_GetScanLine(jpg.get(), mh - 1 - y);
+            const unsigned step = FreeImage_GetBPP(jpg.get()) / 8;
+            for (int x = 0; x < mw; ++x) worst = std::max(worst, std::abs(int(row[x * step]) - (x < 8 ? 0x20 : 0xC0)));
+        }
+        EXPECT_LE(worst, 2);
+    }
+
+    // A configured results folder is where it starts, and a choice elsewhere is not remembered.
+    w.session().Options().m_asPath[COptionsStore::ePATH_RESULTS] = dir.filePath("results");
+    w.prompt.files.push_back({dir.filePath("m.tiff")});
+    w.window->SaveGrey16BufferToImage(mw, mh, mask.data());
+    EXPECT_EQ(w.prompt.fileAsked.back().path, dir.filePath("results") + "/exp0_1_2_mask");
+    EXPECT_EQ(folders.Value("lastDialogPath"), chosen);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("m.tiff")));
+
+    // The folder a host plug-in handed the pictures over from wins; a failed write is told.
+    w.session().HandOver().SetSourcePath(dir.filePath("docs") + "/");
+    w.prompt.files.push_back({dir.filePath("missing/m.png")});
+    w.window->SaveGrey16BufferToImage(mw, mh, mask.data());
+    EXPECT_EQ(w.prompt.fileAsked.back().path, dir.filePath("docs") + "/exp0_1_2_mask");
+    ASSERT_EQ(w.prompt.asked.size(), 1u);
+    EXPECT_EQ(w.prompt.asked[0].title, "Maske speichern");
+    EXPECT_TRUE(w.prompt.asked[0].text.contains(dir.filePath("missing/m.png")));
+
+    // Without a series the name is "MyImage".
+    Window empty(false);
+    empty.window->SaveGrey16BufferToImage(mw, mh, mask.data());  // cancelled
+    ASSERT_EQ(empty.prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(empty.prompt.fileAsked[0].path, QDir::homePath() + "/MyImage_mask");
 }
 
 }  // namespace

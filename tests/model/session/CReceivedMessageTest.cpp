@@ -74,8 +74,9 @@ TEST(ReceivedMessage, EachKindOfDrop)
     // clang-format off
     const Case cases[] = {
         {"project", {"/p/Day.brelvio"}, EAction::eOpenProject, {"/p/Day.brelvio"}, "m_iDragDropLoadProject"},
-        {"add-on", {"/p/x.qladdon"}, EAction::eAddOn,
-         {"/p/x.qladdon", "Add-on packages cannot be imported in this build."}, ""},
+        {"add-on", {"/p/x.qladdon"}, EAction::eAddOn, {"/p/x.qladdon"}, ""},
+        {"the add-on ending is case-sensitive", {"/p/x.QLADDON"}, EAction::eLoadImage, {"/p/x.QLADDON"},
+         "m_iDragDropLoadImage"},
         {"transfer file", {"/t/Data.lif"}, EAction::eReadTransferFile, {"/t/Data.lif"}, ""},
         {"folder", {folder}, EAction::eBrowseFolder, {folder}, "m_iDragDropLoadFolder"},
         {"picture", {"/p/a.jpg"}, EAction::eLoadImage, {"/p/a.jpg"}, "m_iDragDropLoadImage"},

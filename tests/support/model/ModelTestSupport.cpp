@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include <FreeImage.h>
 #include <QDomDocument>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "MP_Engine.h"
@@ -78,6 +80,25 @@ std::string WriteBracketPicture(const std::string& path, int width, int height, 
     FreeImage_Save(FIF_PNG, b, path.c_str(), PNG_Z_BEST_SPEED);
     FreeImage_Unload(b);
     return path;
+}
+
+QString ToolOutput(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+bool SamePixels(FIBITMAP* a, FIBITMAP* b)
+{
+    if (!a || !b || FreeImage_GetWidth(a) != FreeImage_GetWidth(b) || FreeImage_GetHeight(a) != FreeImage_GetHeight(b) ||
+        FreeImage_GetBPP(a) != FreeImage_GetBPP(b))
+        return false;
+    for (unsigned y = 0; y < FreeImage_GetHeight(a); ++y)
+        if (std::memcmp(FreeImage_GetScanLine(a, y), FreeImage_GetScanLine(b, y), FreeImage_GetLine(a)) != 0)
+            return false;
+    return true;
 }
 
 int Run(const std::string& command)

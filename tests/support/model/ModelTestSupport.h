@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "CProgress.h"
 #include "IWindowSettings.h"
@@ -120,6 +121,11 @@ std::string WriteBracketPicture(const std::string& path, int width, int height, 
 
 // Runs a command line; its exit status.
 int Run(const std::string& command);
+// The trimmed standard output of a program run on arguments (at most a minute); empty when it is
+// missing or fails.
+QString ToolOutput(const QString& program, const QStringList& args);
+// Whether two bitmaps have the same size, depth and pixel bytes.
+bool SamePixels(FIBITMAP* a, FIBITMAP* b);
 
 // The bytes of a file (empty when it cannot be read), and a file made of bytes (a test failure when
 // it cannot be written).
