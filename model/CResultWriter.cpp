@@ -268,14 +268,25 @@ bool CResultWriter::cropPicture(const unsigned short* buffer, int width, int hei
 
 bool CResultWriter::recomputeFloat(FIBITMAP* bitmap, bool preview) const
 {
+    return m_pSeries && MergeFloat(*m_pSeries, bitmap, ISeriesWindows::Get().MergeDock().sigmoid, preview);
+}
+
+bool CResultWriter::MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid)
+{
+    return MergeFloat(series, bitmap, sigmoid, COptions::getInstance()->m_bPreviewBuffer);
+}
+
+bool CResultWriter::MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid, bool preview)
+{
+    if (!bitmap) return false;
     MP_HDR_DATA record;
     MP_HDRClearData(&record);
     record.width = int(FreeImage_GetWidth(bitmap));
     record.height = int(FreeImage_GetHeight(bitmap));
     int marked[MP_MAX_HDR_IMAGES] = {};
     int n = 0;
-    for (int i = 0; i < m_pSeries->Count() && n < MP_MAX_HDR_IMAGES; ++i) {
-        const CExposure* e = m_pSeries->At(i);
+    for (int i = 0; i < series.Count() && n < MP_MAX_HDR_IMAGES; ++i) {
+        const CExposure* e = series.At(i);
         if (!e->m_bActive) continue;
         record.image[n] = preview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
         record.weightmap[n] = preview ? e->m_pusAutoWeightPreview : e->m_pusAutoWeight;
@@ -286,9 +297,26 @@ bool CResultWriter::recomputeFloat(FIBITMAP* bitmap, bool preview) const
     }
     if (n == 0) return false;
     record.master = record.image[MP_HDRMasterSlot(marked, record.ev, n)];
-    record.sigmoid = ISeriesWindows::Get().MergeDock().sigmoid;
+    record.sigmoid = sigmoid;
     record.floatbitmap = bitmap;
     return MP_UI_calcHDRfusionIntegralf32toFiBitmap(&record, 0, record.height, kProgressCategory) == MP_SUCCESS;
+}
+
+FIBITMAP* CResultWriter::MergeFloatBitmap(const CExposureSeries& series, float sigmoid)
+{
+    const bool preview = COptions::getInstance()->m_bPreviewBuffer;
+    const unsigned width = preview ? series.m_uiPreviewWidth : series.m_uiWidth;
+    const unsigned height = preview ? series.m_uiPreviewHeight : series.m_uiHeight;
+    if (series.Count() == 0 || width == 0 || height == 0 || width == IExposure::kUnknownSize ||
+        height == IExposure::kUnknownSize)
+        return nullptr;
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, int(width), int(height));
+    if (!bitmap) return nullptr;
+    if (!MergeFloat(series, bitmap, sigmoid, preview)) {
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
+    return bitmap;
 }
 
 FIBITMAP* CResultWriter::convert(const SFormat& format, const unsigned short* picture, int width, int height,

@@ -81,6 +81,16 @@ public:
     static constexpr int kIptcProgramVersion = 70;
     // Both resolutions as trunc(dpi / 0.0254) dots per metre (300 gives 11811); null is ignored.
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dotsPerInch);
+    // The 32-bit float fusion of the series' active exposures (the buffers of the preview-buffer
+    // switch's size) into bitmap (FIT_RGBF of that size), progress in category 4. The reference is
+    // the last active exposure marked master, else the last one whose average luminance is below
+    // 0.5, else the middle one. False without a bitmap or an active exposure, or when the fusion failed.
+    static bool MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid);
+    // The same from the exposures' preview buffers (preview) or their full-size ones.
+    static bool MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid, bool preview);
+    // MergeFloat into a new FIT_RGBF bitmap of the series' size (full or preview by the switch) that
+    // the caller frees; null without exposures, without memory for it or when the fusion failed.
+    static FIBITMAP* MergeFloatBitmap(const CExposureSeries& series, float sigmoid);
 
 private:
     // Crops and captions the picture into crop (cw x ch); false for no crop (or no memory).

@@ -83,6 +83,32 @@ def g_stack(d, c):
     box(d, 1, 7, 11, 15, c, 1)
 
 
+def g_badge(d, c, sign):
+    """A small round sign at the lower right, over another glyph: "+", "-", "x" or ">" (an arrow)."""
+    circle(d, 11.5, 11.5, 4, c)
+    white = (255, 255, 255, 255)
+    if sign in "+-":
+        line(d, [(9.5, 11.5), (13.5, 11.5)], white, W)
+    if sign == "+":
+        line(d, [(11.5, 9.5), (11.5, 13.5)], white, W)
+    if sign == "x":
+        line(d, [(10, 10), (13, 13)], white, W)
+        line(d, [(13, 10), (10, 13)], white, W)
+    if sign == ">":
+        line(d, [(9.5, 11.5), (13.5, 11.5)], white, W)
+        line(d, [(11.8, 9.6), (13.5, 11.5), (11.8, 13.4)], white, W)
+
+
+def g_series_badge(d, c, badge, sign):
+    g_stack(d, c)
+    g_badge(d, badge, sign)
+
+
+def g_image_badge(d, badge, sign):
+    g_picture(d, GREEN)
+    g_badge(d, badge, sign)
+
+
 def g_clock(d, c):
     circle(d, 8, 8, 6.5, c)
     line(d, [(8, 4), (8, 8), (11, 10)])
@@ -1038,6 +1064,17 @@ ICONS = {
     "postProcessing": lambda d: g_tone(d, BLUE),
     "batch": lambda d: g_stack(d, PURPLE),
     "rawdevelopment": lambda d: g_sliders(d, ORANGE),
+    "rawdevelopmentSmall": lambda d: g_sliders(d, ORANGE),
+    "BatchMaskReset": lambda d: g_eraser(d, (236, 160, 170, 255)),
+    "BatchMaskDefault": lambda d: g_reset(d, GREEN),
+    "ResetTextFilter": lambda d: g_eraser(d, (170, 200, 236, 255)),
+    "BatchSeriesLoad": lambda d: g_series_badge(d, PURPLE, GREEN, ">"),
+    "BatchSeriesDeactivate": lambda d: g_series_badge(d, GREY, ORANGE, "-"),
+    "BatchSeriesDelete": lambda d: g_series_badge(d, PURPLE, RED, "x"),
+    "BatchSeriesNew": lambda d: g_series_badge(d, PURPLE, GREEN, "+"),
+    "BatchImageCut": lambda d: g_image_badge(d, ORANGE, "-"),
+    "BatchImagePaste": lambda d: g_image_badge(d, GREEN, "+"),
+    "BatchImageDelete": lambda d: g_image_badge(d, RED, "x"),
     "Benchmark": lambda d: g_gauge(d, GREEN),
     "properties": lambda d: g_sliders(d, BLUE),
     "SetDefault": lambda d: g_reset(d, GREEN),

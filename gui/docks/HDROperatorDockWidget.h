@@ -65,6 +65,9 @@ public:
     // Hands the chosen operator's kernel name and parameter rows to the session, which gives them to
     // the open series and to every document loaded later. False (nothing handed) without operators.
     bool CopyToSession() const;
+    // The HDR preset choice (entry 0 "HDR Preset custom", then the built-in presets); the batch window
+    // offers the same presets and sets this one with the dock's signals blocked.
+    GUI::CComboBox* PresetComboBox() const { return m_pPresetComboBox; }
     // All merge settings as profiles and projects keep them.
     SOperatorDockSettings Settings() const;
 

@@ -34,6 +34,7 @@
 #include "CTextureSelector.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
+#include "HDRBatchWindow.h"
 #include "HDRBenchmarkWindow.h"
 #include "HDRGradientWindow.h"
 #include "HDROperatorDockWidget.h"
@@ -262,7 +263,18 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) {
                    return cropWindow(s, p, parent, CCropWindow::eMODE_EXPOSURE_SERIES);
                }), &closeControlled<GUI::CDialog>),
-        dialog(E::eBatchWindow, "batch_window", "createBatchWindow"),
+        closedByNewDocument(dialog(E::eBatchWindow, "batch_window", "createBatchWindow",
+               [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
+                   // The docks and the RAW load options are built before it, as children of the same window.
+                   HDRBatchWindow::SPeers peers;
+                   if (parent) {
+                       peers.operatorDock = parent->findChild<HDROperatorDockWidget*>();
+                       peers.presetsDock = parent->findChild<HDRPresetsDockWidget*>();
+                       peers.postProcessingDock = parent->findChild<HDRPostProcessingDockWidget*>();
+                       peers.rawDevelopment = parent->findChild<HDRRAWDevelopmentWindow*>();
+                   }
+                   return new HDRBatchWindow(s, p, parent, peers);
+               }), &closeControlled<HDRBatchWindow>),
         closedByNewDocument(dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {
                    // The presets dock is built before it, as a child of the same window.

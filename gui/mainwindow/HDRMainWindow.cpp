@@ -520,6 +520,8 @@ void HDRMainWindow::setSourcePath(const QString& path) { d->m_pSession->HandOver
 
 QStringList& HDRMainWindow::siblingPrograms() { return d->m_slQuillonSeries; }
 
+QStringList& HDRMainWindow::siblingApplications() { return d->m_slQuillonApplications; }
+
 void HDRMainWindow::fitOnNextCalculation() { d->m_bFitOnFirstCalculation = true; }
 
 bool HDRMainWindow::pixmapRequestPending() const { return d->m_pPixmapCreator && !d->m_bPixmapCreated.load(); }

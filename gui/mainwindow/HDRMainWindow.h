@@ -29,6 +29,7 @@ class CPostProcessing;
 class HDRPixmapCreator;
 class ICropDialog;
 class IExposure;
+class IProgramLauncher;
 class QPixmap;
 class QTimer;
 struct SCropData;
@@ -281,15 +282,19 @@ public slots:
     // finished path of a send-to); true when the file was written.
     bool saveResultImage(const QString& fileName = QString(), bool sendTo = false);
     // Writes the result for another program and opens it there, or in the host's filter mode hands it back
-    // and closes the program. extension with its leading dot.
+    // and closes the program; both only once the file was written (otherwise the user is told and the
+    // program stays open). extension with its leading dot.
     void saveResultImageAndSendTo(const QString& program, bool sourceFolder, const QString& extension);
     // Hands the result back to the application that handed the pictures over ("Photoshop", "Lightroom",
     // "Photoshop Elements"), at full size; any other name does nothing.
     void SendToImportApplication();
     // Writes the series' depth map as a grey picture under a name the user chooses.
     void SaveDepthMap();
-    // Starts program detached with the files as its arguments (no shell); the outcome is not reported.
-    void startExternalProgram(const QString& program, const QStringList& files);
+    // Starts program detached with the files as its arguments (no shell) through the window's launcher;
+    // a program that cannot be started is told ("Warnung"). True when it started.
+    bool startExternalProgram(const QString& program, const QStringList& files);
+    // The launcher of the programs a send-to opens; null: the system's (the window does not own it).
+    void SetProgramLauncher(IProgramLauncher* launcher);
     void printResultImage();
     void sendResultImageTo();
     void sendResultImageToNo1();
@@ -418,6 +423,9 @@ protected:
     // The series browser's and batch commands' common start: refused in filter plug-in mode with
     // the code, then the open document closed (false on a cancel) and the use counted.
     bool beginBatchWindow(int refusalCode, const char* counter);
+    // Runs the batch window modally in the mode (the batch modes after the RAW load options) and loads
+    // what it hands back.
+    void runBatchWindow(int windowMode, int hdrMode);
     // True when the registry's window (a CWindowRegistry::EWindow) is still a stand-in: it is not opened, a
     // note at the pointer says so for a moment, and neither the document nor the menus are touched.
     bool standInTold(int window);
@@ -427,8 +435,14 @@ protected:
     CProjectFile::STimeline projectTimeline() const;
     void setPluginType(const QString& type);
     void setSourcePath(const QString& path);
-    // The installed sibling programs that send-to offers.
+    // The installed sibling programs that send-to offers: their names (and, in the same order, the
+    // program files the send starts).
     QStringList& siblingPrograms();
+    QStringList& siblingApplications();
+    // In an example project: refused with "Export nicht möglich", true.
+    bool exportRefusedForExample();
+    // Tells the user that program could not be started.
+    void warnNotStarted(const QString& program);
     // The next calculation fits the picture to the view again, as after a new document.
     void fitOnNextCalculation();
     // A worker's pixmap request waits for the GUI thread.

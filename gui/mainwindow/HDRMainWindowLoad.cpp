@@ -14,6 +14,7 @@
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
 #include "CWindowRegistry.h"
+#include "HDRBatchWindow.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
@@ -161,16 +162,42 @@ void HDRMainWindow::rawDevelopment()
 bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
     if (refusedInFilterMode(refusalCode)) return false;
-    // Until the batch window exists the open work stays open.
     if (standInTold(CWindowRegistry::eBatchWindow)) return false;
     if (series() && !newProject()) return false;
     countUsage(counter);
     return true;
 }
 
-// The batch window and series browser take over from here once they exist.
-void HDRMainWindow::exposureSeriesBrowse() { beginBatchWindow(3, "m_iImageBrowserOpened"); }
+void HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
+{
+    auto* window = qobject_cast<HDRBatchWindow*>(d->m_pBatchWindow);
+    if (!window) return;
+    if (windowMode == 0) rawDevelopment();
+    window->setWindowMode(windowMode);
+    window->setHDRMode(hdrMode);
+    pausePreviews();
+    window->exec();
+    resumePreviews();
+    CEngineState::ClearScratchBuffer();
+    // What the window hands back is loaded as a new document: one series as a project, else the chosen images.
+    QStringList paths;
+    for (const SExposure& e : window->SeriesToOpen())
+        if (!e.m_sFilePath.isEmpty()) paths << e.m_sFilePath;
+    if (paths.isEmpty()) paths = window->SelectedFiles();
+    if (!paths.isEmpty()) loadExposureLatitude(paths, true);
+}
 
-void HDRMainWindow::batchProcessing() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    if (beginBatchWindow(3, "m_iImageBrowserOpened")) runBatchWindow(1, 0);
+}
 
-void HDRMainWindow::batchProcessingHDR32() { beginBatchWindow(2, "m_iBatchProcessingOpened"); }
+void HDRMainWindow::batchProcessing()
+{
+    if (beginBatchWindow(2, "m_iBatchProcessingOpened")) runBatchWindow(0, 0);
+}
+
+void HDRMainWindow::batchProcessingHDR32()
+{
+    if (beginBatchWindow(2, "m_iBatchProcessingOpened")) runBatchWindow(0, 1);
+}

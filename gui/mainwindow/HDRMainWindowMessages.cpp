@@ -14,6 +14,7 @@
 #include "COptionsStore.h"
 #include "CReceivedMessage.h"
 #include "CTransferFile.h"
+#include "HDRBatchWindow.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDRPostProcessingDockWidget.h"
@@ -178,7 +179,10 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     switch (m.m_eAction) {
     case EAction::eOpenProject: openProject(m.m_sPath); break;
     case EAction::eReadTransferFile: InterpretReceivedMessage(m.m_sPath, false); break;
-    case EAction::eBrowseFolder: QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse); break;
+    case EAction::eBrowseFolder:
+        if (auto* batch = qobject_cast<HDRBatchWindow*>(d->m_pBatchWindow)) batch->setDragDropFolder(m.m_sPath);
+        QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
+        break;
     case EAction::eLoadImage: loadImage(m.m_sPath, true); break;
     case EAction::eLoadSeries: loadExposureLatitude(m.m_slPaths, true); break;
     case EAction::eAddOn: AddonImport(m.m_sPath); break;

@@ -27,6 +27,7 @@
 #include "HDROperatorDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
 #include "HDRTimelineDockWidget.h"
+#include "IProgramLauncher.h"
 
 class CSeriesWindowsLink;
 class HDRPostProcessingDockWidget;
@@ -197,7 +198,11 @@ struct HDRMainWindowPrivate {
     std::unique_ptr<COptionsWindowSettings> m_pOptionsWindowSettings;
     IWindowSettings* m_pOuterWindowSettings = nullptr;
     void* m_pActualPostProcessing = nullptr;
-    QStringList m_slQuillonSeries;  // installed sibling programs, for send-to
+    QStringList m_slQuillonSeries;        // installed sibling programs' names, for send-to
+    QStringList m_slQuillonApplications;  // and their program files, in the same order
+    // What starts the programs a send-to opens: the system's, unless SetProgramLauncher set another.
+    std::unique_ptr<IProgramLauncher> m_pOwnLauncher;
+    IProgramLauncher* m_pLauncher = nullptr;
     QRect m_rNormalGeometry;
     bool m_bWasMaximized = false;
     std::array<bool, 2> m_abBarsVisibleBeforeFullscreen{};  // the paint and the main tool bar

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QProcess>
 #include <QSlider>
 #include <QToolBar>
 #include <QUrl>
@@ -21,6 +20,7 @@
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
+#include "CProgramLauncher.h"
 #include "CResultPrinter.h"
 #include "CResultSave.h"
 #include "CSendTo.h"
@@ -28,6 +28,7 @@
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDROptionsWindow.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
@@ -100,7 +101,12 @@ void HDRMainWindow::SelectedQuillonComboBoxChanged(int index)
 
 void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 {
-    d->m_slQuillonSeries = CSiblingPrograms::Installed(d->m_sHomePath);
+    d->m_slQuillonSeries.clear();
+    d->m_slQuillonApplications.clear();
+    for (const CSiblingPrograms::SProgram& p : CSiblingPrograms::Installed(d->m_sHomePath)) {
+        d->m_slQuillonSeries << p.name;
+        d->m_slQuillonApplications << p.application;
+    }
 }
 
 // Filled when documents can be loaded, exported and handed over.
@@ -110,12 +116,6 @@ void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::sendResultImageTo() {}
-void HDRMainWindow::sendResultImageToNo1() {}
-void HDRMainWindow::sendResultImageToNo2() {}
-void HDRMainWindow::sendResultImageToNo3() {}
-void HDRMainWindow::sendResultImageToNo4() {}
-void HDRMainWindow::sendResultImageToQuillon() {}
 
 // The add-on commands and start-up steps are the session's add-on registry's; the slot table is read once,
 // so an import or a removal takes effect at the next start.
@@ -204,18 +204,31 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool source
     const CSendTo::STarget target =
         handOver.ExportTarget(*document, {sourceFolder, options.m_sExportPrefix, options.m_sExportSuffix}, extension,
                               QDateTime::currentDateTime());
-    if (target.write) saveResultImage(target.path, true);
-    if (target.path.isEmpty() && !handOver.FilterMode()) {
-        // A target outside its folder was refused: nothing was written, so nothing is opened.
+    if (!target.write) {
+        // Nothing was written, so nothing is opened, and in filter mode the program stays open: the
+        // plug-in would read no result.
         IPrompt::SQuestion q;
         q.icon = IPrompt::EIcon::eWarning;
         q.title = tr("Warnung");
-        const QString name = handOver.MergedName(document, false);
-        q.text = tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(name.isEmpty() ? tr("MyImage") : name);
         q.buttons = {tr("Ok")};
+        if (target.refusal == CSendTo::ERefusal::eExportFolder) {
+            q.text = tr("Der Exportordner \"%1\" ist kein privater Ordner dieses Benutzers. Es wurde nichts "
+                        "gespeichert.")
+                         .arg(QDir::toNativeSeparators(target.folder));
+        } else if (target.refusal == CSendTo::ERefusal::eNoExportFolder) {
+            q.text =
+                tr("Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben "
+                   "werden.");
+        } else {
+            const QString name = handOver.MergedName(document, false);
+            q.text = tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(name.isEmpty() ? tr("MyImage") : name);
+        }
         d->m_pPrompt->Ask(q);
         return;
     }
+    // A failed write is reported by the writer; the target program gets no file that is not there, and in
+    // filter mode the program stays open with the result.
+    if (!saveResultImage(target.path, true)) return;
     const QString file = CSendTo::SentFile(target.path);
     countUsage("m_iImagesExported");
     if (handOver.FilterMode()) {
@@ -224,39 +237,121 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool source
         exit();
         return;
     }
-    startExternalProgram(program, {file});
+    startExternalProgram(QDir::toNativeSeparators(program), {file});
+}
+
+bool HDRMainWindow::exportRefusedForExample()
+{
+    if (!d->m_pSession->HandOver().ExampleProject()) return false;
+    IPrompt::SQuestion q;
+    q.icon = IPrompt::EIcon::eInformation;
+    q.title = tr("Export nicht möglich");
+    q.text = tr("Beispielprojekte können nicht exportiert werden.");
+    q.buttons = {tr("Ok")};
+    q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
+    d->m_pPrompt->Ask(q);
+    return true;
+}
+
+void HDRMainWindow::sendResultImageTo()
+{
+    if (exportRefusedForExample()) return;
+    COptionsStore& options = d->m_pSession->Options();
+    const auto slot = COptionsStore::EExternals(options.m_iExternal);
+    QString program = options.GetExternal(slot);
+    if (program.isEmpty() && !d->m_pSession->HandOver().FilterMode()) {
+        // No editor in the chosen slot yet: the options' program chooser for it first, the choice applied.
+        if (auto* window = qobject_cast<HDROptionsWindow*>(d->m_pOptionsWindow)) {
+            window->selectExternalClicked();
+            window->applyClicked();
+        }
+        program = options.GetExternal(slot);
+        if (program.isEmpty()) return;
+    }
+    saveResultImageAndSendTo(program, options.m_bUseOriginalPath, CSendTo::Extension(options.m_iSaveFormat));
+}
+
+void HDRMainWindow::sendResultImageToNo1()
+{
+    d->m_pSession->Options().SetExternalCheckboxByIndex(COptionsStore::eEXTERNAL_EDITOR);
+    sendResultImageTo();
+}
+
+void HDRMainWindow::sendResultImageToNo2()
+{
+    d->m_pSession->Options().SetExternalCheckboxByIndex(COptionsStore::eEXTERNAL_EDITOR_CS6);
+    sendResultImageTo();
+}
+
+void HDRMainWindow::sendResultImageToNo3()
+{
+    d->m_pSession->Options().SetExternalCheckboxByIndex(COptionsStore::eEXTERNAL_EDITOR_LR4);
+    sendResultImageTo();
+}
+
+void HDRMainWindow::sendResultImageToNo4()
+{
+    d->m_pSession->Options().SetExternalCheckboxByIndex(COptionsStore::eEXTERNAL_EDITOR_ELE11);
+    sendResultImageTo();
+}
+
+void HDRMainWindow::sendResultImageToQuillon()
+{
+    if (exportRefusedForExample()) return;
+    if (!d->selectedQuillonComboBox) return;
+    const int index = d->selectedQuillonComboBox->currentIndex();
+    if (index < 0 || index >= d->m_slQuillonApplications.size()) return;
+    // The program file that was checked at start-up is the one started, and only while it still is an
+    // executable file: nothing is written for a program that is gone.
+    const QString program = d->m_slQuillonApplications[index];
+    if (!CSiblingPrograms::IsProgramFile(program)) {
+        warnNotStarted(program);
+        return;
+    }
+    const COptionsStore& options = d->m_pSession->Options();
+    saveResultImageAndSendTo(program, options.m_bUseOriginalPath, CSendTo::Extension(options.m_iSaveFormat));
 }
 
 void HDRMainWindow::SendToImportApplication()
 {
-    const CHandOverState& handOver = d->m_pSession->HandOver();
-    const int slot = handOver.HostSlot();
+    const int slot = d->m_pSession->HandOver().HostSlot();
     if (slot < 0) return;
     // The full-size result goes back without the preview question.
     const bool preview = COptions::getInstance()->m_bPreviewBuffer;
     if (preview && d->m_pImagePreview) d->m_pImagePreview->TogglePreviewMode();
-    COptionsStore& options = d->m_pSession->Options();
-    options.SetExternalCheckboxByIndex(unsigned(slot));
-    const QString program = options.GetExternal(COptionsStore::EExternals(slot));
-    const CHandOverState::ESendBack send = handOver.SendBack(program);
-    if (send == CHandOverState::ESendBack::eExample) {
-        IPrompt::SQuestion q;
-        q.icon = IPrompt::EIcon::eInformation;
-        q.title = tr("Export nicht möglich");
-        q.text = tr("Beispielprojekte können nicht exportiert werden.");
-        q.buttons = {tr("Ok")};
-        q.styleSheet = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
-        d->m_pPrompt->Ask(q);
-    } else if (send == CHandOverState::ESendBack::eSend) {
-        saveResultImageAndSendTo(program, options.m_bUseOriginalPath, CSendTo::Extension(options.m_iSaveFormat));
-    }
+    if (slot == COptionsStore::eEXTERNAL_EDITOR_CS6)
+        sendResultImageToNo2();
+    else if (slot == COptionsStore::eEXTERNAL_EDITOR_LR4)
+        sendResultImageToNo3();
+    else
+        sendResultImageToNo4();
     if (d->m_pImagePreview && COptions::getInstance()->m_bPreviewBuffer != preview)
         d->m_pImagePreview->TogglePreviewMode();
 }
 
-void HDRMainWindow::startExternalProgram(const QString& program, const QStringList& files)
+void HDRMainWindow::SetProgramLauncher(IProgramLauncher* launcher) { d->m_pLauncher = launcher; }
+
+void HDRMainWindow::warnNotStarted(const QString& program)
 {
-    QProcess::startDetached(QDir::toNativeSeparators(program), files);
+    IPrompt::SQuestion q;
+    q.icon = IPrompt::EIcon::eWarning;
+    q.title = tr("Warnung");
+    q.text = program + QStringLiteral(": ") + tr("App konnte nicht gestartet werden.");
+    q.buttons = {tr("Ok")};
+    q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+    d->m_pPrompt->Ask(q);
+}
+
+bool HDRMainWindow::startExternalProgram(const QString& program, const QStringList& files)
+{
+    IProgramLauncher* launcher = d->m_pLauncher;
+    if (!launcher) {
+        if (!d->m_pOwnLauncher) d->m_pOwnLauncher = std::make_unique<CProgramLauncher>();
+        launcher = d->m_pOwnLauncher.get();
+    }
+    const bool started = launcher->StartDetached(program, files);
+    if (!started) warnNotStarted(program);
+    return started;
 }
 
 void HDRMainWindow::SaveDepthMap()

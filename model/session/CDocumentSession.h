@@ -67,6 +67,8 @@ public:
     void SetMergeKernelName(const QString& name) { m_sMergeKernelName = name; }
     // The merge-operator dock's choice: kernel name and the 11 x 256 parameter floats (row after row).
     void SetMergeOperator(const QString& name, const float* parameters);
+    // The parameter rows of SetMergeOperator (11 x 256, row after row); empty until the dock gave them.
+    const QVector<float>& MergeParameters() const { return m_vMergeParameters; }
     // Gives series the kernel name and, once the dock provided them, the parameter rows.
     void TakeMergeOperator(CExposureSeries& series) const;
 

@@ -35,12 +35,3 @@ CSendTo::STarget CHandOverState::ExportTarget(const CExposureSeries& series, con
     const QString master = series.Master() ? series.Master()->m_sFilePath : QString();
     return CSendTo::Target(SendTo(), MergedName(&series, false), master, options, extension, now, tempFolder);
 }
-
-CHandOverState::ESendBack CHandOverState::SendBack(const QString& program) const
-{
-    if (HostSlot() < 0) return ESendBack::eNoHost;
-    if (m_bExampleProject) return ESendBack::eExample;
-    // Outside filter mode a send needs the editor's program; filter mode writes the host's file only.
-    if (!FilterMode() && program.isEmpty()) return ESendBack::eNoProgram;
-    return ESendBack::eSend;
-}

@@ -60,13 +60,9 @@ public:
                                   const QString& extension, const QDateTime& now,
                                   const QString& tempFolder = CSendTo::TempFolder()) const;
 
-    // Sending the result back to the import application, with program the editor configured for its
-    // slot: eNoHost for an application without a slot (CSendTo::SlotOf), eExample for an example
-    // project (refused with a message), eNoProgram outside filter mode without a program (nothing is
-    // sent), else eSend.
-    enum class ESendBack { eNoHost, eExample, eNoProgram, eSend };
+    // The editor slot that sends the result back to the import application (CSendTo::SlotOf): -1 for an
+    // application without one.
     int HostSlot() const { return CSendTo::SlotOf(m_transfer.application); }
-    ESendBack SendBack(const QString& program) const;
 
 private:
     STransfer m_transfer;

@@ -112,6 +112,7 @@ void CPluginHost::log(const std::string& line)
 std::int16_t CPluginHost::RunSelector(std::int16_t selector)
 {
     FilterAboutRecord about{};
+    about.showAboutText = m_bWithoutAboutText ? nullptr : &cbShowAboutText;
     void* record = selector == filterSelectorAbout ? static_cast<void*>(&about) : static_cast<void*>(&m_record);
     m_result = 0;
     CallEntry(selector, record, &m_data, &m_result);
@@ -127,6 +128,28 @@ void CPluginHost::CallEntry(std::int16_t selector, void* record, std::intptr_t* 
     if (m_pEntry == nullptr) return;
     sActive = this;
     m_pEntry(selector, record, data, result);
+}
+
+void CPluginHost::RunInside(const std::function<void()>& code)
+{
+    sActive = this;
+    m_bOutPending = false;
+    code();
+    commitOutput();
+    m_bOutPending = false;
+}
+
+void CPluginHost::cbShowAboutText(const char* text)
+{
+    if (sActive == nullptr || text == nullptr) return;
+    const std::string all = text;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        sActive->log("about: " + all.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 std::size_t CPluginHost::LiveHandles() const { return m_handles.size(); }
@@ -187,6 +210,7 @@ std::uint8_t CPluginHost::cbAbort()
 {
     if (sActive == nullptr) return 0;
     const int calls = ++sActive->m_iAbortCalls;
+    if (sActive->m_abortHook) sActive->m_abortHook(calls);
     const bool cancel = sActive->m_iAbortAfter > 0 && calls >= sActive->m_iAbortAfter;
     sActive->log("abortProc chunks=" + std::to_string(calls) + (cancel ? " cancel" : ""));
     return cancel ? 1 : 0;
@@ -280,7 +304,7 @@ std::int16_t CPluginHost::advanceState()
     copyOut(out, outLo, outHi, m_outBuffer, rowBytes);
     if (!m_outBuffer.empty()) {
         m_record.outData = m_outBuffer.data();
-        m_record.outRowBytes = rowBytes;
+        m_record.outRowBytes = rowBytes - m_iOutRowShortage;
         m_bOutPending = true;
         m_pendingRect = out;
         m_pendingLo = outLo;

@@ -2,7 +2,8 @@
 // record from it, answers the callbacks (advanceState hands the requested rectangle and planes out and takes
 // the output buffer back into the document; abortProc cancels after a given number of chunks; the handle
 // procedures allocate and free) and calls the entry point with a list of selectors, logging one line per
-// callback and per selector. The callbacks carry no context: one host is active at a time.
+// callback and per selector, and the about text line by line ("about: LINE"). The callbacks carry no context: one
+// host is active at a time.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
 
     // dlopen with RTLD_NOW and both symbols resolved; false with a message otherwise.
     bool Load(const std::string& libraryPath, std::string& error);
+    // Calls this entry point instead of the loaded library's (a suite linked with the filter's parts reaches their
+    // test seams this way); the property table stays the loaded one.
+    void UseEntryPoint(FilterEntryPoint entry) { m_pEntry = entry; }
     const FilterProperties* Properties() const { return m_pProperties; }
     // Whether the property table enables the filter for the host imageMode.
     bool IsModeEnabled(std::int16_t imageMode) const;
@@ -42,12 +46,21 @@ public:
     void SetHandOutNoData(bool on) { m_bNoData = on; }
     // The entry point's record has no advanceState callback.
     void SetWithoutAdvanceState(bool on);
+    // advanceState hands out output rows this many bytes shorter than the rectangle's (0: exact).
+    void SetOutRowBytesShortBy(std::int32_t bytes) { m_iOutRowShortage = bytes; }
+    // Called at every abortProc call with the number of calls so far (before the cancel is decided).
+    void SetAbortHook(std::function<void(int calls)> hook) { m_abortHook = std::move(hook); }
+    // The about record offers no text callback.
+    void SetWithoutAboutText(bool on) { m_bWithoutAboutText = on; }
 
     // One call of the entry point with the host's record, data slot and result word; logs
     // "selector N result=R".
     std::int16_t RunSelector(std::int16_t selector);
     // The entry point called with the given pointers (for calls a host would not make).
     void CallEntry(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
+    // Runs the code as a call of the entry point would run: the callbacks answer for this host, and the last
+    // output buffer goes into the document afterwards (for suites that call the filter's parts directly).
+    void RunInside(const std::function<void()>& code);
     std::intptr_t& DataSlot() { return m_data; }
 
     const std::vector<std::string>& Lines() const { return m_lines; }
@@ -66,6 +79,7 @@ private:
     static void cbUnlockHandle(FilterHandle handle);
     static std::uint8_t cbAbort();
     static std::int16_t cbAdvanceState();
+    static void cbShowAboutText(const char* text);
 
     void log(const std::string& line);
     std::int16_t advanceState();
@@ -98,6 +112,9 @@ private:
     std::int16_t m_iAdvanceResult = 0;
     bool m_bNoData = false;
     bool m_bWithoutAdvance = false;
+    bool m_bWithoutAboutText = false;
+    std::int32_t m_iOutRowShortage = 0;
+    std::function<void(int)> m_abortHook;
     std::vector<std::string> m_lines;
     std::ostream* m_pEcho = nullptr;
 };

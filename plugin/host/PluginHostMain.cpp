@@ -1,7 +1,9 @@
 // brelvio_plugin_host: runs the filter library on a document file as a raster editor would.
 //   brelvio_plugin_host --plugin LIBRARY [--document FILE] [--out FILE] [--mode grey|rgb] [--depth 8|16|32]
 //                       [--selectors 1,2,3,4,5] [--abort-after N] [--no-big-document] [--image-mode N]
-// Prints one line per callback and one per selector ("selector N result=R"). Exit code 0 when every selector
+//                       [--no-about-text]
+// Prints one line per callback and one per selector ("selector N result=R"); the about call's text line by line
+// ("about: LINE"), unless --no-about-text offers the filter no text callback. Exit code 0 when every selector
 // gave 0, 1 when one gave another code, 2 for a bad command line, a document or library that cannot be had, or
 // a mode the filter's property table does not enable.
 #include <cstdlib>
@@ -19,7 +21,7 @@ int usage(const std::string& message)
     std::cerr << "brelvio_plugin_host: " << message << "\n"
               << "usage: brelvio_plugin_host --plugin LIBRARY [--document FILE] [--out FILE] [--mode grey|rgb]\n"
               << "       [--depth 8|16|32] [--selectors 1,2,3,4,5] [--abort-after N] [--no-big-document]\n"
-              << "       [--image-mode N]\n";
+              << "       [--image-mode N] [--no-about-text]\n";
     return 2;
 }
 
@@ -37,12 +39,16 @@ int main(int argc, char** argv)
 {
     std::string plugin, document, out;
     long planes = 0, depth = 0, abortAfter = 0, imageMode = -1;
-    bool bigDocument = true;
+    bool bigDocument = true, aboutText = true;
     std::vector<std::int16_t> selectors = {1, 2, 3, 4, 5};
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--no-big-document") {
             bigDocument = false;
+            continue;
+        }
+        if (option == "--no-about-text") {
+            aboutText = false;
             continue;
         }
         if (i + 1 >= argc) return usage("missing value after " + option);
@@ -101,6 +107,7 @@ int main(int argc, char** argv)
     }
     if (imageMode >= 0) host.Record().imageMode = static_cast<std::int16_t>(imageMode);
     host.SetBigDocument(bigDocument);
+    host.SetWithoutAboutText(!aboutText);
     host.SetAbortAfter(static_cast<int>(abortAfter));
     // A host never offers the filter a mode its property table does not enable.
     if (!host.IsModeEnabled(host.Record().imageMode)) {

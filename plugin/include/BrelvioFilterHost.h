@@ -156,10 +156,13 @@ struct FilterRecord {
     FilterBigDocument* bigDocumentData;  // null for hosts without it
 };
 
-// The record of the about call.
+// The record of the about call. A shared library has no dialog of its own: the filter hands its about text (UTF-8,
+// lines ended by line feeds) to the host's showAboutText, which shows it and returns when the user has read it;
+// a host without it (null) shows nothing.
 struct FilterAboutRecord {
     void* platformData;
     void* sSPBasic;
+    void (*showAboutText)(const char* text);
 };
 
 // The entry point: selector, record (a FilterAboutRecord for the about call), the host's data slot that keeps

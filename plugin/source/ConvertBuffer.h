@@ -341,3 +341,26 @@ using CConvertExport32 = CConvertBuffer<float, float, 0>;
 using CConvertImport8 = CConvertBuffer<std::uint8_t, std::uint16_t, 1>;
 using CConvertImport16 = CConvertBuffer<std::uint16_t, std::uint16_t, 1>;
 using CConvertImport32 = CConvertBuffer<float, float, 1>;
+
+// The converter between a document of the mode and the exchanged file's RGB samples (16-bit for 8- and 16-bit
+// documents, float for 32-bit ones): direction 0 from the document (export), 1 into it (import). Null for a mode
+// without one.
+inline IConvertBuffer* NewConvertBuffer(EImageMode mode, int direction)
+{
+    const bool into = direction != 0;
+    switch (mode) {
+    case filterImageModeRGB8:
+    case filterImageModeGray8:
+        if (into) return new CConvertImport8(mode, filterImageModeRGB16);
+        return new CConvertExport8(filterImageModeRGB16, mode);
+    case filterImageModeRGB16:
+    case filterImageModeGray16:
+        if (into) return new CConvertImport16(mode, filterImageModeRGB16);
+        return new CConvertExport16(filterImageModeRGB16, mode);
+    case filterImageModeRGB32:
+    case filterImageModeGray32:
+        if (into) return new CConvertImport32(mode, filterImageModeRGB32);
+        return new CConvertExport32(filterImageModeRGB32, mode);
+    default: return nullptr;
+    }
+}

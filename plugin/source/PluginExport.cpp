@@ -1,11 +1,15 @@
 #include "PluginExport.h"
 
 #include <bit>
+#include <functional>
 #include <new>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "CXml.h"
 #include "ConvertBuffer.h"
+#include "PluginImport.h"
 
 // The "PF" samples are written as the machine holds them: little-endian on every target of this build.
 static_assert(std::endian::native == std::endian::little, "the exported floats are written in the machine's order");
@@ -70,7 +74,7 @@ bool tGetExportFolder(std::string& path, bool clean)
     return true;
 }
 
-bool tGetExportFilename(SGlobals* globals, std::string& name)
+bool tGetExchangedFilename(SGlobals* globals, const char* suffix, std::string& name)
 {
     name.clear();
     FilterRecord* record = tCheckGlobals(globals);
@@ -79,9 +83,11 @@ bool tGetExportFilename(SGlobals* globals, std::string& name)
     if (depth == filterImageDepth8 || depth == filterImageDepth16) extension = pcEXPORT_EXTENSION_PPM;
     if (depth == filterImageDepth32) extension = pcEXPORT_EXTENSION_PFM;
     if (extension == nullptr) return false;
-    name = _sup::tGetFilename(record) + cPOINT + extension;
+    name = _sup::tGetFilename(record) + suffix + cPOINT + extension;
     return true;
 }
+
+bool tGetExportFilename(SGlobals* globals, std::string& name) { return tGetExchangedFilename(globals, "", name); }
 
 std::int16_t tOpenExportFile(SGlobals* globals)
 {
@@ -95,17 +101,8 @@ bool tCreateConvertBuffer(SGlobals* globals)
 {
     FilterRecord* record = tCheckGlobals(globals);
     tDestroyConvertBuffer(globals);
-    const EImageMode mode = _sup::tGetImageMode(record);
-    switch (mode) {
-    case filterImageModeRGB8:
-    case filterImageModeGray8: globals->converter = new CConvertExport8(filterImageModeRGB16, mode); break;
-    case filterImageModeRGB16:
-    case filterImageModeGray16: globals->converter = new CConvertExport16(filterImageModeRGB16, mode); break;
-    case filterImageModeRGB32:
-    case filterImageModeGray32: globals->converter = new CConvertExport32(filterImageModeRGB32, mode); break;
-    default: return false;
-    }
-    return true;
+    globals->converter = NewConvertBuffer(_sup::tGetImageMode(record), 0);
+    return globals->converter != nullptr;
 }
 
 void tDestroyConvertBuffer(SGlobals* globals)
@@ -168,13 +165,10 @@ std::int16_t tCloseExportFile(SGlobals* globals)
     return _sys::SafeCloseFile(globals->exportFile) ? filterNoErr : filterParamErr;
 }
 
-std::int16_t tFetchData(SGlobals* globals, const SRegion& region, const void** data, std::uint32_t* bytes)
+std::int16_t tRequestRegion(FilterRecord* record, const SRegion& region)
 {
-    FilterRecord* record = tCheckGlobals(globals);
-    if (data == nullptr || bytes == nullptr) throw eBadParameter;
-    *data = nullptr;
-    *bytes = 0;
-    // Without the callback nothing can be fetched (the host gets no further warning on Linux).
+    if (record == nullptr) throw eBadParameter;
+    // Without the callback nothing can be exchanged (the host gets no further warning on Linux).
     if (record->advanceState == nullptr) return filterParamErr;
     record->inputRate = kRateOne;
     record->maskRate = kRateOne;
@@ -184,7 +178,16 @@ std::int16_t tFetchData(SGlobals* globals, const SRegion& region, const void** d
     _sup::tSetOutRect(record, region.rect);
     record->outLoPlane = region.loPlane;
     record->outHiPlane = region.hiPlane;
-    const std::int16_t result = record->advanceState();
+    return record->advanceState();
+}
+
+std::int16_t tFetchData(SGlobals* globals, const SRegion& region, const void** data, std::uint32_t* bytes)
+{
+    FilterRecord* record = tCheckGlobals(globals);
+    if (data == nullptr || bytes == nullptr) throw eBadParameter;
+    *data = nullptr;
+    *bytes = 0;
+    const std::int16_t result = tRequestRegion(record, region);
     if (result == filterNoErr) {
         *data = record->inData;
         *bytes = record->inRowBytes > 0 ? static_cast<std::uint32_t>(record->inRowBytes) : 0;
@@ -203,60 +206,117 @@ std::int16_t tConvertData(SGlobals* globals, const void** data, std::uint32_t* b
     return filterNoErr;
 }
 
-namespace {
-
-std::int16_t exportRows(SGlobals* globals, FilterRecord* record)
+std::int16_t tForEachChunk(SGlobals* globals, bool import, const std::function<std::int16_t(const VPoint&)>& start,
+                           const std::function<std::int16_t(const SRegion&)>& step)
 {
+    FilterRecord* record = tCheckGlobals(globals);
     IConvertBuffer* converter = globals->converter;
-    if (!converter->tCreate()) return filterParamErr;
+    if (converter == nullptr || !converter->tCreate()) return filterParamErr;
     const std::uint32_t chunkWidth = converter->tGetMaxPixel();
-    const std::uint32_t planes = converter->tGetNumSrcPlanes();
+    const std::uint32_t planes = import ? converter->tGetNumDstPlanes() : converter->tGetNumSrcPlanes();
+    const std::int16_t layerPlanes = import ? record->inLayerPlanes : record->outLayerPlanes;
     if (chunkWidth == 0) return filterParamErr;
-    if (planes != static_cast<std::uint32_t>(record->planes) &&
-        planes != static_cast<std::uint32_t>(record->outLayerPlanes)) {
+    if (planes != static_cast<std::uint32_t>(record->planes) && planes != static_cast<std::uint32_t>(layerPlanes)) {
         return filterParamErr;
     }
     const VPoint size = _sup::tGetImageSize(record);
     const auto rows = static_cast<std::uint32_t>(size.v);
     const auto columns = static_cast<std::uint32_t>(size.h);
     const std::uint32_t chunks = columns / chunkWidth + (columns % chunkWidth != 0 ? 1 : 0);
-    std::int16_t result = tWriteImageHeader(globals, converter->GenDstImageHeader(size));
+    std::int16_t result = start(size);
     for (std::uint32_t row = 0; row < rows && result == filterNoErr; ++row) {
         for (std::uint32_t chunk = 0; chunk < chunks && result == filterNoErr; ++chunk) {
-            const SRegion region(chunk, chunkWidth, columns, row, 0, planes);
-            const void* data = nullptr;
-            std::uint32_t bytes = 0;
-            result = tFetchData(globals, region, &data, &bytes);
-            if (result == filterNoErr) result = tConvertData(globals, &data, &bytes, region.GetNumPixel());
-            if (result == filterNoErr) result = tWriteToExportFile(globals, data, bytes);
+            result = step(SRegion(chunk, chunkWidth, columns, row, 0, planes));
             if (result == filterNoErr) result = tCheckAbort(globals);
         }
     }
     return result;
 }
 
-}  // namespace
-
 std::int16_t tExportImage(SGlobals* globals)
 {
-    FilterRecord* record = tCheckGlobals(globals);
+    tCheckGlobals(globals);
     if (!tCreateConvertBuffer(globals)) return filterParamErr;
-    const std::int16_t result = exportRows(globals, record);
+    IConvertBuffer* converter = globals->converter;
+    const std::int16_t result = tForEachChunk(
+        globals, false,
+        [&](const VPoint& size) { return tWriteImageHeader(globals, converter->GenDstImageHeader(size)); },
+        [&](const SRegion& region) {
+            const void* data = nullptr;
+            std::uint32_t bytes = 0;
+            std::int16_t step = tFetchData(globals, region, &data, &bytes);
+            if (step == filterNoErr) step = tConvertData(globals, &data, &bytes, region.GetNumPixel());
+            if (step == filterNoErr) step = tWriteToExportFile(globals, data, bytes);
+            return step;
+        });
     tDestroyConvertBuffer(globals);
     return result;
 }
 
+const char* tGetPluginTypeText(std::uint32_t type)
+{
+    if (type == uiPLUGIN_TYPE_EXPORT) return pcEXPORT_PLUGIN;
+    if (type == uiPLUGIN_TYPE_FILTER) return pcFILTER_PLUGIN;
+    return pcUNKNOWN_PLUGIN_TYPE;
+}
+
+std::int16_t tWriteXmlFile(SGlobals* globals)
+{
+    tCheckGlobals(globals);
+    // The export image already lies in the folder: it is not emptied again.
+    std::string folder, exportName, importName;
+    if (!tGetExportFolder(folder, false)) return filterParamErr;
+    if (!tGetExportFilename(globals, exportName) || !_imp::tGetImportFilename(globals, importName)) {
+        return filterParamErr;
+    }
+    const std::string path = _hlp::CreatePath(folder, pcTRANSFER_FILE_NAME);
+    // A cut path would name another file: a path that does not fit is refused.
+    if (path.size() >= uiMAX_PATH) return filterParamErr;
+    CXml xml;
+    if (!xml.tCreate(path.c_str())) return filterParamErr;
+    _hlp::tStrCopy(globals->transferFilePath, uiMAX_PATH, path.c_str());
+    const std::string bareFolder = _hlp::RemoveSeparator(folder);
+    xml.tAddOpenTag("General", true);
+    xml.tAddData("SourceApplication", pcSOURCE_APPLICATION);
+    xml.tAddData("PluginType", tGetPluginTypeText(globals->pluginType));
+    xml.tAddData("ImageCount", 1);
+    xml.tAddData("ImportPath", bareFolder.c_str());
+    xml.tAddData("SourcePath", pcNO_SOURCE_PATH);
+    xml.tAddOpenTag("ImageList", true);
+    xml.tAddData("Image0000", exportName.c_str());
+    xml.tAddCloseTag("ImageList");
+    xml.tAddData("ExportPath", bareFolder.c_str());
+    xml.tAddData("ExportImage", importName.c_str());
+    xml.tAddCloseTag("General");
+    // A file the main program would read only in part is worse than none: an incomplete one is removed and the
+    // call fails, so the main program is not started.
+    if (!xml.tStore()) {
+        xml.Destroy();
+        ::unlink(path.c_str());
+        _hlp::tMiscFill(globals->transferFilePath, uiMAX_PATH, cTRAILING_ZERO);
+        return filterParamErr;
+    }
+    xml.Destroy();
+    return filterNoErr;
+}
+
 }  // namespace _exp
+
+std::int16_t tSetCleanedFolderPath(char* buffer, bool (*getName)(SGlobals*, std::string&))
+{
+    tCheckGlobals(spGlobals);
+    _hlp::tMiscFill(buffer, uiMAX_PATH, cTRAILING_ZERO);
+    std::string folder, name;
+    if (!_exp::tGetExportFolder(folder, true) || !getName(spGlobals, name)) return filterParamErr;
+    const std::string path = _hlp::CreatePath(folder, name);
+    // A cut path would name another file: a path that does not fit is refused.
+    if (path.size() >= uiMAX_PATH) return filterParamErr;
+    _hlp::tStrCopy(buffer, uiMAX_PATH, path.c_str());
+    return filterNoErr;
+}
 
 std::int16_t tSetExportFile()
 {
     tCheckGlobals(spGlobals);
-    _hlp::tMiscFill(spGlobals->exportImagePath, uiMAX_PATH, cTRAILING_ZERO);
-    std::string folder, name;
-    if (!_exp::tGetExportFolder(folder, true) || !_exp::tGetExportFilename(spGlobals, name)) return filterParamErr;
-    const std::string path = _hlp::CreatePath(folder, name);
-    // A cut path would name another file: a path that does not fit is refused.
-    if (path.size() >= uiMAX_PATH) return filterParamErr;
-    _hlp::tStrCopy(spGlobals->exportImagePath, uiMAX_PATH, path.c_str());
-    return filterNoErr;
+    return tSetCleanedFolderPath(spGlobals->exportImagePath, &_exp::tGetExportFilename);
 }

@@ -4,8 +4,10 @@
 
 #include "BrelvioFilterHost.h"
 #include "ConvertBuffer.h"
+#include "PluginAbout.h"
 #include "PluginExport.h"
 #include "PluginGlobals.h"
+#include "PluginImport.h"
 #include "PluginSupport.h"
 
 FilterRecord* gFilterRecord = nullptr;
@@ -116,18 +118,35 @@ void tDispatchPrepare()
     record->bigDocumentData->PluginUsing32BitCoordinates = 1;
 }
 
-// The start call: the document is written into the export folder; the export file is closed whatever
-// happened and the host's rectangles are emptied, so the continue phase ends at once.
+// The start call, the whole round trip of one run: the document is written into the export folder and, when that
+// succeeded, the transfer file beside it; the export file is closed whatever happened. Then the result image, if
+// the main program left one, is read back into the document. The host's rectangles are emptied in every case,
+// so the continue phase ends at once. The host sees the first failure.
 void tDispatchStart()
 {
     tCheckGlobals(spGlobals);
     std::int16_t result = tSetExportFile();
+    if (result == filterNoErr) result = tSetImportFile();
     if (result == filterNoErr) result = _exp::tOpenExportFile(spGlobals);
     if (result == filterNoErr) {
-        tStoreResult(_exp::tExportImage(spGlobals));
-        tStoreResult(_exp::tCloseExportFile(spGlobals));
+        result = _exp::tExportImage(spGlobals);
+        if (result == filterNoErr) result = _exp::tWriteXmlFile(spGlobals);
+        tStoreResult(result);
+        const std::int16_t closed = _exp::tCloseExportFile(spGlobals);
+        tStoreResult(closed);
+        if (result == filterNoErr) result = closed;
     } else {
         tStoreResult(result);
+    }
+
+    // The main program is started here with the transfer file and waited for; a failure to start it is stored
+    // and skips the import.
+
+    // Without a result image the user left the main program without handing one back: the document stays as
+    // it was and the call succeeds.
+    if (result == filterNoErr && _imp::tOpenImportFile(spGlobals) == filterNoErr) {
+        tStoreResult(_imp::tImportImage(spGlobals));
+        tStoreResult(_imp::tCloseImportFile(spGlobals));
     }
     tStoreResult(SetFinished());
 }
@@ -174,8 +193,10 @@ void MainProc(std::int16_t selector, void* record, std::intptr_t* data, std::int
     // end the call with a code after the files are closed and the converter is freed.
     try {
         if (selector == filterSelectorAbout) {
-            sSPBasic = static_cast<FilterAboutRecord*>(record)->sSPBasic;
-            *result = filterNoErr;
+            // The about call needs no globals and leaves the data slot untouched.
+            auto* about = static_cast<FilterAboutRecord*>(record);
+            sSPBasic = about->sSPBasic;
+            *result = tShowAboutDlg(about);
         } else {
             sSPBasic = filterRecord->sSPBasic;
             *result = tAllocate(filterRecord, data, result);

@@ -41,6 +41,10 @@ constexpr const char* pcEXPORT_EXTENSION_PFM = "pfm";
 constexpr const char* pcFILTER_PLUGIN = "FILTER";
 constexpr const char* pcEXPORT_PLUGIN = "EXPORT";
 constexpr const char* pcUNKNOWN_PLUGIN_TYPE = "UNKNOWN";
+constexpr const char* pcTRANSFER_FILE_NAME = "Data.lif";
+constexpr const char* pcPROCESSED_SUFFIX = "_Processed";
+constexpr const char* pcSOURCE_APPLICATION = "Photoshop";
+constexpr const char* pcNO_SOURCE_PATH = "NA";
 // The folder below the user's runtime or cache folder that holds the exchanged files.
 constexpr const char* pcEXPORT_FOLDER_NAME = "brelviofilter";
 

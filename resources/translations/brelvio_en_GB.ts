@@ -1905,6 +1905,18 @@
         <translation>Example projects cannot be exported.</translation>
     </message>
     <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>App could not be started.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner &quot;%1&quot; ist kein privater Ordner dieses Benutzers. Es wurde nichts gespeichert.</source>
+        <translation>The export folder &quot;%1&quot; is not a private folder of this user. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben werden.</source>
+        <translation>The transfer file names no export folder: the result image cannot be handed back.</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Save depth map</translation>
     </message>
@@ -12785,6 +12797,376 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Close the window and change nothing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser</source>
+        <translation>Exposure series browser</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the folder to scan</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choose how the pictures are grouped into series</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>%1-Bilder Gruppierung</source>
+        <translation>Groups of %1 images</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also read the pictures of the subfolders</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the folder for the results</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choose the file format of the results</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Sort the files on disk</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Rename and move the files of each series instead of processing them</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Pattern of the new file names</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Reset Button</source>
+        <translation>Clear the name mask</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Use the default name mask</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Delete the originals</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Delete the original files once they are sorted</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>One subfolder per series</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Put each series into a subfolder of its own</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Read only pictures of this type</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>All pictures</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>Camera RAW</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Read only files whose name holds this text (press Return)</translation>
+    </message>
+    <message>
+        <source>Tooltip Textfilter zurücksetzen</source>
+        <translation>Clear the text filter</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung:</source>
+        <translation>Preparation:</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten</source>
+        <translation>Set the load options of the series (alignment, ghosts, RAW)</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>HDR preset:</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Merge of every series</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Preset applied to every series</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360° panorama</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>The left and right edges continue into each other</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatic optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Switch on all five optimisers for every series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>The series found; only the checked ones are processed</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Choose every series for processing</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Process no series</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Remove singles</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Remove the series of a single picture</translation>
+    </message>
+    <message>
+        <source>Button selektierte einladen</source>
+        <translation>Load the chosen pictures</translation>
+    </message>
+    <message>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Load the clicked pictures as one series</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset the window&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Close without processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Process and save every checked series</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Close the browser</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose valid source and target folders...</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext</source>
+        <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder: its pictures are grouped into exposure series. Choose the target folder, the format and the presets of the merge and the look; &lt;i&gt;Start&lt;/i&gt; processes and saves every checked series. Right-click a series to change its grouping.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext</source>
+        <translation>&lt;b&gt;Exposure series browser&lt;/b&gt;&lt;br&gt;Choose a folder: its pictures are shown as exposure series. Double-click the preview of a series to open it as a project, or click pictures and load them with &lt;i&gt;Load the chosen pictures&lt;/i&gt;.&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe</source>
+        <translation>A series found: processed while checked; right-click to change its grouping</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe Browser</source>
+        <translation>A series found: double-click the preview to open it, click a picture to choose it</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Uncheck series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Remove series</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move picture to a new series</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Cut picture</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Paste picture</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>HDR Berechnung</source>
+        <translation>HDR merge</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
     </message>
 </context>
 </TS>

@@ -1905,6 +1905,18 @@
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>L&apos;application n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner &quot;%1&quot; ist kein privater Ordner dieses Benutzers. Es wurde nichts gespeichert.</source>
+        <translation>Le dossier d&apos;exportation &quot;%1&quot; n&apos;est pas un dossier privé de cet utilisateur. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben werden.</source>
+        <translation>Le fichier de transfert n&apos;indique aucun dossier d&apos;exportation : l&apos;image résultat ne peut pas être renvoyée.</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrer la carte de profondeur</translation>
     </message>
@@ -12785,6 +12797,376 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Fermer la fenêtre sans rien changer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser</source>
+        <translation>Navigateur de séries</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier à parcourir</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Groupes :</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choisir comment les images sont regroupées en séries</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images seules</translation>
+    </message>
+    <message>
+        <source>%1-Bilder Gruppierung</source>
+        <translation>Groupes de %1 images</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Lire aussi les images des sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier des résultats</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choisir le format des résultats</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Renommer et déplacer les fichiers de chaque série au lieu de les traiter</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Masque :</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Modèle des nouveaux noms de fichiers</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Reset Button</source>
+        <translation>Vider le masque</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Utiliser le masque par défaut</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les originaux</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Supprimer les fichiers d&apos;origine après le tri</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Un sous-dossier par série</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Placer chaque série dans son propre sous-dossier</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Ne lire que les images de ce type</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Ne lire que les fichiers dont le nom contient ce texte (touche Entrée)</translation>
+    </message>
+    <message>
+        <source>Tooltip Textfilter zurücksetzen</source>
+        <translation>Vider le filtre de texte</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung:</source>
+        <translation>Préparation :</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten</source>
+        <translation>Régler les options de chargement des séries (alignement, fantômes, RAW)</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>Fusion :</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Fusion de toutes les séries</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung:</source>
+        <translation>Rendu :</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Préréglage appliqué à toutes les séries</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Les bords gauche et droit se prolongent l&apos;un dans l&apos;autre</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Optimisation automatique</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Activer les cinq optimisations pour chaque série</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Les séries trouvées ; seules les séries cochées sont traitées</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Choisir toutes les séries</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Ne traiter aucune série</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Retirer les seules</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une seule image</translation>
+    </message>
+    <message>
+        <source>Button selektierte einladen</source>
+        <translation>Charger les images choisies</translation>
+    </message>
+    <message>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Charger les images cliquées en une série</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser les réglages de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fermer sans traiter</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Traiter et enregistrer chaque série cochée</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Choisissez des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext</source>
+        <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source : ses images sont regroupées en séries. Choisissez le dossier cible, le format et les préréglages de fusion et de rendu ; &lt;i&gt;Démarrer&lt;/i&gt; traite et enregistre chaque série cochée. Un clic droit sur une série en modifie le regroupement.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext</source>
+        <translation>&lt;b&gt;Navigateur de séries&lt;/b&gt;&lt;br&gt;Choisissez un dossier : ses images sont présentées en séries. Un double clic sur l&apos;aperçu d&apos;une série l&apos;ouvre comme projet ; les images cliquées se chargent avec &lt;i&gt;Charger les images choisies&lt;/i&gt;.&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe</source>
+        <translation>Série trouvée : traitée si elle est cochée ; clic droit pour le regroupement</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe Browser</source>
+        <translation>Série trouvée : double-cliquez l&apos;aperçu pour l&apos;ouvrir, cliquez une image pour la choisir</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Décocher la série</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Retirer la série</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>HDR Berechnung</source>
+        <translation>Fusion HDR</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 </TS>

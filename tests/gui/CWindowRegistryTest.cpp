@@ -244,10 +244,10 @@ TEST_F(WindowRegistry, TheSmallToolWindowsAreTheirOwnAndANewDocumentClosesThemBy
 
 TEST_F(WindowRegistry, AStandInRunsModallyWithoutShowingOrHoldingTheMenus)
 {
-    // The batch window has no class of its own yet: running it returns at once, rejected, and shows
-    // nothing (a guard closes a window that would wait for the user).
-    auto* standIn = qobject_cast<QDialog*>(m_registry->Build(R::eBatchWindow));
-    ASSERT_NE(qobject_cast<CPlaceholderDialog*>(standIn), nullptr);
+    // What the registry builds for a tool window without a class of its own (every row has one today):
+    // running it returns at once, rejected, and shows nothing (a guard closes a window that would wait).
+    CPlaceholderDialog dialog(m_session, m_prompt, &m_window);
+    QDialog* standIn = &dialog;
     bool waited = false;
     QTimer guard;
     guard.setSingleShot(true);

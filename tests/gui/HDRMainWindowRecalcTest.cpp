@@ -34,6 +34,8 @@
 #include "ISeriesWindows.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
+#include "COptionsStore.h"
+#include "RecordingLauncher.h"
 #include "ResourcesInit.h"
 #include "SRawModuleData.h"
 #include "ScopedMainWindow.h"
@@ -124,6 +126,20 @@ protected:
         m_window->updateDockWidgets(HDRMainWindow::eEXPOSURE_DOCK);
         m_window->updateExposureDisplay(false, true, false);  // as the loading workflow ends
         m_preview = Part<HDRImagePreview>(m_window, "m_pImagePreview");
+    }
+
+    // The TIFF file has the size written, and the window still shows the preview-size result.
+    void ExpectWrittenInPreviewMode(const QString& file, QSize written, QSize preview)
+    {
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
+        ASSERT_NE(bitmap, nullptr) << file.toStdString();
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap))), written);
+        FreeImage_Unload(bitmap);
+        EXPECT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
+        EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
+        int w = 0, h = 0;
+        m_window->GetActualResultBuffer(&w, &h);
+        EXPECT_EQ(QSize(w, h), preview);
     }
 
     unsigned long long ResultSum() const
@@ -370,16 +386,60 @@ TEST_F(Recalc, SavingAPreviewAsksWhetherToRecalculateAtFullSizeAndStaysInPreview
         ASSERT_TRUE(m_window->saveResultImage(file, false));
         ASSERT_EQ(prompt.asked.size(), 1u);
         EXPECT_EQ(prompt.asked[0].text, "Preview-Modus! Neu berechnen?");
-        FIBITMAP* written = FreeImage_Load(FIF_TIFF, file.toLocal8Bit().constData(), 0);
-        ASSERT_NE(written, nullptr);
-        EXPECT_EQ(QSize(int(FreeImage_GetWidth(written)), int(FreeImage_GetHeight(written))), c.written);
-        FreeImage_Unload(written);
-        EXPECT_TRUE(m_preview->m_pPreviewModeButton->isChecked());
-        EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
-        int w = 0, h = 0;
-        m_window->GetActualResultBuffer(&w, &h);
-        EXPECT_EQ(QSize(w, h), preview);
+        ExpectWrittenInPreviewMode(file, c.written, preview);
     }
+}
+
+// Sending back to the host (the docks' export buttons) writes the full-size result without asking; the
+// editor menu asks first. Both leave the preview mode on.
+TEST_F(Recalc, SendingBackInPreviewModeWritesTheFullSizeWithoutTheQuestion)
+{
+    const QSize preview(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight));
+    const QSize full(int(m_series->m_uiWidth), int(m_series->m_uiHeight));
+    ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const bool tempSet = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", m_window.Home().toLocal8Bit());
+    RecordingLauncher launcher;
+    m_window->SetProgramLauncher(&launcher);
+    m_window->Session().HandOver().Take({"Photoshop", "EXPORT", "", "", "", ""});
+    COptionsStore& options = m_window->Session().Options();
+    const QString editor = QString::fromStdString(g_bracketDir->path().string()) + "/editor";
+    QFile script(editor);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.close();
+    ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    options.m_asExternal[COptionsStore::eEXTERNAL_EDITOR_CS6] = editor;
+    options.m_bUseOriginalPath = false;
+    options.m_iSaveFormat = 2;
+
+    struct Case {
+        const char* name;
+        bool menu;
+        std::size_t questions;
+    };
+    for (const Case& c : {Case{"export button", false, 0}, Case{"editor menu", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompt& prompt = m_window.Prompt();
+        prompt.asked.clear();
+        prompt.Script({0});  // "Ja" to the question, should one come
+        const std::size_t starts = launcher.starts.size();
+        if (c.menu)
+            m_window->sendResultImageToNo2();
+        else
+            m_window->SendToImportApplication();
+        ASSERT_EQ(prompt.asked.size(), c.questions);
+        if (c.menu) EXPECT_EQ(prompt.asked[0].text, "Preview-Modus! Neu berechnen für SendTo?");
+        ASSERT_EQ(launcher.starts.size(), starts + 1);
+        EXPECT_EQ(launcher.starts.back().program, editor);
+        const QString file = launcher.starts.back().arguments.value(0);
+        ExpectWrittenInPreviewMode(file, full, preview);
+    }
+    m_window->SetProgramLauncher(nullptr);
+    if (tempSet)
+        qputenv("TMPDIR", oldTemp);
+    else
+        qunsetenv("TMPDIR");
 }
 
 TEST_F(Recalc, PreviewModeSwitchMergesAtTheNewSize)

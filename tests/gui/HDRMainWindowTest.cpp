@@ -988,20 +988,27 @@ TEST_F(MainWindowTest, SiblingProgramsComeFromTheFamilyFolder)
     const QString family = m_home.path() + "/Quillon Series/";
     ASSERT_TRUE(QDir().mkpath(family));
     const QString program = m_home.path() + "/sibling-program";
-    QFile(program).open(QIODevice::WriteOnly);
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    const QString other = m_home.path() + "/other-program";
+    ASSERT_TRUE(QFile::copy(program, other));
     auto writeVersion = [&](const char* file, const char* name, const QString& application) {
         QSettings ini(family + file, QSettings::IniFormat);
         ini.setValue("Display_Name", name);
         ini.setValue("Application", application);
+        ini.setValue("Version_Family", 1);
     };
     writeVersion("A.ini", "Installed", program);
     writeVersion("B.ini", "Uninstalled", m_home.path() + "/gone");
+    writeVersion("C.ini", "Installed", other);  // the same name again: the remembered choice is the later one
     QSettings(UserFolder() + "selectedexternal.ini", QSettings::IniFormat).setValue("Selected", "Installed");
 
     TestWindow* w = Make();
-    EXPECT_EQ(w->SiblingPrograms(), QStringList({"Installed"}));
-    ASSERT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->count(), 1);
-    EXPECT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->currentText(), "Installed");
+    EXPECT_EQ(w->SiblingPrograms(), QStringList({"Installed", "Installed"}));
+    ASSERT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->count(), 2);
+    EXPECT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->currentIndex(), 1);
     w->setupToolBar(true);
     EXPECT_TRUE(Part<QToolBar>(w, "toolBar")->actions().contains(Part(w, "sendResultImageToQuillonAct")));
 }

@@ -2,6 +2,8 @@
 // drops, loading images and series, and the project commands with their save question. Real
 // bracket JPEGs are made once per run from a radiance map of the shared data.
 #include <FreeImage.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -28,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+#include "CBatchEngineMode.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
@@ -37,6 +43,7 @@
 #include "CInfoDock.h"
 #include "CPlaceholderDock.h"
 #include "CSequencePlayer.h"
+#include "HDRBatchWindow.h"
 #include "HDRPanoramaView.h"
 #include "panoviewQLabel.h"
 #include "HDROperatorDockWidget.h"
@@ -51,6 +58,7 @@
 #include "MP_Settings.h"
 #include "MainWindowParts.h"
 #include "Platform.h"
+#include "RecordingLauncher.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "SharedData.h"
@@ -152,11 +160,13 @@ protected:
         return m_window.get();
     }
 
-    // A FILTER or EXPORT transfer file naming the bracket, copied into a transfer folder.
-    QString WriteTransfer(const QString& type)
+    // A FILTER or EXPORT transfer file naming the bracket, copied into a transfer folder; the export folder
+    // is the transfer folder unless another one is given ("-": the element is left out).
+    QString WriteTransfer(const QString& type, QString exportPath = QString())
     {
         const QString folder = Temp() + "/transfer";
         QDir().mkpath(folder);
+        if (exportPath.isEmpty()) exportPath = folder;
         QString images;
         for (int i = 0; i < 3; ++i) {
             QFile::copy(Image(i), folder + QString("/in%1.jpg").arg(i));
@@ -164,12 +174,43 @@ protected:
         }
         QFile f(folder + "/Data.lif");
         f.open(QIODevice::WriteOnly);
+        const QString exportElement = exportPath == "-" ? QString() : "<ExportPath>" + exportPath + "</ExportPath>";
         f.write(("<Data><General><SourceApplication>Photoshop</SourceApplication><PluginType>" + type +
                  "</PluginType><ImageCount>3</ImageCount><ImportPath>" + folder +
-                 "</ImportPath><SourcePath>NA</SourcePath></General><ImageList>" + images + "</ImageList><ExportPath>" +
-                 folder + "</ExportPath><ExportImage>out.tif</ExportImage>")
+                 "</ImportPath><SourcePath>NA</SourcePath></General><ImageList>" + images + "</ImageList>" +
+                 exportElement + "<ExportImage>out.tif</ExportImage>")
                     .toUtf8());
         return folder + "/Data.lif";
+    }
+
+    // The bracket copied into Temp()/shoot and loaded from there (sends beside the master write there).
+    void LoadShoot(TestWindow* w)
+    {
+        QDir().mkpath(Shoot());
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            files << Shoot() + QString("/IMG_%1.JPG").arg(i);
+            QFile::copy(Image(i), files.last());
+        }
+        w->loadExposureLatitude(files, true);
+        ASSERT_EQ(realExposures(w->ExposureSeries()), 3);
+    }
+    QString Shoot() const { return Temp() + "/shoot"; }
+
+    // An executable that is never run (the recording launcher starts nothing).
+    QString Editor(const QString& name = "editor") const
+    {
+        const QString path = Temp() + "/" + name;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        return path;
+    }
+    int Counter(const char* key) const
+    {
+        return QSettings(Temp() + "/Brelvio 5/statistic.ini", QSettings::IniFormat).value(key).toInt();
     }
 
     void Drop(TestWindow* w, const QStringList& files) { DropFiles(w, files); }
@@ -182,6 +223,35 @@ protected:
 };
 
 QString WorkflowTest::s_sBracket;
+
+// The system's temporary folder, where sends outside filter mode write, for the life of the object.
+class TemporaryFolderSet {
+public:
+    explicit TemporaryFolderSet(const QString& folder)
+        : m_bWasSet(qEnvironmentVariableIsSet("TMPDIR")), m_old(qgetenv("TMPDIR"))
+    {
+        QDir().mkpath(folder);
+        qputenv("TMPDIR", folder.toLocal8Bit());
+    }
+    ~TemporaryFolderSet()
+    {
+        // An empty TMPDIR would make the temporary folder the root folder.
+        if (m_bWasSet)
+            qputenv("TMPDIR", m_old);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TemporaryFolderSet(const TemporaryFolderSet&) = delete;
+    TemporaryFolderSet& operator=(const TemporaryFolderSet&) = delete;
+    static QString ExportFolder(const QString& folder)
+    {
+        return folder + QString("/BrelvioExport-%1/").arg(::getuid());
+    }
+
+private:
+    bool m_bWasSet;
+    QByteArray m_old;
+};
 
 }  // namespace
 
@@ -354,27 +424,28 @@ TEST_F(WorkflowTest, FilterTransferFileAtStartEntersFilterMode)
     EXPECT_TRUE(m_prompt.fileAsked.empty());
 
     // The browser and the batch commands have codes of their own.
+    // None of the three opens the batch window, nor does a dropped folder.
     m_prompt = ScriptedPrompt();
+    auto* batch = Registered<HDRBatchWindow>(w, CWindowRegistry::eBatchWindow);
+    QSignalSpy shown(batch, &QDialog::finished);
     w->exposureSeriesBrowse();
     w->batchProcessingHDR32();
-    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    w->batchProcessing();
+    Drop(w, {Temp()});
+    QTest::qWait(50);
+    ASSERT_EQ(m_prompt.asked.size(), 4u);
     EXPECT_EQ(m_prompt.asked[0].text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
     EXPECT_EQ(m_prompt.asked[1].text, "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    EXPECT_EQ(m_prompt.asked[2].text, m_prompt.asked[1].text);
+    EXPECT_EQ(m_prompt.asked[3].text, code1);
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(batch->DragDropFolder().isEmpty());
     EXPECT_EQ(w->ExposureSeries(), document);
 }
 
 TEST_F(WorkflowTest, TheHostGetsTheResultBackThroughTheOperatorDocksExportButtons)
 {
-    // The export folder of sends outside filter mode; put back on every way out (unset when it was, since an empty
-    // TMPDIR leaves the later tests without a temporary folder).
-    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    struct RestoreTemp {
-        bool had;
-        QByteArray value;
-        ~RestoreTemp() { had ? qputenv("TMPDIR", value) : qunsetenv("TMPDIR"); }
-    } restoreTemp{hadTemp, oldTemp};
-    qputenv("TMPDIR", Temp().toLocal8Bit());
+    const TemporaryFolderSet temporary(Temp());  // the export folder of sends outside filter mode
     const auto button = [](QWidget* dock, const QString& text) {
         for (QPushButton* b : dock->findChildren<QPushButton*>())
             if (b->text().trimmed() == text) return b;
@@ -424,7 +495,7 @@ TEST_F(WorkflowTest, TheHostGetsTheResultBackThroughTheOperatorDocksExportButton
             QFile read(arguments);
             ASSERT_TRUE(read.open(QIODevice::ReadOnly));
             sent = QString::fromUtf8(read.readAll()).trimmed();
-            EXPECT_TRUE(sent.startsWith(Temp() + "/BrelvioExport/")) << sent.toStdString();
+            EXPECT_TRUE(sent.startsWith(TemporaryFolderSet::ExportFolder(Temp()))) << sent.toStdString();
             EXPECT_TRUE(sent.endsWith(".tiff")) << sent.toStdString();
             EXPECT_TRUE(w->isVisible());
         }
@@ -640,37 +711,64 @@ TEST_F(WorkflowTest, SavedProjectOpensWithTheSameResult)
     EXPECT_FALSE(Part(w, "saveProjectAsAct")->isEnabled());
 }
 
-TEST_F(WorkflowTest, StandInWindowsLeaveTheWorkAndTheMenusAlone)
+TEST_F(WorkflowTest, TheBatchCommandsAndADroppedFolderOpenTheBatchWindowInTheirModes)
 {
-    // The batch and series browser windows do not exist yet: their commands
-    // close no open work, ask nothing and leave no modal window behind (a guard would close one).
+    // Each command closes the open work first, runs the RAW load options before the two batch modes and
+    // then the batch window modally (a guard closes every modal window it meets, naming it); a dropped
+    // folder opens the browser on it. Nothing is handed back, so no document is open afterwards.
     TestWindow* w = Make();
-    w->loadExposureLatitude(Bracket(), true);
-    CExposureSeries* document = w->ExposureSeries();
-    ASSERT_NE(document, nullptr);
-    Part(w, "saveProjectAct")->setEnabled(true);  // unsaved work: closing it would ask first
-    m_prompt = ScriptedPrompt();
-    bool waited = false;
+    auto* batch = Registered<HDRBatchWindow>(w, CWindowRegistry::eBatchWindow);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->objectName(), "batch_window");
+    QStringList seen;
+    QString source;
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            waited = true;
+            seen << (modal == batch ? batch->windowTitle() + QString(" %1%2").arg(batch->WindowMode()).arg(batch->GetHDRMode())
+                                    : QString::fromLatin1(modal->metaObject()->className()));
+            if (modal == batch) source = batch->SourcePathLineEdit()->text();
             modal->close();
         }
     });
-    guard.start(500);
-    for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct"}) {
-        SCOPED_TRACE(command);
-        QAction* action = Part(w, command);
-        action->setEnabled(true);
-        ::testing::internal::CaptureStdout();
-        action->trigger();
-        const std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find("is not built yet"), std::string::npos) << out;
-        EXPECT_FALSE(waited);
+    guard.start(300);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QStringList seen;
+    };
+    const QString folder = Temp();
+    const Case cases[] = {
+        {"browser", [&] { Part(w, "exposureSeriesBrowseAct")->trigger(); }, {"Belichtungsreihen-Browser 10"}},
+        {"batch", [&] { Part(w, "batchProcessingAct")->trigger(); },
+         {"HDRRAWDevelopmentWindow", "Stapelverarbeitung 00"}},
+        {"32-bit batch", [&] { Part(w, "batchProcessingHDR32Act")->trigger(); },
+         {"HDRRAWDevelopmentWindow", "Stapelverarbeitung 01"}},
+        {"dropped folder",
+         [&] {
+             Drop(w, {folder});
+             // The browser opens from the event loop a moment later; the guard closes it.
+             QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 20000);
+         },
+         {"Belichtungsreihen-Browser 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->loadExposureLatitude(Bracket(), true);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        seen.clear();
+        source.clear();
+        m_prompt = ScriptedPrompt();
+        QAction* saveProject = Part(w, "saveProjectAct");
+        saveProject->setEnabled(false);  // nothing unsaved: no question
+        for (const char* command : {"batchProcessingAct", "batchProcessingHDR32Act", "exposureSeriesBrowseAct"})
+            Part(w, command)->setEnabled(true);
+        c.run();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(w->ExposureSeries(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(w->ExposureSeries(), document);
-        EXPECT_TRUE(m_prompt.asked.empty());
+        EXPECT_FALSE(CBatchEngineMode::IsOn());
+        EXPECT_EQ(source, std::string(c.name) == "dropped folder" ? folder : QString());
     }
 }
 
@@ -951,4 +1049,270 @@ TEST_F(WorkflowTest, HandOverLoadsLeaveTheLoadOptionsGroupsOutAndBringThemBack)
         EXPECT_EQ(o.colorSpaceIndex, 6);
         EXPECT_TRUE(options->State() == before);
     }
+}
+
+TEST_F(WorkflowTest, TheEditorMenuWritesTheResultAndStartsTheCheckedProgram)
+{
+    const QString tmp = Temp() + "/tmp";
+    const TemporaryFolderSet temporary(tmp);
+    const QString exportFolder = TemporaryFolderSet::ExportFolder(tmp);
+    TestWindow* w = Make();
+    RecordingLauncher launcher;
+    w->SetProgramLauncher(&launcher);
+    LoadShoot(w);
+    const QString editor = Editor();
+    COptionsStore& options = w->Session().Options();
+    options.m_asExternal[COptionsStore::eEXTERNAL_EDITOR_LR4] = editor;
+    options.m_bUseOriginalPath = false;
+
+    // Earlier sends' pictures in the export folder go; a link and a folder of such names stay.
+    ASSERT_TRUE(QDir().mkpath(exportFolder + "folder.tiff"));
+    ASSERT_EQ(::chmod(QFile::encodeName(exportFolder).constData(), 0700), 0);
+    for (const char* name : {"old.tif", "old.jpg"}) QFile(exportFolder + name).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(editor, exportFolder + "link.jpg"));
+
+    struct Case {
+        int format;
+        const char* ending;
+    };
+    for (const Case& c : {Case{0, ".tif"}, Case{1, ".jpg"}, Case{2, ".tiff"}}) {
+        SCOPED_TRACE(c.ending);
+        options.m_iSaveFormat = c.format;
+        const int exported = Counter("m_iImagesExported");
+        const std::size_t starts = launcher.starts.size();
+        testing::internal::CaptureStdout();
+        w->sendResultImageToNo3();
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        ASSERT_EQ(launcher.starts.size(), starts + 1);
+        const RecordingLauncher::SStart& start = launcher.starts.back();
+        EXPECT_EQ(start.program, editor);
+        // The merged name of IMG_0, IMG_1 and IMG_2: the first name, then the others' distinct parts.
+        EXPECT_EQ(start.arguments, QStringList{exportFolder + "IMG_0_1_2" + c.ending});
+        EXPECT_TRUE(QFileInfo(start.arguments.value(0)).isFile());
+        EXPECT_EQ(Counter("m_iImagesExported"), exported + 1);
+        EXPECT_EQ(options.m_iExternal, int(COptionsStore::eEXTERNAL_EDITOR_LR4));  // the slot stays chosen
+        if (c.format == 0) {
+            EXPECT_TRUE(
+                log.contains("Remove File: " + exportFolder + "old.jpg\nRemove File: " + exportFolder + "old.tif\n"))
+                << log.toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(exportFolder + "link.jpg").isSymLink());
+        EXPECT_TRUE(QFileInfo(exportFolder + "folder.tiff").isDir());
+        EXPECT_FALSE(QFile::exists(exportFolder + "old.tif"));
+    }
+    // Every send empties the folder of the one before.
+    EXPECT_EQ(QDir(exportFolder).entryList(QDir::Files | QDir::NoSymLinks), QStringList{"IMG_0_1_2.tiff"});
+
+    // Beside the master picture with the prefix; the name once taken gets the time stamp, and within the
+    // same second a counter after it.
+    options.m_bUseOriginalPath = true;
+    options.m_sExportPrefix = "Export";
+    options.m_sExportSuffix.clear();
+    QStringList sent;
+    for (int i = 0; i < 3; ++i) {
+        testing::internal::CaptureStdout();
+        w->sendResultImageToNo3();
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_TRUE(log.contains("MasterPath: " + Shoot() + "/\n")) << log.toStdString();
+        EXPECT_TRUE(log.contains("MasterName: Export_IMG_0_1_2\n")) << log.toStdString();
+        sent << launcher.starts.back().arguments.value(0);
+        EXPECT_TRUE(QFileInfo(sent.last()).isFile()) << sent.last().toStdString();
+    }
+    EXPECT_EQ(sent[0], Shoot() + "/Export_IMG_0_1_2.tiff");
+    const QRegularExpression stamped("^" + QRegularExpression::escape(Shoot()) +
+                                     "/Export_IMG_0_1_2(_\\d{8}_\\d{6})(_1)?\\.tiff$");
+    const QRegularExpressionMatch second = stamped.match(sent[1]), third = stamped.match(sent[2]);
+    ASSERT_TRUE(second.hasMatch()) << sent[1].toStdString();
+    ASSERT_TRUE(third.hasMatch()) << sent[2].toStdString();
+    EXPECT_FALSE(second.hasCaptured(2));
+    // The third send came within the second of the second one (the usual case) or in a later one.
+    EXPECT_EQ(third.hasCaptured(2), third.captured(1) == second.captured(1)) << sent[2].toStdString();
+    EXPECT_EQ(sent.size(), QSet<QString>(sent.begin(), sent.end()).size());
+}
+
+TEST_F(WorkflowTest, ASendThatCannotGoThroughTellsTheUserAndLosesNothing)
+{
+    const QString tmp = Temp() + "/tmp";
+    std::unique_ptr<TemporaryFolderSet> temporary = std::make_unique<TemporaryFolderSet>(tmp);
+    TestWindow* w = Make();
+    RecordingLauncher launcher;
+    w->SetProgramLauncher(&launcher);
+
+    // An example project is not exported, by neither of the sends.
+    Part(w, "example1Act")->trigger();
+    ASSERT_TRUE(w->IsExampleProject());
+    w->sendResultImageTo();
+    w->sendResultImageToQuillon();
+    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    for (const IPrompt::SQuestion& q : m_prompt.asked) {
+        EXPECT_EQ(q.title, "Export nicht möglich");
+        EXPECT_EQ(q.text, "Beispielprojekte können nicht exportiert werden.");
+    }
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_FALSE(QFile::exists(TemporaryFolderSet::ExportFolder(tmp)));
+
+    LoadShoot(w);
+    ASSERT_FALSE(w->IsExampleProject());
+    COptionsStore& options = w->Session().Options();
+    options.m_bUseOriginalPath = false;
+    options.m_iSaveFormat = 2;
+
+    // No editor in the slot: the program chooser opens; cancelled, nothing is written or started.
+    options.m_asExternal[COptionsStore::eEXTERNAL_EDITOR].clear();
+    m_prompt = ScriptedPrompt();
+    w->sendResultImageToNo1();
+    ASSERT_EQ(m_prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(m_prompt.fileAsked[0].title, "Programm auswählen");
+    EXPECT_TRUE(m_prompt.asked.empty());
+    EXPECT_TRUE(launcher.starts.empty());
+    // A program chosen there is applied and started.
+    const QString editor = Editor();
+    m_prompt.files = {{editor}};
+    w->sendResultImageToNo1();
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, editor);
+    EXPECT_EQ(QSettings(Temp() + "/Brelvio 5/options.ini", QSettings::IniFormat).value("external/editor"), editor);
+
+    // A program that does not start is told; the written file stays.
+    launcher.SetStarts(false);
+    m_prompt = ScriptedPrompt();
+    w->sendResultImageToNo1();
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Warnung");
+    EXPECT_EQ(m_prompt.asked[0].text, editor + ": App konnte nicht gestartet werden.");
+    EXPECT_TRUE(QFileInfo(launcher.starts.back().arguments.value(0)).isFile());
+    launcher.SetStarts(true);
+
+    // A link or another user's folder at the export folder's place: nothing deleted, written or started.
+    const QString elsewhere = Temp() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile(elsewhere + "/keep.tif").open(QIODevice::WriteOnly);
+    struct Case {
+        const char* name;
+        QString tmp;
+    };
+    std::vector<Case> cases = {{"a link", Temp() + "/tmp-link"}};
+    ASSERT_TRUE(QDir().mkpath(cases[0].tmp));
+    ASSERT_TRUE(QFile::link(elsewhere, TemporaryFolderSet::ExportFolder(cases[0].tmp).chopped(1)));
+    if (::getuid() == 0) {
+        // Only the super-user can hand a folder to someone else.
+        cases.push_back({"another user's folder", Temp() + "/tmp-foreign"});
+        const QString foreign = TemporaryFolderSet::ExportFolder(cases[1].tmp);
+        ASSERT_TRUE(QDir().mkpath(foreign));
+        QFile(foreign + "keep.tif").open(QIODevice::WriteOnly);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        temporary.reset();
+        temporary = std::make_unique<TemporaryFolderSet>(c.tmp);
+        const std::size_t starts = launcher.starts.size();
+        m_prompt = ScriptedPrompt();
+        w->sendResultImageToNo1();
+        ASSERT_EQ(m_prompt.asked.size(), 1u);
+        EXPECT_EQ(m_prompt.asked[0].title, "Warnung");
+        EXPECT_TRUE(m_prompt.asked[0].text.contains("kein privater Ordner")) << m_prompt.asked[0].text.toStdString();
+        EXPECT_EQ(launcher.starts.size(), starts);
+        EXPECT_EQ(QDir(TemporaryFolderSet::ExportFolder(c.tmp)).entryList(QDir::Files), QStringList{"keep.tif"});
+    }
+    temporary.reset();
+    temporary = std::make_unique<TemporaryFolderSet>(tmp);
+
+    // A write that fails (the master's folder is gone): the writer reports it, no program is started.
+    options.m_bUseOriginalPath = true;
+    ASSERT_TRUE(QDir().rename(Shoot(), Temp() + "/moved"));
+    const std::size_t starts = launcher.starts.size();
+    {
+        ContinueClicker clicker;
+        w->sendResultImageToNo1();
+        EXPECT_TRUE(clicker.log.contains("konnte nicht erstellt werden")) << clicker.log.toStdString();
+    }
+    EXPECT_EQ(launcher.starts.size(), starts);
+}
+
+// In filter mode the result goes back only once it is written: without an export folder, or when the
+// write fails, the program stays open with the document and asks nothing of the plug-in.
+TEST_F(WorkflowTest, FilterModeStaysOpenWhenTheResultCannotGoBack)
+{
+    struct Case {
+        const char* name;
+        const char* exportFolder;  // below the transfer folder; "-": none named
+        bool toldHere;             // the window tells (else the writer)
+    };
+    for (const Case& c : {Case{"no export folder", "-", true}, Case{"export folder gone", "back", false}}) {
+        SCOPED_TRACE(c.name);
+        const QString back = Temp() + "/transfer/back";
+        QDir().mkpath(back);
+        const QString lif = WriteTransfer("FILTER", QString(c.exportFolder) == "-" ? "-" : back);
+        TestWindow* w = Make(lif);
+        ASSERT_TRUE(w->IsFilterPluginMode());
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        RecordingLauncher launcher;
+        w->SetProgramLauncher(&launcher);
+        QDir(back).removeRecursively();
+        CEngineState::SetAskForSaveProject(true);
+        m_prompt = ScriptedPrompt();
+        {
+            ContinueClicker clicker;
+            w->SendToImportApplication();
+            if (!c.toldHere)
+                EXPECT_TRUE(clicker.log.contains("konnte nicht erstellt werden")) << clicker.log.toStdString();
+        }
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(CEngineState::AskForSaveProject());
+        EXPECT_NE(w->ExposureSeries(), nullptr);
+        EXPECT_TRUE(launcher.starts.empty());
+        ASSERT_EQ(m_prompt.asked.size(), c.toldHere ? 1u : 0u);
+        if (c.toldHere)
+            EXPECT_EQ(m_prompt.asked[0].text,
+                      "Die Übergabedatei nennt keinen Exportordner: das Ergebnisbild kann nicht zurückgegeben werden.");
+        m_window.reset();
+        QDir(Temp() + "/transfer").removeRecursively();
+    }
+}
+
+// The family send starts the program file its version file names, checked to be an executable file at
+// start-up and again at the send; a version file whose program is no such file offers nothing to run.
+TEST_F(WorkflowTest, TheFamilySendStartsOnlyTheCheckedProgramFile)
+{
+    const QString tmp = Temp() + "/tmp";
+    const TemporaryFolderSet temporary(tmp);
+    const QString exportFolder = TemporaryFolderSet::ExportFolder(tmp);
+    const QString family = Temp() + "/Quillon Series/";
+    ASSERT_TRUE(QDir().mkpath(family));
+    const QString sibling = Editor("sibling");
+    auto version = [&](const char* file, const QString& name, const QString& application) {
+        QSettings ini(family + file, QSettings::IniFormat);
+        ini.setValue("Path", Temp());
+        ini.setValue("Display_Name", name);
+        ini.setValue("Application", application);
+        ini.setValue("Version_Family", 1);
+    };
+    version("a.ini", "sibling", sibling);
+    // Its "Path" and "Display_Name" name an executable, but what would run is a plain file.
+    QFile(Temp() + "/notes.txt").open(QIODevice::WriteOnly);
+    version("b.ini", "sibling", Temp() + "/notes.txt");
+
+    TestWindow* w = Make();
+    RecordingLauncher launcher;
+    w->SetProgramLauncher(&launcher);
+    LoadShoot(w);
+    w->Session().Options().m_bUseOriginalPath = false;
+    w->Session().Options().m_iSaveFormat = 2;
+    ASSERT_EQ(ToolBarWidget<GUI::CComboBox>(w, "m_pQuillonToolBarAction")->count(), 1);
+    w->sendResultImageToQuillon();
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, sibling);
+    EXPECT_EQ(launcher.starts[0].arguments, QStringList{exportFolder + "IMG_0_1_2.tiff"});
+
+    // The program file is no longer executable: told, nothing written or started.
+    ASSERT_TRUE(QFile::remove(exportFolder + "IMG_0_1_2.tiff"));
+    ASSERT_TRUE(QFile::setPermissions(sibling, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    m_prompt = ScriptedPrompt();
+    w->sendResultImageToQuillon();
+    ASSERT_EQ(m_prompt.asked.size(), 1u);
+    EXPECT_EQ(m_prompt.asked[0].title, "Warnung");
+    EXPECT_EQ(m_prompt.asked[0].text, sibling + ": App konnte nicht gestartet werden.");
+    EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_TRUE(QDir(exportFolder).entryList(QDir::Files).isEmpty());
 }

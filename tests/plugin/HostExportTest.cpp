@@ -14,6 +14,7 @@
 
 namespace fs = std::filesystem;
 using PluginTest::PluginHostTest;
+using PluginTest::Quoted;
 using PluginTest::ReadAll;
 using PluginTest::RunCommand;
 using PluginTest::WriteAll;
@@ -30,8 +31,6 @@ void putBigEndian(std::string& out, std::uint32_t v)
     out += static_cast<char>(v >> 8);
     out += static_cast<char>(v & 0xff);
 }
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
 }  // namespace
 
@@ -112,7 +111,7 @@ TEST_F(PluginHostTest, TheExportIsReadBackByImageMagickAndNumpy)
     ASSERT_EQ(Run({1, 2, 3}), (std::vector<std::int16_t>{0, 0, 0}));
     const fs::path file = ExportFolder() / "Unknown.ppm";
     int status = -1;
-    const std::string identified = RunCommand("identify -format '%m %w %h %z %[channels]' " + quoted(file), &status);
+    const std::string identified = RunCommand("identify -format '%m %w %h %z %[channels]' " + Quoted(file), &status);
     ASSERT_EQ(status, 0) << "identify (ImageMagick) is installed by scripts/install-deps.sh test";
     EXPECT_EQ(identified.substr(0, 12), "PPM 3 2 16 s") << identified;
     const std::string script =
@@ -126,7 +125,7 @@ TEST_F(PluginHostTest, TheExportIsReadBackByImageMagickAndNumpy)
     const fs::path scriptFile = m_root / "read.py";
     WriteAll(scriptFile, script);
     const std::string read = RunCommand(
-        std::string(BRELVIO_PLUGIN_PYTHON) + " " + quoted(scriptFile) + " " + quoted(file) + " 2>&1", &status);
+        std::string(BRELVIO_PLUGIN_PYTHON) + " " + Quoted(scriptFile) + " " + Quoted(file) + " 2>&1", &status);
     ASSERT_EQ(status, 0) << read;
     EXPECT_EQ(read, "P6 3 2 65535 36 0 12850 25700 38550 51400 64250 True\n");
 }
@@ -160,7 +159,8 @@ TEST_F(PluginHostTest, EarlierFilesAreDeletedAndPlantedLinksRemovedAsLinks)
     std::vector<std::string> names;
     for (const fs::directory_entry& e : fs::directory_iterator(ExportFolder())) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Unknown.ppm", "keep"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Data.lif", "Unknown.ppm", "keep"}));
+    EXPECT_NE(ReadAll(ExportFolder() / "Data.lif"), "old");
     EXPECT_FALSE(fs::is_symlink(ExportFolder() / "Unknown.ppm"));
     EXPECT_EQ(ReadAll(target), "untouched");
     EXPECT_EQ(ReadAll(ExportFolder() / "keep" / "inside"), "stays");
@@ -233,10 +233,10 @@ TEST_F(PluginHostTest, TheHostProgramRunsTheSelectorsOnADocumentFile)
     const fs::path out = m_root / "out.pgm";
     WriteAll(in, std::string("P5\n3 1\n65535\n") + std::string("\x00\x00\x80\x00\xff\xff", 6));
     const std::string program = std::string(BRELVIO_PLUGIN_HOST) + " --plugin " + BRELVIO_FILTER_LIBRARY;
-    const std::string environment = "XDG_RUNTIME_DIR=" + quoted(m_root) + " ";
+    const std::string environment = "XDG_RUNTIME_DIR=" + Quoted(m_root) + " ";
     int status = -1;
-    const std::string output = RunCommand(environment + program + " --document " + quoted(in) + " --depth 16 --out " +
-                                              quoted(out) + " --selectors 1,2,3,4,5",
+    const std::string output = RunCommand(environment + program + " --document " + Quoted(in) + " --depth 16 --out " +
+                                              Quoted(out) + " --selectors 1,2,3,4,5",
                                           &status);
     EXPECT_EQ(status, 0) << output;
     for (const char* line : {"selector 1 result=0\n", "selector 3 result=0\n", "selector 5 result=0\n",
@@ -250,16 +250,21 @@ TEST_F(PluginHostTest, TheHostProgramRunsTheSelectorsOnADocumentFile)
     EXPECT_EQ(ReadAll(ExportFolder() / "Unknown.ppm"), exported);
 
     const std::string noBig =
-        RunCommand(environment + program + " --document " + quoted(in) + " --no-big-document --selectors 1,2", &status);
+        RunCommand(environment + program + " --document " + Quoted(in) + " --no-big-document --selectors 1,2", &status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(noBig.find("selector 2 result=-50\n"), std::string::npos) << noBig;
-    RunCommand(environment + program + " --document " + quoted(in) + " --image-mode 4 2>&1", &status);
+    RunCommand(environment + program + " --document " + Quoted(in) + " --image-mode 4 2>&1", &status);
     EXPECT_EQ(status, 2) << "CMYK is not enabled in the property table";
-    RunCommand(environment + program + " --document " + quoted(in) + " --mode rgb 2>&1", &status);
+    RunCommand(environment + program + " --document " + Quoted(in) + " --mode rgb 2>&1", &status);
     EXPECT_EQ(status, 2) << "a grey file is no RGB document";
     const std::string about = RunCommand(environment + program + " --selectors 0", &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(about, "selector 0 result=0\n");
+    EXPECT_EQ(about,
+              "about: Brelvio 5 Plugin (64-Bit) v1.11\nabout: \nabout: \n"
+              "about: A Filter plug-in module for Adobe Photoshop\xc2\xae.\nabout: \n"
+              "about: \xc2\xa9 2026 Vardalen. All rights reserved.\nselector 0 result=0\n");
+    EXPECT_EQ(RunCommand(environment + program + " --selectors 0 --no-about-text", &status), "selector 0 result=0\n");
+    EXPECT_EQ(status, 0) << "without the text callback the about call still succeeds";
 }
 
 TEST_F(PluginHostTest, WithoutARuntimeFolderTheExportGoesBelowTheCacheFolder)

@@ -162,3 +162,23 @@ TEST_F(PluginHostTest, TheHostSeesTheFirstFailureOfACall)
     gpResult = nullptr;
     EXPECT_EQ(word, filterParamErr);
 }
+
+TEST_F(PluginHostTest, TheAboutCallHandsItsTextOverAndNeedsNoGlobals)
+{
+    EXPECT_EQ(m_host.RunSelector(filterSelectorAbout), filterNoErr);
+    const std::vector<std::string> expected = {"about: Brelvio 5 Plugin (64-Bit) v1.11",
+                                               "about: ",
+                                               "about: ",
+                                               "about: A Filter plug-in module for Adobe Photoshop\xc2\xae.",
+                                               "about: ",
+                                               "about: \xc2\xa9 2026 Vardalen. All rights reserved.",
+                                               "selector 0 result=0"};
+    EXPECT_EQ(m_host.Lines(), expected);
+    EXPECT_EQ(m_host.DataSlot(), 0) << "the data slot stays untouched";
+    EXPECT_EQ(m_host.LiveHandles(), 0u);
+
+    m_host.ClearLines();
+    m_host.SetWithoutAboutText(true);
+    EXPECT_EQ(m_host.RunSelector(filterSelectorAbout), filterNoErr);
+    EXPECT_EQ(m_host.Lines(), std::vector<std::string>{"selector 0 result=0"});
+}

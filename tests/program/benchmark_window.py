@@ -65,17 +65,23 @@ def find_word(window, word, path, top=0, bottom=None):
     return wait_until("the word %r" % word, probe, STEP_TIMEOUT)
 
 
+def german_home(prefix):
+    """A new home folder whose program speaks German, whatever the machine's language: menus and pages are
+    read by their words."""
+    home = tempfile.mkdtemp(prefix=prefix)
+    os.makedirs(os.path.join(home, "Brelvio 5"), exist_ok=True)
+    with open(os.path.join(home, "Brelvio 5", "language.ini"), "w", encoding="utf-8") as f:
+        f.write("[General]\nlocale=de_DE\n")
+    return home
+
+
 def changed_share(a, b):
     import numpy
     return float((numpy.abs(a.astype(numpy.int16) - b.astype(numpy.int16)).max(axis=2) > 8).mean())
 
 
 def benchmark(program, output):
-    home = tempfile.mkdtemp(prefix="brelvio-benchmark-")
-    # In German, whatever the machine's language: the menu and the page are read by their words.
-    os.makedirs(os.path.join(home, "Brelvio 5"), exist_ok=True)
-    with open(os.path.join(home, "Brelvio 5", "language.ini"), "w", encoding="utf-8") as f:
-        f.write("[General]\nlocale=de_DE\n")
+    home = german_home("brelvio-benchmark-")
     run = Program(program, home, [], os.path.join(output, "program.log"))
     try:
         window = main_window()

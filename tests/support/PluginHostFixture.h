@@ -29,6 +29,9 @@ inline void WriteAll(const std::filesystem::path& path, const std::string& bytes
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The path in single quotes for the shell (the suites' paths hold no quote).
+inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
 // The standard output of a command run through the shell.
 inline std::string RunCommand(const std::string& command, int* status = nullptr)
 {

@@ -1,5 +1,5 @@
 // The document's hand-over: a transfer file taken and forgotten by a new project, filter data only at
-// start-up, the send back to the host, and the file a send-to writes from the series and the hand-over.
+// start-up, and the file a send-to writes from the series and the hand-over.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -67,40 +67,6 @@ TEST(HandOverState, FilterDataAreTakenOnlyAtStartUp)
         CHandOverState::STransfer t = filterTransfer();
         t.pluginType = c.type;
         EXPECT_EQ(CHandOverState::Accepts(t, c.startup), c.accepted);
-    }
-}
-
-TEST(HandOverState, WhatASendBackToTheHostDoes)
-{
-    using E = CHandOverState::ESendBack;
-    struct Case {
-        const char* name;
-        const char* application;
-        const char* type;
-        bool example;
-        const char* program;
-        int slot;
-        E expect;
-    };
-    const Case cases[] = {
-        {"no host", "none", "", false, "/bin/editor", -1, E::eNoHost},
-        {"host spelt otherwise", "photoshop", "FILTER", false, "/bin/editor", -1, E::eNoHost},
-        {"example project", "Lightroom", "EXPORT", true, "/bin/editor", 2, E::eExample},
-        {"example in filter mode", "Photoshop", "FILTER", true, "", 1, E::eExample},
-        {"no editor configured", "Photoshop Elements", "EXPORT", false, "", 3, E::eNoProgram},
-        {"filter mode needs no editor", "Photoshop", "FILTER", false, "", 1, E::eSend},
-        {"editor configured", "Photoshop", "EXPORT", false, "/bin/editor", 1, E::eSend},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CHandOverState state;
-        CHandOverState::STransfer t = filterTransfer();
-        t.application = c.application;
-        t.pluginType = c.type;
-        state.Take(t);
-        state.SetExampleProject(c.example);
-        EXPECT_EQ(state.HostSlot(), c.slot);
-        EXPECT_EQ(state.SendBack(c.program), c.expect);
     }
 }
 

@@ -1,6 +1,10 @@
-// Where a send-to writes: the temporary export folder emptied of earlier sends, the master's folder with
-// prefix and suffix and a time stamp instead of overwriting, the host's export file in filter mode.
+// Where a send-to writes: the user's private export folder emptied of earlier sends, the master's folder
+// with prefix and suffix and a time stamp (and a counter) instead of overwriting, the host's export file in
+// filter mode.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -61,10 +65,17 @@ TEST(SendTo, TheTargetOfEachKindOfSend)
     touch(t.path);
     t = CSendTo::Target(none, "IMG_1_2", shoot + "/IMG_1.jpg", beside, ".tiff", now, temp);
     EXPECT_EQ(t.path, shoot + "/Export_IMG_1_2_20261218_080910.tiff");
-    // A master path without a folder names no folder: nothing is written into the working folder.
+    // A third send within the same second: a counter after the stamp, nothing overwritten.
+    touch(t.path);
+    t = CSendTo::Target(none, "IMG_1_2", shoot + "/IMG_1.jpg", beside, ".tiff", now, temp);
+    EXPECT_EQ(t.path, shoot + "/Export_IMG_1_2_20261218_080910_1.tiff");
+    touch(t.path);
+    EXPECT_EQ(CSendTo::Target(none, "IMG_1_2", shoot + "/IMG_1.jpg", beside, ".tiff", now, temp).path,
+              shoot + "/Export_IMG_1_2_20261218_080910_2.tiff");
+    // A master path without a folder names no folder: the export folder instead of the working folder.
     t = CSendTo::Target(none, "IMG", "IMG_1.jpg", {true, "", "Brelvio"}, ".jpg", now, temp);
-    EXPECT_TRUE(t.path.isEmpty());
-    EXPECT_FALSE(t.write);
+    EXPECT_EQ(t.path, temp + "IMG_Brelvio.jpg");
+    EXPECT_TRUE(t.write);
     // The hand-over's source folder wins over the master's.
     CSendTo::SHandOver source;
     source.sourcePath = root + "/host/";
@@ -128,8 +139,9 @@ TEST(SendTo, EveryTargetLiesInsideItsFolder)
     // Links of the target's name in its folder.
     ASSERT_TRUE(QFile::link(outside + "/there.tiff", shoot + "/IMG.tiff"));  // leads nowhere yet
     ASSERT_TRUE(QFile::link(outside, shoot + "/IMG_20261218_080910.tiff"));
-    EXPECT_TRUE(CSendTo::Target(none, "IMG", shoot + "/IMG_1.jpg", beside, ".tiff", now, temp).path.isEmpty())
-        << "the stamped name leads out as well";
+    EXPECT_EQ(CSendTo::Target(none, "IMG", shoot + "/IMG_1.jpg", beside, ".tiff", now, temp).path,
+              shoot + "/IMG_20261218_080910_1.tiff")
+        << "the stamped name is a link as well: the counter passes it";
     touch(outside + "/r.tif");
     ASSERT_TRUE(QFile::link(outside + "/r.tif", back + "/r.tif"));
     filter.exportImage = "r.tif";
@@ -140,11 +152,77 @@ TEST(SendTo, EveryTargetLiesInsideItsFolder)
     EXPECT_EQ(CSendTo::Target(none, "IMG", shoot + "/IMG_1.jpg", beside, ".tiff", now, temp).path,
               shoot + "/IMG_20261218_080910.tiff")
         << "a link that leads nowhere counts as taken: the stamped name is written";
-    // The temporary folder is emptied of earlier sends, links among them, before a name is chosen.
+    // A link in the export folder is no earlier send's picture: it stays, and its name counts as taken.
     ASSERT_TRUE(QFile::link(outside + "/r.tif", temp + "IMG.tiff"));
-    EXPECT_EQ(CSendTo::Target(none, "IMG", shoot + "/IMG_1.jpg", {}, ".tiff", now, temp).path, temp + "IMG.tiff");
-    EXPECT_FALSE(QFileInfo(temp + "IMG.tiff").isSymLink());
+    EXPECT_EQ(CSendTo::Target(none, "IMG", shoot + "/IMG_1.jpg", {}, ".tiff", now, temp).path,
+              temp + "IMG_20261218_080910.tiff");
+    EXPECT_TRUE(QFileInfo(temp + "IMG.tiff").isSymLink());
     EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{"r.tif"}) << "nothing was created outside";
+}
+
+// The export folder lies in the temporary folder every user shares: it is made private to this user, one
+// that is a link or belongs to someone else is refused with nothing deleted, and only the regular picture
+// files in it are emptied.
+TEST(SendTo, TheExportFolderIsPrivateAndOnlyItsPicturesAreEmptied)
+{
+    TestSupport::TempDir dir;
+    const QString root = QString::fromStdString(dir.path().string());
+    const QDateTime now(QDate(2026, 12, 18), QTime(8, 9, 10));
+    const CSendTo::SHandOver none;
+    const QString shoot = root + "/shoot/IMG_1.jpg";
+
+    EXPECT_TRUE(CSendTo::TempFolder().endsWith(QString("/BrelvioExport-%1/").arg(::getuid())));
+    const QString temp = root + "/export/";
+    EXPECT_TRUE(CSendTo::Target(none, "IMG", shoot, {}, ".tiff", now, temp).write);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(root + "/export").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // Only regular files named like pictures go; a folder and a link of such a name stay.
+    for (const char* name : {"a.tif", "b.jpeg", "c.txt"}) touch(temp + name);
+    ASSERT_TRUE(QDir().mkpath(temp + "d.tiff"));
+    touch(root + "/kept.jpg");
+    ASSERT_TRUE(QFile::link(root + "/kept.jpg", temp + "e.jpg"));
+    testing::internal::CaptureStdout();
+    CSendTo::STarget t = CSendTo::Target(none, "IMG", shoot, {}, ".tiff", now, temp);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(t.path, temp + "IMG.tiff");
+    EXPECT_EQ(log, "Remove File: " + (temp + "a.tif").toStdString() +
+                       "\nRemove File: " + (temp + "b.jpeg").toStdString() + "\n");
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"c.txt", "d.tiff", "e.jpg"}));
+    EXPECT_TRUE(QFile::exists(root + "/kept.jpg"));
+
+    // A link at the export folder's place, and a folder of another user: nothing deleted or written there.
+    const QString real = root + "/real";
+    ASSERT_TRUE(QDir().mkpath(real));
+    touch(real + "/old.tif");
+    ASSERT_TRUE(QFile::link(real, root + "/linked"));
+    struct Case {
+        const char* name;
+        QString folder;
+    };
+    std::vector<Case> cases = {{"a link", root + "/linked/"}};
+    if (::getuid() == 0) {
+        // Only the super-user can hand a folder to someone else.
+        const QString foreign = root + "/foreign";
+        ASSERT_TRUE(QDir().mkpath(foreign));
+        touch(foreign + "/old.tif");
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        cases.push_back({"another user's folder", foreign + "/"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t = CSendTo::Target(none, "IMG", shoot, {}, ".tiff", now, c.folder);
+        EXPECT_FALSE(t.write);
+        EXPECT_TRUE(t.path.isEmpty());
+        EXPECT_EQ(t.refusal, CSendTo::ERefusal::eExportFolder);
+        EXPECT_TRUE(QFile::exists(c.folder + "old.tif"));
+        // The same folder is refused when the source names no folder of its own.
+        EXPECT_EQ(CSendTo::Target(none, "IMG", "IMG_1.jpg", {true, "", ""}, ".tiff", now, c.folder).refusal,
+                  CSendTo::ERefusal::eExportFolder);
+    }
+    EXPECT_TRUE(QFile::exists(real + "/old.tif"));
 }
 
 }  // namespace

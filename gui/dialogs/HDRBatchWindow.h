@@ -1,0 +1,269 @@
+#pragma once
+// HDRBatchWindow: the one window of batch processing, opened in one of three ways: the series
+// browser (window mode 1: scan a folder, show the series found, hand one series or chosen images
+// back), batch processing (window mode 0, HDR mode 0: merge, post-process and save every checked
+// series) and 32-bit HDR batch processing (window mode 0, HDR mode 1: merge and save as 32-bit).
+// This file holds the frame: the controls and their layout, the modes, the merge settings steered
+// in the operator dock, the post-processing preset taken from the presets dock, the panorama and
+// optimizer options, and the show and leave steps. The engine and dock settings changed at the
+// show are saved in one record (SSavedState) and put back by DoLeaveBatchWindowActions, which every
+// way out calls and which restores only once.
+//
+// The window reaches the program through the session, the prompt and the peers it is given (the
+// docks and the RAW load options window; any may be null) and through GUI::IInfoHost for the
+// information dock and the main window's height. The texture library is loaded at the show and
+// freed at the leave through the texture hooks (none until the library exists).
+//
+// Threading: GUI thread only; the batch worker reads GetHDRMode alone.
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+#include <functional>
+
+#include "CBatchEngineMode.h"
+#include "CExposureSeries.h"
+#include "HDRBatchExposureWidget.h"
+#include "HDRInfoDialog.h"
+
+class CDocumentSession;
+class CExposureLabel;
+class HDROperatorDockWidget;
+class HDRPostProcessingDockWidget;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class IPrompt;
+class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QThread;
+class QVBoxLayout;
+class QWidget;
+
+namespace GUI {
+class CComboBox;
+class QLineEditExt;
+}  // namespace GUI
+
+class HDRBatchWindow : public HDRInfoDialog {
+    Q_OBJECT
+public:
+    // The windows the batch window steers and reads; each may be null (its steps are then skipped).
+    struct SPeers {
+        HDROperatorDockWidget* operatorDock = nullptr;
+        HDRPresetsDockWidget* presetsDock = nullptr;
+        HDRPostProcessingDockWidget* postProcessingDock = nullptr;
+        HDRRAWDevelopmentWindow* rawDevelopment = nullptr;
+    };
+    // The texture library's load at the show and free at the leave; empty: nothing.
+    struct STextureHooks {
+        std::function<void()> load;
+        std::function<void()> free;
+    };
+    // What the show saved and the leave puts back.
+    struct SSavedState {
+        SBatchEngineRecord engine;
+        int structureType = 0;
+    };
+
+    static constexpr int kLabelWidth = 100;
+    static constexpr int kFieldWidth = 200;
+    static constexpr int kBrowserSourceWidth = 627;
+    static constexpr int kInitialListHeight = 405;
+    static constexpr int kPreviewSize = 300;
+
+    HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidget* parent, SPeers peers);
+    ~HDRBatchWindow() override;
+
+    void SetTextureHooks(STextureHooks hooks) { m_textureHooks = std::move(hooks); }
+
+    // 0 batch processing, 1 series browser; set before showing.
+    void setWindowMode(int mode);
+    int WindowMode() const { return m_iWindowMode; }
+    // 0 normal, 1 32-bit HDR only; set before showing.
+    void setHDRMode(int mode);
+    int GetHDRMode() const { return m_iHDRMode; }
+    // A folder dropped on the main window: the source of the next show, once.
+    void setDragDropFolder(const QString& folder) { m_strDragDropFolder = folder; }
+    const QString& DragDropFolder() const { return m_strDragDropFolder; }
+    // The hover preview shrinks to 1 x 1, is hidden and shows no thumbnail.
+    void clearPreviewLabel();
+    void DoShowBatchWindowActions();
+    void DoLeaveBatchWindowActions();
+    // The target formats of the HDR mode (text, ending as data), the first one current.
+    void FillFormatComboBox();
+    // The resort rows follow the resort check box, the format row the opposite.
+    void SetResortOptionsVisible();
+    // Closes the window when it is shown (a new document); nothing otherwise.
+    void CloseControlled();
+
+    // ----- For the scan, the grouping and the run -------------------------------------------------
+    // The merge operator of the session (the operator dock's choice) and a copy of the post-processing
+    // preset of tile s_uiCurrentPPPresetIdx, read now on the GUI thread (no preset in 32-bit mode).
+    SBatchMergeInputs MergeInputs() const;
+    // A new widget of the window's mode that asks MergeInputs for its previews; the caller adds it
+    // to the list with AddSeriesWidget.
+    HDRBatchExposureWidget* CreateSeriesWidget();
+    // Adds widget to the list (shown above the earlier ones); the window owns it from then on.
+    void AddSeriesWidget(HDRBatchExposureWidget* widget);
+    // Removes every series widget from the list and deletes it.
+    void RemoveAllSeriesWidgets();
+    const QVarLengthArray<HDRBatchExposureWidget*, 256>& SeriesWidgets() const { return m_arrBatchExposureWidgets; }
+    // Computes the preview of the series first..last (-1, -1: all), with a new merge first when
+    // recalculateHDR is set.
+    void startPreviewCalculation(int first, int last, bool recalculateHDR);
+
+    // What the main window opens after the modal run: one series as a project, or chosen images.
+    const QVector<SExposure>& SeriesToOpen() const { return m_vecSeriesToOpen; }
+    const QStringList& SelectedFiles() const { return m_lstSelectedFiles; }
+    QVector<SExposure>& SeriesToOpenForUpdate() { return m_vecSeriesToOpen; }
+    QStringList& SelectedFilesForUpdate() { return m_lstSelectedFiles; }
+    const SSavedState& SavedState() const { return m_saved; }
+
+    // ----- Statics shared with the series widgets ---------------------------------------------------
+    static unsigned s_uiCurrentPPPresetIdx;          // tile index of the preset of previews and the run
+    static QLabel* s_pPreviewLabel;                  // the hover preview (a frameless window of its own)
+    static CExposureLabel* s_pCurrentExposureLabel;  // the thumbnail the hover preview shows
+    static bool s_bContextMenuOpen;                  // hover previews are off while a series menu is open
+    static HDRBatchExposureWidget* s_pCurrentlyCutBatchExposure;
+    static CExposureLabel* s_pCurrentlyCutExposureLabel;
+    static unsigned s_uiNumExposuresPerSeries;  // images per series of the grouping (0: automatic)
+
+    // ----- The parts, for tests ---------------------------------------------------------------------
+    QLineEdit* SourcePathLineEdit() const;
+    QPushButton* SourcePathButton() const { return m_pSourcePathButton; }
+    GUI::CComboBox* MatchModeComboBox() const { return m_pMatchModeComboBox; }
+    QCheckBox* RecursiveCheckBox() const { return m_pRecursiveCheckBox; }
+    QGroupBox* SourceGroupBox() const { return m_pSourceGroupBox; }
+    QGroupBox* TargetGroupBox() const { return m_pTargetGroupBox; }
+    QLineEdit* TargetPathLineEdit() const;
+    QLabel* FormatLabel() const { return m_pFormatLabel; }
+    GUI::CComboBox* FormatComboBox() const { return m_pFormatComboBox; }
+    QCheckBox* ResortCheckBox() const { return m_pResortCheckBox; }
+    QLineEdit* ResortMaskLineEdit() const;
+    QCheckBox* DeleteOriginalsCheckBox() const { return m_pDeleteOriginalsCheckBox; }
+    QCheckBox* SubfolderPerSeriesCheckBox() const { return m_pSubfolderPerSeriesCheckBox; }
+    QGroupBox* FilterGroupBox() const { return m_pFilterGroupBox; }
+    GUI::CComboBox* ExtensionComboBox() const { return m_pExtensionComboBox; }
+    QLineEdit* TextFilterLineEdit() const;
+    QPushButton* ResetTextFilterButton() const { return m_pResetTextFilterButton; }
+    QGroupBox* ProcessingGroupBox() const { return m_pProcessingGroupBox; }
+    QPushButton* PrepareButton() const { return m_pPrepareButton; }
+    GUI::CComboBox* HDRPresetComboBox() const { return m_pHDRPresetComboBox; }
+    QLabel* PPPresetLabel() const { return m_pPPPresetLabel; }
+    GUI::CComboBox* PPPresetComboBox() const { return m_pPPPresetComboBox; }
+    QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
+    QCheckBox* OptimizerCheckBox() const { return m_pOptimizerCheckBox; }
+    QGroupBox* SeriesGroupBox() const { return m_pSeriesGroupBox; }
+    QPushButton* AllActiveButton() const { return m_pAllActiveButton; }
+    QPushButton* AllInactiveButton() const { return m_pAllInactiveButton; }
+    QPushButton* RemoveOnePicSeriesButton() const { return m_pRemoveOnePicSeriesButton; }
+    QPushButton* LoadSelectedButton() const { return m_pLoadSelectedButton; }
+    QScrollArea* SeriesScrollArea() const { return m_pSeriesScrollArea; }
+    QVBoxLayout* SeriesListLayout() const { return m_pSeriesListLayout; }
+    QLabel* StatusLabel() const { return m_pStatusLabel; }
+    QProgressBar* ProgressBar() const { return m_pProgressBar; }
+    QPushButton* DefaultButton() const { return m_pDefaultButton; }
+    QPushButton* CancelButton() const { return m_pCancelButton; }
+    QPushButton* StartButton() const { return m_pStartButton; }
+    QPushButton* CloseBrowserButton() const { return m_pCloseBrowserButton; }
+
+public slots:
+    void prepare();
+    void operatorSelected(int);
+    void presetSelected(int);
+    void defaultClicked();
+    void cancelClicked();
+    void panoramaModeClicked();
+    void optimizerModeClicked();
+    void rawDevelopmentClosed();
+    void done(int r) override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildSourceSection(QHBoxLayout* row);
+    void buildTargetSection(QHBoxLayout* row);
+    void buildFilterSection(QVBoxLayout* content);
+    void buildProcessingSection(QVBoxLayout* content);
+    void buildSeriesSection(QVBoxLayout* content);
+    void buildButtonRow(QVBoxLayout* content);
+    void fillPPPresetComboBox();
+    QString tip(const char* key) const;
+
+    CDocumentSession& m_session;
+    IPrompt& m_prompt;
+    SPeers m_peers;
+    STextureHooks m_textureHooks;
+    SSavedState m_saved;
+
+    QGroupBox* m_pSourceGroupBox = nullptr;
+    GUI::QLineEditExt* m_pSourcePathLineEdit = nullptr;
+    QPushButton* m_pSourcePathButton = nullptr;
+    GUI::CComboBox* m_pMatchModeComboBox = nullptr;
+    QCheckBox* m_pRecursiveCheckBox = nullptr;
+    QGroupBox* m_pTargetGroupBox = nullptr;
+    GUI::QLineEditExt* m_pTargetPathLineEdit = nullptr;
+    QPushButton* m_pTargetPathButton = nullptr;
+    QLabel* m_pFormatLabel = nullptr;
+    GUI::CComboBox* m_pFormatComboBox = nullptr;
+    QLabel* m_pResortSpacerLabel = nullptr;
+    QCheckBox* m_pResortCheckBox = nullptr;
+    QLabel* m_pResortMaskLabel = nullptr;
+    GUI::QLineEditExt* m_pResortMaskLineEdit = nullptr;
+    QPushButton* m_pResortMaskResetButton = nullptr;
+    QPushButton* m_pResortMaskDefaultButton = nullptr;
+    QLabel* m_pDeleteOriginalsSpacerLabel = nullptr;
+    QCheckBox* m_pDeleteOriginalsCheckBox = nullptr;
+    QLabel* m_pSubfolderSpacerLabel = nullptr;
+    QCheckBox* m_pSubfolderPerSeriesCheckBox = nullptr;
+    QGroupBox* m_pFilterGroupBox = nullptr;
+    GUI::CComboBox* m_pExtensionComboBox = nullptr;
+    GUI::QLineEditExt* m_pTextFilterLineEdit = nullptr;
+    QPushButton* m_pResetTextFilterButton = nullptr;
+    QString m_strLastTextFilter;
+    QGroupBox* m_pProcessingGroupBox = nullptr;
+    QPushButton* m_pPrepareButton = nullptr;
+    GUI::CComboBox* m_pHDRPresetComboBox = nullptr;
+    QLabel* m_pPPPresetLabel = nullptr;
+    GUI::CComboBox* m_pPPPresetComboBox = nullptr;
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    QCheckBox* m_pOptimizerCheckBox = nullptr;
+    QGroupBox* m_pSeriesGroupBox = nullptr;
+    QPushButton* m_pAllActiveButton = nullptr;
+    QPushButton* m_pAllInactiveButton = nullptr;
+    QPushButton* m_pRemoveOnePicSeriesButton = nullptr;
+    QPushButton* m_pLoadSelectedButton = nullptr;
+    QScrollArea* m_pSeriesScrollArea = nullptr;
+    QWidget* m_pSeriesListWidget = nullptr;
+    QVBoxLayout* m_pSeriesListLayout = nullptr;
+    QString m_strSeriesGroupTitle;
+    QVarLengthArray<HDRBatchExposureWidget*, 256> m_arrBatchExposureWidgets;
+    QLabel* m_pStatusLabel = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QPushButton* m_pDefaultButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QPushButton* m_pStartButton = nullptr;
+    QPushButton* m_pCloseBrowserButton = nullptr;
+
+    QString m_strSavedInfoText;     // the information dock's text before the show
+    QString m_strSavedRawInfoText;  // its text while the RAW load options are open from here
+    QString m_strDragDropFolder;
+    int m_iWindowMode = 0;
+    int m_iHDRMode = 0;
+    QStringList m_lstSelectedFiles;
+    QVector<SExposure> m_vecSeriesToOpen;
+    QRecursiveMutex m_Mutex;  // held by the preset slots; recursive, as slots that hold it may run each other
+    bool m_bStartRequested = false;
+    bool m_bCancelRequested = false;
+    bool m_bLoadingImages = false;
+};
