@@ -7,6 +7,8 @@
 #include <QDomNodeList>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
+#include <utility>
 
 #include "MP_Task.h"
 
@@ -33,8 +35,8 @@ struct SKind {
     EParameterType kind;
     EPhase phase;
 };
-constexpr SKind kRowOrder[] = {{"slider", eSLIDER, kSlider}, {"position", ePOS, kPos},   {"line", eLINE, kLine},
-                               {"spline", eSPLINE, kSpline}, {"color", eCOLOR, kColor},  {"combo", eCOMBO, kCombo},
+constexpr SKind kRowOrder[] = {{"slider", eSLIDER, kSlider}, {"position", ePOS, kPos},  {"line", eLINE, kLine},
+                               {"spline", eSPLINE, kSpline}, {"color", eCOLOR, kColor}, {"combo", eCOMBO, kCombo},
                                {"geometry", eGEO, kGeo}};
 // The order in which a page shows them, top to bottom.
 constexpr EParameterType kPageOrder[] = {eCOMBO, eGEO, eSLIDER, eLINE, ePOS, eSPLINE, eCOLOR};
@@ -44,6 +46,15 @@ EPhase phaseOf(EParameterType kind)
     for (const SKind& k : kRowOrder)
         if (k.kind == kind) return k.phase;
     return kBase;
+}
+
+// Calls work for every control of entry in the order its page shows them.
+template <typename Work>
+void forEachInPageOrder(const COperatorCatalogue::SEntry& entry, const Work& work)
+{
+    for (EParameterType kind : kPageOrder)
+        for (const COperatorCatalogue::SControl& c : entry.controls)
+            if (c.kind == kind) work(c);
 }
 
 int colourChannel(float fraction) { return static_cast<int>(fraction * 255.0f); }
@@ -91,8 +102,7 @@ COperatorCatalogue::SControl readControl(const QDomElement& e, EParameterType ki
         c.blue = colourChannel(readFloat(e, "b"));
         break;
     case eCOMBO:
-    case eGEO:
-        break;
+    case eGEO: break;
     }
     return c;
 }
@@ -154,6 +164,11 @@ int COperatorCatalogue::AddDocument(const QDomDocument& doc, const QString& sour
         work();
         r.milliseconds[phase] += MP_UI_CalcTimeDifference(start);
     };
+    const auto setAside = [this](const QString& kernel) {
+        for (const SEntry& e : m_vLaterVersions)
+            if (e.op.m_sKernel.compare(kernel, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
 
     const QDomNodeList operators = doc.documentElement().elementsByTagName("operator");
     int added = 0;
@@ -163,9 +178,11 @@ int COperatorCatalogue::AddDocument(const QDomDocument& doc, const QString& sour
         bool offered = false;
         ++r.counts[kInit];
         timed(kInit, [&] { offered = isShown(e); });
-        if (!offered) continue;
         const QString kernel = e.attribute("kernel");
-        if (IsKernelInList(kernel)) continue;
+        // A later version is only known, and only while no file offers the kernel.
+        const bool later = !offered && readFlag(e, "visible");
+        if (!offered && !later) continue;
+        if (IsKernelInList(kernel) || (later && setAside(kernel))) continue;
 
         QDomNodeList kinds[std::size(kRowOrder)];
         int declared = 0;
@@ -181,18 +198,13 @@ int COperatorCatalogue::AddDocument(const QDomDocument& doc, const QString& sour
                                      .arg(kMaxControls));
             continue;
         }
-
-        const int index = static_cast<int>(m_vEntries.size());
         SEntry entry;
-        ++r.counts[kBase];
-        timed(kBase, [&] {
-            m_slKernelNames.append(kernel);
+        const auto read = [&] {
             entry.typeWord = e.attribute("type");
             int type = TypeIndex(entry.typeWord);
             // A word outside the seven takes the category of the operator kept before it, the first of a document
             // the declared default "tonemapping", so every entry has a category and an item colour.
             if (type < 0) type = lastType >= 0 ? lastType : 0;
-            lastType = type;
             SOperator& op = entry.op;
             op.m_sKernel = kernel;
             op.m_uiId = OperatorId(kernel);
@@ -208,6 +220,26 @@ int COperatorCatalogue::AddDocument(const QDomDocument& doc, const QString& sour
             for (size_t k = 0; k < std::size(kRowOrder); ++k)
                 for (int c = 0; c < kinds[k].size(); ++c)
                     entry.controls.push_back(readControl(kinds[k].at(c).toElement(), kRowOrder[k].kind, row++));
+        };
+        if (later) {
+            read();
+            entry.offered = false;
+            m_vLaterVersions.push_back(entry);
+            continue;
+        }
+        // The offered definition wins over a later version set aside before it.
+        m_vLaterVersions.erase(std::remove_if(m_vLaterVersions.begin(), m_vLaterVersions.end(),
+                                              [&kernel](const SEntry& l) {
+                                                  return l.op.m_sKernel.compare(kernel, Qt::CaseInsensitive) == 0;
+                                              }),
+                               m_vLaterVersions.end());
+
+        const int index = static_cast<int>(m_vEntries.size());
+        ++r.counts[kBase];
+        timed(kBase, [&] {
+            m_slKernelNames.append(kernel);
+            read();
+            lastType = entry.op.m_eType;
             if (!m_mapTypeEntries.contains(entry.typeWord)) {
                 m_slOperatorTypes.append(entry.typeWord);
                 m_mapTypeEntries.insert(entry.typeWord, {});
@@ -217,21 +249,48 @@ int COperatorCatalogue::AddDocument(const QDomDocument& doc, const QString& sour
             if (builder) builder->BeginEntry(index, m_vEntries.back());
         });
         const SEntry& kept = m_vEntries.back();
-        for (EParameterType kind : kPageOrder)
-            for (const SControl& c : kept.controls) {
-                if (c.kind != kind) continue;
-                ++r.counts[phaseOf(kind)];
-                if (builder) timed(phaseOf(kind), [&] { builder->AddControl(index, c); });
-            }
+        forEachInPageOrder(kept, [&](const SControl& c) {
+            ++r.counts[phaseOf(c.kind)];
+            if (builder) timed(phaseOf(c.kind), [&] { builder->AddControl(index, c); });
+        });
         if (builder) timed(kBase, [&] { builder->EndEntry(index, kept); });
         ++added;
     }
     return added;
 }
 
+int COperatorCatalogue::AddKnownEntries()
+{
+    int added = 0;
+    for (SEntry& e : m_vLaterVersions) {
+        if (IsKernelInList(e.op.m_sKernel)) continue;
+        m_slKernelNames.append(e.op.m_sKernel);
+        m_vEntries.push_back(std::move(e));
+        ++added;
+    }
+    m_vLaterVersions.clear();
+    return added;
+}
+
+void COperatorCatalogue::BuildEntry(int index, IBuilder& builder) const
+{
+    if (index < 0 || index >= m_vEntries.size()) return;
+    const SEntry& entry = m_vEntries[index];
+    builder.BeginEntry(index, entry);
+    forEachInPageOrder(entry, [&](const SControl& c) { builder.AddControl(index, c); });
+    builder.EndEntry(index, entry);
+}
+
 bool COperatorCatalogue::IsKernelInList(const QString& kernel) const
 {
     return m_slKernelNames.contains(kernel, Qt::CaseInsensitive);
+}
+
+bool COperatorCatalogue::IsKernelOffered(const QString& kernel) const
+{
+    for (const SEntry& e : m_vEntries)
+        if (e.offered && e.op.m_sKernel.compare(kernel, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 int COperatorCatalogue::IndexOfId(quint32 id) const

@@ -3,7 +3,9 @@
 // definition file and the add-on files. Each kept definition becomes an entry with its template operator
 // (SOperator), its type word and its controls; entries keep reading order across files. Keep rules: an operator
 // is offered when visible="1" and its version is at most 2; the first kept definition of a kernel (letter case
-// ignored) wins; an invisible or later-version definition blocks nothing. Controls take parameter rows by kind:
+// ignored) wins; an invisible or later-version definition blocks nothing. A visible definition of a later version
+// whose kernel no file offers is known but not offered: after the last file it becomes an entry behind the offered
+// ones, so that a preset naming it reads, shows and runs, but no list offers it. Controls take parameter rows by kind:
 // sliders, positions, lines, splines, colours, combos, geometry controls, each kind in document order; hidden
 // controls keep their row. The kernel record has 11 rows: a definition that declares more controls is refused
 // whole with a message. No widget here: the post-processing dock builds its pages and lists from the entries.
@@ -29,8 +31,8 @@ public:
 
     struct SControl {
         EParameterType kind = eSLIDER;
-        int row = 0;         // the kernel's parameter row
-        bool shown = false;  // visible="1" and version at most 2
+        int row = 0;            // the kernel's parameter row
+        bool shown = false;     // visible="1" and version at most 2
         QString name, tooltip;  // translated
         // Sliders.
         bool isRadius = false, hasTexture = false;
@@ -55,6 +57,8 @@ public:
         SOperator op;  // kernel, id, display name, type index, flags; no parameters
         QString typeWord;
         QVector<SControl> controls;  // document order within each kind, kinds in row order
+        // False for a known entry (a visible definition of a later version): no type list holds it.
+        bool offered = true;
         // The controls of one kind, in document order.
         QVector<const SControl*> OfKind(EParameterType kind) const;
     };
@@ -82,12 +86,22 @@ public:
     };
 
     // Reads the kept operators of doc and appends them; source names the file in messages. Refused definitions
-    // add a line to messages (when given). Returns how many entries were added.
+    // add a line to messages (when given). The visible definitions of a later version are set aside for
+    // AddKnownEntries. Returns how many entries were added.
     int AddDocument(const QDomDocument& doc, const QString& source, SReadReport* report = nullptr,
                     QStringList* messages = nullptr, IBuilder* builder = nullptr);
+    // Appends the set-aside definitions whose kernel no document offered, in reading order, as known entries
+    // (offered false, in no type list). Call once, after the last document: a kernel it adds is catalogued, so a
+    // document read later could not offer it. Returns how many entries were added.
+    int AddKnownEntries();
+    // Hands entry index to builder as AddDocument does (Begin, the controls in page order, End): a page built
+    // when it is first needed.
+    void BuildEntry(int index, IBuilder& builder) const;
 
-    // Whether a kernel is catalogued, letter case ignored.
+    // Whether a kernel is catalogued (offered or known), letter case ignored.
     bool IsKernelInList(const QString& kernel) const;
+    // Whether a kernel is catalogued as offered, letter case ignored.
+    bool IsKernelOffered(const QString& kernel) const;
     // The first entry whose operator id is id; 0 when none has it (also while the catalogue is empty).
     int IndexOfId(quint32 id) const;
 
@@ -108,6 +122,7 @@ public:
 
 private:
     QVector<SEntry> m_vEntries;
+    QVector<SEntry> m_vLaterVersions;  // set aside by AddDocument, first per kernel, until AddKnownEntries
     QStringList m_slKernelNames;
     QStringList m_slOperatorTypes;
     QMap<QString, QList<int>> m_mapTypeEntries;

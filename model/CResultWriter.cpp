@@ -266,12 +266,17 @@ bool CResultWriter::cropPicture(const unsigned short* buffer, int width, int hei
     return true;
 }
 
-bool CResultWriter::recomputeFloat(FIBITMAP* bitmap) const
+bool CResultWriter::recomputeFloat(FIBITMAP* bitmap, bool preview) const
 {
-    return m_pSeries && MergeFloat(*m_pSeries, bitmap, ISeriesWindows::Get().MergeDock().sigmoid);
+    return m_pSeries && MergeFloat(*m_pSeries, bitmap, ISeriesWindows::Get().MergeDock().sigmoid, preview);
 }
 
 bool CResultWriter::MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid)
+{
+    return MergeFloat(series, bitmap, sigmoid, COptions::getInstance()->m_bPreviewBuffer);
+}
+
+bool CResultWriter::MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid, bool preview)
 {
     if (!bitmap) return false;
     MP_HDR_DATA record;
@@ -283,9 +288,9 @@ bool CResultWriter::MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, 
     for (int i = 0; i < series.Count() && n < MP_MAX_HDR_IMAGES; ++i) {
         const CExposure* e = series.At(i);
         if (!e->m_bActive) continue;
-        record.image[n] = series.GetExposureBuffer(i);
-        record.weightmap[n] = series.GetAWeightBuffer(i);
-        record.manualweightmap[n] = series.GetMWeightBuffer(i);
+        record.image[n] = preview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
+        record.weightmap[n] = preview ? e->m_pusAutoWeightPreview : e->m_pusAutoWeight;
+        record.manualweightmap[n] = preview ? e->m_psManualWeightPreview : e->m_psManualWeight;
         record.ev[n] = e->m_fAvgLuminance;
         marked[n] = e->m_bMaster ? 1 : 0;
         ++n;
@@ -307,7 +312,7 @@ FIBITMAP* CResultWriter::MergeFloatBitmap(const CExposureSeries& series, float s
         return nullptr;
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, int(width), int(height));
     if (!bitmap) return nullptr;
-    if (!MergeFloat(series, bitmap, sigmoid)) {
+    if (!MergeFloat(series, bitmap, sigmoid, preview)) {
         FreeImage_Unload(bitmap);
         return nullptr;
     }
@@ -319,12 +324,17 @@ FIBITMAP* CResultWriter::convert(const SFormat& format, const unsigned short* pi
 {
     if (format.group == eFLOAT) {
         if (recompute) {
-            // The series' current size: its preview while the preview buffers are in use.
-            const bool preview = COptions::getInstance()->m_bPreviewBuffer;
+            // The merge this picture is, at its size: the series' full size (also a full-size result
+            // kept while preview mode is on) or its preview size, otherwise the size the preview
+            // buffers say.
+            const bool full = unsigned(width) == m_pSeries->m_uiWidth && unsigned(height) == m_pSeries->m_uiHeight;
+            const bool small =
+                unsigned(width) == m_pSeries->m_uiPreviewWidth && unsigned(height) == m_pSeries->m_uiPreviewHeight;
+            const bool preview = full == small ? COptions::getInstance()->m_bPreviewBuffer : small;
             const int sw = int(preview ? m_pSeries->m_uiPreviewWidth : m_pSeries->m_uiWidth);
             const int sh = int(preview ? m_pSeries->m_uiPreviewHeight : m_pSeries->m_uiHeight);
             BitmapPtr bitmap(sw > 0 && sh > 0 ? FreeImage_AllocateT(FIT_RGBF, sw, sh) : nullptr);
-            if (bitmap && recomputeFloat(bitmap.get())) return bitmap.release();
+            if (bitmap && recomputeFloat(bitmap.get(), preview)) return bitmap.release();
         }
         FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, width, height);
         if (bitmap) MP_own_FreeImage_torgbf(width, height, bitmap, picture);

@@ -8,8 +8,9 @@
 // letter case; ".pn8" is written as ".png" and ".tif32" as ".tif".
 //
 // Reads at the moment of saving: the file-format settings (IWindowSettings::OptionsWindow), the
-// merge dock's sigmoid (ISeriesWindows::MergeDock) and the open series for the float recompute and
-// the master exposure's resolution. Reports in progress category 4; never shows a dialog.
+// merge dock's sigmoid (ISeriesWindows::MergeDock) and the open series for the float recompute (at
+// the size of the picture it stands for) and the master exposure's resolution. Reports in progress
+// category 4; never shows a dialog.
 //
 // Threading: the caller's thread (the GUI thread or the batch worker); it releases the engine's
 // scratch buffer and uses the task pool, so no other engine operation may run meanwhile.
@@ -85,6 +86,8 @@ public:
     // the last active exposure marked master, else the last one whose average luminance is below
     // 0.5, else the middle one. False without a bitmap or an active exposure, or when the fusion failed.
     static bool MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid);
+    // The same from the exposures' preview buffers (preview) or their full-size ones.
+    static bool MergeFloat(const CExposureSeries& series, FIBITMAP* bitmap, float sigmoid, bool preview);
     // MergeFloat into a new FIT_RGBF bitmap of the series' size (full or preview by the switch) that
     // the caller frees; null without exposures, without memory for it or when the fusion failed.
     static FIBITMAP* MergeFloatBitmap(const CExposureSeries& series, float sigmoid);
@@ -95,8 +98,9 @@ private:
                      unsigned short*& crop, int& cw, int& ch) const;
     // Paints the caption into the mask (cw x ch, zero-filled, 65535 on caption pixels).
     void paintCaption(const SCropData& data, unsigned short* mask, int cw, int ch) const;
-    // The float picture of the series' exposures into bitmap; false when the series cannot give it.
-    bool recomputeFloat(FIBITMAP* bitmap) const;
+    // The float picture of the series' exposures (their preview or full-size pictures) into bitmap;
+    // false when the series cannot give it.
+    bool recomputeFloat(FIBITMAP* bitmap, bool preview) const;
     // The bitmap of the row's type filled from the picture; null without memory.
     FIBITMAP* convert(const SFormat& format, const unsigned short* picture, int width, int height,
                       bool recompute) const;

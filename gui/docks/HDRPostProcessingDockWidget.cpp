@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -75,10 +76,9 @@ QString dockToolTip(const char* key)
 
 const std::array<QColor, 8>& HDRPostProcessingDockWidget::OperatorColors()
 {
-    static const std::array<QColor, 8> kColors = {QColor(255, 127, 57, 28), QColor(248, 255, 57, 28),
-                                                  QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
-                                                  QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28),
-                                                  QColor(255, 57, 178, 28), QColor(128, 128, 128, 28)};
+    static const std::array<QColor, 8> kColors = {
+        QColor(255, 127, 57, 28), QColor(248, 255, 57, 28), QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
+        QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28), QColor(255, 57, 178, 28), QColor(128, 128, 128, 28)};
     return kColors;
 }
 
@@ -147,7 +147,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
             HDRStartupFiles::DataFolder(QCoreApplication::applicationDirPath()) + "/settings/filmtypes.xml", std::cout,
             Content());
         ContentLayout()->addWidget(m_pFilmTypeSection);
-        connect(m_pFilmTypeSection, &CFilmTypePanel::filmTypeChosen, this, &HDRPostProcessingDockWidget::filmTypeChosen);
+        connect(m_pFilmTypeSection, &CFilmTypePanel::filmTypeChosen, this,
+                &HDRPostProcessingDockWidget::filmTypeChosen);
         connect(m_pFilmTypeSection, &CFilmTypePanel::recalculationRequested, this,
                 &HDRPostProcessingDockWidget::panelChanged);
     });
@@ -181,7 +182,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     step("InitializeGrainEngine", [this] {
         m_pGrainSection = new CGrainPanel(Content());
         ContentLayout()->addWidget(m_pGrainSection);
-        connect(m_pGrainSection, &CGrainPanel::recalculationRequested, this, &HDRPostProcessingDockWidget::panelChanged);
+        connect(m_pGrainSection, &CGrainPanel::recalculationRequested, this,
+                &HDRPostProcessingDockWidget::panelChanged);
     });
     step("InitializeSelectivePainter", [this] {
         m_pSelectivePainterSection = new CSelectivePainterPanel(Content());
@@ -209,7 +211,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     });
     step("InitializeFilterStack", [this, parent] { InitializeFilterStack(parent); });
     step("AddEffectsToStackedWidget", [this] { readBuiltInFile(); });
-    step("Addons AddEffectsToStackedWidget", [this] { readAddonFiles(); });
+    step("Addons AddEffectsToStackedWidget", [this] {
+        readAddonFiles();
+        addKnownEntries();
+    });
     step("AddEffectsToListWidgets", [this] { AddEffectsToListWidgets(); });
     step("RecalcExpertInfoArea", [this] {
         watchSpecialFunctions();
@@ -277,14 +282,14 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
     auto* importance = new QHBoxLayout;
     m_pFilterSection->InsertLayout(importance, true);
     const char* const importanceButtons[4][2] = {
-        {"FilterList_ImportanceAll", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
-                                                       "Tooltip gewählteFilter priority 0 aktivieren")},
-        {"FilterList_Importance1", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
-                                                     "Tooltip gewählteFilter priority 1 aktivieren")},
-        {"FilterList_Importance2", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
-                                                     "Tooltip gewählteFilter priority 2 aktivieren")},
-        {"FilterList_Importance3", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
-                                                     "Tooltip gewählteFilter priority 3 aktivieren")}};
+        {"FilterList_ImportanceAll",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 0 aktivieren")},
+        {"FilterList_Importance1",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 1 aktivieren")},
+        {"FilterList_Importance2",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 2 aktivieren")},
+        {"FilterList_Importance3",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 3 aktivieren")}};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QIcon::fromTheme(importanceButtons[i][0]), QString(), this);
         b->setToolTip(dockToolTip(importanceButtons[i][1]));
@@ -360,7 +365,8 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
     m_pStackList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pStackList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_pStackList);
-    for (HDRTonemappingListWidget* list : {m_pTonemappingList, static_cast<HDRTonemappingListWidget*>(m_pPostProcessList)}) {
+    for (HDRTonemappingListWidget* list :
+         {m_pTonemappingList, static_cast<HDRTonemappingListWidget*>(m_pPostProcessList)}) {
         connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
         connect(list, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPostProcessingDockWidget::addNewOperator);
     }
@@ -418,7 +424,8 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
 void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
 {
     for (int i : COperatorListFilter::ToneMappingRows(m_catalogue)) m_pTonemappingList->addItem(m_arrOperatorItems[i]);
-    for (int i : COperatorListFilter::PostProcessingRows(m_catalogue)) m_pPostProcessList->addItem(m_arrOperatorItems[i]);
+    for (int i : COperatorListFilter::PostProcessingRows(m_catalogue))
+        m_pPostProcessList->addItem(m_arrOperatorItems[i]);
 }
 
 COperatorListFilter::SState HDRPostProcessingDockWidget::filterState() const
@@ -559,17 +566,58 @@ QString HDRPostProcessingDockWidget::pageToolTip(const QString& text) const
     return Platform::kWindowsToolTips ? "<H4><p>" + text + "</p></H4><p></p>" : "<H3><p>" + text + "</p></H3><p></p>";
 }
 
-void HDRPostProcessingDockWidget::BeginEntry(int, const COperatorCatalogue::SEntry& entry)
+QListWidgetItem* HDRPostProcessingDockWidget::newCatalogueItem(const SOperator& op) const
 {
-    const SOperator& op = entry.op;
     auto* item = new QListWidgetItem(op.m_sName);
     item->setData(Qt::UserRole, op.m_uiId);
     item->setData(kCatalogueIndexRole, static_cast<int>(m_arrOperatorItems.size()));
     item->setBackground(OperatorColors()[op.m_eType]);
-    m_arrOperatorItems.push_back(item);
+    return item;
+}
+
+void HDRPostProcessingDockWidget::addKnownEntries()
+{
+    const int first = static_cast<int>(m_catalogue.Entries().size());
+    m_catalogue.AddKnownEntries();
+    for (int i = first; i < m_catalogue.Entries().size(); ++i) {
+        const COperatorCatalogue::SEntry& entry = m_catalogue.Entries()[i];
+        m_arrOperatorItems.push_back(newCatalogueItem(entry.op));
+        // The page waits for the first stack row of the operator (ensurePage); the textures of its sliders are
+        // loaded with the others at start.
+        m_pParameterStackedWidget->addWidget(new QWidget);
+        m_arrParameterSets.push_back(SParameterSet{});
+        m_vPageToBuild.push_back(i);
+        for (const COperatorCatalogue::SControl& c : entry.controls)
+            if (c.kind == eSLIDER && c.hasTexture)
+                for (int slot = c.minimum; slot <= c.maximum; ++slot) CEngineState::SetTextureNeeded(slot);
+    }
+}
+
+void HDRPostProcessingDockWidget::ensurePage(int index)
+{
+    const auto waiting = std::find(m_vPageToBuild.begin(), m_vPageToBuild.end(), index);
+    if (waiting == m_vPageToBuild.end()) return;
+    m_vPageToBuild.erase(waiting);
+    m_catalogue.BuildEntry(index, *this);
+}
+
+void HDRPostProcessingDockWidget::BeginEntry(int index, const COperatorCatalogue::SEntry& entry)
+{
+    const SOperator& op = entry.op;
+    if (index == m_arrOperatorItems.size()) m_arrOperatorItems.push_back(newCatalogueItem(op));
 
     m_pPage = new QGroupBox(op.m_sName);
-    m_pParameterStackedWidget->addWidget(m_pPage);
+    if (index < m_pParameterStackedWidget->count()) {
+        // A page built when first needed takes the place its entry kept.
+        QWidget* waiting = m_pParameterStackedWidget->widget(index);
+        const bool current = m_pParameterStackedWidget->currentIndex() == index;
+        m_pParameterStackedWidget->removeWidget(waiting);
+        delete waiting;
+        m_pParameterStackedWidget->insertWidget(index, m_pPage);
+        if (current) m_pParameterStackedWidget->setCurrentIndex(index);
+    } else {
+        m_pParameterStackedWidget->addWidget(m_pPage);
+    }
     m_pPageLayout = new QVBoxLayout(m_pPage);
     m_pPageLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pPageLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -642,7 +690,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         QPushButton* paste = button("GeometryPaste", "Tooltip GeometryButtonPaste Select", {32, 32}, c.shown);
         QPushButton* preset = button("GeometryPreset", "Tooltip GeometryButtonPreset Select", {32, 32}, c.shown);
         QPushButton* clear = button("GeometryDelete", "Tooltip GeometryButtonClear Select", {40, 32}, c.shown);
-        paste->setEnabled(false);
+        paste->setEnabled(m_bGeometryCopied);
         row->addWidget(edit, 0, Qt::AlignLeft | Qt::AlignVCenter);
         row->addWidget(copy, 0, Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(paste, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -737,9 +785,12 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
     }
 }
 
-void HDRPostProcessingDockWidget::EndEntry(int, const COperatorCatalogue::SEntry& entry)
+void HDRPostProcessingDockWidget::EndEntry(int index, const COperatorCatalogue::SEntry& entry)
 {
-    m_arrParameterSets.push_back(m_pageSet);
+    if (index < m_arrParameterSets.size())
+        m_arrParameterSets[index] = m_pageSet;
+    else
+        m_arrParameterSets.push_back(m_pageSet);
     connectPage(m_pageSet);
     if (entry.controls.isEmpty()) {
         auto* label = new QLabel(tr("keine Parameter verfügbar"), m_pPage);
@@ -754,6 +805,7 @@ void HDRPostProcessingDockWidget::EndEntry(int, const COperatorCatalogue::SEntry
 void HDRPostProcessingDockWidget::ShowParameterPage(int index)
 {
     if (index < 0 || index >= m_pParameterStackedWidget->count()) return;
+    ensurePage(index);
     m_pParameterStackedWidget->setCurrentIndex(index);
     Resize();
 }

@@ -15,7 +15,8 @@
 // row (parameterValueChanged; thresholds in CParameterEdit), a slider's play button sweeps it (CSliderAnimation),
 // the rows show layer icons of their blend and shape-area state, and the geometry buttons edit, copy, paste,
 // clear and preset the shape areas. An operator whose id the catalogue lacks is kept as it is: its row shows it
-// as unavailable and no page edits it.
+// as unavailable and no page edits it. A known entry (a later version that no list offers) has a page as well,
+// built when a stack row first needs it.
 #include <QList>
 #include <QPushButton>
 #include <QVector>
@@ -92,7 +93,7 @@ public:
         QVector<GUI::CComboBox*> comboBoxes;
         QVector<GUI::CDoubleSpinBox*> opacitySpinBoxes;
         QVector<HDRSlider*> sliders;
-        QVector<QPushButton*> sliderButtons;  // texture button or realtime-preview button
+        QVector<QPushButton*> sliderButtons;   // texture button or realtime-preview button
         QVector<QPushButton*> textureButtons;  // the texture buttons among them
         QVector<HDRPositionPicker*> positionPickers, linePickers, colorPickers, splinePickers, geometryPickers;
         QVector<QPushButton*> geometryEditButtons, geometryCopyButtons, geometryPasteButtons, geometryClearButtons,
@@ -127,8 +128,22 @@ public:
     // ----- Modes and sections --------------------------------------------------------------------------------
     // The sections a mode shows or hides, from the top of the panel column.
     enum ESection {
-        eHDRAlgorithms = 0, eExpertInfo, eColourSpace, eToneMapping, eFilters, eGreyConversion, eFilmType,
-        eLightEffect, eStructure, eOptimizer, eGrain, eSelectivePainter, eStencil, eWebAnimation, eStack, ePages,
+        eHDRAlgorithms = 0,
+        eExpertInfo,
+        eColourSpace,
+        eToneMapping,
+        eFilters,
+        eGreyConversion,
+        eFilmType,
+        eLightEffect,
+        eStructure,
+        eOptimizer,
+        eGrain,
+        eSelectivePainter,
+        eStencil,
+        eWebAnimation,
+        eStack,
+        ePages,
         eModeSectionCount
     };
     QWidget* Section(ESection s) const;
@@ -347,6 +362,11 @@ private:
     void AddEffectsToListWidgets();
     void readBuiltInFile();
     void readAddonFiles();
+    // The known entries after the last file: an item each, and a page that waits until a stack row needs it.
+    void addKnownEntries();
+    QListWidgetItem* newCatalogueItem(const SOperator& op) const;
+    // Builds the page of catalogue index when it is still waiting; any other index is left alone.
+    void ensurePage(int index);
     COperatorListFilter::SState filterState() const;
     QString pageToolTip(const QString& text) const;
     // Stack helpers.
@@ -423,5 +443,7 @@ private:
     QGroupBox* m_pPage = nullptr;  // the page being built
     QVBoxLayout* m_pPageLayout = nullptr;
     SParameterSet m_pageSet;
+    QVector<int> m_vPageToBuild;  // catalogue indexes of the known entries whose page waits
     std::array<float, 256> m_afGeometryClipboard{};
+    bool m_bGeometryCopied = false;  // shape areas were copied: every page's paste button is enabled
 };

@@ -223,6 +223,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
                                                   {tr("Ja"), tr("Nein")});
     };
     const auto copy = [this, picker] {
+        m_bGeometryCopied = true;
         for (const SParameterSet& page : m_arrParameterSets)
             for (QPushButton* paste : page.geometryPasteButtons) paste->setEnabled(true);
         if (picker) picker->GetValues(m_afGeometryClipboard.data());

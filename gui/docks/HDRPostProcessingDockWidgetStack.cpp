@@ -203,6 +203,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
 QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item, bool select)
 {
     if (!item) return nullptr;
+    ensurePage(KnownOperatorIndex(item->data(Qt::UserRole).toUInt()));
     auto* row = new QListWidgetItem(*item);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     row->setCheckState(Qt::Checked);

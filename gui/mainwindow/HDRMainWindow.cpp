@@ -433,6 +433,7 @@ void HDRMainWindow::connectImagePreview()
     // An out-of-date result: the project can be saved, one more change since the last restore point,
     // and the title says so.
     connect(v, &HDRImagePreview::resultOutdated, this, [this] {
+        d->m_pSession->MarkChanged();  // a full-size result a save kept is out of date as well
         if (d->saveProjectAct) d->saveProjectAct->setEnabled(true);
         countChange();
         updateWindowTitle();

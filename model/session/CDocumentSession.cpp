@@ -5,6 +5,7 @@
 #include <QMetaMethod>
 #include <QSize>
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,7 @@ bool CDocumentSession::HasExposures() const { return m_pSeries && m_pSeries->Cou
 
 void CDocumentSession::SetMergeOperator(const QString& name, const float* parameters)
 {
+    noteChange();
     m_sMergeKernelName = name;
     const int count = CExposureSeries::kParameterRows * CExposureSeries::kParameterColumns;
     m_vMergeParameters = QVector<float>(parameters, parameters + count);
@@ -122,12 +124,14 @@ void CDocumentSession::TakeSeries(CExposureSeries* series)
 {
     if (series == m_pSeries) return;
     Close();
+    noteChange();
     m_pSeries = series;
     emit documentChanged();
 }
 
 CExposureSeries* CDocumentSession::ReleaseSeries()
 {
+    noteChange();
     CExposureSeries* series = m_pSeries;
     m_pSeries = nullptr;
     m_pDisplayedExposure = nullptr;
@@ -211,6 +215,7 @@ int CDocumentSession::LoadFiles(const QStringList& paths)
 
 int CDocumentSession::AddExposures(QVector<SExposure>& exposures)
 {
+    noteChange();
     CExposureSeries& series = PrepareSeries();
     series.RememberState();
     series.AddSeries(exposures);
@@ -261,6 +266,7 @@ CDocumentSession::EOpened CDocumentSession::RunOpenProject(const QString& path, 
 bool CDocumentSession::Merge(bool force)
 {
     if (!m_pSeries) return false;
+    noteChange();
     bool merged;
     {
         BusyScope busy(*this);
@@ -299,6 +305,7 @@ CDocumentSession::ERunEnd CDocumentSession::RunShownPreset()
 {
     CPostProcessing* preset = m_pShownPreset;
     if (!preset || !(preset->m_bParametersChanged || preset->m_bRecalcRequested)) return ERunEnd::eSkipped;
+    noteChange();  // also when the run is refused: the result no longer matches the preset
     RunScope run(m_pRunSteps, kPostProcessingSteps);
     if (!run.Open()) return ERunEnd::eRefused;
     run.PostProcessingStarted();
@@ -362,6 +369,7 @@ CDocumentSession::ERunEnd CDocumentSession::Run(int steps, const QString& title,
 {
     RunScope run(m_pRunSteps, steps, title);
     if (!run.Open()) return ERunEnd::eRefused;
+    noteChange();
     return runEnd(work());
 }
 
@@ -382,6 +390,7 @@ bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
     int w = 0, h = 0;
     const unsigned short* buffer = runSource(run, &w, &h);
     if (!buffer) return false;
+    noteChange();
     bool done;
     {
         BusyScope busy(*this);
@@ -428,6 +437,63 @@ bool CDocumentSession::RunPresetPreview(CPostProcessing* preset, const QSize& si
     preset->SetAccordingExposureSeries(m_pSeries);
     return m_workBuffers.Init(buffer, QSize(w, h), size, true) &&
            preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, true);
+}
+
+void CDocumentSession::noteChange()
+{
+    if (m_iUnchangedRuns > 0) return;
+    ++m_uChanges;
+    if (m_kept.valid) m_kept = SKeptResult{};  // its memory goes at once
+}
+
+void CDocumentSession::MarkChanged() { noteChange(); }
+
+void CDocumentSession::RunUnchanged(const std::function<void()>& work)
+{
+    ++m_iUnchangedRuns;
+    struct Leave {
+        int& count;
+        ~Leave() { --count; }
+    } leave{m_iUnchangedRuns};
+    work();
+}
+
+bool CDocumentSession::KeepFullSizeResult(bool mergeView)
+{
+    m_kept = SKeptResult{};
+    if (!m_pSeries || !m_pSeries->m_pusBuffer || m_pSeries->m_uiWidth == IExposure::kUnknownSize ||
+        m_pSeries->m_uiHeight == IExposure::kUnknownSize)
+        return false;
+    const int width = int(m_pSeries->m_uiWidth), height = int(m_pSeries->m_uiHeight);
+    if (!mergeView) {
+        const unsigned short* shown = m_workBuffers.Buffer(false);
+        if (!m_pShownPreset || !shown || m_workBuffers.Size(false) != QSize(width, height)) return false;
+        try {
+            m_kept.pixels.assign(shown, shown + std::size_t(width) * std::size_t(height) * 3);
+        } catch (const std::bad_alloc&) {
+            m_kept = SKeptResult{};  // the next save recalculates, as without a kept result
+            return false;
+        }
+        m_kept.preset = m_pShownPreset;
+    }
+    m_kept.mergeView = mergeView;
+    m_kept.width = width;
+    m_kept.height = height;
+    m_kept.keptAt = m_uChanges;
+    m_kept.valid = true;
+    return true;
+}
+
+const unsigned short* CDocumentSession::KeptFullSizeResult(bool mergeView, int* width, int* height) const
+{
+    if (!m_kept.valid || m_kept.keptAt != m_uChanges || m_kept.mergeView != mergeView || !m_pSeries ||
+        int(m_pSeries->m_uiWidth) != m_kept.width || int(m_pSeries->m_uiHeight) != m_kept.height)
+        return noBuffer(width, height);
+    const unsigned short* buffer = mergeView ? m_pSeries->m_pusBuffer : m_kept.pixels.data();
+    if (!buffer || (!mergeView && m_kept.preset != m_pShownPreset)) return noBuffer(width, height);
+    if (width) *width = m_kept.width;
+    if (height) *height = m_kept.height;
+    return buffer;
 }
 
 const unsigned short* CDocumentSession::MasterBuffer(int* width, int* height) const
@@ -535,6 +601,7 @@ void CDocumentSession::SetDisplayedExposure(CExposure* exposure, bool colour)
 void CDocumentSession::SetShownPreset(CPostProcessing* preset)
 {
     if (preset == m_pShownPreset) return;
+    noteChange();
     m_pShownPreset = preset;
     emit viewChanged();
 }

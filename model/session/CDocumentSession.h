@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "CDisplayPicture.h"
 #include "CHandOverState.h"
@@ -174,6 +175,23 @@ public:
     CPostProcessingBuffers& WorkBuffers() { return m_workBuffers; }
     const CPostProcessingBuffers& WorkBuffers() const { return m_workBuffers; }
 
+    // ----- The full-size result a save keeps -----------------------------------------------------
+    // A save from preview mode recalculates the result at full size; it is kept for the next saves
+    // of the unchanged document, which write it without recalculating. Any change drops it: a
+    // merge, a post-processing run, any other run on the document, another document, merge
+    // operator or shown preset, and MarkChanged.
+    // Keeps the full-size result shown now: the post-processed picture is copied, the merged one
+    // stays the series' own (preview-mode merges leave it alone). False, with nothing kept, when the
+    // result is not at full size or the copy finds no memory.
+    bool KeepFullSizeResult(bool mergeView);
+    // The kept full-size result of that view and its size while nothing changed since; else null.
+    const unsigned short* KeptFullSizeResult(bool mergeView, int* width, int* height) const;
+    // A change the session does not see itself (a recalculation left for later): drops the kept result.
+    void MarkChanged();
+    // Runs work (the switch back to preview mode after a save) as a recalculation of the unchanged
+    // document: its runs keep the kept result.
+    void RunUnchanged(const std::function<void()>& work);
+
     // The current pictures (interleaved 16-bit RGB, owned by their producers) and their sizes; null
     // and 0 x 0 when there is none. mergeView: the merge view is shown, so no post-processed picture
     // counts.
@@ -281,6 +299,8 @@ private:
     const unsigned short* runSource(ERun run, int* width, int* height) const;
     // Emits viewChanged, and resultChanged with the display picture when anybody listens.
     void announceResult(bool mergeView);
+    // The document or what its result is made of changed: the kept full-size result goes.
+    void noteChange();
 
     QString m_sSettingsPath;
     CExposureSeries* m_pSeries = nullptr;  // owned
@@ -300,4 +320,15 @@ private:
     std::unique_ptr<COptionsStore> m_pOptions;
     std::unique_ptr<CDialogFolders> m_pDialogFolders;  // reads m_pOptions, so declared after it
     std::unique_ptr<CAddonRegistry> m_pAddons;
+    // The full-size result a save kept, valid while m_uChanges equals m_uKeptAt.
+    struct SKeptResult {
+        quint64 keptAt = 0;
+        bool valid = false;
+        bool mergeView = true;
+        const CPostProcessing* preset = nullptr;
+        std::vector<unsigned short> pixels;  // the post-processed picture; empty for the merged one
+        int width = 0, height = 0;
+    } m_kept;
+    quint64 m_uChanges = 0;
+    int m_iUnchangedRuns = 0;  // > 0 while RunUnchanged runs its work
 };

@@ -127,9 +127,13 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
     }
     if (!sendTo) RememberFormat(fileName);
 
-    // A preview-size result is recalculated at full size first when the user wants it; the preview mode
-    // is switched back afterwards.
+    // A preview-size result is recalculated at full size first when the user wants it, and the preview
+    // mode is switched back afterwards. The full-size result is kept: later saves of the unchanged
+    // document write it at once (the question stays).
+    const bool mergeStage = m_host.MergeView();
     bool switchedOff = false;
+    int width = 0, height = 0;
+    const unsigned short* picture = nullptr;
     if (COptions::getInstance()->m_bPreviewBuffer && MP_UI_GetPreviewScalingFactor() < 1.0f) {
         IPrompt::SQuestion question;
         question.icon = IPrompt::EIcon::eQuestion;
@@ -140,15 +144,16 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
         question.defaultButton = 0;
         question.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
         if (m_prompt.Ask(question) == 0) {
-            m_host.TogglePreviewMode();
-            switchedOff = true;
+            picture = m_session.KeptFullSizeResult(mergeStage, &width, &height);
+            if (!picture) {
+                m_host.TogglePreviewMode();
+                switchedOff = true;
+            }
         }
     }
     m_host.StopPresetPreviews();
 
-    const bool mergeStage = m_host.MergeView();
-    int width = 0, height = 0;
-    const unsigned short* picture = m_session.ResultBuffer(mergeStage, &width, &height);
+    if (!picture) picture = m_session.ResultBuffer(mergeStage, &width, &height);
     m_host.CountSaved();
     const bool useCrop = !sendTo && !crop.bCancelled && (crop.cropData.bCropUsed || !crop.cropData.strText.isEmpty());
     const QString master = series->Master() ? series->Master()->m_sFilePath : QString();
@@ -163,7 +168,11 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
             return CResultWriter(series, m_pCaption)
                 .Save(fileName, picture, 100, mergeStage, width, height, master, useCrop ? &crop.cropData : nullptr);
         });
-    if (switchedOff) m_host.TogglePreviewMode();
+    if (switchedOff) {
+        // The switch back recalculates the same document at preview size.
+        m_session.KeepFullSizeResult(mergeStage);
+        m_session.RunUnchanged([this] { m_host.TogglePreviewMode(); });
+    }
     // The optimizer learns from pictures the user kept: a cancelled or failed save teaches it nothing.
     if (written) m_host.StoreOptimizerData();
     m_host.RestartPresetPreviews();

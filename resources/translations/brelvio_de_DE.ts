@@ -8329,6 +8329,62 @@
         <source>tooltip AR LightPaint Blenden</source>
         <translation>Lichtzeichnung: Anteil des Bildes unter dem Licht; links nur Licht auf Schwarz.</translation>
     </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Percentile justieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Percentile justieren: spreizt die Tonwerte nach den Anteilen der Schatten, Mitteltöne und Lichter im Bild.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Schatten</source>
+        <translation>Percentile justieren: stellt Schatten ein.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Mitteltöne</source>
+        <translation>Percentile justieren: stellt Mitteltöne ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Lichter</source>
+        <translation>Percentile justieren: stellt Lichter ein.</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelic: dreht die Farbtöne nach der Helligkeit des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Psychedelic: stellt Farbton ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Psychedelic: stellt Sättigung ein.</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Farbabstand</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbabstand</source>
+        <translation>Psychedelic: stellt Farbabstand ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Maskierung</source>
+        <translation>Psychedelic: stellt Maskierung ein.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

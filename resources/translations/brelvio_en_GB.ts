@@ -8329,6 +8329,62 @@
         <source>tooltip AR LightPaint Blenden</source>
         <translation>Light drawing: share of the picture under the light; fully left only light on black.</translation>
     </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Adjust percentiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Adjust percentiles: spreads the tones by the shares of shadows, midtones and highlights in the picture.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Schatten</source>
+        <translation>Adjust percentiles: sets Shadows.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Mitteltöne</source>
+        <translation>Adjust percentiles: sets Midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Lichter</source>
+        <translation>Adjust percentiles: sets Highlights.</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelic: turns the hues by the brightness of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Psychedelic: sets Hue.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Psychedelic: sets Saturation.</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Colour spacing</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbabstand</source>
+        <translation>Psychedelic: sets Colour spacing.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Maskierung</source>
+        <translation>Psychedelic: sets Masking.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

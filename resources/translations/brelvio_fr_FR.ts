@@ -8329,6 +8329,62 @@
         <source>tooltip AR LightPaint Blenden</source>
         <translation>Dessin de lumière : part de l'image sous la lumière ; tout à gauche, la lumière seule sur du noir.</translation>
     </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajuster les centiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Ajuster les centiles : étale les tons selon les parts des ombres, des tons moyens et des hautes lumières de l'image.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Schatten</source>
+        <translation>Ajuster les centiles : règle Ombres.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Mitteltöne</source>
+        <translation>Ajuster les centiles : règle Tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip LI PercentileJustieren Lichter</source>
+        <translation>Ajuster les centiles : règle Hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychédélique : fait tourner les teintes selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Psychédélique : règle Teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Psychédélique : règle Saturation.</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Écart des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbabstand</source>
+        <translation>Psychédélique : règle Écart des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Maskierung</source>
+        <translation>Psychédélique : règle Masquage.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -27,11 +28,14 @@
 #include "CPostProcessing.h"
 #include "CSpinBoxBase.h"
 #include "HDRPositionPicker.h"
+#include "HDRPostProcessListWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRSlider.h"
+#include "HDRTonemappingListWidget.h"
 #include "CPostProcessingDockStandInHost.h"
 #include "IPostProcessingDockHost.h"
 #include "MP_Settings.h"
+#include "QLineEditExt.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "_QListWidget.h"
@@ -518,4 +522,74 @@ TEST(HDRPostProcessingDockWidgetStack, UnknownOperatorsStayUntouchedAndNothingWo
     d.dock->StackCommandButton(0)->click();
     d.dock->removeAllOperators();
     EXPECT_EQ(d.list()->count(), 0);
+}
+
+TEST(HDRPostProcessingDockWidgetStack, AKnownOperatorOfALaterVersionIsShownAndEditedButNeverOffered)
+{
+    Dock d;
+    // Shape areas put aside before the known operator's page exists: the page, built later, can paste them.
+    d.add("MP_calcPixelTMfattal");
+    d.host.gradient = 36;
+    d.page("MP_calcPixelTMfattal").geometryPresetButtons[0]->click();
+    d.host.gradient = 0;
+    d.page("MP_calcPixelTMfattal").geometryPresetButtons[0]->click();
+    ASSERT_TRUE(d.page("MP_calcPixelTMfattal").geometryPasteButtons[0]->isEnabled());
+
+    // The installed preset that ends in the psychedelic operator (version 14), read as the window reads it.
+    CPostProcessing preset;
+    preset.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_traumfarben.ini");
+    ASSERT_TRUE(preset.FromSettings());
+    int row = -1;
+    for (int r = 0; r < preset.m_vOperators.size(); ++r)
+        if (preset.m_vOperators[r].m_sKernel == "MP_calcPixelPsycho") row = r;
+    ASSERT_GE(row, 0);
+    const SOperator stored = preset.m_vOperators[row];
+    testing::internal::CaptureStdout();
+    d.dock->SetCurrentPostProcessing(&preset);
+    d.dock->ExpertModeButton()->click();
+    d.dock->selectOperator(row);
+    testing::internal::GetCapturedStdout();
+    const int index = d.dock->KnownOperatorIndex(stored.m_uiId);
+    ASSERT_GE(index, 88);
+    EXPECT_FALSE(d.dock->Catalogue().Entries()[index].offered);
+
+    // Its row and page carry its display name, its tool tip is its own, and the page shows its values.
+    EXPECT_EQ(d.list()->item(row)->text(), "Psychedelic");
+    EXPECT_EQ(preset.m_vOperators[row].m_sName, "Psychedelic");
+    EXPECT_NE(d.list()->item(row)->icon().name(), "Layer_xx_impossible");
+    EXPECT_FALSE(d.list()->item(row)->toolTip().contains("nicht verfügbar"));
+    auto* page = qobject_cast<QGroupBox*>(d.dock->ParameterStack()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(d.dock->ParameterStack()->currentIndex(), index);
+    EXPECT_EQ(page->title(), "Psychedelic");
+    const auto& set = d.page("MP_calcPixelPsycho");
+    ASSERT_EQ(set.sliders.size(), 3);
+    ASSERT_EQ(set.splinePickers.size(), 1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(set.sliders[k]->isVisibleTo(d.dock.get())) << k;
+        EXPECT_NEAR(set.sliders[k]->GetValueF(), stored.m_vParameters[k].m_afValues[0], 0.01f) << k;
+    }
+    EXPECT_TRUE(set.geometryPasteButtons[0]->isEnabled());
+    EXPECT_EQ(preset.m_vOperators[row].m_vParameters.size(), stored.m_vParameters.size());
+
+    // A slider move edits the operator and asks for its recalculation.
+    QSignalSpy requests(d.dock.get(), &HDRPostProcessingDockWidget::postProcessingRequested);
+    preset.m_bRecalcRequested = false;
+    set.sliders[0]->SetValueInt(set.sliders[0]->GetValueInt() + 20);
+    emit set.sliders[0]->valueUpdated();
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_TRUE(preset.m_bRecalcRequested);
+    EXPECT_EQ(preset.m_vOperators[row].m_vParameters[0].m_afValues[0], set.sliders[0]->GetValueF());
+
+    // Neither list offers it, and no search finds it.
+    d.dock->SearchField()->setText("Psyche");
+    d.dock->updateFilterList();
+    const QListWidget* tones = d.dock->ToneMappingList();
+    for (int r = 0; r < tones->count(); ++r) EXPECT_NE(tones->item(r)->data(Qt::UserRole).toUInt(), stored.m_uiId);
+    const QListWidget* filters = d.dock->PostProcessList();
+    for (int r = 0; r < filters->count(); ++r) {
+        EXPECT_NE(filters->item(r)->data(Qt::UserRole).toUInt(), stored.m_uiId);
+        EXPECT_TRUE(filters->item(r)->isHidden()) << filters->item(r)->text().toStdString();
+    }
+    d.dock->SetCurrentPostProcessing(&d.preset);
 }

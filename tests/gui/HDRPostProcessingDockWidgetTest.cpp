@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 #include "CComboBox.h"
@@ -91,21 +92,30 @@ TEST(HDRPostProcessingDockWidget, ConstructionLogsItsStepsAndBuildsTheCatalogue)
     EXPECT_FALSE(d.log.join('\n').contains("Addon XML "));
     EXPECT_TRUE(d.log.join('\n').contains(" eSLIDER ") && d.log.join('\n').contains(" ms (232)"));
 
-    // Entry, item, parameter set and page i describe the same operator.
+    // Entry, item, parameter set and page i describe the same operator: 88 offered, then 155 known ones (visible
+    // definitions of later versions), whose pages wait until a stack row needs them.
     const auto& c = d.dock->Catalogue();
-    ASSERT_EQ(c.Entries().size(), 88);
-    ASSERT_EQ(d.dock->OperatorItems().size(), 88);
-    ASSERT_EQ(d.dock->ParameterSets().size(), 88);
-    ASSERT_EQ(d.dock->ParameterStack()->count(), 88);
-    for (int i = 0; i < 88; ++i) {
+    ASSERT_EQ(c.Entries().size(), 88 + 155);
+    ASSERT_EQ(d.dock->OperatorItems().size(), 88 + 155);
+    ASSERT_EQ(d.dock->ParameterSets().size(), 88 + 155);
+    ASSERT_EQ(d.dock->ParameterStack()->count(), 88 + 155);
+    for (int i = 0; i < 88 + 155; ++i) {
+        EXPECT_EQ(c.Entries()[i].offered, i < 88) << i;
         EXPECT_EQ(d.dock->OperatorItems()[i]->text(), c.Entries()[i].op.m_sName);
         EXPECT_EQ(d.dock->OperatorItems()[i]->data(Qt::UserRole).toUInt(), c.Entries()[i].op.m_uiId);
         EXPECT_EQ(d.dock->OperatorItems()[i]->background().color(),
                   HDRPostProcessingDockWidget::OperatorColors()[c.Entries()[i].op.m_eType]);
-        EXPECT_EQ(static_cast<QGroupBox*>(d.dock->ParameterStack()->widget(i))->title(), c.Entries()[i].op.m_sName);
-        EXPECT_EQ(d.dock->ParameterSets()[i].sliders.size(), c.Entries()[i].OfKind(eSLIDER).size());
+        const auto* page = qobject_cast<QGroupBox*>(d.dock->ParameterStack()->widget(i));
+        if (i < 88) {
+            ASSERT_NE(page, nullptr) << i;
+            EXPECT_EQ(page->title(), c.Entries()[i].op.m_sName);
+        } else {
+            EXPECT_EQ(page, nullptr) << "a known entry's page waits: " << i;
+        }
+        EXPECT_EQ(d.dock->ParameterSets()[i].sliders.size(), i < 88 ? c.Entries()[i].OfKind(eSLIDER).size() : 0);
     }
     EXPECT_TRUE(d.dock->IsKernelInWidgetList("mp_calcpixelsharpen"));
+    EXPECT_TRUE(d.dock->IsKernelInWidgetList("MP_calcPixelpercentbwpoint"));  // known, so presets keep it
     EXPECT_EQ(d.dock->FindOperatorListItemIdx(12345u), 0);
 
     // Lists and headers after construction.
@@ -179,6 +189,7 @@ TEST(HDRPostProcessingDockWidget, AddonsAreReadAfterTheBuiltInFileAndBrokenOnesR
     writeFile(folder + "Addons/xml/good.xml",
               "<operators><operator visible=\"1\" version=\"0\" name=\"Fremd\" kernel=\"MP_calcPixelSharpen\" "
               "type=\"enhance\"/><operator visible=\"1\" version=\"0\" name=\"Neu\" kernel=\"MP_calcPixelAddonNew\" "
+              "type=\"exposure\"/><operator visible=\"1\" version=\"0\" name=\"Popart\" kernel=\"MP_calcPixelPopart\" "
               "type=\"exposure\"/><operator visible=\"1\" name=\"Leer\" kernel=\"MP_calcPixelAddonEmpty\" "
               "type=\"artwork\"/></operators>");
     writeFile(folder + "Addons/xml/broken.xml", "<operators>\n<operator visible=\"1\" kernel=\"MP_calcPixelX\">\n");
@@ -199,12 +210,17 @@ TEST(HDRPostProcessingDockWidget, AddonsAreReadAfterTheBuiltInFileAndBrokenOnesR
         << log.toStdString();
     EXPECT_TRUE(log.contains("ERROR in Addons/xml/../../outside.xml"));
     EXPECT_FALSE(log.contains("missing.xml"));
-    // The broken file's operator before the error is taken as well.
-    ASSERT_EQ(d.dock->Catalogue().Entries().size(), 91);
+    // The broken file's operator before the error is taken as well; an add-on offers a kernel that the built-in
+    // file has only in a later version, which then is not among the known entries.
+    const auto& entries = d.dock->Catalogue().Entries();
+    ASSERT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.offered; }), 92);
+    EXPECT_EQ(entries.size(), 92 + 154);
     EXPECT_TRUE(d.dock->IsKernelInWidgetList("MP_calcPixelX"));
+    EXPECT_TRUE(entries[d.index("MP_calcPixelPopart")].offered);
+    EXPECT_EQ(entries[d.index("MP_calcPixelPopart")].op.m_sName, "Popart");
     EXPECT_EQ(d.dock->OperatorItems()[d.index("MP_calcPixelSharpen")]->text(), QString::fromUtf8("Schärfen"));
-    EXPECT_EQ(d.dock->Catalogue().TypeEntries().value("exposure").size(), 22);
-    EXPECT_EQ(d.dock->PostProcessList()->count(), 82);
+    EXPECT_EQ(d.dock->Catalogue().TypeEntries().value("exposure").size(), 23);
+    EXPECT_EQ(d.dock->PostProcessList()->count(), 83);
     // An operator without controls says so on its page.
     bool label = false;
     for (const QLabel* l : d.dock->ParameterStack()->widget(d.index("MP_calcPixelAddonEmpty"))->findChildren<QLabel*>())

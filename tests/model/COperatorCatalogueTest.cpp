@@ -1,12 +1,15 @@
-// The operator catalogue: keep rules, parameter rows and values of the definition files, the built-in file's
-// counts, refused definitions and add-on names.
+// The operator catalogue: keep rules, offered and known entries, parameter rows and values of the definition files,
+// the built-in file's counts, refused definitions, add-on names, and the installed presets that it knows.
 #include "COperatorCatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDomDocument>
 #include <QMap>
 
+#include "BrelvioTestPaths.h"
+#include "CPostProcessing.h"
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 
@@ -83,6 +86,34 @@ TEST(COperatorCatalogueTest, BuiltInFileGivesTheOfferedOperatorsWithTheirCounts)
     EXPECT_FALSE(catalogue.IsKernelInList("MP_calcPixelPopart"));  // version 14
     EXPECT_EQ(catalogue.IndexOfId(12345u), 0);
 
+    // The visible definitions of versions 3, 4 and 14 follow as known entries, behind the offered ones and in no
+    // type list: they read, show and run, but are not offered.
+    EXPECT_EQ(catalogue.AddKnownEntries(), 155);
+    ASSERT_EQ(catalogue.Entries().size(), 88 + 155);
+    ASSERT_EQ(catalogue.KernelNames().size(), 88 + 155);
+    int listed = 0;
+    for (const QString& type : catalogue.OperatorTypes()) listed += catalogue.TypeEntries().value(type).size();
+    EXPECT_EQ(listed, 88);
+    for (int i = 0; i < catalogue.Entries().size(); ++i) {
+        const COperatorCatalogue::SEntry& e = catalogue.Entries()[i];
+        EXPECT_EQ(e.offered, i < 88) << i;
+        EXPECT_EQ(e.op.m_sKernel, catalogue.KernelNames()[i]);
+        EXPECT_EQ(catalogue.IndexOfId(e.op.m_uiId), i);
+        EXPECT_EQ(catalogue.IsKernelOffered(e.op.m_sKernel), e.offered) << e.op.m_sKernel.toStdString();
+    }
+    EXPECT_TRUE(catalogue.IsKernelInList("mp_calcpixelPOPART"));
+    EXPECT_FALSE(catalogue.IsKernelOffered("MP_calcPixelPopart"));
+    EXPECT_TRUE(catalogue.IsKernelOffered("mp_calcpixelSHARPEN"));
+    const COperatorCatalogue::SEntry& percentile = catalogue.Entries()[catalogue.IndexOfId(
+        COperatorCatalogue::OperatorId("MP_calcPixelpercentbwpoint"))];
+    EXPECT_EQ(percentile.op.m_sName, "Percentile justieren");
+    EXPECT_EQ(percentile.typeWord, "exposure");
+    EXPECT_TRUE(percentile.op.m_bPano);
+    ASSERT_EQ(percentile.OfKind(eSLIDER).size(), 3);
+    EXPECT_TRUE(percentile.OfKind(eSLIDER)[1]->shown);
+    EXPECT_EQ(percentile.OfKind(eSLIDER)[1]->minimum, 33);
+    EXPECT_EQ(percentile.OfKind(eGEO).front()->row, 4);
+
     // The hidden radius keeps row 0, so the tone mapping intensity is row 1 and starts at 0.5; a position declared
     // after a colour takes the row before it.
     const COperatorCatalogue::SEntry& fattal = catalogue.Entries()[catalogue.IndexOfId(
@@ -100,7 +131,8 @@ TEST(COperatorCatalogueTest, BuiltInFileGivesTheOfferedOperatorsWithTheirCounts)
 }
 
 // The built-in file's radius sliders and curve presets among the offered operators, and the versions of the
-// definitions it does not offer: 22 of version 3, 8 of version 4, 128 of version 14.
+// definitions it does not offer: 22 of version 3, 8 of version 4, 128 of version 14, of which the three invisible
+// ones are not even known.
 TEST(COperatorCatalogueTest, BuiltInFileRadiusSlidersCurvePresetsAndVersionsNotOffered)
 {
     COperatorCatalogue catalogue;
@@ -123,56 +155,82 @@ TEST(COperatorCatalogueTest, BuiltInFileRadiusSlidersCurvePresetsAndVersionsNotO
     EXPECT_EQ(presets, wantPresets);
     EXPECT_EQ(elevenths, "MP_calcPixelLumRetinex Maskierung");
 
-    QMap<QString, int> versions;
+    catalogue.AddKnownEntries();
+    QMap<QString, int> versions, unknown;
     const QDomNodeList operators = builtIn().elementsByTagName("operator");
     for (int i = 0; i < operators.size(); ++i) {
         const QDomElement o = operators.at(i).toElement();
-        if (!catalogue.IsKernelInList(o.attribute("kernel"))) ++versions[o.attribute("version")];
+        if (!catalogue.IsKernelOffered(o.attribute("kernel"))) ++versions[o.attribute("version")];
+        if (!catalogue.IsKernelInList(o.attribute("kernel"))) ++unknown[o.attribute("visible")];
     }
     const QMap<QString, int> wantVersions = {{"3", 22}, {"4", 8}, {"14", 128}};
     EXPECT_EQ(versions, wantVersions);
+    EXPECT_EQ(unknown, (QMap<QString, int>{{"0", 3}}));
 }
 
-TEST(COperatorCatalogueTest, KeepRulesDecideWhichDefinitionsAreOffered)
+TEST(COperatorCatalogueTest, KeepRulesDecideWhichDefinitionsAreOfferedAndWhichAreKnown)
 {
     struct Case {
         const char* name;
         QStringList files;  // read one after the other
-        QStringList kernels;
+        QStringList kernels;  // offered, then known
         QStringList names;
+        int offered;
     };
     const QString v = "visible=\"1\" version=\"%1\"";
     const Case cases[] = {
-        {"version 2 offered, 3 not, x counts as 0",
+        {"version 2 offered, 3 known, x counts as 0",
          {file(op("MP_a", v.arg(2)) + op("MP_b", v.arg(3)) + op("MP_c", v.arg("x")))},
-         {"MP_a", "MP_c"},
-         {"MP_a name", "MP_c name"}},
-        {"no visible attribute: not offered", {file(op("MP_a", "version=\"0\""))}, {}, {}},
+         {"MP_a", "MP_c", "MP_b"},
+         {"MP_a name", "MP_c name", "MP_b name"},
+         2},
+        {"no visible attribute: neither offered nor known", {file(op("MP_a", "version=\"0\"") + op("MP_b", ""))},
+         {}, {}, 0},
         {"a second definition of a kernel in any case is ignored",
          {file(op("MP_a", v.arg(0)) + "<operator kernel=\"mp_A\" name=\"other\" visible=\"1\" version=\"0\"/>")},
          {"MP_a"},
-         {"MP_a name"}},
+         {"MP_a name"},
+         1},
         {"a later file cannot replace a kernel",
          {file(op("MP_a", v.arg(0))), file("<operator kernel=\"MP_A\" name=\"other\" visible=\"1\"/>" +
                                             op("MP_new", v.arg(0)))},
          {"MP_a", "MP_new"},
-         {"MP_a name", "MP_new name"}},
+         {"MP_a name", "MP_new name"},
+         2},
         {"an invisible or later-version definition blocks nothing",
          {file(QString("<operator kernel=\"MP_a\" name=\"hidden\" visible=\"0\" version=\"0\"/>") +
                "<operator kernel=\"MP_a\" name=\"later\" visible=\"1\" version=\"14\"/>" + op("MP_a", v.arg(0)))},
          {"MP_a"},
-         {"MP_a name"}},
+         {"MP_a name"},
+         1},
+        {"the first later version is known, unless a later file offers its kernel",
+         {file("<operator kernel=\"MP_k\" name=\"first\" visible=\"1\" version=\"14\"/>" +
+               QString("<operator kernel=\"mp_K\" name=\"second\" visible=\"1\" version=\"3\"/>") +
+               "<operator kernel=\"MP_m\" name=\"later\" visible=\"1\" version=\"4\"/>"),
+          file(op("MP_m", v.arg(0)))},
+         {"MP_m", "MP_k"},
+         {"MP_m name", "first"},
+         1},
         {"operators at any depth", {"<operators><group>" + op("MP_deep", v.arg(0)) + "</group></operators>"},
-         {"MP_deep"}, {"MP_deep name"}},
+         {"MP_deep"}, {"MP_deep name"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         COperatorCatalogue catalogue;
-        for (const QString& f : c.files) catalogue.AddDocument(parse(f), "fixture.xml");
+        int added = 0;
+        for (const QString& f : c.files) added += catalogue.AddDocument(parse(f), "fixture.xml");
+        EXPECT_EQ(added, c.offered);
+        EXPECT_EQ(catalogue.AddKnownEntries(), c.kernels.size() - c.offered);
         QStringList names;
         for (const auto& e : catalogue.Entries()) names << e.op.m_sName;
         EXPECT_EQ(catalogue.KernelNames(), c.kernels);
         EXPECT_EQ(names, c.names);
+        int listed = 0;
+        for (int i = 0; i < catalogue.Entries().size(); ++i) {
+            EXPECT_EQ(catalogue.Entries()[i].offered, i < c.offered) << i;
+            listed += catalogue.TypeEntries().value("enhance").count(i);
+        }
+        EXPECT_EQ(listed, c.offered) << "known entries are in no type list";
     }
 }
 
@@ -263,4 +321,46 @@ TEST(COperatorCatalogueTest, AddonNamesStayInsideTheAddonFolder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(COperatorCatalogue::AddonPath("/home/u/.brelvio/", c.name), QString(c.path));
     }
+}
+
+// Every installed preset names operators the catalogue knows (offered or of a later version), with the parameter
+// rows of their controls by kind and the flags of their definitions, so the window reads and runs it as the
+// pipeline without windows does.
+TEST(COperatorCatalogueTest, InstalledPresetsNameOnlyKnownOperatorsWithTheirControls)
+{
+    COperatorCatalogue catalogue;
+    catalogue.AddDocument(builtIn(), "PPOperators.xml");
+    catalogue.AddKnownEntries();
+    const QDir folder(QString(BRELVIO_DATA_DIR) + "/settings");
+    const QStringList presets = folder.entryList({"pp_v2_*.ini"}, QDir::Files);
+    ASSERT_GE(presets.size(), 9);
+    QStringList known;
+    for (const QString& file : presets) {
+        SCOPED_TRACE(file.toStdString());
+        CPostProcessing preset;  // read without the window: every kernel is taken
+        preset.SetSettingsPath(folder.filePath(file));
+        ASSERT_TRUE(preset.FromSettings());
+        ASSERT_FALSE(preset.m_vOperators.isEmpty());
+        for (const SOperator& op : preset.m_vOperators) {
+            SCOPED_TRACE(op.m_sKernel.toStdString());
+            if (!catalogue.IsKernelInList(op.m_sKernel)) {
+                ADD_FAILURE() << "an operator the catalogue does not know";
+                continue;
+            }
+            const COperatorCatalogue::SEntry& entry = catalogue.Entries()[catalogue.IndexOfId(op.m_uiId)];
+            if (!entry.offered && !known.contains(op.m_sKernel)) known << op.m_sKernel;
+            EXPECT_EQ(entry.op.m_sKernel, op.m_sKernel);
+            EXPECT_EQ(op.m_eType, entry.op.m_eType);
+            EXPECT_EQ(op.m_iPrecalcSmooth, entry.op.m_iPrecalcSmooth);
+            EXPECT_EQ(op.m_bReadBWPoint, entry.op.m_bReadBWPoint);
+            EXPECT_EQ(op.m_bCalcBW, entry.op.m_bCalcBW);
+            EXPECT_EQ(op.m_bCalcGradation, entry.op.m_bCalcGradation);
+            ASSERT_EQ(op.m_vParameters.size(), entry.controls.size());
+            for (const COperatorCatalogue::SControl& control : entry.controls)
+                EXPECT_EQ(op.m_vParameters[control.row].m_eType, control.kind) << "row " << control.row;
+        }
+    }
+    // The two the shipped presets take from the later versions.
+    known.sort();
+    EXPECT_EQ(known, QStringList({"MP_calcPixelPsycho", "MP_calcPixelpercentbwpoint"}));
 }

@@ -1,7 +1,9 @@
 // Saving the result: the remembered format and folder, the proposed name, the crop window and what of it
 // reaches the file, send-to calls that ask nothing, the count and the progress window, and the preview
-// question that recalculates at full size.
+// question that recalculates at full size once while the document does not change.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -231,7 +233,19 @@ TEST_F(ResultSave, ASendToAsksNothingKeepsTheMemoriesAndEverySaveIsCountedInItsP
     EXPECT_EQ(host.progress, QStringList(2, "Bild speichern | Speichern wird vorbereitet."));
 }
 
-TEST_F(ResultSave, APreviewSizeResultIsRecalculatedAtFullSizeWhenTheUserWantsIt)
+// The width a binary PPM file names in its header; 0 without one.
+int ppmWidth(const QString& path)
+{
+    QFile read(path);
+    if (!read.open(QIODevice::ReadOnly)) return 0;
+    QTextStream header(&read);
+    QString magic;
+    int w = 0;
+    header >> magic >> w;
+    return magic == "P6" ? w : 0;
+}
+
+TEST_F(ResultSave, APreviewSizeResultIsRecalculatedAtFullSizeOnceWhileNothingChanges)
 {
     COptions* options = COptions::getInstance();
     const bool preview = options->m_bPreviewBuffer;
@@ -240,26 +254,44 @@ TEST_F(ResultSave, APreviewSizeResultIsRecalculatedAtFullSizeWhenTheUserWantsIt)
     host.onToggle = [&] { options->m_bPreviewBuffer = !options->m_bPreviewBuffer; };
     options->m_bPreviewBuffer = true;
     MP_UI_SetPreviewScalingFactor(0.5f);
+    const CExposureSeries& series = loaded.Series();
+    const int full = int(series.m_uiWidth), small = int(series.m_uiPreviewWidth);
+    // In order: each save asks, and only the first after a change recalculates (switched off for the
+    // write and on again); the others write the full-size result kept from it.
     struct Case {
         const char* name;
+        std::function<void()> before;
         bool sendTo;
         int answer;
         int toggles;
+        int width;
     };
-    const Case cases[] = {{"Ja", false, 0, 2}, {"Nein", false, 1, 0}, {"send-to, Ja", true, 0, 2}};
+    const Case cases[] = {
+        {"Ja", nullptr, false, 0, 2, full},
+        {"Ja again, nothing changed", nullptr, false, 0, 0, full},
+        {"Nein: the preview-size result", nullptr, false, 1, 0, small},
+        {"send-to, Ja, nothing changed", nullptr, true, 0, 0, full},
+        {"Ja after a change left for later", [&] { loaded.Session().MarkChanged(); }, false, 0, 2, full},
+        {"Ja after a merge", [&] { loaded.Session().Merge(true); }, false, 0, 2, full},
+        {"Ja after an edit of the document", [&] { loaded.Session().Run(1, [] { return true; }); }, false, 0, 2, full},
+        {"Ja once more", nullptr, false, 0, 0, full},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.before) c.before();
         host.toggles = 0;
         prompt.asked.clear();
         prompt.Script({c.answer});
-        ASSERT_TRUE(save().Save(out(QString("p%1.png").arg(&c - cases)), c.sendTo));
+        const QString file = out(QString("p%1.ppm").arg(&c - cases));
+        ASSERT_TRUE(save().Save(file, c.sendTo));
         ASSERT_EQ(prompt.asked.size(), 1u);
         EXPECT_EQ(prompt.asked[0].text,
                   c.sendTo ? "Preview-Modus! Neu berechnen für SendTo?" : "Preview-Modus! Neu berechnen?");
         EXPECT_EQ(prompt.asked[0].buttons, (QStringList{"Ja", "Nein"}));
         EXPECT_EQ(prompt.asked[0].defaultButton, 0);
-        EXPECT_EQ(host.toggles, c.toggles);  // switched off for the write and on again
+        EXPECT_EQ(host.toggles, c.toggles);
         EXPECT_TRUE(options->m_bPreviewBuffer);
+        EXPECT_EQ(ppmWidth(file), c.width);
     }
     // At full scale nothing is asked.
     MP_UI_SetPreviewScalingFactor(1.0f);
