@@ -166,6 +166,7 @@ void CTextureLibrary::LoadAllTextures()
                 LoadTexture(r.fileName, r.slot, r.width, r.height, r.itemSize, r.kind, r.half ? 1 : 0,
                             r.eightBit ? 1 : 0);
     }
+    m_readBuffer = std::vector<unsigned char>();  // its memory goes back until the next load
     if (CEngineSession::ShowTimingLines())
         std::cout << static_cast<long long>(MP_UI_CalcTimeDifference(start))
                   << " ms - LoadAllTextures - Texture Memory: " << mebibytes(MP_UI_GetTextureMemory()) << " MB"
@@ -183,30 +184,39 @@ void CTextureLibrary::LoadTexture(const QString& fileName, int slot, int width, 
 {
     if (!MP_UI_GetTextureNeeded(slot)) return;
     if (MP_UI_AllocTextureData(slot, width, height, itemSize, kind) != 0) return;  // no buffer: nothing to fill
-    auto* buffer = static_cast<unsigned char*>(MP_UI_GetTexturePointer(slot));
-    readInto(FileFor(fileName), fileName, buffer, qint64(width) * height * itemSize);
-
-    // The conversions work on 16-bit RGB; a failed allocation keeps the texture as it is.
-    if (itemSize != 6) return;
+    auto* full = static_cast<unsigned char*>(MP_UI_GetTexturePointer(slot));
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * std::size_t(itemSize);
+    // The conversions work on 16-bit RGB. A texture that is converted is read into the reused read buffer,
+    // so the full-size slot buffer is never touched and its pages never become resident; it is filled only
+    // when a conversion's allocation fails and the slot keeps the texture as read.
+    const bool converted = itemSize == 6 && (half || eightBit);
+    if (!converted) {
+        readInto(FileFor(fileName), fileName, full, qint64(bytes));
+        return;
+    }
+    if (m_readBuffer.size() < bytes) m_readBuffer.resize(bytes);
+    readInto(FileFor(fileName), fileName, m_readBuffer.data(), qint64(bytes));
+    const auto* source = reinterpret_cast<const unsigned short*>(m_readBuffer.data());
+    bool inSlot = false;  // the slot holds the texture as it stands
     if (half) {
         const int w = width / 2;
         const int h = height / 2;
         auto* halved = w > 0 && h > 0 ? static_cast<unsigned short*>(std::malloc(std::size_t(w) * h * 6)) : nullptr;
         if (halved) {
-            MP_UI_zoomPreviewPicture(static_cast<const unsigned short*>(MP_UI_GetTexturePointer(slot)), halved, w, h,
-                                     w, width, height, 0, 0, width, height);
+            MP_MT_zoomPreviewPicture(source, halved, w, h, w, width, height, 0, 0, width, height);
             MP_UI_SetTextureData(slot, w, h, halved, 6);  // releases the full-size buffer
+            source = halved;
             width = w;
             height = h;
+            inSlot = true;
         }
     }
-    if (eightBit) {
-        auto* bytes = static_cast<unsigned char*>(std::malloc(std::size_t(width) * height * 3));
-        if (bytes) {
-            MP_UI_ConvertRGB48toRGB888(width, height, static_cast<const unsigned short*>(MP_UI_GetTexturePointer(slot)),
-                                       bytes);
-            MP_UI_SetTextureData(slot, width, height, bytes, 3);
-        }
+    auto* bytes8 = eightBit ? static_cast<unsigned char*>(std::malloc(std::size_t(width) * height * 3)) : nullptr;
+    if (bytes8) {
+        MP_UI_ConvertRGB48toRGB888(width, height, source, bytes8);
+        MP_UI_SetTextureData(slot, width, height, bytes8, 3);
+    } else if (!inSlot) {
+        std::memcpy(full, m_readBuffer.data(), bytes);
     }
 }
 

@@ -70,4 +70,5 @@ private:
     const CAddonRegistry& m_addons;
     std::function<QString()> m_textureFolder;
     bool m_bLoaded = false;
+    std::vector<unsigned char> m_readBuffer;  // the file of a converted texture, during a load
 };
