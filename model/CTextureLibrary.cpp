@@ -153,7 +153,10 @@ std::vector<CTextureLibrary::EFamily> CTextureLibrary::FamiliesOn() const
 QString CTextureLibrary::FileFor(const QString& fileName) const
 {
     const QString addon = m_addons.TextureOverride(fileName);
-    return addon.isEmpty() ? m_textureFolder() + fileName : addon;
+    if (!addon.isEmpty()) return addon;
+    // Without a data folder (the engine not started) a bare name would be read from the working folder.
+    const QString folder = m_textureFolder();
+    return folder.isEmpty() ? QString() : folder + fileName;
 }
 
 void CTextureLibrary::LoadAllTextures()

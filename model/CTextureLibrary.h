@@ -59,7 +59,8 @@ public:
 
     // Which families the add-ons switch on now (grain always).
     std::vector<EFamily> FamiliesOn() const;
-    // The file a row reads: the add-on copy when there is one, else the data folder's file.
+    // The file a row reads: the add-on copy when there is one, else the data folder's file; empty (missing)
+    // while there is no data folder.
     QString FileFor(const QString& fileName) const;
 
 private:

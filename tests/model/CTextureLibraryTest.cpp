@@ -368,15 +368,21 @@ TEST_F(TextureLibraryTest, TheSessionFreesAtANewDocumentAndTheNextLoadReloadsFro
     const QString work = home.path() + "/work/";
     for (int k = 1; k <= 18; ++k) {
         writeTexture(data + QString::asprintf("gr_grain%02d.dat", k), 64 * 64 * 3, marker(0x0101));
-        writeTexture(work + "textures/" + QString::asprintf("gr_grain%02d.dat", k), 64 * 64 * 3, marker(0x0202));
+        writeTexture(work + QString::asprintf("gr_grain%02d.dat", k), 64 * 64 * 3, marker(0x0202));
     }
     const QString current = QDir::currentPath();
     QDir::setCurrent(work);
-    CEngineSession::Start(data, 2);
-    MP_UI_SetShowExecuteKernelOutput(0);
     CDocumentSession session(settings);
     CTextureLibrary& textures = session.Textures();
+    // Before the engine was started with a folder nothing is read, least of all the working folder's files.
+    testing::internal::CaptureStdout();
+    textures.LoadOnce();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("LoadTexture-> missing: gr_grain18.dat"), std::string::npos);
+    EXPECT_TRUE(slotHolds16(917, 64 * 64 * 3, 0));
+    textures.FreeAllTextures();
 
+    CEngineSession::Start(data, 2);
+    MP_UI_SetShowExecuteKernelOutput(0);
     textures.LoadOnce();
     EXPECT_TRUE(slotHolds16(917, 64 * 64 * 3, 0x0101));
     writeTexture(data + "gr_grain18.dat", 64 * 64 * 3, marker(0x0303));
