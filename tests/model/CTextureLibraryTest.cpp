@@ -55,23 +55,18 @@ Sample noise()
     return [](qint64 i) { return static_cast<unsigned short>((std::uint64_t(i) * 2654435761u) >> 13); };
 }
 
-bool slotHolds(int slot, int bytes, unsigned char value)
+// The slot's first count values (bytes or 16-bit samples, by T) all equal value.
+template <class T>
+bool holds(int slot, int count, T value)
 {
-    const auto* p = static_cast<const unsigned char*>(MP_UI_GetTexturePointer(slot));
+    const auto* p = static_cast<const T*>(MP_UI_GetTexturePointer(slot));
     if (!p) return false;
-    for (int i = 0; i < bytes; ++i)
+    for (int i = 0; i < count; ++i)
         if (p[i] != value) return false;
     return true;
 }
-
-bool slotHolds16(int slot, int samples, unsigned short value)
-{
-    const auto* p = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(slot));
-    if (!p) return false;
-    for (int i = 0; i < samples; ++i)
-        if (p[i] != value) return false;
-    return true;
-}
+bool slotHolds(int slot, int bytes, unsigned char value) { return holds(slot, bytes, value); }
+bool slotHolds16(int slot, int samples, unsigned short value) { return holds(slot, samples, value); }
 
 class TextureLibraryTest : public ::testing::Test {
 protected:
