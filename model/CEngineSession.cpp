@@ -18,6 +18,8 @@ void CEngineSession::Start(const QString& textureFolder, int threadCount)
     MP_UI_Init(textureFolder.toLocal8Bit().constData(), threadCount);
 }
 
+QString CEngineSession::TextureFolder() { return QString::fromLocal8Bit(MP_texturePath); }
+
 int CEngineSession::IdealThreadCount() { return MP_UI_GetIdealThreadCount(); }
 
 void CEngineSession::Release() { MP_UI_Release(); }

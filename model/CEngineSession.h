@@ -12,6 +12,8 @@ public:
 
     // Starts the engine; a thread count below 1 counts as 1.
     static void Start(const QString& textureFolder, int threadCount);
+    // The texture folder Start was given (the installed data folder's "textures/"); empty before Start.
+    static QString TextureFolder();
     static int IdealThreadCount();
     // Frees what the engine holds (its buffers, textures and tables).
     static void Release();

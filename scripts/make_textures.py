@@ -42,7 +42,7 @@ TEXTURES = [
     ("2d_wave%02d.dat", 1, 4, 400, (1024, 1024), 8, "wave"),
     ("2d_pbrush%02d.dat", 1, 32, 440, (64, 64), 16, "brushstamp"),
     ("2d_chalk%02d.dat", 1, 4, 510, (512, 512), 8, "chalkpaper"),
-    ("2d_theme%02d.dat", 1, 3, 540, (384, 384), 16, "theme"),
+    ("2d_theme%02d.dat", 1, 4, 540, (384, 384), 16, "theme"),
     ("2d_bubble%d.dat", 1, 6, 40, (128, 128), 16, "bubble"),
     # group "Addon/textures_an", loaded after the 2d group
     ("an_paper%02d.dat", 1, 7, 18, (512, 512), 8, "paper"),
@@ -66,9 +66,9 @@ TEXTURES = [
     ("li_lierr%02d.dat", 1, 10, 680, (1024, 1024), 8, "leak"),
     ("li_firework%02d.dat", 1, 18, 720, (512, 512), 8, "firework"),
     ("li_spot%02d.dat", 1, 8, 760, (600, 600), 8, "spot"),
-    # lens apertures of the bokeh blurs
-    ("bo_aperture%02d.dat", 1, 32, 68, (64, 64), 16, "aperture"),
-    ("li_aperture%02d.dat", 1, 18, 660, (64, 64), 16, "aperture"),
+    # lens apertures of the bokeh blurs (groups "Addon/textures_an" and "Addon/textures_li")
+    ("an_Bokeh%02d.dat", 1, 32, 68, (64, 64), 16, "aperture"),
+    ("li_bokeh%02d.dat", 1, 18, 660, (64, 64), 16, "aperture"),
     # weather and sky: the snow flake atlas, the moon, the fog structures
     ("nat_snow.dat", 1, 1, 32, (576, 640), 16, "snow"),
     ("nat_moon.dat", 1, 1, 1, (1000, 1000), 8, "moon"),
@@ -471,7 +471,7 @@ def cubes(rng, w, h, k):  # eight isometric cubes down the strip; red 0 outside,
     return tuple(out)
 
 
-def theme(rng, w, h, k):  # 6 x 6 small pictures: leaves (k 0), stones (k 1), fabrics (k 2)
+def theme(rng, w, h, k):  # 6 x 6 small pictures: leaves (k 0), stones (k 1), fabrics (k 2 and 3)
     n = 6
     cw, ch = w // n, h // n
     y, x = np.mgrid[0:ch, 0:cw].astype(np.float32)

@@ -31,6 +31,7 @@
 #include "CSelectivePainter.h"
 #include "CSequencePlayer.h"
 #include "CStencilPainter.h"
+#include "CTextureLibrary.h"
 #include "CTextureSelector.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
@@ -273,7 +274,11 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
                        peers.postProcessingDock = parent->findChild<HDRPostProcessingDockWidget*>();
                        peers.rawDevelopment = parent->findChild<HDRRAWDevelopmentWindow*>();
                    }
-                   return new HDRBatchWindow(s, p, parent, peers);
+                   auto* batch = new HDRBatchWindow(s, p, parent, peers);
+                   // Its show loads every needed texture again, its leave frees them all.
+                   batch->SetTextureHooks({[&s] { s.Textures().LoadAllTextures(); },
+                                           [&s] { s.Textures().FreeAllTextures(); }});
+                   return batch;
                }), &closeControlled<HDRBatchWindow>),
         closedByNewDocument(dialog(E::ePresetCombineWindow, "preset_combine_window", "createPresetCombineWindow",
                [](CDocumentSession& s, IPrompt& p, QWidget* parent) -> QWidget* {

@@ -13,6 +13,7 @@
 #include "CLoadRequest.h"
 #include "COptionsStore.h"
 #include "CPlaceholderDock.h"
+#include "CTextureLibrary.h"
 #include "CWindowRegistry.h"
 #include "HDRBatchWindow.h"
 #include "HDRImagePreview.h"
@@ -123,6 +124,8 @@ bool HDRMainWindow::prepareExposureSeries()
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage)
 {
+    // The operators' textures, once after the start and again after a new document freed them.
+    d->m_pSession->Textures().LoadOnce();
     const int firstImage = d->m_pSession->Options().m_iAutoFirstImage;
     CEngineState::SetDisplayGammaHDRMode(firstImage == 0);
     updateExposureDisplay(false, true, false);

@@ -22,6 +22,7 @@
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
 #include "CRestorePoints.h"
+#include "CTextureLibrary.h"
 #include "CUndoTimeline.h"
 #include "IWindowSettings.h"
 
@@ -88,8 +89,11 @@ CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
       m_pUndo(new CUndoTimeline(*this, this)),
       m_pOptions(std::make_unique<COptionsStore>(settingsPath)),
       m_pDialogFolders(std::make_unique<CDialogFolders>(settingsPath, *m_pOptions)),
-      m_pAddons(std::make_unique<CAddonRegistry>(settingsPath))
-{}
+      m_pAddons(std::make_unique<CAddonRegistry>(settingsPath)),
+      m_pTextures(std::make_unique<CTextureLibrary>(*m_pAddons))
+{
+    connect(this, &CDocumentSession::documentClosing, this, [this] { m_pTextures->FreeAllTextures(); });
+}
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }
 

@@ -31,6 +31,7 @@ class CDialogFolders;
 class CHistoryStore;
 class COptionsStore;
 class CAddonRegistry;
+class CTextureLibrary;
 class CPostProcessing;
 class CRestorePoints;
 class CUndoTimeline;
@@ -258,6 +259,9 @@ public:
     // The installed add-on packages ("Addons/" in the settings folder): every slot empty until the program's
     // start runs its clean-up and load steps, before the docks that read it are built.
     CAddonRegistry& Addons() const { return *m_pAddons; }
+    // The texture library over those add-ons: the window loads it after an image or project load (LoadOnce),
+    // the batch window at its show and leave; a new document (documentClosing) frees every texture.
+    CTextureLibrary& Textures() const { return *m_pTextures; }
     // eRefused: the run that was to write it was refused (CUndoTimeline::RunSave); nothing was written.
     enum class ERestorePoint { eWritten, eNoFolder, eNotWritten, eRefused };
     // Writes the open document as restore point n: its folder is made, the project written there
@@ -320,6 +324,7 @@ private:
     std::unique_ptr<COptionsStore> m_pOptions;
     std::unique_ptr<CDialogFolders> m_pDialogFolders;  // reads m_pOptions, so declared after it
     std::unique_ptr<CAddonRegistry> m_pAddons;
+    std::unique_ptr<CTextureLibrary> m_pTextures;  // reads m_pAddons, so declared after it
     // The full-size result a save kept, valid while m_uChanges equals m_uKeptAt.
     struct SKeptResult {
         quint64 keptAt = 0;

@@ -1,15 +1,21 @@
 // The texture selector offscreen: the layouts on a full-HD screen, the layout for a range, the
-// thumbnails of loaded slots with the current one framed, choosing by a press, closing, and
-// ranges it refuses.
+// thumbnails of loaded slots with the current one framed, choosing by a press, closing, ranges it
+// refuses, its place on the screen, its buffer, and the grain textures the library loaded.
 #include "CTextureSelector.h"
 
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
+#include "CAddonRegistry.h"
+#include "CTextureLibrary.h"
+#include "MP_TextureView.h"
 #include "MP_Textures.h"
+#include "TextureSlots.h"
 
 namespace {
 
@@ -115,4 +121,67 @@ TEST(CTextureSelector, RefusedRangesReturnTheValueAndASmallerGridReusesTheBuffer
     pressLater(s, 0, 0);
     EXPECT_EQ(s.Show(kFirst, kFirst + 49, kFirst + 1), kFirst);
     EXPECT_EQ(s.ThumbnailCapacity(), capacity);
+}
+
+TEST(CTextureSelector, IsCentredAndASmallerGridAllocatesNoSecondBuffer)
+{
+    Textures t(3);
+    CTextureSelector s(nullptr, fullHd);
+    testing::internal::CaptureStdout();
+    QPoint position;
+    QSize size;
+    QTimer::singleShot(0, &s, [&] {
+        position = s.pos();
+        size = s.size();
+        s.reject();
+    });
+    s.Show(kFirst, kFirst + 2, kFirst);  // 3 x 1: the largest thumbnails
+    pressLater(s, 0, 0);
+    s.Show(kFirst, kFirst + 49, kFirst);  // 10 x 5: smaller ones in the same buffer
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(size.isValid());
+    EXPECT_EQ(position, QPoint(1919 / 2 - (size.width() - 1) / 2, 1079 / 2 - (size.height() - 1) / 2));
+    std::size_t creates = 0;
+    for (std::size_t at = out.find("CGrowingBuffer::Create->"); at != std::string::npos;
+         at = out.find("CGrowingBuffer::Create->", at + 1))
+        ++creates;
+    EXPECT_EQ(creates, 1u) << out;
+}
+
+TEST(CTextureSelector, TheGrainThumbnailsAreTheLoadedTextures)
+{
+    QTemporaryDir home;
+    const std::string why = TextureSlots::DrawFiles((home.path() + "/textures").toStdString(), {"gr_grain*"});
+    if (!why.empty()) GTEST_SKIP() << why;
+    CAddonRegistry addons(home.path() + "/settings/");
+    CTextureLibrary library(addons, [&] { return home.path() + "/textures/"; });
+    library.LoadAllTextures();
+
+    CTextureSelector s(nullptr, fullHd);
+    int compared = 0;
+    QTimer::singleShot(0, &s, [&] {
+        const SGridData& grid = s.Layout(s.GridIndex());
+        const int t = grid.GetThumbnailSize().width();
+        std::vector<int> expected(std::size_t(t) * std::size_t(t));
+        for (int i = 0; i < 18; ++i) {
+            QPushButton* b = s.Button(i / grid.GetNumX(), i % grid.GetNumX());
+            const QImage shown = b->icon().pixmap(b->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+            // Checked, not asserted: the dialog must still be closed below.
+            const bool rendered = MP_UI_previewTextureView(t, t, expected.data(), 900 + i) == 1;
+            EXPECT_TRUE(b->isEnabled() && rendered && shown.size() == QSize(t, t)) << "slot " << 900 + i;
+            if (!rendered || shown.size() != QSize(t, t)) continue;
+            // The current texture (900) carries its frame; its inside is the texture all the same.
+            const int margin = i == 0 ? 3 : 0;
+            int wrong = 0;
+            for (int y = margin; y < t - margin; ++y)
+                for (int x = margin; x < t - margin; ++x)
+                    wrong += shown.pixel(x, y) != static_cast<QRgb>(expected[std::size_t(y) * t + x]);
+            EXPECT_EQ(wrong, 0) << "slot " << 900 + i;
+            ++compared;
+        }
+        s.reject();
+    });
+    EXPECT_EQ(s.Show(900, 917, 900), 900);
+    EXPECT_EQ(compared, 18);
+    library.FreeAllTextures();
 }

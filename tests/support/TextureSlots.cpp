@@ -97,6 +97,32 @@ std::string LoadFromFile(int slot, const std::string& folder, int intoSlot)
     return {};
 }
 
+std::string DrawFiles(const std::string& folder, const std::vector<std::string>& patterns)
+{
+    std::string command = std::string(BRELVIO_TEXTURE_PYTHON) + " '" + BRELVIO_TEXTURE_SCRIPT + "' --out '" + folder + "'";
+    for (const std::string& p : patterns) command += " '" + p + "'";
+    std::string output;
+    if (!runCommand(command + " 2>&1", output)) return "cannot draw the texture files: " + output;
+    return {};
+}
+
+std::string ListFiles(std::vector<SListedFile>& files)
+{
+    files.clear();
+    std::string output;
+    const std::string command = std::string(BRELVIO_TEXTURE_PYTHON) + " '" + BRELVIO_TEXTURE_SCRIPT + "' --list 2>&1";
+    if (!runCommand(command, output)) return "cannot list the texture files: " + output;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        SListedFile f;
+        std::string path;
+        if (fields >> f.slot >> f.name >> f.width >> f.height >> f.bits >> path) files.push_back(f);
+    }
+    return files.empty() ? "no files listed: " + output : std::string();
+}
+
 ScopedTextureSlots::~ScopedTextureSlots()
 {
     for (int slot : slots_) MP_UI_FreeTextureData(slot);

@@ -24,6 +24,19 @@ void Fill(int slot, int width, int height, int bytesPerTexel, const TexelFunctio
 // instead (a texture of one family laid into another's slot).
 std::string LoadFromFile(int slot, const std::string& folder = {}, int intoSlot = -1);
 
+// Draws the texture files whose names match the patterns (shell patterns of make_textures.py) into folder,
+// keeping files already there at their size. Empty on success, else one line saying why not.
+std::string DrawFiles(const std::string& folder, const std::vector<std::string>& patterns);
+
+// Every file of the make_textures.py table in its load order, as "--list" prints it.
+struct SListedFile {
+    int slot = -1;
+    std::string name;
+    int width = 0, height = 0, bits = 0;
+};
+// Empty on success, else one line saying why not.
+std::string ListFiles(std::vector<SListedFile>& files);
+
 // Frees the given slots, and everything FillGenerated or LoadFromFile filled, when it goes.
 class ScopedTextureSlots {
 public:
