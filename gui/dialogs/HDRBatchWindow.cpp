@@ -962,8 +962,9 @@ void HDRBatchWindow::loadThreadFinished()
                 m_arrBatchExposureWidgets[i]->Series()->RemoveFullSizeBuffer();
         CBatchGrouping::ReleaseBitmap(thread->m_pBitmap);
         ++m_iFinishedLoadThreads;
-        const float share = 0.8f * float(m_iFinishedLoadThreads) / float(m_vecLoadThreads.size());
-        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * share));
+        // Loading fills 0 to 80 % of the bar, the previews the rest.
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iFinishedLoadThreads) /
+                                     float(m_vecLoadThreads.size())));
         if (--m_iRunningLoadThreads > 0) return;
     }
     if (startLoadThreads()) return;
