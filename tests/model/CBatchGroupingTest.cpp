@@ -258,3 +258,20 @@ TEST(CBatchGrouping, DamagedUnreadableAndForeignFilesDecodeToNothingAndNamesBeyo
     ReleaseBitmap(locked);
     fs::permissions(folder / "locked.jpg", fs::perms::owner_all);
 }
+
+TEST(CBatchGrouping, ThePictureIsTurnedUprightByItsOrientationOnlyWhenTheLoadOptionSaysSo)
+{
+    TestSupport::TempDir dir;
+    const fs::path file = dir.file("turned.jpg");
+    ASSERT_TRUE(BatchFolders::WriteJpeg(file, 640, 520));
+    ASSERT_EQ(ModelTest::Run("exiftool -q -overwrite_original '-Orientation#=6' '" + file.string() + "'"), 0)
+        << "exiftool is missing";
+    for (const bool rotate : {false, true}) {
+        SCOPED_TRACE(rotate ? "turned" : "as stored");
+        FIBITMAP* bitmap = DecodeForGrouping(q(file), rotate);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), rotate ? 520u : 640u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), rotate ? 640u : 520u);
+        ReleaseBitmap(bitmap);
+    }
+}
